@@ -1,0 +1,20 @@
+# vesto_add_test(<name> SOURCES <files...> LIBS <targets...> [LABELS <labels...>])
+# Builds one QtTest executable and registers it with CTest. Widgets run offscreen and
+# the simulated device runs with a tiny time scale so waits take milliseconds.
+function(vesto_add_test name)
+  cmake_parse_arguments(T "" "" "SOURCES;LIBS;LABELS" ${ARGN})
+  add_executable(${name} ${T_SOURCES})
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests/bin)
+  target_link_libraries(${name} PRIVATE Qt5::Test ${T_LIBS})
+  target_compile_options(${name} PRIVATE ${VESTO_WARNINGS})
+  target_compile_definitions(${name} PRIVATE
+    VESTO_BIN_DIR="${VESTO_BIN_DIR}"
+    VESTO_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+  add_test(NAME ${name} COMMAND ${name})
+  set_tests_properties(${name} PROPERTIES
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ZUDRIVER_TIME_SCALE=0.001;VESTO_TIME_SCALE=0.001;VESTO_BIN_DIR=${VESTO_BIN_DIR}"
+    TIMEOUT 300)
+  if(T_LABELS)
+    set_tests_properties(${name} PROPERTIES LABELS "${T_LABELS}")
+  endif()
+endfunction()

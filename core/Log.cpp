@@ -1,0 +1,84 @@
+#include "Log.h"
+
+#include <QMutex>
+
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <string>
+#include <sys/syscall.h>
+#include <sys/time.h>
+#include <unistd.h>
+
+namespace {
+
+QMutex &logMutex()
+{
+    static QMutex mutex;
+    return mutex;
+}
+
+// Taken before the lock, so a line carries the time of the call, not of the write.
+std::string linePrefix()
+{
+    timeval tv{};
+    gettimeofday(&tv, nullptr);
+    tm local{};
+    time_t secs = tv.tv_sec;
+    localtime_r(&secs, &local);
+    const unsigned tid = static_cast<unsigned>(syscall(SYS_gettid));
+    char prefix[64];
+    std::snprintf(prefix, sizeof prefix, "*******[%02d:%02d:%02d:%02d threadid:0x%08x]", local.tm_hour,
+                  local.tm_min, local.tm_sec, static_cast<int>(tv.tv_usec / 1000), tid);
+    return prefix;
+}
+
+std::string formatMessage(const char *format, va_list args)
+{
+    if (!format)
+        return {};
+    va_list copy;
+    va_copy(copy, args);
+    const int n = std::vsnprintf(nullptr, 0, format, copy);
+    va_end(copy);
+    if (n <= 0)
+        return {};
+    std::string text(static_cast<size_t>(n) + 1, '\0');
+    std::vsnprintf(text.data(), text.size(), format, args);
+    text.resize(static_cast<size_t>(n));
+    return text;
+}
+
+} // namespace
+
+void writeLog(const char *format, ...)
+{
+    va_list args;
+    va_start(args, format);
+    std::string line = linePrefix();
+    line += formatMessage(format, args);
+    va_end(args);
+    line += '\n';
+
+    QMutexLocker lock(&logMutex());
+    // Opened and closed per line: every line is on disk when the call returns.
+    FILE *file = std::fopen("./kelo.log", "a");
+    if (!file)
+        return; // an unwritable folder must not fail the caller
+    std::fwrite(line.data(), 1, line.size(), file);
+    std::fclose(file);
+}
+
+void writeDebugLog(const char *format, ...)
+{
+    va_list args;
+    va_start(args, format);
+    std::string line = linePrefix();
+    line += formatMessage(format, args);
+    va_end(args);
+    line += '\n';
+    // One write, so lines of different threads never interleave.
+    ssize_t ignored = ::write(STDERR_FILENO, line.data(), line.size());
+    (void)ignored;
+}

@@ -1,0 +1,49 @@
+#include "TimeScale.h"
+
+#include <QString>
+
+#include <atomic>
+#include <cmath>
+
+namespace {
+
+double environmentFactor()
+{
+    bool ok = false;
+    const double f = qEnvironmentVariable("VESTO_TIME_SCALE").toDouble(&ok);
+    return (ok && std::isfinite(f) && f > 0) ? f : 1.0;
+}
+
+std::atomic<double> &overrideFactor()
+{
+    static std::atomic<double> f{0.0};
+    return f;
+}
+
+} // namespace
+
+double TimeScale::factor()
+{
+    const double f = overrideFactor().load();
+    if (f > 0)
+        return f;
+    static const double env = environmentFactor();
+    return env;
+}
+
+void TimeScale::setFactor(double f)
+{
+    overrideFactor().store(std::isfinite(f) && f > 0 ? f : 0.0);
+}
+
+int TimeScale::scaled(int milliseconds)
+{
+    if (milliseconds <= 0)
+        return milliseconds;
+    const double v = std::round(milliseconds * factor());
+    if (v < 1)
+        return 1;
+    if (v > 2147483647.0)
+        return 2147483647;
+    return static_cast<int>(v);
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+// Long waits of the program (device restart, minute ticks, lock re-check, page
+// returns) read their interval here, so tests can run them in milliseconds.
+// The scale comes from VESTO_TIME_SCALE (default 1) unless a test sets it.
+namespace TimeScale {
+double factor();
+void setFactor(double factor); // test seam; <= 0 resets to the environment value
+int scaled(int milliseconds);  // never below 1 ms for a positive interval
+} // namespace TimeScale
