@@ -1,0 +1,12 @@
+#include "JurisdictionConsole.h"
+
+namespace CONSOLE {
+
+CJurisdictionConsole::~CJurisdictionConsole() = default;
+
+bool CJurisdictionConsole::EnableDebugPrivilege()
+{
+    return true;
+}
+
+} // namespace CONSOLE
