@@ -1,0 +1,37 @@
+#include "ZuModel.h"
+
+#include <QHBoxLayout>
+#include <QStackedWidget>
+
+ZuModel::ZuModel(QWidget *parent)
+    : QWidget(parent)
+{
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_stackedWidget = new QStackedWidget(this);
+    m_stackedWidget->setObjectName(QStringLiteral("stackedWidget"));
+    m_stackedWidget->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_stackedWidget);
+}
+
+ZuModel::~ZuModel() = default;
+
+void ZuModel::addPage(int index, QWidget *page)
+{
+    if (index < 0 || !page)
+        return;
+    if (index <= m_stackedWidget->count())
+        m_stackedWidget->insertWidget(index, page);
+    else
+        m_stackedWidget->addWidget(page);
+}
+
+void ZuModel::SwitchPage(int nIndex)
+{
+    if (m_stackedWidget->count() == 0)
+        return;
+    if (nIndex == m_stackedWidget->currentIndex())
+        return;
+    // QStackedWidget ignores an index it holds no page for.
+    m_stackedWidget->setCurrentIndex(nIndex);
+}
