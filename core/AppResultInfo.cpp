@@ -1,0 +1,6 @@
+#include "AppResultInfo.h"
+
+bool AppResultInfo::operator==(const AppResultInfo &other) const
+{
+    return identifier == other.identifier;
+}
