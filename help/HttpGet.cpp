@@ -1,0 +1,102 @@
+#include "HttpGet.h"
+
+#include "Log.h"
+
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QSslConfiguration>
+#include <QUrl>
+#include <QtDebug>
+
+namespace {
+
+constexpr int kMaxRepeats = 3;
+
+QList<QSslCertificate> &extraCaCertificates()
+{
+    static QList<QSslCertificate> certificates;
+    return certificates;
+}
+
+bool isSuccessStatus(const QVariant &status)
+{
+    const int code = status.toInt();
+    return code >= 200 && code < 300;
+}
+
+} // namespace
+
+HttpGet::HttpGet(QObject *parent)
+    : QObject(parent)
+    , m_manager(new QNetworkAccessManager(this))
+{
+    connect(m_manager, &QNetworkAccessManager::finished, this, &HttpGet::slotGetFinished);
+}
+
+void HttpGet::setExtraCaCertificates(const QList<QSslCertificate> &certificates)
+{
+    extraCaCertificates() = certificates;
+}
+
+int HttpGet::Get(const QString &url)
+{
+    if (!m_manager) {
+        m_manager = new QNetworkAccessManager(this);
+        connect(m_manager, &QNetworkAccessManager::finished, this, &HttpGet::slotGetFinished);
+    }
+    m_previousUrl = m_currentUrl;
+    m_currentUrl = url;
+    send(url);
+    return 0;
+}
+
+void HttpGet::send(const QString &url)
+{
+    QNetworkRequest request(QUrl(url, QUrl::TolerantMode));
+    // Redirects are not followed: only the page asked for answers the question.
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    QSslConfiguration ssl = QSslConfiguration::defaultConfiguration();
+    ssl.setPeerVerifyMode(QSslSocket::VerifyPeer);
+    if (!extraCaCertificates().isEmpty())
+        ssl.setCaCertificates(ssl.caCertificates() + extraCaCertificates());
+    request.setSslConfiguration(ssl);
+    m_manager->get(request);
+}
+
+void HttpGet::slotGetFinished(QNetworkReply *reply)
+{
+    reply->deleteLater();
+    const QString url = reply->url().toString();
+    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+
+    if (reply->error() == QNetworkReply::NoError && isSuccessStatus(status)) {
+        m_repeatCount = 0;
+        const QString body = QString::fromUtf8(reply->readAll());
+        qDebug() << "URL----------HttpGet::slotGetFinished-----70--------------" << url;
+        emit signalGetFinished(url, body);
+        qDebug() << "reply real content-----------HttpGet::slotGetFinished-----72---------------------" << body;
+        return;
+    }
+
+    // A 3xx/4xx/5xx page is not the answer either; it fails like a network error.
+    const QString errorText = reply->error() != QNetworkReply::NoError
+        ? reply->errorString()
+        : QStringLiteral("HTTP status %1").arg(status.toInt());
+
+    if (m_previousUrl != m_currentUrl) {
+        m_previousUrl = m_currentUrl;
+        ++m_repeatCount;
+        send(m_currentUrl);
+        return;
+    }
+    ++m_repeatCount;
+    if (m_repeatCount <= kMaxRepeats) {
+        send(m_currentUrl);
+        return;
+    }
+    m_repeatCount = 0;
+    const QString text = QStringLiteral("network error: %1,please check it!").arg(errorText);
+    writeLog("%s", text.toUtf8().constData());
+    emit reportError(text);
+}

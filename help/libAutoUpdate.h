@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+class HttpGet;
+
+// The update client: asks the update server's "verinfo.php" for one piece of
+// information about a product and hands the reply body to its owner with the
+// number of the request type it answers. Created and used on the GUI thread;
+// owns its HttpGet (a child).
+class libAutoUpdate : public QObject
+{
+    Q_OBJECT
+public:
+    enum RequestType { TypeVersion = 0, TypeInfo = 1, TypeLink = 2, TypeExtraInfo = 3, TypeCount = 4 };
+
+    explicit libAutoUpdate(QObject *parent = nullptr);
+
+    // "https://" + the server host from the "Update" group of "config.ini" in the
+    // application folder, "www.tekmaro.com" when the file or key is missing.
+    static QString serverBaseAddress();
+    // The request address; empty for a type outside 0..3.
+    static QString requestAddress(const QString &pid, int type, const QString &lang = QString());
+
+public slots:
+    virtual int Get(const QString &url);
+    // 0 when sent, -2 without a network manager, -1 for a type outside 0..3.
+    virtual int GetInfo(const QString &pid, const int &type);
+    // As above; for type 1 the address also carries the language.
+    virtual int GetInfo(const QString &pid, const int &type, const QString &lang);
+
+signals:
+    // The type number the reply answers (0 "ver", 1 "info", 2 "link", 3 "exinfo";
+    // 100 then -1 for an address whose type is unknown) and the body unchanged.
+    void signalGetInfo(int type, QString body);
+    void singalHttpReturnError(QString text);
+
+private slots:
+    void slotGetInfo(QString url, QString body);
+    void slotGetHttpReportError(QString text);
+
+private:
+    HttpGet *m_http = nullptr;
+};

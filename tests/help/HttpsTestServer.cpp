@@ -1,0 +1,129 @@
+#include "HttpsTestServer.h"
+
+#include <QFile>
+#include <QHostAddress>
+#include <QProcess>
+#include <QSslSocket>
+
+bool TestCertificates::openssl(const QStringList &args, QString *error)
+{
+    QProcess p;
+    p.setWorkingDirectory(m_dir.path());
+    p.start(QStringLiteral("openssl"), args);
+    if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
+        *error = QStringLiteral("openssl %1: %2").arg(args.join(QLatin1Char(' ')),
+                                                      QString::fromLocal8Bit(p.readAllStandardError()));
+        return false;
+    }
+    return true;
+}
+
+bool TestCertificates::generate(QString *error)
+{
+    if (!m_dir.isValid()) {
+        *error = QStringLiteral("no temporary folder");
+        return false;
+    }
+    const QStringList ec = {QStringLiteral("-newkey"), QStringLiteral("ec"), QStringLiteral("-pkeyopt"),
+                            QStringLiteral("ec_paramgen_curve:prime256v1"), QStringLiteral("-nodes")};
+    const QString san = QStringLiteral("subjectAltName=DNS:localhost,IP:127.0.0.1");
+    QFile ext(m_dir.filePath(QStringLiteral("server.ext")));
+    if (!ext.open(QIODevice::WriteOnly))
+        return false;
+    ext.write("basicConstraints=CA:FALSE\nextendedKeyUsage=serverAuth\n");
+    ext.write(san.toLatin1() + "\n");
+    ext.close();
+    return openssl(QStringList{QStringLiteral("req"), QStringLiteral("-x509")} + ec
+                       + QStringList{QStringLiteral("-keyout"), QStringLiteral("ca.key"), QStringLiteral("-out"),
+                                     QStringLiteral("ca.crt"), QStringLiteral("-days"), QStringLiteral("2"),
+                                     QStringLiteral("-subj"), QStringLiteral("/CN=Vesto Test CA"),
+                                     QStringLiteral("-addext"), QStringLiteral("basicConstraints=critical,CA:TRUE"),
+                                     QStringLiteral("-addext"),
+                                     QStringLiteral("keyUsage=critical,keyCertSign,cRLSign")},
+                   error)
+        && openssl(QStringList{QStringLiteral("req")} + ec
+                       + QStringList{QStringLiteral("-keyout"), QStringLiteral("server.key"), QStringLiteral("-out"),
+                                     QStringLiteral("server.csr"), QStringLiteral("-subj"),
+                                     QStringLiteral("/CN=localhost")},
+                   error)
+        && openssl({QStringLiteral("x509"), QStringLiteral("-req"), QStringLiteral("-in"), QStringLiteral("server.csr"),
+                    QStringLiteral("-CA"), QStringLiteral("ca.crt"), QStringLiteral("-CAkey"), QStringLiteral("ca.key"),
+                    QStringLiteral("-CAcreateserial"), QStringLiteral("-out"), QStringLiteral("server.crt"),
+                    QStringLiteral("-days"), QStringLiteral("2"), QStringLiteral("-extfile"),
+                    QStringLiteral("server.ext")},
+                   error)
+        && openssl(QStringList{QStringLiteral("req"), QStringLiteral("-x509")} + ec
+                       + QStringList{QStringLiteral("-keyout"), QStringLiteral("rogue.key"), QStringLiteral("-out"),
+                                     QStringLiteral("rogue.crt"), QStringLiteral("-days"), QStringLiteral("2"),
+                                     QStringLiteral("-subj"), QStringLiteral("/CN=localhost"), QStringLiteral("-addext"),
+                                     san},
+                   error);
+}
+
+QSslCertificate TestCertificates::caCertificate() const
+{
+    const QList<QSslCertificate> list = QSslCertificate::fromPath(m_dir.filePath(QStringLiteral("ca.crt")));
+    return list.isEmpty() ? QSslCertificate() : list.first();
+}
+
+bool HttpsTestServer::start(const QString &certPath, const QString &keyPath)
+{
+    const QList<QSslCertificate> certs = QSslCertificate::fromPath(certPath);
+    QFile keyFile(keyPath);
+    if (certs.isEmpty() || !keyFile.open(QIODevice::ReadOnly))
+        return false;
+    m_certificate = certs.first();
+    m_key = QSslKey(&keyFile, QSsl::Ec);
+    if (m_key.isNull())
+        return false;
+    return listen(QHostAddress::LocalHost, 0);
+}
+
+QString HttpsTestServer::hostAndPort() const
+{
+    return QStringLiteral("localhost:%1").arg(serverPort());
+}
+
+void HttpsTestServer::incomingConnection(qintptr descriptor)
+{
+    ++m_connections;
+    auto *socket = new QSslSocket(this);
+    if (!socket->setSocketDescriptor(descriptor)) {
+        delete socket;
+        return;
+    }
+    socket->setLocalCertificate(m_certificate);
+    socket->setPrivateKey(m_key);
+    socket->setPeerVerifyMode(QSslSocket::VerifyNone);
+    auto *buffer = new QByteArray;
+    connect(socket, &QSslSocket::readyRead, this, [this, socket, buffer] {
+        buffer->append(socket->readAll());
+        if (buffer->contains("\r\n\r\n")) {
+            answer(socket, *buffer);
+            buffer->clear();
+        }
+    });
+    connect(socket, &QSslSocket::disconnected, socket, &QObject::deleteLater);
+    connect(socket, &QObject::destroyed, this, [buffer] { delete buffer; });
+    // A client that rejects our certificate drops the handshake; close our side too.
+    connect(socket, &QAbstractSocket::errorOccurred, socket,
+            [socket] { socket->abort(); socket->deleteLater(); });
+    socket->startServerEncryption();
+}
+
+void HttpsTestServer::answer(QIODevice *socket, const QByteArray &request)
+{
+    const QList<QByteArray> requestLine = request.left(request.indexOf("\r\n")).split(' ');
+    m_targets << (requestLine.size() >= 2 ? QString::fromLatin1(requestLine.at(1)) : QString());
+    Response r;
+    if (!m_responses.isEmpty())
+        r = m_responses.size() > 1 ? m_responses.takeFirst() : m_responses.first();
+    QByteArray out = "HTTP/1.1 " + QByteArray::number(r.status) + " Scripted\r\n";
+    out += "Content-Type: text/html\r\nConnection: close\r\nContent-Length: " + QByteArray::number(r.body.size())
+        + "\r\n";
+    out += r.extraHeaders;
+    out += "\r\n";
+    out += r.body;
+    socket->write(out);
+    static_cast<QSslSocket *>(socket)->disconnectFromHost();
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QSslCertificate>
+#include <QSslKey>
+#include <QStringList>
+#include <QTcpServer>
+#include <QTemporaryDir>
+
+// A test CA and certificates made with openssl in a temporary folder, for one
+// test run. Nothing is committed.
+class TestCertificates
+{
+public:
+    bool generate(QString *error);
+    QString dir() const { return m_dir.path(); }
+    QSslCertificate caCertificate() const;
+    QString trustedCertPath() const { return m_dir.filePath(QStringLiteral("server.crt")); }
+    QString trustedKeyPath() const { return m_dir.filePath(QStringLiteral("server.key")); }
+    // Self-signed, so no CA the client knows vouches for it.
+    QString untrustedCertPath() const { return m_dir.filePath(QStringLiteral("rogue.crt")); }
+    QString untrustedKeyPath() const { return m_dir.filePath(QStringLiteral("rogue.key")); }
+
+private:
+    bool openssl(const QStringList &args, QString *error);
+    QTemporaryDir m_dir;
+};
+
+// A small HTTPS server on 127.0.0.1: wraps each accepted socket in QSslSocket,
+// records each request line's target and answers from a queue of scripted
+// responses (the last one repeats). Runs on the test's thread.
+class HttpsTestServer : public QTcpServer
+{
+    Q_OBJECT
+public:
+    struct Response
+    {
+        int status = 200;
+        QByteArray body;
+        QByteArray extraHeaders; // complete lines, each ending in "\r\n"
+    };
+
+    bool start(const QString &certPath, const QString &keyPath);
+    void setResponses(const QList<Response> &responses) { m_responses = responses; }
+    QString hostAndPort() const; // "localhost:<port>"
+    QStringList targets() const { return m_targets; }
+    int connections() const { return m_connections; }
+
+protected:
+    void incomingConnection(qintptr descriptor) override;
+
+private:
+    void answer(QIODevice *socket, const QByteArray &request);
+
+    QSslCertificate m_certificate;
+    QSslKey m_key;
+    QList<Response> m_responses;
+    QStringList m_targets;
+    int m_connections = 0;
+};

@@ -1,0 +1,331 @@
+#include "AppStyle.h"
+#include "HttpGet.h"
+#include "HttpsTestServer.h"
+#include "SiblingProgram.h"
+#include "UpdateDecision.h"
+#include "libAutoUpdate.h"
+
+#include <QSettings>
+#include <QSignalSpy>
+#include <QtTest>
+
+// The update client against a real HTTPS server on 127.0.0.1 with a CA made
+// for this run, and the decision that starts the updater.
+class TestUpdateClient : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanupTestCase();
+
+    void requestAddress_data();
+    void requestAddress();
+    void requestOverTheWire();
+    void replyNumbering_data();
+    void replyNumbering();
+    void updaterDecision_data();
+    void updaterDecision();
+    void versionComparison_data();
+    void versionComparison();
+    void failuresAreRepeatedThenReported_data();
+    void failuresAreRepeatedThenReported();
+    void successResetsRepeatCount();
+    void untrustedCertificateFails();
+    void serverHostIsASetting();
+    void missingUpdaterIsNoOp();
+
+private:
+    void writeHost(const QString &host);
+    // One version check the way the main window runs it; true when the updater was started.
+    bool runCheck(const QString &ownVersion, QList<QList<QVariant>> *infoOut = nullptr);
+
+    TestCertificates m_certs;
+    HttpsTestServer m_server;
+    QTemporaryDir m_appDir;
+};
+
+void TestUpdateClient::initTestCase()
+{
+    QString error;
+    QVERIFY2(m_certs.generate(&error), qPrintable(error));
+    QVERIFY(m_server.start(m_certs.trustedCertPath(), m_certs.trustedKeyPath()));
+    QVERIFY(m_appDir.isValid());
+    AppStyle::setApplicationFolder(m_appDir.path());
+    HttpGet::setExtraCaCertificates({m_certs.caCertificate()});
+
+    // The stub updater records that it ran beside itself.
+    QFile stub(m_appDir.filePath(QStringLiteral("appAutoUpdate.exe")));
+    QVERIFY(stub.open(QIODevice::WriteOnly));
+    stub.write("#!/bin/sh\necho ran >> \"$(dirname \"$0\")/updater.ran\"\n");
+    stub.close();
+    QVERIFY(stub.setPermissions(stub.permissions() | QFileDevice::ExeOwner));
+}
+
+void TestUpdateClient::init()
+{
+    writeHost(m_server.hostAndPort());
+    QFile::remove(m_appDir.filePath(QStringLiteral("updater.ran")));
+    m_server.setResponses({});
+}
+
+void TestUpdateClient::cleanupTestCase()
+{
+    HttpGet::setExtraCaCertificates({});
+    AppStyle::setApplicationFolder(QString());
+}
+
+void TestUpdateClient::writeHost(const QString &host)
+{
+    QSettings settings(m_appDir.filePath(QStringLiteral("config.ini")), QSettings::IniFormat);
+    if (host.isNull())
+        settings.remove(QStringLiteral("Update/Host"));
+    else
+        settings.setValue(QStringLiteral("Update/Host"), host);
+}
+
+bool TestUpdateClient::runCheck(const QString &ownVersion, QList<QList<QVariant>> *infoOut)
+{
+    libAutoUpdate client;
+    bool started = false;
+    connect(&client, &libAutoUpdate::signalGetInfo, this, [&](int type, const QString &body) {
+        if (!body.isEmpty() && type == 0 && UpdateDecision::offersNewerVersion(ownVersion, body))
+            started = SiblingProgram::startDetached(QStringLiteral("appAutoUpdate.exe"));
+    });
+    QSignalSpy info(&client, &libAutoUpdate::signalGetInfo);
+    QSignalSpy failed(&client, &libAutoUpdate::singalHttpReturnError);
+    if (client.GetInfo(QStringLiteral("w48"), 0) != 0)
+        return false;
+    if (!QTest::qWaitFor([&] { return !info.isEmpty() || !failed.isEmpty(); }, 20000))
+        return false;
+    if (infoOut)
+        *infoOut = info;
+    return started;
+}
+
+void TestUpdateClient::requestAddress_data()
+{
+    QTest::addColumn<QString>("pid");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("lang");
+    QTest::addColumn<QString>("tail");
+
+    QTest::newRow("version") << "w48" << 0 << QString() << "/verinfo.php?pid=w48&type=ver";
+    QTest::newRow("version ignores language") << "w48" << 0 << "English" << "/verinfo.php?pid=w48&type=ver";
+    QTest::newRow("info carries language") << "w48" << 1 << "English" << "/verinfo.php?pid=w48&type=info&lang=English";
+    QTest::newRow("link") << "w48" << 2 << "English" << "/verinfo.php?pid=w48&type=link";
+    QTest::newRow("exinfo") << "x1" << 3 << QString() << "/verinfo.php?pid=x1&type=exinfo";
+    QTest::newRow("type out of range") << "w48" << 4 << QString() << QString();
+    QTest::newRow("negative type") << "w48" << -1 << QString() << QString();
+}
+
+void TestUpdateClient::requestAddress()
+{
+    QFETCH(QString, pid);
+    QFETCH(int, type);
+    QFETCH(QString, lang);
+    QFETCH(QString, tail);
+    const QString url = libAutoUpdate::requestAddress(pid, type, lang);
+    if (tail.isEmpty()) {
+        QVERIFY(url.isEmpty());
+        libAutoUpdate client;
+        QCOMPARE(client.GetInfo(pid, type, lang), -1);
+    } else {
+        QCOMPARE(url, QStringLiteral("https://") + m_server.hostAndPort() + tail);
+    }
+}
+
+void TestUpdateClient::requestOverTheWire()
+{
+    m_server.setResponses({{200, "1.0.0.0", {}}});
+    const int before = m_server.targets().size();
+    QList<QList<QVariant>> info;
+    runCheck(QStringLiteral("1.0.0.0"), &info);
+    QCOMPARE(info.size(), 1);
+    QCOMPARE(info.at(0).at(0).toInt(), 0);
+    QCOMPARE(info.at(0).at(1).toString(), QStringLiteral("1.0.0.0"));
+    QCOMPARE(m_server.targets().mid(before), QStringList{QStringLiteral("/verinfo.php?pid=w48&type=ver")});
+
+    libAutoUpdate client;
+    QSignalSpy infoTyped(&client, &libAutoUpdate::signalGetInfo);
+    QCOMPARE(client.GetInfo(QStringLiteral("w48"), 1, QStringLiteral("English")), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(infoTyped.size(), 1, 20000);
+    QCOMPARE(infoTyped.at(0).at(0).toInt(), 1);
+    QCOMPARE(m_server.targets().last(), QStringLiteral("/verinfo.php?pid=w48&type=info&lang=English"));
+}
+
+void TestUpdateClient::replyNumbering_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QList<int>>("types");
+
+    QTest::newRow("ver at the end") << "/verinfo.php?pid=w48&type=ver" << QList<int>{0};
+    QTest::newRow("ver followed by more") << "/verinfo.php?type=ver&pid=w48" << QList<int>{0};
+    QTest::newRow("exinfo") << "/verinfo.php?pid=w48&type=exinfo" << QList<int>{3};
+    QTest::newRow("unknown type") << "/verinfo.php?pid=w48&type=zip" << QList<int>{100, -1};
+    QTest::newRow("case matters") << "/verinfo.php?pid=w48&type=VER" << QList<int>{100, -1};
+    QTest::newRow("no type") << "/verinfo.php?pid=w48" << QList<int>{100, -1};
+}
+
+void TestUpdateClient::replyNumbering()
+{
+    QFETCH(QString, path);
+    QFETCH(QList<int>, types);
+    m_server.setResponses({{200, "body", {}}});
+    libAutoUpdate client;
+    QSignalSpy info(&client, &libAutoUpdate::signalGetInfo);
+    QCOMPARE(client.Get(QStringLiteral("https://") + m_server.hostAndPort() + path), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(info.size(), types.size(), 20000);
+    for (int i = 0; i < types.size(); ++i) {
+        QCOMPARE(info.at(i).at(0).toInt(), types.at(i));
+        QCOMPARE(info.at(i).at(1).toString(), QStringLiteral("body"));
+    }
+}
+
+void TestUpdateClient::updaterDecision_data()
+{
+    QTest::addColumn<QString>("own");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("reply");
+    QTest::addColumn<QByteArray>("headers");
+    QTest::addColumn<bool>("starts");
+
+    QTest::newRow("newer") << "1.9.5.3" << 200 << QByteArray("2.0") << QByteArray() << true;
+    QTest::newRow("newer with line end") << "1.0.0.0" << 200 << QByteArray("1.0.0.1\r\n") << QByteArray() << true;
+    QTest::newRow("1.10 after 1.9") << "1.9" << 200 << QByteArray("1.10") << QByteArray() << true;
+    QTest::newRow("equal") << "1.9.5.3" << 200 << QByteArray("1.9.5.3") << QByteArray() << false;
+    QTest::newRow("equal, shorter") << "2.0.0.0" << 200 << QByteArray("2.0") << QByteArray() << false;
+    QTest::newRow("older") << "1.9.5.3" << 200 << QByteArray("1.9.5") << QByteArray() << false;
+    QTest::newRow("1.9 is older than 1.10") << "1.10" << 200 << QByteArray("1.9") << QByteArray() << false;
+    QTest::newRow("html") << "1.0" << 200 << QByteArray("<html><body>9.0</body></html>") << QByteArray() << false;
+    QTest::newRow("text after version") << "1.0" << 200 << QByteArray("9.0 beta") << QByteArray() << false;
+    QTest::newRow("empty") << "1.0" << 200 << QByteArray() << QByteArray() << false;
+    QTest::newRow("redirect") << "1.0" << 302 << QByteArray("9.0")
+                              << QByteArray("Location: https://localhost/evil\r\n") << false;
+    QTest::newRow("not found page") << "1.0" << 404 << QByteArray("9.0") << QByteArray() << false;
+    QTest::newRow("own version unreadable") << "" << 200 << QByteArray("9.0") << QByteArray() << false;
+}
+
+void TestUpdateClient::updaterDecision()
+{
+    QFETCH(QString, own);
+    QFETCH(int, status);
+    QFETCH(QByteArray, reply);
+    QFETCH(QByteArray, headers);
+    QFETCH(bool, starts);
+    m_server.setResponses({{status, reply, headers}});
+    QCOMPARE(runCheck(own), starts);
+    if (starts)
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(m_appDir.filePath(QStringLiteral("updater.ran"))), 20000);
+    else
+        QVERIFY(!QFile::exists(m_appDir.filePath(QStringLiteral("updater.ran"))));
+}
+
+void TestUpdateClient::versionComparison_data()
+{
+    QTest::addColumn<QString>("own");
+    QTest::addColumn<QString>("reply");
+    QTest::addColumn<bool>("newer");
+
+    QTest::newRow("2.0 vs 1.9.5.3") << "1.9.5.3" << "2.0" << true;
+    QTest::newRow("1.10 vs 1.9") << "1.9" << "1.10" << true;
+    QTest::newRow("1.9 vs 1.10") << "1.10" << "1.9" << false;
+    QTest::newRow("trailing zeros equal") << "1.0" << "1.0.0" << false;
+    QTest::newRow("leading blanks") << "1.0" << "  1.1" << true;
+    QTest::newRow("suffix") << "1.0" << "1.1a" << false;
+    QTest::newRow("negative") << "1.0" << "-2" << false;
+    QTest::newRow("huge part") << "1.0" << "99999999999" << false;
+    QTest::newRow("two lines") << "1.0" << "1.1\n2.0" << false;
+    QTest::newRow("dot only") << "1.0" << "." << false;
+}
+
+void TestUpdateClient::versionComparison()
+{
+    QFETCH(QString, own);
+    QFETCH(QString, reply);
+    QFETCH(bool, newer);
+    QCOMPARE(UpdateDecision::offersNewerVersion(own, reply), newer);
+}
+
+void TestUpdateClient::failuresAreRepeatedThenReported_data()
+{
+    QTest::addColumn<int>("status");
+    QTest::newRow("server error") << 500;
+    QTest::newRow("redirect") << 301;
+}
+
+void TestUpdateClient::failuresAreRepeatedThenReported()
+{
+    QFETCH(int, status);
+    m_server.setResponses({{status, "9.0", "Location: https://localhost/x\r\n"}});
+    libAutoUpdate client;
+    QSignalSpy info(&client, &libAutoUpdate::signalGetInfo);
+    QSignalSpy failed(&client, &libAutoUpdate::singalHttpReturnError);
+    const int before = m_server.targets().size();
+    QCOMPARE(client.GetInfo(QStringLiteral("w48"), 0), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(failed.size(), 1, 20000);
+    QCOMPARE(m_server.targets().size() - before, 4);
+    QVERIFY(failed.at(0).at(0).toString().startsWith(QStringLiteral("network error: ")));
+    QVERIFY(failed.at(0).at(0).toString().endsWith(QStringLiteral(",please check it!")));
+    QVERIFY(info.isEmpty());
+    // Nothing more goes out after the report.
+    QTest::qWait(50);
+    QCOMPARE(m_server.targets().size() - before, 4);
+}
+
+void TestUpdateClient::successResetsRepeatCount()
+{
+    // Two failures, a success, then four failures: only the last four count.
+    m_server.setResponses({{500, {}, {}}, {500, {}, {}}, {200, "1.0", {}}, {500, {}, {}}});
+    libAutoUpdate client;
+    QSignalSpy info(&client, &libAutoUpdate::signalGetInfo);
+    QSignalSpy failed(&client, &libAutoUpdate::singalHttpReturnError);
+    const int before = m_server.targets().size();
+    QCOMPARE(client.GetInfo(QStringLiteral("w48"), 0), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(info.size(), 1, 20000);
+    QCOMPARE(m_server.targets().size() - before, 3);
+    QCOMPARE(client.GetInfo(QStringLiteral("w48"), 0), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(failed.size(), 1, 20000);
+    QCOMPARE(m_server.targets().size() - before, 7);
+    QCOMPARE(info.size(), 1);
+}
+
+void TestUpdateClient::untrustedCertificateFails()
+{
+    HttpsTestServer rogue;
+    QVERIFY(rogue.start(m_certs.untrustedCertPath(), m_certs.untrustedKeyPath()));
+    rogue.setResponses({{200, "9.0", {}}});
+    writeHost(rogue.hostAndPort());
+    libAutoUpdate client;
+    QSignalSpy info(&client, &libAutoUpdate::signalGetInfo);
+    QSignalSpy failed(&client, &libAutoUpdate::singalHttpReturnError);
+    QCOMPARE(client.GetInfo(QStringLiteral("w48"), 0), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(failed.size(), 1, 20000);
+    QVERIFY(info.isEmpty());
+    QVERIFY(rogue.targets().isEmpty()); // no request got through the handshake
+    QCOMPARE(rogue.connections(), 4);
+}
+
+void TestUpdateClient::serverHostIsASetting()
+{
+    writeHost(QString());
+    QCOMPARE(libAutoUpdate::serverBaseAddress(), QStringLiteral("https://www.tekmaro.com"));
+    writeHost(QStringLiteral("  updates.example.org  "));
+    QCOMPARE(libAutoUpdate::serverBaseAddress(), QStringLiteral("https://updates.example.org"));
+}
+
+void TestUpdateClient::missingUpdaterIsNoOp()
+{
+    QTemporaryDir empty;
+    AppStyle::setApplicationFolder(empty.path());
+    QVERIFY(!SiblingProgram::startDetached(QStringLiteral("appAutoUpdate.exe")));
+    // A file without the exec bit is not run either.
+    QFile plain(empty.filePath(QStringLiteral("appAutoUpdate.exe")));
+    QVERIFY(plain.open(QIODevice::WriteOnly));
+    plain.close();
+    QVERIFY(!SiblingProgram::startDetached(QStringLiteral("appAutoUpdate.exe")));
+    AppStyle::setApplicationFolder(m_appDir.path());
+}
+
+QTEST_MAIN(TestUpdateClient)
+#include "TestUpdateClient.moc"
