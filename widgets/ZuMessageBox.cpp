@@ -1,0 +1,192 @@
+#include "ZuMessageBox.h"
+
+#include "ui_ZuMessageBox.h"
+
+#include "AppStyle.h"
+#include "ZuWindowShadow.h"
+
+#include <QGuiApplication>
+#include <QPixmap>
+#include <QQueue>
+#include <QScreen>
+
+namespace {
+
+QQueue<int> &nextAnswers()
+{
+    static QQueue<int> answers;
+    return answers;
+}
+
+QString &lastAnswered()
+{
+    static QString text;
+    return text;
+}
+
+void styleButton(ZuCustomNOButton *button, const QString &normalImage, const QColor &normalColor)
+{
+    const QColor white(255, 255, 255);
+    button->setStateImages(normalImage, QStringLiteral("common_button_hover.png"),
+                           QStringLiteral("common_button_pressing.png"), QString(), QString());
+    button->setStateTextColors(normalColor, white, white, white, white);
+    button->setTextRect(QRect(0, 0, 90, 30));
+    QPalette pal = button->palette();
+    pal.setColor(QPalette::ButtonText, AppStyle::instance().colorForIndex(0));
+    button->setPalette(pal);
+    button->setFont(AppStyle::instance().fontForStyle(8));
+}
+
+} // namespace
+
+ZuMessageBox::ZuMessageBox(const QString &text, const QString &title, int buttonMask, QWidget *parent)
+    : ZuStyleDialog(parent)
+    , m_title(title)
+    , m_text(text)
+    , m_buttonMask(buttonMask)
+    , m_ui(new Ui::ZuMessageBox)
+{
+    m_ui->setupUi(this);
+    const AppStyle &style = AppStyle::instance();
+
+    m_ui->widget->setMoveTarget(this, 5, 5, true);
+    m_ui->label_img->setPixmap(QPixmap(style.skinPath() + QStringLiteral("/tip_mark.png")));
+
+    const QColor white(255, 255, 255);
+    const QColor blue(41, 144, 255);
+    styleButton(m_ui->pushButton_yes, QStringLiteral("common_button_normal.png"), white);
+    styleButton(m_ui->pushButton_ok, QStringLiteral("common_button_normal.png"), white);
+    styleButton(m_ui->pushButton_no, QStringLiteral("common2_button_normal.png"), blue);
+    styleButton(m_ui->pushButton_cancel, QStringLiteral("common2_button_normal.png"), blue);
+
+    if (m_title.isEmpty())
+        m_title = tr("Tekmaro Vesto Free") + style.titleSuffix();
+    m_ui->widget->setTitle(m_title);
+    m_ui->widget->setStyleSheet(QStringLiteral("color: rgb(255, 255, 255);"));
+
+    m_ui->label->setFont(style.fontForStyle(8));
+    m_ui->label->setText(m_text);
+
+    connect(m_ui->pushButton_yes, &QPushButton::clicked, this, &ZuMessageBox::slotClose_yes);
+    connect(m_ui->pushButton_no, &QPushButton::clicked, this, &ZuMessageBox::slotClose_no);
+    connect(m_ui->pushButton_ok, &QPushButton::clicked, this, &ZuMessageBox::slotClose_ok);
+    connect(m_ui->pushButton_cancel, &QPushButton::clicked, this, &ZuMessageBox::slotClose_cancel);
+
+    m_ui->pushButton_yes->setVisible(m_buttonMask & Yes);
+    m_ui->pushButton_no->setVisible(m_buttonMask & No);
+    m_ui->pushButton_ok->setVisible(m_buttonMask & Ok);
+    m_ui->pushButton_cancel->setVisible(m_buttonMask & Cancel);
+}
+
+ZuMessageBox::~ZuMessageBox()
+{
+    delete m_ui;
+}
+
+void ZuMessageBox::setButtonTexts(const QString &yes, const QString &no, const QString &ok,
+                                  const QString &cancel)
+{
+    m_ui->pushButton_yes->setText(yes);
+    m_ui->pushButton_no->setText(no);
+    m_ui->pushButton_ok->setText(ok);
+    m_ui->pushButton_cancel->setText(cancel);
+}
+
+int ZuMessageBox::getResult() const
+{
+    return m_result;
+}
+
+void ZuMessageBox::setIconImage(const QString &fileName)
+{
+    m_ui->label_img->setPixmap(QPixmap(AppStyle::instance().skinPath() + fileName));
+}
+
+void ZuMessageBox::setText(const QString &text)
+{
+    m_text = text;
+    m_ui->label->setText(text);
+}
+
+void ZuMessageBox::setNextAnswer(int result)
+{
+    nextAnswers().enqueue(result);
+}
+
+void ZuMessageBox::clearNextAnswers()
+{
+    nextAnswers().clear();
+}
+
+int ZuMessageBox::pendingAnswers()
+{
+    return nextAnswers().size();
+}
+
+QString ZuMessageBox::lastAnsweredText()
+{
+    return lastAnswered();
+}
+
+int ZuMessageBox::exec()
+{
+    if (!nextAnswers().isEmpty()) {
+        m_result = nextAnswers().dequeue();
+        lastAnswered() = m_text;
+        return QDialog::Rejected;
+    }
+    return ZuStyleDialog::exec();
+}
+
+void ZuMessageBox::closeWith(int result)
+{
+    m_result = result;
+    close();
+}
+
+void ZuMessageBox::slotClose_yes()
+{
+    closeWith(Yes);
+}
+
+void ZuMessageBox::slotClose_no()
+{
+    closeWith(No);
+}
+
+void ZuMessageBox::slotClose_ok()
+{
+    closeWith(Ok);
+}
+
+void ZuMessageBox::slotClose_cancel()
+{
+    closeWith(Cancel);
+}
+
+void ZuMessageBox::showEvent(QShowEvent *event)
+{
+    if (QWidget *parent = parentWidget()) {
+        QPoint p = parent->mapToGlobal(
+            QPoint((parent->width() - width()) / 2, (parent->height() - height()) / 2));
+        if (p.x() < 0)
+            p.setX(10);
+        if (p.y() < 0)
+            p.setY(10);
+        QRect desktop;
+        if (const QScreen *screen = QGuiApplication::primaryScreen())
+            desktop = screen->virtualGeometry();
+        if (p.x() + width() > desktop.width())
+            p.setX(desktop.width() - width() - 10);
+        if (p.y() + height() > desktop.height())
+            p.setY(desktop.height() - height() - 40);
+        move(p);
+    }
+    ZuStyleDialog::showEvent(event);
+}
+
+void ZuMessageBox::paintEvent(QPaintEvent *event)
+{
+    paintWindowShadow(this);
+    ZuStyleDialog::paintEvent(event);
+}

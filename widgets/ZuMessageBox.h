@@ -1,0 +1,61 @@
+#pragma once
+
+#include "ZuStyleDialog.h"
+
+#include <QString>
+
+namespace Ui {
+class ZuMessageBox;
+}
+
+// The program's one modal message box: title bar, icon, rich-text message and
+// up to four buttons chosen by a mask. Callers build it on the stack, run
+// exec() and read getResult(); the box never acts on the answer itself.
+// GUI thread only.
+class ZuMessageBox : public ZuStyleDialog
+{
+    Q_OBJECT
+
+public:
+    // Button mask bits and result codes; 0 means closed any other way.
+    enum Button { Yes = 1, No = 2, Ok = 4, Cancel = 8 };
+
+    ZuMessageBox(const QString &text, const QString &title, int buttonMask, QWidget *parent = nullptr);
+    ~ZuMessageBox() override;
+
+    // Captions in this argument order, whichever buttons are shown.
+    void setButtonTexts(const QString &yes, const QString &no, const QString &ok, const QString &cancel);
+    int getResult() const;
+    // The skin folder followed directly by the name.
+    void setIconImage(const QString &fileName);
+    void setText(const QString &text);
+
+    // Test seam: while answers are queued, exec() shows nothing, takes the
+    // next answer as the result and returns at once.
+    static void setNextAnswer(int result);
+    static void clearNextAnswers();
+    static int pendingAnswers();
+    // The message of the last box answered through the seam.
+    static QString lastAnsweredText();
+
+    int exec() override;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+
+private slots:
+    void slotClose_yes();
+    void slotClose_no();
+    void slotClose_ok();
+    void slotClose_cancel();
+
+private:
+    void closeWith(int result);
+
+    QString m_title;
+    QString m_text;
+    int m_buttonMask;
+    int m_result = 0;
+    Ui::ZuMessageBox *m_ui;
+};
