@@ -1,0 +1,15 @@
+#include "WidgetResources.h"
+
+#include <QtGlobal>
+
+static int registerWidgetResources()
+{
+    Q_INIT_RESOURCE(WidgetResources);
+    return 0;
+}
+
+void initWidgetResources()
+{
+    static const int registered = registerWidgetResources();
+    Q_UNUSED(registered);
+}
