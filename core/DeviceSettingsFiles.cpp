@@ -1,0 +1,233 @@
+#include "DeviceSettingsFiles.h"
+
+#include "AppStyle.h"
+#include "Log.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+#include <QTemporaryFile>
+
+#include <cstdio>
+#include <memory>
+
+const char *const kCleanIniFileName = "clean.ini";
+const char *const kCleanSizeConfigFileName = "CleanSizeConfig.ini";
+const char *const kConfigIniFileName = "config.ini";
+
+namespace {
+
+template <typename Record>
+struct KeyField
+{
+    const char *key;
+    QString Record::*field;
+};
+
+// Fields 4 and 5 are Spotify then Kik: every key is paired with its own field.
+const KeyField<AppSizeRecord> kAppSizeKeys[] = {
+    {"WhatsAppSpaceSize", &AppSizeRecord::m_whatsAppSize},
+    {"WeChatSpaceSize", &AppSizeRecord::m_weChatSize},
+    {"SnapchatSpaceSize", &AppSizeRecord::m_snapchatSize},
+    {"SpotifySpaceSize", &AppSizeRecord::m_spotifySize},
+    {"KikSpaceSize", &AppSizeRecord::m_kikSize},
+    {"InstagramSpaceSize", &AppSizeRecord::m_instagramSize},
+    {"FacebookSpaceSize", &AppSizeRecord::m_facebookSize},
+    {"TwitterSpaceSize", &AppSizeRecord::m_twitterSize},
+    {"YoutubeSpaceSize", &AppSizeRecord::m_youtubeSize},
+    {"TelegramSpaceSize", &AppSizeRecord::m_telegramSize},
+    {"ViberSpaceSize", &AppSizeRecord::m_viberSize},
+    {"SkypeSpaceSize", &AppSizeRecord::m_skypeSize},
+    {"ChromeSpaceSize", &AppSizeRecord::m_chromeSize},
+    {"LineSpaceSize", &AppSizeRecord::m_lineSize},
+    {"FirefoxSpaceSize", &AppSizeRecord::m_firefoxSize},
+    {"LastDevUsedSpaceSize", &AppSizeRecord::m_lastDevUsedSpaceSize},
+};
+
+const KeyField<CleanSizeRecord> kCleanSizeKeys[] = {
+    {"LastAllCleanDate", &CleanSizeRecord::m_lastAllCleanDate},
+    {"AllCleanSize", &CleanSizeRecord::m_allCleanSize},
+    {"LastDevUsedSpaceSize", &CleanSizeRecord::m_lastDevUsedSpaceSize},
+};
+
+// A parse of the file's current bytes from a private copy. Qt keeps parsed INI
+// files in a process-wide cache and reports a format error only on the first
+// parse of a path, so the real path cannot tell a later caller that it is bad.
+class IniSnapshot
+{
+public:
+    explicit IniSnapshot(const QString &path)
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly) || !m_copy.open())
+            return;
+        const QByteArray bytes = file.readAll();
+        if (file.error() != QFileDevice::NoError || m_copy.write(bytes) != bytes.size() || !m_copy.flush())
+            return;
+        m_settings = std::make_unique<QSettings>(m_copy.fileName(), QSettings::IniFormat);
+        m_settings->allKeys(); // sections are parsed on first access; status only then
+        m_ok = m_settings->status() == QSettings::NoError;
+    }
+
+    bool ok() const { return m_ok; }
+    QSettings &settings() { return *m_settings; }
+
+private:
+    QTemporaryFile m_copy;
+    std::unique_ptr<QSettings> m_settings; // dropped before the copy is removed
+    bool m_ok = false;
+};
+
+// A file that did not parse whole is neither trusted nor written back, since a
+// write would drop what QSettings failed to parse.
+void logUnusable(const char *fileName, const char *action)
+{
+    writeLog("settings file %s is unreadable or malformed, not %s", fileName, action);
+}
+
+template <typename Record, size_t N>
+void readGroups(const char *fileName, const KeyField<Record> (&keys)[N], std::vector<Record> *records)
+{
+    if (!records)
+        return;
+    const QString path = settingsFilePath(fileName);
+    if (!QFile::exists(path))
+        return;
+    IniSnapshot snapshot(path);
+    if (!snapshot.ok()) {
+        logUnusable(fileName, "read");
+        return;
+    }
+    QSettings &settings = snapshot.settings();
+    // One working record reused for every group: each group sets all fields.
+    Record working(QStringLiteral("0"));
+    const QStringList groups = settings.childGroups();
+    for (const QString &group : groups) {
+        working.m_deviceId = deviceIdForSettingsGroup(group);
+        settings.beginGroup(group);
+        for (const KeyField<Record> &k : keys)
+            working.*k.field = settings.value(QLatin1String(k.key), QVariant()).toString();
+        settings.endGroup();
+        records->push_back(working);
+    }
+}
+
+template <typename Record, size_t N, typename Iter>
+void writeGroups(const char *fileName, const KeyField<Record> (&keys)[N], Iter first, Iter last)
+{
+    const QString path = settingsFilePath(fileName);
+    if (QFileInfo::exists(path) && !IniSnapshot(path).ok()) {
+        logUnusable(fileName, "written");
+        return;
+    }
+    QSettings settings(path, QSettings::IniFormat);
+    for (Iter it = first; it != last; ++it) {
+        settings.beginGroup(settingsGroupForDevice(it->m_deviceId));
+        for (const KeyField<Record> &k : keys)
+            settings.setValue(QLatin1String(k.key), (*it).*k.field);
+        settings.endGroup();
+    }
+    settings.sync();
+    if (settings.status() != QSettings::NoError)
+        writeLog("settings file %s could not be written", fileName);
+}
+
+template <typename Record>
+Record &recordFor(std::vector<Record> *records, const QString &deviceId)
+{
+    for (Record &r : *records) {
+        if (r.m_deviceId == deviceId)
+            return r;
+    }
+    records->emplace_back(deviceId);
+    return records->back();
+}
+
+bool isEscaped(QChar c)
+{
+    return c == QLatin1Char('%') || c == QLatin1Char('/') || c == QLatin1Char('\\');
+}
+
+} // namespace
+
+QString settingsFilePath(const char *fileName)
+{
+    return AppStyle::applicationFolder() + QLatin1Char('/') + QLatin1String(fileName);
+}
+
+void ensureFileExists(const QString &filePath)
+{
+    // Append mode never truncates: an existing file keeps its content.
+    std::FILE *f = std::fopen(QFile::encodeName(filePath).constData(), "a");
+    if (f)
+        std::fclose(f);
+}
+
+void readCleanIni(std::vector<AppSizeRecord> *records)
+{
+    readGroups(kCleanIniFileName, kAppSizeKeys, records);
+}
+
+void readCleanSizeConfig(std::vector<CleanSizeRecord> *records)
+{
+    readGroups(kCleanSizeConfigFileName, kCleanSizeKeys, records);
+}
+
+void updateCleanIni(std::vector<AppSizeRecord> *records)
+{
+    if (records)
+        writeGroups(kCleanIniFileName, kAppSizeKeys, records->rbegin(), records->rend());
+}
+
+void writeCleanSizeConfig(std::vector<CleanSizeRecord> *records)
+{
+    if (records)
+        writeGroups(kCleanSizeConfigFileName, kCleanSizeKeys, records->begin(), records->end());
+}
+
+AppSizeRecord &appSizeRecordFor(std::vector<AppSizeRecord> *records, const QString &deviceId)
+{
+    return recordFor(records, deviceId);
+}
+
+CleanSizeRecord &cleanSizeRecordFor(std::vector<CleanSizeRecord> *records, const QString &deviceId)
+{
+    return recordFor(records, deviceId);
+}
+
+QString settingsGroupForDevice(const QString &deviceId)
+{
+    if (deviceId.isEmpty())
+        return QStringLiteral("%");
+    QString group;
+    group.reserve(deviceId.size());
+    for (const QChar c : deviceId) {
+        if (isEscaped(c))
+            group += QLatin1Char('%') + QString::number(c.unicode(), 16).toUpper().rightJustified(2, QLatin1Char('0'));
+        else
+            group += c;
+    }
+    return group;
+}
+
+QString deviceIdForSettingsGroup(const QString &group)
+{
+    if (group == QLatin1String("%"))
+        return QString();
+    QString id;
+    id.reserve(group.size());
+    for (int i = 0; i < group.size(); ++i) {
+        const QChar c = group.at(i);
+        const QString hex = group.mid(i + 1, 2);
+        bool ok = false;
+        const ushort code = c == QLatin1Char('%') && hex.size() == 2 ? hex.toUShort(&ok, 16) : 0;
+        // Only the escapes written above are undone; anything else stays literal.
+        if (ok && isEscaped(QChar(code))) {
+            id += QChar(code);
+            i += 2;
+        } else {
+            id += c;
+        }
+    }
+    return id;
+}
