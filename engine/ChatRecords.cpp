@@ -1,0 +1,3 @@
+#include "ChatRecords.h"
+
+WeChatSMSBase::~WeChatSMSBase() = default;

@@ -1,0 +1,166 @@
+#pragma once
+
+// Chat-app records of the scan data store. Conventions as in ScanRecords.h.
+//
+// WeChat conversations and messages are heap objects owned by their account entry; they
+// are held by shared pointer so that a copied account entry (QList copies) never frees
+// them twice and a page's copy stays valid across a reload.
+
+#include <QList>
+#include <QSharedPointer>
+#include <QString>
+#include <QtGlobal>
+
+struct WhatsAppAttachmentRecord
+{
+    qint64 m_id = 0;      // set in the store's list; 0 in a message's copy
+    QString m_firstText;
+    qint32 m_kind = 0;    // media kind; 0 means no attachment
+    bool m_checked = true;
+    quint64 m_size = 0;
+    QString m_devicePath; // the file's name on the device
+    QString m_thirdText;
+    QString m_localFile;  // shown as the thumbnail
+    QString m_fifthText;
+    QString m_time;       // message copy: "MM/dd/yyyy HH:mm:ss"; store list: as reported
+};
+
+struct WhatsAppMessageRecord
+{
+    QString m_date; // "MM/dd/yyyy HH:mm:ss"
+    bool m_outgoing = false;
+    quint64 m_value = 0;
+    QString m_text;
+    QString m_secondText;
+    bool m_deleted = false;
+    bool m_hasAttachment = false;
+    WhatsAppAttachmentRecord m_attachment;
+};
+
+// Also the type into which Viber and Kik conversations are converted for display.
+struct WhatsAppSessionRecord
+{
+    qint64 m_id = 0;
+    QString m_name;
+    QString m_secondText;
+    bool m_checked = true;
+    bool m_deleted = false;
+    QList<WhatsAppMessageRecord> m_messages;
+};
+
+struct ViberMessageRecord
+{
+    quint64 m_value = 0;
+    QString m_date; // "MM/dd/yyyy HH:mm:ss"
+    QString m_text1;
+    QString m_text2;
+    QString m_text3;
+    QString m_text4;
+    QString m_text;
+    bool m_flag = false;
+    qint32 m_number = 0;
+    QString m_lastText;
+};
+
+struct ViberSessionRecord
+{
+    qint64 m_id = 0;
+    bool m_checked = true;
+    QString m_fallbackName; // shown when m_name is empty
+    quint64 m_value = 0;
+    QString m_name;
+    QString m_fourthText;
+    QString m_fifthText;
+    QList<ViberMessageRecord> m_messages;
+};
+
+struct KikAttachmentRecord
+{
+    qint64 m_id = 0;
+    quint64 m_value = 0;
+    qint32 m_number = 0;
+    QString m_firstText;
+    QString m_secondText;
+    QString m_source = QStringLiteral("Camera");
+    QString m_fourthText;
+    bool m_checked = true;
+};
+
+struct KikMessageRecord
+{
+    QString m_date; // "MM/dd/yyyy HH:mm:ss"
+    qint32 m_firstNumber = 0;
+    quint64 m_value = 0;
+    QString m_text;
+    QString m_secondText;
+    bool m_deleted = false;
+    KikAttachmentRecord m_attachment;
+    QString m_thirdText;
+    quint64 m_lastValue = 0;
+};
+
+struct KikSessionRecord
+{
+    qint64 m_id = 0;
+    qint32 m_firstNumber = 0;
+    qint32 m_secondNumber = 0;
+    QString m_firstText;
+    quint64 m_firstValue = 0;
+    QString m_text1;
+    QString m_text2;
+    QString m_text3;
+    QString m_text4;
+    quint64 m_secondValue = 0;
+    QString m_lastText;
+    QList<KikMessageRecord> m_messages;
+};
+
+// One WeChat message. Only WeChatSMSInfo objects are created; they are deleted through
+// this base.
+struct WeChatSMSBase
+{
+    virtual ~WeChatSMSBase();
+
+    qint64 m_id = 0;
+    qint32 m_direction = 0; // 0 sent from the device, 1 received
+    qint32 m_type = 0;      // 3, 43 and 62 are media types
+    qint32 m_index = 0;     // position within the conversation
+    bool m_deleted = false;
+    bool m_checked = true;
+    quint64 m_time = 0;     // device time
+    QString m_date;         // "yyyy-MM-dd hh:mm:ss"
+    QString m_text;
+    QString m_spareText;
+    quint64 m_spareValue = 0;
+    QString m_spareText2;
+    QString m_spareText3;
+    QString m_spareText4;
+};
+
+struct WeChatSMSInfo : WeChatSMSBase
+{
+    QString m_libraryText;
+    QString m_mediaPath; // the file of a media message
+    QString m_furtherText;
+};
+
+struct WeChatSessionRecord
+{
+    qint64 m_accountId = 0;
+    qint64 m_id = 0; // conversation handle
+    QString m_firstText;
+    qint32 m_number = 0;
+    bool m_checked = true;
+    QString m_text1;
+    QString m_text2;
+    QString m_text3;
+    QString m_text4;
+    QString m_lastText;
+    QList<QSharedPointer<WeChatSMSBase>> m_messages;
+};
+
+struct WeChatAccountRecord
+{
+    qint64 m_id = 0; // account handle
+    QList<QSharedPointer<WeChatSessionRecord>> m_conversations;
+};

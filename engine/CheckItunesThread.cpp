@@ -1,0 +1,100 @@
+#include "CheckItunesThread.h"
+
+#include <ProcessConsole.h>
+#include <TimeScale.h>
+
+#include <QDir>
+#include <QStringList>
+
+#include <unistd.h>
+
+namespace {
+const char kITunes[] = "iTunes.exe";
+const int kPassMs = 500;
+const int kBeforeKillMs = 2000;
+const int kWindowPasses = 20;
+} // namespace
+
+CheckItunesThread::CheckItunesThread(NotifyFunc notify, QObject *parent)
+    : QThread(parent)
+    , m_notify(notify)
+{
+}
+
+CheckItunesThread::~CheckItunesThread()
+{
+    Stop();
+}
+
+void CheckItunesThread::Stop()
+{
+    {
+        QMutexLocker locker(&m_mutex);
+        m_running = false;
+    }
+    m_wake.wakeAll();
+    if (isRunning())
+        wait();
+}
+
+bool CheckItunesThread::Pause(int milliseconds)
+{
+    QMutexLocker locker(&m_mutex);
+    if (m_running)
+        m_wake.wait(&m_mutex, static_cast<unsigned long>(TimeScale::scaled(milliseconds)));
+    return m_running;
+}
+
+void CheckItunesThread::run()
+{
+    for (;;) {
+        {
+            QMutexLocker locker(&m_mutex);
+            if (!m_running)
+                return;
+        }
+        RunPass();
+    }
+}
+
+void CheckItunesThread::RunPass()
+{
+    if (++m_passes >= kWindowPasses) {
+        m_passes = 0;
+        m_notified = false;
+    }
+    if (!Pause(kPassMs))
+        return;
+    CheckAndKillITunes();
+}
+
+bool CheckItunesThread::CheckAndKillITunes()
+{
+    const QString wanted = QString::fromLatin1(kITunes);
+    const quint32 self = static_cast<quint32>(::getpid());
+    const QStringList entries = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString &entry : entries) {
+        bool isPid = false;
+        const quint32 pid = entry.toUInt(&isPid);
+        if (!isPid || pid == 0 || pid == self)
+            continue;
+        // Exact, case-sensitive executable file name.
+        if (CONSOLE::CProcessConsole::executableName(pid) != wanted)
+            continue;
+        Pause(kBeforeKillMs);
+        KillProcess(pid);
+        if (!m_notified) {
+            m_notified = true;
+            if (m_notify)
+                m_notify();
+        }
+        return true; // one process per pass
+    }
+    return false;
+}
+
+void CheckItunesThread::KillProcess(quint32 processId)
+{
+    CONSOLE::CProcessConsole console;
+    console.TerminateProcessById(processId);
+}

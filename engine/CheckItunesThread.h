@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QMutex>
+#include <QThread>
+#include <QWaitCondition>
+
+// Watches for Apple's "iTunes.exe", which must not hold the device while we work on it:
+// every pass (500 ms, scaled by TimeScale) it ends the first running process of that
+// exact name and, at most once per 20 passes, calls the notify function. Created and
+// started by the CController constructor; stopped and joined by Stop.
+class CheckItunesThread : public QThread
+{
+    Q_OBJECT
+public:
+    using NotifyFunc = void (*)();
+
+    explicit CheckItunesThread(NotifyFunc notify, QObject *parent = nullptr);
+    ~CheckItunesThread() override; // stops and joins
+
+    // One pass of the loop: count it (the 20-pass window restarts at 20), wait the pass
+    // interval, look once. Runs on the watcher; a test may call it on an unstarted object.
+    void RunPass();
+
+    // Ends the first process named exactly "iTunes.exe" (never this process); true when
+    // one was found. Signals through the notify function once per window.
+    bool CheckAndKillITunes();
+
+    // Ends the loop and joins the thread; wakes a pass that is waiting. Idempotent.
+    void Stop();
+
+protected:
+    void run() override;
+
+private:
+    void KillProcess(quint32 processId);
+    bool Pause(int milliseconds); // false when stopped meanwhile
+
+    QMutex m_mutex;        // guards m_running for the waits
+    QWaitCondition m_wake; // Stop wakes a pause
+    bool m_running = true;
+    bool m_notified = false; // watcher thread only
+    int m_passes = 0;        // watcher thread only
+    NotifyFunc m_notify;
+};

@@ -1,0 +1,74 @@
+#include "ConnectTask.h"
+
+#include "Controller.h"
+#include "GlobalData.h"
+
+#include <DeviceType.h>
+#include <Log.h>
+
+#include <QMutexLocker>
+
+namespace {
+// The handle travels in pointer form, sign-extended like every widened handle.
+void *handleAsPointer(int handle)
+{
+    return reinterpret_cast<void *>(static_cast<intptr_t>(handle));
+}
+} // namespace
+
+CCtrlDevConnCallback::CCtrlDevConnCallback(ConnNotifyFunc notify, const DevicePair &device)
+    : m_notify(notify)
+    , m_device(device)
+{
+}
+
+int CCtrlDevConnCallback::OnStateChange(int notifyType, int64_t value1, int64_t value2, void *data)
+{
+    Q_UNUSED(value1);
+    Q_UNUSED(value2);
+    Q_UNUSED(data);
+    const int handle = m_device.first;
+    writeDebugLog("CCtrlDevConnCallback::OnStateChange() Notify_Type:%d IBaseDevice:%08x", notifyType,
+                  static_cast<unsigned>(handle));
+    writeLog("connect to ios device end. Notify_Type:%d IBaseDevice:%08x", notifyType,
+             static_cast<unsigned>(handle));
+
+    if (notifyType == ZU_NOTIFY_CONNECTED) {
+        CGlobalData *store = CGlobalData::GetInstance();
+        QString productType;
+        if (m_device.second) {
+            // The library refreshes one shared record on every info call: read it under
+            // the store's lock, which every such call of ours takes.
+            QMutexLocker locker(store->Lock());
+            DeviceInfo *info = nullptr;
+            m_device.second->GetBaseInfo(&info);
+            if (info)
+                productType = QString::fromLocal8Bit(zuText(info->productType).c_str());
+        }
+        const QString deviceType = lookupDeviceType(productType);
+        {
+            QMutexLocker locker(store->Lock());
+            store->m_deviceInfo.m_deviceType = deviceType;
+        }
+        if (m_notify)
+            m_notify(3, handleAsPointer(handle));
+    } else if (notifyType == ZU_NOTIFY_NEED_TRUST) {
+        if (m_notify)
+            m_notify(2, handleAsPointer(handle));
+    } else {
+        CController::GetInstance()->Connection()->RemoveDevice(handle);
+        if (m_notify)
+            m_notify(4, nullptr);
+    }
+    return 0;
+}
+
+CConnectTask::CConnectTask(ConnNotifyFunc notify)
+{
+    const DevicePair device = CController::GetInstance()->Connection()->GetDevice(0);
+    if (!device.second)
+        return;
+    m_callback = new CCtrlDevConnCallback(notify, device);
+    AdoptCallback(m_callback);
+    SetJob(device.second->Connect(m_callback));
+}

@@ -1,0 +1,177 @@
+#include "Controller.h"
+
+#include "CheckItunesThread.h"
+#include "ConnectTask.h"
+#include "CtrlThread.h"
+#include "StopToken.h"
+#include "Task.h"
+
+#include <KillProcessesByName.h>
+#include <Log.h>
+
+#include <QMutexLocker>
+
+namespace {
+const char kMobileBackup[] = "AppleMobileBackup.exe";
+}
+
+CController *CController::GetInstance()
+{
+    static CController controller;
+    return &controller;
+}
+
+CController::CController()
+    : m_connection(new DeviceConnectionManager)
+    , m_worker(new CCtrlThread)
+{
+    m_abortFlag = false;
+    m_iTunesWatcher.reset(new CheckItunesThread(NotifyITunesClose, nullptr));
+    m_iTunesWatcher->start(QThread::InheritPriority);
+    m_stopBits = 0;
+}
+
+CController::~CController()
+{
+    Shutdown();
+}
+
+void CController::Shutdown()
+{
+    if (m_shutDown)
+        return;
+    m_shutDown = true;
+    m_connection->Shutdown();
+    // Running jobs end at their next notification; queued ones are dropped unrun.
+    StopToken::RaiseAll();
+    m_stopBits.fetch_or(StopBackup | StopRestore | StopFill);
+    m_worker->Shutdown();
+    m_iTunesWatcher->Stop();
+}
+
+void CController::SetDevConnectCallback(DeviceEventFunc function, void *userValue)
+{
+    m_connection->SetAttachFunction(function, userValue);
+}
+
+void CController::SetDevDisconnectCallback(DeviceEventFunc function, void *userValue)
+{
+    m_connection->SetDetachFunction(function, userValue);
+}
+
+void CController::StartDeviceMonitor()
+{
+    m_connection->Start();
+}
+
+void CController::PostTask(CTask *task)
+{
+    m_worker->PostTask(task);
+}
+
+bool CController::PostConnectDevTask()
+{
+    const DevicePair device = m_connection->GetDevice(0);
+    if (!device.second)
+        return false;
+    writeDebugLog("CController::PostConnectDevTask() IBaseDevice:%08x", static_cast<unsigned>(device.first));
+    writeLog("connect to ios device start. IBaseDevice:%08x", static_cast<unsigned>(device.first));
+    PostTask(new CConnectTask(NotifyConnToDev));
+    return true;
+}
+
+DeviceInfoRecord *CController::ReadDeviceInfo()
+{
+    CGlobalData *store = CGlobalData::GetInstance();
+    const DevicePair device = m_connection->GetDevice(0);
+    QMutexLocker locker(store->Lock());
+    DeviceInfoRecord &block = store->m_deviceInfo;
+    if (device.second) {
+        DeviceInfo *info = nullptr;
+        device.second->GetDeviceInfo(&info);
+        if (info) {
+            block.m_deviceId = QString::fromLocal8Bit(zuText(info->uniqueDeviceId).c_str());
+            block.m_deviceName = QString::fromLocal8Bit(zuText(info->deviceName).c_str());
+            block.m_freeSpace = info->freeSpace;
+            block.m_totalSpace = info->totalSpace;
+            block.m_productType = QString::fromLocal8Bit(zuText(info->productType).c_str());
+            block.m_activationState = QString::fromLocal8Bit(zuText(info->activationState).c_str());
+        }
+    } else {
+        block.m_deviceName.clear();
+        block.m_freeSpace = -1;
+    }
+    return &block;
+}
+
+bool CController::IsDeviceLocked()
+{
+    const DevicePair device = m_connection->GetDevice(0);
+    return device.second && device.second->IsLocked();
+}
+
+bool CController::IsFindMyIPhoneOn()
+{
+    const DevicePair device = m_connection->GetDevice(0);
+    return device.second && device.second->IsFindMyIPhoneOn();
+}
+
+bool CController::IsBackupEncrypted()
+{
+    const DevicePair device = m_connection->GetDevice(0);
+    return device.second && device.second->IsBackupEncrypted();
+}
+
+bool CController::CheckBackupPassword(const QString &password)
+{
+    const DevicePair device = m_connection->GetDevice(0);
+    if (!device.second)
+        return false;
+    return device.second->VerifyBackupPassword(password.toStdString()) != 0;
+}
+
+void CController::StopAll()
+{
+    // One generation serves the stop-all and the load-stop flag alike.
+    StopToken::RaiseAll();
+}
+
+void CController::StopTask(int type)
+{
+    switch (type) {
+    case 0:
+        killProcessesByName(QString::fromLatin1(kMobileBackup));
+        m_stopBits.fetch_or(StopBackup);
+        break;
+    case 1:
+        killProcessesByName(QString::fromLatin1(kMobileBackup));
+        m_stopBits.fetch_or(StopRestore);
+        break;
+    case 2:
+        m_stopBits.fetch_or(StopFill);
+        break;
+    default:
+        break;
+    }
+}
+
+bool CController::TakeStopBit(quint32 bit)
+{
+    return (m_stopBits.fetch_and(~bit) & bit) != 0;
+}
+
+void CController::ClearStopBit(quint32 bit)
+{
+    m_stopBits.fetch_and(~bit);
+}
+
+void CController::AbortBackupProcess()
+{
+    killProcessesByName(QString::fromLatin1(kMobileBackup));
+    m_abortFlag = true;
+}
+
+int CController::TestAbortBackup()
+{
+    return m_abortFlag.exchange(false) ? -1 : 0;
+}

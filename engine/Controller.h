@@ -1,0 +1,79 @@
+#pragma once
+
+#include "DeviceConnectionManager.h"
+#include "GlobalData.h"
+#include "TaskCallback.h"
+
+#include <QString>
+
+#include <atomic>
+#include <memory>
+
+class CCtrlThread;
+class CheckItunesThread;
+class CTask;
+
+// The one object through which the user interface reaches the device. Posting
+// operations check for a device, build the task on the calling (GUI) thread and hand it
+// to the worker; results come back as signals of CTaskCallback. Queries ask the device
+// synchronously. All public operations are called on the GUI thread unless noted.
+//
+// Owns the device connection, the worker and the iTunes watcher. Shutdown (also run by
+// the destructor) stops the device notifications, asks running jobs to stop, and ends
+// and joins both threads; call it before the application object goes away.
+class CController
+{
+public:
+    // Stop bits of the jobs that are stopped one by one.
+    enum StopBit : quint32 { StopBackup = 1, StopRestore = 2, StopFill = 4 };
+
+    static CController *GetInstance(); // built on the first call (GUI thread)
+
+    void SetDevConnectCallback(DeviceEventFunc function, void *userValue);    // first wins
+    void SetDevDisconnectCallback(DeviceEventFunc function, void *userValue); // first wins
+    void StartDeviceMonitor();
+
+    // Posting. Without device number 0 nothing is built.
+    bool PostConnectDevTask();
+
+    // Queries (false without a device).
+    DeviceInfoRecord *ReadDeviceInfo();
+    bool IsDeviceLocked();
+    bool IsFindMyIPhoneOn();
+    bool IsBackupEncrypted();
+    bool CheckBackupPassword(const QString &password);
+
+    // Stopping. StopAll raises the stop generation: every job and loader built before it
+    // answers -1 / stops at its next notification or test. StopTask: 0 backup and 1
+    // restore (both end "AppleMobileBackup.exe" first), 2 fill; other types nothing.
+    void StopAll();
+    void StopTask(int type);
+    // Test-and-clear of a stop bit; true when it was set. Any thread.
+    bool TakeStopBit(quint32 bit);
+    void ClearStopBit(quint32 bit);
+    quint32 StopBits() const { return m_stopBits.load(); }
+
+    // Not called by the program; kept for the backup stop by process.
+    void AbortBackupProcess();
+    int TestAbortBackup();
+
+    void Shutdown();
+
+    DeviceConnectionManager *Connection() const { return m_connection.get(); }
+    CCtrlThread *Worker() const { return m_worker.get(); }
+    CheckItunesThread *ITunesWatcher() const { return m_iTunesWatcher.get(); }
+
+    // Hands a built task to the worker (takes ownership).
+    void PostTask(CTask *task);
+
+private:
+    CController();
+    ~CController();
+
+    std::unique_ptr<DeviceConnectionManager> m_connection;
+    std::atomic<bool> m_abortFlag{false};
+    std::atomic<quint32> m_stopBits{0};
+    std::unique_ptr<CCtrlThread> m_worker;
+    std::unique_ptr<CheckItunesThread> m_iTunesWatcher;
+    bool m_shutDown = false;
+};

@@ -1,0 +1,14 @@
+#include "CtrlCallback.h"
+
+#include "Controller.h"
+
+CCtrlCallback::CCtrlCallback() = default;
+
+CCtrlCallback::~CCtrlCallback() = default;
+
+int CCtrlCallback::IsStop(int type)
+{
+    if (type < 0 || type > 2)
+        return 0;
+    return CController::GetInstance()->TakeStopBit(1u << type) ? -1 : 0;
+}

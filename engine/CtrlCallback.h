@@ -1,0 +1,32 @@
+#pragma once
+
+#include "StopToken.h"
+
+// Mix-in shared by every job callback of the engine (each also derives from the device
+// library's CCallBack). The owning CTask deletes callbacks through this base after the
+// job's Run has returned; nothing deletes itself from inside a notification.
+//
+// The stop token is taken when the callback is built: callbacks that honour StopAll
+// answer -1 once it reports a stop, and a job built after the stop starts clean.
+class CCtrlCallback
+{
+public:
+    CCtrlCallback();
+    virtual ~CCtrlCallback();
+    CCtrlCallback(const CCtrlCallback &) = delete;
+    CCtrlCallback &operator=(const CCtrlCallback &) = delete;
+
+    // Types 0, 1, 2 test stop bit 0 (backup), 1 (restore), 2 (fill) of the controller:
+    // a set bit is cleared and -1 is returned; otherwise, and for any other type, 0.
+    // Called from the thread that delivers the notification.
+    static int IsStop(int type);
+
+    // True once CController::StopAll ran after this callback was built.
+    bool IsStoppedByStopAll() const { return m_stopToken.IsStopped(); }
+
+protected:
+    int m_reserved = 0;
+
+private:
+    StopToken m_stopToken;
+};

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QList>
+#include <QMutex>
+#include <QThread>
+#include <QWaitCondition>
+
+class CTask;
+
+// The one worker: runs the posted tasks one at a time, in posting order, and deletes each
+// after it ran. Created (and started at once) by the CController constructor.
+class CCtrlThread : public QThread
+{
+    Q_OBJECT
+public:
+    CCtrlThread();
+    // Stops and joins the worker (see Shutdown).
+    ~CCtrlThread() override;
+
+    // GUI thread. Takes ownership. After Shutdown the task is deleted unrun.
+    void PostTask(CTask *task);
+
+    // Asks the loop to end, wakes it and joins it. A task that is running is allowed to
+    // finish (the caller stops device jobs first); tasks still queued are deleted unrun.
+    // Idempotent; call from the thread that owns the controller.
+    void Shutdown();
+
+protected:
+    void run() override;
+
+private:
+    QMutex m_mutex;         // guards m_running and m_queue
+    QWaitCondition m_wake;  // one wake per posted task, and one at shutdown
+    bool m_running = true;
+    QList<CTask *> m_queue; // owned
+};

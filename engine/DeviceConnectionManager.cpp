@@ -1,0 +1,125 @@
+#include "DeviceConnectionManager.h"
+
+#include <Log.h>
+
+namespace {
+// The library keeps the receiver for the rest of the process and may report on its own
+// thread while a manager is being destroyed: the receiver is never destroyed, and a
+// manager is reached only while it is registered here.
+QMutex g_liveMutex;
+DeviceConnectionManager *g_liveManager = nullptr;
+
+CCtrlDevConnNotifyCallback *receiver()
+{
+    static CCtrlDevConnNotifyCallback *instance = new CCtrlDevConnNotifyCallback;
+    return instance;
+}
+} // namespace
+
+int CCtrlDevConnNotifyCallback::AppleDevCallback(int connectType, int handle, void *userValue)
+{
+    QMutexLocker live(&g_liveMutex);
+    auto *manager = static_cast<DeviceConnectionManager *>(userValue);
+    if (manager && manager == g_liveManager)
+        manager->HandleDeviceEvent(connectType, handle);
+    return 0;
+}
+
+DeviceConnectionManager::DeviceConnectionManager() = default;
+
+DeviceConnectionManager::~DeviceConnectionManager()
+{
+    Shutdown();
+}
+
+void DeviceConnectionManager::SetAttachFunction(DeviceEventFunc function, void *userValue)
+{
+    QMutexLocker locker(&m_mutex);
+    if (!m_attachFunction)
+        m_attachFunction = function;
+    if (!m_attachUserValue)
+        m_attachUserValue = userValue;
+}
+
+void DeviceConnectionManager::SetDetachFunction(DeviceEventFunc function, void *userValue)
+{
+    QMutexLocker locker(&m_mutex);
+    if (!m_detachFunction)
+        m_detachFunction = function;
+    if (!m_detachUserValue)
+        m_detachUserValue = userValue;
+}
+
+void DeviceConnectionManager::Start()
+{
+    {
+        QMutexLocker live(&g_liveMutex);
+        g_liveManager = this;
+    }
+    IDeviceManager *manager = nullptr;
+    CreateDeviceManager(&manager);
+    {
+        QMutexLocker locker(&m_mutex);
+        m_deviceManager = manager;
+    }
+    if (manager)
+        manager->Start(receiver(), this);
+}
+
+void DeviceConnectionManager::Shutdown()
+{
+    QMutexLocker live(&g_liveMutex);
+    if (g_liveManager == this)
+        g_liveManager = nullptr;
+}
+
+DevicePair DeviceConnectionManager::GetDevice(int index) const
+{
+    QMutexLocker locker(&m_mutex);
+    if (index < 0 || index >= m_devices.size())
+        return DevicePair(0, nullptr);
+    return m_devices.at(index);
+}
+
+void DeviceConnectionManager::RemoveDevice(int handle)
+{
+    QMutexLocker locker(&m_mutex);
+    for (int i = 0; i < m_devices.size(); ++i) {
+        if (m_devices.at(i).first == handle) {
+            m_devices.removeAt(i);
+            return;
+        }
+    }
+}
+
+int DeviceConnectionManager::DeviceCount() const
+{
+    QMutexLocker locker(&m_mutex);
+    return m_devices.size();
+}
+
+void DeviceConnectionManager::HandleDeviceEvent(int connectType, int handle)
+{
+    writeDebugLog("*******CCtrlDevConnNotifyCallback::AppleDevCallback connectType:%d IBaseDevice:%08x",
+                  connectType, static_cast<unsigned>(handle));
+    writeLog("*******CCtrlDevConnNotifyCallback::AppleDevCallback connectType:%d IBaseDevice:%08x",
+             connectType, static_cast<unsigned>(handle));
+
+    DeviceEventFunc function = nullptr;
+    void *userValue = nullptr;
+    if (connectType == ZU_DEVICE_ARRIVED) {
+        IBaseDevice *device = nullptr;
+        GetiOSPrivacyCleanDevice(&device, handle);
+        QMutexLocker locker(&m_mutex);
+        m_devices.append(DevicePair(handle, device)); // kept even without an object
+        function = m_attachFunction;
+        userValue = m_attachUserValue;
+    } else {
+        RemoveDevice(handle);
+        QMutexLocker locker(&m_mutex);
+        function = m_detachFunction;
+        userValue = m_detachUserValue;
+    }
+    if (function)
+        function(handle, userValue);
+}

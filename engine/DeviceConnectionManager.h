@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QList>
+#include <QMutex>
+#include <QPair>
+
+#include <zudriver.h>
+
+// (device handle, device object). The object may be null when the library had none for
+// the handle; callers then behave as without a device.
+using DevicePair = QPair<int, IBaseDevice *>;
+using DeviceEventFunc = int (*)(int handle, void *userValue);
+
+// Receives arrivals and removals from the library's device manager, on the manager's
+// thread, and hands them to the DeviceConnectionManager given as user value if that
+// manager is still alive.
+class CCtrlDevConnNotifyCallback : public CDeviceConnectCallBack
+{
+public:
+    int AppleDevCallback(int connectType, int handle, void *userValue) override;
+};
+
+// The attached devices, in order of arrival. Device number 0 (the earliest arrival still
+// present) is the one every task and query works on.
+//
+// Threads: the list is written on the library's notification thread and by a failed
+// connect, and read on the GUI thread, the worker and library job threads; it is guarded
+// by a mutex and GetDevice returns a copy of the pair. Owned by CController.
+class DeviceConnectionManager
+{
+public:
+    DeviceConnectionManager();
+    // Stops handing notifications on (see Shutdown). Releases neither the devices nor
+    // the library's device manager: they belong to the library.
+    ~DeviceConnectionManager();
+    DeviceConnectionManager(const DeviceConnectionManager &) = delete;
+    DeviceConnectionManager &operator=(const DeviceConnectionManager &) = delete;
+
+    // The functions called after an arrival / a removal, with their user values. The
+    // first registration of each wins. GUI thread, before Start.
+    void SetAttachFunction(DeviceEventFunc function, void *userValue);
+    void SetDetachFunction(DeviceEventFunc function, void *userValue);
+
+    // Creates the library's device manager and starts its notifications. Once.
+    void Start();
+
+    // From now on notifications are dropped; returns after any that is being handled.
+    // Idempotent.
+    void Shutdown();
+
+    // A copy of the pair at index, or (0, null) when there is none. Any thread.
+    DevicePair GetDevice(int index) const;
+    // Removes the first pair with this handle; nothing when there is none. Any thread.
+    void RemoveDevice(int handle);
+    int DeviceCount() const;
+
+    qint64 Reserved() const { return m_reserved; }
+    void SetReserved(qint64 value) { m_reserved = value; }
+
+    // Handles one notification (called by the receiver on the library's thread).
+    void HandleDeviceEvent(int connectType, int handle);
+
+private:
+    mutable QMutex m_mutex; // guards everything below except m_reserved
+    DeviceEventFunc m_attachFunction = nullptr;
+    DeviceEventFunc m_detachFunction = nullptr;
+    void *m_attachUserValue = nullptr;
+    void *m_detachUserValue = nullptr;
+    IDeviceManager *m_deviceManager = nullptr;
+    qint64 m_reserved = 0;
+    QList<DevicePair> m_devices;
+};

@@ -1,0 +1,95 @@
+#pragma once
+
+#include "ChatRecords.h"
+#include "ScanRecords.h"
+
+#include <AppResultInfo.h>
+
+#include <QList>
+#include <QMap>
+#include <QMutex>
+#include <QString>
+
+// The attached device, as the pages show it. Pages take a copy of the whole block.
+struct DeviceInfoRecord
+{
+    QString m_deviceName;
+    qint64 m_freeSpace = 0;  // bytes; -1 after a read without a device
+    qint64 m_totalSpace = 0; // bytes; used = total - free
+    QString m_deviceType;    // looked up from the product type by the connect job
+    QString m_productType;
+    QString m_deviceId;      // group name in the per-device settings files
+    QString m_activationState; // the erase flows refuse to start on "Unactivated"
+};
+
+// The ten result lists of the one-key scan, one per category bit.
+struct OneKeyScanResult
+{
+    QList<OneKeyItemRecord> m_storageFiles;   // 0x20
+    QList<OneKeyItemRecord> m_photoCaches;    // 0x40
+    QList<OneKeyItemRecord> m_downloadedTemp; // 0x80
+    QList<OneKeyItemRecord> m_crashLogs;      // 0x100
+    QList<OneKeyItemRecord> m_iTunesCaches;   // 0x200
+    QList<PhotoRecord> m_photoExport;         // 0x400
+    QList<OneKeyItemRecord> m_photoCompress;  // 0x800
+    QList<OneKeyItemRecord> m_tempFiles;      // 0x2
+    QList<OneKeyItemRecord> m_largeFiles;     // 0x8
+    QList<AppResultInfo> m_apps;              // 0x10
+
+    // The item list of a category that holds OneKeyItemRecord elements (0x2, 0x8, 0x20,
+    // 0x40, 0x80, 0x100, 0x200, 0x800); null for any other value.
+    QList<OneKeyItemRecord> *ItemList(int category);
+    // Empties the list of any of the ten categories; other values do nothing.
+    void Clear(int category);
+    // Number of elements in the list of any of the ten categories; 0 for other values.
+    int Count(int category) const;
+};
+
+// The one store of what the program learnt from the device.
+//
+// Threads: loaders and job callbacks write on the worker or on device-library threads;
+// the pages read a list on the GUI thread only after the signal that reports its load
+// or scan has arrived, and write checked flags between loads. Every change made off the
+// GUI thread happens with m_mutex held (see Lock); the GUI thread takes it too where it
+// changes a list that a queued job may touch.
+class CGlobalData
+{
+public:
+    static CGlobalData *GetInstance(); // created on first use, lives until exit
+
+    // The store's mutex. Not recursive.
+    QMutex *Lock() { return &m_mutex; }
+
+    // Name of the first contact with a matching phone number (see the .cpp), or empty.
+    // Reads the contacts list only.
+    QString FindContactName(const QString &number) const;
+
+    DeviceInfoRecord m_deviceInfo;
+    OneKeyScanResult m_oneKeyResult;
+    QList<SmsConversationRecord> m_smsConversations;
+    QList<AttachmentFileRecord> m_smsAttachments;
+    QList<CallLogRecord> m_obLCallLogSession;
+    QList<NoteRecord> m_notes;
+    QList<AttachmentFileRecord> m_noteAttachments;
+    QList<SafariHistoryRecord> m_safariHistory;
+    QList<SafariCookieRecord> m_safariCookies;
+    QList<SafariCacheRecord> m_safariCache;
+    QList<PhotoRecord> m_photos;
+    QList<WhatsAppSessionRecord> m_whatsAppSessions;
+    QList<WhatsAppAttachmentRecord> m_whatsAppAttachments;
+    QList<WeChatAccountRecord> m_weChatAccounts;
+    QList<ViberSessionRecord> m_viberSessions;
+    QList<KikSessionRecord> m_kikSessions;
+    QList<KikAttachmentRecord> m_kikAttachments;
+    QList<CalendarRecord> m_calendar;
+    QList<BookmarkRecord> m_bookmarks;
+    QList<VoiceMemoRecord> m_voiceMemos;
+    QList<PhotoRecord> m_fragmentApps; // private-fragments erase only
+    bool m_contactsLoaded = false;     // cleared when a backup is posted
+    QList<ContactRecord> m_contacts;
+    QMap<QString, qint64> m_appDataSizes; // app display name -> data bytes
+
+private:
+    CGlobalData() = default;
+    QMutex m_mutex;
+};

@@ -1,0 +1,27 @@
+#include "StopToken.h"
+
+#include <atomic>
+
+namespace {
+std::atomic<quint64> g_stopGeneration{0};
+}
+
+StopToken::StopToken()
+    : m_generation(g_stopGeneration.load())
+{
+}
+
+bool StopToken::IsStopped() const
+{
+    return g_stopGeneration.load() != m_generation;
+}
+
+void StopToken::RaiseAll()
+{
+    ++g_stopGeneration;
+}
+
+quint64 StopToken::Generation()
+{
+    return g_stopGeneration.load();
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QtGlobal>
+
+// The stop generation behind CController::StopAll. Every job callback and record loader
+// takes a token when it is built; the token reports a stop once StopAll has raised the
+// generation after that moment. A job built after the stop gets a fresh token, so it
+// neither revives a stopped job nor is stopped by it. Callable from any thread.
+class StopToken
+{
+public:
+    StopToken(); // captures the current generation
+    bool IsStopped() const;
+
+    static void RaiseAll(); // CController::StopAll
+    static quint64 Generation();
+
+private:
+    quint64 m_generation;
+};

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <memory>
+
+class IDeviceJob;
+class CCtrlCallback;
+
+// The work a task runs on the worker: either a device-library job (CProcessUniversalTask)
+// or a record loader, which derives from this class, ignores the job member and runs its
+// load in Process(). Owned by its CTask.
+class CProcessTask
+{
+public:
+    CProcessTask() = default;
+    virtual ~CProcessTask();
+    CProcessTask(const CProcessTask &) = delete;
+    CProcessTask &operator=(const CProcessTask &) = delete;
+
+    virtual void Process() = 0; // worker thread
+
+    void SetJob(IDeviceJob *job);
+    IDeviceJob *Job() const { return m_job; }
+
+protected:
+    IDeviceJob *m_job = nullptr; // belongs to the device library
+};
+
+// Runs the device-library job: IDeviceJob::Run blocks until the job has ended, and all
+// of its notifications reach the callback before it returns.
+class CProcessUniversalTask : public CProcessTask
+{
+public:
+    void Process() override;
+};
+
+// Base of every device task. Built on the GUI thread by a posting operation of
+// CController, handed to CCtrlThread::PostTask, executed once on the worker and deleted
+// there. A constructor that finds no device, no library object or no job leaves the task
+// without a process: it runs without effect and reports nothing.
+//
+// Ownership: the task owns its process object and the job callback it adopted. After
+// Execute returns, the device library no longer calls the callback, so deleting the task
+// (process first, then callback) is safe. A task that is dropped unrun at shutdown never
+// started its job, so nothing calls its callback either.
+//
+// Loader hook: a load task builds its loader (a CProcessTask subclass taking a StopToken
+// when it is built, see StopToken.h) and hands it to SetProcess; it adopts no callback.
+class CTask
+{
+public:
+    CTask() = default;
+    virtual ~CTask();
+    CTask(const CTask &) = delete;
+    CTask &operator=(const CTask &) = delete;
+
+    void Execute(); // worker thread
+
+    CProcessTask *Process() const { return m_process.get(); }
+    bool HasWork() const { return m_process != nullptr; }
+
+protected:
+    void SetProcess(CProcessTask *process);     // takes ownership
+    void AdoptCallback(CCtrlCallback *callback); // takes ownership
+    // Wraps a job obtained from the library in a CProcessUniversalTask; a null job leaves
+    // the task without work.
+    void SetJob(IDeviceJob *job);
+
+private:
+    std::unique_ptr<CProcessTask> m_process;
+    std::unique_ptr<CCtrlCallback> m_callback;
+};

@@ -1,0 +1,170 @@
+#pragma once
+
+#include <QObject>
+
+// The one channel from the engine to the user interface. Notify functions run on the
+// worker, on the device library's threads or on the iTunes watcher; receivers live on
+// the GUI thread, so every signal arrives queued, in emission order, with copies of its
+// arguments. Receivers connect by name: the spellings ("singal", "Callendar",
+// "signalsiTunesClose") are part of the interface.
+//
+// Pointer arguments carry values, never device-library objects: the pointer of
+// signalConnToDev is the device handle in pointer form; the pointer of
+// signalOneKeyClearRespond is a heap copy that the receiver owns.
+class CTaskCallback : public QObject
+{
+    Q_OBJECT
+public:
+    // Created on the first call (which must happen on the GUI thread, before any device
+    // work starts) and never destroyed.
+    static CTaskCallback *GetInstance();
+
+    // One emitter per signal; callable from any thread.
+    void EmitDevConnToPC();
+    void EmitDevDisconnFromPC(qulonglong handle);
+    void EmitConnToDev(int state, void *handle);
+    void EmitBackupDevData(int notifyType, int value);
+    void EmitLoadAddressBookData();
+    void EmitLoadSMSData();
+    void EmitLoadCallLogData();
+    void EmitLoadNoteData();
+    void EmitLoadSafariHistoryData();
+    void EmitLoadSafariCookieData();
+    void EmitLoadSafariCacheData();
+    void EmitLoadPhotoAndVideoData();
+    void EmitLoadWhatsAppData();
+    void EmitLoadWeChatData();
+    void EmitLoadViberData();
+    void EmitLoadKikData();
+    void EmitLoadCallendarData();
+    void EmitLoadBookMarkData();
+    void EmitLoadVoiceMemosData();
+    void EmitLoadAppSize();
+    void EmitEraseSMSData();
+    void EmitEraseCallLogData();
+    void EmitEraseNoteData();
+    void EmitEraseSMSAttachmentData();
+    void EmitEraseNoteAttachmentData();
+    void EmitEraseSafariHistoryData();
+    void EmitEraseSafariCookieData();
+    void EmitEraseSafariCacheData();
+    void EmitErasePhotoAndVideoData();
+    void EmitEraseWhatsAppData();
+    void EmitEraseWhatsAppAttachmentData();
+    void EmitEraseWeChatData();
+    void EmitEraseViberData();
+    void EmitEraseKikData();
+    void EmitEraseKikAttachmentData();
+    void EmitEraseContactData();
+    void EmitEraseCalendarData();
+    void EmitEraseBookMarkData();
+    void EmitEraseVoiceMemoData();
+    void EmitRestoreDevData(int nNotifyType, int nParam);
+    void EmitFillData(int nNotifyType, int nParam);
+    void EmitOneKeyScanRespond(int category, int count);
+    void EmitOneKeyClearRespond(int actionCode, int notifyType, void *data);
+    void EmitEraseAllTask(int step, int notifyType);
+    void EmitITunesClose();
+signals:
+    void singalDevConnToPC();
+    void singalDevDisconnFromPC(qulonglong);
+    void signalConnToDev(int, void*);
+    void signalBackupDevData(int, int);
+    void signalLoadAddressBookData();
+    void signalLoadSMSData();
+    void signalLoadCallLogData();
+    void signalLoadNoteData();
+    void signalLoadSafariHistoryData();
+    void signalLoadSafariCookieData();
+    void signalLoadSafariCacheData();
+    void signalLoadPhotoAndVideoData();
+    void signalLoadWhatsAppData();
+    void signalLoadWeChatData();
+    void signalLoadViberData();
+    void signalLoadKikData();
+    void signalLoadCallendarData();
+    void signalLoadBookMarkData();
+    void signalLoadVoiceMemosData();
+    void signalLoadAppSize();
+    void signalEraseSMSData();
+    void signalEraseCallLogData();
+    void signalEraseNoteData();
+    void signalEraseSMSAttachmentData();
+    void signalEraseNoteAttachmentData();
+    void signalEraseSafariHistoryData();
+    void signalEraseSafariCookieData();
+    void signalEraseSafariCacheData();
+    void signalErasePhotoAndVideoData();
+    void signalEraseWhatsAppData();
+    void signalEraseWhatsAppAttachmentData();
+    void signalEraseWeChatData();
+    void signalEraseViberData();
+    void signalEraseKikData();
+    void signalEraseKikAttachmentData();
+    void signalEraseContactData();
+    void signalEraseCalendarData();
+    void signalEraseBookMarkData();
+    void signalEraseVoiceMemoData();
+    void signalRestoreDevData(int nNotifyType, int nParam);
+    void signalFillDataSignal(int nNotifyType, int nParam);
+    void signalOneKeyScanRespond(int, int);
+    void signalOneKeyClearRespond(int, int, void*);
+    void signalEraseAllTask(int, int);
+    void signalsiTunesClose();
+private:
+    CTaskCallback();
+};
+
+// Notify functions: the plain functions that callbacks, loaders, the device connection
+// and the iTunes watcher hold. Each emits one signal of the hub.
+using DevNotifyFunc = int (*)(int handle, void *userValue);
+using ConnNotifyFunc = int (*)(int state, void *handle);
+using VoidNotifyFunc = void (*)();
+using IntIntNotifyFunc = void (*)(int, int);
+using ClearNotifyFunc = void (*)(int actionCode, int notifyType, void *data);
+
+int NotifyDevConnToPC(int handle, void *userValue);
+int NotifyDevDisconnFromPC(int handle, void *userValue);
+int NotifyConnToDev(int state, void *handle);
+void NotifyBackupDevData(int notifyType, int value);
+void NotifyLoadAddressBookData();
+void NotifyLoadSMSData();
+void NotifyLoadCallLogData();
+void NotifyLoadNoteData();
+void NotifyLoadSafariHistoryData();
+void NotifyLoadSafariCookieData();
+void NotifyLoadSafariCacheData();
+void NotifyLoadPhotoAndVideoData();
+void NotifyLoadWhatsAppData();
+void NotifyLoadWeChatData();
+void NotifyLoadViberData();
+void NotifyLoadKikData();
+void NotifyLoadCallendarData();
+void NotifyLoadBookMarkData();
+void NotifyLoadVoiceMemosData();
+void NotifyLoadAppSize();
+void NotifyEraseSMSData();
+void NotifyEraseCallLogData();
+void NotifyEraseNoteData();
+void NotifyEraseSMSAttachmentData();
+void NotifyEraseNoteAttachmentData();
+void NotifyEraseSafariHistoryData();
+void NotifyEraseSafariCookieData();
+void NotifyEraseSafariCacheData();
+void NotifyErasePhotoAndVideoData();
+void NotifyEraseWhatsAppData();
+void NotifyEraseWhatsAppAttachmentData();
+void NotifyEraseWeChatData();
+void NotifyEraseViberData();
+void NotifyEraseKikData();
+void NotifyEraseKikAttachmentData();
+void NotifyEraseContactData();
+void NotifyEraseCalendarData();
+void NotifyEraseBookMarkData();
+void NotifyEraseVoiceMemoData();
+void NotifyRestoreDevData(int nNotifyType, int nParam);
+void NotifyFillData(int nNotifyType, int nParam);
+void NotifyOneKeyScanRespond(int category, int count);
+void NotifyOneKeyClearRespond(int actionCode, int notifyType, void *data);
+void NotifyEraseAllTask(int step, int notifyType);
+void NotifyITunesClose();

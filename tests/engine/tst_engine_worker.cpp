@@ -1,0 +1,240 @@
+#include "CtrlCallback.h"
+#include "CtrlThread.h"
+#include "Task.h"
+
+#include <QMutex>
+#include <QSemaphore>
+#include <QThread>
+#include <QtTest>
+
+#include <atomic>
+
+namespace {
+
+// What the worker did, in order, from whichever thread it ran on.
+struct Journal
+{
+    QMutex mutex;
+    QStringList lines;
+    QSet<QThread *> threads;
+    void add(const QString &line)
+    {
+        QMutexLocker locker(&mutex);
+        lines << line;
+        threads.insert(QThread::currentThread());
+    }
+    QStringList snapshot()
+    {
+        QMutexLocker locker(&mutex);
+        return lines;
+    }
+};
+
+class RecordingProcess : public CProcessTask
+{
+public:
+    RecordingProcess(Journal *journal, int id, QSemaphore *gate, std::atomic<int> *destroyed)
+        : m_journal(journal), m_id(id), m_gate(gate), m_destroyed(destroyed)
+    {
+    }
+    ~RecordingProcess() override
+    {
+        if (m_destroyed)
+            ++*m_destroyed;
+        m_journal->add(QStringLiteral("delete process %1").arg(m_id));
+    }
+    void Process() override
+    {
+        m_journal->add(QStringLiteral("start %1").arg(m_id));
+        if (m_gate)
+            m_gate->acquire();
+        m_journal->add(QStringLiteral("end %1").arg(m_id));
+    }
+
+private:
+    Journal *m_journal;
+    int m_id;
+    QSemaphore *m_gate;
+    std::atomic<int> *m_destroyed;
+};
+
+class RecordingCallback : public CCtrlCallback
+{
+public:
+    RecordingCallback(Journal *journal, int id) : m_journal(journal), m_id(id) {}
+    ~RecordingCallback() override { m_journal->add(QStringLiteral("delete callback %1").arg(m_id)); }
+
+private:
+    Journal *m_journal;
+    int m_id;
+};
+
+class RecordingTask : public CTask
+{
+public:
+    RecordingTask(Journal *journal, int id, QSemaphore *gate = nullptr,
+                  std::atomic<int> *destroyed = nullptr, bool withCallback = false)
+    {
+        SetProcess(new RecordingProcess(journal, id, gate, destroyed));
+        if (withCallback)
+            AdoptCallback(new RecordingCallback(journal, id));
+    }
+};
+
+// Built as a task whose constructor found nothing to do (no device, no job).
+class EmptyTask : public CTask
+{
+public:
+    explicit EmptyTask(std::atomic<int> *deleted) : m_deleted(deleted) {}
+    ~EmptyTask() override { ++*m_deleted; }
+
+private:
+    std::atomic<int> *m_deleted;
+};
+
+class SignalTask : public CTask
+{
+public:
+    explicit SignalTask(QSemaphore *done)
+    {
+        class Release : public CProcessTask
+        {
+        public:
+            explicit Release(QSemaphore *s) : m_s(s) {}
+            void Process() override { m_s->release(); }
+            QSemaphore *m_s;
+        };
+        SetProcess(new Release(done));
+    }
+};
+
+} // namespace
+
+// The worker runs tasks one by one in posting order, on one thread, and ends cleanly.
+class TestEngineWorker : public QObject
+{
+    Q_OBJECT
+private slots:
+    void hundredTasksRunInOrderOnOneThread();
+    void taskWaitsWhileAJobRuns();
+    void emptyTaskRunsWithoutEffect();
+    void taskDeletesProcessBeforeCallback();
+    void spuriousWakeLeavesWorkerWaiting();
+    void shutdownWhenIdle();
+    void shutdownWithJobRunningDropsQueue();
+};
+
+void TestEngineWorker::hundredTasksRunInOrderOnOneThread()
+{
+    Journal journal;
+    CCtrlThread worker;
+    QSemaphore done;
+    for (int i = 0; i < 100; ++i)
+        worker.PostTask(new RecordingTask(&journal, i));
+    worker.PostTask(new SignalTask(&done));
+    QVERIFY(done.tryAcquire(1, 30000));
+
+    QStringList expected;
+    for (int i = 0; i < 100; ++i)
+        expected << QStringLiteral("start %1").arg(i) << QStringLiteral("end %1").arg(i)
+                 << QStringLiteral("delete process %1").arg(i);
+    QCOMPARE(journal.snapshot(), expected);
+    QCOMPARE(journal.threads.size(), 1);
+    QVERIFY(!journal.threads.contains(QThread::currentThread()));
+}
+
+void TestEngineWorker::taskWaitsWhileAJobRuns()
+{
+    Journal journal;
+    CCtrlThread worker;
+    QSemaphore gate;
+    QSemaphore done;
+    worker.PostTask(new RecordingTask(&journal, 1, &gate));
+    QTRY_VERIFY(journal.snapshot().contains(QStringLiteral("start 1")));
+    worker.PostTask(new RecordingTask(&journal, 2));
+    worker.PostTask(new SignalTask(&done));
+    // The second task is queued behind the running one and has not started.
+    QVERIFY(!done.tryAcquire(1, 50));
+    QCOMPARE(journal.snapshot(), QStringList({"start 1"}));
+    gate.release();
+    QVERIFY(done.tryAcquire(1, 30000));
+    QCOMPARE(journal.snapshot(),
+             QStringList({"start 1", "end 1", "delete process 1", "start 2", "end 2", "delete process 2"}));
+}
+
+void TestEngineWorker::emptyTaskRunsWithoutEffect()
+{
+    std::atomic<int> deleted{0};
+    CCtrlThread worker;
+    QSemaphore done;
+    auto *task = new EmptyTask(&deleted);
+    QVERIFY(!task->HasWork());
+    worker.PostTask(task);
+    worker.PostTask(new SignalTask(&done));
+    QVERIFY(done.tryAcquire(1, 30000));
+    QTRY_COMPARE(deleted.load(), 1);
+}
+
+void TestEngineWorker::taskDeletesProcessBeforeCallback()
+{
+    Journal journal;
+    CCtrlThread worker;
+    QSemaphore done;
+    worker.PostTask(new RecordingTask(&journal, 7, nullptr, nullptr, true));
+    worker.PostTask(new SignalTask(&done));
+    QVERIFY(done.tryAcquire(1, 30000));
+    QCOMPARE(journal.snapshot(),
+             QStringList({"start 7", "end 7", "delete process 7", "delete callback 7"}));
+}
+
+void TestEngineWorker::spuriousWakeLeavesWorkerWaiting()
+{
+    // A null task is refused; the worker keeps waiting and still serves the next one.
+    CCtrlThread worker;
+    worker.PostTask(nullptr);
+    QSemaphore done;
+    worker.PostTask(new SignalTask(&done));
+    QVERIFY(done.tryAcquire(1, 30000));
+    QVERIFY(worker.isRunning());
+}
+
+void TestEngineWorker::shutdownWhenIdle()
+{
+    auto *worker = new CCtrlThread;
+    QVERIFY(worker->isRunning());
+    worker->Shutdown();
+    QVERIFY(worker->isFinished());
+    // Posting after shutdown deletes the task unrun.
+    std::atomic<int> deleted{0};
+    worker->PostTask(new EmptyTask(&deleted));
+    QCOMPARE(deleted.load(), 1);
+    delete worker;
+}
+
+void TestEngineWorker::shutdownWithJobRunningDropsQueue()
+{
+    Journal journal;
+    std::atomic<int> destroyed{0};
+    QSemaphore gate;
+    auto *worker = new CCtrlThread;
+    worker->PostTask(new RecordingTask(&journal, 1, &gate, &destroyed));
+    QTRY_VERIFY(journal.snapshot().contains(QStringLiteral("start 1")));
+    for (int i = 2; i < 6; ++i)
+        worker->PostTask(new RecordingTask(&journal, i, nullptr, &destroyed));
+    QThread *releaser = QThread::create([&gate] {
+        QThread::msleep(20);
+        gate.release();
+    });
+    releaser->start();
+    delete worker; // joins: the running job finishes, the queued ones never start
+    releaser->wait();
+    delete releaser;
+    QCOMPARE(destroyed.load(), 5);
+    const QStringList lines = journal.snapshot();
+    QVERIFY(lines.contains(QStringLiteral("end 1")));
+    for (int i = 2; i < 6; ++i)
+        QVERIFY(!lines.contains(QStringLiteral("start %1").arg(i)));
+}
+
+QTEST_GUILESS_MAIN(TestEngineWorker)
+#include "tst_engine_worker.moc"
