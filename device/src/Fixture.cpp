@@ -1,0 +1,167 @@
+#include "Fixture.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonParseError>
+
+namespace {
+
+// Children of a record: a WeChat account's conversations, a conversation's
+// messages.
+const char* const kChildKeys[] = {"sessions", "messages"};
+
+bool readRecord(const QJsonValue& value, const QString& where, ContentRecord* out,
+                QString* error)
+{
+    if (!value.isObject()) {
+        *error = QStringLiteral("%1 is not an object").arg(where);
+        return false;
+    }
+    QJsonObject obj = value.toObject();
+    ContentRecord record;
+    record.handle = newRecordHandle();
+    for (const char* key : kChildKeys) {
+        const QJsonValue children = obj.value(QLatin1String(key));
+        if (children.isUndefined())
+            continue;
+        if (!children.isArray()) {
+            *error = QStringLiteral("%1.%2 is not an array").arg(where, QLatin1String(key));
+            return false;
+        }
+        const QJsonArray array = children.toArray();
+        record.children.reserve(array.size());
+        for (int i = 0; i < array.size(); ++i) {
+            ContentRecord child;
+            if (!readRecord(array.at(i),
+                            QStringLiteral("%1.%2[%3]").arg(where, QLatin1String(key)).arg(i),
+                            &child, error))
+                return false;
+            record.children.append(child);
+        }
+        obj.remove(QLatin1String(key));
+    }
+    record.fields = obj;
+    record.deleted = record.flag("deleted");
+    record.size = record.number("size") + record.number("appSize") + record.number("dataSize");
+    if (record.size < 0) {
+        *error = QStringLiteral("%1 has a negative size").arg(where);
+        return false;
+    }
+    *out = record;
+    return true;
+}
+
+QString textOf(const QJsonObject& obj, const char* key, const QString& fallback = QString())
+{
+    const QJsonValue v = obj.value(QLatin1String(key));
+    return v.isString() ? v.toString() : fallback;
+}
+
+} // namespace
+
+bool Fixture::load(const QString& path, Fixture* out, QString* error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        *error = QStringLiteral("cannot read the device fixture %1: %2").arg(path, file.errorString());
+        return false;
+    }
+    QString why;
+    if (!parse(file.readAll(), out, &why)) {
+        *error = QStringLiteral("bad device fixture %1: %2").arg(path, why);
+        return false;
+    }
+    return true;
+}
+
+bool Fixture::parse(const QByteArray& json, Fixture* out, QString* error)
+{
+    QJsonParseError parseError;
+    const QJsonDocument doc = QJsonDocument::fromJson(json, &parseError);
+    if (parseError.error != QJsonParseError::NoError) {
+        *error = QStringLiteral("%1 at offset %2").arg(parseError.errorString()).arg(parseError.offset);
+        return false;
+    }
+    if (!doc.isObject()) {
+        *error = QStringLiteral("the top level is not an object");
+        return false;
+    }
+    const QJsonObject root = doc.object();
+    const QJsonValue deviceValue = root.value(QLatin1String("device"));
+    if (!deviceValue.isObject()) {
+        *error = QStringLiteral("\"device\" is missing or not an object");
+        return false;
+    }
+    const QJsonObject device = deviceValue.toObject();
+
+    Fixture fixture;
+    DeviceProfile& p = fixture.profile;
+    for (const char* key : {"name", "productType", "deviceId"}) {
+        if (!device.value(QLatin1String(key)).isString()
+            || device.value(QLatin1String(key)).toString().isEmpty()) {
+            *error = QStringLiteral("device.%1 is missing or not a text").arg(QLatin1String(key));
+            return false;
+        }
+    }
+    for (const char* key : {"totalSpace", "usedSpace"}) {
+        if (!device.value(QLatin1String(key)).isDouble()) {
+            *error = QStringLiteral("device.%1 is missing or not a number").arg(QLatin1String(key));
+            return false;
+        }
+    }
+    p.handle = device.value(QLatin1String("handle")).toInt(1);
+    p.name = textOf(device, "name");
+    p.productType = textOf(device, "productType");
+    p.productVersion = textOf(device, "productVersion", QStringLiteral("16.5"));
+    p.buildVersion = textOf(device, "buildVersion", QStringLiteral("20F66"));
+    p.deviceId = textOf(device, "deviceId");
+    p.serialNumber = textOf(device, "serialNumber");
+    p.phoneNumber = textOf(device, "phoneNumber");
+    p.activationState = textOf(device, "activationState", QStringLiteral("Activated"));
+    p.marketingName = textOf(device, "marketingName");
+    p.totalSpace = static_cast<qint64>(device.value(QLatin1String("totalSpace")).toDouble());
+    const qint64 used = static_cast<qint64>(device.value(QLatin1String("usedSpace")).toDouble());
+    p.systemSpace = static_cast<qint64>(device.value(QLatin1String("systemSpace")).toDouble(0));
+    if (p.totalSpace <= 0 || used < 0 || used > p.totalSpace || p.systemSpace < 0
+        || p.systemSpace > used) {
+        *error = QStringLiteral("device sizes are inconsistent (need 0 <= systemSpace <= usedSpace <= totalSpace, totalSpace > 0)");
+        return false;
+    }
+    p.locked = device.value(QLatin1String("locked")).toBool(false);
+    p.findMyIPhone = device.value(QLatin1String("findMyIPhone")).toBool(false);
+    p.backupPassword = textOf(device, "backupPassword");
+    p.connectAnswer = device.value(QLatin1String("connectAnswer")).toInt(12);
+
+    const QJsonValue contentValue = root.value(QLatin1String("content"));
+    if (!contentValue.isUndefined() && !contentValue.isObject()) {
+        *error = QStringLiteral("\"content\" is not an object");
+        return false;
+    }
+    const QJsonObject content = contentValue.toObject();
+    for (auto it = content.begin(); it != content.end(); ++it) {
+        if (!DeviceContent::kinds().contains(it.key())) {
+            *error = QStringLiteral("content.%1 is not a known kind").arg(it.key());
+            return false;
+        }
+        if (!it.value().isArray()) {
+            *error = QStringLiteral("content.%1 is not an array").arg(it.key());
+            return false;
+        }
+        const QJsonArray array = it.value().toArray();
+        QVector<ContentRecord>& list = fixture.content.list(it.key());
+        list.reserve(array.size());
+        for (int i = 0; i < array.size(); ++i) {
+            ContentRecord record;
+            if (!readRecord(array.at(i), QStringLiteral("content.%1[%2]").arg(it.key()).arg(i),
+                            &record, error))
+                return false;
+            list.append(record);
+        }
+    }
+    // What the lists do not account for is the user's other data.
+    const qint64 listed = fixture.content.usedBytes();
+    fixture.content.setOtherData(qMax<qint64>(0, used - p.systemSpace - listed));
+    *out = fixture;
+    return true;
+}

@@ -1,0 +1,406 @@
+#include "SimDevice.h"
+
+#include "SimDeviceManager.h"
+#include "Simulator.h"
+
+#include <QMutexLocker>
+
+#include <cstring>
+
+namespace {
+
+const int kConnectMs = 800;
+const int kLeaveAfterRestoreMs = 500;
+const int kRestartMs = 8000;
+
+// Copies UTF-8 text into a fixed field, cut at a character boundary, always
+// zero-terminated.
+template <std::size_t N>
+void putText(char (&field)[N], const QString& text)
+{
+    QByteArray bytes = text.toUtf8();
+    int length = qMin<int>(bytes.size(), N - 1);
+    while (length > 0 && length < bytes.size() && (static_cast<unsigned char>(bytes.at(length)) & 0xC0) == 0x80)
+        length -= 1;
+    std::memset(field, 0, N);
+    std::memcpy(field, bytes.constData(), static_cast<std::size_t>(length));
+}
+
+} // namespace
+
+SimDevice::SimDevice(int handle, const Fixture& fixture)
+    : m_handle(handle), m_backupService(this), m_restoreService(this), m_eraserService(this),
+      m_fillerService(this)
+{
+    std::memset(&m_info, 0, sizeof m_info);
+    std::memset(&m_baseInfo, 0, sizeof m_baseInfo);
+    resetFrom(fixture);
+}
+
+void SimDevice::resetFrom(const Fixture& fixture)
+{
+    QMutexLocker lock(&m_mutex);
+    m_profile = fixture.profile;
+    m_content = fixture.content;
+    m_backup = DeviceContent();
+    m_hasBackup = false;
+    m_locked = fixture.profile.locked;
+    m_findMyIPhone = fixture.profile.findMyIPhone;
+    m_password = fixture.profile.backupPassword;
+    m_connectAnswer = fixture.profile.connectAnswer;
+}
+
+IDeviceJob* SimDevice::makeJob(ZuSimJob kind, CCallBack* callback, int failType, int stopType,
+                               SimJob::Body body)
+{
+    QMutexLocker lock(&m_mutex);
+    if (m_failJobs.count(kind) || m_failJobs.count(ZU_SIM_JOB_ANY))
+        return nullptr;
+    m_jobs.push_back(std::make_unique<SimJob>(this, kind, callback, failType, stopType,
+                                              std::move(body)));
+    return m_jobs.back().get();
+}
+
+bool SimDevice::getterFails(int getter) const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_failGetters.count(getter) != 0;
+}
+
+IDeviceJob* SimDevice::Connect(CCallBack* callback)
+{
+    return makeJob(ZU_SIM_JOB_CONNECT, callback, ZU_NOTIFY_CONNECT_FAILED, 0,
+                   [](JobContext& job) {
+                       job.pause(kConnectMs);
+                       const int answer = job.device()->connectAnswer();
+                       job.notify(answer, answer == ZU_NOTIFY_CONNECTED || answer == ZU_NOTIFY_NEED_TRUST
+                                              ? 0 : ZU_ERROR_FAILED);
+                   });
+}
+
+void SimDevice::fillInfo(DeviceInfo* info) const
+{
+    std::memset(info, 0, sizeof *info);
+    putText(info->deviceName, m_profile.name);
+    putText(info->productType, m_profile.productType);
+    putText(info->productVersion, m_profile.productVersion);
+    putText(info->buildVersion, m_profile.buildVersion);
+    putText(info->uniqueDeviceId, m_profile.deviceId);
+    putText(info->serialNumber, m_profile.serialNumber);
+    putText(info->deviceClass, QStringLiteral("iPhone"));
+    putText(info->phoneNumber, m_profile.phoneNumber);
+    putText(info->activationState, m_profile.activationState);
+    putText(info->marketingName, m_profile.marketingName);
+    putText(info->firmwareVersion, m_profile.productVersion);
+    info->totalSpace = m_profile.totalSpace;
+    info->freeSpace = freeSpaceLocked();
+}
+
+int SimDevice::GetBaseInfo(DeviceInfo** out)
+{
+    if (getterFails(ZU_SIM_GET_BASE_INFO)) {
+        *out = nullptr;
+        return -1;
+    }
+    QMutexLocker lock(&m_mutex);
+    fillInfo(&m_baseInfo);
+    *out = &m_baseInfo;
+    return 0;
+}
+
+int SimDevice::GetDeviceInfo(DeviceInfo** out)
+{
+    if (getterFails(ZU_SIM_GET_DEVICE_INFO)) {
+        *out = nullptr;
+        return -1;
+    }
+    QMutexLocker lock(&m_mutex);
+    fillInfo(&m_info);
+    *out = &m_info;
+    return 0;
+}
+
+int SimDevice::GetBackup(IDeviceBackup** out)
+{
+    return handOut(ZU_SIM_GET_BACKUP, out, &m_backupService);
+}
+
+int SimDevice::GetRestore(IDeviceRestore** out)
+{
+    return handOut(ZU_SIM_GET_RESTORE, out, &m_restoreService);
+}
+
+int SimDevice::GetEraser(IDeviceEraser** out)
+{
+    return handOut(ZU_SIM_GET_ERASER, out, &m_eraserService);
+}
+
+int SimDevice::GetDataFiller(IDataFiller** out)
+{
+    return handOut(ZU_SIM_GET_FILLER, out, &m_fillerService);
+}
+
+int SimDevice::GetPrivacyDataManager(IPrivacyDataManager** out)
+{
+    *out = nullptr;
+    return -1;
+}
+
+int SimDevice::GetStorageFilesCategory(ICleanCategory** out)
+{
+    *out = nullptr;
+    return -1;
+}
+
+int SimDevice::GetPhotoCachesCategory(ICleanCategory** out)
+{
+    *out = nullptr;
+    return -1;
+}
+
+int SimDevice::GetDownloadedTempCategory(ICleanCategory** out)
+{
+    *out = nullptr;
+    return -1;
+}
+
+int SimDevice::GetCrashLogsCategory(ICleanCategory** out)
+{
+    *out = nullptr;
+    return -1;
+}
+
+int SimDevice::GetPhotoCompressCategory(ICleanCategory** out)
+{
+    *out = nullptr;
+    return -1;
+}
+
+int SimDevice::GetAppManager(IAppManager** out)
+{
+    *out = nullptr;
+    return -1;
+}
+
+int SimDevice::GetLargeFilesCategory(ICleanCategory** out)
+{
+    *out = nullptr;
+    return -1;
+}
+
+int SimDevice::GetTempFilesCategory(ICleanCategory** out)
+{
+    *out = nullptr;
+    return -1;
+}
+
+int SimDevice::GetPhotoExportCategory(ICleanCategory** out)
+{
+    *out = nullptr;
+    return -1;
+}
+
+int SimDevice::GetITunesCachesCategory(ICleanCategory** out)
+{
+    *out = nullptr;
+    return -1;
+}
+
+bool SimDevice::IsFindMyIPhoneOn()
+{
+    QMutexLocker lock(&m_mutex);
+    return m_findMyIPhone;
+}
+
+bool SimDevice::IsBackupEncrypted()
+{
+    QMutexLocker lock(&m_mutex);
+    return !m_password.isEmpty();
+}
+
+bool SimDevice::IsLocked()
+{
+    QMutexLocker lock(&m_mutex);
+    return m_locked;
+}
+
+int SimDevice::VerifyBackupPassword(std::string password)
+{
+    QMutexLocker lock(&m_mutex);
+    if (m_password.isEmpty())
+        return 1;
+    if (QString::fromStdString(password) != m_password)
+        return 0;
+    m_password.clear();
+    return 1;
+}
+
+void SimDevice::leaveNow()
+{
+    m_attached = false;
+    Simulator::instance().manager()->schedule(ZU_DEVICE_LEFT, m_handle, 0);
+}
+
+void SimDevice::restart()
+{
+    SimDeviceManager* manager = Simulator::instance().manager();
+    manager->schedule(ZU_DEVICE_LEFT, m_handle, kLeaveAfterRestoreMs);
+    bool never;
+    {
+        QMutexLocker lock(&m_mutex);
+        never = m_noReturn;
+    }
+    if (!never)
+        manager->schedule(ZU_DEVICE_ARRIVED, m_handle, kLeaveAfterRestoreMs + kRestartMs);
+}
+
+void SimDevice::failGetter(int getter)
+{
+    QMutexLocker lock(&m_mutex);
+    m_failGetters.insert(getter);
+}
+
+void SimDevice::failJobCreation(int job)
+{
+    QMutexLocker lock(&m_mutex);
+    m_failJobs.insert(job);
+}
+
+void SimDevice::failAtNotification(int job, int n, int code)
+{
+    QMutexLocker lock(&m_mutex);
+    m_failAt[job] = FailAt{n, code};
+}
+
+void SimDevice::leaveDuringJob(int job, int n)
+{
+    QMutexLocker lock(&m_mutex);
+    m_leaveAt[job] = n;
+}
+
+void SimDevice::setNoReturnAfterRestart(bool never)
+{
+    QMutexLocker lock(&m_mutex);
+    m_noReturn = never;
+}
+
+void SimDevice::clearFaults()
+{
+    QMutexLocker lock(&m_mutex);
+    m_failGetters.clear();
+    m_failJobs.clear();
+    m_failAt.clear();
+    m_leaveAt.clear();
+    m_noReturn = false;
+}
+
+bool SimDevice::leaveFaultHits(ZuSimJob kind, int n)
+{
+    QMutexLocker lock(&m_mutex);
+    for (int key : {static_cast<int>(kind), static_cast<int>(ZU_SIM_JOB_ANY)}) {
+        auto it = m_leaveAt.find(key);
+        if (it != m_leaveAt.end() && it->second == n) {
+            m_leaveAt.erase(it); // the device leaves once
+            return true;
+        }
+    }
+    return false;
+}
+
+bool SimDevice::failFaultHits(ZuSimJob kind, int n, int* code) const
+{
+    QMutexLocker lock(&m_mutex);
+    for (int key : {static_cast<int>(kind), static_cast<int>(ZU_SIM_JOB_ANY)}) {
+        auto it = m_failAt.find(key);
+        if (it != m_failAt.end() && it->second.n == n) {
+            *code = it->second.code;
+            return true;
+        }
+    }
+    return false;
+}
+
+void SimDevice::setConnectAnswer(int answer)
+{
+    QMutexLocker lock(&m_mutex);
+    m_connectAnswer = answer;
+}
+
+int SimDevice::connectAnswer() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_connectAnswer;
+}
+
+void SimDevice::setLocked(bool locked)
+{
+    QMutexLocker lock(&m_mutex);
+    m_locked = locked;
+}
+
+void SimDevice::setFindMyIPhone(bool on)
+{
+    QMutexLocker lock(&m_mutex);
+    m_findMyIPhone = on;
+}
+
+void SimDevice::setBackupPassword(const QString& password)
+{
+    QMutexLocker lock(&m_mutex);
+    m_password = password;
+}
+
+DeviceProfile SimDevice::profile() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_profile;
+}
+
+DeviceContent SimDevice::content() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_content;
+}
+
+void SimDevice::setContent(const DeviceContent& content)
+{
+    QMutexLocker lock(&m_mutex);
+    m_content = content;
+}
+
+bool SimDevice::hasBackup() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_hasBackup;
+}
+
+DeviceContent SimDevice::backup() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_backup;
+}
+
+void SimDevice::takeBackup()
+{
+    QMutexLocker lock(&m_mutex);
+    m_backup = m_content;
+    m_hasBackup = true;
+}
+
+qint64 SimDevice::freeSpaceLocked() const
+{
+    const qint64 free = m_profile.totalSpace - m_profile.systemSpace - m_content.usedBytes();
+    return qMax<qint64>(0, free);
+}
+
+qint64 SimDevice::freeSpace() const
+{
+    QMutexLocker lock(&m_mutex);
+    return freeSpaceLocked();
+}
+
+qint64 SimDevice::usedSpace() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_profile.totalSpace - freeSpaceLocked();
+}

@@ -1,0 +1,144 @@
+#pragma once
+
+#include "DeviceServices.h"
+#include "Fixture.h"
+#include "SimJob.h"
+
+#include <QMutex>
+
+#include <atomic>
+#include <map>
+#include <memory>
+#include <set>
+#include <vector>
+
+// One simulated iPhone. Known to the library from its first arrival until the
+// process ends; its content follows what the jobs do to it. Every member is
+// guarded by the device's mutex except the attached flag.
+class SimDevice final : public IBaseDevice {
+public:
+    SimDevice(int handle, const Fixture& fixture);
+    ~SimDevice() override = default;
+
+    // IBaseDevice
+    IDeviceJob* Connect(CCallBack* callback) override;
+    int Reserved1() override { return -1; }
+    int GetBaseInfo(DeviceInfo** out) override;
+    int Reserved3() override { return -1; }
+    int GetBackup(IDeviceBackup** out) override;
+    int GetRestore(IDeviceRestore** out) override;
+    int GetEraser(IDeviceEraser** out) override;
+    int GetPrivacyDataManager(IPrivacyDataManager** out) override;
+    int GetDataFiller(IDataFiller** out) override;
+    bool IsFindMyIPhoneOn() override;
+    bool IsBackupEncrypted() override;
+    bool IsLocked() override;
+    int GetDeviceInfo(DeviceInfo** out) override;
+    int GetStorageFilesCategory(ICleanCategory** out) override;
+    int GetPhotoCachesCategory(ICleanCategory** out) override;
+    int GetDownloadedTempCategory(ICleanCategory** out) override;
+    int GetCrashLogsCategory(ICleanCategory** out) override;
+    int GetPhotoCompressCategory(ICleanCategory** out) override;
+    int GetAppManager(IAppManager** out) override;
+    int Reserved19() override { return -1; }
+    int GetLargeFilesCategory(ICleanCategory** out) override;
+    int GetTempFilesCategory(ICleanCategory** out) override;
+    int Reserved22() override { return -1; }
+    int GetPhotoExportCategory(ICleanCategory** out) override;
+    int GetITunesCachesCategory(ICleanCategory** out) override;
+    int VerifyBackupPassword(std::string password) override;
+
+    int handle() const { return m_handle; }
+
+    // Content back to the fixture's; snapshot, faults and answers dropped.
+    void resetFrom(const Fixture& fixture);
+
+    bool isAttached() const { return m_attached.load(); }
+    void setAttached(bool attached) { m_attached = attached; }
+    // The device goes at once (a job that runs sees it gone) and the removal
+    // is reported.
+    void leaveNow();
+    // After a restore: gone shortly, back after the restart unless a fault
+    // keeps it away.
+    void restart();
+
+    // Builds a job unless a fault says the factory hands back none.
+    IDeviceJob* makeJob(ZuSimJob kind, CCallBack* callback, int failType, int stopType,
+                        SimJob::Body body);
+    // Hands out the object unless a fault says the getter fails.
+    template <typename T, typename U>
+    int handOut(ZuSimGetter getter, T** out, U* object)
+    {
+        *out = getterFails(getter) ? nullptr : object;
+        return *out ? 0 : -1;
+    }
+    bool getterFails(int getter) const;
+
+    // Faults (see zudriver_sim.h).
+    void failGetter(int getter);
+    void failJobCreation(int job);
+    void failAtNotification(int job, int n, int code);
+    void leaveDuringJob(int job, int n);
+    void setNoReturnAfterRestart(bool never);
+    void clearFaults();
+    bool leaveFaultHits(ZuSimJob kind, int n);
+    bool failFaultHits(ZuSimJob kind, int n, int* code) const;
+
+    // Answers and settings.
+    void setConnectAnswer(int answer);
+    int connectAnswer() const;
+    void setLocked(bool locked);
+    void setFindMyIPhone(bool on);
+    void setBackupPassword(const QString& password);
+
+    // Content. The callers lock nothing themselves.
+    DeviceProfile profile() const;
+    DeviceContent content() const;
+    void setContent(const DeviceContent& content);
+    // Runs f on the live content under the device's mutex.
+    template <typename F>
+    auto editContent(F f)
+    {
+        QMutexLocker lock(&m_mutex);
+        return f(m_content);
+    }
+    bool hasBackup() const;
+    DeviceContent backup() const;
+    void takeBackup();
+    qint64 freeSpace() const;
+    qint64 usedSpace() const;
+
+private:
+    void fillInfo(DeviceInfo* info) const;
+    qint64 freeSpaceLocked() const;
+
+    const int m_handle;
+    mutable QMutex m_mutex;
+    DeviceProfile m_profile;
+    DeviceContent m_content;
+    DeviceContent m_backup;
+    bool m_hasBackup = false;
+    bool m_locked = false;
+    bool m_findMyIPhone = false;
+    QString m_password;
+    int m_connectAnswer = ZU_NOTIFY_CONNECTED;
+    std::atomic<bool> m_attached{false};
+    DeviceInfo m_info;       // handed out by GetDeviceInfo
+    DeviceInfo m_baseInfo;   // handed out by GetBaseInfo
+    std::vector<std::unique_ptr<SimJob>> m_jobs;
+
+    struct FailAt {
+        int n;
+        int code;
+    };
+    std::set<int> m_failGetters;
+    std::set<int> m_failJobs;
+    std::map<int, FailAt> m_failAt;
+    std::map<int, int> m_leaveAt;
+    bool m_noReturn = false;
+
+    SimBackup m_backupService;
+    SimRestore m_restoreService;
+    SimEraser m_eraserService;
+    SimFiller m_fillerService;
+};

@@ -1,0 +1,80 @@
+#include "SimJob.h"
+
+#include "SimDevice.h"
+#include "Simulator.h"
+
+#include <chrono>
+#include <thread>
+
+SimJob::SimJob(SimDevice* device, ZuSimJob kind, CCallBack* callback, int failType, int stopType,
+               Body body)
+    : m_device(device), m_kind(kind), m_callback(callback), m_failType(failType),
+      m_stopType(stopType), m_body(std::move(body))
+{
+}
+
+int SimJob::Run()
+{
+    if (m_started.exchange(true))
+        return ZU_ERROR_FAILED;
+    Simulator::instance().jobStarted();
+    JobContext context(this);
+    std::thread worker([this, &context] { m_body(context); });
+    worker.join();
+    Simulator::instance().jobEnded();
+    return context.result();
+}
+
+SimDevice* JobContext::device() const
+{
+    return m_job->m_device;
+}
+
+void JobContext::pause(int milliseconds) const
+{
+    const double ms = milliseconds * Simulator::instance().timeScale();
+    if (ms > 0)
+        std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(ms));
+}
+
+void JobContext::fail(int errorCode)
+{
+    if (m_ended)
+        return;
+    m_ended = true;
+    m_result = errorCode < 0 ? errorCode : ZU_ERROR_FAILED;
+    if (m_job->m_callback)
+        m_job->m_callback->OnStateChange(m_job->m_failType, errorCode, 0, nullptr);
+}
+
+bool JobContext::notify(int type, int64_t value1, int64_t value2, void* data)
+{
+    if (m_ended)
+        return false;
+    m_sent += 1;
+    SimDevice* device = m_job->m_device;
+    if (device->leaveFaultHits(m_job->m_kind, m_sent)) {
+        device->leaveNow();
+        fail(ZU_ERROR_DEVICE_GONE);
+        return false;
+    }
+    int failCode = 0;
+    if (device->failFaultHits(m_job->m_kind, m_sent, &failCode)) {
+        fail(failCode);
+        return false;
+    }
+    if (!device->isAttached()) {
+        fail(ZU_ERROR_DEVICE_GONE);
+        return false;
+    }
+    if (!m_job->m_callback)
+        return true;
+    if (m_job->m_callback->OnStateChange(type, value1, value2, data) != -1)
+        return true;
+    m_stoppedByCaller = true;
+    m_ended = true;
+    m_result = -ZU_ERROR_STOPPED;
+    if (m_job->m_stopType != 0)
+        m_job->m_callback->OnStateChange(m_job->m_stopType, ZU_ERROR_STOPPED, 0, nullptr);
+    return false;
+}

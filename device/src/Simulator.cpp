@@ -1,0 +1,173 @@
+#include "Simulator.h"
+
+#include "SimDevice.h"
+#include "SimDeviceManager.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QMutexLocker>
+#include <QtGlobal>
+
+#include <cstdio>
+#include <dlfcn.h>
+
+Simulator& Simulator::instance()
+{
+    // Never destroyed: device objects and jobs may still be in use while the
+    // process ends.
+    static Simulator* s = new Simulator();
+    return *s;
+}
+
+Simulator::Simulator()
+{
+    m_timeScale = scaleFromEnvironment();
+    const QString folder = libraryFolder();
+    m_cacheFolder = folder + QStringLiteral("/temp/");
+    m_backupFolder = folder + QStringLiteral("/backup/");
+    m_manager = new SimDeviceManager();
+    loadFixture(defaultFixturePath());
+}
+
+QString Simulator::libraryFolder()
+{
+    Dl_info info;
+    if (dladdr(reinterpret_cast<void*>(&Simulator::libraryFolder), &info) && info.dli_fname)
+        return QFileInfo(QString::fromLocal8Bit(info.dli_fname)).absolutePath();
+    return QDir::currentPath();
+}
+
+QString Simulator::defaultFixturePath()
+{
+    const QString named = qEnvironmentVariable("ZUDRIVER_FIXTURE");
+    if (!named.isEmpty())
+        return named;
+    return libraryFolder() + QStringLiteral("/zudriver_fixture.json");
+}
+
+double Simulator::scaleFromEnvironment()
+{
+    bool ok = false;
+    const double scale = qEnvironmentVariable("ZUDRIVER_TIME_SCALE").toDouble(&ok);
+    return ok && scale >= 0 ? scale : 1.0;
+}
+
+void Simulator::setTimeScale(double scale)
+{
+    m_timeScale = scale >= 0 ? scale : 0.0;
+}
+
+void Simulator::setError(const QString& message)
+{
+    m_lastError = message;
+    std::fprintf(stderr, "zudriver: %s\n", message.toLocal8Bit().constData());
+}
+
+bool Simulator::hasFixture() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_hasFixture;
+}
+
+Fixture Simulator::fixture() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_fixture;
+}
+
+bool Simulator::loadFixture(const QString& path)
+{
+    Fixture loaded;
+    QString error;
+    if (!Fixture::load(path, &loaded, &error)) {
+        QMutexLocker lock(&m_mutex);
+        setError(error);
+        return false;
+    }
+    std::map<int, SimDevice*> devices;
+    {
+        QMutexLocker lock(&m_mutex);
+        m_fixture = loaded;
+        m_hasFixture = true;
+        m_fixturePath = path;
+        m_lastError.clear();
+        devices = m_devices;
+    }
+    for (auto& entry : devices)
+        entry.second->resetFrom(loaded);
+    return true;
+}
+
+QString Simulator::fixturePath() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_hasFixture ? m_fixturePath : QString();
+}
+
+QString Simulator::lastError() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_lastError;
+}
+
+SimDevice* Simulator::device(int handle, bool create)
+{
+    QMutexLocker lock(&m_mutex);
+    auto it = m_devices.find(handle);
+    if (it != m_devices.end())
+        return it->second;
+    if (!create || !m_hasFixture)
+        return nullptr;
+    SimDevice* device = new SimDevice(handle, m_fixture);
+    m_devices[handle] = device;
+    return device;
+}
+
+std::map<int, SimDevice*> Simulator::devices() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_devices;
+}
+
+QString Simulator::cacheFolder() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_cacheFolder;
+}
+
+void Simulator::setCacheFolder(const QString& path)
+{
+    QMutexLocker lock(&m_mutex);
+    m_cacheFolder = path.endsWith(QLatin1Char('/')) ? path : path + QLatin1Char('/');
+}
+
+QString Simulator::backupFolder() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_backupFolder;
+}
+
+void Simulator::setBackupFolder(const QString& path)
+{
+    QMutexLocker lock(&m_mutex);
+    m_backupFolder = path.endsWith(QLatin1Char('/')) ? path : path + QLatin1Char('/');
+}
+
+bool Simulator::reset()
+{
+    m_manager->reset();
+    m_autoArrival = false;
+    m_timeScale = scaleFromEnvironment();
+    for (auto& entry : devices()) {
+        entry.second->setAttached(false);
+        entry.second->clearFaults();
+    }
+    {
+        QMutexLocker lock(&m_mutex);
+        const QString folder = libraryFolder();
+        m_cacheFolder = folder + QStringLiteral("/temp/");
+        m_backupFolder = folder + QStringLiteral("/backup/");
+        m_hasFixture = false;
+    }
+    return loadFixture(defaultFixturePath());
+}

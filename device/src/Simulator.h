@@ -1,0 +1,70 @@
+#pragma once
+
+#include "Fixture.h"
+
+#include <QMutex>
+#include <QString>
+
+#include <atomic>
+#include <map>
+
+class SimDevice;
+class SimDeviceManager;
+
+// The process-wide state of the simulated library: the fixture, the known
+// devices (kept until the process ends, so pointers handed out stay valid),
+// the time scale, the output folders and the device manager. Created on first
+// use and never destroyed. Thread-safe.
+class Simulator {
+public:
+    static Simulator& instance();
+
+    double timeScale() const { return m_timeScale.load(); }
+    void setTimeScale(double scale);
+
+    // Fixture in use; false when none could be loaded.
+    bool hasFixture() const;
+    Fixture fixture() const;
+    bool loadFixture(const QString& path);
+    QString fixturePath() const;
+    QString lastError() const;
+
+    // Known device of the handle; created from the fixture when create is set.
+    SimDevice* device(int handle, bool create);
+    std::map<int, SimDevice*> devices() const;
+    SimDeviceManager* manager() { return m_manager; }
+
+    QString cacheFolder() const;
+    void setCacheFolder(const QString& path);
+    QString backupFolder() const;
+    void setBackupFolder(const QString& path);
+
+    bool autoArrival() const { return m_autoArrival.load(); }
+    void setAutoArrival(bool enabled) { m_autoArrival = enabled; }
+
+    bool reset();
+
+    void jobStarted() { m_runningJobs.fetch_add(1); }
+    void jobEnded() { m_runningJobs.fetch_sub(1); }
+    int runningJobs() const { return m_runningJobs.load(); }
+
+private:
+    Simulator();
+    static QString libraryFolder();
+    static QString defaultFixturePath();
+    static double scaleFromEnvironment();
+    void setError(const QString& message);
+
+    mutable QMutex m_mutex;
+    Fixture m_fixture;
+    bool m_hasFixture = false;
+    QString m_fixturePath;
+    QString m_lastError;
+    QString m_cacheFolder;
+    QString m_backupFolder;
+    std::map<int, SimDevice*> m_devices;
+    SimDeviceManager* m_manager = nullptr;
+    std::atomic<double> m_timeScale{1.0};
+    std::atomic<bool> m_autoArrival{true};
+    std::atomic<int> m_runningJobs{0};
+};
