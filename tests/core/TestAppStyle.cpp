@@ -3,6 +3,8 @@
 
 #include <QtTest>
 
+#include <ctime>
+
 class TestAppStyle : public QObject
 {
     Q_OBJECT
@@ -14,6 +16,8 @@ private slots:
     void folders();
     void deviceTime_data();
     void deviceTime();
+    void deviceTimeAcrossDst_data();
+    void deviceTimeAcrossDst();
 };
 
 void TestAppStyle::fonts_data()
@@ -100,6 +104,40 @@ void TestAppStyle::deviceTime()
     QFETCH(QString, utc);
     QCOMPARE(DeviceTime::toLocal(seconds).toUTC().toString(Qt::ISODate), utc);
     QCOMPARE(DeviceTime::toLocal(seconds).timeSpec(), Qt::LocalTime);
+}
+
+// Local display must follow the zone's own offset on each side of a change.
+void TestAppStyle::deviceTimeAcrossDst_data()
+{
+    QTest::addColumn<qint64>("seconds");
+    QTest::addColumn<QString>("local");
+    QTest::addColumn<int>("offset");
+    QTest::newRow("last second of winter time") << qint64(733539599) << "2024-03-31 01:59:59" << 3600;
+    QTest::newRow("first second of summer time") << qint64(733539600) << "2024-03-31 03:00:00" << 7200;
+    QTest::newRow("summer noon") << qint64(741528000) << "2024-07-01 14:00:00" << 7200;
+    QTest::newRow("last second of summer time") << qint64(751683599) << "2024-10-27 02:59:59" << 7200;
+    QTest::newRow("first second of winter time") << qint64(751683600) << "2024-10-27 02:00:00" << 3600;
+}
+
+void TestAppStyle::deviceTimeAcrossDst()
+{
+    QFETCH(qint64, seconds);
+    QFETCH(QString, local);
+    QFETCH(int, offset);
+    const QByteArray oldTz = qgetenv("TZ");
+    const bool hadTz = qEnvironmentVariableIsSet("TZ");
+    qputenv("TZ", "Europe/Berlin");
+    tzset();
+    const QDateTime t = DeviceTime::toLocal(seconds);
+    const QString shown = DeviceTime::format(seconds, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    const int shownOffset = t.offsetFromUtc();
+    if (hadTz)
+        qputenv("TZ", oldTz);
+    else
+        qunsetenv("TZ");
+    tzset();
+    QCOMPARE(shown, local);
+    QCOMPARE(shownOffset, offset);
 }
 
 QTEST_MAIN(TestAppStyle)
