@@ -208,6 +208,11 @@ int ZuSimRecordCount(int handle, const char* kind, bool withDeleted)
     return device->content().count(QString::fromUtf8(kind), withDeleted);
 }
 
+int ZuSimPendingEvents()
+{
+    return Simulator::instance().manager()->pendingCount();
+}
+
 int ZuSimRunningJobs()
 {
     return Simulator::instance().runningJobs();

@@ -58,6 +58,12 @@ void SimDeviceManager::reset()
     m_userValue = nullptr;
 }
 
+int SimDeviceManager::pendingCount()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return static_cast<int>(m_events.size());
+}
+
 void SimDeviceManager::run()
 {
     for (;;) {

@@ -24,6 +24,7 @@ public:
     void schedule(int connectType, int handle, int delayMs);
     // Drops pending events and the receiver; waits for a delivery in progress.
     void reset();
+    int pendingCount();
 
 private:
     struct Event {

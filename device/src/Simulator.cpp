@@ -8,7 +8,6 @@
 #include <QMutexLocker>
 #include <QtGlobal>
 
-#include <cstdio>
 #include <dlfcn.h>
 
 Simulator& Simulator::instance()
@@ -60,7 +59,7 @@ void Simulator::setTimeScale(double scale)
 void Simulator::setError(const QString& message)
 {
     m_lastError = message;
-    std::fprintf(stderr, "zudriver: %s\n", message.toLocal8Bit().constData());
+    qWarning("zudriver: %s", qPrintable(message));
 }
 
 bool Simulator::hasFixture() const

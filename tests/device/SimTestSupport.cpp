@@ -1,0 +1,101 @@
+#include "SimTestSupport.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QMutexLocker>
+
+int RecordingCallback::OnStateChange(int type, int64_t value1, int64_t value2, void* data)
+{
+    Note note;
+    note.type = type;
+    note.value1 = value1;
+    note.value2 = value2;
+    note.data = data;
+    note.thread = std::this_thread::get_id();
+    if (runReturned)
+        late += 1;
+    if (inspect)
+        inspect(note);
+    {
+        QMutexLocker lock(&m_mutex);
+        m_notes.append(note);
+    }
+    return answer ? answer(note) : 0;
+}
+
+QVector<Note> RecordingCallback::notes() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_notes;
+}
+
+QVector<int> RecordingCallback::types() const
+{
+    QVector<int> out;
+    for (const Note& n : notes())
+        out.append(n.type);
+    return out;
+}
+
+int DeviceEvents::AppleDevCallback(int connectType, int handle, void* userValue)
+{
+    QMutexLocker lock(&m_mutex);
+    m_events.append(DeviceEvent{connectType, handle, userValue, std::this_thread::get_id()});
+    m_changed.wakeAll();
+    return 0;
+}
+
+bool DeviceEvents::waitForCount(int count, int timeoutMs)
+{
+    QDeadlineTimer deadline(timeoutMs);
+    QMutexLocker lock(&m_mutex);
+    while (m_events.size() < count) {
+        if (!m_changed.wait(&m_mutex, deadline))
+            return m_events.size() >= count;
+    }
+    return true;
+}
+
+QVector<DeviceEvent> DeviceEvents::events() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_events;
+}
+
+int runJob(IDeviceJob* job, RecordingCallback& callback)
+{
+    const int result = job->Run();
+    callback.runReturned = true;
+    return result;
+}
+
+void resetLibrary(const QString& dir)
+{
+    ZuSimReset();
+    ZuSimSetCacheFolder(QDir(dir).filePath(QStringLiteral("cache")).toUtf8().constData());
+    ZuSimSetBackupFolder(QDir(dir).filePath(QStringLiteral("backup")).toUtf8().constData());
+}
+
+IBaseDevice* attachDefaultDevice(DeviceEvents& events)
+{
+    IDeviceManager* manager = nullptr;
+    CreateDeviceManager(&manager);
+    manager->Start(&events, &events);
+    const int before = events.events().size();
+    ZuSimAttachDevice(ZuSimDefaultHandle(), 0);
+    if (!events.waitForCount(before + 1))
+        return nullptr;
+    IBaseDevice* device = nullptr;
+    GetiOSPrivacyCleanDevice(&device, ZuSimDefaultHandle());
+    return device;
+}
+
+QString writeFile(const QString& dir, const QString& name, const QByteArray& text)
+{
+    const QString path = QDir(dir).filePath(name);
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        file.write(text);
+    return path;
+}
