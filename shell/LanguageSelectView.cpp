@@ -1,0 +1,167 @@
+#include "LanguageSelectView.h"
+
+#include "AppStyle.h"
+#include "Log.h"
+#include "ProgramStart.h"
+#include "SiblingProgram.h"
+#include "ZuWindowShadow.h"
+#include "ui_LanguageSelectView.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+
+namespace {
+
+struct LanguageRow
+{
+    const char *shown; // UTF-8, never translated
+    const char *written;
+};
+
+const LanguageRow kLanguages[] = {
+    {"English", "English"},
+    {"\xe4\xb8\xad\xe6\x96\x87\xe7\xae\x80\xe4\xbd\x93", "Chinese"}, // 中文简体
+    {"Espa\xc3\xb1ol", "Spanish"},
+    {"Italiano", "Italian"},
+    {"Fran\xc3\xa7" "ais", "French"},
+    {"\xe6\x97\xa5\xe6\x9c\xac\xe8\xaa\x9e", "Japanese"}, // 日本語
+    {"Portugu\xc3\xaas", "Portuguese"},
+    {"Nederlands", "Dutch"},
+    {"Deutsch", "German"},
+};
+constexpr int kLanguageCount = int(sizeof(kLanguages) / sizeof(kLanguages[0]));
+
+} // namespace
+
+LanguageSelectView::LanguageSelectView(QWidget *parent)
+    : QDialog(parent)
+    , ui(new Ui::LanguageSelectView)
+{
+    ui->setupUi(this);
+    initDialog();
+    loadLanguages();
+}
+
+LanguageSelectView::~LanguageSelectView()
+{
+    delete ui;
+}
+
+int LanguageSelectView::languageCount()
+{
+    return kLanguageCount;
+}
+
+QString LanguageSelectView::shownName(int index)
+{
+    return index >= 0 && index < kLanguageCount ? QString::fromUtf8(kLanguages[index].shown) : QString();
+}
+
+QString LanguageSelectView::writtenName(int index)
+{
+    return index >= 0 && index < kLanguageCount ? QString::fromLatin1(kLanguages[index].written) : QString();
+}
+
+void LanguageSelectView::initDialog()
+{
+    m_currentIndex = 0;
+    setWindowFlags(windowFlags() | Qt::FramelessWindowHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint);
+    setAttribute(Qt::WA_TranslucentBackground);
+
+    ui->widget_2->setMoveTarget(this, 5, 5, true);
+    ui->widget_2->setTitle(tr("Language"));
+
+    const QColor white(255, 255, 255);
+    ui->pushButton->setStateImages(QStringLiteral("common_button_normal.png"), QStringLiteral("common_button_hover.png"),
+                                   QStringLiteral("common_button_pressing.png"), QString(), QString());
+    ui->pushButton->setTextRect(QRect(0, 0, 90, 30));
+    ui->pushButton->setStateTextColors(white, white, white, white, white);
+    ui->pushButton_2->setStateImages(QStringLiteral("common2_button_normal.png"),
+                                     QStringLiteral("common_button_hover.png"),
+                                     QStringLiteral("common_button_pressing.png"), QString(), QString());
+    ui->pushButton_2->setTextRect(QRect(0, 0, 90, 30));
+    ui->pushButton_2->setStateTextColors(QColor(41, 144, 255), white, white, white, white);
+
+    connect(ui->pushButton, &QPushButton::clicked, this, &LanguageSelectView::writeText);
+    connect(ui->pushButton_2, &QPushButton::clicked, this, &QDialog::close);
+
+    ui->label_3->setText(tr("The progam will restart to apply your changes. Please wait.").arg(QStringLiteral("Vesto Free")));
+
+    const AppStyle &style = AppStyle::instance();
+    for (QWidget *w : {static_cast<QWidget *>(ui->label), static_cast<QWidget *>(ui->comboBox),
+                       static_cast<QWidget *>(ui->label_4), static_cast<QWidget *>(ui->pushButton),
+                       static_cast<QWidget *>(ui->pushButton_2)})
+        w->setFont(style.fontForStyle(8));
+    ui->label_3->setFont(style.fontForStyle(6));
+}
+
+void LanguageSelectView::loadLanguages()
+{
+    QStringList names;
+    for (int i = 0; i < kLanguageCount; ++i)
+        names << shownName(i);
+    ui->comboBox->setItemList(names);
+
+    if (!QDir(translationFolderPath()).exists())
+        return;
+    QFile file(languageFilePath());
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    const QString name = QString::fromUtf8(file.readAll());
+    file.close();
+
+    // Compared whole and untrimmed: "English\n" is no language and falls back to row 0.
+    for (int i = 0; i < kLanguageCount; ++i) {
+        if (name == writtenName(i)) {
+            m_currentIndex = i;
+            break;
+        }
+    }
+    ui->comboBox->setCurrentIndex(qMin(m_currentIndex, ui->comboBox->count() - 1));
+}
+
+void LanguageSelectView::writeText()
+{
+    const int row = ui->comboBox->currentIndex();
+    if (row == m_currentIndex) {
+        close();
+        return;
+    }
+    const int index = row >= 0 && row < kLanguageCount ? row : 0;
+    if (!writeLanguageName(writtenName(index))) {
+        // The choice stays pending, so pressing OK again retries the write.
+        ui->label_3->setText(tr("The language could not be saved. Please make sure the program folder is writable, "
+                                "then try again."));
+        return;
+    }
+    m_currentIndex = index;
+    emit LanguageChangeCloseService();
+}
+
+bool LanguageSelectView::writeLanguageName(const QString &name)
+{
+    const QString path = languageFilePath();
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        writeLog("language file cannot be written: %s", path.toUtf8().constData());
+        return false;
+    }
+    file.write(name.toUtf8());
+    if (!file.commit()) {
+        writeLog("language file cannot be written: %s", path.toUtf8().constData());
+        return false;
+    }
+    return true;
+}
+
+void LanguageSelectView::restartApplication()
+{
+    SiblingProgram::startDetached(QStringLiteral("RestartApp.exe"));
+}
+
+void LanguageSelectView::paintEvent(QPaintEvent *event)
+{
+    paintWindowShadow(this);
+    QWidget::paintEvent(event);
+}

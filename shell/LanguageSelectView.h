@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QDialog>
+
+namespace Ui {
+class LanguageSelectView;
+}
+
+// The language dialog: nine languages, each under its own name, with the one
+// the language file names preselected. OK with a new choice writes its English
+// name into the language file and emits LanguageChangeCloseService(); the
+// receiver restarts the program, which then loads the translation. The dialog
+// never loads a translation itself. Modal, GUI thread only; owns its form.
+class LanguageSelectView : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit LanguageSelectView(QWidget *parent = nullptr);
+    ~LanguageSelectView() override;
+
+    // The name shown in the list and the name written to the file, for rows 0..8.
+    static int languageCount();
+    static QString shownName(int index);
+    static QString writtenName(int index);
+
+    int currentIndex() const { return m_currentIndex; }
+
+signals:
+    void LanguageChangeCloseService();
+
+public slots:
+    void writeText();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void initDialog();
+    void loadLanguages();
+    // Writes the name whole (UTF-8, no line end, no byte-order mark); false leaves
+    // the previous file as it was.
+    static bool writeLanguageName(const QString &name);
+    // Not called by the program: the restart is the main window's job.
+    void restartApplication();
+
+    Ui::LanguageSelectView *ui;
+    int m_currentIndex = 0;
+};
