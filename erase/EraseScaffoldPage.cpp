@@ -1,0 +1,48 @@
+// SCAFFOLD: replaced when this feature is built
+#include "EraseScaffoldPage.h"
+
+#include "GlobalData.h"
+#include "SizeText.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+EraseScaffoldPage::EraseScaffoldPage(const QString &feature, int index, QWidget *parent)
+    : QWidget(parent)
+    , m_label(new QLabel(this))
+    , m_heading(tr("%1, page %2: not built yet").arg(feature).arg(index))
+{
+    auto *layout = new QVBoxLayout(this);
+    m_label->setObjectName(QStringLiteral("labelNotBuilt"));
+    m_label->setAlignment(Qt::AlignCenter);
+    m_label->setWordWrap(true);
+    m_label->setStyleSheet(QStringLiteral("color: rgb(120, 120, 120);"));
+    m_label->setText(m_heading);
+    layout->addWidget(m_label);
+}
+
+void EraseScaffoldPage::setDetail(const QString &detail)
+{
+    m_label->setText(m_heading + QLatin1Char('\n') + detail);
+}
+
+QString EraseScaffoldPage::text() const
+{
+    return m_label->text();
+}
+
+int nextEraseRefreshStamp()
+{
+    static int stamp = 0;
+    return ++stamp;
+}
+
+QString eraseDeviceText()
+{
+    const DeviceInfoRecord &info = CGlobalData::GetInstance()->m_deviceInfo;
+    if (info.m_freeSpace < 0 || info.m_totalSpace <= 0 || info.m_freeSpace > info.m_totalSpace)
+        return info.m_deviceName;
+    return EraseScaffoldPage::tr("%1: %2 free of %3")
+        .arg(info.m_deviceName, formatSize(quint64(info.m_freeSpace), 2),
+             formatSize(quint64(info.m_totalSpace), 2));
+}

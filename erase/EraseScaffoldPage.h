@@ -1,0 +1,30 @@
+// SCAFFOLD: replaced when this feature is built
+#pragma once
+
+#include <QWidget>
+
+class QLabel;
+
+// A stand-in page of an erase flow that is not built yet: a plain page with a visible
+// "not built yet" line. GUI thread only.
+class EraseScaffoldPage : public QWidget
+{
+    Q_OBJECT
+
+public:
+    EraseScaffoldPage(const QString &feature, int index, QWidget *parent = nullptr);
+
+    void setDetail(const QString &detail);
+    QString text() const;
+
+private:
+    QLabel *m_label;
+    QString m_heading;
+};
+
+// Every RefreshDeviceInfo of the stand-ins takes the next number, so a test can see the
+// order in which the panels were refreshed.
+int nextEraseRefreshStamp();
+
+// "name: free of total" from the scan data store's device block.
+QString eraseDeviceText();

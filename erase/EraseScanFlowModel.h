@@ -1,0 +1,31 @@
+// SCAFFOLD: replaced when this feature is built
+#pragma once
+
+#include "ZuModel.h"
+
+class DeviceRestartView;
+class EraseSafeConfirm;
+class EraseTabPage;
+class ZuScanResultView;
+
+// Common stand-in of the deleted-files and private-data erase models: 0 start,
+// 1 analysis, 2 scan results, 3 confirmation, 4 erase progress, 5 restart, 6 fill,
+// 7 return, 8 result, 9 finished.
+class EraseScanFlowModel : public ZuModel
+{
+    Q_OBJECT
+
+public:
+    EraseScanFlowModel(const QString &feature, QWidget *parent);
+
+    EraseTabPage *startPage() const { return m_startPage; }
+    ZuScanResultView *scanResultView() const { return m_scanResultView; }
+    EraseSafeConfirm *confirmPage() const { return m_confirmPage; }
+    DeviceRestartView *restartPage() const { return m_restartPage; }
+
+private:
+    EraseTabPage *m_startPage;
+    ZuScanResultView *m_scanResultView;
+    EraseSafeConfirm *m_confirmPage;
+    DeviceRestartView *m_restartPage;
+};

@@ -1,0 +1,14 @@
+#pragma once
+
+class QString;
+
+// The erase security level: 0 High (two fill passes), 1 Medium (one pass), 2 Low (none).
+// One value for the whole process, Medium at every start; only the level dialog and the
+// main window's level slot write it. GUI thread only.
+extern int securityLevel;
+
+// Fill passes a level asks for: 2, 1 or 0; any other value counts as Medium.
+int fillPassesForLevel(int level);
+
+// The file that keeps the last confirmed choice: application folder + "/Level".
+QString securityLevelFilePath();

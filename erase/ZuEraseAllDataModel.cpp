@@ -1,0 +1,42 @@
+// SCAFFOLD: replaced when this feature is built
+#include "ZuEraseAllDataModel.h"
+
+#include "EraseAllDataView.h"
+#include "EraseScaffoldPage.h"
+
+ZuEraseAllDataModel *ZuEraseAllDataModel::s_instance = nullptr;
+
+ZuEraseAllDataModel::ZuEraseAllDataModel(QWidget *parent)
+    : ZuModel(parent)
+{
+    const QString feature = tr("Erase All Data");
+    m_startPage = new EraseScaffoldPage(feature, 0, this);
+    addPage(0, m_startPage);
+    m_levelPage = new EraseAllDataView(feature, 1, this);
+    addPage(1, m_levelPage);
+    for (int index = 2; index <= 11; ++index)
+        addPage(index, new EraseScaffoldPage(feature, index, this));
+    s_instance = this;
+}
+
+ZuEraseAllDataModel::~ZuEraseAllDataModel()
+{
+    if (s_instance == this)
+        s_instance = nullptr;
+}
+
+ZuEraseAllDataModel *ZuEraseAllDataModel::GetInstance()
+{
+    return s_instance;
+}
+
+void ZuEraseAllDataModel::RefreshDeviceInfo()
+{
+    m_refreshStamp = nextEraseRefreshStamp();
+    m_startPage->setDetail(eraseDeviceText());
+}
+
+void ZuEraseAllDataModel::SwitchToPage(int page)
+{
+    SwitchPage(page);
+}

@@ -1,0 +1,67 @@
+// SCAFFOLD: replaced when this feature is built
+#include "ZuEraseFragmentDataModel.h"
+
+#include "DeviceRestartView.h"
+#include "DeviceSettingsFiles.h"
+#include "EraseSafeConfirm.h"
+#include "EraseScaffoldPage.h"
+#include "GlobalData.h"
+#include "ZuFragmentAppView.h"
+
+ZuEraseFragmentDataModel *ZuEraseFragmentDataModel::s_instance = nullptr;
+
+ZuEraseFragmentDataModel::ZuEraseFragmentDataModel(QWidget *parent)
+    : ZuModel(parent)
+{
+    const QString feature = tr("Erase Private Fragments");
+    m_startPage = new EraseScaffoldPage(feature, 0, this);
+    m_appView = new ZuFragmentAppView(feature, 2, this);
+    m_confirmPage = new EraseSafeConfirm(feature, 3, this);
+    m_restartPage = new DeviceRestartView(1, feature, 5, this);
+    for (int index = 0; index <= 9; ++index) {
+        QWidget *page = nullptr;
+        switch (index) {
+        case 0:
+            page = m_startPage;
+            break;
+        case 2:
+            page = m_appView;
+            break;
+        case 3:
+            page = m_confirmPage;
+            break;
+        case 5:
+            page = m_restartPage;
+            break;
+        default:
+            page = new EraseScaffoldPage(feature, index, this);
+            break;
+        }
+        addPage(index, page);
+    }
+    s_instance = this;
+}
+
+ZuEraseFragmentDataModel::~ZuEraseFragmentDataModel()
+{
+    if (s_instance == this)
+        s_instance = nullptr;
+}
+
+ZuEraseFragmentDataModel *ZuEraseFragmentDataModel::GetInstance()
+{
+    return s_instance;
+}
+
+void ZuEraseFragmentDataModel::RefreshDeviceInfo()
+{
+    m_refreshStamp = nextEraseRefreshStamp();
+    m_startPage->setDetail(eraseDeviceText());
+}
+
+void ZuEraseFragmentDataModel::startAppScan()
+{
+    m_appSizeRecords.clear();
+    readCleanIni(&m_appSizeRecords);
+    appSizeRecordFor(&m_appSizeRecords, CGlobalData::GetInstance()->m_deviceInfo.m_deviceId);
+}

@@ -1,0 +1,669 @@
+#include "MainView.h"
+
+#include "AppStyle.h"
+#include "Controller.h"
+#include "CrashReport.h"
+#include "DeviceConnectModel.h"
+#include "DeviceRestartView.h"
+#include "DeviceSettingsFiles.h"
+#include "EraseSafeConfirm.h"
+#include "EraseTabPage.h"
+#include "EraseTipDialog.h"
+#include "Log.h"
+#include "SecurityLevel.h"
+#include "TaskCallback.h"
+#include "TimeScale.h"
+#include "ZuEraseAllDataModel.h"
+#include "ZuEraseDeletedFilesModel.h"
+#include "ZuEraseFragmentDataModel.h"
+#include "ZuErasePrivateDataModel.h"
+#include "ZuFragmentAppView.h"
+#include "ZuMessageBox.h"
+#include "ZuModel.h"
+#include "ZuOneKeyClearModel.h"
+#include "ZuScanResultView.h"
+#include "ZuStyleButton.h"
+#include "ZuStyleWidget.h"
+#include "ZuTabControlWidget.h"
+#include "ZuWindowShadow.h"
+
+#include <QApplication>
+#include <QDebug>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QLabel>
+#include <QStackedWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+MainView *MainView::s_instance = nullptr;
+bool MainView::s_programState = false;
+
+namespace {
+
+const int kModelCount = 6;
+const int kConnectModel = 5;
+const int kTrustRecheckMs = 5000;
+
+enum DeviceState { Disconnected = 0, Connecting = 1, NeedsTrust = 2, Connected = 3 };
+
+ZuStyleButton *makeTitleButton(QWidget *parent, const char *name, const QString &toolTip)
+{
+    auto *button = new ZuStyleButton(parent);
+    button->setObjectName(QLatin1String(name));
+    button->setFixedSize(24, 24);
+    button->setToolTip(toolTip);
+    return button;
+}
+
+// TEMPORARY until the engine's fill posting lands.
+template <typename C>
+auto postFillImpl(C *controller, int) -> decltype(controller->PostFillTask(), void())
+{
+    controller->PostFillTask();
+}
+template <typename C>
+void postFillImpl(C *, long)
+{
+}
+void postFill(CController *controller)
+{
+    postFillImpl(controller, 0);
+}
+
+} // namespace
+
+MainView::MainView(QWidget *parent)
+    : QWidget(parent)
+{
+    setupForm();
+    s_instance = this;
+    InitWindow();
+}
+
+MainView::~MainView()
+{
+    if (m_crashReport) {
+        releaseCrashReport(m_crashReport);
+        m_crashReport = nullptr;
+    }
+    // The models reach the window while they go; they must not find it half destroyed.
+    delete m_widgetMain;
+    m_widgetMain = nullptr;
+    if (s_instance == this)
+        s_instance = nullptr;
+}
+
+MainView *MainView::GetInstance()
+{
+    return s_instance;
+}
+
+void MainView::setupForm()
+{
+    setObjectName(QStringLiteral("MainView"));
+    setFixedSize(1013, 673);
+    setWindowIcon(QIcon(QStringLiteral(":/TekmaroClean/Resources/logo.png")));
+    setWindowTitle(tr("Tekmaro Vesto Pro"));
+
+    auto *gridLayout = new QGridLayout(this);
+    gridLayout->setObjectName(QStringLiteral("gridLayout"));
+    gridLayout->setSpacing(0);
+    gridLayout->setContentsMargins(5, 5, 5, 5);
+
+    m_widgetBase = new QWidget(this);
+    m_widgetBase->setObjectName(QStringLiteral("widgetBase"));
+    gridLayout->addWidget(m_widgetBase, 0, 0);
+
+    auto *verticalLayout = new QVBoxLayout(m_widgetBase);
+    verticalLayout->setObjectName(QStringLiteral("verticalLayout_2"));
+    verticalLayout->setSpacing(0);
+    verticalLayout->setContentsMargins(0, 0, 0, 0);
+
+    m_widgetTitle = new ZuStyleWidget(m_widgetBase);
+    m_widgetTitle->setObjectName(QStringLiteral("widgetTitle"));
+    m_widgetTitle->setFixedHeight(40);
+    verticalLayout->addWidget(m_widgetTitle);
+
+    auto *titleLayout = new QHBoxLayout(m_widgetTitle);
+    titleLayout->setObjectName(QStringLiteral("horizontalLayout"));
+    titleLayout->setSpacing(6);
+    titleLayout->setContentsMargins(10, 8, 16, 8);
+    m_lbLogo = new QLabel(m_widgetTitle);
+    m_lbLogo->setObjectName(QStringLiteral("lbLogo"));
+    m_lbLogo->setFixedSize(22, 22);
+    m_lbLogo->setScaledContents(true);
+    titleLayout->addWidget(m_lbLogo);
+    m_lbProduct = new QLabel(m_widgetTitle);
+    m_lbProduct->setObjectName(QStringLiteral("lbProduct"));
+    m_lbProduct->setStyleSheet(QStringLiteral("color: rgb(72, 72, 72);"));
+    titleLayout->addWidget(m_lbProduct);
+    titleLayout->addSpacerItem(new QSpacerItem(530, 21, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    auto *buttonLayout = new QHBoxLayout;
+    buttonLayout->setObjectName(QStringLiteral("horizontalLayout_3"));
+    buttonLayout->setSpacing(2);
+    m_btnFeedback = makeTitleButton(m_widgetTitle, "btnFeedback", tr("Feedback"));
+    m_btnFeedback->setWhatsThis(tr("Feedback"));
+    m_btnMenu = makeTitleButton(m_widgetTitle, "btnMenu", tr("Tools"));
+    m_btnMenu->setWhatsThis(tr("Tools"));
+    m_btnMini = makeTitleButton(m_widgetTitle, "btnMini", tr("Minimize"));
+    m_btnClose = makeTitleButton(m_widgetTitle, "btnClose", tr("Close"));
+    for (ZuStyleButton *button : {m_btnFeedback, m_btnMenu, m_btnMini, m_btnClose})
+        buttonLayout->addWidget(button);
+    titleLayout->addLayout(buttonLayout);
+
+    m_line = new QFrame(m_widgetBase);
+    m_line->setObjectName(QStringLiteral("line"));
+    m_line->setFrameShape(QFrame::HLine);
+    m_line->setFrameShadow(QFrame::Plain);
+    m_line->setFixedHeight(1);
+    m_line->setStyleSheet(QStringLiteral("background-color: #e6e6e6;\ncolor:#e6e6e6;"));
+    verticalLayout->addWidget(m_line);
+
+    auto *body = new QWidget(m_widgetBase);
+    body->setObjectName(QStringLiteral("widget"));
+    verticalLayout->addWidget(body);
+    auto *bodyLayout = new QHBoxLayout(body);
+    bodyLayout->setObjectName(QStringLiteral("horizontalLayout_2"));
+    bodyLayout->setSpacing(0);
+    bodyLayout->setContentsMargins(0, 0, 0, 0);
+
+    m_widgetLeft = new ZuTabControlWidget(body);
+    m_widgetLeft->setObjectName(QStringLiteral("widgetLeft"));
+    m_widgetLeft->setFixedWidth(135);
+    m_widgetLeft->setMaximumHeight(621);
+    m_widgetLeft->setStyleSheet(QStringLiteral("background-color: rgb(233, 243, 254);"));
+    bodyLayout->addWidget(m_widgetLeft);
+
+    m_widgetMain = new QStackedWidget(body);
+    m_widgetMain->setObjectName(QStringLiteral("widgetMain"));
+    m_widgetMain->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    m_widgetMain->setMaximumHeight(620);
+    m_widgetMain->setStyleSheet(QStringLiteral("background-color:rgb(255, 255, 255)"));
+    bodyLayout->addWidget(m_widgetMain);
+}
+
+void MainView::InitWindow()
+{
+    setWindowFlags(windowFlags() | Qt::FramelessWindowHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowMinMaxButtonsHint);
+    setAttribute(Qt::WA_TranslucentBackground);
+    m_widgetTitle->setMoveTarget(this, 5, 5, true);
+    m_widgetBase->setAttribute(Qt::WA_TranslucentBackground);
+
+    Init();
+    InitTitle();
+    InitTitleBarImages();
+    InitMenu();
+    InitTabBar();
+    CreateModels();
+    ConnectButtons();
+
+    m_trustTimer = new QTimer(this);
+    connect(m_trustTimer, &QTimer::timeout, this, &MainView::SlotCloseTrustDig);
+}
+
+void MainView::Init()
+{
+    m_crashReport = setupCrashReport(QCoreApplication::instance());
+    m_updateClient = nullptr;
+
+    QTimer::singleShot(1000, this, &MainView::SlotCheckVersion);
+
+    CTaskCallback *hub = CTaskCallback::GetInstance();
+    connect(hub, &CTaskCallback::singalDevConnToPC, this, &MainView::SlotDevConnectToPC);
+    connect(hub, &CTaskCallback::singalDevDisconnFromPC, this, &MainView::SlotDevDisconnectFromPC);
+    // The handle tells the connected device apart from others (slotConnToDev).
+    connect(hub, &CTaskCallback::signalConnToDev, this, &MainView::slotConnToDev);
+    connect(hub, &CTaskCallback::signalsiTunesClose, this, &MainView::SlotCloseiTunesTip);
+
+    CController *controller = CController::GetInstance();
+    controller->SetDevConnectCallback(NotifyDevConnToPC, this);
+    controller->SetDevDisconnectCallback(NotifyDevDisconnFromPC, this);
+    controller->StartDeviceMonitor();
+
+    ensureFileExists(settingsFilePath(kCleanIniFileName));
+    ensureFileExists(settingsFilePath(kConfigIniFileName));
+    ensureFileExists(settingsFilePath(kCleanSizeConfigFileName));
+}
+
+void MainView::InitTitle()
+{
+    const AppStyle &style = AppStyle::instance();
+    m_widgetBase->setFont(style.fontForStyle(0));
+    m_widgetTitle->setFont(style.fontForStyle(2));
+    m_widgetMain->setFont(style.fontForStyle(0));
+    m_lbProduct->setText(QStringLiteral("Tekmaro Vesto Free") + style.titleSuffix());
+    m_lbProduct->setFont(style.fontForStyle(0));
+    QPalette palette = m_widgetTitle->palette();
+    palette.setColor(QPalette::WindowText, style.colorForIndex(2));
+    m_widgetTitle->setPalette(palette);
+}
+
+void MainView::InitTitleBarImages()
+{
+    const QString skin = AppStyle::instance().skinPath();
+    m_widgetTitle->setBackgroundImage(skin + QStringLiteral("title_bg_white.png"));
+    m_lbLogo->setPixmap(QPixmap(skin + QStringLiteral("/vestofree_icon_22.png")));
+    const struct {
+        ZuStyleButton *button;
+        const char *base;
+    } buttons[] = {{m_btnClose, "close"}, {m_btnMini, "mini"}, {m_btnMenu, "tools"}, {m_btnFeedback, "feedback"}};
+    for (const auto &entry : buttons) {
+        const QString base = skin + QLatin1String(entry.base);
+        entry.button->setImages(base + QStringLiteral("_icon_normal.png"),
+                                base + QStringLiteral("_icon_hover.png"),
+                                base + QStringLiteral("_icon_pressing.png"), QString());
+    }
+}
+
+void MainView::InitTabBar()
+{
+    m_widgetLeft->resize(136, 620);
+    m_widgetLeft->setTabButtonSize(134, 115);
+
+    const struct {
+        const char *text;
+        const char *base;
+        bool low;
+    } tabs[] = {
+        {QT_TR_NOOP("1-Click\n Free Up Space"), "tab_one_click", true},
+        {QT_TR_NOOP("Erase All Data"), "tab_erase_all_data", false},
+        {QT_TR_NOOP("Erase Deleted Files"), "tab_erase_deleted_files", false},
+        {QT_TR_NOOP("Erase Private Data"), "tab_erase_private_data", false},
+        {QT_TR_NOOP("Erase Private Fragments"), "tab_erase_fragements", true},
+    };
+    int index = 0;
+    for (const auto &tab : tabs) {
+        const QString normal = QLatin1String(tab.base) + QStringLiteral("_normal.png");
+        const QString selected = QLatin1String(tab.base) + QStringLiteral("_selected.png");
+        if (tab.low)
+            m_widgetLeft->addTabButtonLow(tr(tab.text), normal, normal, selected, selected, normal);
+        else
+            m_widgetLeft->addTabButton(tr(tab.text), normal, normal, selected, selected, normal);
+        m_widgetLeft->setTabEnabled(index++, false);
+    }
+    m_widgetLeft->addStretchSpacer();
+    m_widgetLeft->markTabSelected(0);
+    m_widgetLeft->setFont(AppStyle::instance().fontForStyle(16));
+    connect(m_widgetLeft, &ZuTabControlWidget::signalTabButtonSwitch, this, &MainView::SwitchModel);
+}
+
+void MainView::CreateModels()
+{
+    m_widgetMain->addWidget(new ZuOneKeyClearModel(this));
+    auto *eraseAll = new ZuEraseAllDataModel(this);
+    m_widgetMain->addWidget(eraseAll);
+    connect(this, &MainView::SignalFillPage, eraseAll, &ZuModel::SwitchPage);
+    auto *deleted = new ZuEraseDeletedFilesModel(this);
+    m_widgetMain->addWidget(deleted);
+    connect(this, &MainView::SignalDeletedSwitchPage, deleted, &ZuModel::SwitchPage);
+    auto *privateData = new ZuErasePrivateDataModel(this);
+    m_widgetMain->addWidget(privateData);
+    connect(this, &MainView::SignalPrivateSwitchPage, privateData, &ZuModel::SwitchPage);
+    auto *fragments = new ZuEraseFragmentDataModel(this);
+    m_widgetMain->addWidget(fragments);
+    connect(this, &MainView::SignalFragmentPage, fragments, &ZuModel::SwitchPage);
+    m_widgetMain->addWidget(new DeviceConnectModel(this));
+    m_widgetMain->setCurrentIndex(kConnectModel);
+}
+
+void MainView::ConnectButtons()
+{
+    connect(m_btnClose, &QPushButton::clicked, this, &QWidget::close);
+    connect(m_btnMini, &QPushButton::clicked, this, &QWidget::showMinimized);
+    connect(m_btnMenu, &QPushButton::clicked, this, &MainView::SlotPopMenu);
+    connect(m_btnFeedback, &QPushButton::clicked, this, &MainView::SlotFeedback);
+}
+
+void MainView::paintEvent(QPaintEvent *event)
+{
+    paintWindowShadow(this);
+    QWidget::paintEvent(event);
+}
+
+int MainView::GetCurrentModelIndex() const
+{
+    return m_widgetMain ? m_widgetMain->currentIndex() : -1;
+}
+
+QWidget *MainView::model(int index) const
+{
+    return m_widgetMain ? m_widgetMain->widget(index) : nullptr;
+}
+
+void MainView::SetOtherTabsEnabled(bool enable)
+{
+    const int count = m_widgetLeft->tabCount();
+    const int current = m_widgetLeft->currentTabIndex();
+    for (int i = 0; i < count; ++i) {
+        if (!enable && i == current)
+            continue;
+        m_widgetLeft->setTabEnabled(i, enable);
+    }
+    m_widgetLeft->markTabSelected(current);
+}
+
+bool MainView::modelHoldsResult(int index) const
+{
+    switch (index) {
+    case 0:
+        if (auto *oneKey = qobject_cast<ZuOneKeyClearModel *>(model(0)))
+            return oneKey->IsResultPageShown();
+        return false;
+    case 2:
+        if (ZuEraseDeletedFilesModel *deleted = ZuEraseDeletedFilesModel::GetInstance())
+            return deleted->scanResultView()->IsShowing();
+        return false;
+    case 3:
+        if (ZuErasePrivateDataModel *privateData = ZuErasePrivateDataModel::GetInstance())
+            return privateData->scanResultView()->IsShowing();
+        return false;
+    case 4:
+        if (ZuEraseFragmentDataModel *fragments = ZuEraseFragmentDataModel::GetInstance())
+            return fragments->appView()->IsShown();
+        return false;
+    default:
+        return false;
+    }
+}
+
+void MainView::SwitchModel(int nIndex)
+{
+    if (nIndex < 0 || nIndex >= kModelCount)
+        return;
+
+    if (nIndex == kConnectModel) {
+        m_widgetLeft->switchToTab(0);
+    } else {
+        const int current = GetCurrentModelIndex();
+        if (modelHoldsResult(current)) {
+            ZuMessageBox box(tr("If you leave, the scanning result won't be saved. Are you sure you want to leave?"),
+                             tr("Warning"), ZuMessageBox::Yes | ZuMessageBox::No, nullptr);
+            box.setButtonTexts(tr("Yes"), tr("No"), tr("OK"), tr("Cancel"));
+            box.setIconImage(QStringLiteral("tip_warning.png"));
+            box.exec();
+            if (box.getResult() != ZuMessageBox::Yes) {
+                m_widgetLeft->switchToTab(current);
+                return;
+            }
+            if (current == 4) {
+                if (ZuEraseFragmentDataModel *fragments = ZuEraseFragmentDataModel::GetInstance())
+                    fragments->confirmPage()->onConfirmSettingLevel(securityLevel);
+            }
+        }
+    }
+
+    m_widgetMain->setCurrentIndex(nIndex);
+    CController::GetInstance()->ReadDeviceInfo();
+    if (auto *pageModel = qobject_cast<ZuModel *>(model(nIndex)))
+        pageModel->SwitchPage(0);
+}
+
+void MainView::setProgramState(bool state)
+{
+    s_programState = state;
+}
+
+bool MainView::programState()
+{
+    return s_programState;
+}
+
+// ---- Device reactions -----------------------------------------------------------------
+
+void MainView::SlotDevConnectToPC()
+{
+    qDebug().noquote() << QStringLiteral("*******program current state. state:")
+                       << (s_programState ? "true" : "false");
+
+    if (!s_programState) {
+        // Another device arriving must not reset the one that is connected.
+        if (m_deviceConnected)
+            return;
+        SwitchModel(kConnectModel);
+        if (auto *connectModel = qobject_cast<ZuModel *>(model(kConnectModel)))
+            connectModel->SwitchPage(1);
+        CController::GetInstance()->PostConnectDevTask();
+        return;
+    }
+
+    DeviceRestartView *restartPage = nullptr;
+    switch (GetCurrentModelIndex()) {
+    case 2:
+        if (ZuEraseDeletedFilesModel *deleted = ZuEraseDeletedFilesModel::GetInstance())
+            restartPage = deleted->restartPage();
+        break;
+    case 3:
+        if (ZuErasePrivateDataModel *privateData = ZuErasePrivateDataModel::GetInstance())
+            restartPage = privateData->restartPage();
+        break;
+    case 4:
+        if (ZuEraseFragmentDataModel *fragments = ZuEraseFragmentDataModel::GetInstance())
+            restartPage = fragments->restartPage();
+        break;
+    default:
+        break;
+    }
+    if (restartPage)
+        restartPage->OnDeviceReconnected();
+    if (!CController::GetInstance()->PostConnectDevTask()) {
+        ZuMessageBox box(QStringLiteral("PostConnectDevTask error!"), QStringLiteral("warning"),
+                         ZuMessageBox::Ok, nullptr);
+        box.exec();
+    }
+}
+
+void MainView::SlotDevDisconnectFromPC(qulonglong handle)
+{
+    // Removals of other devices leave the connected one and its jobs alone.
+    if (m_deviceConnected && handle != m_connectedHandle)
+        return;
+    m_deviceConnected = false;
+    m_connectedHandle = 0;
+    SlotGetDeviceState(Disconnected);
+
+    // The connected device left while another stays attached: that one arrives now.
+    if (!s_programState && CController::GetInstance()->Connection()->DeviceCount() > 0)
+        SlotDevConnectToPC();
+}
+
+void MainView::slotConnToDev(int state, void *handle)
+{
+    if (state == Connected) {
+        m_deviceConnected = true;
+        m_connectedHandle = qulonglong(reinterpret_cast<quintptr>(handle));
+    }
+    SlotGetDeviceState(state);
+}
+
+void MainView::SlotGetDeviceState(int state)
+{
+    switch (state) {
+    case Disconnected:
+        onDeviceDisconnected();
+        break;
+    case Connecting:
+        SwitchModel(kConnectModel);
+        if (!s_programState) {
+            if (auto *connectModel = qobject_cast<ZuModel *>(model(kConnectModel)))
+                connectModel->SwitchPage(1);
+        }
+        break;
+    case NeedsTrust:
+        if (s_programState) {
+            if (!WaitForDeviceUnlock(this))
+                return;
+        } else {
+            ZuMessageBox box(tr("Please unlock the device and trust the connection if needed. Then click Continue."),
+                             tr("Notice"), ZuMessageBox::Ok, nullptr);
+            box.exec();
+        }
+        CController::GetInstance()->PostConnectDevTask();
+        break;
+    case Connected:
+        onDeviceConnected();
+        break;
+    default:
+        break;
+    }
+}
+
+void MainView::onDeviceDisconnected()
+{
+    if (s_programState) {
+        DeviceRestartView *restartPage = nullptr;
+        switch (GetCurrentModelIndex()) {
+        case 2:
+            if (ZuEraseDeletedFilesModel *deleted = ZuEraseDeletedFilesModel::GetInstance())
+                restartPage = deleted->restartPage();
+            break;
+        case 3:
+            if (ZuErasePrivateDataModel *privateData = ZuErasePrivateDataModel::GetInstance())
+                restartPage = privateData->restartPage();
+            break;
+        case 4:
+            if (ZuEraseFragmentDataModel *fragments = ZuEraseFragmentDataModel::GetInstance())
+                restartPage = fragments->restartPage();
+            break;
+        default:
+            break;
+        }
+        if (restartPage)
+            restartPage->OnDeviceStateChanged();
+        return;
+    }
+
+    SwitchModel(kConnectModel);
+    if (auto *connectModel = qobject_cast<ZuModel *>(model(kConnectModel)))
+        connectModel->SwitchPage(0);
+    const int tabs = m_widgetLeft->tabCount();
+    for (int i = 0; i < tabs; ++i)
+        m_widgetLeft->setTabEnabled(i, false);
+    m_widgetLeft->markTabSelected(0);
+    CController::GetInstance()->StopAll();
+    for (int i = 0; i < tabs && i < m_widgetMain->count(); ++i) {
+        if (auto *pageModel = qobject_cast<ZuModel *>(model(i)))
+            pageModel->SwitchPage(0);
+    }
+}
+
+void MainView::onDeviceConnected()
+{
+    CController::GetInstance()->ReadDeviceInfo();
+
+    if (s_programState) {
+        if (!WaitForDeviceUnlock(this))
+            return;
+        resumeEraseFlow();
+        return;
+    }
+
+    SwitchModel(0);
+    if (auto *oneKey = qobject_cast<ZuOneKeyClearModel *>(model(0))) {
+        oneKey->ResetTotalReleased();
+        oneKey->SwitchPage(0);
+    }
+    SetOtherTabsEnabled(true);
+    if (ZuErasePrivateDataModel *privateData = ZuErasePrivateDataModel::GetInstance())
+        privateData->startPage()->RefreshDeviceInfo();
+    if (ZuEraseDeletedFilesModel *deleted = ZuEraseDeletedFilesModel::GetInstance())
+        deleted->startPage()->RefreshDeviceInfo();
+    if (ZuEraseAllDataModel *eraseAll = ZuEraseAllDataModel::GetInstance())
+        eraseAll->RefreshDeviceInfo();
+    if (ZuEraseFragmentDataModel *fragments = ZuEraseFragmentDataModel::GetInstance())
+        fragments->RefreshDeviceInfo();
+}
+
+void MainView::resumeEraseFlow()
+{
+    CController *controller = CController::GetInstance();
+    switch (GetCurrentModelIndex()) {
+    case 1: {
+        ZuEraseAllDataModel *eraseAll = ZuEraseAllDataModel::GetInstance();
+        if (eraseAll && eraseAll->fillPassesLeft() > 0) {
+            postFill(controller);
+            emit SignalFillPage(8);
+        } else {
+            SetOtherTabsEnabled(true);
+            if (eraseAll)
+                eraseAll->SwitchToPage(11);
+        }
+        break;
+    }
+    case 2:
+    case 3: {
+        EraseSafeConfirm *confirm = nullptr;
+        if (GetCurrentModelIndex() == 2) {
+            if (ZuEraseDeletedFilesModel *deleted = ZuEraseDeletedFilesModel::GetInstance())
+                confirm = deleted->confirmPage();
+        } else if (ZuErasePrivateDataModel *privateData = ZuErasePrivateDataModel::GetInstance()) {
+            confirm = privateData->confirmPage();
+        }
+        const int passes = confirm ? confirm->fillPassesLeft() : 0;
+        auto pageSignal = GetCurrentModelIndex() == 2 ? &MainView::SignalDeletedSwitchPage
+                                                      : &MainView::SignalPrivateSwitchPage;
+        if (passes == 0) {
+            SetOtherTabsEnabled(true);
+            emit(this->*pageSignal)(9);
+        } else if (passes == 1 || passes == 2) {
+            postFill(controller);
+            emit(this->*pageSignal)(6);
+        }
+        break;
+    }
+    case 4:
+        SetOtherTabsEnabled(true);
+        if (ZuEraseFragmentDataModel *fragments = ZuEraseFragmentDataModel::GetInstance()) {
+            updateCleanIni(&fragments->appSizeRecords());
+            fragments->appSizeRecords().clear();
+        }
+        emit SignalFragmentPage(9);
+        break;
+    default:
+        break;
+    }
+}
+
+bool MainView::WaitForDeviceUnlock(QWidget *parent)
+{
+    // A nested wait would stack a second tip; the running one finishes the job.
+    if (m_lockTip)
+        return false;
+
+    m_lockTip = new EraseTipDialog(2, parent);
+    for (;;) {
+        const bool locked = CController::GetInstance()->IsDeviceLocked();
+        writeDebugLog("LockState:%d", locked ? 1 : 0);
+        if (!locked)
+            break;
+        // The re-check may have stopped after an earlier unlock; a new lock needs it again.
+        if (!m_trustTimer->isActive())
+            m_trustTimer->start(TimeScale::scaled(kTrustRecheckMs));
+        m_lockTip->exec();
+    }
+    m_lockTip->close();
+    m_trustTimer->stop();
+    delete m_lockTip;
+    m_lockTip = nullptr;
+    return true;
+}
+
+void MainView::SlotCloseTrustDig()
+{
+    if (!CController::GetInstance()->IsDeviceLocked()) {
+        if (m_lockTip)
+            m_lockTip->close();
+        m_trustTimer->stop();
+    }
+}
+
+void MainView::SlotCloseiTunesTip()
+{
+    ZuMessageBox box(tr("Don't start iTunes and sync files when running the program to avoid data overwriting."),
+                     tr("Tekmaro Vesto Pro"), ZuMessageBox::Ok, this);
+    box.setIconImage(QStringLiteral("./tip_warning.png"));
+    box.exec();
+}

@@ -1,0 +1,145 @@
+#pragma once
+
+#include <QMenu>
+#include <QWidget>
+
+class EraseTipDialog;
+class QCloseEvent;
+class QFrame;
+class QLabel;
+class QStackedWidget;
+class QTimer;
+class ZuStyleButton;
+class ZuStyleWidget;
+class ZuTabControlWidget;
+class libAutoUpdate;
+struct CrashReporterHandle;
+
+// The program's one top-level window: frameless, 1013 x 673, with its own title bar,
+// the tab bar of the five features on the left and the six page models stacked on the
+// right (0 one-key clean, 1 erase all, 2 erase deleted files, 3 erase private data,
+// 4 erase private fragments, 5 device connection). It follows the device through the
+// signal hub's queued signals. Created once by main; everything here runs on the GUI
+// thread. The window owns its models, dialogs, timers and the update client as Qt
+// children.
+class MainView : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit MainView(QWidget *parent = nullptr);
+    ~MainView() override;
+
+    // The window; null before it is built and after it is gone.
+    static MainView *GetInstance();
+
+    // Index (0 to 5) of the page model shown.
+    int GetCurrentModelIndex() const;
+
+    // false locks every tab but the current one (a device task runs); true unlocks all.
+    void SetOtherTabsEnabled(bool enable);
+
+    // True while an erase flow waits for the device to restart: arrivals, removals and
+    // connect results then go to that flow instead of resetting the window.
+    void setProgramState(bool state);
+    static bool programState();
+
+    // Shows the lock tip until the device reports its screen unlocked, re-checked every
+    // 5000 ms. Returns false (and does nothing) when a wait is already running.
+    bool WaitForDeviceUnlock(QWidget *parent);
+
+    // The page model at index (0 to 5), or null.
+    QWidget *model(int index) const;
+    ZuTabControlWidget *tabBar() const { return m_widgetLeft; }
+    EraseTipDialog *lockTip() const { return m_lockTip; }
+
+signals:
+    void SignalTaskRespond();
+    void SignalSwitchPage(int);
+    void SignalPrivateSwitchPage(int);
+    void SignalDeletedSwitchPage(int);
+    void SignalFillPage(int);
+    void SignalFragmentPage(int);
+
+public slots:
+    void SwitchModel(int nIndex);
+
+    // Device reactions.
+    void SlotDevConnectToPC();
+    void SlotDevDisconnectFromPC(qulonglong handle);
+    void SlotGetDeviceState(int state);
+    void slotConnToDev(int state, void *handle);
+    void SlotCloseTrustDig();
+    void SlotCloseiTunesTip();
+
+    // ---- Menu, links, update check and exit (MainViewMenu.cpp) ----------------------
+public slots:
+    void SlotFeedback();
+    void SlotLanguage();
+    void SlotLevelSetting();
+    void SlotShowUpdateDlg();
+    void SlotAbout();
+    void SlotPopMenu();
+    void SlotLinkWebTutorial();
+    void SlotLinkWebFAQ();
+    void SlotLinkWebReview();
+    void SlotLinkWebContactUs();
+    void SlotLinkWebFacebook();
+    void SlotLinkWebTwitter();
+    void SlotCheckVersion();
+    void SlotCheckUpdate(int type, QString reply);
+    void SlotLanguageChange();
+    void slotMenuLevel(int level);
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void InitMenu();
+
+    libAutoUpdate *m_updateClient = nullptr; // child of the window once made
+    QMenu m_menu;
+    // ---- end of the menu section -----------------------------------------------------
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void setupForm();
+    void InitWindow();
+    void Init();
+    void InitTitle();
+    void InitTitleBarImages();
+    void InitTabBar();
+    void CreateModels();
+    void ConnectButtons();
+
+    bool modelHoldsResult(int index) const;
+    void onDeviceConnected();
+    void onDeviceDisconnected();
+    void resumeEraseFlow();
+
+    // The form.
+    QWidget *m_widgetBase = nullptr;
+    ZuStyleWidget *m_widgetTitle = nullptr;
+    QLabel *m_lbLogo = nullptr;
+    QLabel *m_lbProduct = nullptr;
+    ZuStyleButton *m_btnFeedback = nullptr;
+    ZuStyleButton *m_btnMenu = nullptr;
+    ZuStyleButton *m_btnMini = nullptr;
+    ZuStyleButton *m_btnClose = nullptr;
+    QFrame *m_line = nullptr;
+    ZuTabControlWidget *m_widgetLeft = nullptr;
+    QStackedWidget *m_widgetMain = nullptr;
+
+    CrashReporterHandle *m_crashReport = nullptr;
+    EraseTipDialog *m_lockTip = nullptr; // lives only while WaitForDeviceUnlock runs
+    QTimer *m_trustTimer = nullptr;
+
+    // The device that reached "connected" (its handle), or 0: only it drives the window.
+    qulonglong m_connectedHandle = 0;
+    bool m_deviceConnected = false;
+
+    static MainView *s_instance;
+    static bool s_programState;
+};
