@@ -1,9 +1,10 @@
 #pragma once
 
+#include "CtrlCallback.h"
+
 #include <memory>
 
 class IDeviceJob;
-class CCtrlCallback;
 
 // The work a task runs on the worker: either a device-library job (CProcessUniversalTask)
 // or a record loader, which derives from this class, ignores the job member and runs its

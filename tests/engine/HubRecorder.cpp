@@ -1,0 +1,108 @@
+#include "HubRecorder.h"
+
+#include "TaskCallback.h"
+
+#include <QMetaMethod>
+#include <QThread>
+
+HubRecorder::HubRecorder()
+{
+    CTaskCallback *hub = CTaskCallback::GetInstance();
+    const QMetaObject *meta = hub->metaObject();
+    const QMetaObject *mine = metaObject();
+    for (int i = meta->methodOffset(); i < meta->methodCount(); ++i) {
+        const QMetaMethod signal = meta->method(i);
+        const QByteArray params = signal.parameterTypes().join(',');
+        const char *slot = "onVoid()";
+        if (params == "qulonglong")
+            slot = "onHandle(qulonglong)";
+        else if (params == "int,void*")
+            slot = "onIntPointer(int,void*)";
+        else if (params == "int,int")
+            slot = "onIntInt(int,int)";
+        else if (params == "int,int,void*")
+            slot = "onIntIntPointer(int,int,void*)";
+        connect(hub, signal, this, mine->method(mine->indexOfSlot(slot)), Qt::QueuedConnection);
+    }
+}
+
+int HubRecorder::count(const QString &prefix) const
+{
+    int n = 0;
+    for (const QString &line : lines)
+        n += line.startsWith(prefix) ? 1 : 0;
+    return n;
+}
+
+void HubRecorder::add(const QString &args)
+{
+    if (QThread::currentThread() != thread())
+        wrongThread = true;
+    const QMetaMethod signal = sender()->metaObject()->method(senderSignalIndex());
+    lines << QString::fromLatin1(signal.name()) + QLatin1Char('(') + args + QLatin1Char(')');
+}
+
+void HubRecorder::onVoid()
+{
+    add(QString());
+}
+
+void HubRecorder::onHandle(qulonglong handle)
+{
+    add(QString::number(handle));
+}
+
+void HubRecorder::onIntPointer(int a, void *b)
+{
+    add(QStringLiteral("%1, %2").arg(a).arg(qint64(reinterpret_cast<intptr_t>(b))));
+}
+
+void HubRecorder::onIntInt(int a, int b)
+{
+    add(QStringLiteral("%1, %2").arg(a).arg(b));
+}
+
+void HubRecorder::onIntIntPointer(int a, int b, void *c)
+{
+    add(QStringLiteral("%1, %2, %3").arg(a).arg(b).arg(c ? QStringLiteral("item") : QStringLiteral("null")));
+}
+
+#include "Controller.h"
+#include "Task.h"
+
+#include <QCoreApplication>
+#include <QSemaphore>
+#include <QSharedPointer>
+
+namespace {
+class ReleaseProcess : public CProcessTask
+{
+public:
+    explicit ReleaseProcess(QSharedPointer<QSemaphore> done) : m_done(done) {}
+    void Process() override { m_done->release(); }
+
+private:
+    QSharedPointer<QSemaphore> m_done;
+};
+
+class SentinelTask : public CTask
+{
+public:
+    explicit SentinelTask(QSharedPointer<QSemaphore> done) { SetProcess(new ReleaseProcess(done)); }
+};
+} // namespace
+
+bool drainWorker()
+{
+    auto done = QSharedPointer<QSemaphore>::create();
+    CController::GetInstance()->PostTask(new SentinelTask(done));
+    for (int i = 0; i < 3000; ++i) {
+        if (done->tryAcquire(1, 10)) {
+            QCoreApplication::processEvents();
+            QCoreApplication::processEvents();
+            return true;
+        }
+        QCoreApplication::processEvents();
+    }
+    return false;
+}

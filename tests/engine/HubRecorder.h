@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QObject>
+#include <QStringList>
+
+// Records every signal of the hub, as delivered on the GUI thread, as one line
+// "name(arg, ...)" (pointers as numbers). Shared by the engine tests.
+class HubRecorder : public QObject
+{
+    Q_OBJECT
+public:
+    HubRecorder();
+
+    QStringList lines;
+    bool wrongThread = false;
+
+    int count(const QString &prefix) const;
+    void clear() { lines.clear(); }
+
+public slots:
+    void onVoid();
+    void onHandle(qulonglong handle);
+    void onIntPointer(int a, void *b);
+    void onIntInt(int a, int b);
+    void onIntIntPointer(int a, int b, void *c);
+
+private:
+    void add(const QString &args);
+};
+
+// Waits until every task posted to the controller's worker so far has run, then lets
+// queued hub signals arrive. False when the worker did not get there.
+bool drainWorker();

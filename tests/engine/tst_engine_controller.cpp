@@ -1,0 +1,101 @@
+#include "Controller.h"
+#include "CtrlCallback.h"
+#include "DummyProcess.h"
+#include "StopToken.h"
+#include "TaskCallback.h"
+
+#include <QSignalSpy>
+
+#include <QtTest>
+
+#include <atomic>
+
+// Stopping (StopTask, StopAll, stop bits) and the controller's iTunes watcher, with dummy
+// processes standing in for Apple's programs.
+class TestEngineController : public QObject
+{
+    Q_OBJECT
+private slots:
+    void stopTask_data();
+    void stopTask();
+    void stopBitIsTakenOnce();
+    void stopAllRaisesTheGeneration();
+    void controllerWatcherSignalsITunesClose();
+};
+
+void TestEngineController::stopTask_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<bool>("processEnds");
+    QTest::addColumn<quint32>("bits");
+    QTest::newRow("backup") << 0 << true << quint32(1);
+    QTest::newRow("restore") << 1 << true << quint32(2);
+    QTest::newRow("fill") << 2 << false << quint32(4);
+    QTest::newRow("other") << 5 << false << quint32(0);
+    QTest::newRow("negative") << -1 << false << quint32(0);
+}
+
+void TestEngineController::stopTask()
+{
+    QFETCH(int, type);
+    QFETCH(bool, processEnds);
+    QFETCH(quint32, bits);
+    CController *controller = CController::GetInstance();
+    controller->ClearStopBit(~0u);
+    DummyProcess backup(QStringLiteral("AppleMobileBackup.exe"));
+    DummyProcess otherCase(QStringLiteral("applemobilebackup.exe"));
+    QVERIFY(backup.start());
+    QVERIFY(otherCase.start());
+
+    controller->StopTask(type);
+    QCOMPARE(controller->StopBits(), bits);
+    if (processEnds) {
+        QVERIFY(backup.waitForEnd(10000));
+        QCOMPARE(backup.process().exitStatus(), QProcess::CrashExit); // killed
+    } else {
+        QVERIFY(!backup.waitForEnd(50));
+    }
+    QVERIFY(otherCase.isRunning()); // names match exactly, case included
+    controller->ClearStopBit(~0u);
+}
+
+void TestEngineController::stopBitIsTakenOnce()
+{
+    CController *controller = CController::GetInstance();
+    controller->ClearStopBit(~0u);
+    QCOMPARE(CCtrlCallback::IsStop(0), 0);
+    controller->StopTask(0); // no process to end: the bit is set all the same
+    controller->StopTask(2);
+    QCOMPARE(controller->StopBits(), quint32(5));
+    QCOMPARE(CCtrlCallback::IsStop(1), 0);
+    QCOMPARE(CCtrlCallback::IsStop(0), -1);
+    QCOMPARE(CCtrlCallback::IsStop(0), 0); // cleared by the first test
+    QCOMPARE(CCtrlCallback::IsStop(7), 0);
+    QCOMPARE(controller->StopBits(), quint32(4));
+    QCOMPARE(CCtrlCallback::IsStop(2), -1);
+    QCOMPARE(controller->StopBits(), quint32(0));
+}
+
+void TestEngineController::stopAllRaisesTheGeneration()
+{
+    CCtrlCallback before;
+    QVERIFY(!before.IsStoppedByStopAll());
+    CController::GetInstance()->StopAll();
+    QVERIFY(before.IsStoppedByStopAll());
+    CCtrlCallback after; // built after the stop: not stopped, and does not revive 'before'
+    QVERIFY(!after.IsStoppedByStopAll());
+    QVERIFY(before.IsStoppedByStopAll());
+}
+
+void TestEngineController::controllerWatcherSignalsITunesClose()
+{
+    // The controller's own watcher runs from construction and reports through the hub.
+    QSignalSpy spy(CTaskCallback::GetInstance(), &CTaskCallback::signalsiTunesClose);
+    DummyProcess iTunes(QStringLiteral("iTunes.exe"));
+    QVERIFY(iTunes.start());
+    QVERIFY(iTunes.waitForEnd(30000));
+    QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 1, 30000);
+}
+
+QTEST_GUILESS_MAIN(TestEngineController)
+#include "tst_engine_controller.moc"

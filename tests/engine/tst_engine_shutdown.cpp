@@ -1,0 +1,85 @@
+#include "CheckItunesThread.h"
+#include "Controller.h"
+#include "CtrlThread.h"
+#include "HubRecorder.h"
+
+#include <zudriver_sim.h>
+
+#include <QProcess>
+#include <QtTest>
+
+// The engine and the enginecli harness end cleanly: threads joined, with the worker idle
+// and with a job running.
+class TestEngineShutdown : public QObject
+{
+    Q_OBJECT
+private slots:
+    void enginecliExits_data();
+    void enginecliExits();
+    void controllerShutdownWithJobRunning();
+};
+
+void TestEngineShutdown::enginecliExits_data()
+{
+    QTest::addColumn<QStringList>("commands");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("idle") << QStringList({"waitfor singalDevConnToPC", "info", "quit"})
+                          << "singalDevConnToPC()";
+    QTest::newRow("connect running") << QStringList({"waitfor singalDevConnToPC", "connect", "quit"})
+                                     << "posted: true";
+    QTest::newRow("connect finished") << QStringList({"waitfor singalDevConnToPC", "connect",
+                                                      "waitfor signalConnToDev", "quit"})
+                                      << "signalConnToDev(3, ";
+    QTest::newRow("unknown command") << QStringList({"bogus", "quit"}) << "unknown command: bogus";
+}
+
+void TestEngineShutdown::enginecliExits()
+{
+    QFETCH(QStringList, commands);
+    QFETCH(QString, expected);
+    QProcess cli;
+    cli.setProgram(QStringLiteral(VESTO_BIN_DIR "/enginecli"));
+    cli.setArguments(QStringList({"--no-stdin"}) + commands);
+    cli.setProcessChannelMode(QProcess::SeparateChannels);
+    cli.start();
+    QVERIFY(cli.waitForStarted(10000));
+    QVERIFY(cli.waitForFinished(60000));
+    const QString out = QString::fromLocal8Bit(cli.readAllStandardOutput());
+    QCOMPARE(cli.exitStatus(), QProcess::NormalExit);
+    QVERIFY2(cli.exitCode() == 0, qPrintable(QString::fromLocal8Bit(cli.readAllStandardError())));
+    QVERIFY2(out.contains(expected), qPrintable(out));
+}
+
+void TestEngineShutdown::controllerShutdownWithJobRunning()
+{
+    QVERIFY(ZuSimReset());
+    CController *controller = CController::GetInstance();
+    controller->SetDevConnectCallback(NotifyDevConnToPC, this);
+    controller->SetDevDisconnectCallback(NotifyDevDisconnFromPC, this);
+    controller->StartDeviceMonitor();
+    HubRecorder recorder;
+    QVERIFY(ZuSimAttachDevice(11, 0));
+    QTRY_COMPARE_WITH_TIMEOUT(controller->Connection()->DeviceCount(), 1, 20000);
+
+    ZuSimSetTimeScale(0.2); // long enough to be caught running
+    QVERIFY(controller->PostConnectDevTask());
+    QVERIFY(controller->PostConnectDevTask()); // queued behind it: dropped unrun
+    QTRY_VERIFY_WITH_TIMEOUT(ZuSimRunningJobs() > 0, 20000);
+    controller->Shutdown();
+    QVERIFY(controller->Worker()->isFinished());
+    QVERIFY(controller->ITunesWatcher()->isFinished());
+    QCOMPARE(ZuSimRunningJobs(), 0);
+    QCoreApplication::processEvents();
+    QVERIFY(recorder.count(QStringLiteral("signalConnToDev")) <= 1);
+
+    // Posting after shutdown builds nothing that runs, and nothing reaches us any more.
+    controller->PostConnectDevTask();
+    ZuSimDetachDevice(11, 0);
+    QTest::qWait(50);
+    QCoreApplication::processEvents();
+    QCOMPARE(controller->Connection()->DeviceCount(), 1);
+    controller->Shutdown(); // idempotent; the destructor at exit runs it again
+}
+
+QTEST_GUILESS_MAIN(TestEngineShutdown)
+#include "tst_engine_shutdown.moc"

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QObject>
+#include <QMap>
+#include <QSocketNotifier>
+#include <QStringList>
+#include <QTextStream>
+
+#include <functional>
+
+class CController;
+
+// Headless driver of the engine: runs commands (one per command-line argument, then one
+// per line of standard input) against CController, and prints every signal of the hub as
+// one line "name(arg, ...)". "wait <ms>" and "waitfor <signal> [count]" pause the command
+// queue; the program ends after "quit", or when standard input has ended and the queue is
+// empty.
+class EngineConsole : public QObject
+{
+    Q_OBJECT
+public:
+    explicit EngineConsole(const QStringList &commands, bool readStdin, QObject *parent = nullptr);
+
+public slots:
+    void onVoid();
+    void onHandle(qulonglong handle);
+    void onIntPointer(int a, void *b);
+    void onIntInt(int a, int b);
+    void onIntIntPointer(int a, int b, void *c);
+
+private slots:
+    void readStdin();
+    void runQueue();
+
+private:
+    using Command = std::function<void(const QStringList &args)>;
+    void addCommands();
+    void addJobCommands(CController *controller); // the posting commands of the jobs
+    void connectHub();
+    void print(const QString &args);
+    void finish();
+    bool execute(const QString &line); // false: the queue pauses
+
+    QMap<QString, Command> m_commands;
+    QMap<QString, QString> m_help;
+    QStringList m_queue;
+    QSocketNotifier *m_stdin = nullptr;
+    bool m_stdinOpen = false;
+    bool m_paused = false;
+    bool m_quitting = false;
+    QString m_waitSignal;
+    int m_waitCount = 0;
+    QTextStream m_out;
+};
