@@ -3,7 +3,9 @@
 #include <QFile>
 #include <QFileInfo>
 
-VESTO_EMBED_FILE_VERSION()
+// Every executable that links core carries this: core's link options keep it
+// (--undefined), whether or not the program calls the reader.
+extern "C" __attribute__((used)) const char vestoFileVersionMarker[] = VESTO_FILE_VERSION_MARKER VESTO_VERSION_STRING;
 
 namespace {
 

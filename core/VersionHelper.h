@@ -4,8 +4,8 @@
 
 // The file version lives in the executable itself as the readable marker
 // "VESTOFREE_FILE_VERSION=<version>" followed by a zero byte. Every executable
-// that links VersionHelper carries it; VESTO_EMBED_FILE_VERSION() puts it into
-// one that does not (use it once, at namespace scope, e.g. in main.cpp).
+// that links core carries it; VESTO_EMBED_FILE_VERSION() puts it into one that
+// does not (use it once, at namespace scope).
 #define VESTO_FILE_VERSION_MARKER "VESTOFREE_FILE_VERSION="
 #define VESTO_EMBED_FILE_VERSION()                                                                   \
     namespace {                                                                                      \

@@ -28,6 +28,7 @@ void TestVersionHelper::executables_data()
     QTest::addColumn<QString>("expected");
     QTest::newRow("program built with the marker") << QStringLiteral(VERSION_PROBE_PATH) << VESTO_VERSION_STRING;
     QTest::newRow("program linking the reader") << QCoreApplication::applicationFilePath() << VESTO_VERSION_STRING;
+    QTest::newRow("the program") << QStringLiteral(VESTO_BIN_DIR "/vestofree") << VESTO_VERSION_STRING;
     QTest::newRow("a foreign program") << QStringLiteral("/bin/true") << "";
 }
 
