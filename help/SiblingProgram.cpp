@@ -11,11 +11,16 @@ QString SiblingProgram::path(const QString &fileName)
     return AppStyle::applicationFolder() + QLatin1Char('/') + fileName;
 }
 
+bool SiblingProgram::isAvailable(const QString &fileName)
+{
+    const QFileInfo info(path(fileName));
+    return info.isFile() && info.isExecutable();
+}
+
 bool SiblingProgram::startDetached(const QString &fileName, const QString &workingDirectory)
 {
     const QString program = path(fileName);
-    const QFileInfo info(program);
-    if (!info.isFile() || !info.isExecutable()) {
+    if (!isAvailable(fileName)) {
         writeLog("sibling program not found: %s", program.toUtf8().constData());
         return false;
     }

@@ -12,4 +12,6 @@ public:
     // The working directory defaults to the application folder.
     static bool startDetached(const QString &fileName, const QString &workingDirectory = QString());
     static QString path(const QString &fileName);
+    // Whether the program is there and may be run.
+    static bool isAvailable(const QString &fileName);
 };

@@ -96,7 +96,8 @@ void TestLanguageSelectView::preselection_data()
     QTest::newRow("leading blank") << QByteArray(" German") << true << 0;
     QTest::newRow("case matters") << QByteArray("german") << true << 0;
     QTest::newRow("shown name is not the file name") << QByteArray("Deutsch") << true << 0;
-    QTest::newRow("byte-order mark") << QByteArray("\xef\xbb\xbfGerman") << true << 0;
+    // Read as UTF-8 the way program start reads it, so a byte-order mark is dropped.
+    QTest::newRow("byte-order mark") << QByteArray("\xef\xbb\xbfGerman") << true << 8;
     QTest::newRow("empty file") << QByteArray() << true << 0;
     QTest::newRow("no file") << QByteArray("<none>") << true << 0;
     QTest::newRow("no translation folder") << QByteArray("German") << false << 0;

@@ -1,0 +1,295 @@
+// The main window's tools menu and the slots behind it: web links, language
+// and security level dialogs, the update check, About, Feedback and the exit
+// confirmation. GUI thread only.
+#include "MainView.h"
+
+#include "AppStyle.h"
+#include "CrashReport.h"
+#include "EraseAllDataView.h"
+#include "EraseSafeConfirm.h"
+#include "GetMenuStateAndUrl.h"
+#include "LanguageSelectView.h"
+#include "Log.h"
+#include "ProgramStart.h"
+#include "SafeLevelSettingDialog.h"
+#include "SecurityLevel.h"
+#include "SiblingProgram.h"
+#include "SingleInstanceGuard.h"
+#include "UpdateDecision.h"
+#include "VersionHelper.h"
+#include "WebLinks.h"
+#include "ZuAbout.h"
+#include "ZuEraseAllDataModel.h"
+#include "ZuEraseDeletedFilesModel.h"
+#include "ZuEraseFragmentDataModel.h"
+#include "ZuErasePrivateDataModel.h"
+#include "ZuFeedback.h"
+#include "ZuMessageBox.h"
+#include "ZuStyleButton.h"
+#include "libAutoUpdate.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QUrl>
+
+namespace {
+
+// Menu keys of "Version.ini".
+enum MenuKey {
+    MenuTutorial = 3,
+    MenuFaq = 4,
+    MenuReview = 5,
+    MenuContactUs = 6,
+    MenuFacebook = 7,
+    MenuTwitter = 8,
+    MenuCheckForUpdates = 10,
+};
+
+const char kProductCode[] = "w48";
+const char kInstanceName[] = "TekmaroVestoFreeforWin";
+
+// Built-in addresses; each can be replaced in the "Links" group of "config.ini".
+struct DefaultLink
+{
+    int key;
+    const char *settingKey;
+    const char *address;
+    const char *frenchSettingKey; // null: no French page
+    const char *frenchAddress;
+};
+
+const DefaultLink kDefaultLinks[] = {
+    {MenuTutorial, "Tutorial", "https://www.tekmaro.com/vesto-free/guide/", "TutorialFrench",
+     "https://www.tekmaro.fr/vesto-free/guide/"},
+    {MenuFaq, "TechnicalFaq", "https://www.tekmaro.com/support/technical-faq/", "TechnicalFaqFrench",
+     "https://www.tekmaro.fr/support/technical-faq/"},
+    {MenuReview, "Review", "https://www.tekmaro.com/vesto-free/reviews/", "ReviewFrench",
+     "https://www.tekmaro.fr/vesto-free/reviews/"},
+    {MenuContactUs, "ContactUs", "https://www.tekmaro.com/support/contact/", "ContactUsFrench",
+     "https://www.tekmaro.fr/support/"},
+    {MenuFacebook, "Facebook", "https://www.facebook.com/tekmaro", nullptr, nullptr},
+    {MenuTwitter, "Twitter", "https://twitter.com/tekmaro", nullptr, nullptr},
+};
+
+QString defaultLink(int key)
+{
+    const bool french = currentLanguage.toLower() == QLatin1String("french");
+    for (const DefaultLink &link : kDefaultLinks) {
+        if (link.key != key)
+            continue;
+        if (french && link.frenchSettingKey)
+            return webLink(QLatin1String(link.frenchSettingKey), QLatin1String(link.frenchAddress));
+        return webLink(QLatin1String(link.settingKey), QLatin1String(link.address));
+    }
+    return QString();
+}
+
+void openMenuLink(int key)
+{
+    int state = 0;
+    QString url;
+    getMenuStateAndUrl(key, &state, &url);
+    if (url.isEmpty())
+        url = defaultLink(key);
+    QDesktopServices::openUrl(QUrl(url, QUrl::TolerantMode));
+}
+
+bool menuEntryShown(int key)
+{
+    int state = 0;
+    QString url;
+    getMenuStateAndUrl(key, &state, &url);
+    return state == 1;
+}
+
+// The new instance must find the lock free even while this one is still
+// shutting down, so the lock file goes before the restarter starts.
+void releaseSingleInstanceLock()
+{
+    const QString path = SingleInstanceGuard::lockFilePath(QLatin1String(kInstanceName));
+    if (QFile::exists(path) && !QFile::remove(path))
+        writeLog("single-instance lock could not be released: %s", path.toUtf8().constData());
+}
+
+} // namespace
+
+void MainView::InitMenu()
+{
+    struct Row
+    {
+        const char *objectName;
+        QString text;
+        int key; // 0: always shown
+        void (MainView::*slot)();
+        bool separatorBefore;
+    };
+    const Row rows[] = {
+        {"actionTutorial", tr("Tutorial"), MenuTutorial, &MainView::SlotLinkWebTutorial, false},
+        {"actionFaq", tr("Frequently Asked Questions"), MenuFaq, &MainView::SlotLinkWebFAQ, false},
+        {"actionReview", tr("Write a Product Review"), MenuReview, &MainView::SlotLinkWebReview, false},
+        {"actionContactUs", tr("Contact Us"), MenuContactUs, &MainView::SlotLinkWebContactUs, false},
+        {"actionFacebook", tr("View Facebook Fan Page"), MenuFacebook, &MainView::SlotLinkWebFacebook, true},
+        {"actionTwitter", tr("Follow Us on Twitter"), MenuTwitter, &MainView::SlotLinkWebTwitter, false},
+        {"actionSecurityLevel", tr("Set Security Level"), 0, &MainView::SlotLevelSetting, true},
+        {"actionLanguage", tr("Language"), 0, &MainView::SlotLanguage, false},
+        {"actionCheckForUpdates", tr("Check for updates"), MenuCheckForUpdates, &MainView::SlotShowUpdateDlg, true},
+        {"actionAbout", tr("About"), 0, &MainView::SlotAbout, false},
+        {"actionExit", tr("Exit"), 0, nullptr, false},
+    };
+    for (const Row &row : rows) {
+        auto *action = new QAction(row.text, &m_menu);
+        action->setObjectName(QLatin1String(row.objectName));
+        if (row.slot)
+            connect(action, &QAction::triggered, this, row.slot);
+        else
+            connect(action, &QAction::triggered, this, &QWidget::close);
+        if (row.separatorBefore)
+            m_menu.addSeparator();
+        if (row.key == 0 || menuEntryShown(row.key))
+            m_menu.addAction(action);
+    }
+}
+
+void MainView::SlotPopMenu()
+{
+    m_menu.popup(m_btnMenu->mapToGlobal(m_btnMenu->rect().bottomLeft()));
+}
+
+void MainView::SlotLinkWebTutorial()
+{
+    openMenuLink(MenuTutorial);
+}
+
+void MainView::SlotLinkWebFAQ()
+{
+    openMenuLink(MenuFaq);
+}
+
+void MainView::SlotLinkWebReview()
+{
+    openMenuLink(MenuReview);
+}
+
+void MainView::SlotLinkWebContactUs()
+{
+    openMenuLink(MenuContactUs);
+}
+
+void MainView::SlotLinkWebFacebook()
+{
+    openMenuLink(MenuFacebook);
+}
+
+void MainView::SlotLinkWebTwitter()
+{
+    openMenuLink(MenuTwitter);
+}
+
+void MainView::SlotLanguage()
+{
+    LanguageSelectView dialog(this);
+    connect(&dialog, &LanguageSelectView::LanguageChangeCloseService, this, &MainView::SlotLanguageChange);
+    dialog.exec();
+}
+
+void MainView::SlotLanguageChange()
+{
+    // Without the restarter the new language waits for the next start; the program goes on.
+    if (!SiblingProgram::isAvailable(QStringLiteral("RestartApp.exe"))) {
+        writeLog("RestartApp.exe missing: the language applies at the next start");
+        return;
+    }
+    if (m_crashReport) {
+        releaseCrashReport(m_crashReport);
+        m_crashReport = nullptr;
+    }
+    releaseSingleInstanceLock();
+    SiblingProgram::startDetached(QStringLiteral("RestartApp.exe"));
+    // Leave through the event loop, so the worker threads are stopped and joined
+    // on the way out instead of being cut off mid-job.
+    QCoreApplication::exit(0);
+}
+
+void MainView::SlotLevelSetting()
+{
+    SafeLevelSettingDialog dialog(this);
+    connect(&dialog, &SafeLevelSettingDialog::onSettingLevel, this, &MainView::slotMenuLevel);
+    dialog.exec();
+}
+
+void MainView::slotMenuLevel(int level)
+{
+    securityLevel = level;
+    switch (GetCurrentModelIndex()) {
+    case 1:
+        if (ZuEraseAllDataModel *model = ZuEraseAllDataModel::GetInstance())
+            model->levelPage()->slotSettingLevel(level);
+        break;
+    case 2:
+        if (ZuEraseDeletedFilesModel *model = ZuEraseDeletedFilesModel::GetInstance())
+            model->confirmPage()->onConfirmSettingLevel(level);
+        break;
+    case 3:
+        if (ZuErasePrivateDataModel *model = ZuErasePrivateDataModel::GetInstance())
+            model->confirmPage()->onConfirmSettingLevel(level);
+        break;
+    case 4:
+        if (ZuEraseFragmentDataModel *model = ZuEraseFragmentDataModel::GetInstance())
+            model->confirmPage()->onConfirmSettingLevel(level);
+        break;
+    default:
+        break;
+    }
+}
+
+void MainView::SlotCheckVersion()
+{
+    if (!m_updateClient) {
+        m_updateClient = new libAutoUpdate(this);
+        connect(m_updateClient, &libAutoUpdate::signalGetInfo, this, &MainView::SlotCheckUpdate);
+    }
+    m_updateClient->GetInfo(QLatin1String(kProductCode), libAutoUpdate::TypeVersion);
+}
+
+void MainView::SlotCheckUpdate(int type, QString reply)
+{
+    if (reply.isEmpty() || type != libAutoUpdate::TypeVersion)
+        return;
+    const QString own = VersionHelper().readFileVersion(QCoreApplication::applicationFilePath());
+    if (UpdateDecision::offersNewerVersion(own, reply))
+        SlotShowUpdateDlg();
+}
+
+void MainView::SlotShowUpdateDlg()
+{
+    SiblingProgram::startDetached(QStringLiteral("appAutoUpdate.exe"), QDir::currentPath());
+}
+
+void MainView::SlotAbout()
+{
+    ZuAbout about(this);
+    about.exec();
+}
+
+void MainView::SlotFeedback()
+{
+    ZuFeedback feedback(this);
+    feedback.exec();
+}
+
+void MainView::closeEvent(QCloseEvent *event)
+{
+    ZuMessageBox box(tr("Are you sure you want to exit the program?"), QString(),
+                     ZuMessageBox::Ok | ZuMessageBox::Cancel, this);
+    box.exec();
+    if (box.getResult() != ZuMessageBox::Ok) {
+        event->ignore();
+        return;
+    }
+    SiblingProgram::startDetached(QStringLiteral("ZuRemoveBack.exe"));
+    event->accept();
+    QWidget::closeEvent(event);
+}

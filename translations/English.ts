@@ -1,0 +1,511 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="en">
+<context>
+    <name>DevConnectNullView</name>
+    <message>
+        <source>DevConnectNullView</source>
+        <translation>DevConnectNullView</translation>
+    </message>
+    <message>
+        <source>Please Connect Your iOS Device to PC</source>
+        <translation>Please Connect Your iOS Device to PC</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href="11"&gt;&lt;span style=" font-size:10pt; font-weight:100; text-decoration: none; color:#2880e4;"&gt;Is your iDevice not being recognized?&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href="11"&gt;&lt;span style=" font-size:10pt; font-weight:100; text-decoration: none; color:#2880e4;"&gt;Is your iDevice not being recognized?&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>DevConnectView</name>
+    <message>
+        <source>DevConnectView</source>
+        <translation>DevConnectView</translation>
+    </message>
+    <message>
+        <source>Connecting the device, please wait for a moment...</source>
+        <translation>Connecting the device, please wait for a moment...</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceConnectNullTipDialog</name>
+    <message>
+        <source>Your device is connected but unrecognized? Please try the following methods:</source>
+        <translation>Your device is connected but unrecognized? Please try the following methods:</translation>
+    </message>
+    <message>
+        <source>If your device boots up and is plugged via USB in PC</source>
+        <translation>If your device boots up and is plugged via USB in PC</translation>
+    </message>
+    <message>
+        <source>1. Ensure the latest version of iTunes is installed. Check if iTunes could recognize your device. Try to uninstall and reinstall iTunes. </source>
+        <translation>1. Ensure the latest version of iTunes is installed. Check if iTunes could recognize your device. Try to uninstall and reinstall iTunes. </translation>
+    </message>
+    <message>
+        <source>2. Unplug and re-plug in the device. Reboot the device and plug in again.</source>
+        <translation>2. Unplug and re-plug in the device. Reboot the device and plug in again.</translation>
+    </message>
+    <message>
+        <source>3. Use the USB cable that comes with your iDevice.  Try to use a USB port on the back of your computer.</source>
+        <translation>3. Use the USB cable that comes with your iDevice.  Try to use a USB port on the back of your computer.</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href="11"&gt;&lt;span style=" font-weight:400; text-decoration: underline; color:#2990ff;"&gt;More Methods&amp;gt;&amp;gt;&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href="11"&gt;&lt;span style=" font-weight:400; text-decoration: underline; color:#2990ff;"&gt;More Methods&amp;gt;&amp;gt;&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href="11"&gt;&lt;span style=" font-size:9pt; font-weight:400; text-decoration: none; color:#2990ff;"&gt;Resolve Connection Issues&gt;&gt;&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href="11"&gt;&lt;span style=" font-size:9pt; font-weight:400; text-decoration: none; color:#2990ff;"&gt;Resolve Connection Issues&gt;&gt;&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceInfoWidget</name>
+    <message>
+        <source>DeviceInfoWidget</source>
+        <translation>DeviceInfoWidget</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Free</source>
+        <translation>Free</translation>
+    </message>
+    <message>
+        <source>Used</source>
+        <translation>Used</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceRestartView</name>
+    <message>
+        <source>The device did not come back.</source>
+        <translation>The device did not come back.</translation>
+    </message>
+</context>
+<context>
+    <name>EraseAllDataView</name>
+    <message>
+        <source>Security level %1, %2 fill passes</source>
+        <translation>Security level %1, %2 fill passes</translation>
+    </message>
+</context>
+<context>
+    <name>EraseSafeConfirm</name>
+    <message>
+        <source>High</source>
+        <translation>High</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Low</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Medium</translation>
+    </message>
+    <message>
+        <source>Security level: %1</source>
+        <translation>Security level: %1</translation>
+    </message>
+</context>
+<context>
+    <name>EraseScaffoldPage</name>
+    <message>
+        <source>%1, page %2: not built yet</source>
+        <translation>%1, page %2: not built yet</translation>
+    </message>
+    <message>
+        <source>%1: %2 free of %3</source>
+        <translation>%1: %2 free of %3</translation>
+    </message>
+</context>
+<context>
+    <name>EraseTipDialog</name>
+    <message>
+        <source>Please unlock the screen of your device.
+(tip not built yet)</source>
+        <translation>Please unlock the screen of your device.
+(tip not built yet)</translation>
+    </message>
+    <message>
+        <source>Erase tip %1: not built yet</source>
+        <translation>Erase tip %1: not built yet</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageSelectView</name>
+    <message>
+        <source>LanguageSelectView</source>
+        <translation>LanguageSelectView</translation>
+    </message>
+    <message>
+        <source>Please select a language</source>
+        <translation>Please select a language</translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation>Notice</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>The progam will restart to apply your changes. Please wait.</source>
+        <translation>The progam will restart to apply your changes. Please wait.</translation>
+    </message>
+    <message>
+        <source>The language could not be saved. Please make sure the program folder is writable, then try again.</source>
+        <translation>The language could not be saved. Please make sure the program folder is writable, then try again.</translation>
+    </message>
+</context>
+<context>
+    <name>MainView</name>
+    <message>
+        <source>Tekmaro Vesto Pro</source>
+        <translation>Tekmaro Vesto Pro</translation>
+    </message>
+    <message>
+        <source>Feedback</source>
+        <translation>Feedback</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Tools</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>Minimize</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>1-Click
+ Free Up Space</source>
+        <translation>1-Click
+ Free Up Space</translation>
+    </message>
+    <message>
+        <source>Erase All Data</source>
+        <translation>Erase All Data</translation>
+    </message>
+    <message>
+        <source>Erase Deleted Files</source>
+        <translation>Erase Deleted Files</translation>
+    </message>
+    <message>
+        <source>Erase Private Data</source>
+        <translation>Erase Private Data</translation>
+    </message>
+    <message>
+        <source>Erase Private Fragments</source>
+        <translation>Erase Private Fragments</translation>
+    </message>
+    <message>
+        <source>If you leave, the scanning result won't be saved. Are you sure you want to leave?</source>
+        <translation>If you leave, the scanning result won't be saved. Are you sure you want to leave?</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Please unlock the device and trust the connection if needed. Then click Continue.</source>
+        <translation>Please unlock the device and trust the connection if needed. Then click Continue.</translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation>Notice</translation>
+    </message>
+    <message>
+        <source>Don't start iTunes and sync files when running the program to avoid data overwriting.</source>
+        <translation>Don't start iTunes and sync files when running the program to avoid data overwriting.</translation>
+    </message>
+    <message>
+        <source>Tutorial</source>
+        <translation>Tutorial</translation>
+    </message>
+    <message>
+        <source>Frequently Asked Questions</source>
+        <translation>Frequently Asked Questions</translation>
+    </message>
+    <message>
+        <source>Write a Product Review</source>
+        <translation>Write a Product Review</translation>
+    </message>
+    <message>
+        <source>Contact Us</source>
+        <translation>Contact Us</translation>
+    </message>
+    <message>
+        <source>View Facebook Fan Page</source>
+        <translation>View Facebook Fan Page</translation>
+    </message>
+    <message>
+        <source>Follow Us on Twitter</source>
+        <translation>Follow Us on Twitter</translation>
+    </message>
+    <message>
+        <source>Set Security Level</source>
+        <translation>Set Security Level</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Check for updates</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to exit the program?</source>
+        <translation>Are you sure you want to exit the program?</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Byte</source>
+        <translation>Byte</translation>
+    </message>
+    <message>
+        <source>KB</source>
+        <translation>KB</translation>
+    </message>
+    <message>
+        <source>MB</source>
+        <translation>MB</translation>
+    </message>
+    <message>
+        <source>GB</source>
+        <translation>GB</translation>
+    </message>
+</context>
+<context>
+    <name>SafeLevelSettingDialog</name>
+    <message>
+        <source>Set security level</source>
+        <translation>Set security level</translation>
+    </message>
+    <message>
+        <source>SafeLevelSettingDialog</source>
+        <translation>SafeLevelSettingDialog</translation>
+    </message>
+    <message>
+        <source>High Level (2 Times)</source>
+        <translation>High Level (2 Times)</translation>
+    </message>
+    <message>
+        <source>Medium Level (1 Time, Recommended)</source>
+        <translation>Medium Level (1 Time, Recommended)</translation>
+    </message>
+    <message>
+        <source>Low Level (Quick Erasure)</source>
+        <translation>Low Level (Quick Erasure)</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;This option is highly recommended if you saved any private files (e.g. bank records, passwords, financial data, etc.) on your device. The applied security standard is according to the U.S. DoD 5220.22-M.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;This option is highly recommended if you saved any private files (e.g. bank records, passwords, financial data, etc.) on your device. The applied security standard is according to the U.S. DoD 5220.22-M.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Tekmaro Vesto Pro will totally overwrite your private data to make sure that the files are 100% unrecoverable.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Tekmaro Vesto Pro will totally overwrite your private data to make sure that the files are 100% unrecoverable.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>The fastest channel to permanently delete your data, it's twice faster than the others. It will destroy your data to make sure that the files are not recoverable.</source>
+        <translation>The fastest channel to permanently delete your data, it's twice faster than the others. It will destroy your data to make sure that the files are not recoverable.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>ZuAbout</name>
+    <message>
+        <source>ZuAbout</source>
+        <translation>ZuAbout</translation>
+    </message>
+    <message>
+        <source>Name: </source>
+        <translation>Name: </translation>
+    </message>
+    <message>
+        <source>Version: </source>
+        <translation>Version: </translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>Permanently Erase Your Private Data from iPhone/iPad/iPod!</source>
+        <translation>Permanently Erase Your Private Data from iPhone/iPad/iPod!</translation>
+    </message>
+</context>
+<context>
+    <name>ZuEraseAllDataModel</name>
+    <message>
+        <source>Erase All Data</source>
+        <translation>Erase All Data</translation>
+    </message>
+</context>
+<context>
+    <name>ZuEraseDeletedFilesModel</name>
+    <message>
+        <source>Erase Deleted Files</source>
+        <translation>Erase Deleted Files</translation>
+    </message>
+</context>
+<context>
+    <name>ZuEraseFragmentDataModel</name>
+    <message>
+        <source>Erase Private Fragments</source>
+        <translation>Erase Private Fragments</translation>
+    </message>
+</context>
+<context>
+    <name>ZuErasePrivateDataModel</name>
+    <message>
+        <source>Erase Private Data</source>
+        <translation>Erase Private Data</translation>
+    </message>
+</context>
+<context>
+    <name>ZuFeedback</name>
+    <message>
+        <source>Feedback</source>
+        <translation>Feedback</translation>
+    </message>
+</context>
+<context>
+    <name>ZuMessageBox</name>
+    <message>
+        <source>ZuMessageBox</source>
+        <translation>ZuMessageBox</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>NO</source>
+        <translation>NO</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Tekmaro Vesto Free</source>
+        <translation>Tekmaro Vesto Free</translation>
+    </message>
+</context>
+<context>
+    <name>ZuOneKeyClearModel</name>
+    <message>
+        <source>1-Click Free Up Space, page %1: not built yet</source>
+        <translation>1-Click Free Up Space, page %1: not built yet</translation>
+    </message>
+</context>
+<context>
+    <name>ZuProgressBarGif</name>
+    <message>
+        <source>About %1 Minute(s)</source>
+        <translation>About %1 Minute(s)</translation>
+    </message>
+</context>
+<context>
+    <name>ZuScanResultView</name>
+    <message>
+        <source>Scan results: not built yet</source>
+        <translation>Scan results: not built yet</translation>
+    </message>
+</context>
+<context>
+    <name>ZuStyleScanProcessView</name>
+    <message>
+        <source>Scanning your device. Please do not use the device to avoid any problems.</source>
+        <translation>Scanning your device. Please do not use the device to avoid any problems.</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Please wait...</source>
+        <translation>Please wait...</translation>
+    </message>
+    <message>
+        <source>If you stop scanning, some data won't be detected. Are you sure you want to stop?</source>
+        <translation>If you stop scanning, some data won't be detected. Are you sure you want to stop?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>ZuStyleWidgetTitle</name>
+    <message>
+        <source>Tekmaro Vesto Free</source>
+        <translation>Tekmaro Vesto Free</translation>
+    </message>
+</context>
+</TS>

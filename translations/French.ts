@@ -1,0 +1,511 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR" sourcelanguage="en">
+<context>
+    <name>DevConnectNullView</name>
+    <message>
+        <source>DevConnectNullView</source>
+        <translation>DevConnectNullView</translation>
+    </message>
+    <message>
+        <source>Please Connect Your iOS Device to PC</source>
+        <translation>Veuillez connecter votre appareil iOS à l'ordinateur</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href="11"&gt;&lt;span style=" font-size:10pt; font-weight:100; text-decoration: none; color:#2880e4;"&gt;Is your iDevice not being recognized?&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href="11"&gt;&lt;span style=" font-size:10pt; font-weight:100; text-decoration: none; color:#2880e4;"&gt;Votre appareil n'est pas reconnu ?&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>DevConnectView</name>
+    <message>
+        <source>DevConnectView</source>
+        <translation>DevConnectView</translation>
+    </message>
+    <message>
+        <source>Connecting the device, please wait for a moment...</source>
+        <translation>Connexion de l'appareil en cours, veuillez patienter...</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceConnectNullTipDialog</name>
+    <message>
+        <source>Your device is connected but unrecognized? Please try the following methods:</source>
+        <translation>Votre appareil est connecté mais n'est pas reconnu ? Essayez les méthodes suivantes :</translation>
+    </message>
+    <message>
+        <source>If your device boots up and is plugged via USB in PC</source>
+        <translation>Si votre appareil est allumé et branché à l'ordinateur par USB</translation>
+    </message>
+    <message>
+        <source>1. Ensure the latest version of iTunes is installed. Check if iTunes could recognize your device. Try to uninstall and reinstall iTunes. </source>
+        <translation>1. Vérifiez que la dernière version d'iTunes est installée et qu'iTunes reconnaît votre appareil. Essayez de désinstaller puis de réinstaller iTunes. </translation>
+    </message>
+    <message>
+        <source>2. Unplug and re-plug in the device. Reboot the device and plug in again.</source>
+        <translation>2. Débranchez puis rebranchez l'appareil. Redémarrez l'appareil et branchez-le de nouveau.</translation>
+    </message>
+    <message>
+        <source>3. Use the USB cable that comes with your iDevice.  Try to use a USB port on the back of your computer.</source>
+        <translation>3. Utilisez le câble USB fourni avec votre appareil.  Essayez un port USB à l'arrière de votre ordinateur.</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href="11"&gt;&lt;span style=" font-weight:400; text-decoration: underline; color:#2990ff;"&gt;More Methods&amp;gt;&amp;gt;&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href="11"&gt;&lt;span style=" font-weight:400; text-decoration: underline; color:#2990ff;"&gt;Autres méthodes&amp;gt;&amp;gt;&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href="11"&gt;&lt;span style=" font-size:9pt; font-weight:400; text-decoration: none; color:#2990ff;"&gt;Resolve Connection Issues&gt;&gt;&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href="11"&gt;&lt;span style=" font-size:9pt; font-weight:400; text-decoration: none; color:#2990ff;"&gt;Résoudre les problèmes de connexion&gt;&gt;&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceInfoWidget</name>
+    <message>
+        <source>DeviceInfoWidget</source>
+        <translation>DeviceInfoWidget</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Free</source>
+        <translation>Libre</translation>
+    </message>
+    <message>
+        <source>Used</source>
+        <translation>Utilisé</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceRestartView</name>
+    <message>
+        <source>The device did not come back.</source>
+        <translation>L'appareil ne s'est pas reconnecté.</translation>
+    </message>
+</context>
+<context>
+    <name>EraseAllDataView</name>
+    <message>
+        <source>Security level %1, %2 fill passes</source>
+        <translation>Niveau de sécurité %1, %2 passes de remplissage</translation>
+    </message>
+</context>
+<context>
+    <name>EraseSafeConfirm</name>
+    <message>
+        <source>High</source>
+        <translation>Élevé</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Bas</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Moyen</translation>
+    </message>
+    <message>
+        <source>Security level: %1</source>
+        <translation>Niveau de sécurité : %1</translation>
+    </message>
+</context>
+<context>
+    <name>EraseScaffoldPage</name>
+    <message>
+        <source>%1, page %2: not built yet</source>
+        <translation>%1, page %2 : pas encore disponible</translation>
+    </message>
+    <message>
+        <source>%1: %2 free of %3</source>
+        <translation>%1 : %2 libres sur %3</translation>
+    </message>
+</context>
+<context>
+    <name>EraseTipDialog</name>
+    <message>
+        <source>Please unlock the screen of your device.
+(tip not built yet)</source>
+        <translation>Veuillez déverrouiller l'écran de votre appareil.
+(conseil pas encore disponible)</translation>
+    </message>
+    <message>
+        <source>Erase tip %1: not built yet</source>
+        <translation>Conseil d'effacement %1 : pas encore disponible</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageSelectView</name>
+    <message>
+        <source>LanguageSelectView</source>
+        <translation>LanguageSelectView</translation>
+    </message>
+    <message>
+        <source>Please select a language</source>
+        <translation>Veuillez choisir une langue</translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation>Remarque</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <source>The progam will restart to apply your changes. Please wait.</source>
+        <translation>Le programme va redémarrer pour appliquer vos modifications. Veuillez patienter.</translation>
+    </message>
+    <message>
+        <source>The language could not be saved. Please make sure the program folder is writable, then try again.</source>
+        <translation>La langue n'a pas pu être enregistrée. Vérifiez que le dossier du programme est accessible en écriture, puis réessayez.</translation>
+    </message>
+</context>
+<context>
+    <name>MainView</name>
+    <message>
+        <source>Tekmaro Vesto Pro</source>
+        <translation>Tekmaro Vesto Pro</translation>
+    </message>
+    <message>
+        <source>Feedback</source>
+        <translation>Commentaires</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Outils</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>Réduire</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>1-Click
+ Free Up Space</source>
+        <translation>1-Clic
+ Libérer de l'espace</translation>
+    </message>
+    <message>
+        <source>Erase All Data</source>
+        <translation>Effacer toutes les données</translation>
+    </message>
+    <message>
+        <source>Erase Deleted Files</source>
+        <translation>Effacer les fichiers supprimés</translation>
+    </message>
+    <message>
+        <source>Erase Private Data</source>
+        <translation>Effacer les données privées</translation>
+    </message>
+    <message>
+        <source>Erase Private Fragments</source>
+        <translation>Effacer les fragments privés</translation>
+    </message>
+    <message>
+        <source>If you leave, the scanning result won't be saved. Are you sure you want to leave?</source>
+        <translation>Si vous quittez, le résultat de l'analyse ne sera pas enregistré. Voulez-vous vraiment quitter ?</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Avertissement</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Please unlock the device and trust the connection if needed. Then click Continue.</source>
+        <translation>Veuillez déverrouiller l'appareil et faire confiance à cet ordinateur si nécessaire. Cliquez ensuite sur Continuer.</translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation>Remarque</translation>
+    </message>
+    <message>
+        <source>Don't start iTunes and sync files when running the program to avoid data overwriting.</source>
+        <translation>Ne lancez pas iTunes et ne synchronisez pas de fichiers pendant que le programme fonctionne, pour éviter d'écraser des données.</translation>
+    </message>
+    <message>
+        <source>Tutorial</source>
+        <translation>Tutoriel</translation>
+    </message>
+    <message>
+        <source>Frequently Asked Questions</source>
+        <translation>Questions fréquentes</translation>
+    </message>
+    <message>
+        <source>Write a Product Review</source>
+        <translation>Donner votre avis sur le produit</translation>
+    </message>
+    <message>
+        <source>Contact Us</source>
+        <translation>Nous contacter</translation>
+    </message>
+    <message>
+        <source>View Facebook Fan Page</source>
+        <translation>Voir la page Facebook</translation>
+    </message>
+    <message>
+        <source>Follow Us on Twitter</source>
+        <translation>Nous suivre sur Twitter</translation>
+    </message>
+    <message>
+        <source>Set Security Level</source>
+        <translation>Définir le niveau de sécurité</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Rechercher des mises à jour</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to exit the program?</source>
+        <translation>Voulez-vous vraiment quitter le programme ?</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Byte</source>
+        <translation>octet</translation>
+    </message>
+    <message>
+        <source>KB</source>
+        <translation>Ko</translation>
+    </message>
+    <message>
+        <source>MB</source>
+        <translation>Mo</translation>
+    </message>
+    <message>
+        <source>GB</source>
+        <translation>Go</translation>
+    </message>
+</context>
+<context>
+    <name>SafeLevelSettingDialog</name>
+    <message>
+        <source>Set security level</source>
+        <translation>Définir le niveau de sécurité</translation>
+    </message>
+    <message>
+        <source>SafeLevelSettingDialog</source>
+        <translation>SafeLevelSettingDialog</translation>
+    </message>
+    <message>
+        <source>High Level (2 Times)</source>
+        <translation>Niveau élevé (2 fois)</translation>
+    </message>
+    <message>
+        <source>Medium Level (1 Time, Recommended)</source>
+        <translation>Niveau moyen (1 fois, recommandé)</translation>
+    </message>
+    <message>
+        <source>Low Level (Quick Erasure)</source>
+        <translation>Niveau bas (effacement rapide)</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;This option is highly recommended if you saved any private files (e.g. bank records, passwords, financial data, etc.) on your device. The applied security standard is according to the U.S. DoD 5220.22-M.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Cette option est vivement recommandée si vous avez enregistré des fichiers privés (relevés bancaires, mots de passe, données financières, etc.) sur votre appareil. La norme de sécurité appliquée est la norme américaine DoD 5220.22-M.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Tekmaro Vesto Pro will totally overwrite your private data to make sure that the files are 100% unrecoverable.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Tekmaro Vesto Pro écrasera entièrement vos données privées pour que les fichiers soient irrécupérables à 100 %.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>The fastest channel to permanently delete your data, it's twice faster than the others. It will destroy your data to make sure that the files are not recoverable.</source>
+        <translation>Le moyen le plus rapide de supprimer définitivement vos données, deux fois plus rapide que les autres. Vos données seront détruites pour que les fichiers ne soient pas récupérables.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>ZuAbout</name>
+    <message>
+        <source>ZuAbout</source>
+        <translation>ZuAbout</translation>
+    </message>
+    <message>
+        <source>Name: </source>
+        <translation>Nom : </translation>
+    </message>
+    <message>
+        <source>Version: </source>
+        <translation>Version : </translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>Permanently Erase Your Private Data from iPhone/iPad/iPod!</source>
+        <translation>Effacez définitivement vos données privées de l'iPhone/iPad/iPod !</translation>
+    </message>
+</context>
+<context>
+    <name>ZuEraseAllDataModel</name>
+    <message>
+        <source>Erase All Data</source>
+        <translation>Effacer toutes les données</translation>
+    </message>
+</context>
+<context>
+    <name>ZuEraseDeletedFilesModel</name>
+    <message>
+        <source>Erase Deleted Files</source>
+        <translation>Effacer les fichiers supprimés</translation>
+    </message>
+</context>
+<context>
+    <name>ZuEraseFragmentDataModel</name>
+    <message>
+        <source>Erase Private Fragments</source>
+        <translation>Effacer les fragments privés</translation>
+    </message>
+</context>
+<context>
+    <name>ZuErasePrivateDataModel</name>
+    <message>
+        <source>Erase Private Data</source>
+        <translation>Effacer les données privées</translation>
+    </message>
+</context>
+<context>
+    <name>ZuFeedback</name>
+    <message>
+        <source>Feedback</source>
+        <translation>Commentaires</translation>
+    </message>
+</context>
+<context>
+    <name>ZuMessageBox</name>
+    <message>
+        <source>ZuMessageBox</source>
+        <translation>ZuMessageBox</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>NO</source>
+        <translation>NON</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Tekmaro Vesto Free</source>
+        <translation>Tekmaro Vesto Free</translation>
+    </message>
+</context>
+<context>
+    <name>ZuOneKeyClearModel</name>
+    <message>
+        <source>1-Click Free Up Space, page %1: not built yet</source>
+        <translation>1-Clic Libérer de l'espace, page %1 : pas encore disponible</translation>
+    </message>
+</context>
+<context>
+    <name>ZuProgressBarGif</name>
+    <message>
+        <source>About %1 Minute(s)</source>
+        <translation>Environ %1 minute(s)</translation>
+    </message>
+</context>
+<context>
+    <name>ZuScanResultView</name>
+    <message>
+        <source>Scan results: not built yet</source>
+        <translation>Résultats de l'analyse : pas encore disponibles</translation>
+    </message>
+</context>
+<context>
+    <name>ZuStyleScanProcessView</name>
+    <message>
+        <source>Scanning your device. Please do not use the device to avoid any problems.</source>
+        <translation>Analyse de votre appareil en cours. N'utilisez pas l'appareil pour éviter tout problème.</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Arrêter</translation>
+    </message>
+    <message>
+        <source>Please wait...</source>
+        <translation>Veuillez patienter...</translation>
+    </message>
+    <message>
+        <source>If you stop scanning, some data won't be detected. Are you sure you want to stop?</source>
+        <translation>Si vous arrêtez l'analyse, certaines données ne seront pas détectées. Voulez-vous vraiment arrêter ?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>ZuStyleWidgetTitle</name>
+    <message>
+        <source>Tekmaro Vesto Free</source>
+        <translation>Tekmaro Vesto Free</translation>
+    </message>
+</context>
+</TS>
