@@ -91,6 +91,10 @@ public slots:
     void SlotLanguageChange();
     void slotMenuLevel(int level);
 
+public:
+    // The tools menu, for tests; owned by the window.
+    QMenu *toolsMenu() { return &m_menu; }
+
 protected:
     void closeEvent(QCloseEvent *event) override;
 
