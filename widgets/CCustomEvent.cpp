@@ -1,0 +1,6 @@
+#include "CCustomEvent.h"
+
+CCustomEvent::CCustomEvent(QEvent::Type type)
+    : QEvent(type)
+{
+}
