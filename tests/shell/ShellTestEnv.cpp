@@ -1,0 +1,111 @@
+#include "ShellTestEnv.h"
+
+#include "AppStyle.h"
+#include "Controller.h"
+#include "MainView.h"
+#include "ZuMessageBox.h"
+#include "ZuModel.h"
+
+#include <zudriver_sim.h>
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QStackedWidget>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+
+ShellTestEnv::ShellTestEnv()
+{
+    m_previousCurrent = QDir::currentPath();
+    if (!m_dir.isValid())
+        return;
+    AppStyle::setApplicationFolder(m_dir.path());
+    initAppStyle();
+    // The skin the build generated, so images and animations load.
+    AppStyle::instance().setSkinPath(QStringLiteral(VESTO_BIN_DIR "/skin/"));
+    QDir::setCurrent(m_dir.path());
+    QFile::copy(QStringLiteral(REPORTER_STUB_PATH), m_dir.filePath(QStringLiteral("Pondrex.exe")));
+    QFile::setPermissions(m_dir.filePath(QStringLiteral("Pondrex.exe")),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    ZuSimReset();
+}
+
+ShellTestEnv::~ShellTestEnv()
+{
+    QDir::setCurrent(m_previousCurrent);
+    AppStyle::setApplicationFolder(QString());
+}
+
+MainView *ShellTestEnv::createWindow()
+{
+    ZuMessageBox::clearNextAnswers();
+    auto *window = new MainView;
+    window->show();
+    if (!QTest::qWaitForWindowExposed(window))
+        qWarning("window not exposed");
+    return window;
+}
+
+void ShellTestEnv::attach(int handle)
+{
+    if (!m_handles.contains(handle))
+        m_handles.append(handle);
+    ZuSimAttachDevice(handle, 0);
+}
+
+void ShellTestEnv::destroyWindow(MainView *window)
+{
+    for (int handle : qAsConst(m_handles))
+        ZuSimDetachDevice(handle, 0);
+    m_handles.clear();
+    // Every answer a late message box might want.
+    for (int i = 0; i < 8; ++i)
+        ZuMessageBox::setNextAnswer(ZuMessageBox::Ok);
+    QTRY_COMPARE_WITH_TIMEOUT(CController::GetInstance()->Connection()->DeviceCount(), 0, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(ZuSimRunningJobs(), 0, 10000);
+    QCoreApplication::processEvents();
+    delete window;
+    ZuMessageBox::clearNextAnswers();
+    ZuSimClearFaults();
+}
+
+UrlCatcher::UrlCatcher()
+{
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), this, "handle");
+    QDesktopServices::setUrlHandler(QStringLiteral("http"), this, "handle");
+}
+
+UrlCatcher::~UrlCatcher()
+{
+    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+    QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
+}
+
+void UrlCatcher::handle(const QUrl &url)
+{
+    urls.append(url);
+}
+
+void onNextModal(std::function<void(QWidget *)> action)
+{
+    auto *poll = new QTimer;
+    poll->setInterval(0);
+    QObject::connect(poll, &QTimer::timeout, [poll, action] {
+        if (QWidget *modal = QApplication::activeModalWidget()) {
+            poll->stop();
+            poll->deleteLater();
+            action(modal);
+        }
+    });
+    poll->start();
+}
+
+int currentPage(MainView *window, int model)
+{
+    auto *pageModel = qobject_cast<ZuModel *>(window->model(model));
+    return pageModel ? pageModel->stackedWidget()->currentIndex() : -1;
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QTemporaryDir>
+#include <QUrl>
+
+class MainView;
+class QWidget;
+
+// One temporary application folder (also the working directory) for an offscreen test
+// of the main window, with the crash reporter stub as "Pondrex.exe" and the simulated
+// device library reset to no device.
+class ShellTestEnv
+{
+public:
+    ShellTestEnv();
+    ~ShellTestEnv();
+
+    bool isValid() const { return m_dir.isValid(); }
+    QString path() const { return m_dir.path(); }
+    QString filePath(const QString &name) const { return m_dir.filePath(name); }
+
+    // A new shown window; the device library holds no device.
+    MainView *createWindow();
+    // Removes every simulated device the test attached (with removal notices, so the
+    // engine forgets them) and deletes the window.
+    void destroyWindow(MainView *window);
+
+    // Attaches a simulated device and remembers it for destroyWindow.
+    void attach(int handle);
+
+private:
+    QTemporaryDir m_dir;
+    QString m_previousCurrent;
+    QList<int> m_handles;
+};
+
+// Catches the links the program opens through QDesktopServices.
+class UrlCatcher : public QObject
+{
+    Q_OBJECT
+public:
+    UrlCatcher();
+    ~UrlCatcher() override;
+    QList<QUrl> urls;
+public slots:
+    void handle(const QUrl &url);
+};
+
+// Runs action once the next modal dialog is up, on the event loop.
+void onNextModal(std::function<void(QWidget *)> action);
+
+// The model at index as ZuModel's current page index.
+int currentPage(MainView *window, int model);

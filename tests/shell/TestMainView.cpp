@@ -1,0 +1,403 @@
+// The main window without a device: start state, settings files, crash reporter, model
+// switching with the leave question, tab locking, and the connection pages.
+#include "ShellTestEnv.h"
+
+#include "DevConnectNullView.h"
+#include "EraseSafeConfirm.h"
+#include "MainView.h"
+#include "ProgramStart.h"
+#include "SecurityLevel.h"
+#include "ZuCustomNOButton.h"
+#include "ZuEraseFragmentDataModel.h"
+#include "ZuMessageBox.h"
+#include "ZuModel.h"
+#include "ZuTabControlWidget.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QMovie>
+#include <QStackedWidget>
+#include <QTest>
+#include <QTextDocument>
+
+#include <signal.h>
+
+namespace {
+
+const QString kLeaveQuestion =
+    QStringLiteral("If you leave, the scanning result won't be saved. Are you sure you want to leave?");
+
+bool processAlive(qint64 pid)
+{
+    return pid > 0 && ::kill(pid_t(pid), 0) == 0;
+}
+
+} // namespace
+
+class TestMainView : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void startState();
+    void settingsFilesCreated_data();
+    void settingsFilesCreated();
+    void existingSettingsFileKept();
+    void crashReporterLivesWithWindow();
+    void switchModel_data();
+    void switchModel();
+    void switchModelOutOfRange_data();
+    void switchModelOutOfRange();
+    void tabClickAsksBeforeLeaving();
+    void setOtherTabsEnabled_data();
+    void setOtherTabsEnabled();
+    void connectionPageTexts_data();
+    void connectionPageTexts();
+    void connectionAnimationsRun();
+    void helpDialogLinks_data();
+    void helpDialogLinks();
+
+private:
+    void showResultOn(int model);
+
+    ShellTestEnv *m_env = nullptr;
+    MainView *m_window = nullptr;
+};
+
+void TestMainView::init()
+{
+    m_env = new ShellTestEnv;
+    QVERIFY(m_env->isValid());
+    m_window = m_env->createWindow();
+}
+
+void TestMainView::cleanup()
+{
+    m_env->destroyWindow(m_window);
+    m_window = nullptr;
+    delete m_env;
+    m_env = nullptr;
+    currentLanguage = QStringLiteral("English");
+    securityLevel = 1;
+}
+
+void TestMainView::startState()
+{
+    QCOMPARE(MainView::GetInstance(), m_window);
+    QCOMPARE(m_window->size(), QSize(1013, 673));
+    QCOMPARE(m_window->GetCurrentModelIndex(), 5);
+    QCOMPARE(currentPage(m_window, 5), 0);
+    ZuTabControlWidget *tabs = m_window->tabBar();
+    QCOMPARE(tabs->tabCount(), 5);
+    QCOMPARE(tabs->currentTabIndex(), 0);
+    for (int i = 0; i < 5; ++i)
+        QVERIFY2(!tabs->tabButton(i)->isEnabled(), qPrintable(QStringLiteral("tab %1").arg(i)));
+    QCOMPARE(tabs->tabButton(0)->text(), QStringLiteral("1-Click\n Free Up Space"));
+    QCOMPARE(tabs->tabButton(4)->text(), QStringLiteral("Erase Private Fragments"));
+    // The stack holds the six models in feature order.
+    const char *classes[] = {"ZuOneKeyClearModel", "ZuEraseAllDataModel", "ZuEraseDeletedFilesModel",
+                             "ZuErasePrivateDataModel", "ZuEraseFragmentDataModel", "DeviceConnectModel"};
+    for (int i = 0; i < 6; ++i)
+        QCOMPARE(m_window->model(i)->metaObject()->className(), classes[i]);
+    QVERIFY(!m_window->windowIcon().isNull());
+    QVERIFY(m_window->windowFlags() & Qt::FramelessWindowHint);
+}
+
+void TestMainView::settingsFilesCreated_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("clean.ini") << "clean.ini";
+    QTest::newRow("config.ini") << "config.ini";
+    QTest::newRow("CleanSizeConfig.ini") << "CleanSizeConfig.ini";
+}
+
+void TestMainView::settingsFilesCreated()
+{
+    QFETCH(QString, name);
+    QFileInfo info(m_env->filePath(name));
+    QVERIFY(info.exists());
+    QCOMPARE(info.size(), qint64(0));
+}
+
+void TestMainView::existingSettingsFileKept()
+{
+    m_env->destroyWindow(m_window);
+    m_window = nullptr;
+    const QByteArray content = "[dev1]\nLastAllCleanDate=2026-01-01\n";
+    QFile file(m_env->filePath(QStringLiteral("CleanSizeConfig.ini")));
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(content);
+    file.close();
+
+    m_window = m_env->createWindow();
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), content);
+}
+
+void TestMainView::crashReporterLivesWithWindow()
+{
+    QVERIFY(QFileInfo::exists(m_env->filePath(QStringLiteral("crash_config"))));
+    QFile pidFile(m_env->filePath(QStringLiteral("reporter.pid")));
+    QTRY_VERIFY(pidFile.exists() && pidFile.size() > 0);
+    QVERIFY(pidFile.open(QIODevice::ReadOnly));
+    const qint64 pid = pidFile.readAll().toLongLong();
+    QVERIFY(processAlive(pid));
+
+    m_env->destroyWindow(m_window);
+    m_window = nullptr;
+    QVERIFY(!processAlive(pid));
+    m_window = m_env->createWindow();
+}
+
+// Puts the model on a page that holds a result the leave question protects.
+void TestMainView::showResultOn(int model)
+{
+    m_window->SetOtherTabsEnabled(true);
+    m_window->SwitchModel(model);
+    QCOMPARE(m_window->GetCurrentModelIndex(), model);
+    auto *pageModel = qobject_cast<ZuModel *>(m_window->model(model));
+    switch (model) {
+    case 0:
+        pageModel->SwitchPage(2);
+        break;
+    case 2:
+    case 3:
+        pageModel->SwitchPage(2);
+        break;
+    case 4:
+        pageModel->SwitchPage(2);
+        break;
+    default:
+        pageModel->SwitchPage(3);
+        break;
+    }
+    QCoreApplication::processEvents();
+}
+
+void TestMainView::switchModel_data()
+{
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("fromPage");
+    QTest::addColumn<int>("to");
+    QTest::addColumn<int>("answer"); // -1: no question expected
+    QTest::addColumn<int>("expectedModel");
+    QTest::addColumn<int>("expectedPage");
+
+    QTest::newRow("one-key result, yes") << 0 << 2 << 1 << 1 << 1 << 0;
+    QTest::newRow("one-key result, no") << 0 << 2 << 1 << 2 << 0 << 2;
+    QTest::newRow("one-key result, box closed") << 0 << 2 << 3 << 0 << 0 << 2;
+    QTest::newRow("one-key other page") << 0 << 1 << 2 << -1 << 2 << 0;
+    QTest::newRow("one-key result page 30") << 0 << 30 << 1 << 2 << 0 << 30;
+    QTest::newRow("deleted files scan result, no") << 2 << 2 << 0 << 2 << 2 << 2;
+    QTest::newRow("deleted files other page") << 2 << 3 << 0 << -1 << 0 << 0;
+    QTest::newRow("private data scan result, yes") << 3 << 2 << 0 << 1 << 0 << 0;
+    QTest::newRow("fragments app grid, yes") << 4 << 2 << 1 << 1 << 1 << 0;
+    QTest::newRow("fragments app grid, no") << 4 << 2 << 1 << 2 << 4 << 2;
+    QTest::newRow("erase all never asks") << 1 << 11 << 0 << -1 << 0 << 0;
+    QTest::newRow("to connection never asks") << 0 << 2 << 5 << -1 << 5 << 0;
+    QTest::newRow("same model with result asks, yes") << 0 << 4 << 0 << 1 << 0 << 0;
+    QTest::newRow("same model with result asks, no") << 0 << 4 << 0 << 2 << 0 << 4;
+}
+
+void TestMainView::switchModel()
+{
+    QFETCH(int, from);
+    QFETCH(int, fromPage);
+    QFETCH(int, to);
+    QFETCH(int, answer);
+    QFETCH(int, expectedModel);
+    QFETCH(int, expectedPage);
+
+    m_window->SetOtherTabsEnabled(true);
+    m_window->SwitchModel(from);
+    m_window->tabBar()->switchToTab(from);
+    qobject_cast<ZuModel *>(m_window->model(from))->SwitchPage(fromPage);
+    QCoreApplication::processEvents();
+
+    securityLevel = 0;
+    if (answer >= 0)
+        ZuMessageBox::setNextAnswer(answer);
+    m_window->SwitchModel(to);
+
+    QCOMPARE(ZuMessageBox::pendingAnswers(), 0);
+    if (answer >= 0)
+        QCOMPARE(ZuMessageBox::lastAnsweredText(), kLeaveQuestion);
+    QCOMPARE(m_window->GetCurrentModelIndex(), expectedModel);
+    QCOMPARE(currentPage(m_window, expectedModel), expectedPage);
+    // A direct call moves the tab selection only for model 5 (to tab 0); a refusal puts
+    // back the tab of the model kept.
+    QCOMPARE(m_window->tabBar()->currentTabIndex(), to == 5 ? 0 : from);
+
+    if (from == 4 && answer == 1) {
+        // Leaving the fragments feature shows the current level on its confirmation page.
+        QCOMPARE(ZuEraseFragmentDataModel::GetInstance()->confirmPage()->level(), 0);
+    }
+}
+
+void TestMainView::switchModelOutOfRange_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::newRow("-1") << -1;
+    QTest::newRow("6") << 6;
+    QTest::newRow("100") << 100;
+}
+
+void TestMainView::switchModelOutOfRange()
+{
+    QFETCH(int, index);
+    showResultOn(0);
+    m_window->SwitchModel(index);
+    QCOMPARE(m_window->GetCurrentModelIndex(), 0);
+    QCOMPARE(currentPage(m_window, 0), 2);
+}
+
+void TestMainView::tabClickAsksBeforeLeaving()
+{
+    showResultOn(2);
+    m_window->tabBar()->switchToTab(2);
+    ZuMessageBox::setNextAnswer(ZuMessageBox::No);
+    m_window->tabBar()->slotChangeTabBtn(3);
+    QCOMPARE(ZuMessageBox::pendingAnswers(), 0);
+    QCOMPARE(m_window->GetCurrentModelIndex(), 2);
+    QCOMPARE(m_window->tabBar()->currentTabIndex(), 2);
+
+    ZuMessageBox::setNextAnswer(ZuMessageBox::Yes);
+    m_window->tabBar()->slotChangeTabBtn(3);
+    QCOMPARE(m_window->GetCurrentModelIndex(), 3);
+    QCOMPARE(m_window->tabBar()->currentTabIndex(), 3);
+}
+
+void TestMainView::setOtherTabsEnabled_data()
+{
+    QTest::addColumn<int>("current");
+    QTest::addColumn<bool>("enable");
+    QTest::newRow("lock on tab 0") << 0 << false;
+    QTest::newRow("lock on tab 3") << 3 << false;
+    QTest::newRow("unlock on tab 3") << 3 << true;
+    QTest::newRow("unlock on tab 4") << 4 << true;
+}
+
+void TestMainView::setOtherTabsEnabled()
+{
+    QFETCH(int, current);
+    QFETCH(bool, enable);
+    ZuTabControlWidget *tabs = m_window->tabBar();
+    m_window->SetOtherTabsEnabled(true);
+    tabs->switchToTab(current);
+    if (enable)
+        m_window->SetOtherTabsEnabled(false);
+
+    m_window->SetOtherTabsEnabled(enable);
+    for (int i = 0; i < tabs->tabCount(); ++i)
+        QCOMPARE(tabs->tabButton(i)->isEnabled(), enable || i == current);
+    QCOMPARE(tabs->currentTabIndex(), current);
+    QCOMPARE(tabs->tabButton(current)->state(), int(ZuCustomNOButton::Selected));
+}
+
+void TestMainView::connectionPageTexts_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("objectName");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("no-device headline") << 0 << "label" << "Please Connect Your iOS Device to PC";
+    QTest::newRow("no-device link") << 0 << "labelLink" << "Is your iDevice not being recognized?";
+    QTest::newRow("connecting headline") << 1 << "label_2" << "Connecting the device, please wait for a moment...";
+}
+
+void TestMainView::connectionPageTexts()
+{
+    QFETCH(int, page);
+    QFETCH(QString, objectName);
+    QFETCH(QString, text);
+    auto *connectModel = qobject_cast<ZuModel *>(m_window->model(5));
+    QWidget *pageWidget = connectModel->stackedWidget()->widget(page);
+    auto *label = pageWidget->findChild<QLabel *>(objectName);
+    QVERIFY(label);
+    QTextDocument document;
+    document.setHtml(label->text());
+    QCOMPARE(document.toPlainText().trimmed(), text);
+}
+
+void TestMainView::connectionAnimationsRun()
+{
+    auto *connectModel = qobject_cast<ZuModel *>(m_window->model(5));
+    auto *noDevice = connectModel->stackedWidget()->widget(0);
+    auto *connecting = connectModel->stackedWidget()->widget(1);
+    QMovie *noDeviceMovie = noDevice->findChild<QLabel *>(QStringLiteral("label_img"))->movie();
+    QMovie *connectingMovie = connecting->findChild<QLabel *>(QStringLiteral("label_ima_top"))->movie();
+    QVERIFY(noDeviceMovie);
+    QVERIFY(connectingMovie);
+    QVERIFY2(noDeviceMovie->isValid(), qPrintable(noDeviceMovie->fileName()));
+    QCOMPARE(noDeviceMovie->state(), QMovie::Running);
+    QCOMPARE(connectingMovie->state(), QMovie::Running);
+
+    // Switching pages neither stops nor restarts an animation.
+    connectModel->SwitchPage(1);
+    QTRY_VERIFY(noDeviceMovie->currentFrameNumber() > 0 || noDeviceMovie->frameCount() <= 1);
+    const int frame = connectingMovie->currentFrameNumber();
+    connectModel->SwitchPage(0);
+    connectModel->SwitchPage(1);
+    QCOMPARE(noDeviceMovie->state(), QMovie::Running);
+    QVERIFY(connectingMovie->currentFrameNumber() >= frame || connectingMovie->frameCount() > 1);
+}
+
+void TestMainView::helpDialogLinks_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<bool>("french");
+    QTest::newRow("English") << "English" << false;
+    QTest::newRow("French") << "French" << true;
+    QTest::newRow("FRENCH") << "FRENCH" << true;
+    QTest::newRow("german") << "German" << false;
+    QTest::newRow("empty") << "" << false;
+}
+
+void TestMainView::helpDialogLinks()
+{
+    QFETCH(QString, language);
+    QFETCH(bool, french);
+    currentLanguage = language;
+    UrlCatcher catcher;
+
+    auto *connectModel = qobject_cast<ZuModel *>(m_window->model(5));
+    auto *noDevice = qobject_cast<DevConnectNullView *>(connectModel->stackedWidget()->widget(0));
+    QVERIFY(noDevice);
+
+    int dialogs = 0;
+    for (int round = 0; round < 2; ++round) {
+        bool checked = false;
+        onNextModal([&](QWidget *modal) {
+            ++dialogs;
+            QCOMPARE(modal->metaObject()->className(), "DeviceConnectNullTipDialog");
+            auto *more = modal->findChild<QLabel *>(QStringLiteral("label_9"));
+            auto *fix = modal->findChild<QLabel *>(QStringLiteral("label_10"));
+            QVERIFY(more && fix);
+            QVERIFY(more->isVisible());
+            QVERIFY(!fix->isVisible());
+            QVERIFY(modal->findChild<QLabel *>(QStringLiteral("label_3"))->text().endsWith(
+                QStringLiteral("reinstall iTunes. ")));
+            // Twice: the dialog stays open and opens the page each time.
+            emit more->linkActivated(QStringLiteral("11"));
+            emit more->linkActivated(QStringLiteral("11"));
+            QVERIFY(modal->isVisible());
+            checked = true;
+            modal->close();
+        });
+        auto *link = noDevice->findChild<QLabel *>(QStringLiteral("labelLink"));
+        emit link->linkActivated(QStringLiteral("11"));
+        QVERIFY(checked);
+    }
+    QCOMPARE(dialogs, 2);
+    QCOMPARE(catcher.urls.size(), 4);
+    for (const QUrl &url : qAsConst(catcher.urls)) {
+        QCOMPARE(url.path(), QStringLiteral("/support/technical-faq/"));
+        QCOMPARE(url.host().endsWith(QLatin1String(".fr")), french);
+    }
+}
+
+QTEST_MAIN(TestMainView)
+#include "TestMainView.moc"

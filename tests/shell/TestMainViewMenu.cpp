@@ -1,0 +1,370 @@
+// The tools menu of the main window: entries shown by "Version.ini", link addresses,
+// the security level hand-over, About, the update check against a local HTTPS server
+// and the exit confirmation.
+#include "ShellTestEnv.h"
+
+#include "../help/HttpsTestServer.h"
+#include "EraseAllDataView.h"
+#include "EraseSafeConfirm.h"
+#include "HttpGet.h"
+#include "MainView.h"
+#include "ProgramStart.h"
+#include "SecurityLevel.h"
+#include "VersionHelper.h"
+#include "ZuAbout.h"
+#include "ZuEraseAllDataModel.h"
+#include "ZuEraseDeletedFilesModel.h"
+#include "ZuEraseFragmentDataModel.h"
+#include "ZuErasePrivateDataModel.h"
+#include "ZuMessageBox.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QSettings>
+#include <QTest>
+#include <QTimer>
+#include <QVersionNumber>
+
+namespace {
+
+// Writes "Version.ini" in profile syntax: lines as given.
+void writeVersionIni(const QString &path, const QStringList &lines)
+{
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        file.write(lines.join(QLatin1Char('\n')).toUtf8() + "\n");
+}
+
+void installStub(const QString &folder, const QString &name, const QString &marker)
+{
+    QFile stub(folder + QLatin1Char('/') + name);
+    if (!stub.open(QIODevice::WriteOnly))
+        return;
+    stub.write(QStringLiteral("#!/bin/sh\necho ran >> \"$(dirname \"$0\")/%1\"\n").arg(marker).toUtf8());
+    stub.close();
+    stub.setPermissions(stub.permissions() | QFileDevice::ExeOwner);
+}
+
+} // namespace
+
+class TestMainViewMenu : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void cleanupTestCase();
+
+    void entriesFollowVersionIni_data();
+    void entriesFollowVersionIni();
+    void links_data();
+    void links();
+    void levelGoesToShownPage_data();
+    void levelGoesToShownPage();
+    void aboutShowsVersion();
+    void updateCheck_data();
+    void updateCheck();
+    void checkForUpdatesEntryStartsUpdater();
+    void exitCancelKeepsWindow();
+    void exitOkRunsCleanUpAndEndsLoop();
+
+private:
+    // Builds the window once the test has laid out its files.
+    MainView *window();
+    QStringList menuLayout();
+    QString marker(const QString &name) const { return m_env->filePath(name); }
+
+    TestCertificates m_certs;
+    HttpsTestServer m_server;
+    ShellTestEnv *m_env = nullptr;
+    MainView *m_window = nullptr;
+};
+
+void TestMainViewMenu::initTestCase()
+{
+    QString error;
+    QVERIFY2(m_certs.generate(&error), qPrintable(error));
+    QVERIFY(m_server.start(m_certs.trustedCertPath(), m_certs.trustedKeyPath()));
+    HttpGet::setExtraCaCertificates({m_certs.caCertificate()});
+}
+
+void TestMainViewMenu::init()
+{
+    m_env = new ShellTestEnv;
+    QVERIFY(m_env->isValid());
+    // The window's own check a second after start asks the local server, never the internet.
+    QSettings config(m_env->filePath(QStringLiteral("config.ini")), QSettings::IniFormat);
+    config.setValue(QStringLiteral("Update/Host"), m_server.hostAndPort());
+    config.sync();
+    m_server.setResponses({{200, "0.0.1", {}}});
+    installStub(m_env->path(), QStringLiteral("appAutoUpdate.exe"), QStringLiteral("updater.ran"));
+    installStub(m_env->path(), QStringLiteral("ZuRemoveBack.exe"), QStringLiteral("cleanup.ran"));
+}
+
+void TestMainViewMenu::cleanup()
+{
+    if (m_window)
+        m_env->destroyWindow(m_window);
+    m_window = nullptr;
+    delete m_env;
+    m_env = nullptr;
+    currentLanguage = QStringLiteral("English");
+}
+
+void TestMainViewMenu::cleanupTestCase()
+{
+    HttpGet::setExtraCaCertificates({});
+}
+
+MainView *TestMainViewMenu::window()
+{
+    if (!m_window)
+        m_window = m_env->createWindow();
+    return m_window;
+}
+
+QStringList TestMainViewMenu::menuLayout()
+{
+    QStringList names;
+    const QList<QAction *> actions = window()->toolsMenu()->actions();
+    for (QAction *action : actions)
+        names << (action->isSeparator() ? QStringLiteral("|") : action->objectName().mid(6)); // drop "action"
+    return names;
+}
+
+void TestMainViewMenu::entriesFollowVersionIni_data()
+{
+    QTest::addColumn<QStringList>("ini");
+    QTest::addColumn<QStringList>("layout");
+
+    const QStringList all = {"Tutorial", "Faq", "Review", "ContactUs", "|", "Facebook", "Twitter", "|",
+                             "SecurityLevel", "Language", "|", "CheckForUpdates", "About", "Exit"};
+    QTest::newRow("no file") << QStringList{"<none>"} << all;
+    QTest::newRow("empty sections") << QStringList{"[VERSION]", "[STATE]"} << all;
+    QTest::newRow("tutorial hidden")
+        << QStringList{"[STATE]", "TEKMARO_MENU_TUTORIAL=0"}
+        << QStringList{"Faq", "Review", "ContactUs", "|", "Facebook", "Twitter", "|", "SecurityLevel",
+                       "Language", "|", "CheckForUpdates", "About", "Exit"};
+    QTest::newRow("2 and text hide, key case ignored")
+        << QStringList{"[state]", "tekmaro_menu_view_facebook_fan_page=2", "TEKMARO_MENU_FOLLOW_US_ON_TWITTER=yes"}
+        << QStringList{"Tutorial", "Faq", "Review", "ContactUs", "|", "|", "SecurityLevel", "Language", "|",
+                       "CheckForUpdates", "About", "Exit"};
+    QTest::newRow("update entry hidden")
+        << QStringList{"[STATE]", "TEKMARO_MENU_CHECK_FOR_UPDATES=0", "TEKMARO_MENU_LANGUAGE=0",
+                       "TEKMARO_MENU_ABOUT=0", "TEKMARO_MENU_EXIT=0"}
+        << QStringList{"Tutorial", "Faq", "Review", "ContactUs", "|", "Facebook", "Twitter", "|",
+                       "SecurityLevel", "Language", "|", "About", "Exit"};
+    QTest::newRow("every keyed entry hidden")
+        << QStringList{"[STATE]",
+                       "TEKMARO_MENU_TUTORIAL=0",
+                       "TEKMARO_MENU_FREQUENTLY_ASKED_QUESTIONS=0",
+                       "TEKMARO_MENU_WRITE_A_PRODUCT_REVIEW=0",
+                       "TEKMARO_MENU_CONTACT_US=0",
+                       "TEKMARO_MENU_VIEW_FACEBOOK_FAN_PAGE=0",
+                       "TEKMARO_MENU_FOLLOW_US_ON_TWITTER=0",
+                       "TEKMARO_MENU_CHECK_FOR_UPDATES=0"}
+        << QStringList{"|", "|", "SecurityLevel", "Language", "|", "About", "Exit"};
+}
+
+void TestMainViewMenu::entriesFollowVersionIni()
+{
+    QFETCH(QStringList, ini);
+    QFETCH(QStringList, layout);
+    if (ini != QStringList{QStringLiteral("<none>")})
+        writeVersionIni(m_env->filePath(QStringLiteral("Version.ini")), ini);
+    QCOMPARE(menuLayout(), layout);
+}
+
+void TestMainViewMenu::links_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("ini");
+    QTest::addColumn<QString>("linksSetting"); // "key=value" in config.ini [Links]
+    QTest::addColumn<QString>("url");
+
+    const QStringList none;
+    QTest::newRow("tutorial") << "Tutorial" << "English" << none << QString()
+                              << "https://www.tekmaro.com/vesto-free/guide/";
+    QTest::newRow("tutorial French") << "Tutorial" << "French" << none << QString()
+                                     << "https://www.tekmaro.fr/vesto-free/guide/";
+    QTest::newRow("faq") << "Faq" << "German" << none << QString() << "https://www.tekmaro.com/support/technical-faq/";
+    QTest::newRow("faq French") << "Faq" << "French" << none << QString()
+                                << "https://www.tekmaro.fr/support/technical-faq/";
+    QTest::newRow("review French") << "Review" << "French" << none << QString()
+                                   << "https://www.tekmaro.fr/vesto-free/reviews/";
+    QTest::newRow("contact") << "ContactUs" << "English" << none << QString()
+                             << "https://www.tekmaro.com/support/contact/";
+    QTest::newRow("contact French is the support page") << "ContactUs" << "French" << none << QString()
+                                                        << "https://www.tekmaro.fr/support/";
+    QTest::newRow("facebook has no French page") << "Facebook" << "French" << none << QString()
+                                                 << "https://www.facebook.com/tekmaro";
+    QTest::newRow("twitter") << "Twitter" << "English" << none << QString() << "https://twitter.com/tekmaro";
+    QTest::newRow("address from Version.ini")
+        << "Review" << "French"
+        << QStringList{"[VERSION]", "TEKMARO_MENU_WRITE_A_PRODUCT_REVIEW=https://example.org/review?a=1&b=2"}
+        << QString() << "https://example.org/review?a=1&b=2";
+    QTest::newRow("hidden entry keeps its address")
+        << "Twitter" << "English"
+        << QStringList{"[VERSION]", "TEKMARO_MENU_FOLLOW_US_ON_TWITTER=https://example.org/t", "[STATE]",
+                       "TEKMARO_MENU_FOLLOW_US_ON_TWITTER=0"}
+        << QString() << "https://example.org/t";
+    QTest::newRow("default is a setting") << "Facebook" << "English" << none
+                                          << "Facebook=https://example.org/fb" << "https://example.org/fb";
+    QTest::newRow("Version.ini wins over the setting")
+        << "Facebook" << "English"
+        << QStringList{"[VERSION]", "TEKMARO_MENU_VIEW_FACEBOOK_FAN_PAGE=https://example.org/ini"}
+        << "Facebook=https://example.org/fb" << "https://example.org/ini";
+}
+
+void TestMainViewMenu::links()
+{
+    QFETCH(QString, entry);
+    QFETCH(QString, language);
+    QFETCH(QStringList, ini);
+    QFETCH(QString, linksSetting);
+    QFETCH(QString, url);
+    if (!ini.isEmpty())
+        writeVersionIni(m_env->filePath(QStringLiteral("Version.ini")), ini);
+    if (!linksSetting.isEmpty()) {
+        QSettings config(m_env->filePath(QStringLiteral("config.ini")), QSettings::IniFormat);
+        config.setValue(QStringLiteral("Links/") + linksSetting.section(QLatin1Char('='), 0, 0),
+                        linksSetting.section(QLatin1Char('='), 1));
+    }
+    currentLanguage = language;
+    UrlCatcher catcher;
+    const QString name = QStringLiteral("action") + entry;
+    auto *action = window()->toolsMenu()->findChild<QAction *>(name);
+    QVERIFY(action);
+    action->trigger();
+    QCOMPARE(catcher.urls.size(), 1);
+    QCOMPARE(catcher.urls.first().toString(), url);
+}
+
+void TestMainViewMenu::levelGoesToShownPage_data()
+{
+    QTest::addColumn<int>("model");
+    QTest::addColumn<int>("level");
+    for (int model = 0; model <= 5; ++model)
+        QTest::addRow("model %d", model) << model << (model % 2 == 0 ? 0 : 2);
+}
+
+void TestMainViewMenu::levelGoesToShownPage()
+{
+    QFETCH(int, model);
+    QFETCH(int, level);
+    securityLevel = 1;
+    MainView *w = window();
+    w->SetOtherTabsEnabled(true);
+    w->SwitchModel(model);
+    QCOMPARE(w->GetCurrentModelIndex(), model);
+    const int before[] = {ZuEraseAllDataModel::GetInstance()->levelPage()->level(),
+                          ZuEraseDeletedFilesModel::GetInstance()->confirmPage()->level(),
+                          ZuErasePrivateDataModel::GetInstance()->confirmPage()->level(),
+                          ZuEraseFragmentDataModel::GetInstance()->confirmPage()->level()};
+    w->slotMenuLevel(level);
+    QCOMPARE(securityLevel, level);
+    const int after[] = {ZuEraseAllDataModel::GetInstance()->levelPage()->level(),
+                         ZuEraseDeletedFilesModel::GetInstance()->confirmPage()->level(),
+                         ZuErasePrivateDataModel::GetInstance()->confirmPage()->level(),
+                         ZuEraseFragmentDataModel::GetInstance()->confirmPage()->level()};
+    // Only the page of the shown erase feature learns the new level.
+    for (int i = 0; i < 4; ++i)
+        QCOMPARE(after[i], i + 1 == model ? level : before[i]);
+    securityLevel = 1;
+}
+
+void TestMainViewMenu::aboutShowsVersion()
+{
+    MainView *w = window();
+    QString shownVersion;
+    QString dialogClass;
+    onNextModal([&](QWidget *modal) {
+        dialogClass = QLatin1String(modal->metaObject()->className());
+        if (auto *label = modal->findChild<QLabel *>(QStringLiteral("label_ver")))
+            shownVersion = label->text();
+        modal->close();
+    });
+    w->toolsMenu()->findChild<QAction *>(QStringLiteral("actionAbout"))->trigger();
+    QCOMPARE(dialogClass, QStringLiteral("ZuAbout"));
+    QCOMPARE(shownVersion, VersionHelper().readFileVersion(QCoreApplication::applicationFilePath()));
+    QVERIFY(!shownVersion.isEmpty());
+}
+
+void TestMainViewMenu::updateCheck_data()
+{
+    QTest::addColumn<QByteArray>("reply");
+    QTest::addColumn<bool>("starts");
+    // The test program carries the build's own version.
+    const QVersionNumber own = QVersionNumber::fromString(QStringLiteral(VESTO_VERSION_STRING));
+    const QVersionNumber newer(own.majorVersion() + 1);
+    QTest::newRow("newer") << newer.toString().toLatin1() << true;
+    QTest::newRow("same") << QByteArray(VESTO_VERSION_STRING) << false;
+    QTest::newRow("older") << QByteArray("0.9") << false;
+    QTest::newRow("page") << QByteArray("<html>") + newer.toString().toLatin1() + "</html>" << false;
+    QTest::newRow("empty") << QByteArray() << false;
+}
+
+void TestMainViewMenu::updateCheck()
+{
+    QFETCH(QByteArray, reply);
+    QFETCH(bool, starts);
+    MainView *w = window();
+    // Let the window's own check a second after start pass first.
+    m_server.setResponses({{200, reply, {}}});
+    const int before = m_server.targets().size();
+    w->SlotCheckVersion();
+    QTRY_VERIFY_WITH_TIMEOUT(m_server.targets().size() > before, 20000);
+    QCOMPARE(m_server.targets().at(before), QStringLiteral("/verinfo.php?pid=w48&type=ver"));
+    if (starts) {
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(marker(QStringLiteral("updater.ran"))), 20000);
+    } else {
+        // The reply has been handled once the next request goes out on the same client.
+        m_server.setResponses({{200, "0.0.1", {}}});
+        w->SlotCheckVersion();
+        QTRY_VERIFY_WITH_TIMEOUT(m_server.targets().size() > before + 1, 20000);
+        QCoreApplication::processEvents();
+        QVERIFY(!QFile::exists(marker(QStringLiteral("updater.ran"))));
+    }
+}
+
+void TestMainViewMenu::checkForUpdatesEntryStartsUpdater()
+{
+    MainView *w = window();
+    const int before = m_server.targets().size();
+    w->toolsMenu()->findChild<QAction *>(QStringLiteral("actionCheckForUpdates"))->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(marker(QStringLiteral("updater.ran"))), 20000);
+    QCOMPARE(m_server.targets().size(), before); // the entry does not ask the server
+}
+
+void TestMainViewMenu::exitCancelKeepsWindow()
+{
+    MainView *w = window();
+    ZuMessageBox::setNextAnswer(ZuMessageBox::Cancel);
+    QVERIFY(!w->close());
+    QCOMPARE(ZuMessageBox::lastAnsweredText(), QStringLiteral("Are you sure you want to exit the program?"));
+    QVERIFY(w->isVisible());
+    ZuMessageBox::setNextAnswer(0); // closed without a button
+    QVERIFY(!w->close());
+    QVERIFY(w->isVisible());
+    QCoreApplication::processEvents();
+    QVERIFY(!QFile::exists(marker(QStringLiteral("cleanup.ran"))));
+}
+
+void TestMainViewMenu::exitOkRunsCleanUpAndEndsLoop()
+{
+    MainView *w = window();
+    ZuMessageBox::setNextAnswer(ZuMessageBox::Ok);
+    QTimer::singleShot(0, w, &QWidget::close);
+    // Only a safety net against a hang: the loop must end through the close.
+    QTimer::singleShot(60000, qApp, [] { QCoreApplication::exit(99); });
+    QCOMPARE(qApp->exec(), 0);
+    QVERIFY(!w->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(marker(QStringLiteral("cleanup.ran"))), 20000);
+}
+
+QTEST_MAIN(TestMainViewMenu)
+#include "TestMainViewMenu.moc"
