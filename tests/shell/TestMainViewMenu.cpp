@@ -313,7 +313,6 @@ void TestMainViewMenu::updateCheck()
     QFETCH(QByteArray, reply);
     QFETCH(bool, starts);
     MainView *w = window();
-    // Let the window's own check a second after start pass first.
     m_server.setResponses({{200, reply, {}}});
     const int before = m_server.targets().size();
     w->SlotCheckVersion();
