@@ -24,6 +24,7 @@
 #include "ZuScanResultView.h"
 #include "ZuStyleButton.h"
 #include "ZuStyleWidget.h"
+#include "ZuShellHooks.h"
 #include "ZuTabControlWidget.h"
 #include "ZuWindowShadow.h"
 
@@ -80,6 +81,11 @@ MainView::MainView(QWidget *parent)
 {
     setupForm();
     s_instance = this;
+    // The toolkit's pages lock the tabs through this hook.
+    ZuShellHooks::setOtherTabsEnabler([](bool enable) {
+        if (MainView *window = MainView::GetInstance())
+            window->SetOtherTabsEnabled(enable);
+    });
     InitWindow();
 }
 
