@@ -16,8 +16,9 @@ public:
     explicit ModalAnswerer(QObject *parent = nullptr);
     ~ModalAnswerer() override;
 
-    // Clicks buttonName in the next modal dialog that has it. Gives up after
-    // maxChecks checks of the event loop without such a dialog.
+    // Clicks buttonName (shown and enabled) in the next modal dialog that has
+    // it. Looks at once, then every few milliseconds, and gives up after
+    // maxChecks looks without such a dialog.
     void answer(const QString &buttonName, int maxChecks = 1000);
     void answer(const QStringList &buttonNames, int maxChecks = 1000);
 
@@ -36,10 +37,13 @@ signals:
 private:
     void check();
 
+    static constexpr int kRetryMs = 10;
+
     QTimer m_timer;
     QStringList m_pending;
     QStringList m_clicked;
     QStringList m_dialogs;
     int m_checksLeft = 0;
     int m_maxChecks = 0;
+    bool m_clickPosted = false;
 };
