@@ -466,6 +466,13 @@ QVector<QImage> SkinPainter::paint(const SkinEntry &e, bool *known)
         } else if (k == QLatin1String("icon")) {
             const QStringList words = nameWords(e);
             drawGlyph(p, QRectF(full), glyphFor(words), iconInk(stateFromName(e)), words.value(0));
+        } else if (k == QLatin1String("button-hover-solid")) {
+            // Filled buttons whose caption, drawn by the widget, stays white under the pointer.
+            p.setPen(QPen(kAccentLight, 1));
+            p.setBrush(kAccentLight);
+            const qreal radius = qMin<qreal>(4.0, qMin(full.width(), full.height()) / 2.0);
+            p.drawRoundedRect(inner(full), radius, radius);
+            drawText(p, full, label, kWhite);
         } else if (k.startsWith(QLatin1String("button-")) && stateFromWord(k.mid(7), &state)) {
             paintButton(p, full, state, e.label, false);
         } else if (k.startsWith(QLatin1String("check-"))) {
