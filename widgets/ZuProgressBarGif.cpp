@@ -7,10 +7,10 @@
 #include "ui_ZuProgressBarGif.h"
 
 #include <QMovie>
-#include <QMutexLocker>
 #include <QTimer>
 
 #include <climits>
+#include <mutex>
 
 namespace {
 constexpr int kMinuteMs = 60000;
@@ -56,7 +56,7 @@ int ZuProgressBarGif::usedGiBOfDevice()
     qint64 freeSpace = 0;
     qint64 totalSpace = 0;
     {
-        QMutexLocker lock(store->Lock());
+        std::lock_guard<std::mutex> lock(store->Mutex());
         freeSpace = store->m_deviceInfo.m_freeSpace;
         totalSpace = store->m_deviceInfo.m_totalSpace;
     }

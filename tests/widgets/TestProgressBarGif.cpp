@@ -7,11 +7,12 @@
 
 #include <QLabel>
 #include <QMovie>
-#include <QMutexLocker>
 #include <QPointer>
 #include <QProgressBar>
 #include <QTimer>
 #include <QtTest>
+
+#include <mutex>
 
 namespace {
 
@@ -21,7 +22,7 @@ constexpr qint64 GiB = qint64(1) << 30;
 void setDeviceSpace(qint64 freeBytes, qint64 totalBytes)
 {
     CGlobalData *store = CGlobalData::GetInstance();
-    QMutexLocker lock(store->Lock());
+    std::lock_guard<std::mutex> lock(store->Mutex());
     store->m_deviceInfo.m_freeSpace = freeBytes;
     store->m_deviceInfo.m_totalSpace = totalBytes;
 }
