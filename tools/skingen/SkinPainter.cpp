@@ -423,12 +423,13 @@ void paintSpinner(QPainter &p, const QRect &r, int phase, int phases)
     }
 }
 
+// Frames follow the image buttons' state numbers unless the label names them.
 State defaultStripState(int index, int count)
 {
-    static const State four[] = {State::Normal, State::Hover, State::Pressed, State::Disabled, State::Selected};
+    static const State order[] = {State::Normal, State::Hover, State::Pressed, State::Selected, State::Disabled};
     if (count == 2)
         return index == 0 ? State::Normal : State::Selected;
-    return four[index % 5];
+    return order[index % 5];
 }
 
 } // namespace

@@ -1,6 +1,14 @@
 // skingen: paints every image that the manifests name into the skin folder.
 //   skingen --out <folder> <manifest>...
-// Exits non-zero when a manifest is malformed or an image cannot be written.
+// Manifest lines: name WIDTHxHEIGHT kind [label words]. Kinds: plain, bg, icon
+// (glyph from the label or the file name), button-normal/-hover/-pressed/
+// -disabled/-selected (label drawn as text), check-off/-partial/-on with
+// -hover variants, bar-track, bar-fill, spinner, strip. A strip's label may
+// start with its frame count and state words ("strip 3 normal hover pressed
+// close"); without them it has width/height frames in the order normal, hover,
+// pressed, selected, disabled. Every .gif is animated. Unknown kinds paint as
+// plain with a warning. A malformed line is reported and skipped; the exit
+// code is non-zero only when an image cannot be written.
 #include "GifWriter.h"
 #include "SkinManifest.h"
 #include "SkinPainter.h"
