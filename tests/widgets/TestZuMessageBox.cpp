@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QTranslator>
 #include <QtTest>
 
 namespace {
@@ -44,6 +45,17 @@ QStringList shownButtons(QWidget *box)
         names << b->objectName();
     return names;
 }
+
+// Marks every text with its translation context.
+class ContextTranslator : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char *context, const char *sourceText, const char *, int) const override
+    {
+        return QStringLiteral("[%1]%2").arg(QLatin1String(context), QString::fromUtf8(sourceText));
+    }
+};
 
 class UrlCatcher : public QObject
 {
@@ -180,6 +192,25 @@ private slots:
         QCOMPARE(button(&box, QStringLiteral("pushButton_no"))->text(), QStringLiteral("b"));
         QCOMPARE(button(&box, QStringLiteral("pushButton_ok"))->text(), QStringLiteral("c"));
         QCOMPARE(button(&box, QStringLiteral("pushButton_cancel"))->text(), QStringLiteral("d"));
+    }
+
+    void textsGoThroughTheTranslator()
+    {
+        ContextTranslator translator;
+        QCoreApplication::installTranslator(&translator);
+        ZuMessageBox box(QStringLiteral("x"), QString(), 15, nullptr);
+        ZuStyleWidgetTitle standalone;
+        QCoreApplication::removeTranslator(&translator);
+
+        QCOMPARE(box.windowTitle(), QStringLiteral("[ZuMessageBox]ZuMessageBox"));
+        QCOMPARE(button(&box, QStringLiteral("pushButton_yes"))->text(), QStringLiteral("[ZuMessageBox]Yes"));
+        QCOMPARE(button(&box, QStringLiteral("pushButton_no"))->text(), QStringLiteral("[ZuMessageBox]NO"));
+        QCOMPARE(button(&box, QStringLiteral("pushButton_ok"))->text(), QStringLiteral("[ZuMessageBox]OK"));
+        QCOMPARE(button(&box, QStringLiteral("pushButton_cancel"))->text(),
+                 QStringLiteral("[ZuMessageBox]Cancel"));
+        auto *bar = box.findChild<ZuStyleWidgetTitle *>(QStringLiteral("widget"));
+        QCOMPARE(bar->titleLabel()->text(), QStringLiteral("[ZuMessageBox]Tekmaro Vesto Free"));
+        QCOMPARE(standalone.titleLabel()->text(), QStringLiteral("[ZuStyleWidgetTitle]Tekmaro Vesto Free"));
     }
 
     void title_data()
