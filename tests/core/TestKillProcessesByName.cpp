@@ -37,6 +37,11 @@ bool untouched(qint64 pid)
     return true;
 }
 
+QString unique(const QString &pattern)
+{
+    return pattern.arg(QCoreApplication::applicationPid());
+}
+
 } // namespace
 
 class TestKillProcessesByName : public QObject
@@ -108,16 +113,18 @@ void TestKillProcessesByName::matchesExactNameOnly_data()
     QTest::addColumn<QString>("asked");
     QTest::addColumn<bool>("ended");
 
-    QTest::newRow("exact") << "AppleMobileBackup.exe" << "AppleMobileBackup.exe" << true;
-    QTest::newRow("prefix") << "AppleMobileBackup.exe" << "AppleMobileBackup" << false;
-    QTest::newRow("short comm") << "AppleMobileBackup.exe" << "AppleMobileBack" << false;
-    QTest::newRow("suffix") << "AppleMobileBackup.exe" << "MobileBackup.exe" << false;
-    QTest::newRow("longer") << "AppleMobileBackup.exe" << "AppleMobileBackup.exe.old" << false;
-    QTest::newRow("letter case") << "AppleMobileBackup.exe" << "applemobilebackup.exe" << false;
-    QTest::newRow("with path") << "AppleMobileBackup.exe" << "/AppleMobileBackup.exe" << false;
-    QTest::newRow("empty") << "AppleMobileBackup.exe" << "" << false;
-    QTest::newRow("space in name") << "iTunes Helper.exe" << "iTunes Helper.exe" << true;
-    QTest::newRow("non-ASCII") << QString::fromUtf8("Sauvegarde é.exe") << QString::fromUtf8("Sauvegarde é.exe") << true;
+    // Names are unique to this run: other programs and tests end their own dummies
+    // ("iTunes.exe", "AppleMobileBackup.exe") and must not meet ours, nor ours theirs.
+    QTest::newRow("exact") << "AppleMobileBackup%1.exe" << "AppleMobileBackup%1.exe" << true;
+    QTest::newRow("prefix") << "AppleMobileBackup%1.exe" << "AppleMobileBackup%1" << false;
+    QTest::newRow("short comm") << "AppleMobileBackup%1.exe" << "AppleMobileBack" << false;
+    QTest::newRow("suffix") << "AppleMobileBackup%1.exe" << "MobileBackup%1.exe" << false;
+    QTest::newRow("longer") << "AppleMobileBackup%1.exe" << "AppleMobileBackup%1.exe.old" << false;
+    QTest::newRow("letter case") << "AppleMobileBackup%1.exe" << "applemobilebackup%1.exe" << false;
+    QTest::newRow("with path") << "AppleMobileBackup%1.exe" << "/AppleMobileBackup%1.exe" << false;
+    QTest::newRow("empty") << "AppleMobileBackup%1.exe" << "" << false;
+    QTest::newRow("space in name") << "iTunes Helper %1.exe" << "iTunes Helper %1.exe" << true;
+    QTest::newRow("non-ASCII") << QString::fromUtf8("Sauvegarde é %1.exe") << QString::fromUtf8("Sauvegarde é %1.exe") << true;
 }
 
 void TestKillProcessesByName::matchesExactNameOnly()
@@ -125,6 +132,9 @@ void TestKillProcessesByName::matchesExactNameOnly()
     QFETCH(QString, running);
     QFETCH(QString, asked);
     QFETCH(bool, ended);
+    running = unique(running);
+    if (asked.contains(QLatin1String("%1")))
+        asked = unique(asked);
 
     QProcess *p = startDummy(running);
     QVERIFY(p);
@@ -142,12 +152,13 @@ void TestKillProcessesByName::matchesExactNameOnly()
 
 void TestKillProcessesByName::endsEveryMatch()
 {
-    QProcess *a = startDummy(QStringLiteral("AppleMobileBackup.exe"));
-    QProcess *b = startDummy(QStringLiteral("AppleMobileBackup.exe"));
-    QProcess *other = startDummy(QStringLiteral("iTunes.exe"));
+    const QString name = unique(QStringLiteral("AppleMobileBackup%1.exe"));
+    QProcess *a = startDummy(name);
+    QProcess *b = startDummy(name);
+    QProcess *other = startDummy(unique(QStringLiteral("iTunes%1.exe")));
     QVERIFY(a && b && other);
 
-    killProcessesByName(QStringLiteral("AppleMobileBackup.exe"));
+    killProcessesByName(name);
 
     QVERIFY(a->waitForFinished(30000));
     QVERIFY(b->waitForFinished(30000));
@@ -158,23 +169,35 @@ void TestKillProcessesByName::endsEveryMatch()
 
 void TestKillProcessesByName::ownProcessIsNeverTouched()
 {
-    // A dummy of our own name must end while we survive the same call.
-    const QString self = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
-    QCOMPARE(CONSOLE::CProcessConsole::executableName(quint32(::getpid())), self);
-    QProcess *twin = startDummy(self);
-    QVERIFY(twin);
+    // A copy of this test under a name of its own ends every process of that name;
+    // it must end its sleeping twin and survive itself.
+    const QString name = unique(QStringLiteral("SelfCheck%1.exe"));
+    const QString copy = m_dir->filePath(name);
+    QVERIFY(QFile::copy(QCoreApplication::applicationFilePath(), copy));
+    QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("sub")));
+    QProcess *sameName = startDummy(QStringLiteral("sub/") + name);
+    QVERIFY(sameName);
 
-    killProcessesByName(self);
+    QProcess self;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("VESTO_KILL_SELF_CHECK"), QStringLiteral("1"));
+    self.setProcessEnvironment(env);
+    self.start(copy, QStringList());
+    QVERIFY(self.waitForFinished(30000));
+    QCOMPARE(self.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(self.exitCode(), 0);
+
+    QVERIFY(sameName->waitForFinished(30000));
+    QCOMPARE(sameName->exitStatus(), QProcess::CrashExit);
+
     CONSOLE::CProcessConsole().TerminateProcessById(quint32(::getpid()));
-
-    QVERIFY(twin->waitForFinished(30000));
     QVERIFY(untouched(::getpid()));
 }
 
 void TestKillProcessesByName::executableNameIsNotTheShortComm()
 {
     // comm is cut at 15 characters; the exact name must come from the executable.
-    const QString longName = QStringLiteral("AVeryLongExecutableName.exe");
+    const QString longName = unique(QStringLiteral("AVeryLongExecutableName%1.exe"));
     QProcess *p = startDummy(longName);
     QVERIFY(p);
     QFile comm(QStringLiteral("/proc/%1/comm").arg(p->processId()));
@@ -189,5 +212,17 @@ void TestKillProcessesByName::privilegeReportsSuccess()
     QVERIFY(CONSOLE::CJurisdictionConsole().EnableDebugPrivilege());
 }
 
-QTEST_GUILESS_MAIN(TestKillProcessesByName)
+// With VESTO_KILL_SELF_CHECK set, the program only ends every process of its own
+// name and exits 0; the self-check test runs a renamed copy of it this way.
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    if (qEnvironmentVariableIsSet("VESTO_KILL_SELF_CHECK")) {
+        killProcessesByName(QFileInfo(QCoreApplication::applicationFilePath()).fileName());
+        return 0;
+    }
+    TestKillProcessesByName test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "TestKillProcessesByName.moc"
