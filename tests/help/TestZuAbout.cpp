@@ -42,8 +42,11 @@ void TestZuAbout::showsProductAndVersion()
     QCOMPARE(about.findChild<QLabel *>(QStringLiteral("label_APP_NAME2"))->text(), QStringLiteral("Tekmaro Vesto Free"));
     QCOMPARE(about.findChild<QLabel *>(QStringLiteral("label_APP_NAME"))->text(),
              QStringLiteral("Permanently Erase Your Private Data from iPhone/iPad/iPod!"));
-    QCOMPARE(about.findChild<ZuStyleWidgetTitle *>(QStringLiteral("widget"))->titleLabel()->text(),
-             QStringLiteral("About"));
+    auto *title = about.findChild<ZuStyleWidgetTitle *>(QStringLiteral("widget"));
+    QCOMPARE(title->titleLabel()->text(), QStringLiteral("About"));
+    // The title bar drags the dialog.
+    QCOMPARE(title->moveTarget(), static_cast<QWidget *>(&about));
+    QVERIFY(title->isDraggable());
     // The fonts are set last, so the style table's wins over the form.
     QCOMPARE(about.findChild<QLabel *>(QStringLiteral("label_Zu_NAME"))->font().pixelSize(), 18);
     QCOMPARE(about.findChild<QLabel *>(QStringLiteral("label_ver"))->font().pixelSize(), 14);

@@ -2,6 +2,7 @@
 #include "LanguageSelectView.h"
 #include "ZuCustomNOButton.h"
 #include "ZuStyleComboBox.h"
+#include "ZuStyleWidgetTitle.h"
 
 #include <QLabel>
 #include <QSignalSpy>
@@ -80,6 +81,9 @@ void TestLanguageSelectView::listsNineLanguages()
     for (int i = 0; i < expected.size(); ++i)
         QCOMPARE(box->itemText(i), expected.at(i));
     QCOMPARE(view.size(), QSize(500, 270));
+    auto *title = view.findChild<ZuStyleWidgetTitle *>(QStringLiteral("widget_2"));
+    QCOMPARE(title->titleLabel()->text(), QStringLiteral("Language"));
+    QCOMPARE(title->moveTarget(), static_cast<QWidget *>(&view));
     QVERIFY(view.windowFlags() & Qt::FramelessWindowHint);
 }
 
