@@ -4,7 +4,7 @@
 
 static int registerWidgetResources()
 {
-    Q_INIT_RESOURCE(WidgetResources);
+    Q_INIT_RESOURCE(widgets_resources);
     return 0;
 }
 
