@@ -59,12 +59,14 @@ public:
     explicit IniSnapshot(const QString &path)
     {
         QFile file(path);
-        if (!file.open(QIODevice::ReadOnly) || !m_copy.open())
+        if (!file.open(QIODevice::ReadOnly))
             return;
         const QByteArray bytes = file.readAll();
-        if (file.error() != QFileDevice::NoError || m_copy.write(bytes) != bytes.size() || !m_copy.flush())
+        if (file.error() != QFileDevice::NoError)
             return;
-        m_settings = std::make_unique<QSettings>(m_copy.fileName(), QSettings::IniFormat);
+        const bool copied = m_copy.open() && m_copy.write(bytes) == bytes.size() && m_copy.flush();
+        // Without a temporary folder the file itself is parsed, as well as Qt allows.
+        m_settings = std::make_unique<QSettings>(copied ? m_copy.fileName() : path, QSettings::IniFormat);
         m_settings->allKeys(); // sections are parsed on first access; status only then
         m_ok = m_settings->status() == QSettings::NoError;
     }
