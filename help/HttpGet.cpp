@@ -5,7 +5,6 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
-#include <QSslConfiguration>
 #include <QUrl>
 #include <QtDebug>
 
@@ -56,12 +55,17 @@ void HttpGet::send(const QString &url)
     QNetworkRequest request(QUrl(url, QUrl::TolerantMode));
     // Redirects are not followed: only the page asked for answers the question.
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    request.setSslConfiguration(sslConfiguration());
+    m_manager->get(request);
+}
+
+QSslConfiguration HttpGet::sslConfiguration()
+{
     QSslConfiguration ssl = QSslConfiguration::defaultConfiguration();
     ssl.setPeerVerifyMode(QSslSocket::VerifyPeer);
     if (!extraCaCertificates().isEmpty())
         ssl.setCaCertificates(ssl.caCertificates() + extraCaCertificates());
-    request.setSslConfiguration(ssl);
-    m_manager->get(request);
+    return ssl;
 }
 
 void HttpGet::slotGetFinished(QNetworkReply *reply)

@@ -3,6 +3,7 @@
 #include <QList>
 #include <QObject>
 #include <QSslCertificate>
+#include <QSslConfiguration>
 #include <QString>
 
 class QNetworkAccessManager;
@@ -26,6 +27,8 @@ public:
     // Test seam: certificate authorities trusted in addition to the system's,
     // for every request sent afterwards by any instance.
     static void setExtraCaCertificates(const QList<QSslCertificate> &certificates);
+    // What every request of the help subsystem uses: the peer is always verified.
+    static QSslConfiguration sslConfiguration();
 
 signals:
     // A reply that arrived without error and with a 2xx status: its address and body (UTF-8).

@@ -1,6 +1,7 @@
 #include "libAutoUpdate.h"
 
 #include "AppStyle.h"
+#include "DownloadControl.h"
 #include "HttpGet.h"
 #include "Log.h"
 
@@ -17,9 +18,51 @@ const char kDefaultServerHost[] = "www.tekmaro.com";
 libAutoUpdate::libAutoUpdate(QObject *parent)
     : QObject(parent)
     , m_http(new HttpGet(this))
+    , m_download(new DownloadControl(this))
 {
     connect(m_http, &HttpGet::signalGetFinished, this, &libAutoUpdate::slotGetInfo);
+    connectDownload();
     connect(m_http, &HttpGet::reportError, this, &libAutoUpdate::slotGetHttpReportError);
+}
+
+void libAutoUpdate::connectDownload()
+{
+    connect(m_download, &DownloadControl::signalDownloadProgress, this, &libAutoUpdate::slotDownloadProgress);
+    connect(m_download, &DownloadControl::FileDownloadFinished, this, &libAutoUpdate::slotDownloadFinished);
+    // An incomplete file is reported, not passed off as a finished download.
+    connect(m_download, &DownloadControl::signalDownloadFailed, this, &libAutoUpdate::slotGetHttpReportError);
+}
+
+int libAutoUpdate::Download(const QString &url, const QString &folder)
+{
+    return m_download->StartFileDownload(url, 1, folder);
+}
+
+int libAutoUpdate::ResetDownload()
+{
+    if (m_download) {
+        // Later, not now: this may run from one of the old controller's own signals.
+        m_download->disconnect(this);
+        m_download->deleteLater();
+        m_download = new DownloadControl(this);
+        connectDownload();
+    }
+    return 0;
+}
+
+QString libAutoUpdate::GetFilePath() const
+{
+    return m_download ? m_download->GetFilePath() : QString();
+}
+
+void libAutoUpdate::slotDownloadProgress(int percent)
+{
+    emit signalDownloadProgress(percent);
+}
+
+void libAutoUpdate::slotDownloadFinished()
+{
+    emit signalDownloadFinished();
 }
 
 QString libAutoUpdate::serverBaseAddress()

@@ -3,12 +3,14 @@
 #include <QObject>
 #include <QString>
 
+class DownloadControl;
 class HttpGet;
 
 // The update client: asks the update server's "verinfo.php" for one piece of
 // information about a product and hands the reply body to its owner with the
-// number of the request type it answers. Created and used on the GUI thread;
-// owns its HttpGet (a child).
+// number of the request type it answers; also owns a segmented file download
+// and relays its progress and end. Created and used on the GUI thread; owns its
+// HttpGet and DownloadControl (children).
 class libAutoUpdate : public QObject
 {
     Q_OBJECT
@@ -29,17 +31,31 @@ public slots:
     virtual int GetInfo(const QString &pid, const int &type);
     // As above; for type 1 the address also carries the language.
     virtual int GetInfo(const QString &pid, const int &type, const QString &lang);
+    // DownloadControl::StartFileDownload with one part; its result unchanged.
+    virtual int Download(const QString &url, const QString &folder);
+    // Replaces the download controller with a fresh one; 0.
+    virtual int ResetDownload();
+
+public:
+    QString GetFilePath() const;
 
 signals:
     // The type number the reply answers (0 "ver", 1 "info", 2 "link", 3 "exinfo";
     // 100 then -1 for an address whose type is unknown) and the body unchanged.
     void signalGetInfo(int type, QString body);
     void singalHttpReturnError(QString text);
+    void signalDownloadProgress(int percent);
+    void signalDownloadFinished();
 
 private slots:
     void slotGetInfo(QString url, QString body);
     void slotGetHttpReportError(QString text);
+    void slotDownloadProgress(int percent);
+    void slotDownloadFinished();
 
 private:
+    void connectDownload();
+
     HttpGet *m_http = nullptr;
+    DownloadControl *m_download = nullptr;
 };

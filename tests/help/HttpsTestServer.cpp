@@ -115,6 +115,12 @@ void HttpsTestServer::answer(QIODevice *socket, const QByteArray &request)
 {
     const QList<QByteArray> requestLine = request.left(request.indexOf("\r\n")).split(' ');
     m_targets << (requestLine.size() >= 2 ? QString::fromLatin1(requestLine.at(1)) : QString());
+    m_methods << QString::fromLatin1(requestLine.value(0));
+    if (m_serveFile) {
+        socket->write(fileResponse(requestLine.value(0), request));
+        static_cast<QSslSocket *>(socket)->disconnectFromHost();
+        return;
+    }
     Response r;
     if (!m_responses.isEmpty())
         r = m_responses.size() > 1 ? m_responses.takeFirst() : m_responses.first();
@@ -126,4 +132,32 @@ void HttpsTestServer::answer(QIODevice *socket, const QByteArray &request)
     out += r.body;
     socket->write(out);
     static_cast<QSslSocket *>(socket)->disconnectFromHost();
+}
+
+QByteArray HttpsTestServer::fileResponse(const QByteArray &method, const QByteArray &request)
+{
+    QByteArray range;
+    for (const QByteArray &line : request.split('\n')) {
+        if (line.toLower().startsWith("range:"))
+            range = line.mid(6).trimmed();
+    }
+    m_ranges << QString::fromLatin1(range);
+    const QByteArray head = "Connection: close\r\nContent-Type: application/octet-stream\r\n";
+    if (method == "HEAD") {
+        if (m_fileMode == NoLength)
+            return "HTTP/1.1 200 OK\r\n" + head + "\r\n";
+        return "HTTP/1.1 200 OK\r\n" + head + "Content-Length: " + QByteArray::number(m_file.size()) + "\r\n\r\n";
+    }
+    if (m_fileMode == FailGet)
+        return "HTTP/1.1 404 Not Found\r\n" + head + "Content-Length: 0\r\n\r\n";
+    const QList<QByteArray> bounds = range.mid(range.indexOf('=') + 1).split('-');
+    if (m_fileMode == IgnoreRanges || !range.toLower().startsWith("bytes=") || bounds.size() != 2)
+        return "HTTP/1.1 200 OK\r\n" + head + "Content-Length: " + QByteArray::number(m_file.size()) + "\r\n\r\n"
+            + m_file;
+    const qint64 first = bounds.at(0).toLongLong();
+    const qint64 last = qMin<qint64>(bounds.at(1).toLongLong(), m_file.size() - 1);
+    const QByteArray body = m_file.mid(int(first), int(last - first + 1));
+    return "HTTP/1.1 206 Partial Content\r\n" + head + "Content-Range: bytes " + QByteArray::number(first) + '-'
+        + QByteArray::number(last) + '/' + QByteArray::number(m_file.size()) + "\r\nContent-Length: "
+        + QByteArray::number(body.size()) + "\r\n\r\n" + body;
 }

@@ -43,6 +43,18 @@ public:
 
     bool start(const QString &certPath, const QString &keyPath);
     void setResponses(const QList<Response> &responses) { m_responses = responses; }
+
+    // Serves one file instead of the scripted responses: HEAD gives its length,
+    // GET its bytes, honouring "Range" unless told otherwise.
+    enum FileMode { Ranges, IgnoreRanges, NoLength, FailGet };
+    void setFile(const QByteArray &content, FileMode mode)
+    {
+        m_file = content;
+        m_fileMode = mode;
+        m_serveFile = true;
+    }
+    QStringList ranges() const { return m_ranges; }
+    QStringList methods() const { return m_methods; }
     QString hostAndPort() const; // "localhost:<port>"
     QStringList targets() const { return m_targets; }
     int connections() const { return m_connections; }
@@ -52,10 +64,16 @@ protected:
 
 private:
     void answer(QIODevice *socket, const QByteArray &request);
+    QByteArray fileResponse(const QByteArray &method, const QByteArray &request);
 
     QSslCertificate m_certificate;
     QSslKey m_key;
     QList<Response> m_responses;
     QStringList m_targets;
+    QStringList m_ranges;
+    QStringList m_methods;
     int m_connections = 0;
+    bool m_serveFile = false;
+    QByteArray m_file;
+    FileMode m_fileMode = Ranges;
 };

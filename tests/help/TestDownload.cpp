@@ -1,0 +1,217 @@
+#include "AppStyle.h"
+#include "DownloadControl.h"
+#include "HttpGet.h"
+#include "HttpsTestServer.h"
+#include "libAutoUpdate.h"
+
+#include <QSignalSpy>
+#include <QtTest>
+
+// The segmented download against a local HTTPS server serving one file.
+class TestDownload : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanupTestCase();
+
+    void ranges_data();
+    void ranges();
+    void refusals_data();
+    void refusals();
+    void brokenParts_data();
+    void brokenParts();
+    void outputName_data();
+    void outputName();
+    void clientRelaysAndResets();
+
+private:
+    QString url(const QString &path) const { return QStringLiteral("https://") + m_server.hostAndPort() + path; }
+    static QByteArray content(int size);
+    static QByteArray readAll(const QString &path);
+
+    TestCertificates m_certs;
+    HttpsTestServer m_server;
+    QScopedPointer<QTemporaryDir> m_out;
+};
+
+QByteArray TestDownload::content(int size)
+{
+    QByteArray bytes;
+    for (int i = 0; i < size; ++i)
+        bytes.append(char('a' + (i * 7 + i / 26) % 26));
+    return bytes;
+}
+
+QByteArray TestDownload::readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+void TestDownload::initTestCase()
+{
+    QString error;
+    QVERIFY2(m_certs.generate(&error), qPrintable(error));
+    QVERIFY(m_server.start(m_certs.trustedCertPath(), m_certs.trustedKeyPath()));
+    HttpGet::setExtraCaCertificates({m_certs.caCertificate()});
+}
+
+void TestDownload::init()
+{
+    m_out.reset(new QTemporaryDir);
+    QVERIFY(m_out->isValid());
+}
+
+void TestDownload::cleanupTestCase()
+{
+    HttpGet::setExtraCaCertificates({});
+}
+
+void TestDownload::ranges_data()
+{
+    QTest::addColumn<int>("size");
+    QTest::addColumn<int>("parts");
+    QTest::addColumn<QStringList>("headers");
+
+    QTest::newRow("one part") << 1000 << 1 << QStringList{"Bytes=0-1000"};
+    QTest::newRow("two parts") << 1000 << 2 << QStringList{"Bytes=0-500", "Bytes=499-1000"};
+    QTest::newRow("three parts, uneven") << 1001 << 3 << QStringList{"Bytes=0-333", "Bytes=332-667", "Bytes=666-1001"};
+}
+
+void TestDownload::ranges()
+{
+    QFETCH(int, size);
+    QFETCH(int, parts);
+    QFETCH(QStringList, headers);
+    const QByteArray file = content(size);
+    m_server.setFile(file, HttpsTestServer::Ranges);
+    const int before = m_server.ranges().size();
+
+    DownloadControl control;
+    QSignalSpy finished(&control, &DownloadControl::FileDownloadFinished);
+    QSignalSpy failed(&control, &DownloadControl::signalDownloadFailed);
+    QSignalSpy progress(&control, &DownloadControl::signalDownloadProgress);
+    QCOMPARE(control.StartFileDownload(url(QStringLiteral("/files/update.bin")), parts, m_out->path()), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 20000);
+    QVERIFY(failed.isEmpty());
+    QCOMPARE(control.GetFilePath(), m_out->path() + QStringLiteral("/update.bin"));
+    QCOMPARE(readAll(control.GetFilePath()), file);
+
+    QStringList sent = m_server.ranges().mid(before + 1); // after the HEAD
+    sent.sort();
+    headers.sort();
+    QCOMPARE(sent, headers);
+    QCOMPARE(m_server.methods().at(before), QStringLiteral("HEAD"));
+    for (const QList<QVariant> &args : progress)
+        QVERIFY(args.at(0).toInt() >= 0);
+}
+
+void TestDownload::refusals_data()
+{
+    QTest::addColumn<int>("parts");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("result");
+    QTest::newRow("no parts") << 0 << int(HttpsTestServer::Ranges) << -1;
+    QTest::newRow("negative parts") << -2 << int(HttpsTestServer::Ranges) << -1;
+    QTest::newRow("no length") << 1 << int(HttpsTestServer::NoLength) << -2;
+}
+
+void TestDownload::refusals()
+{
+    QFETCH(int, parts);
+    QFETCH(int, mode);
+    QFETCH(int, result);
+    m_server.setFile(content(100), HttpsTestServer::FileMode(mode));
+    const int before = m_server.methods().size();
+    DownloadControl control;
+    QCOMPARE(control.StartFileDownload(url(QStringLiteral("/x.bin")), parts, m_out->path()), result);
+    // No part starts, and the folder stays untouched.
+    QCoreApplication::processEvents();
+    QVERIFY(!m_server.methods().mid(before).contains(QStringLiteral("GET")));
+    QVERIFY(QDir(m_out->path()).entryList(QDir::Files).isEmpty());
+}
+
+void TestDownload::brokenParts_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("parts");
+    QTest::addColumn<bool>("complete");
+    QTest::newRow("server refuses the file") << int(HttpsTestServer::FailGet) << 2 << false;
+    // A whole-file answer fits the first part only; the second must not write it at its offset.
+    QTest::newRow("server ignores ranges") << int(HttpsTestServer::IgnoreRanges) << 2 << true;
+    QTest::newRow("server ignores ranges, one part") << int(HttpsTestServer::IgnoreRanges) << 1 << true;
+}
+
+void TestDownload::brokenParts()
+{
+    QFETCH(int, mode);
+    QFETCH(int, parts);
+    QFETCH(bool, complete);
+    const QByteArray file = content(1000);
+    m_server.setFile(file, HttpsTestServer::FileMode(mode));
+    DownloadControl control;
+    QSignalSpy finished(&control, &DownloadControl::FileDownloadFinished);
+    QSignalSpy failed(&control, &DownloadControl::signalDownloadFailed);
+    QCOMPARE(control.StartFileDownload(url(QStringLiteral("/f.bin")), parts, m_out->path()), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 20000);
+    const QByteArray written = readAll(control.GetFilePath());
+    if (complete)
+        QCOMPARE(written, file); // never shifted or doubled
+    else
+        QVERIFY(written != file);
+    // Every part but a whole-file first part is a failure, and it is said so.
+    QCOMPARE(failed.size(), parts == 1 && complete ? 0 : 1);
+}
+
+void TestDownload::outputName_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("file") << "/a/b/setup.exe" << "setup.exe";
+    QTest::newRow("encoded blank") << "/a/my%20setup.exe" << "my setup.exe";
+    QTest::newRow("folder") << "/a/b/" << "index.html";
+    QTest::newRow("no path") << "" << "index.html";
+    QTest::newRow("encoded slash stays inside") << "/a/..%2F..%2Fevil" << "evil";
+    QTest::newRow("dot dot") << "/a/%2E%2E" << "index.html";
+}
+
+void TestDownload::outputName()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, name);
+    m_server.setFile(content(10), HttpsTestServer::Ranges);
+    DownloadControl control;
+    QSignalSpy finished(&control, &DownloadControl::FileDownloadFinished);
+    QCOMPARE(control.StartFileDownload(url(path), 1, m_out->path()), 0);
+    QCOMPARE(control.GetFilePath(), m_out->path() + QLatin1Char('/') + name);
+    QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 20000);
+    QCOMPARE(QDir(m_out->path()).entryList(QDir::Files), QStringList{name});
+}
+
+void TestDownload::clientRelaysAndResets()
+{
+    const QByteArray file = content(5000);
+    m_server.setFile(file, HttpsTestServer::Ranges);
+    libAutoUpdate client;
+    QSignalSpy finished(&client, &libAutoUpdate::signalDownloadFinished);
+    QSignalSpy errors(&client, &libAutoUpdate::singalHttpReturnError);
+    QCOMPARE(client.Download(url(QStringLiteral("/u/new.bin")), m_out->path()), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 20000);
+    QCOMPARE(client.GetFilePath(), m_out->path() + QStringLiteral("/new.bin"));
+    QCOMPARE(readAll(client.GetFilePath()), file);
+
+    QCOMPARE(client.ResetDownload(), 0);
+    QCOMPARE(client.GetFilePath(), QString()); // a fresh controller
+    QCOMPARE(client.Download(url(QStringLiteral("/u/again.bin")), m_out->path()), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 2, 20000);
+
+    m_server.setFile(file, HttpsTestServer::FailGet);
+    QCOMPARE(client.Download(url(QStringLiteral("/u/broken.bin")), m_out->path()), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 3, 20000);
+    QCOMPARE(errors.size(), 1);
+}
+
+QTEST_MAIN(TestDownload)
+#include "TestDownload.moc"
