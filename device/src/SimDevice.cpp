@@ -3,7 +3,7 @@
 #include "SimDeviceManager.h"
 #include "Simulator.h"
 
-#include <QMutexLocker>
+#include <mutex>
 
 #include <cstring>
 
@@ -30,7 +30,17 @@ void putText(char (&field)[N], const QString& text)
 
 SimDevice::SimDevice(int handle, const Fixture& fixture)
     : m_handle(handle), m_backupService(this), m_restoreService(this), m_eraserService(this),
-      m_fillerService(this)
+      m_fillerService(this),
+      m_storageFiles(this, 0x20, "storageFiles", SimCleanCategory::Mode::Junk),
+      m_photoCaches(this, 0x40, "photoCaches", SimCleanCategory::Mode::Junk),
+      m_downloadedTemp(this, 0x80, "downloadedTemp", SimCleanCategory::Mode::Junk),
+      m_crashLogs(this, 0x100, "crashLogs", SimCleanCategory::Mode::Junk),
+      m_iTunesCaches(this, 0x200, "iTunesCaches", SimCleanCategory::Mode::Junk),
+      m_tempFiles(this, 0x2, "tempFiles", SimCleanCategory::Mode::Junk),
+      m_largeFiles(this, 0x8, "largeFiles", SimCleanCategory::Mode::LargeFiles),
+      m_photoExport(this, 0x400, "photos", SimCleanCategory::Mode::PhotoExport),
+      m_photoCompress(this, 0x800, "photos", SimCleanCategory::Mode::PhotoCompress),
+      m_appManager(this)
 {
     std::memset(&m_info, 0, sizeof m_info);
     std::memset(&m_baseInfo, 0, sizeof m_baseInfo);
@@ -39,7 +49,7 @@ SimDevice::SimDevice(int handle, const Fixture& fixture)
 
 void SimDevice::resetFrom(const Fixture& fixture)
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     m_profile = fixture.profile;
     m_content = fixture.content;
     m_backup = DeviceContent();
@@ -53,7 +63,7 @@ void SimDevice::resetFrom(const Fixture& fixture)
 IDeviceJob* SimDevice::makeJob(ZuSimJob kind, CCallBack* callback, int failType, int stopType,
                                SimJob::Body body)
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     if (m_failJobs.count(kind) || m_failJobs.count(ZU_SIM_JOB_ANY))
         return nullptr;
     m_jobs.push_back(std::make_unique<SimJob>(this, kind, callback, failType, stopType,
@@ -63,7 +73,7 @@ IDeviceJob* SimDevice::makeJob(ZuSimJob kind, CCallBack* callback, int failType,
 
 bool SimDevice::getterFails(int getter) const
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     return m_failGetters.count(getter) != 0;
 }
 
@@ -102,7 +112,7 @@ int SimDevice::GetBaseInfo(DeviceInfo** out)
         *out = nullptr;
         return -1;
     }
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     fillInfo(&m_baseInfo);
     *out = &m_baseInfo;
     return 0;
@@ -114,7 +124,7 @@ int SimDevice::GetDeviceInfo(DeviceInfo** out)
         *out = nullptr;
         return -1;
     }
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     fillInfo(&m_info);
     *out = &m_info;
     return 0;
@@ -148,85 +158,75 @@ int SimDevice::GetPrivacyDataManager(IPrivacyDataManager** out)
 
 int SimDevice::GetStorageFilesCategory(ICleanCategory** out)
 {
-    *out = nullptr;
-    return -1;
+    return handOut(ZU_SIM_GET_CATEGORY, out, &m_storageFiles);
 }
 
 int SimDevice::GetPhotoCachesCategory(ICleanCategory** out)
 {
-    *out = nullptr;
-    return -1;
+    return handOut(ZU_SIM_GET_CATEGORY, out, &m_photoCaches);
 }
 
 int SimDevice::GetDownloadedTempCategory(ICleanCategory** out)
 {
-    *out = nullptr;
-    return -1;
+    return handOut(ZU_SIM_GET_CATEGORY, out, &m_downloadedTemp);
 }
 
 int SimDevice::GetCrashLogsCategory(ICleanCategory** out)
 {
-    *out = nullptr;
-    return -1;
+    return handOut(ZU_SIM_GET_CATEGORY, out, &m_crashLogs);
 }
 
 int SimDevice::GetPhotoCompressCategory(ICleanCategory** out)
 {
-    *out = nullptr;
-    return -1;
+    return handOut(ZU_SIM_GET_CATEGORY, out, &m_photoCompress);
 }
 
 int SimDevice::GetAppManager(IAppManager** out)
 {
-    *out = nullptr;
-    return -1;
+    return handOut(ZU_SIM_GET_APP_MANAGER, out, &m_appManager);
 }
 
 int SimDevice::GetLargeFilesCategory(ICleanCategory** out)
 {
-    *out = nullptr;
-    return -1;
+    return handOut(ZU_SIM_GET_CATEGORY, out, &m_largeFiles);
 }
 
 int SimDevice::GetTempFilesCategory(ICleanCategory** out)
 {
-    *out = nullptr;
-    return -1;
+    return handOut(ZU_SIM_GET_CATEGORY, out, &m_tempFiles);
 }
 
 int SimDevice::GetPhotoExportCategory(ICleanCategory** out)
 {
-    *out = nullptr;
-    return -1;
+    return handOut(ZU_SIM_GET_CATEGORY, out, &m_photoExport);
 }
 
 int SimDevice::GetITunesCachesCategory(ICleanCategory** out)
 {
-    *out = nullptr;
-    return -1;
+    return handOut(ZU_SIM_GET_CATEGORY, out, &m_iTunesCaches);
 }
 
 bool SimDevice::IsFindMyIPhoneOn()
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     return m_findMyIPhone;
 }
 
 bool SimDevice::IsBackupEncrypted()
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     return !m_password.isEmpty();
 }
 
 bool SimDevice::IsLocked()
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     return m_locked;
 }
 
 int SimDevice::VerifyBackupPassword(std::string password)
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     if (m_password.isEmpty())
         return 1;
     if (QString::fromStdString(password) != m_password)
@@ -247,7 +247,7 @@ void SimDevice::restart()
     manager->schedule(ZU_DEVICE_LEFT, m_handle, kLeaveAfterRestoreMs);
     bool never;
     {
-        QMutexLocker lock(&m_mutex);
+        std::lock_guard<std::mutex> lock(m_mutex);
         never = m_noReturn;
     }
     if (!never)
@@ -256,37 +256,37 @@ void SimDevice::restart()
 
 void SimDevice::failGetter(int getter)
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     m_failGetters.insert(getter);
 }
 
 void SimDevice::failJobCreation(int job)
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     m_failJobs.insert(job);
 }
 
 void SimDevice::failAtNotification(int job, int n, int code)
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     m_failAt[job] = FailAt{n, code};
 }
 
 void SimDevice::leaveDuringJob(int job, int n)
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     m_leaveAt[job] = n;
 }
 
 void SimDevice::setNoReturnAfterRestart(bool never)
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     m_noReturn = never;
 }
 
 void SimDevice::clearFaults()
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     m_failGetters.clear();
     m_failJobs.clear();
     m_failAt.clear();
@@ -296,7 +296,7 @@ void SimDevice::clearFaults()
 
 bool SimDevice::leaveFaultHits(ZuSimJob kind, int n)
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     for (int key : {static_cast<int>(kind), static_cast<int>(ZU_SIM_JOB_ANY)}) {
         auto it = m_leaveAt.find(key);
         if (it != m_leaveAt.end() && it->second == n) {
@@ -309,7 +309,7 @@ bool SimDevice::leaveFaultHits(ZuSimJob kind, int n)
 
 bool SimDevice::failFaultHits(ZuSimJob kind, int n, int* code) const
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     for (int key : {static_cast<int>(kind), static_cast<int>(ZU_SIM_JOB_ANY)}) {
         auto it = m_failAt.find(key);
         if (it != m_failAt.end() && it->second.n == n) {
@@ -322,67 +322,67 @@ bool SimDevice::failFaultHits(ZuSimJob kind, int n, int* code) const
 
 void SimDevice::setConnectAnswer(int answer)
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     m_connectAnswer = answer;
 }
 
 int SimDevice::connectAnswer() const
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     return m_connectAnswer;
 }
 
 void SimDevice::setLocked(bool locked)
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     m_locked = locked;
 }
 
 void SimDevice::setFindMyIPhone(bool on)
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     m_findMyIPhone = on;
 }
 
 void SimDevice::setBackupPassword(const QString& password)
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     m_password = password;
 }
 
 DeviceProfile SimDevice::profile() const
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     return m_profile;
 }
 
 DeviceContent SimDevice::content() const
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     return m_content;
 }
 
 void SimDevice::setContent(const DeviceContent& content)
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     m_content = content;
 }
 
 bool SimDevice::hasBackup() const
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     return m_hasBackup;
 }
 
 DeviceContent SimDevice::backup() const
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     return m_backup;
 }
 
 void SimDevice::takeBackup()
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     m_backup = m_content;
     m_hasBackup = true;
 }
@@ -395,12 +395,12 @@ qint64 SimDevice::freeSpaceLocked() const
 
 qint64 SimDevice::freeSpace() const
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     return freeSpaceLocked();
 }
 
 qint64 SimDevice::usedSpace() const
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     return m_profile.totalSpace - freeSpaceLocked();
 }

@@ -2,9 +2,10 @@
 
 #include "DeviceServices.h"
 #include "Fixture.h"
+#include "SimCleanCategory.h"
 #include "SimJob.h"
 
-#include <QMutex>
+#include <mutex>
 
 #include <atomic>
 #include <map>
@@ -99,7 +100,7 @@ public:
     template <typename F>
     auto editContent(F f)
     {
-        QMutexLocker lock(&m_mutex);
+        std::lock_guard<std::mutex> lock(m_mutex);
         return f(m_content);
     }
     bool hasBackup() const;
@@ -113,7 +114,7 @@ private:
     qint64 freeSpaceLocked() const;
 
     const int m_handle;
-    mutable QMutex m_mutex;
+    mutable std::mutex m_mutex;
     DeviceProfile m_profile;
     DeviceContent m_content;
     DeviceContent m_backup;
@@ -141,4 +142,14 @@ private:
     SimRestore m_restoreService;
     SimEraser m_eraserService;
     SimFiller m_fillerService;
+    SimCleanCategory m_storageFiles;
+    SimCleanCategory m_photoCaches;
+    SimCleanCategory m_downloadedTemp;
+    SimCleanCategory m_crashLogs;
+    SimCleanCategory m_iTunesCaches;
+    SimCleanCategory m_tempFiles;
+    SimCleanCategory m_largeFiles;
+    SimCleanCategory m_photoExport;
+    SimCleanCategory m_photoCompress;
+    SimAppManager m_appManager;
 };

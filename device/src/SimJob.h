@@ -5,6 +5,8 @@
 
 #include <atomic>
 #include <functional>
+#include <memory>
+#include <vector>
 
 class SimDevice;
 class SimJob;
@@ -23,6 +25,10 @@ public:
     // Sleeps the job's share of time, multiplied by the time scale.
     void pause(int milliseconds) const;
     SimDevice* device() const;
+    // Keeps a copy of an item for as long as the job exists, so a pointer
+    // handed on with a notification stays valid after the job has ended.
+    template <typename T>
+    T* keep(T value);
     bool stoppedByCaller() const { return m_stoppedByCaller; }
     int result() const { return m_result; }
 
@@ -61,4 +67,13 @@ private:
     int m_stopType;
     Body m_body;
     std::atomic<bool> m_started{false};
+    std::vector<std::shared_ptr<void>> m_kept; // written by the job thread only
 };
+
+template <typename T>
+T* JobContext::keep(T value)
+{
+    auto kept = std::make_shared<T>(std::move(value));
+    m_job->m_kept.push_back(kept);
+    return kept.get();
+}

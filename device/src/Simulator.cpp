@@ -5,7 +5,7 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QMutexLocker>
+#include <mutex>
 #include <QtGlobal>
 
 #include <dlfcn.h>
@@ -64,13 +64,13 @@ void Simulator::setError(const QString& message)
 
 bool Simulator::hasFixture() const
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     return m_hasFixture;
 }
 
 Fixture Simulator::fixture() const
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     return m_fixture;
 }
 
@@ -79,13 +79,13 @@ bool Simulator::loadFixture(const QString& path)
     Fixture loaded;
     QString error;
     if (!Fixture::load(path, &loaded, &error)) {
-        QMutexLocker lock(&m_mutex);
+        std::lock_guard<std::mutex> lock(m_mutex);
         setError(error);
         return false;
     }
     std::map<int, SimDevice*> devices;
     {
-        QMutexLocker lock(&m_mutex);
+        std::lock_guard<std::mutex> lock(m_mutex);
         m_fixture = loaded;
         m_hasFixture = true;
         m_fixturePath = path;
@@ -99,19 +99,19 @@ bool Simulator::loadFixture(const QString& path)
 
 QString Simulator::fixturePath() const
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     return m_hasFixture ? m_fixturePath : QString();
 }
 
 QString Simulator::lastError() const
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     return m_lastError;
 }
 
 SimDevice* Simulator::device(int handle, bool create)
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     auto it = m_devices.find(handle);
     if (it != m_devices.end())
         return it->second;
@@ -124,31 +124,31 @@ SimDevice* Simulator::device(int handle, bool create)
 
 std::map<int, SimDevice*> Simulator::devices() const
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     return m_devices;
 }
 
 QString Simulator::cacheFolder() const
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     return m_cacheFolder;
 }
 
 void Simulator::setCacheFolder(const QString& path)
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     m_cacheFolder = path.endsWith(QLatin1Char('/')) ? path : path + QLatin1Char('/');
 }
 
 QString Simulator::backupFolder() const
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     return m_backupFolder;
 }
 
 void Simulator::setBackupFolder(const QString& path)
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     m_backupFolder = path.endsWith(QLatin1Char('/')) ? path : path + QLatin1Char('/');
 }
 
@@ -162,7 +162,7 @@ bool Simulator::reset()
         entry.second->clearFaults();
     }
     {
-        QMutexLocker lock(&m_mutex);
+        std::lock_guard<std::mutex> lock(m_mutex);
         const QString folder = libraryFolder();
         m_cacheFolder = folder + QStringLiteral("/temp/");
         m_backupFolder = folder + QStringLiteral("/backup/");

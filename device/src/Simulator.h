@@ -2,7 +2,7 @@
 
 #include "Fixture.h"
 
-#include <QMutex>
+#include <mutex>
 #include <QString>
 
 #include <atomic>
@@ -55,7 +55,7 @@ private:
     static double scaleFromEnvironment();
     void setError(const QString& message);
 
-    mutable QMutex m_mutex;
+    mutable std::mutex m_mutex;
     Fixture m_fixture;
     bool m_hasFixture = false;
     QString m_fixturePath;

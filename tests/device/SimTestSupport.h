@@ -3,12 +3,12 @@
 #include "zudriver.h"
 #include "zudriver_sim.h"
 
-#include <QMutex>
 #include <QString>
 #include <QVector>
-#include <QWaitCondition>
 
 #include <atomic>
+#include <condition_variable>
+#include <mutex>
 #include <functional>
 #include <thread>
 
@@ -36,7 +36,7 @@ public:
     std::atomic<int> late{0};
 
 private:
-    mutable QMutex m_mutex;
+    mutable std::mutex m_mutex;
     QVector<Note> m_notes;
 };
 
@@ -48,6 +48,7 @@ struct DeviceEvent {
 };
 
 // Records arrivals and removals; waitForCount blocks until enough arrived.
+// Must outlive the library's use of it: reset the library before it goes.
 class DeviceEvents : public CDeviceConnectCallBack {
 public:
     int AppleDevCallback(int connectType, int handle, void* userValue) override;
@@ -55,8 +56,8 @@ public:
     QVector<DeviceEvent> events() const;
 
 private:
-    mutable QMutex m_mutex;
-    QWaitCondition m_changed;
+    mutable std::mutex m_mutex;
+    std::condition_variable m_changed;
     QVector<DeviceEvent> m_events;
 };
 

@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <memory>
+
 namespace {
 
 bool allFromOtherThreads(const QVector<Note>& notes)
@@ -24,6 +26,7 @@ class TestDeviceLibrary : public QObject {
 
 private slots:
     void init();
+    void cleanup();
 
     void arrivalThenRemoval();
     void arrivalAfterStart();
@@ -56,6 +59,9 @@ private slots:
 
 private:
     QTemporaryDir m_dir;
+    // Replaced by init() only after the library was reset, so no late
+    // arrival or removal reaches a receiver that is gone.
+    std::unique_ptr<DeviceEvents> m_events;
 };
 
 void TestDeviceLibrary::init()
@@ -63,11 +69,17 @@ void TestDeviceLibrary::init()
     QVERIFY(m_dir.isValid());
     qunsetenv("ZUDRIVER_FIXTURE");
     resetLibrary(m_dir.path());
+    m_events = std::make_unique<DeviceEvents>();
+}
+
+void TestDeviceLibrary::cleanup()
+{
+    ZuSimReset();
 }
 
 void TestDeviceLibrary::arrivalThenRemoval()
 {
-    DeviceEvents events;
+    DeviceEvents& events = *m_events;
     IDeviceManager* manager = nullptr;
     QCOMPARE(CreateDeviceManager(&manager), 0);
     QVERIFY(manager);
@@ -92,7 +104,7 @@ void TestDeviceLibrary::arrivalThenRemoval()
 void TestDeviceLibrary::arrivalAfterStart()
 {
     ZuSimSetAutoArrival(true);
-    DeviceEvents events;
+    DeviceEvents& events = *m_events;
     IDeviceManager* manager = nullptr;
     CreateDeviceManager(&manager);
     manager->Start(&events, nullptr);
@@ -106,7 +118,7 @@ void TestDeviceLibrary::arrivalAfterStart()
 
 void TestDeviceLibrary::severalDevicesAnyHandle()
 {
-    DeviceEvents events;
+    DeviceEvents& events = *m_events;
     IDeviceManager* manager = nullptr;
     CreateDeviceManager(&manager);
     manager->Start(&events, nullptr);
@@ -136,7 +148,7 @@ void TestDeviceLibrary::connectAnswers_data()
 void TestDeviceLibrary::connectAnswers()
 {
     QFETCH(int, answer);
-    DeviceEvents events;
+    DeviceEvents& events = *m_events;
     IBaseDevice* device = attachDefaultDevice(events);
     QVERIFY(device);
     ZuSimSetConnectAnswer(ZuSimDefaultHandle(), answer);
@@ -152,7 +164,7 @@ void TestDeviceLibrary::connectAnswers()
 
 void TestDeviceLibrary::deviceInformation()
 {
-    DeviceEvents events;
+    DeviceEvents& events = *m_events;
     IBaseDevice* device = attachDefaultDevice(events);
     QVERIFY(device);
     DeviceInfo* info = nullptr;
@@ -180,7 +192,7 @@ void TestDeviceLibrary::longNameReadBounded()
         "{\"device\":{\"name\":\"%1\",\"productType\":\"iPhone12,1\",\"deviceId\":\"x\","
         "\"totalSpace\":1000,\"usedSpace\":10}}").arg(name).toUtf8();
     QVERIFY(ZuSimLoadFixture(writeFile(m_dir.path(), "long.json", json).toUtf8().constData()));
-    DeviceEvents events;
+    DeviceEvents& events = *m_events;
     IBaseDevice* device = attachDefaultDevice(events);
     QVERIFY(device);
     DeviceInfo* info = nullptr;
@@ -192,7 +204,7 @@ void TestDeviceLibrary::longNameReadBounded()
 
 void TestDeviceLibrary::queries()
 {
-    DeviceEvents events;
+    DeviceEvents& events = *m_events;
     IBaseDevice* device = attachDefaultDevice(events);
     QVERIFY(device);
     const int h = ZuSimDefaultHandle();
@@ -224,7 +236,7 @@ void TestDeviceLibrary::backupPassword()
     QFETCH(QString, tried);
     QFETCH(int, answer);
     QFETCH(bool, encryptedAfter);
-    DeviceEvents events;
+    DeviceEvents& events = *m_events;
     IBaseDevice* device = attachDefaultDevice(events);
     QVERIFY(device);
     ZuSimSetBackupPassword(ZuSimDefaultHandle(), "pässwort 1");
@@ -235,7 +247,7 @@ void TestDeviceLibrary::backupPassword()
 
 void TestDeviceLibrary::backupReportsPercentThenEnd()
 {
-    DeviceEvents events;
+    DeviceEvents& events = *m_events;
     IBaseDevice* device = attachDefaultDevice(events);
     QVERIFY(device);
     IDeviceBackup* backup = nullptr;
@@ -259,7 +271,7 @@ void TestDeviceLibrary::backupReportsPercentThenEnd()
 
 void TestDeviceLibrary::backupStoppedByCaller()
 {
-    DeviceEvents events;
+    DeviceEvents& events = *m_events;
     IBaseDevice* device = attachDefaultDevice(events);
     QVERIFY(device);
     IDeviceBackup* backup = nullptr;
@@ -282,7 +294,7 @@ void TestDeviceLibrary::backupStoppedByCaller()
 
 void TestDeviceLibrary::restoreBringsBackSnapshotAndRestarts()
 {
-    DeviceEvents events;
+    DeviceEvents& events = *m_events;
     IBaseDevice* device = attachDefaultDevice(events);
     QVERIFY(device);
     const int h = ZuSimDefaultHandle();
@@ -325,7 +337,7 @@ void TestDeviceLibrary::restoreBringsBackSnapshotAndRestarts()
 
 void TestDeviceLibrary::restoreTypeZeroLeavesDeviceEmpty()
 {
-    DeviceEvents events;
+    DeviceEvents& events = *m_events;
     IBaseDevice* device = attachDefaultDevice(events);
     QVERIFY(device);
     const int h = ZuSimDefaultHandle();
@@ -346,7 +358,7 @@ void TestDeviceLibrary::restoreTypeZeroLeavesDeviceEmpty()
 
 void TestDeviceLibrary::restoreWithoutBackupFails()
 {
-    DeviceEvents events;
+    DeviceEvents& events = *m_events;
     IBaseDevice* device = attachDefaultDevice(events);
     QVERIFY(device);
     IDeviceRestore* restore = nullptr;
@@ -359,7 +371,7 @@ void TestDeviceLibrary::restoreWithoutBackupFails()
 
 void TestDeviceLibrary::fillReportsBytes()
 {
-    DeviceEvents events;
+    DeviceEvents& events = *m_events;
     IBaseDevice* device = attachDefaultDevice(events);
     QVERIFY(device);
     const qint64 freeSpace = ZuSimFreeSpace(ZuSimDefaultHandle());
@@ -398,7 +410,7 @@ void TestDeviceLibrary::eraseSteps()
     QFETCH(int, step);
     QFETCH(int, code);
     QFETCH(bool, wipes);
-    DeviceEvents events;
+    DeviceEvents& events = *m_events;
     IBaseDevice* device = attachDefaultDevice(events);
     QVERIFY(device);
     const qint64 usedBefore = ZuSimUsedSpace(ZuSimDefaultHandle());
@@ -430,7 +442,7 @@ void TestDeviceLibrary::getterFault_data()
 void TestDeviceLibrary::getterFault()
 {
     QFETCH(int, getter);
-    DeviceEvents events;
+    DeviceEvents& events = *m_events;
     IBaseDevice* device = attachDefaultDevice(events);
     QVERIFY(device);
     ZuSimFailGetter(ZuSimDefaultHandle(), getter);
@@ -455,7 +467,7 @@ void TestDeviceLibrary::getterFault()
 
 void TestDeviceLibrary::jobCreationFault()
 {
-    DeviceEvents events;
+    DeviceEvents& events = *m_events;
     IBaseDevice* device = attachDefaultDevice(events);
     QVERIFY(device);
     ZuSimFailJobCreation(ZuSimDefaultHandle(), ZU_SIM_JOB_BACKUP);
@@ -488,7 +500,7 @@ void TestDeviceLibrary::failureAtNotification()
     QFETCH(int, n);
     QFETCH(int, code);
     QFETCH(QVector<int>, expected);
-    DeviceEvents events;
+    DeviceEvents& events = *m_events;
     IBaseDevice* device = attachDefaultDevice(events);
     QVERIFY(device);
     // The restore needs a snapshot to get as far as its first notification.
@@ -520,7 +532,7 @@ void TestDeviceLibrary::failureAtNotification()
 
 void TestDeviceLibrary::deviceLeavesDuringJob()
 {
-    DeviceEvents events;
+    DeviceEvents& events = *m_events;
     IBaseDevice* device = attachDefaultDevice(events);
     QVERIFY(device);
     const int h = ZuSimDefaultHandle();
@@ -545,7 +557,7 @@ void TestDeviceLibrary::deviceLeavesDuringJob()
 
 void TestDeviceLibrary::deviceNeverReturnsAfterRestart()
 {
-    DeviceEvents events;
+    DeviceEvents& events = *m_events;
     IBaseDevice* device = attachDefaultDevice(events);
     QVERIFY(device);
     const int h = ZuSimDefaultHandle();
@@ -619,7 +631,7 @@ void TestDeviceLibrary::missingFixtureGivesNoDevice()
     qunsetenv("ZUDRIVER_FIXTURE");
     QVERIFY(QString::fromUtf8(ZuSimLastError()).contains("absent.json"));
     ZuSimSetAutoArrival(true);
-    DeviceEvents events;
+    DeviceEvents& events = *m_events;
     IDeviceManager* manager = nullptr;
     CreateDeviceManager(&manager);
     manager->Start(&events, nullptr);

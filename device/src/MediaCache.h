@@ -1,0 +1,35 @@
+#pragma once
+
+#include <mutex>
+#include <QString>
+
+// Writes the small images that stand for media on the simulated device
+// (thumbnails, attachments, app icons) into the library's cache folder and
+// copies items into the backup folder. Images are drawn once per name and
+// reused. Thread-safe.
+class MediaCache {
+public:
+    static MediaCache& instance();
+
+    // A picture of kind "photo", "video", "audio", "file"... for the seed; at
+    // most a few dozen different files per kind are written. Returns its path,
+    // or "" when it cannot be written.
+    QString picture(const QString& kind, quint64 seed, int width = 160, int height = 120);
+    // The app's icon at <cache>/appIconTemp/<name>.png; "" for a name that is
+    // not a plain file name.
+    QString appIcon(const QString& name, quint64 seed);
+    // Copies source (or, when it is empty, a picture for the seed) to
+    // <backup>/<deviceId>/<sub>/<fileName>; returns the written path or "".
+    QString writeBackupFile(const QString& deviceId, const QString& sub, const QString& fileName,
+                            const QString& source, quint64 seed);
+
+    // A name from the fixture reduced to a safe single file name ("" when
+    // nothing usable is left).
+    static QString safeFileName(const QString& name);
+
+private:
+    MediaCache() = default;
+    bool drawPicture(const QString& path, const QString& kind, quint64 seed, int width, int height);
+
+    std::mutex m_mutex;
+};
