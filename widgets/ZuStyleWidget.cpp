@@ -23,6 +23,11 @@ void ZuStyleWidget::setMoveTarget(QWidget *target, int offsetX, int offsetY, boo
     m_draggable = draggable;
 }
 
+void ZuStyleWidget::setMoveTarget(QWidget *target, const QPoint &offset, bool draggable)
+{
+    setMoveTarget(target, offset.x(), offset.y(), draggable);
+}
+
 void ZuStyleWidget::setBackgroundImage(const QString &path)
 {
     m_backgroundPath = path;

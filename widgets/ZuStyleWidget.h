@@ -18,6 +18,7 @@ public:
     explicit ZuStyleWidget(QWidget *parent = nullptr);
 
     void setMoveTarget(QWidget *target, int offsetX, int offsetY, bool draggable);
+    void setMoveTarget(QWidget *target, const QPoint &offset, bool draggable);
     // A path that does not load leaves no picture, and nothing is painted.
     void setBackgroundImage(const QString &path);
     void setBackgroundPixmap(const QPixmap &pixmap);

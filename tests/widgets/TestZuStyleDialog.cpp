@@ -278,7 +278,7 @@ private slots:
     {
         ZuStyleDialog dialog;
         auto *title = new ZuStyleWidgetTitle(&dialog);
-        title->setMoveTarget(&dialog, 5, 5, true);
+        title->setMoveTarget(&dialog, QPoint(5, 5), true);
         dialog.move(100, 100);
         sendMouseGlobal(title, QEvent::MouseButtonPress, QPoint(10, 10), QPoint(115, 115), Qt::LeftButton,
                         Qt::LeftButton);
