@@ -3,6 +3,7 @@
 #include "AppStyle.h"
 #include "Controller.h"
 #include "MainView.h"
+#include "TaskCallback.h"
 #include "ZuMessageBox.h"
 #include "ZuModel.h"
 
@@ -40,10 +41,13 @@ ShellTestEnv::~ShellTestEnv()
     AppStyle::setApplicationFolder(QString());
 }
 
-MainView *ShellTestEnv::createWindow()
+MainView *ShellTestEnv::createWindow(bool iTunesNotices)
 {
     ZuMessageBox::clearNextAnswers();
     auto *window = new MainView;
+    if (!iTunesNotices)
+        QObject::disconnect(CTaskCallback::GetInstance(), &CTaskCallback::signalsiTunesClose, window,
+                            &MainView::SlotCloseiTunesTip);
     window->show();
     if (!QTest::qWaitForWindowExposed(window))
         qWarning("window not exposed");

@@ -1,0 +1,453 @@
+// The main window following the simulated device: arrival, trust, connection, removal,
+// failed connects, a second device, the restart of an erase flow, the locked screen and
+// the iTunes notice.
+#include "ShellTestEnv.h"
+
+#include "AppSizeRecord.h"
+#include "Controller.h"
+#include "DeviceRestartView.h"
+#include "DeviceSettingsFiles.h"
+#include "EraseSafeConfirm.h"
+#include "EraseTabPage.h"
+#include "EraseTipDialog.h"
+#include "MainView.h"
+#include "StopToken.h"
+#include "TaskCallback.h"
+#include "ZuCustomNOButton.h"
+#include "ZuEraseAllDataModel.h"
+#include "ZuEraseDeletedFilesModel.h"
+#include "ZuEraseFragmentDataModel.h"
+#include "ZuErasePrivateDataModel.h"
+#include "ZuMessageBox.h"
+#include "ZuModel.h"
+#include "ZuOneKeyClearModel.h"
+#include "ZuTabControlWidget.h"
+
+#include <zudriver_sim.h>
+
+#include <QFile>
+#include <QLabel>
+#include <QSettings>
+#include <QStackedWidget>
+#include <QTest>
+
+namespace {
+
+const int kFirst = 1;
+const int kSecond = 2;
+const int kWait = 10000;
+
+const QString kTrustNotice =
+    QStringLiteral("Please unlock the device and trust the connection if needed. Then click Continue.");
+const QString kITunesNotice =
+    QStringLiteral("Don't start iTunes and sync files when running the program to avoid data overwriting.");
+
+} // namespace
+
+class TestDeviceReactions : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void arrivalShowsConnectingAndConnects();
+    void trustNeededAsksAndConnectsAgain();
+    void connectedOpensOneKeyClean();
+    void failedConnectChangesNothing();
+    void removalResetsEverything();
+    void otherDeviceDoesNotDisturb();
+    void connectedDeviceLeavesAnotherStays();
+    void resumeAfterRestart_data();
+    void resumeAfterRestart();
+    void restartPageFollowsTheDevice_data();
+    void restartPageFollowsTheDevice();
+    void arrivalWithoutDeviceDuringRestart();
+    void lockedScreenWaitsForUnlock();
+    void iTunesNotice();
+
+private:
+    int connectCount() const;
+    void connectFirst();
+    bool allTabsEnabled(bool enabled) const;
+
+    ShellTestEnv *m_env = nullptr;
+    MainView *m_window = nullptr;
+};
+
+void TestDeviceReactions::init()
+{
+    m_env = new ShellTestEnv;
+    QVERIFY(m_env->isValid());
+    m_window = m_env->createWindow();
+}
+
+void TestDeviceReactions::cleanup()
+{
+    m_window->setProgramState(false);
+    m_env->destroyWindow(m_window);
+    m_window = nullptr;
+    delete m_env;
+    m_env = nullptr;
+}
+
+int TestDeviceReactions::connectCount() const
+{
+    QFile log(m_env->filePath(QStringLiteral("kelo.log")));
+    if (!log.open(QIODevice::ReadOnly))
+        return 0;
+    return log.readAll().count("connect to ios device start.");
+}
+
+bool TestDeviceReactions::allTabsEnabled(bool enabled) const
+{
+    ZuTabControlWidget *tabs = m_window->tabBar();
+    for (int i = 0; i < tabs->tabCount(); ++i) {
+        if (tabs->tabButton(i)->isEnabled() != enabled)
+            return false;
+    }
+    return true;
+}
+
+void TestDeviceReactions::connectFirst()
+{
+    m_env->attach(kFirst);
+    QTRY_COMPARE_WITH_TIMEOUT(m_window->GetCurrentModelIndex(), 0, kWait);
+    QTRY_VERIFY_WITH_TIMEOUT(allTabsEnabled(true), kWait);
+}
+
+void TestDeviceReactions::arrivalShowsConnectingAndConnects()
+{
+    // A connect that fails keeps the connecting page on screen.
+    ZuSimSetConnectAnswer(kFirst, 5);
+    auto *connectModel = qobject_cast<ZuModel *>(m_window->model(5));
+    m_env->attach(kFirst);
+    QTRY_COMPARE_WITH_TIMEOUT(connectCount(), 1, kWait);
+    QTRY_COMPARE_WITH_TIMEOUT(currentPage(m_window, 5), 1, kWait);
+    QCOMPARE(m_window->GetCurrentModelIndex(), 5);
+    QCOMPARE(connectModel->stackedWidget()->currentWidget()->metaObject()->className(), "DevConnectView");
+    QCOMPARE(connectCount(), 1);
+}
+
+void TestDeviceReactions::trustNeededAsksAndConnectsAgain()
+{
+    ZuSimSetConnectAnswer(kFirst, 16);
+    QString notice;
+    QString title;
+    onNextModal([&](QWidget *box) {
+        notice = box->findChild<QLabel *>(QStringLiteral("label"))->text();
+        title = box->windowTitle();
+        // The user trusts the computer, then presses OK.
+        ZuSimSetConnectAnswer(kFirst, 12);
+        box->findChild<QPushButton *>(QStringLiteral("pushButton_ok"))->click();
+    });
+    m_env->attach(kFirst);
+    QTRY_COMPARE_WITH_TIMEOUT(m_window->GetCurrentModelIndex(), 0, kWait);
+    QCOMPARE(notice, kTrustNotice);
+    QCOMPARE(connectCount(), 2);
+    QVERIFY(allTabsEnabled(true));
+}
+
+void TestDeviceReactions::connectedOpensOneKeyClean()
+{
+    auto *oneKey = qobject_cast<ZuOneKeyClearModel *>(m_window->model(0));
+    oneKey->SwitchPage(7);
+    const int resets = oneKey->resetCount();
+    connectFirst();
+    QCOMPARE(currentPage(m_window, 0), 0);
+    QCOMPARE(oneKey->resetCount(), resets + 1);
+    QCOMPARE(m_window->tabBar()->currentTabIndex(), 0);
+    QCOMPARE(connectCount(), 1);
+
+    // The device panels, in order: private data, deleted files, erase all, fragments.
+    const int privateStamp = ZuErasePrivateDataModel::GetInstance()->startPage()->refreshStamp();
+    const int deletedStamp = ZuEraseDeletedFilesModel::GetInstance()->startPage()->refreshStamp();
+    const int eraseAllStamp = ZuEraseAllDataModel::GetInstance()->refreshStamp();
+    const int fragmentStamp = ZuEraseFragmentDataModel::GetInstance()->refreshStamp();
+    QVERIFY(privateStamp > 0);
+    QVERIFY(privateStamp < deletedStamp);
+    QVERIFY(deletedStamp < eraseAllStamp);
+    QVERIFY(eraseAllStamp < fragmentStamp);
+    // They show the device the store now describes.
+    const QString name = CController::GetInstance()->ReadDeviceInfo()->m_deviceName;
+    QVERIFY(!name.isEmpty());
+    QVERIFY(ZuErasePrivateDataModel::GetInstance()->startPage()->text().contains(name));
+}
+
+void TestDeviceReactions::failedConnectChangesNothing()
+{
+    ZuSimSetConnectAnswer(kFirst, 7);
+    m_env->attach(kFirst);
+    QTRY_COMPARE_WITH_TIMEOUT(connectCount(), 1, kWait);
+    // The failure drops the device from the engine's list.
+    QTRY_COMPARE_WITH_TIMEOUT(CController::GetInstance()->Connection()->DeviceCount(), 0, kWait);
+    QCoreApplication::processEvents();
+    QCOMPARE(m_window->GetCurrentModelIndex(), 5);
+    QCOMPARE(currentPage(m_window, 5), 1);
+    QVERIFY(allTabsEnabled(false));
+}
+
+void TestDeviceReactions::removalResetsEverything()
+{
+    connectFirst();
+    // A feature with a result on screen: leaving asks nothing on removal.
+    m_window->tabBar()->slotChangeTabBtn(2);
+    QCOMPARE(m_window->GetCurrentModelIndex(), 2);
+    for (int model = 0; model < 5; ++model)
+        qobject_cast<ZuModel *>(m_window->model(model))->SwitchPage(model == 2 ? 2 : 3);
+    const quint64 generation = StopToken::Generation();
+
+    ZuSimDetachDevice(kFirst, 0);
+    QTRY_COMPARE_WITH_TIMEOUT(m_window->GetCurrentModelIndex(), 5, kWait);
+    QCOMPARE(currentPage(m_window, 5), 0);
+    QVERIFY(allTabsEnabled(false));
+    QCOMPARE(m_window->tabBar()->currentTabIndex(), 0);
+    QVERIFY(StopToken::Generation() > generation);
+    for (int model = 0; model < 5; ++model)
+        QCOMPARE(currentPage(m_window, model), 0);
+    QCOMPARE(ZuMessageBox::pendingAnswers(), 0);
+}
+
+void TestDeviceReactions::otherDeviceDoesNotDisturb()
+{
+    connectFirst();
+    m_window->tabBar()->slotChangeTabBtn(3);
+    qobject_cast<ZuModel *>(m_window->model(3))->SwitchPage(4);
+    auto *oneKey = qobject_cast<ZuOneKeyClearModel *>(m_window->model(0));
+    const int resets = oneKey->resetCount();
+    const quint64 generation = StopToken::Generation();
+
+    m_env->attach(kSecond);
+    QTRY_COMPARE_WITH_TIMEOUT(CController::GetInstance()->Connection()->DeviceCount(), 2, kWait);
+    QCoreApplication::processEvents();
+    ZuSimDetachDevice(kSecond, 0);
+    QTRY_COMPARE_WITH_TIMEOUT(CController::GetInstance()->Connection()->DeviceCount(), 1, kWait);
+    QCoreApplication::processEvents();
+
+    QCOMPARE(m_window->GetCurrentModelIndex(), 3);
+    QCOMPARE(currentPage(m_window, 3), 4);
+    QVERIFY(allTabsEnabled(true));
+    QCOMPARE(connectCount(), 1);
+    QCOMPARE(oneKey->resetCount(), resets);
+    QCOMPARE(StopToken::Generation(), generation);
+}
+
+void TestDeviceReactions::connectedDeviceLeavesAnotherStays()
+{
+    connectFirst();
+    m_env->attach(kSecond);
+    QTRY_COMPARE_WITH_TIMEOUT(CController::GetInstance()->Connection()->DeviceCount(), 2, kWait);
+    m_window->tabBar()->slotChangeTabBtn(1);
+    qobject_cast<ZuModel *>(m_window->model(1))->SwitchPage(3);
+    const quint64 generation = StopToken::Generation();
+
+    // A removal (jobs stopped, features reset), then the remaining device arrives.
+    ZuSimDetachDevice(kFirst, 0);
+    QTRY_COMPARE_WITH_TIMEOUT(connectCount(), 2, kWait);
+    QTRY_COMPARE_WITH_TIMEOUT(m_window->GetCurrentModelIndex(), 0, kWait);
+    QTRY_VERIFY_WITH_TIMEOUT(allTabsEnabled(true), kWait);
+    QVERIFY(StopToken::Generation() > generation);
+    QCOMPARE(currentPage(m_window, 1), 0);
+
+    // The second device now drives the window: its removal resets it.
+    ZuSimDetachDevice(kSecond, 0);
+    QTRY_COMPARE_WITH_TIMEOUT(m_window->GetCurrentModelIndex(), 5, kWait);
+    QVERIFY(allTabsEnabled(false));
+}
+
+void TestDeviceReactions::resumeAfterRestart_data()
+{
+    QTest::addColumn<int>("model");
+    QTest::addColumn<int>("passes");       // fill passes still to run, as the flow left them
+    QTest::addColumn<int>("expectedPage"); // page shown once the device is back
+    QTest::addColumn<bool>("tabsUnlocked");
+
+    QTest::newRow("erase all, a pass left") << 1 << 1 << 8 << false;
+    QTest::newRow("erase all, two passes left") << 1 << 2 << 8 << false;
+    QTest::newRow("erase all, done") << 1 << 0 << 11 << true;
+    QTest::newRow("deleted files, Low") << 2 << 0 << 9 << true;
+    QTest::newRow("deleted files, Medium") << 2 << 1 << 6 << false;
+    QTest::newRow("deleted files, High") << 2 << 2 << 6 << false;
+    QTest::newRow("deleted files, odd count") << 2 << 3 << 5 << false;
+    QTest::newRow("private data, Low") << 3 << 0 << 9 << true;
+    QTest::newRow("private data, High") << 3 << 2 << 6 << false;
+    QTest::newRow("fragments") << 4 << 2 << 9 << true;
+    QTest::newRow("one-key clean") << 0 << 0 << 5 << false;
+}
+
+void TestDeviceReactions::resumeAfterRestart()
+{
+    QFETCH(int, model);
+    QFETCH(int, passes);
+    QFETCH(int, expectedPage);
+    QFETCH(bool, tabsUnlocked);
+
+    connectFirst();
+    m_window->tabBar()->slotChangeTabBtn(model);
+    QCOMPARE(m_window->GetCurrentModelIndex(), model);
+    // The flow locked the other tabs, erased, and waits on its restart page.
+    m_window->SetOtherTabsEnabled(false);
+    auto *pageModel = qobject_cast<ZuModel *>(m_window->model(model));
+    pageModel->SwitchPage(5);
+    QCoreApplication::processEvents();
+    const QString deviceId = CController::GetInstance()->ReadDeviceInfo()->m_deviceId;
+    switch (model) {
+    case 1:
+        ZuEraseAllDataModel::GetInstance()->setFillPassesLeft(passes);
+        m_window->setProgramState(true);
+        break;
+    case 2:
+        ZuEraseDeletedFilesModel::GetInstance()->confirmPage()->setFillPassesLeft(passes);
+        ZuEraseDeletedFilesModel::GetInstance()->restartPage()->OnDeviceRestarting();
+        break;
+    case 3:
+        ZuErasePrivateDataModel::GetInstance()->confirmPage()->setFillPassesLeft(passes);
+        ZuErasePrivateDataModel::GetInstance()->restartPage()->OnDeviceRestarting();
+        break;
+    case 4: {
+        ZuEraseFragmentDataModel *fragments = ZuEraseFragmentDataModel::GetInstance();
+        fragments->restartPage()->OnDeviceRestarting();
+        fragments->startAppScan();
+        appSizeRecordFor(&fragments->appSizeRecords(), deviceId).m_whatsAppSize = QStringLiteral("4096");
+        appSizeRecordFor(&fragments->appSizeRecords(), QStringLiteral("other-device")).m_kikSize =
+            QStringLiteral("77");
+        break;
+    }
+    default:
+        m_window->setProgramState(true);
+        break;
+    }
+    QVERIFY(MainView::programState());
+    const int connectsBefore = connectCount();
+    // Counted after the window's own slot has run: both are queued, in connection order.
+    int connectResults = 0;
+    QObject guard;
+    connect(CTaskCallback::GetInstance(), &CTaskCallback::signalConnToDev, &guard,
+            [&connectResults] { ++connectResults; }, Qt::QueuedConnection);
+    const int resets = qobject_cast<ZuOneKeyClearModel *>(m_window->model(0))->resetCount();
+
+    // The restart: the device leaves and comes back.
+    ZuSimDetachDevice(kFirst, 0);
+    QTRY_COMPARE_WITH_TIMEOUT(CController::GetInstance()->Connection()->DeviceCount(), 0, kWait);
+    QCoreApplication::processEvents();
+    QCOMPARE(m_window->GetCurrentModelIndex(), model);
+    QCOMPARE(currentPage(m_window, model), 5);
+
+    ZuSimAttachDevice(kFirst, 0);
+    QTRY_COMPARE_WITH_TIMEOUT(connectCount(), connectsBefore + 1, kWait);
+    QTRY_COMPARE_WITH_TIMEOUT(connectResults, 1, kWait);
+    QCOMPARE(m_window->GetCurrentModelIndex(), model);
+    QCOMPARE(currentPage(m_window, model), expectedPage);
+    QCOMPARE(allTabsEnabled(true), tabsUnlocked);
+    // The window was never reset on the way.
+    QCOMPARE(qobject_cast<ZuOneKeyClearModel *>(m_window->model(0))->resetCount(), resets);
+    QVERIFY(!m_window->lockTip());
+
+    if (model == 4) {
+        QVERIFY(ZuEraseFragmentDataModel::GetInstance()->appSizeRecords().empty());
+        QSettings cleanIni(settingsFilePath(kCleanIniFileName), QSettings::IniFormat);
+        QCOMPARE(cleanIni.value(settingsGroupForDevice(deviceId) + QStringLiteral("/WhatsAppSpaceSize")).toString(),
+                 QStringLiteral("4096"));
+        QVERIFY(cleanIni.childGroups().size() >= 2);
+    }
+}
+
+void TestDeviceReactions::restartPageFollowsTheDevice_data()
+{
+    QTest::addColumn<int>("model");
+    QTest::newRow("deleted files") << 2;
+    QTest::newRow("private data") << 3;
+    QTest::newRow("fragments") << 4;
+}
+
+void TestDeviceReactions::restartPageFollowsTheDevice()
+{
+    QFETCH(int, model);
+    connectFirst();
+    m_window->tabBar()->slotChangeTabBtn(model);
+    qobject_cast<ZuModel *>(m_window->model(model))->SwitchPage(5);
+    DeviceRestartView *restart = model == 2   ? ZuEraseDeletedFilesModel::GetInstance()->restartPage()
+                                 : model == 3 ? ZuErasePrivateDataModel::GetInstance()->restartPage()
+                                              : ZuEraseFragmentDataModel::GetInstance()->restartPage();
+    restart->OnDeviceRestarting();
+    QVERIFY(restart->isReconnectTimerRunning());
+
+    // Gone: the time-out starts afresh and keeps running; back: it stops.
+    ZuSimSetConnectAnswer(kFirst, 7); // the reconnect fails, so the flow does not move on
+    ZuSimDetachDevice(kFirst, 0);
+    QTRY_COMPARE_WITH_TIMEOUT(CController::GetInstance()->Connection()->DeviceCount(), 0, kWait);
+    QCoreApplication::processEvents();
+    QVERIFY(restart->isReconnectTimerRunning());
+    ZuSimAttachDevice(kFirst, 0);
+    QTRY_VERIFY_WITH_TIMEOUT(!restart->isReconnectTimerRunning(), kWait);
+    QTRY_COMPARE_WITH_TIMEOUT(CController::GetInstance()->Connection()->DeviceCount(), 0, kWait);
+    QCoreApplication::processEvents();
+    QCOMPARE(currentPage(m_window, model), 5);
+    QVERIFY(!restart->timedOut());
+
+    // Leaving the restart page ends the program state.
+    qobject_cast<ZuModel *>(m_window->model(model))->SwitchPage(0);
+    QVERIFY(!MainView::programState());
+}
+
+void TestDeviceReactions::arrivalWithoutDeviceDuringRestart()
+{
+    m_window->setProgramState(true);
+    ZuMessageBox::setNextAnswer(ZuMessageBox::Ok);
+    CTaskCallback::GetInstance()->EmitDevConnToPC();
+    QTRY_COMPARE(ZuMessageBox::pendingAnswers(), 0);
+    QCOMPARE(ZuMessageBox::lastAnsweredText(), QStringLiteral("PostConnectDevTask error!"));
+    QCOMPARE(m_window->GetCurrentModelIndex(), 5);
+    QCOMPARE(currentPage(m_window, 5), 0);
+}
+
+void TestDeviceReactions::lockedScreenWaitsForUnlock()
+{
+    connectFirst();
+    m_window->tabBar()->slotChangeTabBtn(2);
+    qobject_cast<ZuModel *>(m_window->model(2))->SwitchPage(5);
+    ZuEraseDeletedFilesModel::GetInstance()->confirmPage()->setFillPassesLeft(0);
+    ZuEraseDeletedFilesModel::GetInstance()->restartPage()->OnDeviceRestarting();
+
+    ZuSimDetachDevice(kFirst, 0);
+    QTRY_COMPARE_WITH_TIMEOUT(CController::GetInstance()->Connection()->DeviceCount(), 0, kWait);
+    // The device comes back with its screen locked.
+    ZuSimAttachDevice(kFirst, 0);
+    ZuSimSetLocked(kFirst, true);
+
+    int tips = 0;
+    int pageWhileLocked = -1;
+    onNextModal([&](QWidget *modal) {
+        ++tips;
+        auto *tip = qobject_cast<EraseTipDialog *>(modal);
+        QVERIFY(tip);
+        QCOMPARE(tip->kind(), 2);
+        QCOMPARE(m_window->lockTip(), tip);
+        pageWhileLocked = currentPage(m_window, 2);
+        // The flow waits until the screen is unlocked; the 5 s re-check then closes the tip.
+        ZuSimSetLocked(kFirst, false);
+    });
+    QTRY_COMPARE_WITH_TIMEOUT(currentPage(m_window, 2), 9, kWait);
+    QCOMPARE(tips, 1);
+    QCOMPARE(pageWhileLocked, 5);
+    QVERIFY(!m_window->lockTip());
+    QVERIFY(m_window->findChildren<EraseTipDialog *>().isEmpty());
+    QVERIFY(allTabsEnabled(true));
+}
+
+void TestDeviceReactions::iTunesNotice()
+{
+    m_env->destroyWindow(m_window);
+    m_window = m_env->createWindow(true);
+    // Each notice shows its own box.
+    ZuMessageBox::setNextAnswer(ZuMessageBox::Ok);
+    ZuMessageBox::setNextAnswer(ZuMessageBox::Ok);
+    CTaskCallback::GetInstance()->EmitITunesClose();
+    CTaskCallback::GetInstance()->EmitITunesClose();
+    QTRY_COMPARE(ZuMessageBox::pendingAnswers(), 0);
+    QCOMPARE(ZuMessageBox::lastAnsweredText(), kITunesNotice);
+}
+
+QTEST_MAIN(TestDeviceReactions)
+#include "TestDeviceReactions.moc"
