@@ -361,6 +361,13 @@
     </message>
 </context>
 <context>
+    <name>ScanProcessWidget</name>
+    <message>
+        <source>You can save</source>
+        <translation>Vous pouvez libérer</translation>
+    </message>
+</context>
+<context>
     <name>ZuAbout</name>
     <message>
         <source>ZuAbout</source>
