@@ -56,13 +56,6 @@ ZuCustomNOButton *ZuTabControlWidget::createTab(const QString &text, const QStri
     return button;
 }
 
-void ZuTabControlWidget::setTabColours(ZuCustomNOButton *button)
-{
-    const QColor grey(QStringLiteral("#787878"));
-    const QColor blue(QStringLiteral("#2990ff"));
-    button->setStateTextColors(grey, grey, blue, blue, grey);
-}
-
 void ZuTabControlWidget::appendTab(ZuCustomNOButton *button, int id)
 {
     button->setId(id);
@@ -75,21 +68,23 @@ void ZuTabControlWidget::addTabButton(const QString &text, const QString &normal
                                       const QString &pressed, const QString &selected,
                                       const QString &disabled)
 {
-    ZuCustomNOButton *button = createTab(text, normal, hover, pressed, selected, disabled);
-    setTabColours(button);
-    button->setTextFont(AppStyle::instance().fontForStyle(8));
-    button->setTextRect(QRect(QPoint(0, 30), QPoint(m_buttonWidth, m_buttonHeight)));
-    appendTab(button, m_buttons.size());
+    addCaptionTab(createTab(text, normal, hover, pressed, selected, disabled), 30);
 }
 
 void ZuTabControlWidget::addTabButtonLow(const QString &text, const QString &normal, const QString &hover,
                                          const QString &pressed, const QString &selected,
                                          const QString &disabled)
 {
-    ZuCustomNOButton *button = createTab(text, normal, hover, pressed, selected, disabled);
-    setTabColours(button);
+    addCaptionTab(createTab(text, normal, hover, pressed, selected, disabled), 50);
+}
+
+void ZuTabControlWidget::addCaptionTab(ZuCustomNOButton *button, int captionTop)
+{
+    const QColor grey(QStringLiteral("#787878"));
+    const QColor blue(QStringLiteral("#2990ff"));
+    button->setStateTextColors(grey, grey, blue, blue, grey);
     button->setTextFont(AppStyle::instance().fontForStyle(8));
-    button->setTextRect(QRect(QPoint(0, 50), QPoint(m_buttonWidth, m_buttonHeight)));
+    button->setTextRect(QRect(QPoint(0, captionTop), QPoint(m_buttonWidth, m_buttonHeight)));
     appendTab(button, m_buttons.size());
 }
 
@@ -99,12 +94,8 @@ void ZuTabControlWidget::addListTabButton(const QString &text, const QString &no
 {
     ZuCustomNOButton *button = createTab(text, normal, hover, pressed, selected, disabled);
     button->setTextFont(AppStyle::instance().fontForStyle(0));
-    button->setTextRect(QRect(40, 0, m_buttonWidth - 60, m_buttonHeight));
-    button->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    button->setRightClickEnabled(true);
-    button->setObjectName(text);
     connect(button, &ZuCustomNOButton::signalTextChange, this, &ZuTabControlWidget::slotLineEditFocusout);
-    appendTab(button, m_buttons.size());
+    addListTab(button, m_buttons.size());
 }
 
 void ZuTabControlWidget::addTabButtonWithId(int id, const QString &text, QMenu *menu,
@@ -113,13 +104,18 @@ void ZuTabControlWidget::addTabButtonWithId(int id, const QString &text, QMenu *
                                             const QString &disabled)
 {
     ZuCustomNOButton *button = createTab(text, normal, hover, pressed, selected, disabled);
-    button->setTextRect(QRect(40, 0, m_buttonWidth - 60, m_buttonHeight));
-    button->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    button->setRightClickEnabled(true);
     button->setRenameEnabled(false);
     if (menu)
         button->setContextMenu(menu);
-    button->setObjectName(text);
+    addListTab(button, id);
+}
+
+void ZuTabControlWidget::addListTab(ZuCustomNOButton *button, int id)
+{
+    button->setTextRect(QRect(40, 0, m_buttonWidth - 60, m_buttonHeight));
+    button->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    button->setRightClickEnabled(true);
+    button->setObjectName(button->text());
     appendTab(button, id);
 }
 

@@ -72,7 +72,11 @@ private:
     bool isValidIndex(int index) const { return index >= 0 && index < m_buttons.size(); }
     ZuCustomNOButton *createTab(const QString &text, const QString &normal, const QString &hover,
                                 const QString &pressed, const QString &selected, const QString &disabled);
-    void setTabColours(ZuCustomNOButton *button);
+    // The main window's tabs: caption centred below captionTop.
+    void addCaptionTab(ZuCustomNOButton *button, int captionTop);
+    // List tabs: caption left-aligned 40 pixels in, any mouse button clicks,
+    // object name = caption.
+    void addListTab(ZuCustomNOButton *button, int id);
     void appendTab(ZuCustomNOButton *button, int id);
 
     int m_buttonHeight = 100;
