@@ -8,8 +8,8 @@
 namespace {
 
 // Children of a record: a WeChat account's conversations, a conversation's
-// messages.
-const char* const kChildKeys[] = {"sessions", "messages"};
+// messages, a message's or a note's attachments. A record has one kind.
+const char* const kChildKeys[] = {"sessions", "messages", "attachments"};
 
 bool readRecord(const QJsonValue& value, const QString& where, ContentRecord* out,
                 QString* error)
@@ -21,10 +21,16 @@ bool readRecord(const QJsonValue& value, const QString& where, ContentRecord* ou
     QJsonObject obj = value.toObject();
     ContentRecord record;
     record.handle = newRecordHandle();
+    bool hasChildren = false;
     for (const char* key : kChildKeys) {
         const QJsonValue children = obj.value(QLatin1String(key));
         if (children.isUndefined())
             continue;
+        if (hasChildren) {
+            *error = QStringLiteral("%1 has more than one list of children").arg(where);
+            return false;
+        }
+        hasChildren = true;
         if (!children.isArray()) {
             *error = QStringLiteral("%1.%2 is not an array").arg(where, QLatin1String(key));
             return false;

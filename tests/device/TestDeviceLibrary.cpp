@@ -4,6 +4,9 @@
 
 #include "SimTestSupport.h"
 
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -17,6 +20,14 @@ bool allFromOtherThreads(const QVector<Note>& notes)
         if (n.thread == std::this_thread::get_id())
             return false;
     return true;
+}
+
+// The "device" object of the fixture the build ships.
+QJsonObject shippedFixtureDevice()
+{
+    QFile file(QStringLiteral(VESTO_BIN_DIR "/zudriver_fixture.json"));
+    file.open(QIODevice::ReadOnly);
+    return QJsonDocument::fromJson(file.readAll()).object().value("device").toObject();
 }
 
 } // namespace
@@ -174,10 +185,11 @@ void TestDeviceLibrary::deviceInformation()
     QCOMPARE(zuText(info->productType), std::string("iPhone14,2"));
     QCOMPARE(zuText(info->uniqueDeviceId), std::string("00008110-001A34E20C38801E"));
     QCOMPARE(zuText(info->activationState), std::string("Activated"));
-    QCOMPARE(info->totalSpace, qint64(64000000000));
+    const QJsonObject fixture = shippedFixtureDevice();
+    QCOMPARE(info->totalSpace, qint64(fixture.value("totalSpace").toDouble()));
     QVERIFY(info->freeSpace > 0 && info->freeSpace < info->totalSpace);
     QCOMPARE(info->freeSpace, ZuSimFreeSpace(ZuSimDefaultHandle()));
-    QCOMPARE(info->totalSpace - info->freeSpace, qint64(41250000000));
+    QCOMPARE(info->totalSpace - info->freeSpace, qint64(fixture.value("usedSpace").toDouble()));
     DeviceInfo* base = nullptr;
     QCOMPARE(device->GetBaseInfo(&base), 0);
     QCOMPARE(zuText(base->productType), std::string("iPhone14,2"));
@@ -353,7 +365,7 @@ void TestDeviceLibrary::restoreTypeZeroLeavesDeviceEmpty()
     runJob(restore->Restore(0, &callback), callback);
     QCOMPARE(callback.types().last(), 22);
     QVERIFY(ZuSimUsedSpace(h) < usedBefore);
-    QCOMPARE(ZuSimUsedSpace(h), qint64(9870000000)); // the system alone
+    QCOMPARE(ZuSimUsedSpace(h), qint64(shippedFixtureDevice().value("systemSpace").toDouble()));
 }
 
 void TestDeviceLibrary::restoreWithoutBackupFails()
