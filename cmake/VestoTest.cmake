@@ -1,8 +1,8 @@
-# vesto_add_test(<name> SOURCES <files...> LIBS <targets...> [LABELS <labels...>])
+# vesto_add_test(<name> SOURCES <files...> LIBS <targets...> [LABELS <labels...>] [LOCKS <resources...>])
 # Builds one QtTest executable and registers it with CTest. Widgets run offscreen and
 # the simulated device runs with a tiny time scale so waits take milliseconds.
 function(vesto_add_test name)
-  cmake_parse_arguments(T "" "" "SOURCES;LIBS;LABELS" ${ARGN})
+  cmake_parse_arguments(T "" "" "SOURCES;LIBS;LABELS;LOCKS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests/bin)
   target_link_libraries(${name} PRIVATE Qt5::Test ${T_LIBS})
@@ -14,6 +14,11 @@ function(vesto_add_test name)
   set_tests_properties(${name} PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ZUDRIVER_TIME_SCALE=0.001;VESTO_TIME_SCALE=0.001;VESTO_BIN_DIR=${VESTO_BIN_DIR}"
     TIMEOUT 300)
+  # Tests that start or end processes by a system-wide name ("iTunes.exe",
+  # "AppleMobileBackup.exe") must not run beside each other.
+  if(T_LOCKS)
+    set_tests_properties(${name} PROPERTIES RESOURCE_LOCK "${T_LOCKS}")
+  endif()
   if(T_LABELS)
     set_tests_properties(${name} PROPERTIES LABELS "${T_LABELS}")
   endif()
