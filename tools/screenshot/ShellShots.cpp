@@ -1,0 +1,88 @@
+// Pictures of the main window as the simulated device takes it through its states.
+
+#include "ScreenshotRegistry.h"
+
+#include "Controller.h"
+#include "MainView.h"
+#include "ZuMessageBox.h"
+#include "ZuModel.h"
+
+#include <zudriver_sim.h>
+
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QStackedWidget>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+const int kHandle = 1;
+
+bool waitFor(const std::function<bool()> &condition)
+{
+    QDeadlineTimer deadline(10000);
+    while (!condition()) {
+        if (deadline.hasExpired())
+            return false;
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    return true;
+}
+
+// A window with no device attached; the device library is back at its start.
+std::unique_ptr<MainView> freshWindow()
+{
+    ZuSimReset();
+    ZuSimSetTimeScale(0.01);
+    auto window = std::make_unique<MainView>();
+    // The iTunes watcher could find a stray "iTunes.exe"; its notice has no place here.
+    QObject::disconnect(CTaskCallback::GetInstance(), &CTaskCallback::signalsiTunesClose, window.get(),
+                        &MainView::SlotCloseiTunesTip);
+    window->show();
+    QApplication::processEvents();
+    return window;
+}
+
+QImage finish(std::unique_ptr<MainView> window)
+{
+    const QImage image = shoot(window.get());
+    ZuSimDetachDevice(kHandle, 0);
+    waitFor([] { return CController::GetInstance()->Connection()->DeviceCount() == 0; });
+    window.reset();
+    return image;
+}
+
+int connectPage(MainView *window)
+{
+    auto *model = qobject_cast<ZuModel *>(window->model(5));
+    return model ? model->stackedWidget()->currentIndex() : -1;
+}
+
+} // namespace
+
+VESTO_SCREENSHOT(mainwindow)
+{
+    return finish(freshWindow());
+}
+
+VESTO_SCREENSHOT(mainwindow_connecting)
+{
+    auto window = freshWindow();
+    // A connect that never succeeds keeps the connecting page up.
+    ZuSimSetConnectAnswer(kHandle, 99);
+    ZuSimAttachDevice(kHandle, 0);
+    MainView *view = window.get();
+    waitFor([view] { return view->GetCurrentModelIndex() == 5 && connectPage(view) == 1; });
+    return finish(std::move(window));
+}
+
+VESTO_SCREENSHOT(mainwindow_onekey_connected)
+{
+    auto window = freshWindow();
+    ZuSimAttachDevice(kHandle, 0);
+    MainView *view = window.get();
+    waitFor([view] { return view->GetCurrentModelIndex() == 0; });
+    return finish(std::move(window));
+}
