@@ -48,6 +48,34 @@ QColor TestSkin::checkColor(int n)
     return (n >= 1 && n <= 6) ? colors[n - 1] : QColor();
 }
 
+void TestSkin::addStateImages(const QString &prefix)
+{
+    for (int state = 0; state < 5; ++state)
+        addImage(stateImage(prefix, state), 8, 8, stateColor(state));
+}
+
+QString TestSkin::stateImage(const QString &prefix, int state)
+{
+    static const char *const names[5] = {"normal", "hover", "pressed", "selected", "disabled"};
+    return prefix + QLatin1Char('_') + QLatin1String(names[qBound(0, state, 4)]) + QStringLiteral(".png");
+}
+
+QColor TestSkin::stateColor(int state)
+{
+    static const QColor colors[5] = {QColor(200, 0, 0), QColor(0, 200, 0), QColor(0, 0, 200),
+                                     QColor(200, 200, 0), QColor(120, 120, 120)};
+    return (state >= 0 && state < 5) ? colors[state] : QColor();
+}
+
+int countPixels(const QImage &image, const QColor &color)
+{
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            n += image.pixelColor(x, y) == color ? 1 : 0;
+    return n;
+}
+
 QImage grabImage(QWidget *widget)
 {
     return widget->grab().toImage().convertToFormat(QImage::Format_ARGB32);

@@ -30,6 +30,11 @@ public:
     void addCheckStates();
     // Colour of "checkState<n>.png", n = 1..6.
     static QColor checkColor(int n);
+    // The five button-state images "<prefix>_normal.png", "_hover", "_pressed",
+    // "_selected" and "_disabled", each in stateColor(state), state 0..4.
+    void addStateImages(const QString &prefix);
+    static QString stateImage(const QString &prefix, int state);
+    static QColor stateColor(int state);
 
 private:
     QTemporaryDir m_dir;
@@ -40,6 +45,8 @@ private:
 QImage grabImage(QWidget *widget);
 // The colour at pos of the widget as it paints now.
 QColor pixelAt(QWidget *widget, const QPoint &pos);
+// How many pixels of image are exactly color.
+int countPixels(const QImage &image, const QColor &color);
 
 // Delivers one mouse event to widget at pos (widget coordinates); the global
 // position is mapped from pos, or given.

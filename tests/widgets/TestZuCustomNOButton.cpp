@@ -10,21 +10,8 @@
 
 namespace {
 
-const QColor kNormal(200, 0, 0);
-const QColor kHover(0, 200, 0);
-const QColor kPressed(0, 0, 200);
-const QColor kSelected(200, 200, 0);
-const QColor kDisabled(120, 120, 120);
-const QColor kStateColors[5] = {kNormal, kHover, kPressed, kSelected, kDisabled};
-
-int countPixels(const QImage &image, const QColor &color)
-{
-    int n = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            n += image.pixelColor(x, y) == color ? 1 : 0;
-    return n;
-}
+const QColor kNormal = TestSkin::stateColor(0);
+const QColor kDisabled = TestSkin::stateColor(4);
 
 } // namespace
 
@@ -37,9 +24,9 @@ private:
 
     static void setImages(ZuCustomNOButton &button)
     {
-        button.setStateImages(QStringLiteral("s_normal.png"), QStringLiteral("s_hover.png"),
-                              QStringLiteral("s_pressed.png"), QStringLiteral("s_selected.png"),
-                              QStringLiteral("s_disabled.png"));
+        const QString s = QStringLiteral("s");
+        button.setStateImages(TestSkin::stateImage(s, 0), TestSkin::stateImage(s, 1), TestSkin::stateImage(s, 2),
+                              TestSkin::stateImage(s, 3), TestSkin::stateImage(s, 4));
     }
 
     void play(ZuCustomNOButton &button, const QString &script)
@@ -68,11 +55,7 @@ private slots:
     {
         m_skin = new TestSkin;
         QVERIFY(m_skin->isValid());
-        m_skin->add(QStringLiteral("s_normal.png"), kNormal);
-        m_skin->add(QStringLiteral("s_hover.png"), kHover);
-        m_skin->add(QStringLiteral("s_pressed.png"), kPressed);
-        m_skin->add(QStringLiteral("s_selected.png"), kSelected);
-        m_skin->add(QStringLiteral("s_disabled.png"), kDisabled);
+        m_skin->addStateImages(QStringLiteral("s"));
     }
 
     void cleanupTestCase() { delete m_skin; }
@@ -132,7 +115,7 @@ private slots:
         play(button, script);
         QCOMPARE(button.state(), state);
         QCOMPARE(button.heldState(), held);
-        QCOMPARE(pixelAt(&button, QPoint(3, 3)), kStateColors[state]);
+        QCOMPARE(pixelAt(&button, QPoint(3, 3)), TestSkin::stateColor(state));
         QCOMPARE(clicked.count(), clicks);
         QCOMPARE(idClicked.count(), clicks);
         for (int i = 0; i < clicks; ++i) {
@@ -220,8 +203,8 @@ private slots:
         QCOMPARE(pixelAt(&button, QPoint(3, 3)), kNormal);
         play(button, QStringLiteral("enter"));
         const QImage plain = grabImage(&button);
-        for (const QColor &c : kStateColors)
-            QCOMPARE(countPixels(plain, c), 0);
+        for (int state = 0; state < 5; ++state)
+            QCOMPARE(countPixels(plain, TestSkin::stateColor(state)), 0);
     }
 
     void fixedButtonSize()

@@ -7,19 +7,10 @@
 
 namespace {
 
-const QColor kNormal(200, 0, 0);
-const QColor kHover(0, 200, 0);
-const QColor kPressed(0, 0, 200);
-const QColor kDisabled(120, 120, 120);
-
-int countPixels(const QImage &image, const QColor &color)
-{
-    int n = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            n += image.pixelColor(x, y) == color ? 1 : 0;
-    return n;
-}
+const QColor kNormal = TestSkin::stateColor(0);
+const QColor kHover = TestSkin::stateColor(1);
+const QColor kPressed = TestSkin::stateColor(2);
+const QColor kDisabled = TestSkin::stateColor(4);
 
 } // namespace
 
@@ -51,10 +42,11 @@ private slots:
     {
         m_skin = new TestSkin;
         QVERIFY(m_skin->isValid());
-        m_normal = m_skin->add(QStringLiteral("btn4.png"), kNormal);
-        m_hover = m_skin->add(QStringLiteral("btn5.png"), kHover);
-        m_pressed = m_skin->add(QStringLiteral("btn6.png"), kPressed);
-        m_disabled = m_skin->add(QStringLiteral("btn14.png"), kDisabled);
+        m_skin->addStateImages(QStringLiteral("btn"));
+        m_normal = m_skin->path() + TestSkin::stateImage(QStringLiteral("btn"), 0);
+        m_hover = m_skin->path() + TestSkin::stateImage(QStringLiteral("btn"), 1);
+        m_pressed = m_skin->path() + TestSkin::stateImage(QStringLiteral("btn"), 2);
+        m_disabled = m_skin->path() + TestSkin::stateImage(QStringLiteral("btn"), 4);
     }
 
     void cleanupTestCase() { delete m_skin; }

@@ -7,17 +7,6 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-namespace {
-
-const QColor kNormal(200, 0, 0);
-const QColor kHover(0, 200, 0);
-const QColor kPressed(0, 0, 200);
-const QColor kSelected(200, 200, 0);
-const QColor kDisabled(120, 120, 120);
-const QColor kStateColors[5] = {kNormal, kHover, kPressed, kSelected, kDisabled};
-
-} // namespace
-
 class TestZuTabControlWidget : public QObject
 {
     Q_OBJECT
@@ -27,10 +16,10 @@ private:
 
     static void addTabs(ZuTabControlWidget &bar, int count)
     {
+        const QString t = QStringLiteral("t");
         for (int i = 0; i < count; ++i)
-            bar.addTabButton(QStringLiteral("Tab %1").arg(i), QStringLiteral("t_normal.png"),
-                             QStringLiteral("t_hover.png"), QStringLiteral("t_pressed.png"),
-                             QStringLiteral("t_selected.png"), QStringLiteral("t_disabled.png"));
+            bar.addTabButton(QStringLiteral("Tab %1").arg(i), TestSkin::stateImage(t, 0), TestSkin::stateImage(t, 1),
+                             TestSkin::stateImage(t, 2), TestSkin::stateImage(t, 3), TestSkin::stateImage(t, 4));
     }
 
     static QList<int> states(const ZuTabControlWidget &bar)
@@ -54,11 +43,7 @@ private slots:
     {
         m_skin = new TestSkin;
         QVERIFY(m_skin->isValid());
-        m_skin->add(QStringLiteral("t_normal.png"), kNormal);
-        m_skin->add(QStringLiteral("t_hover.png"), kHover);
-        m_skin->add(QStringLiteral("t_pressed.png"), kPressed);
-        m_skin->add(QStringLiteral("t_selected.png"), kSelected);
-        m_skin->add(QStringLiteral("t_disabled.png"), kDisabled);
+        m_skin->addStateImages(QStringLiteral("t"));
     }
 
     void cleanupTestCase() { delete m_skin; }
@@ -221,7 +206,7 @@ private slots:
             emitted << args.at(0).toInt();
         QCOMPARE(emitted, emits);
         for (int i = 0; i < bar->tabCount(); ++i)
-            QCOMPARE(pixelAt(bar->tabButton(i), QPoint(3, 3)), kStateColors[states.at(i)]);
+            QCOMPARE(pixelAt(bar->tabButton(i), QPoint(3, 3)), TestSkin::stateColor(states.at(i)));
     }
 
     void clickingCurrentTabShowsPressedUntilLeave()
