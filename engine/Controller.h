@@ -18,9 +18,10 @@ class CTask;
 // to the worker; results come back as signals of CTaskCallback. Queries ask the device
 // synchronously. All public operations are called on the GUI thread unless noted.
 //
-// Owns the device connection, the worker and the iTunes watcher. Shutdown (also run by
-// the destructor) stops the device notifications, asks running jobs to stop, and ends
-// and joins both threads; call it before the application object goes away.
+// Owns the device connection, the worker and the iTunes watcher. Shutdown stops the device
+// notifications, asks running jobs to stop, and ends and joins both threads. It runs when
+// the application object is destroyed (or from the destructor when there is none); it
+// may be called earlier.
 class CController
 {
 public:
@@ -35,6 +36,24 @@ public:
 
     // Posting. Without device number 0 nothing is built.
     bool PostConnectDevTask();
+
+    // Record loads (ControllerLoad.cpp): each posts its kind's load task; the kind's load
+    // signal follows unless a StopAll comes first.
+    void PostLoadAddressBookDataTask();
+    void PostLoadSMSDataTask();
+    void PostLoadCallLogDataTask();
+    void PostLoadNoteDataTask();
+    void PostLoadSafariHistoryDataTask();
+    void PostLoadSafariCookieDataTask();
+    void PostLoadSafariCacheDataTask();
+    void PostLoadPhotoAndVideoDataTask();
+    void PostLoadWhatsAppDataTask();
+    void PostLoadWeChatDataTask();
+    void PostLoadViberDataTask();
+    void PostLoadKikDataTask();
+    void PostLoadCallendarDataTask();
+    void PostLoadBookMarkDataTask();
+    void PostLoadVoiceMemosDataTask();
 
     // Queries (false without a device).
     DeviceInfoRecord *ReadDeviceInfo();

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "GlobalData.h"
+#include "ProcessLoadTask.h"
+
+#include <QList>
+
+#include <mutex>
+
+// The item walk of the loaders with one list: items 0 .. count-1, null ones skipped,
+// each converted by convert(item, record), which answers whether to keep it. With
+// stopTest the loader's stop is tested before each item and ends the walk. What was
+// kept is appended to the store's list in one step under the store's mutex. Returns
+// false when a stop ended the walk. Worker thread.
+template <typename Record, typename GetItem, typename Convert>
+bool ReadItems(const CProcessLoadTask &loader, int count, bool stopTest, QList<Record> &target,
+               GetItem getItem, Convert convert)
+{
+    QList<Record> records;
+    records.reserve(qMax(count, 0));
+    bool complete = true;
+    for (int i = 0; i < count; ++i) {
+        if (stopTest && loader.IsStopped()) {
+            complete = false;
+            break;
+        }
+        auto *item = getItem(i);
+        if (!item)
+            continue;
+        Record record;
+        if (convert(*item, record))
+            records << record;
+    }
+    std::lock_guard<std::mutex> locker(CGlobalData::GetInstance()->Mutex());
+    target.append(records);
+    return complete;
+}

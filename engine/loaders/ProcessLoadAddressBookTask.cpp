@@ -1,0 +1,85 @@
+#include "ProcessLoadAddressBookTask.h"
+
+#include "GlobalData.h"
+
+#include <QDebug>
+
+#include <zudriver.h>
+
+#include <mutex>
+
+bool CProcessLoadAddressBookTask::LoadWith(IPrivacyDataManager *manager, const StopToken &stop)
+{
+    CProcessLoadAddressBookTask contacts(nullptr, stop);
+    if (contacts.IsStopped())
+        return false;
+    if (!contacts.WantsLoad())
+        return true;
+    {
+        std::lock_guard<std::mutex> locker(CGlobalData::GetInstance()->Mutex());
+        contacts.ClearLists();
+    }
+    return contacts.Read(manager);
+}
+
+bool CProcessLoadAddressBookTask::WantsLoad()
+{
+    CGlobalData *store = CGlobalData::GetInstance();
+    std::lock_guard<std::mutex> locker(store->Mutex());
+    return !store->m_contactsLoaded;
+}
+
+void CProcessLoadAddressBookTask::ClearLists()
+{
+    CGlobalData::GetInstance()->m_contacts.clear();
+}
+
+bool CProcessLoadAddressBookTask::Read(IPrivacyDataManager *manager)
+{
+    IContactDatabase *database = nullptr;
+    if (manager->GetContactDatabase(&database) != 0 || !database || !RunJob(database->Load(nullptr)))
+        return true; // nothing read: the flag stays clear, so the next load tries again
+    QList<ContactRecord> contacts;
+    const int count = database->GetCount();
+    bool complete = true;
+    for (int i = 0; i < count; ++i) {
+        if (IsStopped()) {
+            complete = false;
+            break;
+        }
+        const ContactItem *item = database->GetItem(i);
+        if (!item)
+            continue;
+        ContactRecord record;
+        record.m_name = Text(item->firstName);
+        const QString second = Text(item->lastName);
+        if (!second.isEmpty()) {
+            if (!record.m_name.isEmpty())
+                record.m_name += QLatin1Char(' ');
+            record.m_name += second;
+        }
+        record.m_deleted = item->deleted != 0;
+        record.m_extraText = Text(item->organization);
+        for (const ContactPhone *phone : item->phones) {
+            if (!phone)
+                continue;
+            QString number = Text(phone->number);
+            number.remove(QChar(0x00A0));
+            number.remove(QLatin1Char(' '));
+            number.remove(QLatin1Char('-'));
+            record.m_numbers << number;
+            qDebug().nospace().noquote() << "contactName:" << record.m_name << " phoneNumber:" << number
+                                         << " labelType:" << phone->labelType
+                                         << " propertyType:" << phone->propertyType
+                                         << " state:" << record.m_deleted;
+        }
+        contacts << record;
+    }
+    CGlobalData *store = CGlobalData::GetInstance();
+    std::lock_guard<std::mutex> locker(store->Mutex());
+    store->m_contacts.append(contacts);
+    // Only a complete read counts: a stopped one leaves the next load to read them again.
+    if (complete)
+        store->m_contactsLoaded = true;
+    return complete;
+}

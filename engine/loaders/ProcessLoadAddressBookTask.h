@@ -1,0 +1,21 @@
+#pragma once
+
+#include "ProcessLoadTask.h"
+
+// Contacts. Run as a side step of the message and call-history loads (then without a
+// notify function, sharing their stop token); reads the device only while the store's
+// contacts-loaded flag is clear, and sets the flag only after a complete read.
+class CProcessLoadAddressBookTask : public CProcessLoadTask
+{
+public:
+    using CProcessLoadTask::CProcessLoadTask;
+
+    // The side step of the message and call-history loads: reads the contacts unless
+    // they are loaded already, with the caller's stop token. False when a stop ended it.
+    static bool LoadWith(IPrivacyDataManager *manager, const StopToken &stop);
+
+protected:
+    void ClearLists() override;
+    bool Read(IPrivacyDataManager *manager) override;
+    bool WantsLoad() override;
+};

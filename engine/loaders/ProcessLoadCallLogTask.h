@@ -1,0 +1,14 @@
+#pragma once
+
+#include "ProcessLoadTask.h"
+
+// Call history, named from the contacts (read first when needed).
+class CProcessLoadCallLogTask : public CProcessLoadTask
+{
+public:
+    using CProcessLoadTask::CProcessLoadTask;
+
+protected:
+    void ClearLists() override;
+    bool Read(IPrivacyDataManager *manager) override;
+};

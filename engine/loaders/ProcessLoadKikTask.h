@@ -1,0 +1,14 @@
+#pragma once
+
+#include "ProcessLoadTask.h"
+
+// Kik conversations (only those with a message) and attachments.
+class CProcessLoadKikTask : public CProcessLoadTask
+{
+public:
+    using CProcessLoadTask::CProcessLoadTask;
+
+protected:
+    void ClearLists() override;
+    bool Read(IPrivacyDataManager *manager) override;
+};

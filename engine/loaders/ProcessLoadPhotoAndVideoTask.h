@@ -1,0 +1,14 @@
+#pragma once
+
+#include "ProcessLoadTask.h"
+
+// Photos and videos; an item without a thumbnail is left out.
+class CProcessLoadPhotoAndVideoTask : public CProcessLoadTask
+{
+public:
+    using CProcessLoadTask::CProcessLoadTask;
+
+protected:
+    void ClearLists() override;
+    bool Read(IPrivacyDataManager *manager) override;
+};

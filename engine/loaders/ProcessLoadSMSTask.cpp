@@ -1,0 +1,122 @@
+#include "ProcessLoadSMSTask.h"
+
+#include "ContactNameIndex.h"
+#include "GlobalData.h"
+#include "ProcessLoadAddressBookTask.h"
+
+#include <zudriver.h>
+
+#include <mutex>
+
+namespace {
+const QString kDatePattern = QStringLiteral("MM/dd/yyyy HH:mm:ss");
+
+// Participant names in the order of the addresses; an address without a contact stands
+// for itself.
+QString namesFor(const QString &addresses, const ContactNameIndex &contacts)
+{
+    QString names;
+    for (const QString &address : addresses.split(QLatin1Char(','))) {
+        const QString name = contacts.Find(address);
+        if (!names.isEmpty())
+            names += QLatin1Char(',');
+        names += name.isEmpty() ? address : name;
+    }
+    return names;
+}
+} // namespace
+
+void CProcessLoadSMSTask::ClearLists()
+{
+    CGlobalData *store = CGlobalData::GetInstance();
+    store->m_smsConversations.clear();
+    store->m_smsAttachments.clear();
+}
+
+bool CProcessLoadSMSTask::Read(IPrivacyDataManager *manager)
+{
+    if (!CProcessLoadAddressBookTask::LoadWith(manager, Stop()))
+        return false;
+    CGlobalData *store = CGlobalData::GetInstance();
+    QList<ContactRecord> contactsCopy;
+    {
+        std::lock_guard<std::mutex> locker(store->Mutex());
+        contactsCopy = store->m_contacts;
+    }
+    const ContactNameIndex contacts(contactsCopy);
+
+    ISmsDatabase *database = nullptr;
+    if (manager->GetSmsDatabase(&database) != 0 || !database || !RunJob(database->Load(nullptr)))
+        return true;
+
+    QList<SmsConversationRecord> conversations;
+    QList<AttachmentFileRecord> attachments;
+    auto publish = [&] {
+        std::lock_guard<std::mutex> locker(store->Mutex());
+        store->m_smsConversations.append(conversations);
+        store->m_smsAttachments.append(attachments);
+    };
+
+    const int count = database->GetConversationCount();
+    for (int i = 0; i < count; ++i) {
+        if (IsStopped()) {
+            publish();
+            return false;
+        }
+        ISmsConversation *conversation = database->GetConversation(i);
+        if (!conversation)
+            continue;
+        SmsConversationRecord record;
+        record.m_id = static_cast<qint64>(conversation->GetHandle());
+        std::string addresses;
+        if (const std::string *filled = conversation->GetAddresses(&addresses))
+            record.m_addresses = Text(*filled);
+        record.m_names = namesFor(record.m_addresses, contacts);
+        const int messages = conversation->GetMessageCount();
+        for (int m = 0; m < messages; ++m) {
+            ISmsMessage *message = conversation->GetMessage(m);
+            if (!message)
+                continue;
+            SmsMessageRecord text;
+            std::string body;
+            if (const std::string *filled = message->GetText(&body))
+                text.m_text = Text(*filled);
+            // The replacement character stands for an attachment: no text to show.
+            if (text.m_text.contains(QChar(0xFFFC)))
+                text.m_text.clear();
+            text.m_outgoing = message->IsOutgoing() != 0;
+            text.m_deleted = message->IsDeleted() != 0;
+            text.m_date = Date(message->GetTime(), kDatePattern);
+            if (const std::vector<SmsAttachmentItem *> *items = message->GetAttachments()) {
+                for (const SmsAttachmentItem *item : *items) {
+                    if (!item || item->files.empty() || !item->files.front())
+                        continue;
+                    SmsAttachmentRecord attachment;
+                    attachment.m_fileText = Text(item->text);
+                    attachment.m_path = Text(item->files.front()->path);
+                    text.m_attachments << attachment;
+                }
+            }
+            record.m_messages << text;
+        }
+        conversations << record;
+    }
+
+    if (const std::vector<SmsAttachmentItem *> *items = database->GetAttachments()) {
+        for (const SmsAttachmentItem *item : *items) {
+            if (IsStopped()) {
+                publish();
+                return false;
+            }
+            if (!item || item->files.empty() || !item->files.front())
+                continue;
+            AttachmentFileRecord file;
+            file.m_id = static_cast<qint64>(item->handle);
+            file.m_path = Text(item->files.front()->path);
+            file.m_secondText = Text(item->files.front()->transferName);
+            attachments << file;
+        }
+    }
+    publish();
+    return true;
+}

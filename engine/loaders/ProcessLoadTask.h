@@ -1,0 +1,67 @@
+#pragma once
+
+#include "StopToken.h"
+#include "Task.h"
+#include "TaskCallback.h"
+
+#include <QString>
+
+#include <string>
+
+class IBaseDevice;
+class IPrivacyDataManager;
+class IDeviceJob;
+
+// Base of the record loaders: the frame every kind shares. A loader is built on the GUI
+// thread inside its load task (taking a stop token at that moment) and runs once on the
+// worker. Process() fetches device number 0 and hands it to LoadFrom; a stop raised
+// after the loader was built ends the load without a signal, keeping what was stored so
+// far.
+//
+// Store lists are changed with the store's mutex held. Records are built into local
+// lists and handed to the store in one step (when the load ends or stops), so a load
+// costs one lock and stays linear in the number of items.
+class CProcessLoadTask : public CProcessTask
+{
+public:
+    explicit CProcessLoadTask(VoidNotifyFunc notify);
+    // For loads run inside another load: the inner one shares the outer one's stop token,
+    // so it neither clears nor outlives a stop aimed at the outer load.
+    CProcessLoadTask(VoidNotifyFunc notify, const StopToken &stop);
+
+    void Process() override; // worker thread
+
+    // The frame with an explicit device (worker thread, or a test's thread). A null
+    // device loads nothing and reports nothing.
+    void LoadFrom(IBaseDevice *device);
+
+    bool IsStopped() const { return m_stop.IsStopped(); }
+    const StopToken &Stop() const { return m_stop; }
+
+protected:
+    // Empties the kind's store lists (frame step 3); called with the store's mutex held.
+    virtual void ClearLists() = 0;
+    // Reads the kind (frame steps 5 to 7). Returns true when the load ran to its end, so
+    // that the frame may report it; false after a stop or where the kind's rules end the
+    // load silently.
+    virtual bool Read(IPrivacyDataManager *manager) = 0;
+    // Whether the kind loads at all this time (after the device check, before emptying).
+    virtual bool WantsLoad() { return true; }
+
+    // Runs a database's load job; false when the database handed out none (the kind then
+    // reads as empty: its items of an earlier load are not read again).
+    static bool RunJob(IDeviceJob *job);
+
+    // Conversions shared by the kinds.
+    static QString Text(const std::string &text); // UTF-8
+    // A device time (seconds since 2001-01-01) in local time with a Qt pattern.
+    static QString Date(qint64 deviceSeconds, const QString &pattern);
+    // Seconds truncated toward zero; 0 for a value that is not finite or does not fit.
+    static qint64 WholeSeconds(double seconds);
+    // A time reported as decimal text: read as a number, truncated, low 32 bits.
+    static quint32 TimeFromText(const std::string &text);
+
+private:
+    VoidNotifyFunc m_notify;
+    StopToken m_stop;
+};

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "ProcessLoadTask.h"
+
+// Viber conversations (only those with a message).
+class CProcessLoadViberTask : public CProcessLoadTask
+{
+public:
+    using CProcessLoadTask::CProcessLoadTask;
+
+protected:
+    void ClearLists() override;
+    bool Read(IPrivacyDataManager *manager) override;
+};

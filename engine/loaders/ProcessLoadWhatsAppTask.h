@@ -1,0 +1,14 @@
+#pragma once
+
+#include "ProcessLoadTask.h"
+
+// WhatsApp conversations (only those with a message) and attachments.
+class CProcessLoadWhatsAppTask : public CProcessLoadTask
+{
+public:
+    using CProcessLoadTask::CProcessLoadTask;
+
+protected:
+    void ClearLists() override;
+    bool Read(IPrivacyDataManager *manager) override;
+};
