@@ -39,7 +39,16 @@ void CStrangeCheckbox::setText(const QString &text)
 
 void CStrangeCheckbox::setCheckState(int state)
 {
-    m_ui->checkBox->setCheckState(static_cast<Qt::CheckState>(state));
+    // Off screen a repaint is wasted, and in a long tree each one walks every
+    // row's widget: setting all the rows one by one was quadratic.
+    QCheckBox *box = m_ui->checkBox;
+    const bool offScreen = !isVisible() || visibleRegion().isEmpty();
+    const bool updatesWereDisabled = box->testAttribute(Qt::WA_UpdatesDisabled);
+    if (offScreen)
+        box->setAttribute(Qt::WA_UpdatesDisabled, true);
+    box->setCheckState(static_cast<Qt::CheckState>(state));
+    if (offScreen)
+        box->setAttribute(Qt::WA_UpdatesDisabled, updatesWereDisabled);
 }
 
 int CStrangeCheckbox::checkState() const

@@ -29,7 +29,11 @@ void ZuStyleCheckBoxSubImageWidget::setState(int state)
 {
     m_state = state;
     emit stateChanged(state);
-    repaint();
+    // Only a box on screen is repainted, and not at once: in a long list every
+    // repaint walks all the boxes of the view, so checking them all one by one
+    // was quadratic. A box scrolled into view later is painted then anyway.
+    if (isVisible() && !visibleRegion().isEmpty())
+        update();
 }
 
 void ZuStyleCheckBoxSubImageWidget::setHover(bool hover)

@@ -20,7 +20,7 @@ public:
                         const QString &hoverNone, const QString &hoverSome, const QString &hoverAll);
 
     int state() const { return m_state; }
-    // Emits stateChanged even when the value is unchanged; repaints at once.
+    // Emits stateChanged even when the value is unchanged; schedules a repaint.
     void setState(int state);
     void setHover(bool hover);
     bool isHovering() const { return m_hovering; }

@@ -7,7 +7,10 @@
 #include "ZuStyleCheckBoxSubImageWidget.h"
 #include "ZuStyleTabelWidgetCheckBox.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QTableWidget>
+#include <QTreeWidget>
 #include <QtTest>
 
 namespace {
@@ -69,6 +72,7 @@ private slots:
     void strangeBoxClicks();
     void strangeImages_data();
     void strangeImages();
+    void offScreenStateShowsWhenScrolledIn();
 
 private:
     TestSkin *m_skin = nullptr;
@@ -454,6 +458,50 @@ void TestCheckBoxes::strangeImages()
         QTRY_VERIFY(box->underMouse());
     }
     QTRY_COMPARE(pixelAt(&top, box, QPoint(6, 6)), TestSkin::checkColor(image));
+}
+
+void TestCheckBoxes::offScreenStateShowsWhenScrolledIn()
+{
+    // Boxes out of view skip their repaint; scrolling them in must still show the state.
+    QWidget top;
+    auto *layout = new QHBoxLayout(&top);
+    auto *table = new QTableWidget(60, 1, &top);
+    auto *tree = new QTreeWidget(&top);
+    tree->setColumnCount(1);
+    QList<ZuStyleTabelWidgetCheckBox *> cells;
+    QList<CStrangeCheckbox *> rows;
+    for (int r = 0; r < 60; ++r) {
+        auto *cell = new ZuStyleTabelWidgetCheckBox;
+        table->setCellWidget(r, 0, cell);
+        cells.append(cell);
+        auto *item = new QTreeWidgetItem(tree);
+        auto *row = new CStrangeCheckbox;
+        tree->setItemWidget(item, 0, row);
+        rows.append(row);
+    }
+    layout->addWidget(table);
+    layout->addWidget(tree);
+    top.resize(500, 200);
+    top.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&top));
+    QVERIFY(cells.at(55)->visibleRegion().isEmpty());
+    QVERIFY(rows.at(55)->visibleRegion().isEmpty());
+
+    cells.at(55)->setCheckState(2);
+    rows.at(55)->setCheckState(2);
+    QCOMPARE(cells.at(55)->checkState(), 2);
+    QCOMPARE(rows.at(55)->checkState(), 2);
+    table->scrollToBottom();
+    tree->scrollToBottom();
+    QApplication::processEvents();
+    QVERIFY(!cells.at(55)->visibleRegion().isEmpty());
+    QCOMPARE(pixelAt(&top, cells.at(55)->checkBox()->box(), QPoint(6, 6)), TestSkin::checkColor(5));
+    auto *box = rows.at(55)->findChild<ZuCustomCheckBox *>(QStringLiteral("checkBox"));
+    QCOMPARE(pixelAt(&top, box, QPoint(6, 6)), TestSkin::checkColor(5));
+    // Updates still work on screen afterwards.
+    rows.at(55)->setCheckState(0);
+    QTRY_COMPARE(pixelAt(&top, box, QPoint(6, 6)), TestSkin::checkColor(1));
+    QVERIFY(box->updatesEnabled());
 }
 
 QTEST_MAIN(TestCheckBoxes)
