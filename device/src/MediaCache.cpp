@@ -11,6 +11,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <cmath>
+
 namespace {
 const quint64 kVariants = 24;
 } // namespace
@@ -85,6 +87,57 @@ QString MediaCache::picture(const QString& kind, quint64 seed, int width, int he
     if (QFileInfo::exists(path) || drawPicture(path, kind, variant, width, height))
         return path;
     return QString();
+}
+
+QString MediaCache::kindFor(const QString& mimeOrName)
+{
+    const QString text = mimeOrName.toLower();
+    if (text.startsWith(QLatin1String("video")) || text.endsWith(QLatin1String(".mov"))
+        || text.endsWith(QLatin1String(".mp4")))
+        return QStringLiteral("video");
+    if (text.startsWith(QLatin1String("audio")) || text.endsWith(QLatin1String(".opus"))
+        || text.endsWith(QLatin1String(".m4a")) || text.endsWith(QLatin1String(".wav")))
+        return QStringLiteral("audio");
+    return QStringLiteral("photo");
+}
+
+QString MediaCache::audio(quint64 seed)
+{
+    const quint64 variant = seed % 4;
+    const QString path = Simulator::instance().cacheFolder()
+        + QStringLiteral("zudriver/recording_%1.wav").arg(variant);
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (QFileInfo::exists(path))
+        return path;
+    // One second of a soft tone, 8 kHz mono, 16-bit PCM.
+    const int rate = 8000;
+    QByteArray samples;
+    samples.reserve(rate * 2);
+    for (int i = 0; i < rate; ++i) {
+        const double t = double(i) / rate;
+        const qint16 value = static_cast<qint16>(6000 * std::sin(2 * M_PI * (220 + 110 * variant) * t));
+        samples.append(static_cast<char>(value & 0xff));
+        samples.append(static_cast<char>((value >> 8) & 0xff));
+    }
+    auto le32 = [](quint32 v) {
+        QByteArray b(4, 0);
+        for (int i = 0; i < 4; ++i)
+            b[i] = static_cast<char>((v >> (8 * i)) & 0xff);
+        return b;
+    };
+    auto le16 = [](quint16 v) {
+        QByteArray b(2, 0);
+        b[0] = static_cast<char>(v & 0xff);
+        b[1] = static_cast<char>(v >> 8);
+        return b;
+    };
+    QByteArray wav = "RIFF" + le32(36 + samples.size()) + "WAVEfmt " + le32(16) + le16(1) + le16(1)
+        + le32(rate) + le32(rate * 2) + le16(2) + le16(16) + "data" + le32(samples.size()) + samples;
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(wav) != wav.size())
+        return QString();
+    return path;
 }
 
 QString MediaCache::appIcon(const QString& name, quint64 seed)

@@ -15,6 +15,10 @@ public:
     // most a few dozen different files per kind are written. Returns its path,
     // or "" when it cannot be written.
     QString picture(const QString& kind, quint64 seed, int width = 160, int height = 120);
+    // A short WAV file standing for a recording.
+    QString audio(quint64 seed);
+    // The picture kind for a MIME type or a file name ("photo", "video", "audio").
+    static QString kindFor(const QString& mimeOrName);
     // The app's icon at <cache>/appIconTemp/<name>.png; "" for a name that is
     // not a plain file name.
     QString appIcon(const QString& name, quint64 seed);

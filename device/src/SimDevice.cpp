@@ -40,7 +40,8 @@ SimDevice::SimDevice(int handle, const Fixture& fixture)
       m_largeFiles(this, 0x8, "largeFiles", SimCleanCategory::Mode::LargeFiles),
       m_photoExport(this, 0x400, "photos", SimCleanCategory::Mode::PhotoExport),
       m_photoCompress(this, 0x800, "photos", SimCleanCategory::Mode::PhotoCompress),
-      m_appManager(this)
+      m_appManager(this),
+      m_privacy(this)
 {
     std::memset(&m_info, 0, sizeof m_info);
     std::memset(&m_baseInfo, 0, sizeof m_baseInfo);
@@ -152,8 +153,7 @@ int SimDevice::GetDataFiller(IDataFiller** out)
 
 int SimDevice::GetPrivacyDataManager(IPrivacyDataManager** out)
 {
-    *out = nullptr;
-    return -1;
+    return handOut(ZU_SIM_GET_PRIVACY_MANAGER, out, &m_privacy);
 }
 
 int SimDevice::GetStorageFilesCategory(ICleanCategory** out)
@@ -366,6 +366,21 @@ void SimDevice::setContent(const DeviceContent& content)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_content = content;
+}
+
+int SimDevice::editContentAndBackup(const std::function<int(DeviceContent&)>& erase)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    int count = erase(m_content);
+    if (m_hasBackup)
+        count = qMax(count, erase(m_backup));
+    return count;
+}
+
+DeviceContent SimDevice::readableContent() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_hasBackup ? m_backup : m_content;
 }
 
 bool SimDevice::hasBackup() const

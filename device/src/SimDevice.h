@@ -3,11 +3,13 @@
 #include "DeviceServices.h"
 #include "Fixture.h"
 #include "SimCleanCategory.h"
+#include "SimDatabases.h"
 #include "SimJob.h"
 
 #include <mutex>
 
 #include <atomic>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -103,6 +105,13 @@ public:
         std::lock_guard<std::mutex> lock(m_mutex);
         return f(m_content);
     }
+    // Applies an erase to the live content and, when there is one, to the
+    // backup snapshot (the erase flows restore it afterwards); returns the
+    // larger count.
+    int editContentAndBackup(const std::function<int(DeviceContent&)>& erase);
+    // What the record loads read: the snapshot when there is one, else the
+    // live content.
+    DeviceContent readableContent() const;
     bool hasBackup() const;
     DeviceContent backup() const;
     void takeBackup();
@@ -152,4 +161,5 @@ private:
     SimCleanCategory m_photoExport;
     SimCleanCategory m_photoCompress;
     SimAppManager m_appManager;
+    SimPrivacyDataManager m_privacy;
 };

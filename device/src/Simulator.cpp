@@ -78,7 +78,26 @@ bool Simulator::loadFixture(const QString& path)
 {
     Fixture loaded;
     QString error;
-    if (!Fixture::load(path, &loaded, &error)) {
+    const QFileInfo info(path);
+    bool reuse = false;
+    {
+        // Tests reset to the same fixture many times: parse it once.
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_parsedPath == path && info.exists() && m_parsedStamp == info.lastModified()
+            && m_parsedSize == info.size()) {
+            loaded = m_parsed;
+            reuse = true;
+        }
+    }
+    if (!reuse && Fixture::load(path, &loaded, &error)) {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_parsed = loaded;
+        m_parsedPath = path;
+        m_parsedStamp = info.lastModified();
+        m_parsedSize = info.size();
+        reuse = true;
+    }
+    if (!reuse) {
         std::lock_guard<std::mutex> lock(m_mutex);
         setError(error);
         return false;

@@ -3,6 +3,7 @@
 #include "Fixture.h"
 
 #include <mutex>
+#include <QDateTime>
 #include <QString>
 
 #include <atomic>
@@ -57,6 +58,10 @@ private:
 
     mutable std::mutex m_mutex;
     Fixture m_fixture;
+    Fixture m_parsed;           // the last file parsed, reused while unchanged
+    QString m_parsedPath;
+    QDateTime m_parsedStamp;
+    qint64 m_parsedSize = -1;
     bool m_hasFixture = false;
     QString m_fixturePath;
     QString m_lastError;

@@ -1,0 +1,957 @@
+#include "SimDatabases.h"
+
+#include "MediaCache.h"
+#include "SimDevice.h"
+
+#include <QJsonArray>
+
+namespace {
+
+// Durations at time scale 1.
+const int kLoadMs = 600;
+const int kLoadPerThousandMs = 150;
+const int kEraseMs = 900;
+
+template <typename T>
+T* at(std::vector<T*>& items, int index)
+{
+    return index >= 0 && index < static_cast<int>(items.size()) ? items[static_cast<std::size_t>(index)]
+                                                                 : nullptr;
+}
+
+std::string utf8(const ContentRecord& record, const char* key)
+{
+    return record.text(key).toStdString();
+}
+
+int recordCount(const QVector<ContentRecord>& records)
+{
+    int n = records.size();
+    for (const ContentRecord& r : records)
+        n += recordCount(r.children);
+    return n;
+}
+
+QString timeText(const ContentRecord& record)
+{
+    return QString::number(record.number("time"));
+}
+
+QString picture(const ContentRecord& record, const QString& mimeOrName, int width = 160, int height = 120)
+{
+    return MediaCache::instance().picture(MediaCache::kindFor(mimeOrName), record.handle, width, height);
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+
+template <typename View>
+IDeviceJob* SimDatabaseBase<View>::loadJob(CCallBack* callback,
+                                           std::function<void(const DeviceContent&, View&)> build)
+{
+    return m_device->makeJob(ZU_SIM_JOB_LOAD, callback, ZU_NOTIFY_JOB_FAILED, 0,
+                             [this, build](JobContext& job) {
+        const DeviceContent content = job.device()->readableContent();
+        const int count = recordCount(content.list(m_kind));
+        job.pause(kLoadMs + count * kLoadPerThousandMs / 1000);
+        auto fresh = std::make_shared<View>();
+        if (!job.notify(ZU_NOTIFY_JOB_DONE, count)) {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_view = fresh; // a failed load leaves nothing to read
+            return;
+        }
+        build(content, *fresh);
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_view = fresh;
+    });
+}
+
+template <typename View>
+IDeviceJob* SimDatabaseBase<View>::eraseJob(CCallBack* callback, std::function<int(DeviceContent&)> erase)
+{
+    return m_device->makeJob(ZU_SIM_JOB_ERASE_RECORDS, callback, ZU_NOTIFY_JOB_FAILED, 0,
+                             [erase](JobContext& job) {
+        job.pause(kEraseMs);
+        if (!job.device()->isAttached()) {
+            job.fail(ZU_ERROR_DEVICE_GONE);
+            return;
+        }
+        const int erased = job.device()->editContentAndBackup(erase);
+        job.notify(ZU_NOTIFY_JOB_DONE, erased);
+    });
+}
+
+template <typename View>
+IDeviceJob* SimDatabaseBase<View>::eraseHandlesJob(ZuHandleList ids, CCallBack* callback)
+{
+    const QString kind = m_kind;
+    const QVector<ZuHandle> handles(ids.begin(), ids.end());
+    return eraseJob(callback, [kind, handles](DeviceContent& content) {
+        return content.eraseHandles(kind, handles);
+    });
+}
+
+template <typename View>
+IDeviceJob* SimDatabaseBase<View>::eraseDeletedJob(CCallBack* callback)
+{
+    const QString kind = m_kind;
+    return eraseJob(callback, [kind](DeviceContent& content) { return content.eraseDeleted(kind); });
+}
+
+// ---------------------------------------------------------------------------
+// Messages
+
+class SimSmsMessage final : public ISmsMessage {
+public:
+    ZuHandle handle = 0;
+    std::vector<SmsAttachmentItem*> attachments;
+    uint32_t time = 0;
+    int outgoing = 0;
+    std::string text;
+    int deleted = 0;
+
+    ~SimSmsMessage() override = default;
+    ZuHandle GetHandle() override { return handle; }
+    const std::vector<SmsAttachmentItem*>* GetAttachments() override { return &attachments; }
+    uint32_t GetTime() override { return time; }
+    int IsOutgoing() override { return outgoing; }
+    std::string* GetText(std::string* out) override
+    {
+        if (out)
+            *out = text;
+        return out;
+    }
+    int IsDeleted() override { return deleted; }
+};
+
+class SimSmsConversation final : public ISmsConversation {
+public:
+    ZuHandle handle = 0;
+    std::string addresses;
+    std::vector<SimSmsMessage*> messages;
+
+    ~SimSmsConversation() override = default;
+    int GetMessageCount() override { return static_cast<int>(messages.size()); }
+    ISmsMessage* GetMessage(int index) override { return at(messages, index); }
+    std::string* GetAddresses(std::string* out) override
+    {
+        if (out)
+            *out = addresses;
+        return out;
+    }
+    ZuHandle GetHandle() override { return handle; }
+};
+
+IDeviceJob* SimSmsDatabase::Load(CCallBack* callback)
+{
+    return loadJob(callback, [](const DeviceContent& content, SmsView& view) {
+        for (const ContentRecord& record : content.list(QStringLiteral("messages"))) {
+            SimSmsConversation* conversation = view.arena.make<SimSmsConversation>();
+            conversation->handle = record.handle;
+            conversation->addresses = utf8(record, "addresses");
+            for (const ContentRecord& m : record.children) {
+                SimSmsMessage* message = view.arena.make<SimSmsMessage>();
+                message->handle = m.handle;
+                message->time = static_cast<uint32_t>(m.number("time"));
+                message->outgoing = m.flag("outgoing") ? 1 : 0;
+                message->text = utf8(m, "text");
+                message->deleted = m.deleted ? 1 : 0;
+                for (const ContentRecord& a : m.children) {
+                    SmsAttachmentItem* attachment = view.arena.make<SmsAttachmentItem>();
+                    attachment->handle = a.handle;
+                    attachment->text = utf8(a, "mime");
+                    SmsFileElement* file = view.arena.make<SmsFileElement>();
+                    file->path = picture(a, a.text("mime")).toStdString();
+                    file->transferName = utf8(a, "name");
+                    attachment->files.push_back(file);
+                    message->attachments.push_back(attachment);
+                    view.attachments.push_back(attachment);
+                }
+                conversation->messages.push_back(message);
+            }
+            view.conversations.push_back(conversation);
+        }
+    });
+}
+
+int SimSmsDatabase::GetConversationCount()
+{
+    return static_cast<int>(view()->conversations.size());
+}
+
+ISmsConversation* SimSmsDatabase::GetConversation(int index)
+{
+    return at(view()->conversations, index);
+}
+
+IDeviceJob* SimSmsDatabase::EraseDeleted(CCallBack* callback)
+{
+    return eraseDeletedJob(callback);
+}
+
+IDeviceJob* SimSmsDatabase::EraseItems(ZuHandleList ids, CCallBack* callback)
+{
+    return eraseHandlesJob(std::move(ids), callback);
+}
+
+const std::vector<SmsAttachmentItem*>* SimSmsDatabase::GetAttachments()
+{
+    return &view()->attachments;
+}
+
+IDeviceJob* SimSmsDatabase::EraseAttachments(ZuHandleList ids, CCallBack* callback)
+{
+    return eraseHandlesJob(std::move(ids), callback);
+}
+
+// ---------------------------------------------------------------------------
+// Contacts and calls
+
+IDeviceJob* SimContactDatabase::Load(CCallBack* callback)
+{
+    return loadJob(callback, [](const DeviceContent& content, ItemView<ContactItem>& view) {
+        for (const ContentRecord& record : content.list(QStringLiteral("contacts"))) {
+            ContactItem* item = view.arena.make<ContactItem>();
+            item->handle = record.handle;
+            item->firstName = utf8(record, "firstName");
+            item->lastName = utf8(record, "lastName");
+            item->organization = utf8(record, "organization");
+            item->deleted = record.deleted ? 1 : 0;
+            const QJsonArray phones = record.fields.value(QStringLiteral("phones")).toArray();
+            for (int i = 0; i < phones.size(); ++i) {
+                ContactPhone* phone = view.arena.make<ContactPhone>();
+                phone->propertyType = 3;
+                phone->labelType = i == 0 ? 1 : 2; // mobile, then home
+                phone->number = phones.at(i).toString().toStdString();
+                item->phones.push_back(phone);
+            }
+            view.items.push_back(item);
+        }
+    });
+}
+
+int SimContactDatabase::GetCount()
+{
+    return static_cast<int>(view()->items.size());
+}
+
+ContactItem* SimContactDatabase::GetItem(int index)
+{
+    return at(view()->items, index);
+}
+
+IDeviceJob* SimContactDatabase::EraseDeleted(CCallBack* callback)
+{
+    return eraseDeletedJob(callback);
+}
+
+IDeviceJob* SimCallLogDatabase::Load(CCallBack* callback)
+{
+    return loadJob(callback, [](const DeviceContent& content, ItemView<CallLogItem>& view) {
+        for (const ContentRecord& record : content.list(QStringLiteral("calls"))) {
+            CallLogItem* item = view.arena.make<CallLogItem>();
+            item->handle = record.handle;
+            item->number = utf8(record, "number");
+            item->time = static_cast<uint32_t>(record.number("time"));
+            item->duration = static_cast<int32_t>(record.number("duration"));
+            item->callType = static_cast<int32_t>(record.number("callType"));
+            item->deleted = record.deleted ? 1 : 0;
+            view.items.push_back(item);
+        }
+    });
+}
+
+int SimCallLogDatabase::GetCount()
+{
+    return static_cast<int>(view()->items.size());
+}
+
+CallLogItem* SimCallLogDatabase::GetItem(int index)
+{
+    return at(view()->items, index);
+}
+
+IDeviceJob* SimCallLogDatabase::EraseDeleted(CCallBack* callback)
+{
+    return eraseDeletedJob(callback);
+}
+
+IDeviceJob* SimCallLogDatabase::EraseItems(ZuHandleList ids, CCallBack* callback)
+{
+    return eraseHandlesJob(std::move(ids), callback);
+}
+
+// ---------------------------------------------------------------------------
+// Notes
+
+IDeviceJob* SimNoteDatabase::Load(CCallBack* callback)
+{
+    return loadJob(callback, [](const DeviceContent& content, NoteView& view) {
+        for (const ContentRecord& record : content.list(QStringLiteral("notes"))) {
+            NoteItem* item = view.arena.make<NoteItem>();
+            item->handle = record.handle;
+            item->title = utf8(record, "title");
+            item->content = utf8(record, "content");
+            item->time = static_cast<uint32_t>(record.number("time"));
+            item->deleted = record.deleted ? 1 : 0;
+            for (const ContentRecord& a : record.children) {
+                NoteAttachmentItem* attachment = view.arena.make<NoteAttachmentItem>();
+                attachment->handle = a.handle;
+                attachment->path = picture(a, a.text("name")).toStdString();
+                attachment->fullPath = picture(a, a.text("name"), 640, 480).toStdString();
+                attachment->typeIdentifier = utf8(a, "type");
+                item->attachments.push_back(attachment);
+                view.attachments.push_back(attachment);
+            }
+            view.items.push_back(item);
+        }
+    });
+}
+
+int SimNoteDatabase::GetCount()
+{
+    return static_cast<int>(view()->items.size());
+}
+
+NoteItem* SimNoteDatabase::GetItem(int index)
+{
+    return at(view()->items, index);
+}
+
+IDeviceJob* SimNoteDatabase::EraseDeleted(CCallBack* callback)
+{
+    return eraseDeletedJob(callback);
+}
+
+IDeviceJob* SimNoteDatabase::EraseItems(ZuHandleList ids, CCallBack* callback)
+{
+    return eraseHandlesJob(std::move(ids), callback);
+}
+
+const std::vector<NoteAttachmentItem*>* SimNoteDatabase::GetAttachments()
+{
+    return &view()->attachments;
+}
+
+IDeviceJob* SimNoteDatabase::EraseAttachments(ZuHandleList ids, CCallBack* callback)
+{
+    return eraseHandlesJob(std::move(ids), callback);
+}
+
+// ---------------------------------------------------------------------------
+// Safari
+
+IDeviceJob* SimSafariHistoryDatabase::Load(CCallBack* callback)
+{
+    return loadJob(callback, [](const DeviceContent& content, ItemView<SafariHistoryItem>& view) {
+        for (const ContentRecord& record : content.list(QStringLiteral("safariHistory"))) {
+            SafariHistoryItem* item = view.arena.make<SafariHistoryItem>();
+            item->handle = record.handle;
+            item->title = utf8(record, "title");
+            item->url = utf8(record, "url");
+            item->deleted = record.deleted ? 1 : 0;
+            view.items.push_back(item);
+        }
+    });
+}
+
+int SimSafariHistoryDatabase::GetCount()
+{
+    return static_cast<int>(view()->items.size());
+}
+
+SafariHistoryItem* SimSafariHistoryDatabase::GetItem(int index)
+{
+    return at(view()->items, index);
+}
+
+IDeviceJob* SimSafariHistoryDatabase::EraseDeleted(CCallBack* callback)
+{
+    return eraseDeletedJob(callback);
+}
+
+IDeviceJob* SimSafariHistoryDatabase::EraseItems(ZuHandleList ids, CCallBack* callback)
+{
+    return eraseHandlesJob(std::move(ids), callback);
+}
+
+IDeviceJob* SimSafariCookieDatabase::Load(CCallBack* callback)
+{
+    return loadJob(callback, [](const DeviceContent& content, ItemView<SafariCookieItem>& view) {
+        for (const ContentRecord& record : content.list(QStringLiteral("safariCookies"))) {
+            SafariCookieItem* item = view.arena.make<SafariCookieItem>();
+            item->handle = record.handle;
+            item->size = static_cast<int32_t>(record.number("size"));
+            item->created = record.real("created");
+            item->expires = record.real("expires");
+            item->domain = utf8(record, "domain");
+            item->name = utf8(record, "name");
+            item->path = utf8(record, "path");
+            view.items.push_back(item);
+        }
+    });
+}
+
+int SimSafariCookieDatabase::GetCount()
+{
+    return static_cast<int>(view()->items.size());
+}
+
+SafariCookieItem* SimSafariCookieDatabase::GetItem(int index)
+{
+    return at(view()->items, index);
+}
+
+IDeviceJob* SimSafariCookieDatabase::EraseDeleted(CCallBack* callback)
+{
+    return eraseDeletedJob(callback);
+}
+
+IDeviceJob* SimSafariCookieDatabase::EraseItems(ZuHandleList ids, CCallBack* callback)
+{
+    return eraseHandlesJob(std::move(ids), callback);
+}
+
+IDeviceJob* SimSafariCacheDatabase::Load(CCallBack* callback)
+{
+    return loadJob(callback, [](const DeviceContent& content, ItemView<SafariCacheItem>& view) {
+        int entry = 0;
+        for (const ContentRecord& record : content.list(QStringLiteral("safariCache"))) {
+            SafariCacheItem* item = view.arena.make<SafariCacheItem>();
+            item->handle = record.handle;
+            item->entryId = ++entry;
+            item->version = 1;
+            item->size = static_cast<int32_t>(record.number("size"));
+            item->address = utf8(record, "address");
+            const QJsonArray files = record.fields.value(QStringLiteral("files")).toArray();
+            for (int i = 0; i < files.size(); ++i) {
+                SafariCacheFile* file = view.arena.make<SafariCacheFile>();
+                file->number = i;
+                file->path = files.at(i).toString().toStdWString();
+                item->files.push_back(file);
+            }
+            view.items.push_back(item);
+        }
+    });
+}
+
+int SimSafariCacheDatabase::GetCount()
+{
+    return static_cast<int>(view()->items.size());
+}
+
+SafariCacheItem* SimSafariCacheDatabase::GetItem(int index)
+{
+    return at(view()->items, index);
+}
+
+IDeviceJob* SimSafariCacheDatabase::EraseDeleted(CCallBack* callback)
+{
+    return eraseDeletedJob(callback);
+}
+
+IDeviceJob* SimSafariCacheDatabase::EraseItems(ZuHandleList ids, CCallBack* callback)
+{
+    return eraseHandlesJob(std::move(ids), callback);
+}
+
+// ---------------------------------------------------------------------------
+// Photos, calendar, bookmarks, voice memos
+
+IDeviceJob* SimPhotoDatabase::Load(CCallBack* callback)
+{
+    return loadJob(callback, [](const DeviceContent& content, ItemView<PhotoItem>& view) {
+        for (const ContentRecord& record : content.list(QStringLiteral("photos"))) {
+            PhotoItem* item = view.arena.make<PhotoItem>();
+            const bool video = record.flag("video");
+            const QString path = record.text("path");
+            item->handle = record.handle;
+            item->name = (path.isEmpty() ? record.text("name") : path).toStdString();
+            item->time = static_cast<uint64_t>(qMax<qint64>(0, record.number("time")));
+            item->size = static_cast<uint64_t>(record.size);
+            item->thumbnailPath = MediaCache::instance()
+                                      .picture(video ? QStringLiteral("video") : QStringLiteral("photo"),
+                                               record.handle)
+                                      .toStdString();
+            item->mediaKind = video ? 1 : 0;
+            item->deleted = record.deleted ? 1 : 0;
+            view.items.push_back(item);
+        }
+    });
+}
+
+int SimPhotoDatabase::GetCount()
+{
+    return static_cast<int>(view()->items.size());
+}
+
+int SimPhotoDatabase::GetItem(PhotoItem** out, int index)
+{
+    if (!out)
+        return -1;
+    *out = at(view()->items, index);
+    return *out ? 0 : -1;
+}
+
+IDeviceJob* SimPhotoDatabase::EraseItems(ZuHandleList ids, CCallBack* callback)
+{
+    return eraseHandlesJob(std::move(ids), callback);
+}
+
+IDeviceJob* SimCalendarDatabase::Load(CCallBack* callback)
+{
+    return loadJob(callback, [](const DeviceContent& content, ItemView<CalendarItem>& view) {
+        for (const ContentRecord& record : content.list(QStringLiteral("calendar"))) {
+            CalendarItem* item = view.arena.make<CalendarItem>();
+            item->handle = record.handle;
+            item->calendarName = utf8(record, "calendar");
+            item->itemKind = record.flag("reminder") ? 1 : 0;
+            item->description = utf8(record, "description");
+            item->endTime = record.number("end");
+            item->location = utf8(record, "location");
+            item->startTime = record.number("start");
+            item->url = utf8(record, "url");
+            item->title = utf8(record, "title");
+            item->allDay = record.flag("allDay") ? 1 : 0;
+            item->deleted = record.deleted ? 1 : 0;
+            view.items.push_back(item);
+        }
+    });
+}
+
+int SimCalendarDatabase::GetCount()
+{
+    return static_cast<int>(view()->items.size());
+}
+
+CalendarItem* SimCalendarDatabase::GetItem(int index)
+{
+    return at(view()->items, index);
+}
+
+IDeviceJob* SimCalendarDatabase::EraseDeleted(CCallBack* callback)
+{
+    return eraseDeletedJob(callback);
+}
+
+IDeviceJob* SimBookmarkDatabase::Load(CCallBack* callback)
+{
+    return loadJob(callback, [](const DeviceContent& content, ItemView<BookmarkItem>& view) {
+        for (const ContentRecord& record : content.list(QStringLiteral("bookmarks"))) {
+            BookmarkItem* item = view.arena.make<BookmarkItem>();
+            item->handle = record.handle;
+            item->url = utf8(record, "url");
+            item->title = utf8(record, "title");
+            item->deleted = record.deleted ? 1 : 0;
+            view.items.push_back(item);
+        }
+    });
+}
+
+int SimBookmarkDatabase::GetCount()
+{
+    return static_cast<int>(view()->items.size());
+}
+
+BookmarkItem* SimBookmarkDatabase::GetItem(int index)
+{
+    return at(view()->items, index);
+}
+
+IDeviceJob* SimBookmarkDatabase::EraseDeleted(CCallBack* callback)
+{
+    return eraseDeletedJob(callback);
+}
+
+IDeviceJob* SimVoiceMemoDatabase::Load(CCallBack* callback)
+{
+    return loadJob(callback, [](const DeviceContent& content, ItemView<VoiceMemoItem>& view) {
+        for (const ContentRecord& record : content.list(QStringLiteral("voiceMemos"))) {
+            VoiceMemoItem* item = view.arena.make<VoiceMemoItem>();
+            item->handle = record.handle;
+            item->title = utf8(record, "title");
+            item->path = MediaCache::instance().audio(record.handle).toStdString();
+            item->duration = record.number("duration");
+            item->size = record.size;
+            item->deleted = record.deleted ? 1 : 0;
+            view.items.push_back(item);
+        }
+    });
+}
+
+int SimVoiceMemoDatabase::GetCount()
+{
+    return static_cast<int>(view()->items.size());
+}
+
+VoiceMemoItem* SimVoiceMemoDatabase::GetItem(int index)
+{
+    return at(view()->items, index);
+}
+
+IDeviceJob* SimVoiceMemoDatabase::EraseDeleted(CCallBack* callback)
+{
+    return eraseDeletedJob(callback);
+}
+
+// ---------------------------------------------------------------------------
+// WhatsApp, Viber, Kik
+
+IDeviceJob* SimWhatsAppDatabase::Load(CCallBack* callback)
+{
+    using View = ChatView<SimWhatsAppSession, WhatsAppAttachmentItem>;
+    return loadJob(callback, [](const DeviceContent& content, View& view) {
+        for (const ContentRecord& record : content.list(QStringLiteral("whatsapp"))) {
+            SimWhatsAppSession* session = view.arena.make<SimWhatsAppSession>();
+            session->handle = record.handle;
+            session->info.name = utf8(record, "name");
+            session->info.contactJid = utf8(record, "jid");
+            session->info.deleted = record.deleted ? 1 : 0;
+            for (const ContentRecord& m : record.children) {
+                WhatsAppMessageItem* message = view.arena.make<WhatsAppMessageItem>();
+                message->handle = m.handle;
+                message->timeText = timeText(m).toStdString();
+                message->outgoing = m.flag("outgoing") ? 1 : 0;
+                message->messageId = m.handle & 0xffffffffu;
+                message->text = utf8(m, "text");
+                message->senderJid = message->outgoing ? std::string() : session->info.contactJid;
+                message->deleted = m.deleted ? 1 : 0;
+                if (!m.children.isEmpty()) {
+                    const ContentRecord& a = m.children.first();
+                    WhatsAppAttachmentItem* attachment = view.arena.make<WhatsAppAttachmentItem>();
+                    attachment->handle = a.handle;
+                    attachment->title = utf8(a, "name");
+                    attachment->kind = static_cast<int32_t>(a.number("kind", 1));
+                    attachment->size = static_cast<uint64_t>(a.size);
+                    attachment->devicePath = QStringLiteral("Media/%1").arg(a.text("name")).toStdString();
+                    attachment->mimeType = utf8(a, "mime");
+                    attachment->localFile = picture(a, a.text("mime")).toStdString();
+                    attachment->mediaUrl = QStringLiteral("https://mmg.whatsapp.net/d/f/%1.enc")
+                                               .arg(a.handle & 0xffffffffu, 0, 16).toStdString();
+                    attachment->timeText = message->timeText;
+                    message->attachment = attachment;
+                    view.attachments.push_back(attachment);
+                }
+                session->messages.push_back(message);
+            }
+            view.sessions.push_back(session);
+        }
+    });
+}
+
+int SimWhatsAppDatabase::GetSessionCount()
+{
+    return static_cast<int>(view()->sessions.size());
+}
+
+IWhatsAppSession* SimWhatsAppDatabase::GetSession(int index)
+{
+    return at(view()->sessions, index);
+}
+
+IDeviceJob* SimWhatsAppDatabase::EraseDeleted(CCallBack* callback)
+{
+    return eraseDeletedJob(callback);
+}
+
+IDeviceJob* SimWhatsAppDatabase::EraseItems(ZuHandleList ids, CCallBack* callback)
+{
+    return eraseHandlesJob(std::move(ids), callback);
+}
+
+const std::vector<WhatsAppAttachmentItem*>* SimWhatsAppDatabase::GetAttachments()
+{
+    return &view()->attachments;
+}
+
+IDeviceJob* SimWhatsAppDatabase::EraseAttachments(ZuHandleList ids, CCallBack* callback)
+{
+    return eraseHandlesJob(std::move(ids), callback);
+}
+
+IDeviceJob* SimViberDatabase::Load(CCallBack* callback)
+{
+    using View = ChatView<SimViberSession, int>;
+    return loadJob(callback, [](const DeviceContent& content, View& view) {
+        for (const ContentRecord& record : content.list(QStringLiteral("viber"))) {
+            SimViberSession* session = view.arena.make<SimViberSession>();
+            session->handle = record.handle;
+            session->info.fallbackName = utf8(record, "number");
+            session->info.chatId = record.handle & 0xffffffffu;
+            session->info.name = utf8(record, "name");
+            session->info.phoneNumber = utf8(record, "number");
+            session->info.groupName = utf8(record, "group");
+            for (const ContentRecord& m : record.children) {
+                ViberMessageItem* message = view.arena.make<ViberMessageItem>();
+                message->handle = m.handle;
+                message->messageId = m.handle & 0xffffffffu;
+                message->timeText = timeText(m).toStdString();
+                message->outgoing = m.flag("outgoing") ? 1 : 0;
+                message->senderName = message->outgoing ? std::string() : session->info.name;
+                message->senderNumber = utf8(m, "senderNumber");
+                message->mediaPath = m.text("media").isEmpty()
+                    ? std::string() : picture(m, m.text("media")).toStdString();
+                message->text = utf8(m, "text");
+                message->status = message->outgoing ? 2 : 1;
+                message->deleted = m.deleted ? 1 : 0;
+                session->messages.push_back(message);
+            }
+            view.sessions.push_back(session);
+        }
+    });
+}
+
+int SimViberDatabase::GetSessionCount()
+{
+    return static_cast<int>(view()->sessions.size());
+}
+
+IViberSession* SimViberDatabase::GetSession(int index)
+{
+    return at(view()->sessions, index);
+}
+
+IDeviceJob* SimViberDatabase::EraseDeleted(CCallBack* callback)
+{
+    return eraseDeletedJob(callback);
+}
+
+IDeviceJob* SimViberDatabase::EraseItems(ZuHandleList ids, CCallBack* callback)
+{
+    return eraseHandlesJob(std::move(ids), callback);
+}
+
+IDeviceJob* SimKikDatabase::Load(CCallBack* callback)
+{
+    using View = ChatView<SimKikSession, KikAttachmentItem>;
+    return loadJob(callback, [](const DeviceContent& content, View& view) {
+        for (const ContentRecord& record : content.list(QStringLiteral("kik"))) {
+            SimKikSession* session = view.arena.make<SimKikSession>();
+            session->handle = record.handle;
+            session->info.memberCount = 2;
+            session->info.userName = utf8(record, "userName");
+            session->info.displayName = utf8(record, "displayName");
+            session->info.firstName = utf8(record, "firstName");
+            session->info.lastName = utf8(record, "lastName");
+            session->info.profilePicture = picture(record, QStringLiteral("image/jpeg"), 60, 60).toStdString();
+            session->info.jid = session->info.userName + "@talk.kik.com";
+            for (const ContentRecord& m : record.children) {
+                KikMessageItem* message = view.arena.make<KikMessageItem>();
+                message->handle = m.handle;
+                message->timeText = timeText(m).toStdString();
+                message->outgoing = m.flag("outgoing") ? 1 : 0;
+                message->messageId = m.handle & 0xffffffffu;
+                message->text = utf8(m, "text");
+                message->senderJid = message->outgoing ? std::string() : session->info.jid;
+                message->deleted = m.deleted ? 1 : 0;
+                message->statusText = message->outgoing ? "read" : "delivered";
+                message->readTime = static_cast<uint64_t>(m.number("time"));
+                session->info.lastActivity = qMax<uint64_t>(session->info.lastActivity, message->readTime);
+                if (!m.children.isEmpty()) {
+                    const ContentRecord& a = m.children.first();
+                    KikAttachmentItem* attachment = view.arena.make<KikAttachmentItem>();
+                    attachment->handle = a.handle;
+                    attachment->size = static_cast<uint64_t>(a.size);
+                    attachment->kind = 1;
+                    attachment->fileName = utf8(a, "name");
+                    attachment->localFile = picture(a, a.text("mime")).toStdString();
+                    attachment->source = utf8(a, "source");
+                    attachment->contentType = utf8(a, "mime");
+                    message->attachment = attachment;
+                    view.attachments.push_back(attachment);
+                }
+                session->messages.push_back(message);
+            }
+            view.sessions.push_back(session);
+        }
+    });
+}
+
+int SimKikDatabase::GetSessionCount()
+{
+    return static_cast<int>(view()->sessions.size());
+}
+
+IKikSession* SimKikDatabase::GetSession(int index)
+{
+    return at(view()->sessions, index);
+}
+
+IDeviceJob* SimKikDatabase::EraseDeleted(CCallBack* callback)
+{
+    return eraseDeletedJob(callback);
+}
+
+IDeviceJob* SimKikDatabase::EraseItems(ZuHandleList ids, CCallBack* callback)
+{
+    return eraseHandlesJob(std::move(ids), callback);
+}
+
+const std::vector<KikAttachmentItem*>* SimKikDatabase::GetAttachments()
+{
+    return &view()->attachments;
+}
+
+IDeviceJob* SimKikDatabase::EraseAttachments(ZuHandleList ids, CCallBack* callback)
+{
+    return eraseHandlesJob(std::move(ids), callback);
+}
+
+// ---------------------------------------------------------------------------
+// WeChat
+
+namespace {
+bool isMediaType(int type)
+{
+    return type == 3 || type == 34 || type == 43 || type == 62;
+}
+} // namespace
+
+IDeviceJob* SimWeChatAccount::Load(CCallBack* callback)
+{
+    using View = ChatView<SimWeChatSession, int>;
+    const ZuHandle account = m_handle;
+    const QString owner = m_name;
+    return loadJob(callback, [account, owner](const DeviceContent& content, View& view) {
+        for (const ContentRecord& a : content.list(QStringLiteral("wechat"))) {
+            if (a.handle != account)
+                continue;
+            for (const ContentRecord& record : a.children) {
+                SimWeChatSession* session = view.arena.make<SimWeChatSession>();
+                session->handle = record.handle;
+                session->info.userName = utf8(record, "userName");
+                session->info.chatType = record.flag("group") ? 1 : 0;
+                session->info.nickName = utf8(record, "nickName");
+                session->info.remark = utf8(record, "remark");
+                session->info.avatarPath = picture(record, QStringLiteral("image/png"), 60, 60).toStdString();
+                for (const ContentRecord& m : record.children) {
+                    WeChatMessageItem* message = view.arena.make<WeChatMessageItem>();
+                    message->handle = m.handle;
+                    message->direction = static_cast<int32_t>(m.number("direction"));
+                    message->type = static_cast<int32_t>(m.number("type", 1));
+                    message->time = static_cast<uint64_t>(m.number("time"));
+                    message->sender = message->direction == 0 ? owner.toStdString() : session->info.userName;
+                    message->text = utf8(m, "text");
+                    message->deleted = m.deleted ? 1 : 0;
+                    if (isMediaType(message->type) && !m.flag("noMedia")) {
+                        const QString kind = message->type == 34 ? QStringLiteral("audio/amr")
+                            : message->type == 3                 ? QStringLiteral("image/jpeg")
+                                                                 : QStringLiteral("video/mp4");
+                        message->mediaPath = (message->type == 34 ? MediaCache::instance().audio(m.handle)
+                                                                  : picture(m, kind)).toStdString();
+                    }
+                    message->checked = 1;
+                    session->messages.push_back(message);
+                }
+                if (!session->messages.empty()) {
+                    session->info.lastMessage = session->messages.back()->text;
+                    session->info.lastTimeText = std::to_string(session->messages.back()->time);
+                }
+                view.sessions.push_back(session);
+            }
+        }
+    });
+}
+
+int SimWeChatAccount::GetSessionCount()
+{
+    return static_cast<int>(view()->sessions.size());
+}
+
+IWeChatSession* SimWeChatAccount::GetSession(int index)
+{
+    return at(view()->sessions, index);
+}
+
+IDeviceJob* SimWeChatAccount::EraseDeleted(CCallBack* callback)
+{
+    const ZuHandle account = m_handle;
+    return eraseJob(callback, [account](DeviceContent& content) {
+        return content.eraseDeletedUnder(QStringLiteral("wechat"), account);
+    });
+}
+
+IDeviceJob* SimWeChatAccount::EraseItems(ZuHandleList ids, CCallBack* callback)
+{
+    const ZuHandle account = m_handle;
+    const QVector<ZuHandle> handles(ids.begin(), ids.end());
+    return eraseJob(callback, [account, handles](DeviceContent& content) {
+        return content.eraseHandlesUnder(QStringLiteral("wechat"), account, handles);
+    });
+}
+
+std::string* SimWeChatAccount::GetName(std::string* out)
+{
+    if (out)
+        *out = m_name.toStdString();
+    return out;
+}
+
+SimWeChatAccount* SimWeChatDatabase::accountFor(ZuHandle handle, const QString& name)
+{
+    std::lock_guard<std::mutex> lock(m_accountsMutex);
+    std::unique_ptr<SimWeChatAccount>& account = m_accounts[handle];
+    if (!account)
+        account = std::make_unique<SimWeChatAccount>(m_device, handle, name);
+    return account.get();
+}
+
+IDeviceJob* SimWeChatDatabase::Load(CCallBack* callback)
+{
+    return loadJob(callback, [this](const DeviceContent& content, WeChatAccountView& view) {
+        for (const ContentRecord& record : content.list(QStringLiteral("wechat")))
+            view.accounts.push_back(accountFor(record.handle, record.text("name")));
+    });
+}
+
+int SimWeChatDatabase::GetAccountCount()
+{
+    return static_cast<int>(view()->accounts.size());
+}
+
+IWeChatAccount* SimWeChatDatabase::GetAccount(int index)
+{
+    return at(view()->accounts, index);
+}
+
+IWeChatAccount* SimWeChatDatabase::FindAccount(ZuHandle handle)
+{
+    std::lock_guard<std::mutex> lock(m_accountsMutex);
+    auto it = m_accounts.find(handle);
+    return it == m_accounts.end() ? nullptr : it->second.get();
+}
+
+// ---------------------------------------------------------------------------
+
+SimPrivacyDataManager::SimPrivacyDataManager(SimDevice* device)
+    : m_device(device), m_sms(device), m_contacts(device), m_calls(device), m_notes(device),
+      m_photos(device), m_calendar(device), m_bookmarks(device), m_whatsapp(device),
+      m_voiceMemos(device), m_history(device), m_wechat(device), m_kik(device), m_cookies(device),
+      m_cache(device), m_viber(device)
+{
+}
+
+#define ZU_DATABASE_GETTER(Getter, Interface, member)                  \
+    int SimPrivacyDataManager::Getter(Interface** out)                 \
+    {                                                                  \
+        return m_device->handOut(ZU_SIM_GET_DATABASE, out, &member);   \
+    }
+
+ZU_DATABASE_GETTER(GetSmsDatabase, ISmsDatabase, m_sms)
+ZU_DATABASE_GETTER(GetContactDatabase, IContactDatabase, m_contacts)
+ZU_DATABASE_GETTER(GetCallLogDatabase, ICallLogDatabase, m_calls)
+ZU_DATABASE_GETTER(GetNoteDatabase, INoteDatabase, m_notes)
+ZU_DATABASE_GETTER(GetPhotoDatabase, IPhotoDatabase, m_photos)
+ZU_DATABASE_GETTER(GetCalendarDatabase, ICalendarDatabase, m_calendar)
+ZU_DATABASE_GETTER(GetBookmarkDatabase, IBookmarkDatabase, m_bookmarks)
+ZU_DATABASE_GETTER(GetWhatsAppDatabase, IWhatsAppDatabase, m_whatsapp)
+ZU_DATABASE_GETTER(GetVoiceMemoDatabase, IVoiceMemoDatabase, m_voiceMemos)
+ZU_DATABASE_GETTER(GetSafariHistoryDatabase, ISafariHistoryDatabase, m_history)
+ZU_DATABASE_GETTER(GetWeChatDatabase, IWeChatDatabase, m_wechat)
+ZU_DATABASE_GETTER(GetKikDatabase, IKikDatabase, m_kik)
+ZU_DATABASE_GETTER(GetSafariCookieDatabase, ISafariCookieDatabase, m_cookies)
+ZU_DATABASE_GETTER(GetSafariCacheDatabase, ISafariCacheDatabase, m_cache)
+ZU_DATABASE_GETTER(GetViberDatabase, IViberDatabase, m_viber)
+
+#undef ZU_DATABASE_GETTER

@@ -1,0 +1,643 @@
+// The privacy data manager of the device library: every database loads its
+// live and deleted records with real media files, reads the backup snapshot
+// when there is one, and erases records so that a reload no longer finds them.
+
+#include "SimTestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+
+
+template <typename Database>
+void load(Database* database)
+{
+    RecordingCallback callback;
+    runJob(database->Load(&callback), callback);
+}
+
+// Runs an erase job and returns its notifications.
+QVector<Note> erase(IDeviceJob* job)
+{
+    RecordingCallback callback;
+    runJob(job, callback);
+    return callback.notes();
+}
+
+bool isFile(const std::string& path)
+{
+    return !path.empty() && QFileInfo(QString::fromStdString(path)).isFile();
+}
+
+} // namespace
+
+class TestPrivacyData : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void messagesLoad();
+    void contactsAndCallsLoad();
+    void notesLoadWithAttachments();
+    void safariLoads();
+    void photosLoadWithThumbnails();
+    void calendarBookmarksVoiceMemosLoad();
+    void chatAppsLoad();
+    void weChatAccountsAndMessageTypes();
+    void loadsReadBackupSnapshot();
+    void eraseItemsRemovesRecords_data();
+    void eraseItemsRemovesRecords();
+    void eraseDeletedKeepsLiveRecords_data();
+    void eraseDeletedKeepsLiveRecords();
+    void eraseAttachmentsKeepsMessages();
+    void eraseReachesBackupSnapshot();
+    void weChatEraseStaysInItsAccount();
+    void unknownOrTruncatedHandlesEraseNothing();
+    void faults();
+
+private:
+    int count(const char* kind, bool withDeleted) { return ZuSimRecordCount(ZuSimDefaultHandle(), kind, withDeleted); }
+
+    IBaseDevice* m_device = nullptr;
+    IPrivacyDataManager* m_privacy = nullptr;
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<DeviceEvents> m_events;
+};
+
+void TestPrivacyData::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    resetLibrary(m_dir->path());
+    QVERIFY(ZuSimLoadFixture(VESTO_SOURCE_DIR "/tests/device/fixtures/privacy.json"));
+    m_events = std::make_unique<DeviceEvents>();
+    m_device = attachDefaultDevice(*m_events);
+    QVERIFY(m_device);
+    QCOMPARE(m_device->GetPrivacyDataManager(&m_privacy), 0);
+    QVERIFY(m_privacy);
+}
+
+void TestPrivacyData::cleanup()
+{
+    ZuSimReset();
+}
+
+void TestPrivacyData::messagesLoad()
+{
+    ISmsDatabase* sms = nullptr;
+    QCOMPARE(m_privacy->GetSmsDatabase(&sms), 0);
+    QCOMPARE(sms->GetConversationCount(), 0); // nothing before the first load
+    load(sms);
+    QCOMPARE(sms->GetConversationCount(), 2);
+    QVERIFY(!sms->GetConversation(2));
+    QVERIFY(!sms->GetConversation(-1));
+    ISmsConversation* first = sms->GetConversation(0);
+    std::string text;
+    QCOMPARE(*first->GetAddresses(&text), std::string("+491511234 5678"));
+    QCOMPARE(first->GetMessageCount(), 3);
+    ISmsMessage* hello = first->GetMessage(0);
+    QCOMPARE(QString::fromStdString(*hello->GetText(&text)), QStringLiteral("Hallo 👋"));
+    QCOMPARE(hello->GetTime(), 700000000u);
+    QCOMPARE(hello->IsOutgoing(), 0);
+    ISmsMessage* picture = first->GetMessage(1);
+    QVERIFY(picture->IsOutgoing() != 0);
+    QCOMPARE(int(picture->GetAttachments()->size()), 1);
+    const SmsAttachmentItem* attachment = picture->GetAttachments()->at(0);
+    QCOMPARE(attachment->text, std::string("image/jpeg"));
+    QCOMPARE(attachment->files.at(0)->transferName, std::string("IMG_1.JPG"));
+    QVERIFY(isFile(attachment->files.at(0)->path));
+    QVERIFY(first->GetMessage(2)->IsDeleted() != 0);
+    QCOMPARE(int(sms->GetAttachments()->size()), 1);
+    QCOMPARE(sms->GetAttachments()->at(0)->handle, attachment->handle);
+    // Handles are distinct and never fit in 32 bits.
+    QVERIFY(first->GetHandle() != sms->GetConversation(1)->GetHandle());
+    QVERIFY(first->GetHandle() > 0xffffffffull);
+}
+
+void TestPrivacyData::contactsAndCallsLoad()
+{
+    IContactDatabase* contacts = nullptr;
+    m_privacy->GetContactDatabase(&contacts);
+    load(contacts);
+    QCOMPARE(contacts->GetCount(), 3);
+    const ContactItem* zoe = contacts->GetItem(0);
+    QCOMPARE(QString::fromStdString(zoe->firstName), QStringLiteral("Zoë"));
+    QCOMPARE(QString::fromStdString(zoe->lastName), QStringLiteral("Müller"));
+    QCOMPARE(int(zoe->phones.size()), 2);
+    QCOMPARE(zoe->phones[1]->number, std::string("030-555 01"));
+    const ContactItem* business = contacts->GetItem(1);
+    QVERIFY(business->firstName.empty() && business->lastName.empty());
+    QCOMPARE(business->organization, std::string("Pizza Roma"));
+    QVERIFY(contacts->GetItem(2)->phones.empty());
+    QCOMPARE(contacts->GetItem(2)->deleted, 1);
+
+    ICallLogDatabase* calls = nullptr;
+    m_privacy->GetCallLogDatabase(&calls);
+    load(calls);
+    QCOMPARE(calls->GetCount(), 2);
+    QCOMPARE(calls->GetItem(0)->duration, 3725);
+    QCOMPARE(calls->GetItem(0)->callType, 1);
+    QCOMPARE(calls->GetItem(1)->callType, 65);
+    QCOMPARE(calls->GetItem(1)->deleted, 1);
+}
+
+void TestPrivacyData::notesLoadWithAttachments()
+{
+    INoteDatabase* notes = nullptr;
+    m_privacy->GetNoteDatabase(&notes);
+    load(notes);
+    QCOMPARE(notes->GetCount(), 2);
+    const NoteItem* note = notes->GetItem(0);
+    QVERIFY(QString::fromStdString(note->content).contains(QChar(0xFFFC)));
+    QCOMPARE(int(note->attachments.size()), 1);
+    QVERIFY(isFile(note->attachments[0]->path));
+    QVERIFY(isFile(note->attachments[0]->fullPath));
+    QCOMPARE(note->attachments[0]->typeIdentifier, std::string("public.jpeg"));
+    QCOMPARE(int(notes->GetAttachments()->size()), 1);
+    QVERIFY(notes->GetItem(1)->title.empty() && notes->GetItem(1)->content.empty());
+}
+
+void TestPrivacyData::safariLoads()
+{
+    ISafariHistoryDatabase* history = nullptr;
+    m_privacy->GetSafariHistoryDatabase(&history);
+    load(history);
+    QCOMPARE(history->GetCount(), 2);
+    QVERIFY(history->GetItem(0)->title.empty());
+    QCOMPARE(history->GetItem(1)->deleted, 1);
+
+    ISafariCookieDatabase* cookies = nullptr;
+    m_privacy->GetSafariCookieDatabase(&cookies);
+    load(cookies);
+    QCOMPARE(cookies->GetCount(), 1);
+    QCOMPARE(cookies->GetItem(0)->created, 1000.9);
+    QCOMPARE(cookies->GetItem(0)->name, std::string("NID"));
+
+    ISafariCacheDatabase* cache = nullptr;
+    m_privacy->GetSafariCacheDatabase(&cache);
+    load(cache);
+    QCOMPARE(cache->GetCount(), 1);
+    QCOMPARE(int(cache->GetItem(0)->files.size()), 2);
+    QCOMPARE(cache->GetItem(0)->files[1]->path, std::wstring(L"fsCachedData/2"));
+}
+
+void TestPrivacyData::photosLoadWithThumbnails()
+{
+    IPhotoDatabase* photos = nullptr;
+    m_privacy->GetPhotoDatabase(&photos);
+    load(photos);
+    QCOMPARE(photos->GetCount(), 3);
+    PhotoItem* item = nullptr;
+    QCOMPARE(photos->GetItem(&item, 1), 0);
+    QCOMPARE(item->mediaKind, 1);
+    QCOMPARE(item->name, std::string("/DCIM/100APPLE/IMG_0002.MOV"));
+    QVERIFY(isFile(item->thumbnailPath));
+    QCOMPARE(photos->GetItem(&item, 2), 0);
+    QCOMPARE(item->deleted, 1);
+    QVERIFY(isFile(item->thumbnailPath));
+    QCOMPARE(photos->GetItem(&item, 3), -1);
+    QVERIFY(!item);
+}
+
+void TestPrivacyData::calendarBookmarksVoiceMemosLoad()
+{
+    ICalendarDatabase* calendar = nullptr;
+    m_privacy->GetCalendarDatabase(&calendar);
+    load(calendar);
+    QCOMPARE(calendar->GetCount(), 2);
+    QCOMPARE(calendar->GetItem(0)->startTime, int64_t(0));
+    QCOMPARE(calendar->GetItem(1)->endTime, int64_t(700003600));
+
+    IBookmarkDatabase* bookmarks = nullptr;
+    m_privacy->GetBookmarkDatabase(&bookmarks);
+    load(bookmarks);
+    QCOMPARE(bookmarks->GetCount(), 2);
+    QCOMPARE(bookmarks->GetItem(0)->title, std::string("Apple"));
+
+    IVoiceMemoDatabase* memos = nullptr;
+    m_privacy->GetVoiceMemoDatabase(&memos);
+    load(memos);
+    QCOMPARE(memos->GetCount(), 2);
+    QCOMPARE(memos->GetItem(1)->duration, int64_t(3600));
+    QFile wav(QString::fromStdString(memos->GetItem(0)->path));
+    QVERIFY(wav.open(QIODevice::ReadOnly));
+    QCOMPARE(wav.read(4), QByteArray("RIFF"));
+}
+
+void TestPrivacyData::chatAppsLoad()
+{
+    IWhatsAppDatabase* whatsapp = nullptr;
+    m_privacy->GetWhatsAppDatabase(&whatsapp);
+    load(whatsapp);
+    QCOMPARE(whatsapp->GetSessionCount(), 1);
+    IWhatsAppSession* family = whatsapp->GetSession(0);
+    QCOMPARE(QString::fromStdString(family->GetInfo()->name), QStringLiteral("Family 👨‍👩‍👧"));
+    QCOMPARE(family->GetMessageCount(), 3);
+    QCOMPARE(family->GetMessage(0)->timeText, std::string("700000000"));
+    QCOMPARE(family->GetMessage(0)->outgoing, 1);
+    const WhatsAppMessageItem* media = family->GetMessage(1);
+    QVERIFY(media->text.empty());
+    QVERIFY(media->attachment);
+    QCOMPARE(media->attachment->kind, 1);
+    QCOMPARE(media->attachment->size, uint64_t(300000));
+    QVERIFY(isFile(media->attachment->localFile));
+    QCOMPARE(int(whatsapp->GetAttachments()->size()), 1);
+    QCOMPARE(family->GetMessage(2)->deleted, 1);
+
+    IViberDatabase* viber = nullptr;
+    m_privacy->GetViberDatabase(&viber);
+    load(viber);
+    QCOMPARE(viber->GetSessionCount(), 1);
+    QVERIFY(viber->GetSession(0)->GetInfo()->name.empty());
+    QCOMPARE(viber->GetSession(0)->GetInfo()->fallbackName, std::string("+380501234567"));
+    QCOMPARE(QString::fromStdString(viber->GetSession(0)->GetMessage(0)->text), QStringLiteral("Привіт"));
+
+    IKikDatabase* kik = nullptr;
+    m_privacy->GetKikDatabase(&kik);
+    load(kik);
+    QCOMPARE(kik->GetSessionCount(), 1);
+    IKikSession* zoe = kik->GetSession(0);
+    QCOMPARE(zoe->GetMessageCount(), 3);
+    QVERIFY(!zoe->GetMessage(0)->attachment);
+    QCOMPARE(zoe->GetMessage(1)->attachment->source, std::string("Gallery"));
+    QVERIFY(isFile(zoe->GetMessage(1)->attachment->localFile));
+    QCOMPARE(int(kik->GetAttachments()->size()), 1);
+}
+
+void TestPrivacyData::weChatAccountsAndMessageTypes()
+{
+    IWeChatDatabase* wechat = nullptr;
+    m_privacy->GetWeChatDatabase(&wechat);
+    load(wechat);
+    QCOMPARE(wechat->GetAccountCount(), 2);
+    IWeChatAccount* account = wechat->GetAccount(0);
+    std::string name;
+    QCOMPARE(QString::fromStdString(*account->GetName(&name)), QStringLiteral("Emma"));
+    QCOMPARE(wechat->FindAccount(account->GetHandle()), account);
+    QVERIFY(!wechat->FindAccount(account->GetHandle() & 0xffffffffu));
+    load(account);
+    QCOMPARE(account->GetSessionCount(), 1);
+    IWeChatSession* session = account->GetSession(0);
+    QCOMPARE(QString::fromStdString(session->GetInfo()->nickName), QStringLiteral("王芳"));
+    QCOMPARE(session->GetMessageCount(), 10);
+    QVector<int> types;
+    for (int i = 0; i < session->GetMessageCount(); ++i) {
+        const WeChatMessageItem* message = session->GetMessage(i);
+        types.append(message->type);
+        const bool media = message->type == 3 || message->type == 34 || message->type == 43;
+        QCOMPARE(isFile(message->mediaPath), media);
+    }
+    QCOMPARE(types, (QVector<int>{1, 3, 34, 43, 47, 48, 49, 62, 10000, 1}));
+    QVERIFY(session->GetMessage(7)->mediaPath.empty()); // a short video never downloaded
+    QCOMPARE(session->GetMessage(0)->time, uint64_t(700000000));
+    QCOMPARE(session->GetMessage(0)->direction, 1);
+    QCOMPARE(session->GetMessage(9)->deleted, 1);
+
+    // Loading the database again keeps the account objects.
+    load(wechat);
+    QCOMPARE(wechat->GetAccount(0), account);
+}
+
+void TestPrivacyData::loadsReadBackupSnapshot()
+{
+    IDeviceBackup* backup = nullptr;
+    m_device->GetBackup(&backup);
+    RecordingCallback backupCallback;
+    runJob(backup->Backup(&backupCallback), backupCallback);
+    IDeviceEraser* eraser = nullptr;
+    m_device->GetEraser(&eraser);
+    RecordingCallback eraseCallback;
+    runJob(eraser->EraseStep2(&eraseCallback), eraseCallback);
+    QCOMPARE(count("calls", true), 0);
+
+    ICallLogDatabase* calls = nullptr;
+    m_privacy->GetCallLogDatabase(&calls);
+    load(calls);
+    QCOMPARE(calls->GetCount(), 2); // read from the backup
+}
+
+void TestPrivacyData::eraseItemsRemovesRecords_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("messages") << "messages";
+    QTest::newRow("calls") << "calls";
+    QTest::newRow("notes") << "notes";
+    QTest::newRow("safari history") << "safariHistory";
+    QTest::newRow("safari cookies") << "safariCookies";
+    QTest::newRow("safari cache") << "safariCache";
+    QTest::newRow("photos") << "photos";
+    QTest::newRow("whatsapp") << "whatsapp";
+    QTest::newRow("viber") << "viber";
+    QTest::newRow("kik") << "kik";
+}
+
+void TestPrivacyData::eraseItemsRemovesRecords()
+{
+    QFETCH(QString, kind);
+    const int before = count(kind.toUtf8().constData(), true);
+    const qint64 freeBefore = ZuSimFreeSpace(ZuSimDefaultHandle());
+    ZuHandle first = 0;
+    std::function<IDeviceJob*(ZuHandleList, CCallBack*)> eraseItems;
+    std::function<int()> reload;
+    if (kind == "messages") {
+        ISmsDatabase* db = nullptr;
+        m_privacy->GetSmsDatabase(&db);
+        load(db);
+        first = db->GetConversation(0)->GetHandle();
+        eraseItems = [db](ZuHandleList ids, CCallBack* cb) { return db->EraseItems(ids, cb); };
+        reload = [db] { load(db); return db->GetConversationCount(); };
+    } else if (kind == "calls") {
+        ICallLogDatabase* db = nullptr;
+        m_privacy->GetCallLogDatabase(&db);
+        load(db);
+        first = db->GetItem(0)->handle;
+        eraseItems = [db](ZuHandleList ids, CCallBack* cb) { return db->EraseItems(ids, cb); };
+        reload = [db] { load(db); return db->GetCount(); };
+    } else if (kind == "notes") {
+        INoteDatabase* db = nullptr;
+        m_privacy->GetNoteDatabase(&db);
+        load(db);
+        first = db->GetItem(0)->handle;
+        eraseItems = [db](ZuHandleList ids, CCallBack* cb) { return db->EraseItems(ids, cb); };
+        reload = [db] { load(db); return db->GetCount(); };
+    } else if (kind == "safariHistory") {
+        ISafariHistoryDatabase* db = nullptr;
+        m_privacy->GetSafariHistoryDatabase(&db);
+        load(db);
+        first = db->GetItem(0)->handle;
+        eraseItems = [db](ZuHandleList ids, CCallBack* cb) { return db->EraseItems(ids, cb); };
+        reload = [db] { load(db); return db->GetCount(); };
+    } else if (kind == "safariCookies") {
+        ISafariCookieDatabase* db = nullptr;
+        m_privacy->GetSafariCookieDatabase(&db);
+        load(db);
+        first = db->GetItem(0)->handle;
+        eraseItems = [db](ZuHandleList ids, CCallBack* cb) { return db->EraseItems(ids, cb); };
+        reload = [db] { load(db); return db->GetCount(); };
+    } else if (kind == "safariCache") {
+        ISafariCacheDatabase* db = nullptr;
+        m_privacy->GetSafariCacheDatabase(&db);
+        load(db);
+        first = db->GetItem(0)->handle;
+        eraseItems = [db](ZuHandleList ids, CCallBack* cb) { return db->EraseItems(ids, cb); };
+        reload = [db] { load(db); return db->GetCount(); };
+    } else if (kind == "photos") {
+        IPhotoDatabase* db = nullptr;
+        m_privacy->GetPhotoDatabase(&db);
+        load(db);
+        PhotoItem* item = nullptr;
+        db->GetItem(&item, 0);
+        first = item->handle;
+        eraseItems = [db](ZuHandleList ids, CCallBack* cb) { return db->EraseItems(ids, cb); };
+        reload = [db] { load(db); return db->GetCount(); };
+    } else if (kind == "whatsapp") {
+        IWhatsAppDatabase* db = nullptr;
+        m_privacy->GetWhatsAppDatabase(&db);
+        load(db);
+        first = db->GetSession(0)->GetHandle();
+        eraseItems = [db](ZuHandleList ids, CCallBack* cb) { return db->EraseItems(ids, cb); };
+        reload = [db] { load(db); return db->GetSessionCount(); };
+    } else if (kind == "viber") {
+        IViberDatabase* db = nullptr;
+        m_privacy->GetViberDatabase(&db);
+        load(db);
+        first = db->GetSession(0)->GetHandle();
+        eraseItems = [db](ZuHandleList ids, CCallBack* cb) { return db->EraseItems(ids, cb); };
+        reload = [db] { load(db); return db->GetSessionCount(); };
+    } else if (kind == "kik") {
+        IKikDatabase* db = nullptr;
+        m_privacy->GetKikDatabase(&db);
+        load(db);
+        first = db->GetSession(0)->GetHandle();
+        eraseItems = [db](ZuHandleList ids, CCallBack* cb) { return db->EraseItems(ids, cb); };
+        reload = [db] { load(db); return db->GetSessionCount(); };
+    }
+    const int listedBefore = reload();
+    RecordingCallback callback;
+    runJob(eraseItems({first}, &callback), callback);
+    QCOMPARE(callback.types(), QVector<int>{ZU_NOTIFY_JOB_DONE});
+    QVERIFY(callback.notes()[0].value1 >= 1);
+    QVERIFY(callback.notes()[0].thread != std::this_thread::get_id());
+    // A second erase of the same id finds nothing.
+    RecordingCallback again;
+    runJob(eraseItems({first}, &again), again);
+    QCOMPARE(again.notes()[0].value1, qint64(0));
+    QCOMPARE(reload(), listedBefore - 1);
+    QVERIFY(count(kind.toUtf8().constData(), true) < before);
+    QVERIFY(ZuSimFreeSpace(ZuSimDefaultHandle()) >= freeBefore);
+}
+
+void TestPrivacyData::eraseDeletedKeepsLiveRecords_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("contacts") << "contacts";
+    QTest::newRow("calendar") << "calendar";
+    QTest::newRow("bookmarks") << "bookmarks";
+    QTest::newRow("voice memos") << "voiceMemos";
+    QTest::newRow("messages") << "messages";
+    QTest::newRow("calls") << "calls";
+    QTest::newRow("notes") << "notes";
+    QTest::newRow("safari history") << "safariHistory";
+    QTest::newRow("whatsapp") << "whatsapp";
+    QTest::newRow("kik") << "kik";
+}
+
+void TestPrivacyData::eraseDeletedKeepsLiveRecords()
+{
+    QFETCH(QString, kind);
+    const QByteArray k = kind.toUtf8();
+    IDeviceJob* job = nullptr;
+    RecordingCallback callback;
+    if (kind == "contacts") {
+        IContactDatabase* db = nullptr;
+        m_privacy->GetContactDatabase(&db);
+        job = db->EraseDeleted(&callback);
+    } else if (kind == "calendar") {
+        ICalendarDatabase* db = nullptr;
+        m_privacy->GetCalendarDatabase(&db);
+        job = db->EraseDeleted(&callback);
+    } else if (kind == "bookmarks") {
+        IBookmarkDatabase* db = nullptr;
+        m_privacy->GetBookmarkDatabase(&db);
+        job = db->EraseDeleted(&callback);
+    } else if (kind == "voiceMemos") {
+        IVoiceMemoDatabase* db = nullptr;
+        m_privacy->GetVoiceMemoDatabase(&db);
+        job = db->EraseDeleted(&callback);
+    } else if (kind == "messages") {
+        ISmsDatabase* db = nullptr;
+        m_privacy->GetSmsDatabase(&db);
+        job = db->EraseDeleted(&callback);
+    } else if (kind == "calls") {
+        ICallLogDatabase* db = nullptr;
+        m_privacy->GetCallLogDatabase(&db);
+        job = db->EraseDeleted(&callback);
+    } else if (kind == "notes") {
+        INoteDatabase* db = nullptr;
+        m_privacy->GetNoteDatabase(&db);
+        job = db->EraseDeleted(&callback);
+    } else if (kind == "safariHistory") {
+        ISafariHistoryDatabase* db = nullptr;
+        m_privacy->GetSafariHistoryDatabase(&db);
+        job = db->EraseDeleted(&callback);
+    } else if (kind == "whatsapp") {
+        IWhatsAppDatabase* db = nullptr;
+        m_privacy->GetWhatsAppDatabase(&db);
+        job = db->EraseDeleted(&callback);
+    } else if (kind == "kik") {
+        IKikDatabase* db = nullptr;
+        m_privacy->GetKikDatabase(&db);
+        job = db->EraseDeleted(&callback);
+    }
+    QVERIFY(job);
+    const int live = count(k.constData(), false);
+    QVERIFY(count(k.constData(), true) > live || kind == "messages" || kind == "whatsapp" || kind == "kik");
+    runJob(job, callback);
+    QCOMPARE(callback.types(), QVector<int>{ZU_NOTIFY_JOB_DONE});
+    QVERIFY(callback.notes()[0].value1 >= 1);
+    QCOMPARE(count(k.constData(), true), count(k.constData(), false));
+    QCOMPARE(count(k.constData(), false), live);
+}
+
+void TestPrivacyData::eraseAttachmentsKeepsMessages()
+{
+    ISmsDatabase* sms = nullptr;
+    m_privacy->GetSmsDatabase(&sms);
+    load(sms);
+    const ZuHandle attachment = sms->GetAttachments()->at(0)->handle;
+    const qint64 freeBefore = ZuSimFreeSpace(ZuSimDefaultHandle());
+    QCOMPARE(erase(sms->EraseAttachments({attachment}, nullptr)).size(), 0); // no callback, no notes
+    load(sms);
+    QCOMPARE(int(sms->GetAttachments()->size()), 0);
+    QCOMPARE(sms->GetConversation(0)->GetMessageCount(), 3);
+    QCOMPARE(ZuSimFreeSpace(ZuSimDefaultHandle()) - freeBefore, qint64(2000000));
+
+    IKikDatabase* kik = nullptr;
+    m_privacy->GetKikDatabase(&kik);
+    load(kik);
+    RecordingCallback callback;
+    runJob(kik->EraseAttachments({kik->GetAttachments()->at(0)->handle}, &callback), callback);
+    QCOMPARE(callback.notes()[0].value1, qint64(1));
+    load(kik);
+    QCOMPARE(int(kik->GetAttachments()->size()), 0);
+    QCOMPARE(kik->GetSession(0)->GetMessageCount(), 3);
+    QVERIFY(!kik->GetSession(0)->GetMessage(1)->attachment);
+}
+
+void TestPrivacyData::eraseReachesBackupSnapshot()
+{
+    IDeviceBackup* backup = nullptr;
+    m_device->GetBackup(&backup);
+    RecordingCallback backupCallback;
+    runJob(backup->Backup(&backupCallback), backupCallback);
+    ICallLogDatabase* calls = nullptr;
+    m_privacy->GetCallLogDatabase(&calls);
+    load(calls);
+    const ZuHandle first = calls->GetItem(0)->handle;
+    erase(calls->EraseItems({first}, nullptr));
+    load(calls); // reads the snapshot
+    QCOMPARE(calls->GetCount(), 1);
+    QVERIFY(calls->GetItem(0)->handle != first);
+
+    // The restore puts the edited snapshot back: the call stays gone.
+    IDeviceRestore* restore = nullptr;
+    m_device->GetRestore(&restore);
+    RecordingCallback restoreCallback;
+    runJob(restore->Restore(1, &restoreCallback), restoreCallback);
+    QCOMPARE(count("calls", true), 1);
+}
+
+void TestPrivacyData::weChatEraseStaysInItsAccount()
+{
+    IWeChatDatabase* wechat = nullptr;
+    m_privacy->GetWeChatDatabase(&wechat);
+    load(wechat);
+    IWeChatAccount* first = wechat->GetAccount(0);
+    IWeChatAccount* second = wechat->GetAccount(1);
+    load(first);
+    load(second);
+    const ZuHandle session = first->GetSession(0)->GetHandle();
+    const ZuHandle otherSession = second->GetSession(0)->GetHandle();
+    // An id of the other account is not erased through this one.
+    RecordingCallback callback;
+    runJob(first->EraseItems({otherSession}, &callback), callback);
+    QCOMPARE(callback.notes()[0].value1, qint64(0));
+    RecordingCallback deletedCallback;
+    runJob(first->EraseDeleted(&deletedCallback), deletedCallback);
+    QCOMPARE(deletedCallback.notes()[0].value1, qint64(1));
+    load(first);
+    QCOMPARE(first->GetSession(0)->GetMessageCount(), 9);
+    erase(first->EraseItems({session}, nullptr));
+    load(first);
+    load(second);
+    QCOMPARE(first->GetSessionCount(), 0);
+    QCOMPARE(second->GetSessionCount(), 1);
+}
+
+void TestPrivacyData::unknownOrTruncatedHandlesEraseNothing()
+{
+    ICallLogDatabase* calls = nullptr;
+    m_privacy->GetCallLogDatabase(&calls);
+    load(calls);
+    const ZuHandle first = calls->GetItem(0)->handle;
+    RecordingCallback callback;
+    runJob(calls->EraseItems({first & 0xffffffffu, 0, 42}, &callback), callback);
+    QCOMPARE(callback.types(), QVector<int>{ZU_NOTIFY_JOB_DONE});
+    QCOMPARE(callback.notes()[0].value1, qint64(0));
+    QCOMPARE(count("calls", true), 2);
+}
+
+void TestPrivacyData::faults()
+{
+    const int h = ZuSimDefaultHandle();
+    ZuSimFailGetter(h, ZU_SIM_GET_DATABASE);
+    ISmsDatabase* sms = reinterpret_cast<ISmsDatabase*>(1);
+    QCOMPARE(m_privacy->GetSmsDatabase(&sms), -1);
+    QVERIFY(!sms);
+    ZuSimClearFaults();
+
+    ZuSimFailGetter(h, ZU_SIM_GET_PRIVACY_MANAGER);
+    IPrivacyDataManager* privacy = reinterpret_cast<IPrivacyDataManager*>(1);
+    QCOMPARE(m_device->GetPrivacyDataManager(&privacy), -1);
+    QVERIFY(!privacy);
+    ZuSimClearFaults();
+
+    m_privacy->GetSmsDatabase(&sms);
+    ZuSimFailJobCreation(h, ZU_SIM_JOB_LOAD);
+    QVERIFY(!sms->Load(nullptr));
+    QVERIFY(sms->EraseDeleted(nullptr)); // erases still get jobs
+    ZuSimClearFaults();
+
+    // A failed load leaves nothing to read.
+    load(sms);
+    QCOMPARE(sms->GetConversationCount(), 2);
+    ZuSimFailAtNotification(h, ZU_SIM_JOB_LOAD, 1, -3);
+    RecordingCallback failed;
+    QVERIFY(runJob(sms->Load(&failed), failed) != 0);
+    QCOMPARE(failed.types(), QVector<int>{ZU_NOTIFY_JOB_FAILED});
+    QCOMPARE(sms->GetConversationCount(), 0);
+    ZuSimClearFaults();
+
+    // An erase on a device that left fails and erases nothing.
+    const int before = m_events->events().size();
+    ZuSimDetachDevice(h, 0);
+    QVERIFY(m_events->waitForCount(before + 1));
+    ICallLogDatabase* calls = nullptr;
+    m_privacy->GetCallLogDatabase(&calls);
+    RecordingCallback gone;
+    runJob(calls->EraseDeleted(&gone), gone);
+    QCOMPARE(gone.types(), QVector<int>{ZU_NOTIFY_JOB_FAILED});
+    QCOMPARE(count("calls", true), 2);
+}
+
+QTEST_GUILESS_MAIN(TestPrivacyData)
+#include "TestPrivacyData.moc"
