@@ -21,6 +21,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QMenu>
+#include <QPushButton>
 #include <QSettings>
 #include <QTest>
 #include <QTimer>
@@ -65,6 +66,7 @@ private slots:
     void levelGoesToShownPage_data();
     void levelGoesToShownPage();
     void aboutShowsVersion();
+    void feedbackButtonOpensFeedback();
     void updateCheck_data();
     void updateCheck();
     void checkForUpdatesEntryStartsUpdater();
@@ -292,6 +294,23 @@ void TestMainViewMenu::aboutShowsVersion()
     QCOMPARE(dialogClass, QStringLiteral("ZuAbout"));
     QCOMPARE(shownVersion, VersionHelper().readFileVersion(QCoreApplication::applicationFilePath()));
     QVERIFY(!shownVersion.isEmpty());
+}
+
+void TestMainViewMenu::feedbackButtonOpensFeedback()
+{
+    MainView *w = window();
+    QString dialogClass;
+    QWidget *dialogParent = nullptr;
+    onNextModal([&](QWidget *modal) {
+        dialogClass = QLatin1String(modal->metaObject()->className());
+        dialogParent = modal->parentWidget();
+        modal->close();
+    });
+    auto *button = w->findChild<QPushButton *>(QStringLiteral("btnFeedback"));
+    QVERIFY(button);
+    button->click();
+    QCOMPARE(dialogClass, QStringLiteral("ZuFeedback"));
+    QCOMPARE(dialogParent, static_cast<QWidget *>(w));
 }
 
 void TestMainViewMenu::updateCheck_data()
