@@ -485,7 +485,8 @@ class IAppManager {
     virtual IDeviceJob* Uninstall(CCallBack* callback, const DeviceAppInfo* app) = 0;
 };
 
-// Record erase jobs report one ZU_NOTIFY_JOB_DONE (value1 = records erased).
+// Record erase jobs report one ZU_NOTIFY_JOB_DONE (value1 = records erased,
+// a conversation counting with its messages and attachments).
 // Load jobs read the kind from the device (or from the backup when one
 // exists); their callback may be null.
 

@@ -89,13 +89,23 @@ qint64 DeviceContent::usedBytes() const
 
 namespace {
 
+int descendants(const ContentRecord& record)
+{
+    int n = record.children.size();
+    for (const ContentRecord& child : record.children)
+        n += descendants(child);
+    return n;
+}
+
+// Removes matching records with everything under them; returns how many
+// records went in all.
 template <typename Pred>
 int removeWhere(QVector<ContentRecord>& records, Pred pred)
 {
     int removed = 0;
     for (int i = records.size() - 1; i >= 0; --i) {
         if (pred(records[i])) {
-            removed += 1;
+            removed += 1 + descendants(records[i]);
             records.remove(i);
             continue;
         }

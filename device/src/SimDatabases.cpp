@@ -70,14 +70,16 @@ IDeviceJob* SimDatabaseBase<View>::loadJob(CCallBack* callback,
 template <typename View>
 IDeviceJob* SimDatabaseBase<View>::eraseJob(CCallBack* callback, std::function<int(DeviceContent&)> erase)
 {
+    const QString kind = m_kind;
     return m_device->makeJob(ZU_SIM_JOB_ERASE_RECORDS, callback, ZU_NOTIFY_JOB_FAILED, 0,
-                             [erase](JobContext& job) {
+                             [erase, kind](JobContext& job) {
         job.pause(kEraseMs);
         if (!job.device()->isAttached()) {
             job.fail(ZU_ERROR_DEVICE_GONE);
             return;
         }
         const int erased = job.device()->editContentAndBackup(erase);
+        job.device()->shrinkAppData(kind, erased);
         job.notify(ZU_NOTIFY_JOB_DONE, erased);
     });
 }

@@ -377,6 +377,29 @@ int SimDevice::editContentAndBackup(const std::function<int(DeviceContent&)>& er
     return count;
 }
 
+void SimDevice::shrinkAppData(const QString& kind, int erasedRecords)
+{
+    static const QHash<QString, QString> appOfKind = {
+        {QStringLiteral("whatsapp"), QStringLiteral("net.whatsapp.WhatsApp")},
+        {QStringLiteral("wechat"), QStringLiteral("com.tencent.xin")},
+        {QStringLiteral("kik"), QStringLiteral("com.kik.chat")},
+        {QStringLiteral("viber"), QStringLiteral("com.viber")},
+    };
+    // A chat database keeps indexes, thumbnails and logs beside each record.
+    const qint64 perRecord = 64 * 1024;
+    const QString appId = appOfKind.value(kind);
+    if (appId.isEmpty() || erasedRecords <= 0)
+        return;
+    std::lock_guard<std::mutex> lock(m_mutex);
+    for (ContentRecord& app : m_content.list(QStringLiteral("apps"))) {
+        if (app.text("id") != appId)
+            continue;
+        const qint64 data = qMax<qint64>(0, app.number("dataSize") - erasedRecords * perRecord);
+        app.fields.insert(QStringLiteral("dataSize"), double(data));
+        app.size = app.number("appSize") + data;
+    }
+}
+
 DeviceContent SimDevice::readableContent() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);

@@ -109,6 +109,9 @@ public:
     // backup snapshot (the erase flows restore it afterwards); returns the
     // larger count.
     int editContentAndBackup(const std::function<int(DeviceContent&)>& erase);
+    // The data of the chat app that holds records of this kind shrinks by
+    // what erasing that many records frees.
+    void shrinkAppData(const QString& kind, int erasedRecords);
     // What the record loads read: the snapshot when there is one, else the
     // live content.
     DeviceContent readableContent() const;

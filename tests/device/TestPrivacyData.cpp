@@ -62,6 +62,7 @@ private slots:
     void eraseReachesBackupSnapshot();
     void weChatEraseStaysInItsAccount();
     void unknownOrTruncatedHandlesEraseNothing();
+    void chatEraseShrinksAppData();
     void faults();
 
 private:
@@ -594,6 +595,30 @@ void TestPrivacyData::unknownOrTruncatedHandlesEraseNothing()
     QCOMPARE(callback.types(), QVector<int>{ZU_NOTIFY_JOB_DONE});
     QCOMPARE(callback.notes()[0].value1, qint64(0));
     QCOMPARE(count("calls", true), 2);
+}
+
+void TestPrivacyData::chatEraseShrinksAppData()
+{
+    auto whatsAppData = [this] {
+        IAppManager* apps = nullptr;
+        m_device->GetAppManager(&apps);
+        RecordingCallback callback;
+        int64_t data = -1;
+        callback.inspect = [&data](const Note& n) {
+            if (n.type == ZU_NOTIFY_SCAN_ITEM)
+                data = static_cast<DeviceAppInfo*>(n.data)->dataSize;
+        };
+        runJob(apps->Scan(&callback), callback);
+        return data;
+    };
+    QCOMPARE(whatsAppData(), int64_t(10000000));
+    IWhatsAppDatabase* whatsapp = nullptr;
+    m_privacy->GetWhatsAppDatabase(&whatsapp);
+    load(whatsapp);
+    RecordingCallback callback;
+    runJob(whatsapp->EraseItems({whatsapp->GetSession(0)->GetHandle()}, &callback), callback);
+    QCOMPARE(callback.notes()[0].value1, qint64(5)); // the conversation, 3 messages, 1 attachment
+    QCOMPARE(whatsAppData(), int64_t(10000000 - 5 * 65536));
 }
 
 void TestPrivacyData::faults()
