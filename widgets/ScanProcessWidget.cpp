@@ -2,9 +2,9 @@
 
 #include "AppStyle.h"
 #include "SizeText.h"
+#include "ZuProgressBarGif.h"
 #include "ui_ScanProcessWidget.h"
 
-#include <QMovie>
 
 ScanProcessWidget::ScanProcessWidget(QWidget *parent)
     : QWidget(parent)
@@ -41,11 +41,7 @@ ScanProcessWidget::~ScanProcessWidget()
 
 void ScanProcessWidget::playGif(const QString &gifFile)
 {
-    QMovie *old = m_movie;
-    m_movie = new QMovie(gifFile, QByteArray(), m_ui->labelImage);
-    m_ui->labelImage->setMovie(m_movie);
-    m_movie->start();
-    delete old;
+    m_movie = ZuProgressBarGif::playOnLabel(m_ui->labelImage, m_movie, gifFile);
 }
 
 void ScanProcessWidget::setContent(const ScanProcessContent &content)

@@ -71,14 +71,19 @@ void ZuProgressBarGif::showMinutes(int minutes)
     m_ui->label_time->setText(tr("About %1 Minute(s)").arg(minutes));
 }
 
+QMovie *ZuProgressBarGif::playOnLabel(QLabel *label, QMovie *previous, const QString &gifFile)
+{
+    auto *movie = new QMovie(gifFile, QByteArray(), label);
+    label->setMovie(movie);
+    movie->start();
+    delete previous;
+    return movie;
+}
+
 void ZuProgressBarGif::playGif(const QString &gifFile)
 {
     // The replaced movie goes with it: pages restart the panel on every job.
-    QMovie *old = m_movie;
-    m_movie = new QMovie(gifFile, QByteArray(), m_ui->label_gif);
-    m_ui->label_gif->setMovie(m_movie);
-    m_movie->start();
-    delete old;
+    m_movie = playOnLabel(m_ui->label_gif, m_movie, gifFile);
 }
 
 void ZuProgressBarGif::enterGifPhase(const QString &gifFile, int minutes)

@@ -5,6 +5,7 @@
 namespace Ui {
 class ZuProgressBarGif;
 }
+class QLabel;
 class QMovie;
 class QTimer;
 
@@ -50,6 +51,10 @@ public:
     // store's device block); 0 when the free space is unknown (below 0 or above
     // the total).
     static int usedGiBOfDevice();
+
+    // Plays a new movie of gifFile on label (its parent) and deletes previous,
+    // the movie the label showed before. Returns the new movie.
+    static QMovie *playOnLabel(QLabel *label, QMovie *previous, const QString &gifFile);
 
 public slots:
     void slotProcessTimer();
