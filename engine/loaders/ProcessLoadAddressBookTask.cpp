@@ -8,6 +8,16 @@
 
 #include <mutex>
 
+CProcessLoadAddressBookTask::CProcessLoadAddressBookTask(VoidNotifyFunc)
+    : CProcessLoadTask(nullptr)
+{
+}
+
+CProcessLoadAddressBookTask::CProcessLoadAddressBookTask(VoidNotifyFunc, const StopToken &stop)
+    : CProcessLoadTask(nullptr, stop)
+{
+}
+
 bool CProcessLoadAddressBookTask::LoadWith(IPrivacyDataManager *manager, const StopToken &stop)
 {
     CProcessLoadAddressBookTask contacts(nullptr, stop);

@@ -8,7 +8,10 @@
 class CProcessLoadAddressBookTask : public CProcessLoadTask
 {
 public:
-    using CProcessLoadTask::CProcessLoadTask;
+    // The notify function is not kept: the contacts loader reports nothing, it only
+    // prepares the names of the other loads.
+    explicit CProcessLoadAddressBookTask(VoidNotifyFunc notify);
+    CProcessLoadAddressBookTask(VoidNotifyFunc notify, const StopToken &stop);
 
     // The side step of the message and call-history loads: reads the contacts unless
     // they are loaded already, with the caller's stop token. False when a stop ended it.

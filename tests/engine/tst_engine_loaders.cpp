@@ -1,0 +1,1079 @@
+#include "FakePrivacyDevice.h"
+#include "GlobalData.h"
+#include "StopToken.h"
+#include "loaders/ContactNameIndex.h"
+#include "loaders/ProcessLoadAddressBookTask.h"
+#include "loaders/ProcessLoadBookMarkTask.h"
+#include "loaders/ProcessLoadCallLogTask.h"
+#include "loaders/ProcessLoadCallendarTask.h"
+#include "loaders/ProcessLoadKikTask.h"
+#include "loaders/ProcessLoadNoteTask.h"
+#include "loaders/ProcessLoadPhotoAndVideoTask.h"
+#include "loaders/ProcessLoadSMSTask.h"
+#include "loaders/ProcessLoadSafariCacheTask.h"
+#include "loaders/ProcessLoadSafariCookieTask.h"
+#include "loaders/ProcessLoadSafariHistoryTask.h"
+#include "loaders/ProcessLoadViberTask.h"
+#include "loaders/ProcessLoadVoiceMemosTask.h"
+#include "loaders/ProcessLoadWeChatTask.h"
+#include "loaders/ProcessLoadWhatsAppTask.h"
+
+#include <QtTest>
+
+#include <cmath>
+#include <limits>
+#include <memory>
+#include <mutex>
+#include <time.h>
+
+// The record loaders against an in-process device whose items the test sets up one by
+// one: what each kind keeps, leaves out and converts, the contacts side step, stops
+// before and during a load, reloads. Times are shown in UTC here.
+
+namespace {
+int g_notified = 0;
+void countNotify()
+{
+    ++g_notified;
+}
+
+enum Kind { Contacts, Sms, Calls, Notes, History, Cookies, Cache, Photos, Calendar, Bookmarks, Voice,
+            WhatsApp, WeChat, Viber, Kik };
+
+std::unique_ptr<CProcessLoadTask> makeLoader(Kind kind)
+{
+    switch (kind) {
+    case Contacts: return std::make_unique<CProcessLoadAddressBookTask>(countNotify);
+    case Sms: return std::make_unique<CProcessLoadSMSTask>(countNotify);
+    case Calls: return std::make_unique<CProcessLoadCallLogTask>(countNotify);
+    case Notes: return std::make_unique<CProcessLoadNoteTask>(countNotify);
+    case History: return std::make_unique<CProcessLoadSafariHistoryTask>(countNotify);
+    case Cookies: return std::make_unique<CProcessLoadSafariCookieTask>(countNotify);
+    case Cache: return std::make_unique<CProcessLoadSafariCacheTask>(countNotify);
+    case Photos: return std::make_unique<CProcessLoadPhotoAndVideoTask>(countNotify);
+    case Calendar: return std::make_unique<CProcessLoadCallendarTask>(countNotify);
+    case Bookmarks: return std::make_unique<CProcessLoadBookMarkTask>(countNotify);
+    case Voice: return std::make_unique<CProcessLoadVoiceMemosTask>(countNotify);
+    case WhatsApp: return std::make_unique<CProcessLoadWhatsAppTask>(countNotify);
+    case WeChat: return std::make_unique<CProcessLoadWeChatTask>(countNotify);
+    case Viber: return std::make_unique<CProcessLoadViberTask>(countNotify);
+    case Kik: return std::make_unique<CProcessLoadKikTask>(countNotify);
+    }
+    return nullptr;
+}
+
+// Runs one load of the kind; the number of reports it made.
+int load(Kind kind, IBaseDevice *device)
+{
+    std::unique_ptr<CProcessLoadTask> loader = makeLoader(kind);
+    const int before = g_notified;
+    loader->LoadFrom(device);
+    return g_notified - before;
+}
+
+// Records of the kind's main list in the store (WeChat: conversations of every account).
+int storeCount(Kind kind)
+{
+    CGlobalData *s = CGlobalData::GetInstance();
+    std::lock_guard<std::mutex> locker(s->Mutex());
+    switch (kind) {
+    case Contacts: return s->m_contacts.size();
+    case Sms: return s->m_smsConversations.size();
+    case Calls: return s->m_obLCallLogSession.size();
+    case Notes: return s->m_notes.size();
+    case History: return s->m_safariHistory.size();
+    case Cookies: return s->m_safariCookies.size();
+    case Cache: return s->m_safariCache.size();
+    case Photos: return s->m_photos.size();
+    case Calendar: return s->m_calendar.size();
+    case Bookmarks: return s->m_bookmarks.size();
+    case Voice: return s->m_voiceMemos.size();
+    case WhatsApp: return s->m_whatsAppSessions.size();
+    case WeChat: {
+        int n = 0;
+        for (const WeChatAccountRecord &account : s->m_weChatAccounts)
+            n += account.m_conversations.size();
+        return n;
+    }
+    case Viber: return s->m_viberSessions.size();
+    case Kik: return s->m_kikSessions.size();
+    }
+    return -1;
+}
+
+std::string text(const char *prefix, int i)
+{
+    return std::string(prefix) + std::to_string(i);
+}
+
+// Appends n records of the kind that the loader keeps, with handles from 100.
+void fill(FakePrivacyDevice &device, Kind kind, int n)
+{
+    FakePrivacyManager &m = device.manager;
+    for (int i = 0; i < n; ++i) {
+        const ZuHandle handle = 100 + ZuHandle(i);
+        switch (kind) {
+        case Contacts: {
+            ContactItem item;
+            item.handle = handle;
+            item.firstName = text("Name", i);
+            m.contacts.list.items.push_back(item);
+            break;
+        }
+        case Sms: {
+            m.sms.conversations.items.emplace_back();
+            FakeSmsConversation &c = m.sms.conversations.items.back();
+            c.handle = handle;
+            c.addresses = text("+1555", i);
+            c.messages.items.emplace_back();
+            c.messages.items.back().text = "hello";
+            break;
+        }
+        case Calls: {
+            CallLogItem item;
+            item.handle = handle;
+            item.number = text("555", i);
+            m.calls.list.items.push_back(item);
+            break;
+        }
+        case Notes: {
+            NoteItem item;
+            item.handle = handle;
+            item.title = text("Note", i);
+            m.notes.list.items.push_back(item);
+            break;
+        }
+        case History: {
+            SafariHistoryItem item;
+            item.handle = handle;
+            item.url = text("https://example.org/", i);
+            m.history.list.items.push_back(item);
+            break;
+        }
+        case Cookies: {
+            SafariCookieItem item;
+            item.handle = handle;
+            item.name = text("c", i);
+            m.cookies.list.items.push_back(item);
+            break;
+        }
+        case Cache: {
+            SafariCacheItem item;
+            item.handle = handle;
+            item.address = text("https://cdn.example.org/", i);
+            m.cache.list.items.push_back(item);
+            break;
+        }
+        case Photos: {
+            PhotoItem item;
+            item.handle = handle;
+            item.thumbnailPath = text("/tmp/thumb", i);
+            m.photos.list.items.push_back(item);
+            break;
+        }
+        case Calendar: {
+            CalendarItem item;
+            item.handle = handle;
+            item.title = text("Event", i);
+            m.calendar.list.items.push_back(item);
+            break;
+        }
+        case Bookmarks: {
+            BookmarkItem item;
+            item.handle = handle;
+            item.title = text("Mark", i);
+            m.bookmarks.list.items.push_back(item);
+            break;
+        }
+        case Voice: {
+            VoiceMemoItem item;
+            item.handle = handle;
+            item.title = text("Memo", i);
+            m.voiceMemos.list.items.push_back(item);
+            break;
+        }
+        case WhatsApp: {
+            m.whatsApp.sessions.items.emplace_back();
+            m.whatsApp.sessions.items.back().handle = handle;
+            WhatsAppMessageItem message;
+            message.text = "hi";
+            m.whatsApp.sessions.items.back().messages.items.push_back(message);
+            break;
+        }
+        case WeChat: {
+            if (m.weChat.accounts.items.empty()) {
+                m.weChat.accounts.items.emplace_back();
+                m.weChat.accounts.items.back().handle = 7;
+            }
+            auto &sessions = m.weChat.accounts.items.front().sessions;
+            sessions.items.emplace_back();
+            sessions.items.back().handle = handle;
+            WeChatMessageItem message;
+            message.type = 1;
+            message.text = "hi";
+            sessions.items.back().messages.items.push_back(message);
+            break;
+        }
+        case Viber: {
+            m.viber.sessions.items.emplace_back();
+            m.viber.sessions.items.back().handle = handle;
+            ViberMessageItem message;
+            message.text = "hi";
+            m.viber.sessions.items.back().messages.items.push_back(message);
+            break;
+        }
+        case Kik: {
+            m.kik.sessions.items.emplace_back();
+            m.kik.sessions.items.back().handle = handle;
+            KikMessageItem message;
+            message.text = "hi";
+            m.kik.sessions.items.back().messages.items.push_back(message);
+            break;
+        }
+        }
+    }
+}
+
+// Runs hook when the loader fetches item index of the kind's main list.
+void hookAt(FakePrivacyDevice &device, Kind kind, int index, std::function<void()> hook)
+{
+    FakePrivacyManager &m = device.manager;
+    auto set = [&](auto &list) {
+        list.hookAt = index;
+        list.hook = hook;
+    };
+    switch (kind) {
+    case Contacts: set(m.contacts.list); break;
+    case Sms: set(m.sms.conversations); break;
+    case Calls: set(m.calls.list); break;
+    case Notes: set(m.notes.list); break;
+    case History: set(m.history.list); break;
+    case Cookies: set(m.cookies.list); break;
+    case Cache: set(m.cache.list); break;
+    case Photos: set(m.photos.list); break;
+    case Calendar: set(m.calendar.list); break;
+    case Bookmarks: set(m.bookmarks.list); break;
+    case Voice: set(m.voiceMemos.list); break;
+    case WhatsApp: set(m.whatsApp.sessions); break;
+    case WeChat: set(m.weChat.accounts.items.front().sessions); break;
+    case Viber: set(m.viber.sessions); break;
+    case Kik: set(m.kik.sessions); break;
+    }
+}
+
+void resetStore()
+{
+    CGlobalData *s = CGlobalData::GetInstance();
+    std::lock_guard<std::mutex> locker(s->Mutex());
+    s->m_contactsLoaded = false;
+    s->m_contacts.clear();
+}
+
+void setContacts(const QList<ContactRecord> &contacts)
+{
+    CGlobalData *s = CGlobalData::GetInstance();
+    std::lock_guard<std::mutex> locker(s->Mutex());
+    s->m_contacts = contacts;
+    s->m_contactsLoaded = true;
+}
+
+ContactRecord contact(const QString &name, const QStringList &numbers)
+{
+    ContactRecord record;
+    record.m_name = name;
+    record.m_numbers = numbers;
+    return record;
+}
+
+QString describeParts(const NoteRecord &note)
+{
+    QStringList parts;
+    for (const auto &part : note.m_parts)
+        parts << (part->m_kind == 0 ? QStringLiteral("T:") : QStringLiteral("A:")) + part->m_text;
+    return parts.join(QLatin1Char('|'));
+}
+} // namespace
+
+Q_DECLARE_METATYPE(Kind)
+Q_DECLARE_METATYPE(ContactRecord)
+
+class TestEngineLoaders : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+
+    void contactNameIndex_data();
+    void contactNameIndex();
+    void contactNames_data();
+    void contactNames();
+    void contactsReadOnceUntilReset();
+    void stopInContactsStepLeavesThemUnread();
+    void messages();
+    void callDurations_data();
+    void callDurations();
+    void callsNamedFromContacts();
+    void noteParts_data();
+    void noteParts();
+    void noteAttachmentFiles();
+    void cookieTimes_data();
+    void cookieTimes();
+    void itemFilters();
+    void calendarTimes_data();
+    void calendarTimes();
+    void whatsApp();
+    void viberAndKik();
+    void weChatOrder_data();
+    void weChatOrder();
+    void weChatMessages();
+    void weChatWithoutJobReportsNothing();
+
+    void everyKind_data();
+    void stopBeforeLoad();
+    void stopBeforeLoad_data() { everyKind_data(); }
+    void stopDuringLoad_data();
+    void stopDuringLoad();
+    void reloadReplaces();
+    void reloadReplaces_data() { everyKind_data(); }
+    void withoutManager();
+    void withoutManager_data() { everyKind_data(); }
+};
+
+void TestEngineLoaders::initTestCase()
+{
+    qputenv("TZ", "UTC");
+    tzset();
+}
+
+void TestEngineLoaders::init()
+{
+    resetStore();
+}
+
+void TestEngineLoaders::contactNameIndex_data()
+{
+    QTest::addColumn<QList<ContactRecord>>("contacts");
+    QTest::addColumn<QString>("number");
+    QTest::addColumn<QString>("name");
+    const QList<ContactRecord> book = {contact("Ann", {"", "+4930123456"}), contact("Bob", {"0301234"}),
+                                       contact("Cid", {"123"}), contact("Dan", {"+4930123456"})};
+    QTest::newRow("empty book") << QList<ContactRecord>() << "123" << "";
+    QTest::newRow("exact") << book << "0301234" << "Bob";
+    QTest::newRow("typed with hyphens and spaces") << book << "030-12 34" << "Bob";
+    QTest::newRow("no-break space") << book << QString("030\u00A01234") << "Bob";
+    QTest::newRow("stored longer, contains input: first contact wins") << book << "123" << "Ann";
+    QTest::newRow("input longer, contains stored") << book << "0301234999" << "Bob";
+    QTest::newRow("input contains an earlier contact's shorter number") << book << "99123" << "Cid";
+    QTest::newRow("no match") << book << "777" << "";
+    QTest::newRow("empty input") << book << "" << "";
+    QTest::newRow("only separators") << book << " - " << "";
+    const QString longNumber = QString(60, QLatin1Char('9')) + "1234";
+    QTest::newRow("long stored number") << QList<ContactRecord>{contact("Eve", {longNumber})} << "991234" << "Eve";
+    QTest::newRow("long input") << QList<ContactRecord>{contact("Fay", {"4321"})} << QString(70, 'x') + "4321"
+                                << "Fay";
+    QTest::newRow("email address") << QList<ContactRecord>{contact("Gil", {"gil@example.org"})}
+                                   << "gil@example.org" << "Gil";
+}
+
+void TestEngineLoaders::contactNameIndex()
+{
+    QFETCH(QList<ContactRecord>, contacts);
+    QFETCH(QString, number);
+    QFETCH(QString, name);
+    QCOMPARE(ContactNameIndex(contacts).Find(number), name);
+    setContacts(contacts);
+    QCOMPARE(CGlobalData::GetInstance()->FindContactName(number), name); // same answer as the store
+}
+
+void TestEngineLoaders::contactNames_data()
+{
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("both") << "Ann" << "Lee" << "Ann Lee";
+    QTest::newRow("first only") << "Ann" << "" << "Ann";
+    QTest::newRow("second only") << "" << "Lee" << "Lee";
+    QTest::newRow("none") << "" << "" << "";
+}
+
+void TestEngineLoaders::contactNames()
+{
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    QFETCH(QString, name);
+    FakePrivacyDevice device;
+    ContactItem item;
+    item.firstName = first.toStdString();
+    item.lastName = second.toStdString();
+    item.organization = "Acme";
+    item.deleted = 3;
+    ContactPhone phone{1, 2, "+1 555\u00A0123-4"};
+    item.phones.push_back(&phone);
+    device.manager.contacts.list.items.push_back(item);
+    ContactItem noPhones;
+    noPhones.firstName = "Solo";
+    device.manager.contacts.list.items.push_back(noPhones);
+    QCOMPARE(load(Contacts, &device), 0); // the contacts loader reports nothing
+    CGlobalData *s = CGlobalData::GetInstance();
+    QCOMPARE(s->m_contacts.size(), 2);
+    QCOMPARE(s->m_contacts.at(0).m_name, name);
+    QCOMPARE(s->m_contacts.at(0).m_numbers, QList<QString>({"+15551234"}));
+    QVERIFY(s->m_contacts.at(0).m_deleted);
+    QCOMPARE(s->m_contacts.at(0).m_extraText, QStringLiteral("Acme"));
+    QVERIFY(s->m_contacts.at(1).m_numbers.isEmpty());
+    QVERIFY(s->m_contactsLoaded);
+}
+
+void TestEngineLoaders::contactsReadOnceUntilReset()
+{
+    FakePrivacyDevice device;
+    fill(device, Contacts, 2);
+    fill(device, Sms, 1);
+    fill(device, Calls, 1);
+    QCOMPARE(load(Sms, &device), 1);
+    QCOMPARE(load(Calls, &device), 1);
+    QCOMPARE(load(Sms, &device), 1);
+    QCOMPARE(device.manager.contacts.job.runs, 1);
+    {
+        // What posting a backup does.
+        std::lock_guard<std::mutex> locker(CGlobalData::GetInstance()->Mutex());
+        CGlobalData::GetInstance()->m_contactsLoaded = false;
+    }
+    QCOMPARE(load(Calls, &device), 1);
+    QCOMPARE(device.manager.contacts.job.runs, 2);
+    QCOMPARE(storeCount(Contacts), 2);
+}
+
+void TestEngineLoaders::stopInContactsStepLeavesThemUnread()
+{
+    FakePrivacyDevice device;
+    fill(device, Contacts, 3);
+    fill(device, Sms, 2);
+    hookAt(device, Contacts, 1, [] { StopToken::RaiseAll(); });
+    QCOMPARE(load(Sms, &device), 0);
+    CGlobalData *s = CGlobalData::GetInstance();
+    QVERIFY(!s->m_contactsLoaded); // a half-read book is read again next time
+    QCOMPARE(s->m_contacts.size(), 2); // the one being read when the stop came is kept
+    QCOMPARE(device.manager.sms.job.runs, 0);
+    device.manager.contacts.list.hookAt = -1;
+    QCOMPARE(load(Sms, &device), 1); // a load built after the stop runs normally
+    QCOMPARE(s->m_contacts.size(), 3);
+    QVERIFY(s->m_contactsLoaded);
+}
+
+void TestEngineLoaders::messages()
+{
+    setContacts({contact("Ann", {"+15550001"})});
+    FakePrivacyDevice device;
+    FakeSmsDatabase &sms = device.manager.sms;
+    SmsFileElement file{"/cache/IMG_1.jpg", "IMG_1.jpg"};
+    SmsAttachmentItem picture;
+    picture.handle = 77;
+    picture.files.push_back(&file);
+    picture.text = "image/jpeg";
+    SmsAttachmentItem fileless;
+    fileless.handle = 78;
+    fileless.text = "text/vcard";
+
+    sms.conversations.items.resize(4);
+    FakeSmsConversation &pair = sms.conversations.items[0];
+    pair.handle = 11;
+    pair.addresses = "+1 555-0001,+15550002";
+    pair.messages.items.resize(3);
+    pair.messages.items[0].text = "Hi there";
+    pair.messages.items[0].outgoing = 5;
+    pair.messages.items[0].time = 0;
+    pair.messages.items[1].text = "\xEF\xBF\xBC"; // U+FFFC: the message is a picture
+    pair.messages.items[1].attachments = {&picture, &fileless};
+    pair.messages.items[1].deleted = 1;
+    pair.messages.items[1].time = 3600 * 24 + 61;
+    pair.messages.nullAt = {2};
+    sms.conversations.nullAt = {1};
+    sms.conversations.items[2].handle = 13;
+    sms.conversations.items[2].addresses = "+15559999";
+    sms.conversations.items[3].handle = 14;
+    sms.conversations.items[3].addresses = "a,,b";
+    sms.attachments = {&fileless, &picture};
+
+    QCOMPARE(load(Sms, &device), 1);
+    CGlobalData *s = CGlobalData::GetInstance();
+    QCOMPARE(s->m_smsConversations.size(), 3);
+    const SmsConversationRecord &first = s->m_smsConversations.at(0);
+    QCOMPARE(first.m_id, qint64(11));
+    QCOMPARE(first.m_addresses, QStringLiteral("+1 555-0001,+15550002"));
+    QCOMPARE(first.m_names, QStringLiteral("Ann,+15550002"));
+    QCOMPARE(first.m_messages.size(), 2);
+    QCOMPARE(first.m_messages.at(0).m_text, QStringLiteral("Hi there"));
+    QVERIFY(first.m_messages.at(0).m_outgoing);
+    QCOMPARE(first.m_messages.at(0).m_date, QStringLiteral("01/01/2001 00:00:00"));
+    const SmsMessageRecord &pictureMessage = first.m_messages.at(1);
+    QVERIFY(pictureMessage.m_text.isEmpty());
+    QVERIFY(pictureMessage.m_deleted);
+    QVERIFY(!pictureMessage.m_outgoing);
+    QCOMPARE(pictureMessage.m_date, QStringLiteral("01/02/2001 00:01:01"));
+    QCOMPARE(pictureMessage.m_attachments.size(), 1);
+    QCOMPARE(pictureMessage.m_attachments.at(0).m_fileText, QStringLiteral("image/jpeg"));
+    QCOMPARE(pictureMessage.m_attachments.at(0).m_path, QStringLiteral("/cache/IMG_1.jpg"));
+    QVERIFY(s->m_smsConversations.at(1).m_messages.isEmpty()); // kept without messages
+    QCOMPARE(s->m_smsConversations.at(1).m_names, QStringLiteral("+15559999"));
+    QCOMPARE(s->m_smsConversations.at(2).m_names, QStringLiteral("a,,b"));
+    QCOMPARE(s->m_smsAttachments.size(), 1);
+    QCOMPARE(s->m_smsAttachments.at(0).m_id, qint64(77));
+    QCOMPARE(s->m_smsAttachments.at(0).m_path, QStringLiteral("/cache/IMG_1.jpg"));
+    QCOMPARE(s->m_smsAttachments.at(0).m_secondText, QStringLiteral("IMG_1.jpg"));
+    QVERIFY(s->m_smsAttachments.at(0).m_checked);
+}
+
+void TestEngineLoaders::callDurations_data()
+{
+    QTest::addColumn<int>("seconds");
+    QTest::addColumn<QString>("duration");
+    QTest::newRow("zero") << 0 << "00:00:00";
+    QTest::newRow("3725") << 3725 << "01:02:05";
+    QTest::newRow("59") << 59 << "00:00:59";
+    QTest::newRow("one day") << 86400 << "24:00:00";
+    QTest::newRow("over 99 hours") << 360000 << "100:00:00";
+    QTest::newRow("negative") << -5 << "00:00:00";
+}
+
+void TestEngineLoaders::callDurations()
+{
+    QFETCH(int, seconds);
+    QFETCH(QString, duration);
+    setContacts({});
+    FakePrivacyDevice device;
+    CallLogItem item;
+    item.handle = 9;
+    item.number = "5550100";
+    item.duration = seconds;
+    item.callType = 65;
+    item.time = 60;
+    item.deleted = 2;
+    device.manager.calls.list.items.push_back(item);
+    QCOMPARE(load(Calls, &device), 1);
+    const CallLogRecord record = CGlobalData::GetInstance()->m_obLCallLogSession.value(0);
+    QCOMPARE(record.m_duration, duration);
+    QCOMPARE(record.m_id, qint64(9));
+    QCOMPARE(record.m_callType, 65);
+    QCOMPARE(record.m_time, 60);
+    QCOMPARE(record.m_date, QStringLiteral("01/01/2001 00:01:00"));
+    QVERIFY(record.m_deleted);
+    QVERIFY(record.m_checked);
+}
+
+void TestEngineLoaders::callsNamedFromContacts()
+{
+    FakePrivacyDevice device;
+    ContactItem ann;
+    ann.firstName = "Ann";
+    ContactPhone phone{0, 0, "+49 30 123-456"};
+    ann.phones.push_back(&phone);
+    device.manager.contacts.list.items.push_back(ann);
+    CallLogItem known;
+    known.number = "030123456";
+    CallLogItem unknown;
+    unknown.number = "777";
+    device.manager.calls.list.items = {known, unknown};
+    device.manager.calls.list.nullAt = {};
+    QCOMPARE(load(Calls, &device), 1);
+    CGlobalData *s = CGlobalData::GetInstance();
+    QCOMPARE(s->m_obLCallLogSession.size(), 2);
+    QCOMPARE(s->m_obLCallLogSession.at(0).m_name, QString()); // "+4930123456" does not contain "030123456"
+    device.manager.calls.list.items[0].number = "30123456";
+    QCOMPARE(load(Calls, &device), 1);
+    QCOMPARE(s->m_obLCallLogSession.at(0).m_name, QStringLiteral("Ann"));
+    QCOMPARE(s->m_obLCallLogSession.at(1).m_name, QString());
+}
+
+void TestEngineLoaders::noteParts_data()
+{
+    QTest::addColumn<QString>("content");
+    QTest::addColumn<int>("attachments");
+    QTest::addColumn<QString>("parts");
+    const QString obj(QChar(0xFFFC));
+    QTest::newRow("plain") << "just text" << 0 << "T:just text";
+    QTest::newRow("text, object, text") << "ab" + obj + "cd" << 1 << "T:ab|A:/full0|T:cd";
+    QTest::newRow("starts with object") << obj + "cd" << 1 << "A:/full0|T:cd";
+    QTest::newRow("two objects, one attachment") << obj + obj << 1 << "A:/full0|A:";
+    QTest::newRow("object then one line feed") << "x" + obj + "\n" << 1 << "T:x|A:/full0";
+    QTest::newRow("object then two line feeds") << obj + "\n\n" << 1 << "A:/full0|T:\n\n";
+    QTest::newRow("only a line feed") << "\n" << 0 << "";
+    QTest::newRow("second attachment has no full file") << obj + "-" + obj << 2 << "A:/full0|T:-|A:/thumb1";
+}
+
+void TestEngineLoaders::noteParts()
+{
+    QFETCH(QString, content);
+    QFETCH(int, attachments);
+    QFETCH(QString, parts);
+    FakePrivacyDevice device;
+    NoteAttachmentItem first{1, "/thumb0", "/full0", "public.jpeg"};
+    NoteAttachmentItem second{2, "/thumb1", "", "public.png"};
+    NoteItem note;
+    note.handle = 5;
+    note.title = "Trip";
+    note.content = content.toStdString();
+    note.time = 120;
+    if (attachments > 0)
+        note.attachments.push_back(&first);
+    if (attachments > 1)
+        note.attachments.push_back(&second);
+    device.manager.notes.list.items.push_back(note);
+    QCOMPARE(load(Notes, &device), 1);
+    const NoteRecord record = CGlobalData::GetInstance()->m_notes.value(0);
+    QCOMPARE(describeParts(record), parts);
+    QCOMPARE(record.m_content, content);
+    QCOMPARE(record.m_date, QStringLiteral("01/01/2001 00:02:00"));
+}
+
+void TestEngineLoaders::noteAttachmentFiles()
+{
+    FakePrivacyDevice device;
+    NoteAttachmentItem full{41, "/thumb0", "/full0", "public.jpeg"};
+    NoteAttachmentItem thumbOnly{42, "/thumb1", "", "public.png"};
+    device.manager.notes.attachments = {&full, nullptr, &thumbOnly};
+    NoteItem empty; // no title, no content: left out
+    device.manager.notes.list.items.push_back(empty);
+    QCOMPARE(load(Notes, &device), 1);
+    CGlobalData *s = CGlobalData::GetInstance();
+    QVERIFY(s->m_notes.isEmpty());
+    QCOMPARE(s->m_noteAttachments.size(), 2);
+    QCOMPARE(s->m_noteAttachments.at(0).m_id, qint64(41));
+    QCOMPARE(s->m_noteAttachments.at(0).m_path, QStringLiteral("/full0"));
+    QCOMPARE(s->m_noteAttachments.at(0).m_secondText, QStringLiteral("public.jpeg"));
+    QCOMPARE(s->m_noteAttachments.at(1).m_path, QStringLiteral("/thumb1"));
+}
+
+void TestEngineLoaders::cookieTimes_data()
+{
+    QTest::addColumn<double>("created");
+    QTest::addColumn<int>("seconds");
+    QTest::newRow("fraction cut") << 1000.9 << 1000;
+    QTest::newRow("negative toward zero") << -1000.9 << -1000;
+    QTest::newRow("not a number") << std::numeric_limits<double>::quiet_NaN() << 0;
+    QTest::newRow("infinite") << std::numeric_limits<double>::infinity() << 0;
+    QTest::newRow("too large") << 1e300 << 0;
+}
+
+void TestEngineLoaders::cookieTimes()
+{
+    QFETCH(double, created);
+    QFETCH(int, seconds);
+    FakePrivacyDevice device;
+    SafariCookieItem item;
+    item.handle = 3;
+    item.size = 42;
+    item.created = created;
+    item.expires = -std::numeric_limits<double>::infinity();
+    item.domain = ".example.org";
+    item.name = "sid";
+    item.path = "/";
+    device.manager.cookies.list.items.push_back(item);
+    QCOMPARE(load(Cookies, &device), 1);
+    const SafariCookieRecord record = CGlobalData::GetInstance()->m_safariCookies.value(0);
+    QCOMPARE(record.m_createdTime, seconds);
+    QCOMPARE(record.m_created, QDateTime::fromSecsSinceEpoch(978307200LL + seconds, Qt::UTC)
+                                   .toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
+    QCOMPARE(record.m_expires, QStringLiteral("2001-01-01 00:00:00"));
+    QCOMPARE(record.m_size, 42);
+    QCOMPARE(record.m_name1 + record.m_name2 + record.m_name3, QStringLiteral(".example.orgsid/"));
+}
+
+void TestEngineLoaders::itemFilters()
+{
+    FakePrivacyDevice device;
+    FakePrivacyManager &m = device.manager;
+    SafariHistoryItem urlOnly{1, "", "https://a.example", 0};
+    SafariHistoryItem none{2, "", "", 1};
+    SafariHistoryItem titleOnly{3, "Title", "", 1};
+    m.history.list.items = {urlOnly, none, titleOnly};
+    PhotoItem withThumb{4, "IMG_4.MOV", 86400 + 7200, 1234, "/t/4.jpg", 1, 1};
+    PhotoItem noThumb{5, "IMG_5.JPG", 0, 99, "", 0, 0};
+    m.photos.list.items = {noThumb, withThumb};
+    m.photos.list.nullAt = {2};
+    QCOMPARE(load(History, &device), 1);
+    QCOMPARE(load(Photos, &device), 1);
+    CGlobalData *s = CGlobalData::GetInstance();
+    QCOMPARE(s->m_safariHistory.size(), 2);
+    QCOMPARE(s->m_safariHistory.at(0).m_url, QStringLiteral("https://a.example"));
+    QCOMPARE(s->m_safariHistory.at(1).m_title, QStringLiteral("Title"));
+    QVERIFY(s->m_safariHistory.at(1).m_deleted);
+    QCOMPARE(s->m_photos.size(), 1);
+    const PhotoRecord photo = s->m_photos.at(0);
+    QCOMPARE(photo.m_id, qint64(4));
+    QCOMPARE(photo.m_deviceName, QStringLiteral("IMG_4.MOV"));
+    QCOMPARE(photo.m_mediaKind, 1);
+    QCOMPARE(photo.m_date, QStringLiteral("2001-01-02"));
+    QCOMPARE(photo.m_time, quint64(86400 + 7200));
+    QCOMPARE(photo.m_time32, 86400 + 7200);
+    QCOMPARE(photo.m_size, quint64(1234));
+    QVERIFY(photo.m_deleted);
+}
+
+void TestEngineLoaders::calendarTimes_data()
+{
+    QTest::addColumn<qint64>("start");
+    QTest::addColumn<qint64>("end");
+    QTest::addColumn<QString>("startText");
+    QTest::addColumn<QString>("endText");
+    QTest::newRow("both") << qint64(3600) << qint64(7260) << "01/01/2001 01:00" << "01/01/2001 02:01";
+    QTest::newRow("start 0") << qint64(0) << qint64(60) << "unknown" << "01/01/2001 00:01";
+    QTest::newRow("negative end") << qint64(60) << qint64(-60) << "01/01/2001 00:01" << "unknown";
+}
+
+void TestEngineLoaders::calendarTimes()
+{
+    QFETCH(qint64, start);
+    QFETCH(qint64, end);
+    QFETCH(QString, startText);
+    QFETCH(QString, endText);
+    FakePrivacyDevice device;
+    CalendarItem item;
+    item.handle = 8;
+    item.title = "Dentist";
+    item.location = "Main St";
+    item.startTime = start;
+    item.endTime = end;
+    item.allDay = 1;
+    device.manager.calendar.list.items.push_back(item);
+    QCOMPARE(load(Calendar, &device), 1);
+    const CalendarRecord record = CGlobalData::GetInstance()->m_calendar.value(0);
+    QCOMPARE(record.m_start, startText);
+    QCOMPARE(record.m_end, endText);
+    QCOMPARE(record.m_title, QStringLiteral("Dentist"));
+    QCOMPARE(record.m_location, QStringLiteral("Main St"));
+    QVERIFY(record.m_flag);
+    QVERIFY(!record.m_deleted);
+}
+
+void TestEngineLoaders::whatsApp()
+{
+    FakePrivacyDevice device;
+    FakeWhatsAppDatabase &w = device.manager.whatsApp;
+    WhatsAppAttachmentItem photo{90, "pic", 1, 2048, "Media/1.jpg", "image/jpeg", "/c/1.jpg", "u", "3600.7"};
+    WhatsAppAttachmentItem kindless{91, "x", 0, 10, "", "", "", "", "1"};
+    WhatsAppAttachmentItem sizeless{92, "y", 2, 0, "", "", "", "", "1"};
+    w.sessions.items.resize(2);
+    FakeWhatsAppSession &chat = w.sessions.items[0];
+    chat.handle = 21;
+    chat.info = {"Ann", "ann@s.whatsapp.net", 1};
+    WhatsAppMessageItem withPhoto;
+    withPhoto.timeText = "60.9";
+    withPhoto.outgoing = 1;
+    withPhoto.messageId = 555;
+    withPhoto.attachment = &photo;
+    WhatsAppMessageItem kindlessText;
+    kindlessText.text = "see this";
+    kindlessText.attachment = &kindless;
+    WhatsAppMessageItem emptyNoAttachment;
+    WhatsAppMessageItem emptyKindless; // no text, an attachment object of kind 0: kept
+    emptyKindless.attachment = &kindless;
+    chat.messages.items = {withPhoto, kindlessText, emptyNoAttachment, emptyKindless};
+    FakeWhatsAppSession &silent = w.sessions.items[1]; // only empty messages: not stored
+    silent.handle = 22;
+    silent.messages.items = {emptyNoAttachment};
+    w.attachments = {&kindless, &photo, nullptr, &sizeless};
+
+    QCOMPARE(load(WhatsApp, &device), 1);
+    CGlobalData *s = CGlobalData::GetInstance();
+    QCOMPARE(s->m_whatsAppSessions.size(), 1);
+    const WhatsAppSessionRecord session = s->m_whatsAppSessions.at(0);
+    QCOMPARE(session.m_id, qint64(21));
+    QCOMPARE(session.m_name, QStringLiteral("Ann"));
+    QVERIFY(session.m_deleted);
+    QCOMPARE(session.m_messages.size(), 3);
+    const WhatsAppMessageRecord first = session.m_messages.at(0);
+    QCOMPARE(first.m_date, QStringLiteral("01/01/2001 00:01:00"));
+    QVERIFY(first.m_outgoing);
+    QCOMPARE(first.m_value, quint64(555));
+    QVERIFY(first.m_hasAttachment);
+    QCOMPARE(first.m_attachment.m_id, qint64(0));
+    QCOMPARE(first.m_attachment.m_localFile, QStringLiteral("/c/1.jpg"));
+    QCOMPARE(first.m_attachment.m_time, QStringLiteral("01/01/2001 01:00:00"));
+    QVERIFY(!session.m_messages.at(1).m_hasAttachment);
+    QCOMPARE(session.m_messages.at(1).m_text, QStringLiteral("see this"));
+    QVERIFY(!session.m_messages.at(2).m_hasAttachment);
+    QCOMPARE(s->m_whatsAppAttachments.size(), 1);
+    QCOMPARE(s->m_whatsAppAttachments.at(0).m_id, qint64(90));
+    QCOMPARE(s->m_whatsAppAttachments.at(0).m_time, QStringLiteral("3600.7")); // unconverted
+    QCOMPARE(s->m_whatsAppAttachments.at(0).m_size, quint64(2048));
+    QCOMPARE(s->m_whatsAppAttachments.at(0).m_devicePath, QStringLiteral("Media/1.jpg"));
+}
+
+void TestEngineLoaders::viberAndKik()
+{
+    FakePrivacyDevice device;
+    FakeViberDatabase &v = device.manager.viber;
+    v.sessions.items.resize(2);
+    v.sessions.items[0].handle = 31;
+    v.sessions.items[0].info = {"+15550003", 9, "", "+15550003", "Team"};
+    ViberMessageItem hello;
+    hello.messageId = 1;
+    hello.timeText = "not a number";
+    hello.text = "hello";
+    hello.outgoing = 1;
+    hello.status = 4;
+    hello.stickerId = "st";
+    ViberMessageItem empty;
+    empty.timeText = "5";
+    v.sessions.items[0].messages.items = {empty, hello};
+    v.sessions.items[1].messages.items = {empty};
+    QCOMPARE(load(Viber, &device), 1);
+    CGlobalData *s = CGlobalData::GetInstance();
+    QCOMPARE(s->m_viberSessions.size(), 1);
+    const ViberSessionRecord viber = s->m_viberSessions.at(0);
+    QCOMPARE(viber.m_id, qint64(31));
+    QCOMPARE(viber.m_fallbackName, QStringLiteral("+15550003"));
+    QCOMPARE(viber.m_value, quint64(9));
+    QCOMPARE(viber.m_fifthText, QStringLiteral("Team"));
+    QCOMPARE(viber.m_messages.size(), 1);
+    QCOMPARE(viber.m_messages.at(0).m_date, QStringLiteral("01/01/2001 00:00:00"));
+    QVERIFY(viber.m_messages.at(0).m_flag);
+    QCOMPARE(viber.m_messages.at(0).m_number, 4);
+    QCOMPARE(viber.m_messages.at(0).m_lastText, QStringLiteral("st"));
+
+    FakeKikDatabase &k = device.manager.kik;
+    KikAttachmentItem noSource{61, 300, 1, "a.jpg", "/c/a.jpg", "", "image/jpeg"};
+    KikAttachmentItem gallery{62, 400, 1, "b.jpg", "/c/b.jpg", "Gallery", "image/jpeg"};
+    k.sessions.items.resize(1);
+    k.sessions.items[0].handle = 41;
+    k.sessions.items[0].info.userName = "kim";
+    KikMessageItem picture;
+    picture.timeText = "120";
+    picture.attachment = &noSource;
+    KikMessageItem plain;
+    plain.text = "yo";
+    plain.outgoing = 1;
+    plain.readTime = 77;
+    k.sessions.items[0].messages.items = {picture, plain};
+    k.attachments = {nullptr, &gallery, &noSource};
+    QCOMPARE(load(Kik, &device), 1);
+    QCOMPARE(s->m_kikSessions.size(), 1);
+    const KikSessionRecord kik = s->m_kikSessions.at(0);
+    QCOMPARE(kik.m_firstText, QStringLiteral("kim"));
+    QCOMPARE(kik.m_messages.size(), 2);
+    QCOMPARE(kik.m_messages.at(0).m_attachment.m_id, qint64(61));
+    QCOMPARE(kik.m_messages.at(0).m_attachment.m_source, QString()); // the library's empty text
+    QCOMPARE(kik.m_messages.at(0).m_date, QStringLiteral("01/01/2001 00:02:00"));
+    QCOMPARE(kik.m_messages.at(1).m_attachment.m_source, QStringLiteral("Camera")); // none there
+    QCOMPARE(kik.m_messages.at(1).m_firstNumber, 1);
+    QCOMPARE(kik.m_messages.at(1).m_lastValue, quint64(77));
+    QCOMPARE(s->m_kikAttachments.size(), 2);
+    QCOMPARE(s->m_kikAttachments.at(0).m_source, QStringLiteral("Gallery"));
+    QCOMPARE(s->m_kikAttachments.at(1).m_value, quint64(300));
+}
+
+void TestEngineLoaders::weChatOrder_data()
+{
+    // Each conversation: the time of its first message, or -1 for one whose messages are
+    // all dropped (an image without its file), or -2 for one without messages.
+    QTest::addColumn<QList<int>>("firstTimes");
+    QTest::addColumn<QList<int>>("order"); // indexes of the stored conversations
+    QTest::newRow("newest first") << QList<int>{10, 30, 20} << QList<int>{1, 2, 0};
+    QTest::newRow("equal times keep the device order") << QList<int>{5, 9, 5, 9} << QList<int>{1, 3, 0, 2};
+    QTest::newRow("emptied ones last, in order met") << QList<int>{-1, 10, -1, 20} << QList<int>{3, 1, 0, 2};
+    QTest::newRow("without messages: dropped") << QList<int>{-2, 10} << QList<int>{1};
+    QTest::newRow("only emptied ones") << QList<int>{-1, -1} << QList<int>{0, 1};
+}
+
+void TestEngineLoaders::weChatOrder()
+{
+    QFETCH(QList<int>, firstTimes);
+    QFETCH(QList<int>, order);
+    FakePrivacyDevice device;
+    device.manager.weChat.accounts.items.resize(1);
+    FakeWeChatAccount &account = device.manager.weChat.accounts.items[0];
+    account.handle = 500;
+    account.sessions.items.resize(size_t(firstTimes.size()));
+    for (int i = 0; i < firstTimes.size(); ++i) {
+        FakeWeChatSession &session = account.sessions.items[size_t(i)];
+        session.handle = ZuHandle(i);
+        WeChatMessageItem message;
+        message.type = firstTimes[i] == -1 ? 3 : 1;
+        message.time = quint64(qMax(firstTimes[i], 0));
+        message.text = "m";
+        if (firstTimes[i] != -2)
+            session.messages.items.push_back(message);
+    }
+    QCOMPARE(load(WeChat, &device), 1);
+    CGlobalData *s = CGlobalData::GetInstance();
+    QCOMPARE(s->m_weChatAccounts.size(), 1);
+    QList<int> stored;
+    for (const auto &conversation : s->m_weChatAccounts.at(0).m_conversations) {
+        stored << int(conversation->m_id);
+        QCOMPARE(conversation->m_accountId, qint64(500));
+    }
+    QCOMPARE(stored, order);
+}
+
+void TestEngineLoaders::weChatMessages()
+{
+    FakePrivacyDevice device;
+    device.manager.weChat.accounts.items.resize(3);
+    FakeWeChatAccount &account = device.manager.weChat.accounts.items[0];
+    account.handle = 1;
+    device.manager.weChat.accounts.items[1].noJob = true; // its conversations cannot be read
+    device.manager.weChat.accounts.items[1].sessions.items.resize(1);
+    device.manager.weChat.accounts.items[2].handle = 3; // no conversations: no entry
+    account.sessions.items.resize(1);
+    FakeWeChatSession &session = account.sessions.items[0];
+    session.handle = 70;
+    session.info = {"wxid_a", 1, "Ann", "A.", "/c/a.png", "bye", "99"};
+    WeChatMessageItem text{1, 0, 1, 86400, "wxid_me", "hello", 0, "", "", 1};
+    WeChatMessageItem image{2, 1, 3, 10, "wxid_a", "", 1, "/c/img.jpg", "w=1", 0};
+    WeChatMessageItem lostVideo{3, 1, 43, 11, "wxid_a", "", 0, "", "", 1};
+    WeChatMessageItem lostShort{4, 1, 62, 12, "wxid_a", "", 0, "", "", 1};
+    WeChatMessageItem voice{5, 1, 34, 13, "wxid_a", "", 0, "", "", 1}; // not a media type here
+    session.messages.items = {text, image, lostVideo, lostShort, voice};
+    session.messages.nullAt = {};
+
+    QCOMPARE(load(WeChat, &device), 1);
+    CGlobalData *s = CGlobalData::GetInstance();
+    QCOMPARE(s->m_weChatAccounts.size(), 1);
+    QCOMPARE(s->m_weChatAccounts.at(0).m_id, qint64(1));
+    const auto conversation = s->m_weChatAccounts.at(0).m_conversations.value(0);
+    QVERIFY(conversation);
+    QCOMPARE(conversation->m_firstText, QStringLiteral("wxid_a"));
+    QCOMPARE(conversation->m_number, 1);
+    QCOMPARE(conversation->m_text1, QStringLiteral("Ann"));
+    QCOMPARE(conversation->m_lastText, QStringLiteral("99"));
+    QCOMPARE(conversation->m_messages.size(), 3);
+    QList<int> indexes;
+    for (const auto &message : conversation->m_messages)
+        indexes << message->m_index;
+    QCOMPARE(indexes, QList<int>({0, 1, 4}));
+    auto *first = dynamic_cast<WeChatSMSInfo *>(conversation->m_messages.at(0).data());
+    QVERIFY(first);
+    QCOMPARE(first->m_date, QStringLiteral("2001-01-02 00:00:00"));
+    QCOMPARE(first->m_libraryText, QStringLiteral("wxid_me"));
+    QVERIFY(first->m_checked);
+    auto *picture = dynamic_cast<WeChatSMSInfo *>(conversation->m_messages.at(1).data());
+    QCOMPARE(picture->m_mediaPath, QStringLiteral("/c/img.jpg"));
+    QCOMPARE(picture->m_furtherText, QStringLiteral("w=1"));
+    QVERIFY(picture->m_deleted);
+    QVERIFY(!picture->m_checked);
+    QCOMPARE(picture->m_direction, 1);
+}
+
+void TestEngineLoaders::weChatWithoutJobReportsNothing()
+{
+    FakePrivacyDevice device;
+    fill(device, WeChat, 1);
+    device.manager.weChat.noJob = true;
+    QCOMPARE(load(WeChat, &device), 0);
+    QCOMPARE(storeCount(WeChat), 0);
+    device.manager.noDatabases = true;
+    QCOMPARE(load(WeChat, &device), 0);
+}
+
+void TestEngineLoaders::everyKind_data()
+{
+    QTest::addColumn<Kind>("kind");
+    QTest::newRow("contacts") << Contacts;
+    QTest::newRow("messages") << Sms;
+    QTest::newRow("calls") << Calls;
+    QTest::newRow("notes") << Notes;
+    QTest::newRow("safari history") << History;
+    QTest::newRow("cookies") << Cookies;
+    QTest::newRow("safari cache") << Cache;
+    QTest::newRow("photos") << Photos;
+    QTest::newRow("calendar") << Calendar;
+    QTest::newRow("bookmarks") << Bookmarks;
+    QTest::newRow("voice memos") << Voice;
+    QTest::newRow("whatsapp") << WhatsApp;
+    QTest::newRow("wechat") << WeChat;
+    QTest::newRow("viber") << Viber;
+    QTest::newRow("kik") << Kik;
+}
+
+void TestEngineLoaders::stopBeforeLoad()
+{
+    QFETCH(Kind, kind);
+    FakePrivacyDevice device;
+    fill(device, kind, 2);
+    QCOMPARE(load(kind, &device), kind == Contacts ? 0 : 1);
+    QCOMPARE(storeCount(kind), 2);
+    resetStore();
+    if (kind != Contacts)
+        setContacts({});
+    std::unique_ptr<CProcessLoadTask> loader = makeLoader(kind); // posted...
+    StopToken::RaiseAll();                                       // ...then stopped
+    const int before = g_notified;
+    loader->LoadFrom(&device);
+    QCOMPARE(g_notified, before);
+    if (kind != Contacts)
+        QCOMPARE(storeCount(kind), 2); // untouched: the load never began
+    else
+        QCOMPARE(storeCount(kind), 0);
+}
+
+void TestEngineLoaders::stopDuringLoad_data()
+{
+    // The stop comes while item 1 is fetched. A kind that tests the stop before each item
+    // keeps items 0 and 1; one that tests it only before its report keeps all three.
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<int>("kept");
+    QTest::newRow("contacts") << Contacts << 2;
+    QTest::newRow("messages") << Sms << 2;
+    QTest::newRow("calls") << Calls << 2;
+    QTest::newRow("notes") << Notes << 2;
+    QTest::newRow("safari history") << History << 3;
+    QTest::newRow("cookies") << Cookies << 3;
+    QTest::newRow("safari cache") << Cache << 2;
+    QTest::newRow("photos") << Photos << 2;
+    QTest::newRow("calendar") << Calendar << 3;
+    QTest::newRow("bookmarks") << Bookmarks << 3;
+    QTest::newRow("voice memos") << Voice << 3;
+    QTest::newRow("whatsapp") << WhatsApp << 2;
+    QTest::newRow("wechat") << WeChat << 0; // the account being built is dropped
+    QTest::newRow("viber") << Viber << 2;
+    QTest::newRow("kik") << Kik << 2;
+}
+
+void TestEngineLoaders::stopDuringLoad()
+{
+    QFETCH(Kind, kind);
+    QFETCH(int, kept);
+    FakePrivacyDevice device;
+    if (kind != Contacts)
+        setContacts({});
+    fill(device, kind, 3);
+    hookAt(device, kind, 1, [] { StopToken::RaiseAll(); });
+    QCOMPARE(load(kind, &device), 0);
+    QCOMPARE(storeCount(kind), kept);
+    if (kind == Contacts)
+        QVERIFY(!CGlobalData::GetInstance()->m_contactsLoaded);
+}
+
+void TestEngineLoaders::reloadReplaces()
+{
+    QFETCH(Kind, kind);
+    FakePrivacyDevice device;
+    fill(device, kind, 3);
+    load(kind, &device);
+    QCOMPARE(storeCount(kind), 3);
+    // The device loses records (an erase) and the kind is read again.
+    FakePrivacyDevice after;
+    fill(after, kind, 1);
+    resetStore();
+    load(kind, &after);
+    QCOMPARE(storeCount(kind), 1);
+}
+
+void TestEngineLoaders::withoutManager()
+{
+    QFETCH(Kind, kind);
+    FakePrivacyDevice device;
+    fill(device, kind, 2);
+    load(kind, &device);
+    device.noManager = true;
+    resetStore();
+    // Reported as an empty kind (the contacts report nothing at all); nothing stays.
+    QCOMPARE(load(kind, &device), kind == Contacts ? 0 : 1);
+    QCOMPARE(storeCount(kind), 0);
+    QCOMPARE(load(kind, nullptr), 0); // no device: nothing at all
+}
+
+QTEST_GUILESS_MAIN(TestEngineLoaders)
+#include "tst_engine_loaders.moc"
