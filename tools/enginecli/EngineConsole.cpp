@@ -223,4 +223,5 @@ void EngineConsole::addCommands()
         [c](const QStringList &args) { c->StopTask(intArg(args, 0, -1)); });
     add("stopall", "stop every job and load built so far", [c](const QStringList &) { c->StopAll(); });
     addJobCommands(c);
+    addLoadCommands(c);
 }
