@@ -86,7 +86,11 @@ void LanguageSelectView::initDialog()
     connect(ui->pushButton, &QPushButton::clicked, this, &LanguageSelectView::writeText);
     connect(ui->pushButton_2, &QPushButton::clicked, this, &QDialog::close);
 
-    ui->label_3->setText(tr("The progam will restart to apply your changes. Please wait.").arg(QStringLiteral("Vesto Free")));
+    // A translation may name the product as %1; the English text does not.
+    QString notice = tr("The progam will restart to apply your changes. Please wait.");
+    if (notice.contains(QLatin1String("%1")))
+        notice = notice.arg(QStringLiteral("Vesto Free"));
+    ui->label_3->setText(notice);
 
     const AppStyle &style = AppStyle::instance();
     for (QWidget *w : {static_cast<QWidget *>(ui->label), static_cast<QWidget *>(ui->comboBox),
