@@ -29,19 +29,20 @@ CheckItunesThread::~CheckItunesThread()
 void CheckItunesThread::Stop()
 {
     {
-        QMutexLocker locker(&m_mutex);
+        std::lock_guard<std::mutex> locker(m_mutex);
         m_running = false;
     }
-    m_wake.wakeAll();
-    if (isRunning())
-        wait();
+    m_wake.notify_all();
+    wait();
+    // Orders the watcher's last pass before whatever follows (see CCtrlThread::Shutdown).
+    { std::lock_guard<std::mutex> joined(m_mutex); }
 }
 
 bool CheckItunesThread::Pause(int milliseconds)
 {
-    QMutexLocker locker(&m_mutex);
-    if (m_running)
-        m_wake.wait(&m_mutex, static_cast<unsigned long>(TimeScale::scaled(milliseconds)));
+    std::unique_lock<std::mutex> locker(m_mutex);
+    m_wake.wait_for(locker, std::chrono::milliseconds(TimeScale::scaled(milliseconds)),
+                    [this] { return !m_running; });
     return m_running;
 }
 
@@ -49,7 +50,7 @@ void CheckItunesThread::run()
 {
     for (;;) {
         {
-            QMutexLocker locker(&m_mutex);
+            std::lock_guard<std::mutex> locker(m_mutex);
             if (!m_running)
                 return;
         }

@@ -1,8 +1,9 @@
 #pragma once
 
-#include <QMutex>
 #include <QThread>
-#include <QWaitCondition>
+
+#include <condition_variable>
+#include <mutex>
 
 // Watches for Apple's "iTunes.exe", which must not hold the device while we work on it:
 // every pass (500 ms, scaled by TimeScale) it ends the first running process of that
@@ -35,8 +36,8 @@ private:
     void KillProcess(quint32 processId);
     bool Pause(int milliseconds); // false when stopped meanwhile
 
-    QMutex m_mutex;        // guards m_running for the waits
-    QWaitCondition m_wake; // Stop wakes a pause
+    std::mutex m_mutex;             // guards m_running for the waits
+    std::condition_variable m_wake; // Stop wakes a pause
     bool m_running = true;
     bool m_notified = false; // watcher thread only
     int m_passes = 0;        // watcher thread only

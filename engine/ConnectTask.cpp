@@ -6,7 +6,6 @@
 #include <DeviceType.h>
 #include <Log.h>
 
-#include <QMutexLocker>
 
 namespace {
 // The handle travels in pointer form, sign-extended like every widened handle.
@@ -39,7 +38,7 @@ int CCtrlDevConnCallback::OnStateChange(int notifyType, int64_t value1, int64_t 
         if (m_device.second) {
             // The library refreshes one shared record on every info call: read it under
             // the store's lock, which every such call of ours takes.
-            QMutexLocker locker(store->Lock());
+            std::lock_guard<std::mutex> locker(store->Mutex());
             DeviceInfo *info = nullptr;
             m_device.second->GetBaseInfo(&info);
             if (info)
@@ -47,7 +46,7 @@ int CCtrlDevConnCallback::OnStateChange(int notifyType, int64_t value1, int64_t 
         }
         const QString deviceType = lookupDeviceType(productType);
         {
-            QMutexLocker locker(store->Lock());
+            std::lock_guard<std::mutex> locker(store->Mutex());
             store->m_deviceInfo.m_deviceType = deviceType;
         }
         if (m_notify)

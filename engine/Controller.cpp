@@ -9,11 +9,19 @@
 #include <KillProcessesByName.h>
 #include <Log.h>
 
-#include <QMutexLocker>
+#include <QCoreApplication>
+
 
 namespace {
 const char kMobileBackup[] = "AppleMobileBackup.exe";
+
+// Runs when the application object is destroyed: the threads must be joined before static
+// objects they use (ours and Qt's) go away.
+void shutdownController()
+{
+    CController::GetInstance()->Shutdown();
 }
+} // namespace
 
 CController *CController::GetInstance()
 {
@@ -29,6 +37,7 @@ CController::CController()
     m_iTunesWatcher.reset(new CheckItunesThread(NotifyITunesClose, nullptr));
     m_iTunesWatcher->start(QThread::InheritPriority);
     m_stopBits = 0;
+    qAddPostRoutine(shutdownController);
 }
 
 CController::~CController()
@@ -84,7 +93,7 @@ DeviceInfoRecord *CController::ReadDeviceInfo()
 {
     CGlobalData *store = CGlobalData::GetInstance();
     const DevicePair device = m_connection->GetDevice(0);
-    QMutexLocker locker(store->Lock());
+    std::lock_guard<std::mutex> locker(store->Mutex());
     DeviceInfoRecord &block = store->m_deviceInfo;
     if (device.second) {
         DeviceInfo *info = nullptr;

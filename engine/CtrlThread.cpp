@@ -18,7 +18,7 @@ void CCtrlThread::PostTask(CTask *task)
     if (!task)
         return;
     {
-        QMutexLocker locker(&m_mutex);
+        std::lock_guard<std::mutex> locker(m_mutex);
         if (m_running) {
             m_queue.append(task);
             task = nullptr;
@@ -28,19 +28,23 @@ void CCtrlThread::PostTask(CTask *task)
         delete task;
         return;
     }
-    m_wake.wakeOne();
+    m_wake.notify_one();
 }
 
 void CCtrlThread::Shutdown()
 {
     QList<CTask *> dropped;
     {
-        QMutexLocker locker(&m_mutex);
+        std::lock_guard<std::mutex> locker(m_mutex);
         m_running = false;
         dropped.swap(m_queue);
     }
-    m_wake.wakeAll();
+    m_wake.notify_all();
     wait();
+    // The worker's last act was releasing m_mutex: taking it here orders everything the
+    // worker did before the objects it touched are reused (QThread::wait alone is
+    // invisible to thread checkers).
+    { std::lock_guard<std::mutex> joined(m_mutex); }
     qDeleteAll(dropped);
 }
 
@@ -49,9 +53,9 @@ void CCtrlThread::run()
     for (;;) {
         CTask *task = nullptr;
         {
-            QMutexLocker locker(&m_mutex);
+            std::unique_lock<std::mutex> locker(m_mutex);
             while (m_running && m_queue.isEmpty())
-                m_wake.wait(&m_mutex);
+                m_wake.wait(locker);
             if (!m_running)
                 return;
             task = m_queue.takeFirst();

@@ -1,9 +1,10 @@
 #pragma once
 
 #include <QList>
-#include <QMutex>
 #include <QThread>
-#include <QWaitCondition>
+
+#include <condition_variable>
+#include <mutex>
 
 class CTask;
 
@@ -29,8 +30,9 @@ protected:
     void run() override;
 
 private:
-    QMutex m_mutex;         // guards m_running and m_queue
-    QWaitCondition m_wake;  // one wake per posted task, and one at shutdown
+    // Standard primitives, so thread checkers see every hand-over.
+    std::mutex m_mutex;              // guards m_running and m_queue
+    std::condition_variable m_wake;  // one wake per posted task, and one at shutdown
     bool m_running = true;
     QList<CTask *> m_queue; // owned
 };

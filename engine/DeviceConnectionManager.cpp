@@ -6,7 +6,7 @@ namespace {
 // The library keeps the receiver for the rest of the process and may report on its own
 // thread while a manager is being destroyed: the receiver is never destroyed, and a
 // manager is reached only while it is registered here.
-QMutex g_liveMutex;
+std::mutex g_liveMutex;
 DeviceConnectionManager *g_liveManager = nullptr;
 
 CCtrlDevConnNotifyCallback *receiver()
@@ -18,7 +18,7 @@ CCtrlDevConnNotifyCallback *receiver()
 
 int CCtrlDevConnNotifyCallback::AppleDevCallback(int connectType, int handle, void *userValue)
 {
-    QMutexLocker live(&g_liveMutex);
+    std::lock_guard<std::mutex> live(g_liveMutex);
     auto *manager = static_cast<DeviceConnectionManager *>(userValue);
     if (manager && manager == g_liveManager)
         manager->HandleDeviceEvent(connectType, handle);
@@ -34,7 +34,7 @@ DeviceConnectionManager::~DeviceConnectionManager()
 
 void DeviceConnectionManager::SetAttachFunction(DeviceEventFunc function, void *userValue)
 {
-    QMutexLocker locker(&m_mutex);
+    std::lock_guard<std::mutex> locker(m_mutex);
     if (!m_attachFunction)
         m_attachFunction = function;
     if (!m_attachUserValue)
@@ -43,7 +43,7 @@ void DeviceConnectionManager::SetAttachFunction(DeviceEventFunc function, void *
 
 void DeviceConnectionManager::SetDetachFunction(DeviceEventFunc function, void *userValue)
 {
-    QMutexLocker locker(&m_mutex);
+    std::lock_guard<std::mutex> locker(m_mutex);
     if (!m_detachFunction)
         m_detachFunction = function;
     if (!m_detachUserValue)
@@ -53,13 +53,13 @@ void DeviceConnectionManager::SetDetachFunction(DeviceEventFunc function, void *
 void DeviceConnectionManager::Start()
 {
     {
-        QMutexLocker live(&g_liveMutex);
+        std::lock_guard<std::mutex> live(g_liveMutex);
         g_liveManager = this;
     }
     IDeviceManager *manager = nullptr;
     CreateDeviceManager(&manager);
     {
-        QMutexLocker locker(&m_mutex);
+        std::lock_guard<std::mutex> locker(m_mutex);
         m_deviceManager = manager;
     }
     if (manager)
@@ -68,14 +68,14 @@ void DeviceConnectionManager::Start()
 
 void DeviceConnectionManager::Shutdown()
 {
-    QMutexLocker live(&g_liveMutex);
+    std::lock_guard<std::mutex> live(g_liveMutex);
     if (g_liveManager == this)
         g_liveManager = nullptr;
 }
 
 DevicePair DeviceConnectionManager::GetDevice(int index) const
 {
-    QMutexLocker locker(&m_mutex);
+    std::lock_guard<std::mutex> locker(m_mutex);
     if (index < 0 || index >= m_devices.size())
         return DevicePair(0, nullptr);
     return m_devices.at(index);
@@ -83,7 +83,7 @@ DevicePair DeviceConnectionManager::GetDevice(int index) const
 
 void DeviceConnectionManager::RemoveDevice(int handle)
 {
-    QMutexLocker locker(&m_mutex);
+    std::lock_guard<std::mutex> locker(m_mutex);
     for (int i = 0; i < m_devices.size(); ++i) {
         if (m_devices.at(i).first == handle) {
             m_devices.removeAt(i);
@@ -94,7 +94,7 @@ void DeviceConnectionManager::RemoveDevice(int handle)
 
 int DeviceConnectionManager::DeviceCount() const
 {
-    QMutexLocker locker(&m_mutex);
+    std::lock_guard<std::mutex> locker(m_mutex);
     return m_devices.size();
 }
 
@@ -110,13 +110,13 @@ void DeviceConnectionManager::HandleDeviceEvent(int connectType, int handle)
     if (connectType == ZU_DEVICE_ARRIVED) {
         IBaseDevice *device = nullptr;
         GetiOSPrivacyCleanDevice(&device, handle);
-        QMutexLocker locker(&m_mutex);
+        std::lock_guard<std::mutex> locker(m_mutex);
         m_devices.append(DevicePair(handle, device)); // kept even without an object
         function = m_attachFunction;
         userValue = m_attachUserValue;
     } else {
         RemoveDevice(handle);
-        QMutexLocker locker(&m_mutex);
+        std::lock_guard<std::mutex> locker(m_mutex);
         function = m_detachFunction;
         userValue = m_detachUserValue;
     }

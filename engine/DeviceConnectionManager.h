@@ -1,8 +1,9 @@
 #pragma once
 
 #include <QList>
-#include <QMutex>
 #include <QPair>
+
+#include <mutex>
 
 #include <zudriver.h>
 
@@ -61,7 +62,7 @@ public:
     void HandleDeviceEvent(int connectType, int handle);
 
 private:
-    mutable QMutex m_mutex; // guards everything below except m_reserved
+    mutable std::mutex m_mutex; // guards everything below except m_reserved
     DeviceEventFunc m_attachFunction = nullptr;
     DeviceEventFunc m_detachFunction = nullptr;
     void *m_attachUserValue = nullptr;

@@ -7,7 +7,7 @@
 
 #include <QList>
 #include <QMap>
-#include <QMutex>
+#include <mutex>
 #include <QString>
 
 // The attached device, as the pages show it. Pages take a copy of the whole block.
@@ -50,15 +50,16 @@ struct OneKeyScanResult
 // Threads: loaders and job callbacks write on the worker or on device-library threads;
 // the pages read a list on the GUI thread only after the signal that reports its load
 // or scan has arrived, and write checked flags between loads. Every change made off the
-// GUI thread happens with m_mutex held (see Lock); the GUI thread takes it too where it
+// GUI thread happens with m_mutex held (see Mutex); the GUI thread takes it too where it
 // changes a list that a queued job may touch.
 class CGlobalData
 {
 public:
     static CGlobalData *GetInstance(); // created on first use, lives until exit
 
-    // The store's mutex. Not recursive.
-    QMutex *Lock() { return &m_mutex; }
+    // The store's mutex (not recursive): lock it with std::lock_guard around every
+    // change made off the GUI thread.
+    std::mutex &Mutex() { return m_mutex; }
 
     // Name of the first contact with a matching phone number (see the .cpp), or empty.
     // Reads the contacts list only.
@@ -91,5 +92,5 @@ public:
 
 private:
     CGlobalData() = default;
-    QMutex m_mutex;
+    std::mutex m_mutex;
 };

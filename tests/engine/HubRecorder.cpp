@@ -39,6 +39,8 @@ void HubRecorder::add(const QString &args)
     if (QThread::currentThread() != thread())
         wrongThread = true;
     const QMetaMethod signal = sender()->metaObject()->method(senderSignalIndex());
+    if (!recordITunes && signal.name() == "signalsiTunesClose")
+        return;
     lines << QString::fromLatin1(signal.name()) + QLatin1Char('(') + args + QLatin1Char(')');
 }
 
@@ -71,30 +73,30 @@ void HubRecorder::onIntIntPointer(int a, int b, void *c)
 #include "Task.h"
 
 #include <QCoreApplication>
-#include <QSemaphore>
+#include "TestSemaphore.h"
 #include <QSharedPointer>
 
 namespace {
 class ReleaseProcess : public CProcessTask
 {
 public:
-    explicit ReleaseProcess(QSharedPointer<QSemaphore> done) : m_done(done) {}
+    explicit ReleaseProcess(QSharedPointer<TestSemaphore> done) : m_done(done) {}
     void Process() override { m_done->release(); }
 
 private:
-    QSharedPointer<QSemaphore> m_done;
+    QSharedPointer<TestSemaphore> m_done;
 };
 
 class SentinelTask : public CTask
 {
 public:
-    explicit SentinelTask(QSharedPointer<QSemaphore> done) { SetProcess(new ReleaseProcess(done)); }
+    explicit SentinelTask(QSharedPointer<TestSemaphore> done) { SetProcess(new ReleaseProcess(done)); }
 };
 } // namespace
 
 bool drainWorker()
 {
-    auto done = QSharedPointer<QSemaphore>::create();
+    auto done = QSharedPointer<TestSemaphore>::create();
     CController::GetInstance()->PostTask(new SentinelTask(done));
     for (int i = 0; i < 3000; ++i) {
         if (done->tryAcquire(1, 10)) {

@@ -13,6 +13,9 @@ public:
 
     QStringList lines;
     bool wrongThread = false;
+    // The iTunes notice depends on other programs of the machine (any watcher ends any
+    // "iTunes.exe"): left out unless a test asks for it.
+    bool recordITunes = false;
 
     int count(const QString &prefix) const;
     void clear() { lines.clear(); }

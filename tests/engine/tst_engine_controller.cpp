@@ -1,10 +1,10 @@
 #include "Controller.h"
 #include "CtrlCallback.h"
 #include "DummyProcess.h"
+#include "HubRecorder.h"
 #include "StopToken.h"
 #include "TaskCallback.h"
 
-#include <QSignalSpy>
 
 #include <QtTest>
 
@@ -90,11 +90,12 @@ void TestEngineController::stopAllRaisesTheGeneration()
 void TestEngineController::controllerWatcherSignalsITunesClose()
 {
     // The controller's own watcher runs from construction and reports through the hub.
-    QSignalSpy spy(CTaskCallback::GetInstance(), &CTaskCallback::signalsiTunesClose);
+    HubRecorder recorder; // queued, as the main window receives it
+    recorder.recordITunes = true;
     DummyProcess iTunes(QStringLiteral("iTunes.exe"));
     QVERIFY(iTunes.start());
     QVERIFY(iTunes.waitForEnd(30000));
-    QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 1, 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(recorder.count(QStringLiteral("signalsiTunesClose")), 1, 30000);
 }
 
 QTEST_GUILESS_MAIN(TestEngineController)

@@ -13,6 +13,7 @@
 #include <QtTest>
 
 #include <atomic>
+#include <thread>
 
 // The controller, the device connection and the connect job through the simulated
 // device library.
@@ -247,17 +248,16 @@ void TestEngineDevice::stormOfArrivalsAndRemovalsDuringPosting()
 {
     CController *controller = CController::GetInstance();
     std::atomic<bool> done{false};
-    QThread *storm = QThread::create([&done] {
+    std::thread storm([&done] {
         for (int round = 0; round < 40; ++round) {
             for (int h = 100; h < 104; ++h)
                 ZuSimAttachDevice(h, 0);
-            QThread::usleep(200);
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
             for (int h = 100; h < 104; ++h)
                 ZuSimDetachDevice(h, 0);
         }
         done = true;
     });
-    storm->start();
     int posted = 0;
     while (!done) {
         posted += controller->PostConnectDevTask() ? 1 : 0;
@@ -265,8 +265,7 @@ void TestEngineDevice::stormOfArrivalsAndRemovalsDuringPosting()
         controller->IsDeviceLocked();
         QCoreApplication::processEvents();
     }
-    QVERIFY(storm->wait(60000));
-    delete storm;
+    storm.join();
     QVERIFY(drainWorker());
     for (int h = 100; h < 104; ++h)
         ZuSimDetachDevice(h, 0);

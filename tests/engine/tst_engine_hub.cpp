@@ -6,6 +6,7 @@
 #include <QtTest>
 
 #include <functional>
+#include <thread>
 
 // The hub: exactly the 45 signals receivers connect to by name, the notify functions
 // that emit them, and queued delivery in emission order from other threads.
@@ -157,7 +158,7 @@ void TestEngineHub::queuedDeliveryKeepsOrder()
     }
     expected << QStringLiteral("b20:0");
 
-    QThread *emitter = QThread::create([] {
+    std::thread emitter([] {
         for (int i = 0; i < 200; ++i) {
             NotifyBackupDevData(66, i);
             if (i % 3 == 0)
@@ -165,9 +166,7 @@ void TestEngineHub::queuedDeliveryKeepsOrder()
         }
         NotifyBackupDevData(20, 0);
     });
-    emitter->start();
-    QVERIFY(emitter->wait(30000));
-    delete emitter;
+    emitter.join();
     // Nothing ran inside the emitting thread: every slot waits for this event loop.
     QVERIFY(recorder.events.isEmpty());
     QTRY_COMPARE(recorder.events.size(), expected.size());
@@ -181,13 +180,11 @@ void TestEngineHub::arrivalThenRemovalArriveInOrder()
     Recorder recorder;
     connect(hub, &CTaskCallback::singalDevConnToPC, &recorder, &Recorder::onArrive);
     connect(hub, &CTaskCallback::singalDevDisconnFromPC, &recorder, &Recorder::onLeave);
-    QThread *library = QThread::create([] {
+    std::thread library([] {
         NotifyDevConnToPC(-1, nullptr);
         NotifyDevDisconnFromPC(-1, nullptr);
     });
-    library->start();
-    QVERIFY(library->wait(30000));
-    delete library;
+    library.join();
     QTRY_COMPARE(recorder.events.size(), 2);
     QCOMPARE(recorder.events, QStringList({"arrive", "leave:18446744073709551615"}));
 }

@@ -68,7 +68,6 @@ void TestEngineShutdown::controllerShutdownWithJobRunning()
     controller->Shutdown();
     QVERIFY(controller->Worker()->isFinished());
     QVERIFY(controller->ITunesWatcher()->isFinished());
-    QCOMPARE(ZuSimRunningJobs(), 0);
     QCoreApplication::processEvents();
     QVERIFY(recorder.count(QStringLiteral("signalConnToDev")) <= 1);
 

@@ -2,30 +2,32 @@
 #include "CtrlThread.h"
 #include "Task.h"
 
-#include <QMutex>
-#include <QSemaphore>
+#include "TestSemaphore.h"
+
 #include <QThread>
 #include <QtTest>
 
 #include <atomic>
+#include <thread>
+#include <mutex>
 
 namespace {
 
 // What the worker did, in order, from whichever thread it ran on.
 struct Journal
 {
-    QMutex mutex;
+    std::mutex mutex;
     QStringList lines;
     QSet<QThread *> threads;
     void add(const QString &line)
     {
-        QMutexLocker locker(&mutex);
+        std::lock_guard<std::mutex> locker(mutex);
         lines << line;
         threads.insert(QThread::currentThread());
     }
     QStringList snapshot()
     {
-        QMutexLocker locker(&mutex);
+        std::lock_guard<std::mutex> locker(mutex);
         return lines;
     }
 };
@@ -33,7 +35,7 @@ struct Journal
 class RecordingProcess : public CProcessTask
 {
 public:
-    RecordingProcess(Journal *journal, int id, QSemaphore *gate, std::atomic<int> *destroyed)
+    RecordingProcess(Journal *journal, int id, TestSemaphore *gate, std::atomic<int> *destroyed)
         : m_journal(journal), m_id(id), m_gate(gate), m_destroyed(destroyed)
     {
     }
@@ -54,7 +56,7 @@ public:
 private:
     Journal *m_journal;
     int m_id;
-    QSemaphore *m_gate;
+    TestSemaphore *m_gate;
     std::atomic<int> *m_destroyed;
 };
 
@@ -72,7 +74,7 @@ private:
 class RecordingTask : public CTask
 {
 public:
-    RecordingTask(Journal *journal, int id, QSemaphore *gate = nullptr,
+    RecordingTask(Journal *journal, int id, TestSemaphore *gate = nullptr,
                   std::atomic<int> *destroyed = nullptr, bool withCallback = false)
     {
         SetProcess(new RecordingProcess(journal, id, gate, destroyed));
@@ -95,14 +97,14 @@ private:
 class SignalTask : public CTask
 {
 public:
-    explicit SignalTask(QSemaphore *done)
+    explicit SignalTask(TestSemaphore *done)
     {
         class Release : public CProcessTask
         {
         public:
-            explicit Release(QSemaphore *s) : m_s(s) {}
+            explicit Release(TestSemaphore *s) : m_s(s) {}
             void Process() override { m_s->release(); }
-            QSemaphore *m_s;
+            TestSemaphore *m_s;
         };
         SetProcess(new Release(done));
     }
@@ -128,7 +130,7 @@ void TestEngineWorker::hundredTasksRunInOrderOnOneThread()
 {
     Journal journal;
     CCtrlThread worker;
-    QSemaphore done;
+    TestSemaphore done;
     for (int i = 0; i < 100; ++i)
         worker.PostTask(new RecordingTask(&journal, i));
     worker.PostTask(new SignalTask(&done));
@@ -147,8 +149,8 @@ void TestEngineWorker::taskWaitsWhileAJobRuns()
 {
     Journal journal;
     CCtrlThread worker;
-    QSemaphore gate;
-    QSemaphore done;
+    TestSemaphore gate;
+    TestSemaphore done;
     worker.PostTask(new RecordingTask(&journal, 1, &gate));
     QTRY_VERIFY(journal.snapshot().contains(QStringLiteral("start 1")));
     worker.PostTask(new RecordingTask(&journal, 2));
@@ -166,7 +168,7 @@ void TestEngineWorker::emptyTaskRunsWithoutEffect()
 {
     std::atomic<int> deleted{0};
     CCtrlThread worker;
-    QSemaphore done;
+    TestSemaphore done;
     auto *task = new EmptyTask(&deleted);
     QVERIFY(!task->HasWork());
     worker.PostTask(task);
@@ -179,7 +181,7 @@ void TestEngineWorker::taskDeletesProcessBeforeCallback()
 {
     Journal journal;
     CCtrlThread worker;
-    QSemaphore done;
+    TestSemaphore done;
     worker.PostTask(new RecordingTask(&journal, 7, nullptr, nullptr, true));
     worker.PostTask(new SignalTask(&done));
     QVERIFY(done.tryAcquire(1, 30000));
@@ -192,7 +194,7 @@ void TestEngineWorker::spuriousWakeLeavesWorkerWaiting()
     // A null task is refused; the worker keeps waiting and still serves the next one.
     CCtrlThread worker;
     worker.PostTask(nullptr);
-    QSemaphore done;
+    TestSemaphore done;
     worker.PostTask(new SignalTask(&done));
     QVERIFY(done.tryAcquire(1, 30000));
     QVERIFY(worker.isRunning());
@@ -215,20 +217,18 @@ void TestEngineWorker::shutdownWithJobRunningDropsQueue()
 {
     Journal journal;
     std::atomic<int> destroyed{0};
-    QSemaphore gate;
+    TestSemaphore gate;
     auto *worker = new CCtrlThread;
     worker->PostTask(new RecordingTask(&journal, 1, &gate, &destroyed));
     QTRY_VERIFY(journal.snapshot().contains(QStringLiteral("start 1")));
     for (int i = 2; i < 6; ++i)
         worker->PostTask(new RecordingTask(&journal, i, nullptr, &destroyed));
-    QThread *releaser = QThread::create([&gate] {
-        QThread::msleep(20);
+    std::thread releaser([&gate] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
         gate.release();
     });
-    releaser->start();
     delete worker; // joins: the running job finishes, the queued ones never start
-    releaser->wait();
-    delete releaser;
+    releaser.join();
     QCOMPARE(destroyed.load(), 5);
     const QStringList lines = journal.snapshot();
     QVERIFY(lines.contains(QStringLiteral("end 1")));
