@@ -3,6 +3,8 @@
 #include "ShellTestEnv.h"
 
 #include "DevConnectNullView.h"
+#include "DeviceConnectTipDialog.h"
+#include "DeviceNotConnectView.h"
 #include "EraseSafeConfirm.h"
 #include "MainView.h"
 #include "ProgramStart.h"
@@ -60,6 +62,8 @@ private slots:
     void connectionAnimationsRun();
     void helpDialogLinks_data();
     void helpDialogLinks();
+    void otherHelpViews_data();
+    void otherHelpViews();
 
 private:
     void showResultOn(int model);
@@ -397,6 +401,31 @@ void TestMainView::helpDialogLinks()
         QCOMPARE(url.path(), QStringLiteral("/support/technical-faq/"));
         QCOMPARE(url.host().endsWith(QLatin1String(".fr")), french);
     }
+}
+
+void TestMainView::otherHelpViews_data()
+{
+    QTest::addColumn<QString>("objectName");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("headline") << "label"
+                              << "Your iDevice is not recognized in Tekmaro Vesto Pro. Please try one of the "
+                                 "following alternative methods:";
+    QTest::newRow("method 1") << "labelDctt1" << "Reconnect your device or try another computer's USB port.";
+    QTest::newRow("method 2 caption") << "labelDcttt2" << "Method 2:";
+    QTest::newRow("method 3") << "labelDctt3" << "Use another USB cable (the original is best, if available).";
+}
+
+void TestMainView::otherHelpViews()
+{
+    QFETCH(QString, objectName);
+    QFETCH(QString, text);
+    DeviceConnectTipDialog dialog;
+    QCOMPARE(dialog.size(), QSize(596, 370));
+    QCOMPARE(dialog.findChild<QLabel *>(objectName)->text(), text);
+    // The empty page shows nothing at all.
+    DeviceNotConnectView page;
+    QVERIFY(page.findChild<QLabel *>(QStringLiteral("labelText"))->text().isEmpty());
+    QVERIFY(page.findChild<QLabel *>(QStringLiteral("labelImage"))->pixmap(Qt::ReturnByValue).isNull());
 }
 
 QTEST_MAIN(TestMainView)
