@@ -103,14 +103,27 @@ template <typename Pred>
 int removeWhere(QVector<ContentRecord>& records, Pred pred)
 {
     int removed = 0;
-    for (int i = records.size() - 1; i >= 0; --i) {
-        if (pred(records[i])) {
-            removed += 1 + descendants(records[i]);
-            records.remove(i);
+    QVector<ContentRecord> kept;
+    bool changed = false;
+    for (int i = 0; i < records.size(); ++i) {
+        if (pred(records.at(i))) {
+            if (!changed) {
+                // Rebuilt in one pass: removing one by one is quadratic.
+                kept.reserve(records.size());
+                for (int j = 0; j < i; ++j)
+                    kept.append(records.at(j));
+                changed = true;
+            }
+            removed += 1 + descendants(records.at(i));
             continue;
         }
-        removed += removeWhere(records[i].children, pred);
+        if (!records.at(i).children.isEmpty())
+            removed += removeWhere(records[i].children, pred);
+        if (changed)
+            kept.append(records.at(i));
     }
+    if (changed)
+        records.swap(kept);
     return removed;
 }
 

@@ -84,8 +84,12 @@ QString MediaCache::picture(const QString& kind, quint64 seed, int width, int he
     const QString path = Simulator::instance().cacheFolder()
         + QStringLiteral("zudriver/%1_%2x%3_%4.png").arg(kind).arg(width).arg(height).arg(variant);
     std::lock_guard<std::mutex> lock(m_mutex);
-    if (QFileInfo::exists(path) || drawPicture(path, kind, variant, width, height))
+    if (m_written.contains(path))
         return path;
+    if (QFileInfo::exists(path) || drawPicture(path, kind, variant, width, height)) {
+        m_written.insert(path);
+        return path;
+    }
     return QString();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <mutex>
+#include <QSet>
 #include <QString>
 
 // Writes the small images that stand for media on the simulated device
@@ -36,4 +37,5 @@ private:
     bool drawPicture(const QString& path, const QString& kind, quint64 seed, int width, int height);
 
     std::mutex m_mutex;
+    QSet<QString> m_written; // files known to exist, so big loads skip the stat
 };
