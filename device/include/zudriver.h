@@ -725,8 +725,9 @@ class IBaseDevice {
     // Reports ZU_NOTIFY_CONNECTED, ZU_NOTIFY_NEED_TRUST or a failure code.
     virtual IDeviceJob* Connect(CCallBack* callback) = 0;
     virtual int Reserved1() = 0;
-    // The same record as GetDeviceInfo; a copy owned by the device, refreshed
-    // by each call.
+    // The same record as GetDeviceInfo, in a buffer of its own (the connect
+    // callback reads it on a library thread while the GUI thread may read
+    // the other). Each call refreshes it; call from one thread at a time.
     virtual int GetBaseInfo(DeviceInfo** out) = 0;
     virtual int Reserved3() = 0;
     // Getters return 0 and set *out, or return -1 and set *out to null.
@@ -738,6 +739,8 @@ class IBaseDevice {
     virtual bool IsFindMyIPhoneOn() = 0;
     virtual bool IsBackupEncrypted() = 0;
     virtual bool IsLocked() = 0;
+    // The device's record, refreshed by each call (free space follows what
+    // the jobs did). Call from one thread at a time.
     virtual int GetDeviceInfo(DeviceInfo** out) = 0;
     virtual int GetStorageFilesCategory(ICleanCategory** out) = 0;
     virtual int GetPhotoCachesCategory(ICleanCategory** out) = 0;
