@@ -6,8 +6,10 @@
 // Reproduce:
 //   cmake -S . -B build -G Ninja && cmake --build build --target bench_widget_lists skins
 //   QT_QPA_PLATFORM=offscreen build/tools/bin/bench_widget_lists [rows ...]
+//   ... bench_widget_lists --chunk 1000 [rows ...]
 // It prints milliseconds per step and per 1,000 rows; a linear step keeps the
-// per-1,000 figure about the same from one size to the next.
+// per-1,000 figure about the same from one size to the next. With --chunk N the
+// fills return to the event loop every N rows, as a page filling in slices would.
 
 #include "AppStyle.h"
 #include "CStrangeCheckbox.h"
@@ -24,6 +26,14 @@
 #include <memory>
 
 namespace {
+
+int g_chunk = 0; // rows between event-loop turns while filling; 0: never
+
+void maybeProcessEvents(int row)
+{
+    if (g_chunk > 0 && (row + 1) % g_chunk == 0)
+        QCoreApplication::processEvents();
+}
 
 QTextStream &out()
 {
@@ -66,6 +76,7 @@ void benchTable(int rows)
         table.setItem(r, 1, new QTableWidgetItem(QStringLiteral("IMG_%1.JPG").arg(r)));
         table.setItem(r, 2, new QTableWidgetItem(QStringLiteral("%1.00KB").arg(r % 977)));
         boxes.append(box);
+        maybeProcessEvents(r);
     }
     line.reset(new ZuLineDelegate(&table));
     table.setItemDelegate(line.get());
@@ -110,11 +121,12 @@ void benchTree(int rows)
     tree.addTopLevelItems(items);
     QList<CStrangeCheckbox *> boxes;
     boxes.reserve(rows);
-    for (QTreeWidgetItem *item : qAsConst(items)) {
+    for (int r = 0; r < rows; ++r) {
         auto *box = new CStrangeCheckbox;
         box->setCheckState(1);
-        tree.setItemWidget(item, 0, box);
+        tree.setItemWidget(items.at(r), 0, box);
         boxes.append(box);
+        maybeProcessEvents(r);
     }
     report("tree fill", rows, timer.elapsed());
 
@@ -145,14 +157,19 @@ int main(int argc, char *argv[])
     initAppStyle();
 
     QList<int> sizes;
-    for (const QString &arg : app.arguments().mid(1))
-        if (arg.toInt() > 0)
-            sizes.append(arg.toInt());
+    const QStringList args = app.arguments().mid(1);
+    for (int i = 0; i < args.size(); ++i) {
+        if (args.at(i) == QLatin1String("--chunk") && i + 1 < args.size())
+            g_chunk = args.at(++i).toInt();
+        else if (args.at(i).toInt() > 0)
+            sizes.append(args.at(i).toInt());
+    }
     if (sizes.isEmpty())
         sizes = {10000, 100000};
 
     for (int rows : qAsConst(sizes)) {
-        out() << "rows: " << rows << '\n';
+        out() << "rows: " << rows << (g_chunk > 0 ? QStringLiteral(", event loop every %1 rows").arg(g_chunk) : QString())
+              << '\n';
         benchTable(rows);
         benchTree(rows);
     }
