@@ -59,6 +59,37 @@
     </message>
 </context>
 <context>
+    <name>DeviceConnectTipDialog</name>
+    <message>
+        <source>Your iDevice is not recognized in Tekmaro Vesto Pro. Please try one of the following alternative methods:</source>
+        <translation>Your iDevice is not recognized in Tekmaro Vesto Pro. Please try one of the following alternative methods:</translation>
+    </message>
+    <message>
+        <source>Method 1:</source>
+        <translation>Method 1:</translation>
+    </message>
+    <message>
+        <source>Method 2:</source>
+        <translation>Method 2:</translation>
+    </message>
+    <message>
+        <source>Method 3:</source>
+        <translation>Method 3:</translation>
+    </message>
+    <message>
+        <source>Reconnect your device or try another computer's USB port.</source>
+        <translation>Reconnect your device or try another computer's USB port.</translation>
+    </message>
+    <message>
+        <source>For Desktop computer, please use the USB ports on the back of your computer case.</source>
+        <translation>For Desktop computer, please use the USB ports on the back of your computer case.</translation>
+    </message>
+    <message>
+        <source>Use another USB cable (the original is best, if available).</source>
+        <translation>Use another USB cable (the original is best, if available).</translation>
+    </message>
+</context>
+<context>
     <name>DeviceInfoWidget</name>
     <message>
         <source>DeviceInfoWidget</source>

@@ -59,6 +59,37 @@
     </message>
 </context>
 <context>
+    <name>DeviceConnectTipDialog</name>
+    <message>
+        <source>Your iDevice is not recognized in Tekmaro Vesto Pro. Please try one of the following alternative methods:</source>
+        <translation>Votre appareil n'est pas reconnu par Tekmaro Vesto Pro. Essayez l'une des méthodes suivantes :</translation>
+    </message>
+    <message>
+        <source>Method 1:</source>
+        <translation>Méthode 1 :</translation>
+    </message>
+    <message>
+        <source>Method 2:</source>
+        <translation>Méthode 2 :</translation>
+    </message>
+    <message>
+        <source>Method 3:</source>
+        <translation>Méthode 3 :</translation>
+    </message>
+    <message>
+        <source>Reconnect your device or try another computer's USB port.</source>
+        <translation>Rebranchez votre appareil ou essayez un autre port USB de l'ordinateur.</translation>
+    </message>
+    <message>
+        <source>For Desktop computer, please use the USB ports on the back of your computer case.</source>
+        <translation>Sur un ordinateur de bureau, utilisez les ports USB à l'arrière du boîtier.</translation>
+    </message>
+    <message>
+        <source>Use another USB cable (the original is best, if available).</source>
+        <translation>Utilisez un autre câble USB (de préférence le câble d'origine, si vous l'avez).</translation>
+    </message>
+</context>
+<context>
     <name>DeviceInfoWidget</name>
     <message>
         <source>DeviceInfoWidget</source>
