@@ -81,20 +81,19 @@ bool Simulator::loadFixture(const QString& path)
     const QFileInfo info(path);
     bool reuse = false;
     {
-        // Tests reset to the same fixture many times: parse it once.
         std::lock_guard<std::mutex> lock(m_mutex);
-        if (m_parsedPath == path && info.exists() && m_parsedStamp == info.lastModified()
-            && m_parsedSize == info.size()) {
-            loaded = m_parsed;
+        auto it = m_parsed.constFind(path);
+        if (it != m_parsed.cend() && info.exists() && it->stamp == info.lastModified()
+            && it->size == info.size()) {
+            loaded = it->fixture;
             reuse = true;
         }
     }
     if (!reuse && Fixture::load(path, &loaded, &error)) {
         std::lock_guard<std::mutex> lock(m_mutex);
-        m_parsed = loaded;
-        m_parsedPath = path;
-        m_parsedStamp = info.lastModified();
-        m_parsedSize = info.size();
+        if (m_parsed.size() > 8)
+            m_parsed.clear();
+        m_parsed.insert(path, Parsed{loaded, info.lastModified(), info.size()});
         reuse = true;
     }
     if (!reuse) {

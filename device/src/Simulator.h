@@ -4,6 +4,7 @@
 
 #include <mutex>
 #include <QDateTime>
+#include <QHash>
 #include <QString>
 
 #include <atomic>
@@ -58,10 +59,14 @@ private:
 
     mutable std::mutex m_mutex;
     Fixture m_fixture;
-    Fixture m_parsed;           // the last file parsed, reused while unchanged
-    QString m_parsedPath;
-    QDateTime m_parsedStamp;
-    qint64 m_parsedSize = -1;
+    // Files parsed so far, reused while unchanged: tests switch between a
+    // fixture of their own and the shipped one many times.
+    struct Parsed {
+        Fixture fixture;
+        QDateTime stamp;
+        qint64 size = -1;
+    };
+    QHash<QString, Parsed> m_parsed;
     bool m_hasFixture = false;
     QString m_fixturePath;
     QString m_lastError;
