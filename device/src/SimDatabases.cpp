@@ -102,6 +102,139 @@ IDeviceJob* SimDatabaseBase<View>::eraseDeletedJob(CCallBack* callback)
 }
 
 // ---------------------------------------------------------------------------
+// Plain item databases
+
+namespace {
+
+void buildContact(const ContentRecord& record, ContactItem* item, ItemArena& arena)
+{
+    item->firstName = utf8(record, "firstName");
+    item->lastName = utf8(record, "lastName");
+    item->organization = utf8(record, "organization");
+    item->deleted = record.deleted ? 1 : 0;
+    const QJsonArray phones = record.fields.value(QStringLiteral("phones")).toArray();
+    for (int i = 0; i < phones.size(); ++i) {
+        ContactPhone* phone = arena.make<ContactPhone>();
+        phone->propertyType = 3;
+        phone->labelType = i == 0 ? 1 : 2; // mobile, then home
+        phone->number = phones.at(i).toString().toStdString();
+        item->phones.push_back(phone);
+    }
+}
+
+void buildCall(const ContentRecord& record, CallLogItem* item, ItemArena&)
+{
+    item->number = utf8(record, "number");
+    item->time = static_cast<uint32_t>(record.number("time"));
+    item->duration = static_cast<int32_t>(record.number("duration"));
+    item->callType = static_cast<int32_t>(record.number("callType"));
+    item->deleted = record.deleted ? 1 : 0;
+}
+
+void buildHistory(const ContentRecord& record, SafariHistoryItem* item, ItemArena&)
+{
+    item->title = utf8(record, "title");
+    item->url = utf8(record, "url");
+    item->deleted = record.deleted ? 1 : 0;
+}
+
+void buildCookie(const ContentRecord& record, SafariCookieItem* item, ItemArena&)
+{
+    item->size = static_cast<int32_t>(record.number("size"));
+    item->created = record.real("created");
+    item->expires = record.real("expires");
+    item->domain = utf8(record, "domain");
+    item->name = utf8(record, "name");
+    item->path = utf8(record, "path");
+}
+
+void buildCacheEntry(const ContentRecord& record, SafariCacheItem* item, ItemArena& arena)
+{
+    item->entryId = static_cast<int32_t>(record.handle & 0x7fffffff);
+    item->version = 1;
+    item->size = static_cast<int32_t>(record.number("size"));
+    item->address = utf8(record, "address");
+    const QJsonArray files = record.fields.value(QStringLiteral("files")).toArray();
+    for (int i = 0; i < files.size(); ++i) {
+        SafariCacheFile* file = arena.make<SafariCacheFile>();
+        file->number = i;
+        file->path = files.at(i).toString().toStdWString();
+        item->files.push_back(file);
+    }
+}
+
+void buildEvent(const ContentRecord& record, CalendarItem* item, ItemArena&)
+{
+    item->calendarName = utf8(record, "calendar");
+    item->itemKind = record.flag("reminder") ? 1 : 0;
+    item->description = utf8(record, "description");
+    item->endTime = record.number("end");
+    item->location = utf8(record, "location");
+    item->startTime = record.number("start");
+    item->url = utf8(record, "url");
+    item->title = utf8(record, "title");
+    item->allDay = record.flag("allDay") ? 1 : 0;
+    item->deleted = record.deleted ? 1 : 0;
+}
+
+void buildBookmark(const ContentRecord& record, BookmarkItem* item, ItemArena&)
+{
+    item->url = utf8(record, "url");
+    item->title = utf8(record, "title");
+    item->deleted = record.deleted ? 1 : 0;
+}
+
+void buildVoiceMemo(const ContentRecord& record, VoiceMemoItem* item, ItemArena&)
+{
+    item->title = utf8(record, "title");
+    item->path = MediaCache::instance().audio(record.handle).toStdString();
+    item->duration = record.number("duration");
+    item->size = record.size;
+    item->deleted = record.deleted ? 1 : 0;
+}
+
+} // namespace
+
+template <typename Interface, typename Item>
+IDeviceJob* SimListDatabase<Interface, Item>::Load(CCallBack* callback)
+{
+    const QString kind = this->m_kind;
+    const Build build = m_build;
+    return this->loadJob(callback, [kind, build](const DeviceContent& content, ItemView<Item>& view) {
+        for (const ContentRecord& record : content.list(kind)) {
+            Item* item = view.arena.template make<Item>();
+            item->handle = record.handle;
+            build(record, item, view.arena);
+            view.items.push_back(item);
+        }
+    });
+}
+
+template <typename Interface, typename Item>
+int SimListDatabase<Interface, Item>::GetCount()
+{
+    return static_cast<int>(this->view()->items.size());
+}
+
+template <typename Interface, typename Item>
+Item* SimListDatabase<Interface, Item>::GetItem(int index)
+{
+    return at(this->view()->items, index);
+}
+
+template <typename Interface, typename Item>
+IDeviceJob* SimListDatabase<Interface, Item>::EraseDeleted(CCallBack* callback)
+{
+    return this->eraseDeletedJob(callback);
+}
+
+template <typename Interface, typename Item>
+IDeviceJob* SimListDatabase<Interface, Item>::EraseItems(ZuHandleList ids, CCallBack* callback)
+{
+    return this->eraseHandlesJob(std::move(ids), callback);
+}
+
+// ---------------------------------------------------------------------------
 // Messages
 
 class SimSmsMessage final : public ISmsMessage {
@@ -208,83 +341,6 @@ IDeviceJob* SimSmsDatabase::EraseAttachments(ZuHandleList ids, CCallBack* callba
 }
 
 // ---------------------------------------------------------------------------
-// Contacts and calls
-
-IDeviceJob* SimContactDatabase::Load(CCallBack* callback)
-{
-    return loadJob(callback, [](const DeviceContent& content, ItemView<ContactItem>& view) {
-        for (const ContentRecord& record : content.list(QStringLiteral("contacts"))) {
-            ContactItem* item = view.arena.make<ContactItem>();
-            item->handle = record.handle;
-            item->firstName = utf8(record, "firstName");
-            item->lastName = utf8(record, "lastName");
-            item->organization = utf8(record, "organization");
-            item->deleted = record.deleted ? 1 : 0;
-            const QJsonArray phones = record.fields.value(QStringLiteral("phones")).toArray();
-            for (int i = 0; i < phones.size(); ++i) {
-                ContactPhone* phone = view.arena.make<ContactPhone>();
-                phone->propertyType = 3;
-                phone->labelType = i == 0 ? 1 : 2; // mobile, then home
-                phone->number = phones.at(i).toString().toStdString();
-                item->phones.push_back(phone);
-            }
-            view.items.push_back(item);
-        }
-    });
-}
-
-int SimContactDatabase::GetCount()
-{
-    return static_cast<int>(view()->items.size());
-}
-
-ContactItem* SimContactDatabase::GetItem(int index)
-{
-    return at(view()->items, index);
-}
-
-IDeviceJob* SimContactDatabase::EraseDeleted(CCallBack* callback)
-{
-    return eraseDeletedJob(callback);
-}
-
-IDeviceJob* SimCallLogDatabase::Load(CCallBack* callback)
-{
-    return loadJob(callback, [](const DeviceContent& content, ItemView<CallLogItem>& view) {
-        for (const ContentRecord& record : content.list(QStringLiteral("calls"))) {
-            CallLogItem* item = view.arena.make<CallLogItem>();
-            item->handle = record.handle;
-            item->number = utf8(record, "number");
-            item->time = static_cast<uint32_t>(record.number("time"));
-            item->duration = static_cast<int32_t>(record.number("duration"));
-            item->callType = static_cast<int32_t>(record.number("callType"));
-            item->deleted = record.deleted ? 1 : 0;
-            view.items.push_back(item);
-        }
-    });
-}
-
-int SimCallLogDatabase::GetCount()
-{
-    return static_cast<int>(view()->items.size());
-}
-
-CallLogItem* SimCallLogDatabase::GetItem(int index)
-{
-    return at(view()->items, index);
-}
-
-IDeviceJob* SimCallLogDatabase::EraseDeleted(CCallBack* callback)
-{
-    return eraseDeletedJob(callback);
-}
-
-IDeviceJob* SimCallLogDatabase::EraseItems(ZuHandleList ids, CCallBack* callback)
-{
-    return eraseHandlesJob(std::move(ids), callback);
-}
-
-// ---------------------------------------------------------------------------
 // Notes
 
 IDeviceJob* SimNoteDatabase::Load(CCallBack* callback)
@@ -342,124 +398,7 @@ IDeviceJob* SimNoteDatabase::EraseAttachments(ZuHandleList ids, CCallBack* callb
 }
 
 // ---------------------------------------------------------------------------
-// Safari
-
-IDeviceJob* SimSafariHistoryDatabase::Load(CCallBack* callback)
-{
-    return loadJob(callback, [](const DeviceContent& content, ItemView<SafariHistoryItem>& view) {
-        for (const ContentRecord& record : content.list(QStringLiteral("safariHistory"))) {
-            SafariHistoryItem* item = view.arena.make<SafariHistoryItem>();
-            item->handle = record.handle;
-            item->title = utf8(record, "title");
-            item->url = utf8(record, "url");
-            item->deleted = record.deleted ? 1 : 0;
-            view.items.push_back(item);
-        }
-    });
-}
-
-int SimSafariHistoryDatabase::GetCount()
-{
-    return static_cast<int>(view()->items.size());
-}
-
-SafariHistoryItem* SimSafariHistoryDatabase::GetItem(int index)
-{
-    return at(view()->items, index);
-}
-
-IDeviceJob* SimSafariHistoryDatabase::EraseDeleted(CCallBack* callback)
-{
-    return eraseDeletedJob(callback);
-}
-
-IDeviceJob* SimSafariHistoryDatabase::EraseItems(ZuHandleList ids, CCallBack* callback)
-{
-    return eraseHandlesJob(std::move(ids), callback);
-}
-
-IDeviceJob* SimSafariCookieDatabase::Load(CCallBack* callback)
-{
-    return loadJob(callback, [](const DeviceContent& content, ItemView<SafariCookieItem>& view) {
-        for (const ContentRecord& record : content.list(QStringLiteral("safariCookies"))) {
-            SafariCookieItem* item = view.arena.make<SafariCookieItem>();
-            item->handle = record.handle;
-            item->size = static_cast<int32_t>(record.number("size"));
-            item->created = record.real("created");
-            item->expires = record.real("expires");
-            item->domain = utf8(record, "domain");
-            item->name = utf8(record, "name");
-            item->path = utf8(record, "path");
-            view.items.push_back(item);
-        }
-    });
-}
-
-int SimSafariCookieDatabase::GetCount()
-{
-    return static_cast<int>(view()->items.size());
-}
-
-SafariCookieItem* SimSafariCookieDatabase::GetItem(int index)
-{
-    return at(view()->items, index);
-}
-
-IDeviceJob* SimSafariCookieDatabase::EraseDeleted(CCallBack* callback)
-{
-    return eraseDeletedJob(callback);
-}
-
-IDeviceJob* SimSafariCookieDatabase::EraseItems(ZuHandleList ids, CCallBack* callback)
-{
-    return eraseHandlesJob(std::move(ids), callback);
-}
-
-IDeviceJob* SimSafariCacheDatabase::Load(CCallBack* callback)
-{
-    return loadJob(callback, [](const DeviceContent& content, ItemView<SafariCacheItem>& view) {
-        int entry = 0;
-        for (const ContentRecord& record : content.list(QStringLiteral("safariCache"))) {
-            SafariCacheItem* item = view.arena.make<SafariCacheItem>();
-            item->handle = record.handle;
-            item->entryId = ++entry;
-            item->version = 1;
-            item->size = static_cast<int32_t>(record.number("size"));
-            item->address = utf8(record, "address");
-            const QJsonArray files = record.fields.value(QStringLiteral("files")).toArray();
-            for (int i = 0; i < files.size(); ++i) {
-                SafariCacheFile* file = view.arena.make<SafariCacheFile>();
-                file->number = i;
-                file->path = files.at(i).toString().toStdWString();
-                item->files.push_back(file);
-            }
-            view.items.push_back(item);
-        }
-    });
-}
-
-int SimSafariCacheDatabase::GetCount()
-{
-    return static_cast<int>(view()->items.size());
-}
-
-SafariCacheItem* SimSafariCacheDatabase::GetItem(int index)
-{
-    return at(view()->items, index);
-}
-
-IDeviceJob* SimSafariCacheDatabase::EraseDeleted(CCallBack* callback)
-{
-    return eraseDeletedJob(callback);
-}
-
-IDeviceJob* SimSafariCacheDatabase::EraseItems(ZuHandleList ids, CCallBack* callback)
-{
-    return eraseHandlesJob(std::move(ids), callback);
-}
-
-// ---------------------------------------------------------------------------
-// Photos, calendar, bookmarks, voice memos
+// Photos
 
 IDeviceJob* SimPhotoDatabase::Load(CCallBack* callback)
 {
@@ -499,102 +438,6 @@ int SimPhotoDatabase::GetItem(PhotoItem** out, int index)
 IDeviceJob* SimPhotoDatabase::EraseItems(ZuHandleList ids, CCallBack* callback)
 {
     return eraseHandlesJob(std::move(ids), callback);
-}
-
-IDeviceJob* SimCalendarDatabase::Load(CCallBack* callback)
-{
-    return loadJob(callback, [](const DeviceContent& content, ItemView<CalendarItem>& view) {
-        for (const ContentRecord& record : content.list(QStringLiteral("calendar"))) {
-            CalendarItem* item = view.arena.make<CalendarItem>();
-            item->handle = record.handle;
-            item->calendarName = utf8(record, "calendar");
-            item->itemKind = record.flag("reminder") ? 1 : 0;
-            item->description = utf8(record, "description");
-            item->endTime = record.number("end");
-            item->location = utf8(record, "location");
-            item->startTime = record.number("start");
-            item->url = utf8(record, "url");
-            item->title = utf8(record, "title");
-            item->allDay = record.flag("allDay") ? 1 : 0;
-            item->deleted = record.deleted ? 1 : 0;
-            view.items.push_back(item);
-        }
-    });
-}
-
-int SimCalendarDatabase::GetCount()
-{
-    return static_cast<int>(view()->items.size());
-}
-
-CalendarItem* SimCalendarDatabase::GetItem(int index)
-{
-    return at(view()->items, index);
-}
-
-IDeviceJob* SimCalendarDatabase::EraseDeleted(CCallBack* callback)
-{
-    return eraseDeletedJob(callback);
-}
-
-IDeviceJob* SimBookmarkDatabase::Load(CCallBack* callback)
-{
-    return loadJob(callback, [](const DeviceContent& content, ItemView<BookmarkItem>& view) {
-        for (const ContentRecord& record : content.list(QStringLiteral("bookmarks"))) {
-            BookmarkItem* item = view.arena.make<BookmarkItem>();
-            item->handle = record.handle;
-            item->url = utf8(record, "url");
-            item->title = utf8(record, "title");
-            item->deleted = record.deleted ? 1 : 0;
-            view.items.push_back(item);
-        }
-    });
-}
-
-int SimBookmarkDatabase::GetCount()
-{
-    return static_cast<int>(view()->items.size());
-}
-
-BookmarkItem* SimBookmarkDatabase::GetItem(int index)
-{
-    return at(view()->items, index);
-}
-
-IDeviceJob* SimBookmarkDatabase::EraseDeleted(CCallBack* callback)
-{
-    return eraseDeletedJob(callback);
-}
-
-IDeviceJob* SimVoiceMemoDatabase::Load(CCallBack* callback)
-{
-    return loadJob(callback, [](const DeviceContent& content, ItemView<VoiceMemoItem>& view) {
-        for (const ContentRecord& record : content.list(QStringLiteral("voiceMemos"))) {
-            VoiceMemoItem* item = view.arena.make<VoiceMemoItem>();
-            item->handle = record.handle;
-            item->title = utf8(record, "title");
-            item->path = MediaCache::instance().audio(record.handle).toStdString();
-            item->duration = record.number("duration");
-            item->size = record.size;
-            item->deleted = record.deleted ? 1 : 0;
-            view.items.push_back(item);
-        }
-    });
-}
-
-int SimVoiceMemoDatabase::GetCount()
-{
-    return static_cast<int>(view()->items.size());
-}
-
-VoiceMemoItem* SimVoiceMemoDatabase::GetItem(int index)
-{
-    return at(view()->items, index);
-}
-
-IDeviceJob* SimVoiceMemoDatabase::EraseDeleted(CCallBack* callback)
-{
-    return eraseDeletedJob(callback);
 }
 
 // ---------------------------------------------------------------------------
@@ -927,10 +770,13 @@ IWeChatAccount* SimWeChatDatabase::FindAccount(ZuHandle handle)
 // ---------------------------------------------------------------------------
 
 SimPrivacyDataManager::SimPrivacyDataManager(SimDevice* device)
-    : m_device(device), m_sms(device), m_contacts(device), m_calls(device), m_notes(device),
-      m_photos(device), m_calendar(device), m_bookmarks(device), m_whatsapp(device),
-      m_voiceMemos(device), m_history(device), m_wechat(device), m_kik(device), m_cookies(device),
-      m_cache(device), m_viber(device)
+    : m_device(device), m_sms(device), m_contacts(device, "contacts", buildContact),
+      m_calls(device, "calls", buildCall), m_notes(device), m_photos(device),
+      m_calendar(device, "calendar", buildEvent), m_bookmarks(device, "bookmarks", buildBookmark),
+      m_whatsapp(device), m_voiceMemos(device, "voiceMemos", buildVoiceMemo),
+      m_history(device, "safariHistory", buildHistory), m_wechat(device), m_kik(device),
+      m_cookies(device, "safariCookies", buildCookie), m_cache(device, "safariCache", buildCacheEntry),
+      m_viber(device)
 {
 }
 

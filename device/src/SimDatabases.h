@@ -70,6 +70,36 @@ struct ItemView {
     std::vector<Item*> items;
 };
 
+// A database of plain items (contacts, calls, Safari data, calendar,
+// bookmarks, voice memos): Load turns each record of the kind into an item.
+// EraseItems overrides the interface's operation where it has one.
+template <typename Interface, typename Item>
+class SimListDatabase final : public Interface, public SimDatabaseBase<ItemView<Item>> {
+public:
+    using Build = void (*)(const ContentRecord& record, Item* item, ItemArena& arena);
+
+    SimListDatabase(SimDevice* device, const char* kind, Build build)
+        : SimDatabaseBase<ItemView<Item>>(device, kind), m_build(build) {}
+    ~SimListDatabase() override = default;
+    IDeviceJob* Load(CCallBack* callback) override;
+    int GetCount() override;
+    Item* GetItem(int index) override;
+    IDeviceJob* EraseDeleted(CCallBack* callback) override;
+    IDeviceJob* EraseItems(ZuHandleList ids, CCallBack* callback);
+
+private:
+    Build m_build;
+};
+
+using SimContactDatabase = SimListDatabase<IContactDatabase, ContactItem>;
+using SimCallLogDatabase = SimListDatabase<ICallLogDatabase, CallLogItem>;
+using SimSafariHistoryDatabase = SimListDatabase<ISafariHistoryDatabase, SafariHistoryItem>;
+using SimSafariCookieDatabase = SimListDatabase<ISafariCookieDatabase, SafariCookieItem>;
+using SimSafariCacheDatabase = SimListDatabase<ISafariCacheDatabase, SafariCacheItem>;
+using SimCalendarDatabase = SimListDatabase<ICalendarDatabase, CalendarItem>;
+using SimBookmarkDatabase = SimListDatabase<IBookmarkDatabase, BookmarkItem>;
+using SimVoiceMemoDatabase = SimListDatabase<IVoiceMemoDatabase, VoiceMemoItem>;
+
 class SimSmsMessage;
 class SimSmsConversation;
 
@@ -92,27 +122,6 @@ public:
     IDeviceJob* EraseAttachments(ZuHandleList ids, CCallBack* callback) override;
 };
 
-class SimContactDatabase final : public IContactDatabase, public SimDatabaseBase<ItemView<ContactItem>> {
-public:
-    explicit SimContactDatabase(SimDevice* device) : SimDatabaseBase(device, "contacts") {}
-    ~SimContactDatabase() override = default;
-    IDeviceJob* Load(CCallBack* callback) override;
-    int GetCount() override;
-    ContactItem* GetItem(int index) override;
-    IDeviceJob* EraseDeleted(CCallBack* callback) override;
-};
-
-class SimCallLogDatabase final : public ICallLogDatabase, public SimDatabaseBase<ItemView<CallLogItem>> {
-public:
-    explicit SimCallLogDatabase(SimDevice* device) : SimDatabaseBase(device, "calls") {}
-    ~SimCallLogDatabase() override = default;
-    IDeviceJob* Load(CCallBack* callback) override;
-    int GetCount() override;
-    CallLogItem* GetItem(int index) override;
-    IDeviceJob* EraseDeleted(CCallBack* callback) override;
-    IDeviceJob* EraseItems(ZuHandleList ids, CCallBack* callback) override;
-};
-
 struct NoteView {
     ItemArena arena;
     std::vector<NoteItem*> items;
@@ -132,42 +141,6 @@ public:
     IDeviceJob* EraseAttachments(ZuHandleList ids, CCallBack* callback) override;
 };
 
-class SimSafariHistoryDatabase final : public ISafariHistoryDatabase,
-                                       public SimDatabaseBase<ItemView<SafariHistoryItem>> {
-public:
-    explicit SimSafariHistoryDatabase(SimDevice* device) : SimDatabaseBase(device, "safariHistory") {}
-    ~SimSafariHistoryDatabase() override = default;
-    IDeviceJob* Load(CCallBack* callback) override;
-    int GetCount() override;
-    SafariHistoryItem* GetItem(int index) override;
-    IDeviceJob* EraseDeleted(CCallBack* callback) override;
-    IDeviceJob* EraseItems(ZuHandleList ids, CCallBack* callback) override;
-};
-
-class SimSafariCookieDatabase final : public ISafariCookieDatabase,
-                                      public SimDatabaseBase<ItemView<SafariCookieItem>> {
-public:
-    explicit SimSafariCookieDatabase(SimDevice* device) : SimDatabaseBase(device, "safariCookies") {}
-    ~SimSafariCookieDatabase() override = default;
-    IDeviceJob* Load(CCallBack* callback) override;
-    int GetCount() override;
-    SafariCookieItem* GetItem(int index) override;
-    IDeviceJob* EraseDeleted(CCallBack* callback) override;
-    IDeviceJob* EraseItems(ZuHandleList ids, CCallBack* callback) override;
-};
-
-class SimSafariCacheDatabase final : public ISafariCacheDatabase,
-                                     public SimDatabaseBase<ItemView<SafariCacheItem>> {
-public:
-    explicit SimSafariCacheDatabase(SimDevice* device) : SimDatabaseBase(device, "safariCache") {}
-    ~SimSafariCacheDatabase() override = default;
-    IDeviceJob* Load(CCallBack* callback) override;
-    int GetCount() override;
-    SafariCacheItem* GetItem(int index) override;
-    IDeviceJob* EraseDeleted(CCallBack* callback) override;
-    IDeviceJob* EraseItems(ZuHandleList ids, CCallBack* callback) override;
-};
-
 class SimPhotoDatabase final : public IPhotoDatabase, public SimDatabaseBase<ItemView<PhotoItem>> {
 public:
     explicit SimPhotoDatabase(SimDevice* device) : SimDatabaseBase(device, "photos") {}
@@ -176,36 +149,6 @@ public:
     int GetCount() override;
     int GetItem(PhotoItem** out, int index) override;
     IDeviceJob* EraseItems(ZuHandleList ids, CCallBack* callback) override;
-};
-
-class SimCalendarDatabase final : public ICalendarDatabase, public SimDatabaseBase<ItemView<CalendarItem>> {
-public:
-    explicit SimCalendarDatabase(SimDevice* device) : SimDatabaseBase(device, "calendar") {}
-    ~SimCalendarDatabase() override = default;
-    IDeviceJob* Load(CCallBack* callback) override;
-    int GetCount() override;
-    CalendarItem* GetItem(int index) override;
-    IDeviceJob* EraseDeleted(CCallBack* callback) override;
-};
-
-class SimBookmarkDatabase final : public IBookmarkDatabase, public SimDatabaseBase<ItemView<BookmarkItem>> {
-public:
-    explicit SimBookmarkDatabase(SimDevice* device) : SimDatabaseBase(device, "bookmarks") {}
-    ~SimBookmarkDatabase() override = default;
-    IDeviceJob* Load(CCallBack* callback) override;
-    int GetCount() override;
-    BookmarkItem* GetItem(int index) override;
-    IDeviceJob* EraseDeleted(CCallBack* callback) override;
-};
-
-class SimVoiceMemoDatabase final : public IVoiceMemoDatabase, public SimDatabaseBase<ItemView<VoiceMemoItem>> {
-public:
-    explicit SimVoiceMemoDatabase(SimDevice* device) : SimDatabaseBase(device, "voiceMemos") {}
-    ~SimVoiceMemoDatabase() override = default;
-    IDeviceJob* Load(CCallBack* callback) override;
-    int GetCount() override;
-    VoiceMemoItem* GetItem(int index) override;
-    IDeviceJob* EraseDeleted(CCallBack* callback) override;
 };
 
 // A conversation of a chat app with its messages.
