@@ -4,7 +4,10 @@
 #include "GlobalData.h"
 #include "TaskCallback.h"
 
+#include <QMap>
 #include <QString>
+#include <QStringList>
+#include <QVector>
 
 #include <atomic>
 #include <memory>
@@ -36,6 +39,43 @@ public:
 
     // Posting. Without device number 0 nothing is built.
     bool PostConnectDevTask();
+
+    // Device jobs (ControllerJobs.cpp). Backup, restore and fill clear their stop bit
+    // before the task is handed over, so an earlier stop never stops a later job.
+    void PostBackupTask();
+    void PostRestoreTask(int restoreType);
+    void PostFillTask();
+    void PostEraseAllTask(int step); // 1, 2, 4 or 8
+    // Posts one scan per selected category (flags 1 junk, 2 temporary files, 4 photos,
+    // 8 large files, 16 apps); returns the number posted.
+    int PostOneKeyScan(int flags);
+    // One clean task, or for 0x10 one removal per checked app (each leaves the store's app
+    // list at once); returns the number posted.
+    int PostOneKeyClear(int code);
+    void PostLoadAppSizeTask(QStringList names);
+    // Record erases: mode 1 erases the given ids, other modes the kind's deleted records.
+    // The ids are read while posting.
+    void PostEraseSMSDataTask(int mode, const QVector<qint64> &ids);
+    void PostEraseCallLogDataTask(int mode, const QVector<qint64> &ids);
+    void PostEraseNoteDataTask(int mode, const QVector<qint64> &ids);
+    void PostEraseSMSAttachmentTask(int mode, const QVector<qint64> &ids);
+    void PostEraseNoteAttachmentTask(int mode, const QVector<qint64> &ids);
+    void PostEraseSafariHistoryDataTask(int mode, const QVector<qint64> &ids);
+    void PostEraseSafariCookieDataTask(int mode, const QVector<qint64> &ids);
+    void PostEraseSafariCacheDataTask(int mode, const QVector<qint64> &ids);
+    void PostErasePhotoAndVideoDataTask(int mode, const QVector<qint64> &ids);
+    void PostEraseWhatsAppDataTask(int mode, const QVector<qint64> &ids);
+    void PostEraseWhatsAppAttachmentDataTask(int mode, const QVector<qint64> &ids);
+    void PostEraseViberDataTask(int mode, const QVector<qint64> &ids);
+    void PostEraseKikDataTask(int mode, const QVector<qint64> &ids);
+    void PostEraseKikAttachmentDataTask(int mode, const QVector<qint64> &ids);
+    // One task per account with a non-empty list, in ascending account order; the batch
+    // emits signalEraseWeChatData once, after its last job. Returns the number posted.
+    int PostEraseWeChatDataTask(int mode, const QMap<qint64, QVector<qint64>> &accounts);
+    void PostEraseContactDataTask();
+    void PostEraseCalendarDataTask();
+    void PostEraseBookMarkDataTask();
+    void PostEraseVoiceMemoDataTask();
 
     // Record loads (ControllerLoad.cpp): each posts its kind's load task; the kind's load
     // signal follows unless a StopAll comes first.

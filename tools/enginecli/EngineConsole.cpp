@@ -2,7 +2,10 @@
 
 #include <Controller.h>
 #include <CtrlThread.h>
+#include <ScanRecords.h>
 #include <TaskCallback.h>
+
+#include <AppResultInfo.h>
 
 #include <QCoreApplication>
 #include <QMetaMethod>
@@ -102,7 +105,18 @@ void EngineConsole::onIntInt(int a, int b)
 
 void EngineConsole::onIntIntPointer(int a, int b, void *c)
 {
-    print(QStringLiteral("%1, %2, %3").arg(a).arg(b).arg(pointerText(c)));
+    // The one-key clean hands over heap records that the receiver owns.
+    QString item = QStringLiteral("null");
+    if (c && (a & 0x10)) {
+        auto *app = static_cast<AppResultInfo *>(c);
+        item = QStringLiteral("app \"%1\" size=%2").arg(app->name).arg(app->size);
+        delete app;
+    } else if (c) {
+        auto *record = static_cast<OneKeyItemRecord *>(c);
+        item = QStringLiteral("item \"%1\" size=%2").arg(record->m_name).arg(record->m_size);
+        delete record;
+    }
+    print(QStringLiteral("0x%1, %2, %3").arg(a, 0, 16).arg(b).arg(item));
 }
 
 void EngineConsole::readStdin()

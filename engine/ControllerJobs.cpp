@@ -1,0 +1,207 @@
+#include "Controller.h"
+
+#include "DeviceJobTasks.h"
+#include "EraseTasks.h"
+#include "OneKeyTasks.h"
+
+#include <Log.h>
+
+#include <zudriver.h>
+
+#include <mutex>
+#include <vector>
+
+namespace {
+bool hasDevice(CController *controller)
+{
+    return controller->Connection()->GetDevice(0).second != nullptr;
+}
+} // namespace
+
+void CController::PostBackupTask()
+{
+    if (!hasDevice(this))
+        return;
+    CGlobalData *store = CGlobalData::GetInstance();
+    {
+        std::lock_guard<std::mutex> locker(store->Mutex());
+        store->m_contactsLoaded = false; // the next message or call load reads them again
+    }
+    auto *task = new CBackupDevDataTask(NotifyBackupDevData);
+    ClearStopBit(StopBackup);
+    PostTask(task);
+    writeLog("back up data start.");
+}
+
+void CController::PostRestoreTask(int restoreType)
+{
+    if (!hasDevice(this))
+        return;
+    auto *task = new CRestoreDevDataTask(restoreType, NotifyRestoreDevData);
+    ClearStopBit(StopRestore);
+    PostTask(task);
+    writeLog("restore data start. restore type:%d", restoreType);
+}
+
+void CController::PostFillTask()
+{
+    if (!hasDevice(this))
+        return;
+    auto *task = new CFillDataTask(NotifyFillData);
+    ClearStopBit(StopFill);
+    PostTask(task);
+    writeLog("fill data start.");
+}
+
+void CController::PostEraseAllTask(int step)
+{
+    if (!hasDevice(this))
+        return;
+    PostTask(new CEraseAllTask(NotifyEraseAllTask, step));
+}
+
+int CController::PostOneKeyScan(int flags)
+{
+    if (!hasDevice(this))
+        return 0;
+    CGlobalData *store = CGlobalData::GetInstance();
+    OneKeyScanResult &result = store->m_oneKeyResult;
+    auto clear = [&](int category) {
+        std::lock_guard<std::mutex> locker(store->Mutex());
+        result.Clear(category);
+    };
+    for (int category : {0x100, 0x80, 0x200, 0x40, 0x20, 0x2})
+        clear(category);
+
+    int count = 0;
+    auto post = [&](int category) {
+        clear(category);
+        PostTask(new COneKeyScanTask(NotifyOneKeyScanRespond, category));
+        ++count;
+    };
+    if (flags & 1) {
+        for (int category : {0x20, 0x40, 0x80, 0x100, 0x200})
+            post(category);
+    }
+    if (flags & 2)
+        post(0x2);
+    if (flags & 4) {
+        post(0x800);
+        post(0x400);
+    }
+    if (flags & 8)
+        post(0x8);
+    if (flags & 16)
+        post(0x10);
+    return count;
+}
+
+int CController::PostOneKeyClear(int code)
+{
+    if (!hasDevice(this))
+        return 0;
+    if (!(code & 0x10)) {
+        PostTask(new COneKeyClearTask(NotifyOneKeyClearRespond, code, nullptr));
+        return 1;
+    }
+    // Checked apps leave the list now; each gets its own removal task.
+    std::vector<DeviceAppInfo> apps;
+    {
+        CGlobalData *store = CGlobalData::GetInstance();
+        std::lock_guard<std::mutex> locker(store->Mutex());
+        QList<AppResultInfo> &list = store->m_oneKeyResult.m_apps;
+        for (int i = 0; i < list.size();) {
+            const AppResultInfo &record = list.at(i);
+            if (!record.checked) {
+                ++i;
+                continue;
+            }
+            DeviceAppInfo item;
+            item.id = record.identifier.toLocal8Bit().toStdString();
+            item.name = record.name.toLocal8Bit().toStdString();
+            item.appSize = static_cast<int64_t>(record.size);
+            apps.push_back(item);
+            list.removeAt(i);
+        }
+    }
+    for (const DeviceAppInfo &item : apps)
+        PostTask(new COneKeyClearTask(NotifyOneKeyClearRespond, code, &item));
+    return static_cast<int>(apps.size());
+}
+
+void CController::PostLoadAppSizeTask(QStringList names)
+{
+    if (!hasDevice(this))
+        return;
+    PostTask(new CLoadAppSizeTask(names, NotifyLoadAppSize));
+}
+
+#define VESTO_POST_ERASE(Operation, Task, Notify)                                          \
+    void CController::Operation(int mode, const QVector<qint64> &ids)                      \
+    {                                                                                      \
+        if (hasDevice(this))                                                               \
+            PostTask(new Task(mode, &ids, Notify));                                        \
+    }
+
+VESTO_POST_ERASE(PostEraseSMSDataTask, CEraseSMSDataTask, NotifyEraseSMSData)
+VESTO_POST_ERASE(PostEraseCallLogDataTask, CEraseCallLogDataTask, NotifyEraseCallLogData)
+VESTO_POST_ERASE(PostEraseNoteDataTask, CEraseNoteDataTask, NotifyEraseNoteData)
+VESTO_POST_ERASE(PostEraseSMSAttachmentTask, CEraseSMSAttachmentTask, NotifyEraseSMSAttachmentData)
+VESTO_POST_ERASE(PostEraseNoteAttachmentTask, CEraseNoteAttachmentTask, NotifyEraseNoteAttachmentData)
+VESTO_POST_ERASE(PostEraseSafariHistoryDataTask, CEraseSafariHistoryDataTask, NotifyEraseSafariHistoryData)
+VESTO_POST_ERASE(PostEraseSafariCookieDataTask, CEraseSafariCookieDataTask, NotifyEraseSafariCookieData)
+VESTO_POST_ERASE(PostEraseSafariCacheDataTask, CEraseSafariCacheDataTask, NotifyEraseSafariCacheData)
+VESTO_POST_ERASE(PostErasePhotoAndVideoDataTask, CErasePhotoAndVideoDataTask, NotifyErasePhotoAndVideoData)
+VESTO_POST_ERASE(PostEraseWhatsAppDataTask, CEraseWhatsAppDataTask, NotifyEraseWhatsAppData)
+VESTO_POST_ERASE(PostEraseWhatsAppAttachmentDataTask, CEraseWhatsAppAttachmentDataTask,
+                 NotifyEraseWhatsAppAttachmentData)
+VESTO_POST_ERASE(PostEraseViberDataTask, CEraseViberDataTask, NotifyEraseViberData)
+VESTO_POST_ERASE(PostEraseKikDataTask, CEraseKikDataTask, NotifyEraseKikData)
+VESTO_POST_ERASE(PostEraseKikAttachmentDataTask, CEraseKikAttachmentDataTask, NotifyEraseKikAttachmentData)
+
+#undef VESTO_POST_ERASE
+
+int CController::PostEraseWeChatDataTask(int mode, const QMap<qint64, QVector<qint64>> &accounts)
+{
+    if (!hasDevice(this))
+        return 0;
+    // The batch's countdown counts the tasks that got a job: one without a job would
+    // otherwise keep the signal from ever coming.
+    auto countdown = std::make_shared<std::atomic<int>>(0);
+    QList<CEraseWeChatDataTask *> tasks;
+    for (auto it = accounts.constBegin(); it != accounts.constEnd(); ++it) { // ascending ids
+        if (it.value().isEmpty())
+            continue;
+        auto *task = new CEraseWeChatDataTask(mode, it.key(), &it.value(), NotifyEraseWeChatData, countdown);
+        if (task->HasWork())
+            ++*countdown;
+        tasks << task;
+    }
+    for (CEraseWeChatDataTask *task : tasks)
+        PostTask(task);
+    return tasks.size();
+}
+
+void CController::PostEraseContactDataTask()
+{
+    if (hasDevice(this))
+        PostTask(new CEraseContactDataTask(NotifyEraseContactData));
+}
+
+void CController::PostEraseCalendarDataTask()
+{
+    if (hasDevice(this))
+        PostTask(new CEraseCalendarDataTask(NotifyEraseCalendarData));
+}
+
+void CController::PostEraseBookMarkDataTask()
+{
+    if (hasDevice(this))
+        PostTask(new CEraseBooMarkDataTask(NotifyEraseBookMarkData));
+}
+
+void CController::PostEraseVoiceMemoDataTask()
+{
+    if (hasDevice(this))
+        PostTask(new CEraseVoiceMemoDataTask(NotifyEraseVoiceMemoData));
+}

@@ -1,0 +1,155 @@
+#include "DeviceJobTasks.h"
+
+#include "Controller.h"
+
+#include <Log.h>
+
+#include <QtDebug>
+
+namespace {
+IBaseDevice *deviceZero()
+{
+    return CController::GetInstance()->Connection()->GetDevice(0).second;
+}
+
+int low32(int64_t value)
+{
+    return static_cast<int>(static_cast<uint32_t>(static_cast<uint64_t>(value)));
+}
+} // namespace
+
+CCtrlBackupDevDataCallback::CCtrlBackupDevDataCallback(IntIntNotifyFunc notify)
+    : m_notify(notify)
+{
+}
+
+int CCtrlBackupDevDataCallback::OnStateChange(int notifyType, int64_t value1, int64_t, void *)
+{
+    qDebug("********back-up progress. Notify_Type:%d value:%d", notifyType, low32(value1));
+    if (IsStop(0) == -1) {
+        writeLog("back up data stop. Notify_Type:%d param1:%d.", notifyType, low32(value1));
+        return -1;
+    }
+    if (m_notify)
+        m_notify(notifyType, low32(value1));
+    if (notifyType != ZU_NOTIFY_BACKUP_PROGRESS)
+        writeLog("back up data end. Notify_Type:%d param1:%d.", notifyType, low32(value1));
+    return 0;
+}
+
+CCtrlRestoreDevDataCallback::CCtrlRestoreDevDataCallback(IntIntNotifyFunc notify)
+    : m_notify(notify)
+{
+}
+
+int CCtrlRestoreDevDataCallback::OnStateChange(int notifyType, int64_t value1, int64_t, void *)
+{
+    qDebug("********restore progress. Notify_Type:%d value:%d", notifyType, low32(value1));
+    if (IsStop(1) == -1)
+        return -1;
+    if (m_notify)
+        m_notify(notifyType, low32(value1));
+    if (notifyType != ZU_NOTIFY_RESTORE_PROGRESS)
+        writeLog("restore data end. Notify_Type:%d param1:%d.", notifyType, low32(value1));
+    return 0;
+}
+
+CCtrlFillDataCallback::CCtrlFillDataCallback(IntIntNotifyFunc notify)
+    : m_notify(notify)
+{
+}
+
+int CCtrlFillDataCallback::Percentage(quint64 done, quint64 total)
+{
+    if (total == 0)
+        return 0; // nothing to fill is no progress, not a division by zero
+    return static_cast<int>((static_cast<double>(done) / static_cast<double>(total) + 0.005) * 100.0);
+}
+
+int CCtrlFillDataCallback::OnStateChange(int notifyType, int64_t value1, int64_t value2, void *)
+{
+    if (IsStop(2) == -1)
+        return -1;
+    const int percent = Percentage(static_cast<quint64>(value1), static_cast<quint64>(value2));
+    qDebug("********fill progress. Notify_Type:%d value:%d param1:%lld param2:%lld", notifyType, percent,
+           static_cast<long long>(value1), static_cast<long long>(value2));
+    if (m_notify)
+        m_notify(notifyType, percent);
+    if (percent == 100)
+        writeLog("fill data end. Notify_Type:%d param1:%lld.", notifyType, static_cast<long long>(value1));
+    return 0;
+}
+
+CCtrlEraseAllCallback::CCtrlEraseAllCallback(IntIntNotifyFunc notify, int step)
+    : m_notify(notify)
+    , m_step(step)
+{
+}
+
+int CCtrlEraseAllCallback::OnStateChange(int notifyType, int64_t, int64_t, void *)
+{
+    if (IsStoppedByStopAll())
+        return -1;
+    if (m_notify)
+        m_notify(m_step, notifyType);
+    return 0;
+}
+
+CBackupDevDataTask::CBackupDevDataTask(IntIntNotifyFunc notify)
+{
+    IBaseDevice *device = deviceZero();
+    if (!device)
+        return;
+    auto *callback = new CCtrlBackupDevDataCallback(notify);
+    AdoptCallback(callback);
+    IDeviceBackup *backup = nullptr;
+    device->GetBackup(&backup);
+    if (backup)
+        SetJob(backup->Backup(callback));
+}
+
+CRestoreDevDataTask::CRestoreDevDataTask(int restoreType, IntIntNotifyFunc notify)
+{
+    IBaseDevice *device = deviceZero();
+    if (!device)
+        return;
+    auto *callback = new CCtrlRestoreDevDataCallback(notify);
+    AdoptCallback(callback);
+    IDeviceRestore *restore = nullptr;
+    device->GetRestore(&restore);
+    if (restore)
+        SetJob(restore->Restore(restoreType, callback));
+}
+
+CFillDataTask::CFillDataTask(IntIntNotifyFunc notify)
+{
+    IBaseDevice *device = deviceZero();
+    if (!device)
+        return;
+    auto *callback = new CCtrlFillDataCallback(notify);
+    AdoptCallback(callback);
+    IDataFiller *filler = nullptr;
+    device->GetDataFiller(&filler);
+    if (filler)
+        SetJob(filler->Fill(callback));
+}
+
+CEraseAllTask::CEraseAllTask(IntIntNotifyFunc notify, int step)
+{
+    IBaseDevice *device = deviceZero();
+    if (!device)
+        return;
+    auto *callback = new CCtrlEraseAllCallback(notify, step);
+    AdoptCallback(callback);
+    IDeviceEraser *eraser = nullptr;
+    device->GetEraser(&eraser);
+    if (!eraser)
+        return;
+    switch (step) {
+    case 1: SetJob(eraser->EraseStep1(callback)); break;
+    case 2: SetJob(eraser->EraseStep2(callback)); break;
+    case 4: SetJob(eraser->EraseStep3(callback)); break;
+    case 8: SetJob(eraser->EraseStep4(callback)); break;
+    default: break;
+    }
+}

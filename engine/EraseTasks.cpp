@@ -1,0 +1,212 @@
+#include "EraseTasks.h"
+
+#include "Controller.h"
+
+#include <QThread>
+#include <QtDebug>
+
+namespace {
+ZuHandleList handles(const RecordIds *ids)
+{
+    ZuHandleList list;
+    if (ids) {
+        list.reserve(static_cast<size_t>(ids->size()));
+        for (qint64 id : *ids)
+            list.push_back(static_cast<ZuHandle>(id));
+    }
+    return list;
+}
+
+// Deleted-records erase, selected-records erase, attachment erase.
+template <typename Database>
+IDeviceJob *eraseRecords(Database *db, int mode, const RecordIds *ids, CCallBack *callback)
+{
+    return mode == 1 ? db->EraseItems(handles(ids), callback) : db->EraseDeleted(callback);
+}
+
+template <typename Database>
+IDeviceJob *eraseAttachments(Database *db, int mode, const RecordIds *ids, CCallBack *callback)
+{
+    return mode == 1 ? db->EraseAttachments(handles(ids), callback) : db->EraseDeleted(callback);
+}
+
+// The chat kinds know modes 0 and 1 only.
+bool chatMode(int mode)
+{
+    return mode == 0 || mode == 1;
+}
+} // namespace
+
+CCtrlEraseCallback::CCtrlEraseCallback(const char *className, VoidNotifyFunc notify)
+    : m_notify(notify)
+    , m_className(className)
+{
+}
+
+int CCtrlEraseCallback::OnStateChange(int notifyType, int64_t, int64_t, void *)
+{
+    qDebug("%s::OnStateChange Notify_Type:%d threadid:%08x", m_className, notifyType,
+           static_cast<unsigned>(reinterpret_cast<quintptr>(QThread::currentThreadId())));
+    if (IsStoppedByStopAll())
+        return -1;
+    Report();
+    return 0;
+}
+
+void CCtrlEraseCallback::Report()
+{
+    if (m_notify)
+        m_notify();
+}
+
+CCtrlEraseWeChatDataCallback::CCtrlEraseWeChatDataCallback(VoidNotifyFunc notify, WeChatCountdown countdown)
+    : CCtrlEraseCallback("CCtrlEraseWeChatDataCallback", notify)
+    , m_countdown(countdown ? countdown : std::make_shared<std::atomic<int>>(1))
+{
+}
+
+void CCtrlEraseWeChatDataCallback::Report()
+{
+    // Exactly the notification that brings the batch to zero reports it.
+    if (m_countdown->fetch_sub(1) == 1 && m_notify)
+        m_notify();
+}
+
+CEraseRecordTask::CEraseRecordTask(Kind kind, int mode, const RecordIds *ids, CCtrlEraseCallback *callback)
+{
+    std::unique_ptr<CCtrlEraseCallback> owned(callback);
+    IBaseDevice *device = CController::GetInstance()->Connection()->GetDevice(0).second;
+    if (!device)
+        return;
+    IPrivacyDataManager *manager = nullptr;
+    device->GetPrivacyDataManager(&manager);
+    if (!manager)
+        return;
+    AdoptCallback(owned.release());
+    IDeviceJob *job = nullptr;
+    switch (kind) {
+    case Sms:
+    case SmsAttachment: {
+        ISmsDatabase *db = nullptr;
+        manager->GetSmsDatabase(&db);
+        if (db)
+            job = kind == Sms ? eraseRecords(db, mode, ids, callback) : eraseAttachments(db, mode, ids, callback);
+        break;
+    }
+    case CallLog: {
+        ICallLogDatabase *db = nullptr;
+        manager->GetCallLogDatabase(&db);
+        if (db)
+            job = eraseRecords(db, mode, ids, callback);
+        break;
+    }
+    case Note:
+    case NoteAttachment: {
+        INoteDatabase *db = nullptr;
+        manager->GetNoteDatabase(&db);
+        if (db)
+            job = kind == Note ? eraseRecords(db, mode, ids, callback) : eraseAttachments(db, mode, ids, callback);
+        break;
+    }
+    case SafariHistory: {
+        ISafariHistoryDatabase *db = nullptr;
+        manager->GetSafariHistoryDatabase(&db);
+        if (db)
+            job = eraseRecords(db, mode, ids, callback);
+        break;
+    }
+    case SafariCookie: {
+        ISafariCookieDatabase *db = nullptr;
+        manager->GetSafariCookieDatabase(&db);
+        if (db)
+            job = eraseRecords(db, mode, ids, callback);
+        break;
+    }
+    case SafariCache: {
+        ISafariCacheDatabase *db = nullptr;
+        manager->GetSafariCacheDatabase(&db);
+        if (db)
+            job = eraseRecords(db, mode, ids, callback);
+        break;
+    }
+    case PhotoAndVideo: {
+        IPhotoDatabase *db = nullptr;
+        manager->GetPhotoDatabase(&db);
+        if (db)
+            job = db->EraseItems(handles(ids), callback); // whatever the mode
+        break;
+    }
+    case WhatsApp:
+    case WhatsAppAttachment: {
+        IWhatsAppDatabase *db = nullptr;
+        manager->GetWhatsAppDatabase(&db);
+        if (db && chatMode(mode))
+            job = kind == WhatsApp ? eraseRecords(db, mode, ids, callback) : eraseAttachments(db, mode, ids, callback);
+        break;
+    }
+    case Viber: {
+        IViberDatabase *db = nullptr;
+        manager->GetViberDatabase(&db);
+        if (db && chatMode(mode))
+            job = eraseRecords(db, mode, ids, callback);
+        break;
+    }
+    case Kik:
+    case KikAttachment: {
+        IKikDatabase *db = nullptr;
+        manager->GetKikDatabase(&db);
+        if (db && chatMode(mode))
+            job = kind == Kik ? eraseRecords(db, mode, ids, callback) : eraseAttachments(db, mode, ids, callback);
+        break;
+    }
+    case Contact: {
+        IContactDatabase *db = nullptr;
+        manager->GetContactDatabase(&db);
+        if (db)
+            job = db->EraseDeleted(callback);
+        break;
+    }
+    case Calendar: {
+        ICalendarDatabase *db = nullptr;
+        manager->GetCalendarDatabase(&db);
+        if (db)
+            job = db->EraseDeleted(callback);
+        break;
+    }
+    case BookMark: {
+        IBookmarkDatabase *db = nullptr;
+        manager->GetBookmarkDatabase(&db);
+        if (db)
+            job = db->EraseDeleted(callback);
+        break;
+    }
+    case VoiceMemo: {
+        IVoiceMemoDatabase *db = nullptr;
+        manager->GetVoiceMemoDatabase(&db);
+        if (db)
+            job = db->EraseDeleted(callback);
+        break;
+    }
+    }
+    SetJob(job);
+}
+
+CEraseWeChatDataTask::CEraseWeChatDataTask(int mode, qint64 account, const RecordIds *ids, VoidNotifyFunc notify,
+                                           WeChatCountdown countdown)
+{
+    IBaseDevice *device = CController::GetInstance()->Connection()->GetDevice(0).second;
+    if (!device || !chatMode(mode))
+        return;
+    IPrivacyDataManager *manager = nullptr;
+    device->GetPrivacyDataManager(&manager);
+    IWeChatDatabase *db = nullptr;
+    if (manager)
+        manager->GetWeChatDatabase(&db);
+    // The account id is a handle the library looks up, never a pointer.
+    IWeChatAccount *object = db ? db->FindAccount(static_cast<ZuHandle>(account)) : nullptr;
+    if (!object)
+        return;
+    auto *callback = new CCtrlEraseWeChatDataCallback(notify, countdown);
+    AdoptCallback(callback);
+    SetJob(eraseRecords(object, mode, ids, callback));
+}

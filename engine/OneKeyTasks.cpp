@@ -1,0 +1,302 @@
+#include "OneKeyTasks.h"
+
+#include "Controller.h"
+#include "GlobalData.h"
+#include "RecordConverters.h"
+
+#include <QtDebug>
+
+#include <mutex>
+
+namespace {
+IBaseDevice *deviceZero()
+{
+    return CController::GetInstance()->Connection()->GetDevice(0).second;
+}
+
+// The clean category object of a category value; null for 0x10 (apps) and unknown values.
+ICleanCategory *categoryObject(IBaseDevice *device, int category)
+{
+    ICleanCategory *object = nullptr;
+    switch (category) {
+    case 0x20: device->GetStorageFilesCategory(&object); break;
+    case 0x40: device->GetPhotoCachesCategory(&object); break;
+    case 0x80: device->GetDownloadedTempCategory(&object); break;
+    case 0x100: device->GetCrashLogsCategory(&object); break;
+    case 0x200: device->GetITunesCachesCategory(&object); break;
+    case 0x400: device->GetPhotoExportCategory(&object); break;
+    case 0x800: device->GetPhotoCompressCategory(&object); break;
+    case 0x2: device->GetTempFilesCategory(&object); break;
+    case 0x8: device->GetLargeFilesCategory(&object); break;
+    default: break;
+    }
+    return object;
+}
+
+bool isJunkClean(int code)
+{
+    return code == 0x20 || code == 0x40 || code == 0x80 || code == 0x100 || code == 0x200 || code == 0x2;
+}
+} // namespace
+
+CCtrlOneKeyScanCallback::CCtrlOneKeyScanCallback(IntIntNotifyFunc notify, int category)
+    : m_notify(notify)
+    , m_category(category)
+{
+}
+
+int CCtrlOneKeyScanCallback::OnStateChange(int notifyType, int64_t, int64_t, void *data)
+{
+    CGlobalData *store = CGlobalData::GetInstance();
+    int count = 0;
+    {
+        // The stop is tested under the store's lock: a scan posted after a StopAll empties
+        // the lists under the same lock, so no item of the stopped scan can follow.
+        std::lock_guard<std::mutex> locker(store->Mutex());
+        if (IsStoppedByStopAll())
+            return -1;
+        OneKeyScanResult &result = store->m_oneKeyResult;
+        if (notifyType == ZU_NOTIFY_SCAN_ITEM) {
+            if (!data)
+                return 0;
+            if (m_category == 0x10) {
+                AppResultInfo app;
+                appInfoToRecord(static_cast<const DeviceAppInfo *>(data), &app);
+                result.m_apps.append(app);
+            } else if (m_category == 0x400) {
+                PhotoRecord photo;
+                photoItemToRecord(static_cast<const CleanItem *>(data), &photo);
+                result.m_photoExport.append(photo);
+            } else if (QList<OneKeyItemRecord> *items = result.ItemList(m_category)) {
+                OneKeyItemRecord item;
+                cleanItemToRecord(static_cast<const CleanItem *>(data), &item);
+                items->append(item);
+            }
+            return 0;
+        }
+        count = result.Count(m_category);
+    }
+    if (m_notify)
+        m_notify(m_category, count);
+    return 0;
+}
+
+CCtrlOneKeyClearCallback::CCtrlOneKeyClearCallback(ClearNotifyFunc notify, int code)
+    : m_notify(notify)
+    , m_code(code)
+{
+}
+
+int CCtrlOneKeyClearCallback::OnStateChange(int notifyType, int64_t, int64_t, void *data)
+{
+    if (IsStoppedByStopAll())
+        return -1;
+    if (notifyType == ZU_NOTIFY_ITEM_DONE || notifyType == ZU_NOTIFY_ITEM_BACKED_UP) {
+        // Temporary files report no items; an app removal's items are not app records.
+        if (m_code == 0x2 || (m_code & 0x10))
+            return 0;
+        OneKeyItemRecord *record = nullptr;
+        if (data) {
+            record = new OneKeyItemRecord;
+            cleanItemToRecord(static_cast<const CleanItem *>(data), record);
+        }
+        if ((m_code & 0x800) && notifyType == ZU_NOTIFY_ITEM_DONE && record) {
+            CGlobalData *store = CGlobalData::GetInstance();
+            std::lock_guard<std::mutex> locker(store->Mutex());
+            store->m_oneKeyResult.m_photoCompress.removeOne(*record);
+        }
+        if (m_notify)
+            m_notify(m_code, notifyType, record);
+        else
+            delete record;
+        return 0;
+    }
+    if (m_code & 0x10) {
+        auto *app = new AppResultInfo;
+        if (data)
+            appInfoToRecord(static_cast<const DeviceAppInfo *>(data), app);
+        if (m_notify)
+            m_notify(m_code, notifyType, app);
+        else
+            delete app;
+    } else if (m_notify) {
+        m_notify(m_code, kEndNotify, nullptr);
+    }
+    return 0;
+}
+
+CCtrlLoadAppSizeCallback::CCtrlLoadAppSizeCallback(const QStringList &names, VoidNotifyFunc notify)
+    : m_notify(notify)
+    , m_names(names)
+{
+}
+
+int CCtrlLoadAppSizeCallback::OnStateChange(int notifyType, int64_t, int64_t, void *data)
+{
+    if (IsStoppedByStopAll())
+        return -1;
+    CGlobalData *store = CGlobalData::GetInstance();
+    if (notifyType == ZU_NOTIFY_SCAN_ITEM) {
+        if (!data)
+            return 0;
+        AppResultInfo app;
+        appInfoToRecord(static_cast<const DeviceAppInfo *>(data), &app);
+        qDebug("name:%s data size:%d", app.name.toUtf8().constData(), static_cast<int>(app.dataSize));
+        QString name = app.name;
+        if (name == QString::fromUtf8("微信"))
+            name = QStringLiteral("WeChat");
+        if (m_names.contains(name, Qt::CaseInsensitive)) {
+            {
+                std::lock_guard<std::mutex> locker(store->Mutex());
+                store->m_appDataSizes.insert(name, app.dataSize);
+            }
+            qDebug("name:%s data size:%d", name.toUtf8().constData(), static_cast<int>(app.dataSize));
+        }
+        return 0;
+    }
+    {
+        std::lock_guard<std::mutex> locker(store->Mutex());
+        for (auto it = store->m_appDataSizes.constBegin(); it != store->m_appDataSizes.constEnd(); ++it)
+            qDebug("*******name:%s data size:%d", it.key().toUtf8().constData(), static_cast<int>(it.value()));
+    }
+    if (m_notify)
+        m_notify();
+    return 0;
+}
+
+COneKeyScanTask::COneKeyScanTask(IntIntNotifyFunc notify, int category)
+{
+    IBaseDevice *device = deviceZero();
+    if (!device)
+        return;
+    auto *callback = new CCtrlOneKeyScanCallback(notify, category);
+    AdoptCallback(callback);
+    if (category == 0x10) {
+        IAppManager *apps = nullptr;
+        device->GetAppManager(&apps);
+        if (apps)
+            SetJob(apps->Scan(callback));
+    } else if (ICleanCategory *object = categoryObject(device, category)) {
+        SetJob(object->Scan(callback));
+    }
+}
+
+COneKeyClearTask::COneKeyClearTask(ClearNotifyFunc notify, int code, const DeviceAppInfo *app)
+{
+    IBaseDevice *device = deviceZero();
+    if (!device)
+        return;
+    auto *callback = new CCtrlOneKeyClearCallback(notify, code);
+    AdoptCallback(callback);
+    CGlobalData *store = CGlobalData::GetInstance();
+    OneKeyScanResult &result = store->m_oneKeyResult;
+
+    if (isJunkClean(code)) {
+        {
+            std::lock_guard<std::mutex> locker(store->Mutex());
+            result.Clear(code);
+        }
+        if (ICleanCategory *object = categoryObject(device, code))
+            SetJob(object->Clean(callback));
+        return;
+    }
+
+    // The category object comes first: without it no record leaves the store.
+    const int category = code == 0x800 ? 0x800
+                         : (code == 0x1400 || code == 0x2400) ? 0x400
+                         : (code == 0x1008 || code == 0x2008) ? 0x8
+                                                               : 0;
+    ICleanCategory *object = category ? categoryObject(device, category) : nullptr;
+    if (category && !object)
+        return;
+
+    // The items to hand over are taken out under the lock; the library is called after.
+    std::vector<CleanItem> items;
+    bool process = false; // ProcessItems (true) or ExportItems (false)
+    switch (code) {
+    case 0x800: {
+        process = true;
+        std::lock_guard<std::mutex> locker(store->Mutex());
+        for (const OneKeyItemRecord &record : result.m_photoCompress) {
+            CleanItem item;
+            recordToCleanItem(record, &item);
+            items.push_back(item);
+        }
+        break;
+    }
+    case 0x1400:
+    case 0x2400: {
+        process = code == 0x2400;
+        std::lock_guard<std::mutex> locker(store->Mutex());
+        for (int i = 0; i < result.m_photoExport.size();) {
+            const PhotoRecord &record = result.m_photoExport.at(i);
+            if (!record.m_checked) {
+                ++i;
+                continue;
+            }
+            CleanItem item;
+            recordToPhotoItem(record, &item);
+            items.push_back(item);
+            if (process)
+                result.m_photoExport.removeAt(i);
+            else
+                ++i;
+        }
+        break;
+    }
+    case 0x1008:
+    case 0x2008: {
+        process = code == 0x2008;
+        std::lock_guard<std::mutex> locker(store->Mutex());
+        for (int i = 0; i < result.m_largeFiles.size();) {
+            const OneKeyItemRecord &record = result.m_largeFiles.at(i);
+            if (!record.m_checked) {
+                ++i;
+                continue;
+            }
+            CleanItem item;
+            recordToCleanItem(record, &item);
+            items.push_back(item);
+            if (process)
+                result.m_largeFiles.removeAt(i);
+            else
+                ++i;
+        }
+        break;
+    }
+    case 0x10: {
+        IAppManager *apps = nullptr;
+        device->GetAppManager(&apps);
+        if (apps && app)
+            SetJob(apps->Uninstall(callback, app));
+        return;
+    }
+    default:
+        return;
+    }
+
+    for (const CleanItem &item : items)
+        object->AddItem(&item);
+    // Compression runs even with nothing to compress; exports need a selection.
+    if (code != 0x800 && items.empty())
+        return;
+    SetJob(process ? object->ProcessItems(callback) : object->ExportItems(callback));
+}
+
+CLoadAppSizeTask::CLoadAppSizeTask(const QStringList &names, VoidNotifyFunc notify)
+{
+    IBaseDevice *device = deviceZero();
+    if (!device)
+        return;
+    CGlobalData *store = CGlobalData::GetInstance();
+    {
+        std::lock_guard<std::mutex> locker(store->Mutex());
+        store->m_appDataSizes.clear();
+    }
+    IAppManager *apps = nullptr;
+    device->GetAppManager(&apps);
+    auto *callback = new CCtrlLoadAppSizeCallback(names, notify);
+    AdoptCallback(callback);
+    if (apps)
+        SetJob(apps->Scan(callback));
+}

@@ -1,0 +1,85 @@
+#pragma once
+
+// One-key scan, one-key clean and app-size jobs. Tasks are built on the GUI thread and
+// own their callback; callbacks run on a library thread while the job's Run executes and
+// answer -1 once a StopAll has followed their construction. Store lists are changed with
+// the store's mutex held.
+
+#include "CtrlCallback.h"
+#include "Task.h"
+#include "TaskCallback.h"
+
+#include <zudriver.h>
+
+#include <QStringList>
+
+
+// Appends each reported item to its category's store list (converted to the list's
+// record type) and reports (category, count) when the scan ends.
+class CCtrlOneKeyScanCallback : public CCallBack, public CCtrlCallback
+{
+public:
+    CCtrlOneKeyScanCallback(IntIntNotifyFunc notify, int category);
+    int OnStateChange(int notifyType, int64_t value1, int64_t value2, void *data) override;
+
+private:
+    IntIntNotifyFunc m_notify;
+    int m_category;
+};
+
+// Reports the clean's per-item results and its end through signalOneKeyClearRespond.
+// The pointer handed on is always a heap record the receiver owns (delete it as the type
+// named here), or null:
+// - a per-item result (14 or 64) of any code but 0x2 (nothing) and 0x10 (nothing):
+//   a OneKeyItemRecord made from the item (for 0x800 with 14, the compressed photo,
+//   whose match also leaves the compress list);
+// - the end of an app removal (0x10): an AppResultInfo of the removed app (empty when
+//   the library gave no item), with the library's notify type;
+// - the end of every other code: notify type 3599 and null.
+class CCtrlOneKeyClearCallback : public CCallBack, public CCtrlCallback
+{
+public:
+    CCtrlOneKeyClearCallback(ClearNotifyFunc notify, int code);
+    int OnStateChange(int notifyType, int64_t value1, int64_t value2, void *data) override;
+
+    static const int kEndNotify = 0xE0F;
+
+private:
+    ClearNotifyFunc m_notify;
+    int m_code;
+};
+
+// Stores the data size of each wanted app (names compared without case; the library's
+// "微信" counts as "WeChat") and notifies when the app list has ended.
+class CCtrlLoadAppSizeCallback : public CCallBack, public CCtrlCallback
+{
+public:
+    CCtrlLoadAppSizeCallback(const QStringList &names, VoidNotifyFunc notify);
+    int OnStateChange(int notifyType, int64_t value1, int64_t value2, void *data) override;
+
+private:
+    VoidNotifyFunc m_notify;
+    QStringList m_names;
+};
+
+// Scans one category (0x2, 0x8, 0x10, 0x20, 0x40, 0x80, 0x100, 0x200, 0x400, 0x800).
+class COneKeyScanTask : public CTask
+{
+public:
+    COneKeyScanTask(IntIntNotifyFunc notify, int category);
+};
+
+// Cleans, compresses, exports or removes by action code; see the .cpp for the codes.
+// app is copied by the library when the job is built (may be null).
+class COneKeyClearTask : public CTask
+{
+public:
+    COneKeyClearTask(ClearNotifyFunc notify, int code, const DeviceAppInfo *app);
+};
+
+// Empties the store's app-size map and scans the apps.
+class CLoadAppSizeTask : public CTask
+{
+public:
+    CLoadAppSizeTask(const QStringList &names, VoidNotifyFunc notify);
+};
