@@ -65,6 +65,16 @@ int runJob(IDeviceJob* job, RecordingCallback& callback)
     return result;
 }
 
+bool takeBackup(IBaseDevice* device)
+{
+    IDeviceBackup* backup = nullptr;
+    if (device->GetBackup(&backup) != 0)
+        return false;
+    RecordingCallback callback;
+    IDeviceJob* job = backup->Backup(&callback);
+    return job && runJob(job, callback) == 0 && callback.types().value(callback.types().size() - 1) == ZU_NOTIFY_BACKUP_DONE;
+}
+
 void resetLibrary(const QString& dir)
 {
     ZuSimReset();

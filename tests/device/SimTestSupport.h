@@ -64,6 +64,9 @@ private:
 // Runs the job (which must exist) and marks the callback's Run as returned.
 int runJob(IDeviceJob* job, RecordingCallback& callback);
 
+// Runs a backup of the device to its end; true when it reported success.
+bool takeBackup(IBaseDevice* device);
+
 // Resets the library and points its output folders into dir.
 void resetLibrary(const QString& dir);
 

@@ -312,10 +312,7 @@ void TestDeviceLibrary::restoreBringsBackSnapshotAndRestarts()
     const int h = ZuSimDefaultHandle();
     const qint64 freeBefore = ZuSimFreeSpace(h);
 
-    IDeviceBackup* backup = nullptr;
-    device->GetBackup(&backup);
-    RecordingCallback backupCallback;
-    runJob(backup->Backup(&backupCallback), backupCallback);
+    QVERIFY(takeBackup(device));
 
     IDeviceEraser* eraser = nullptr;
     QCOMPARE(device->GetEraser(&eraser), 0);
@@ -353,10 +350,7 @@ void TestDeviceLibrary::restoreTypeZeroLeavesDeviceEmpty()
     IBaseDevice* device = attachDefaultDevice(events);
     QVERIFY(device);
     const int h = ZuSimDefaultHandle();
-    IDeviceBackup* backup = nullptr;
-    device->GetBackup(&backup);
-    RecordingCallback backupCallback;
-    runJob(backup->Backup(&backupCallback), backupCallback);
+    QVERIFY(takeBackup(device));
     const qint64 usedBefore = ZuSimUsedSpace(h);
 
     IDeviceRestore* restore = nullptr;
@@ -573,10 +567,7 @@ void TestDeviceLibrary::deviceNeverReturnsAfterRestart()
     IBaseDevice* device = attachDefaultDevice(events);
     QVERIFY(device);
     const int h = ZuSimDefaultHandle();
-    IDeviceBackup* backup = nullptr;
-    device->GetBackup(&backup);
-    RecordingCallback backupCallback;
-    runJob(backup->Backup(&backupCallback), backupCallback);
+    QVERIFY(takeBackup(device));
 
     ZuSimSetNoReturnAfterRestart(h, true);
     IDeviceRestore* restore = nullptr;

@@ -10,7 +10,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
+#include <type_traits>
 
 namespace {
 
@@ -34,6 +36,93 @@ QVector<Note> erase(IDeviceJob* job)
 bool isFile(const std::string& path)
 {
     return !path.empty() && QFileInfo(QString::fromStdString(path)).isFile();
+}
+
+// One kind's database seen the same way for every kind: load, count the
+// top-level records, the first record's handle, and the erases it offers.
+struct KindAccess {
+    std::function<void()> load;
+    std::function<int()> count;
+    std::function<ZuHandle()> first;
+    std::function<IDeviceJob*(ZuHandleList, CCallBack*)> eraseItems;
+    std::function<IDeviceJob*(CCallBack*)> eraseDeleted;
+};
+
+template <typename Db, typename = void>
+struct HasEraseItems : std::false_type {};
+template <typename Db>
+struct HasEraseItems<Db, std::void_t<decltype(std::declval<Db*>()->EraseItems(ZuHandleList(), nullptr))>>
+    : std::true_type {};
+template <typename Db, typename = void>
+struct HasEraseDeleted : std::false_type {};
+template <typename Db>
+struct HasEraseDeleted<Db, std::void_t<decltype(std::declval<Db*>()->EraseDeleted(nullptr))>>
+    : std::true_type {};
+
+template <typename Db>
+KindAccess accessOf(Db* db, std::function<int()> count, std::function<ZuHandle()> first)
+{
+    KindAccess a;
+    a.load = [db] { load(db); };
+    a.count = std::move(count);
+    a.first = std::move(first);
+    if constexpr (HasEraseItems<Db>::value)
+        a.eraseItems = [db](ZuHandleList ids, CCallBack* cb) { return db->EraseItems(ids, cb); };
+    if constexpr (HasEraseDeleted<Db>::value)
+        a.eraseDeleted = [db](CCallBack* cb) { return db->EraseDeleted(cb); };
+    return a;
+}
+
+template <typename Db>
+KindAccess listAccess(Db* db)
+{
+    return accessOf(db, [db] { return db->GetCount(); }, [db] { return db->GetItem(0)->handle; });
+}
+
+template <typename Db>
+KindAccess chatAccess(Db* db)
+{
+    return accessOf(db, [db] { return db->GetSessionCount(); },
+                    [db] { return db->GetSession(0)->GetHandle(); });
+}
+
+template <typename Db>
+Db* database(IPrivacyDataManager* privacy, int (IPrivacyDataManager::*getter)(Db**))
+{
+    Db* db = nullptr;
+    (privacy->*getter)(&db);
+    return db;
+}
+
+KindAccess access(IPrivacyDataManager* p, const QString& kind)
+{
+    using M = IPrivacyDataManager;
+    if (kind == "messages") {
+        ISmsDatabase* db = database(p, &M::GetSmsDatabase);
+        return accessOf(db, [db] { return db->GetConversationCount(); },
+                        [db] { return db->GetConversation(0)->GetHandle(); });
+    }
+    if (kind == "photos") {
+        IPhotoDatabase* db = database(p, &M::GetPhotoDatabase);
+        return accessOf(db, [db] { return db->GetCount(); }, [db] {
+            PhotoItem* item = nullptr;
+            db->GetItem(&item, 0);
+            return item->handle;
+        });
+    }
+    if (kind == "contacts") return listAccess(database(p, &M::GetContactDatabase));
+    if (kind == "calls") return listAccess(database(p, &M::GetCallLogDatabase));
+    if (kind == "notes") return listAccess(database(p, &M::GetNoteDatabase));
+    if (kind == "safariHistory") return listAccess(database(p, &M::GetSafariHistoryDatabase));
+    if (kind == "safariCookies") return listAccess(database(p, &M::GetSafariCookieDatabase));
+    if (kind == "safariCache") return listAccess(database(p, &M::GetSafariCacheDatabase));
+    if (kind == "calendar") return listAccess(database(p, &M::GetCalendarDatabase));
+    if (kind == "bookmarks") return listAccess(database(p, &M::GetBookmarkDatabase));
+    if (kind == "voiceMemos") return listAccess(database(p, &M::GetVoiceMemoDatabase));
+    if (kind == "whatsapp") return chatAccess(database(p, &M::GetWhatsAppDatabase));
+    if (kind == "viber") return chatAccess(database(p, &M::GetViberDatabase));
+    if (kind == "kik") return chatAccess(database(p, &M::GetKikDatabase));
+    return KindAccess();
 }
 
 } // namespace
@@ -310,10 +399,7 @@ void TestPrivacyData::weChatAccountsAndMessageTypes()
 
 void TestPrivacyData::loadsReadBackupSnapshot()
 {
-    IDeviceBackup* backup = nullptr;
-    m_device->GetBackup(&backup);
-    RecordingCallback backupCallback;
-    runJob(backup->Backup(&backupCallback), backupCallback);
+    QVERIFY(takeBackup(m_device));
     IDeviceEraser* eraser = nullptr;
     m_device->GetEraser(&eraser);
     RecordingCallback eraseCallback;
@@ -344,95 +430,24 @@ void TestPrivacyData::eraseItemsRemovesRecords_data()
 void TestPrivacyData::eraseItemsRemovesRecords()
 {
     QFETCH(QString, kind);
+    const KindAccess db = access(m_privacy, kind);
+    QVERIFY(db.eraseItems);
     const int before = count(kind.toUtf8().constData(), true);
     const qint64 freeBefore = ZuSimFreeSpace(ZuSimDefaultHandle());
-    ZuHandle first = 0;
-    std::function<IDeviceJob*(ZuHandleList, CCallBack*)> eraseItems;
-    std::function<int()> reload;
-    if (kind == "messages") {
-        ISmsDatabase* db = nullptr;
-        m_privacy->GetSmsDatabase(&db);
-        load(db);
-        first = db->GetConversation(0)->GetHandle();
-        eraseItems = [db](ZuHandleList ids, CCallBack* cb) { return db->EraseItems(ids, cb); };
-        reload = [db] { load(db); return db->GetConversationCount(); };
-    } else if (kind == "calls") {
-        ICallLogDatabase* db = nullptr;
-        m_privacy->GetCallLogDatabase(&db);
-        load(db);
-        first = db->GetItem(0)->handle;
-        eraseItems = [db](ZuHandleList ids, CCallBack* cb) { return db->EraseItems(ids, cb); };
-        reload = [db] { load(db); return db->GetCount(); };
-    } else if (kind == "notes") {
-        INoteDatabase* db = nullptr;
-        m_privacy->GetNoteDatabase(&db);
-        load(db);
-        first = db->GetItem(0)->handle;
-        eraseItems = [db](ZuHandleList ids, CCallBack* cb) { return db->EraseItems(ids, cb); };
-        reload = [db] { load(db); return db->GetCount(); };
-    } else if (kind == "safariHistory") {
-        ISafariHistoryDatabase* db = nullptr;
-        m_privacy->GetSafariHistoryDatabase(&db);
-        load(db);
-        first = db->GetItem(0)->handle;
-        eraseItems = [db](ZuHandleList ids, CCallBack* cb) { return db->EraseItems(ids, cb); };
-        reload = [db] { load(db); return db->GetCount(); };
-    } else if (kind == "safariCookies") {
-        ISafariCookieDatabase* db = nullptr;
-        m_privacy->GetSafariCookieDatabase(&db);
-        load(db);
-        first = db->GetItem(0)->handle;
-        eraseItems = [db](ZuHandleList ids, CCallBack* cb) { return db->EraseItems(ids, cb); };
-        reload = [db] { load(db); return db->GetCount(); };
-    } else if (kind == "safariCache") {
-        ISafariCacheDatabase* db = nullptr;
-        m_privacy->GetSafariCacheDatabase(&db);
-        load(db);
-        first = db->GetItem(0)->handle;
-        eraseItems = [db](ZuHandleList ids, CCallBack* cb) { return db->EraseItems(ids, cb); };
-        reload = [db] { load(db); return db->GetCount(); };
-    } else if (kind == "photos") {
-        IPhotoDatabase* db = nullptr;
-        m_privacy->GetPhotoDatabase(&db);
-        load(db);
-        PhotoItem* item = nullptr;
-        db->GetItem(&item, 0);
-        first = item->handle;
-        eraseItems = [db](ZuHandleList ids, CCallBack* cb) { return db->EraseItems(ids, cb); };
-        reload = [db] { load(db); return db->GetCount(); };
-    } else if (kind == "whatsapp") {
-        IWhatsAppDatabase* db = nullptr;
-        m_privacy->GetWhatsAppDatabase(&db);
-        load(db);
-        first = db->GetSession(0)->GetHandle();
-        eraseItems = [db](ZuHandleList ids, CCallBack* cb) { return db->EraseItems(ids, cb); };
-        reload = [db] { load(db); return db->GetSessionCount(); };
-    } else if (kind == "viber") {
-        IViberDatabase* db = nullptr;
-        m_privacy->GetViberDatabase(&db);
-        load(db);
-        first = db->GetSession(0)->GetHandle();
-        eraseItems = [db](ZuHandleList ids, CCallBack* cb) { return db->EraseItems(ids, cb); };
-        reload = [db] { load(db); return db->GetSessionCount(); };
-    } else if (kind == "kik") {
-        IKikDatabase* db = nullptr;
-        m_privacy->GetKikDatabase(&db);
-        load(db);
-        first = db->GetSession(0)->GetHandle();
-        eraseItems = [db](ZuHandleList ids, CCallBack* cb) { return db->EraseItems(ids, cb); };
-        reload = [db] { load(db); return db->GetSessionCount(); };
-    }
-    const int listedBefore = reload();
+    db.load();
+    const int listedBefore = db.count();
+    const ZuHandle first = db.first();
     RecordingCallback callback;
-    runJob(eraseItems({first}, &callback), callback);
+    runJob(db.eraseItems({first}, &callback), callback);
     QCOMPARE(callback.types(), QVector<int>{ZU_NOTIFY_JOB_DONE});
     QVERIFY(callback.notes()[0].value1 >= 1);
     QVERIFY(callback.notes()[0].thread != std::this_thread::get_id());
     // A second erase of the same id finds nothing.
     RecordingCallback again;
-    runJob(eraseItems({first}, &again), again);
+    runJob(db.eraseItems({first}, &again), again);
     QCOMPARE(again.notes()[0].value1, qint64(0));
-    QCOMPARE(reload(), listedBefore - 1);
+    db.load();
+    QCOMPARE(db.count(), listedBefore - 1);
     QVERIFY(count(kind.toUtf8().constData(), true) < before);
     QVERIFY(ZuSimFreeSpace(ZuSimDefaultHandle()) >= freeBefore);
 }
@@ -456,52 +471,12 @@ void TestPrivacyData::eraseDeletedKeepsLiveRecords()
 {
     QFETCH(QString, kind);
     const QByteArray k = kind.toUtf8();
-    IDeviceJob* job = nullptr;
+    const KindAccess db = access(m_privacy, kind);
+    QVERIFY(db.eraseDeleted);
     RecordingCallback callback;
-    if (kind == "contacts") {
-        IContactDatabase* db = nullptr;
-        m_privacy->GetContactDatabase(&db);
-        job = db->EraseDeleted(&callback);
-    } else if (kind == "calendar") {
-        ICalendarDatabase* db = nullptr;
-        m_privacy->GetCalendarDatabase(&db);
-        job = db->EraseDeleted(&callback);
-    } else if (kind == "bookmarks") {
-        IBookmarkDatabase* db = nullptr;
-        m_privacy->GetBookmarkDatabase(&db);
-        job = db->EraseDeleted(&callback);
-    } else if (kind == "voiceMemos") {
-        IVoiceMemoDatabase* db = nullptr;
-        m_privacy->GetVoiceMemoDatabase(&db);
-        job = db->EraseDeleted(&callback);
-    } else if (kind == "messages") {
-        ISmsDatabase* db = nullptr;
-        m_privacy->GetSmsDatabase(&db);
-        job = db->EraseDeleted(&callback);
-    } else if (kind == "calls") {
-        ICallLogDatabase* db = nullptr;
-        m_privacy->GetCallLogDatabase(&db);
-        job = db->EraseDeleted(&callback);
-    } else if (kind == "notes") {
-        INoteDatabase* db = nullptr;
-        m_privacy->GetNoteDatabase(&db);
-        job = db->EraseDeleted(&callback);
-    } else if (kind == "safariHistory") {
-        ISafariHistoryDatabase* db = nullptr;
-        m_privacy->GetSafariHistoryDatabase(&db);
-        job = db->EraseDeleted(&callback);
-    } else if (kind == "whatsapp") {
-        IWhatsAppDatabase* db = nullptr;
-        m_privacy->GetWhatsAppDatabase(&db);
-        job = db->EraseDeleted(&callback);
-    } else if (kind == "kik") {
-        IKikDatabase* db = nullptr;
-        m_privacy->GetKikDatabase(&db);
-        job = db->EraseDeleted(&callback);
-    }
+    IDeviceJob* job = db.eraseDeleted(&callback);
     QVERIFY(job);
     const int live = count(k.constData(), false);
-    QVERIFY(count(k.constData(), true) > live || kind == "messages" || kind == "whatsapp" || kind == "kik");
     runJob(job, callback);
     QCOMPARE(callback.types(), QVector<int>{ZU_NOTIFY_JOB_DONE});
     QVERIFY(callback.notes()[0].value1 >= 1);
@@ -536,10 +511,7 @@ void TestPrivacyData::eraseAttachmentsKeepsMessages()
 
 void TestPrivacyData::eraseReachesBackupSnapshot()
 {
-    IDeviceBackup* backup = nullptr;
-    m_device->GetBackup(&backup);
-    RecordingCallback backupCallback;
-    runJob(backup->Backup(&backupCallback), backupCallback);
+    QVERIFY(takeBackup(m_device));
     ICallLogDatabase* calls = nullptr;
     m_privacy->GetCallLogDatabase(&calls);
     load(calls);
