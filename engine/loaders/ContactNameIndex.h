@@ -3,12 +3,15 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <QVector>
 
 struct ContactRecord;
 
-// Answers CGlobalData::FindContactName for many numbers at once: same result (the first
-// contact, in list order, with a matching number), but each look-up costs a few hash
-// probes instead of a walk over every contact. Built from a copy of the contacts on the
+// Answers CGlobalData::FindContactName for many numbers at once: the same result (the
+// first contact, in list order, with a matching number), but a look-up costs a few hash
+// probes instead of a walk over every contact. Keys are 64-bit hashes of the texts, so
+// the index stays small; a hit is checked against the texts, and a mismatch (a hash
+// collision) falls back to the plain walk. Built from a copy of the contacts on the
 // loader's thread; holds no reference to the store.
 class ContactNameIndex
 {
@@ -17,14 +20,16 @@ public:
     QString Find(const QString &number) const;
 
 private:
-    void Note(QHash<QString, int> &map, const QString &key, int contact);
+    static quint64 Key(QStringView text);
+    static void Note(QHash<quint64, int> &map, quint64 key, int contact);
+    int Walk(const QString &input) const; // the plain walk; -1 when nothing matches
 
-    QList<QString> m_names;
-    // Every substring of every stored number -> first contact holding it (stored number
-    // contains the input).
-    QHash<QString, int> m_bySubstring;
-    // Every stored number -> first contact holding it (input contains the stored number).
-    QHash<QString, int> m_byNumber;
+    QVector<QString> m_names;
+    QVector<QList<QString>> m_numbers; // per contact, as stored
+    // Every substring of every stored number -> first contact holding it.
+    QHash<quint64, int> m_bySubstring;
+    // Every stored number -> first contact holding it.
+    QHash<quint64, int> m_byNumber;
     // Numbers too long to index by substring, as (contact, number), in contact order.
     QList<QPair<int, QString>> m_long;
 };

@@ -306,6 +306,7 @@ private slots:
 
     void contactNameIndex_data();
     void contactNameIndex();
+    void contactNameIndexAgreesOnGeneratedBooks();
     void contactNames_data();
     void contactNames();
     void contactsReadOnceUntilReset();
@@ -384,6 +385,35 @@ void TestEngineLoaders::contactNameIndex()
     QCOMPARE(ContactNameIndex(contacts).Find(number), name);
     setContacts(contacts);
     QCOMPARE(CGlobalData::GetInstance()->FindContactName(number), name); // same answer as the store
+}
+
+void TestEngineLoaders::contactNameIndexAgreesOnGeneratedBooks()
+{
+    // Few digits and short numbers, so that numbers contain one another often and the
+    // first-contact rule decides; a few long texts take the unindexed path.
+    QRandomGenerator random(42);
+    auto digits = [&](int length) {
+        QString text;
+        for (int i = 0; i < length; ++i)
+            text += QChar('1' + random.bounded(3));
+        return text;
+    };
+    for (int book = 0; book < 20; ++book) {
+        QList<ContactRecord> contacts;
+        for (int c = 0; c < 30; ++c) {
+            QStringList numbers;
+            const int count = random.bounded(3);
+            for (int n = 0; n < count; ++n)
+                numbers << (random.bounded(20) == 0 ? digits(45 + random.bounded(10)) : digits(1 + random.bounded(7)));
+            contacts << contact(QStringLiteral("c%1").arg(c), numbers);
+        }
+        setContacts(contacts);
+        const ContactNameIndex index(contacts);
+        for (int q = 0; q < 200; ++q) {
+            const QString number = random.bounded(10) == 0 ? digits(50) : digits(1 + random.bounded(9));
+            QCOMPARE(index.Find(number), CGlobalData::GetInstance()->FindContactName(number));
+        }
+    }
 }
 
 void TestEngineLoaders::contactNames_data()
