@@ -3,6 +3,7 @@
 
 #include "GlobalData.h"
 #include "SizeText.h"
+#include "ZuModel.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -29,6 +30,14 @@ void EraseScaffoldPage::setDetail(const QString &detail)
 QString EraseScaffoldPage::text() const
 {
     return m_label->text();
+}
+
+void addScaffoldPages(ZuModel *model, const QString &feature, int count, const QMap<int, QWidget *> &pages)
+{
+    for (int index = 0; index < count; ++index) {
+        QWidget *page = pages.value(index);
+        model->addPage(index, page ? page : new EraseScaffoldPage(feature, index, model));
+    }
 }
 
 int nextEraseRefreshStamp()

@@ -1,10 +1,12 @@
 // SCAFFOLD: replaced when this feature is built
 #pragma once
 
+#include <QMap>
 #include <QWidget>
 
-class QLabel;
+class ZuModel;
 
+class QLabel;
 // A stand-in page of an erase flow that is not built yet: a plain page with a visible
 // "not built yet" line. GUI thread only.
 class EraseScaffoldPage : public QWidget
@@ -21,6 +23,10 @@ private:
     QLabel *m_label;
     QString m_heading;
 };
+
+// Adds pages 0 to count - 1 to the model: the given page where the map has one, a
+// stand-in page elsewhere.
+void addScaffoldPages(ZuModel *model, const QString &feature, int count, const QMap<int, QWidget *> &pages);
 
 // Every RefreshDeviceInfo of the stand-ins takes the next number, so a test can see the
 // order in which the panels were refreshed.

@@ -11,11 +11,8 @@ ZuEraseAllDataModel::ZuEraseAllDataModel(QWidget *parent)
 {
     const QString feature = tr("Erase All Data");
     m_startPage = new EraseScaffoldPage(feature, 0, this);
-    addPage(0, m_startPage);
     m_levelPage = new EraseAllDataView(feature, 1, this);
-    addPage(1, m_levelPage);
-    for (int index = 2; index <= 11; ++index)
-        addPage(index, new EraseScaffoldPage(feature, index, this));
+    addScaffoldPages(this, feature, 12, {{0, m_startPage}, {1, m_levelPage}});
     s_instance = this;
 }
 

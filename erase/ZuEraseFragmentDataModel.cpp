@@ -18,27 +18,7 @@ ZuEraseFragmentDataModel::ZuEraseFragmentDataModel(QWidget *parent)
     m_appView = new ZuFragmentAppView(feature, 2, this);
     m_confirmPage = new EraseSafeConfirm(feature, 3, this);
     m_restartPage = new DeviceRestartView(1, feature, 5, this);
-    for (int index = 0; index <= 9; ++index) {
-        QWidget *page = nullptr;
-        switch (index) {
-        case 0:
-            page = m_startPage;
-            break;
-        case 2:
-            page = m_appView;
-            break;
-        case 3:
-            page = m_confirmPage;
-            break;
-        case 5:
-            page = m_restartPage;
-            break;
-        default:
-            page = new EraseScaffoldPage(feature, index, this);
-            break;
-        }
-        addPage(index, page);
-    }
+    addScaffoldPages(this, feature, 10, {{0, m_startPage}, {2, m_appView}, {3, m_confirmPage}, {5, m_restartPage}});
     s_instance = this;
 }
 

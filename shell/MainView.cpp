@@ -420,6 +420,26 @@ bool MainView::programState()
 
 // ---- Device reactions -----------------------------------------------------------------
 
+DeviceRestartView *MainView::restartPageOfCurrentModel() const
+{
+    switch (GetCurrentModelIndex()) {
+    case 2:
+        if (ZuEraseDeletedFilesModel *deleted = ZuEraseDeletedFilesModel::GetInstance())
+            return deleted->restartPage();
+        return nullptr;
+    case 3:
+        if (ZuErasePrivateDataModel *privateData = ZuErasePrivateDataModel::GetInstance())
+            return privateData->restartPage();
+        return nullptr;
+    case 4:
+        if (ZuEraseFragmentDataModel *fragments = ZuEraseFragmentDataModel::GetInstance())
+            return fragments->restartPage();
+        return nullptr;
+    default:
+        return nullptr;
+    }
+}
+
 void MainView::SlotDevConnectToPC()
 {
     qDebug().noquote() << QStringLiteral("*******program current state. state:")
@@ -436,24 +456,7 @@ void MainView::SlotDevConnectToPC()
         return;
     }
 
-    DeviceRestartView *restartPage = nullptr;
-    switch (GetCurrentModelIndex()) {
-    case 2:
-        if (ZuEraseDeletedFilesModel *deleted = ZuEraseDeletedFilesModel::GetInstance())
-            restartPage = deleted->restartPage();
-        break;
-    case 3:
-        if (ZuErasePrivateDataModel *privateData = ZuErasePrivateDataModel::GetInstance())
-            restartPage = privateData->restartPage();
-        break;
-    case 4:
-        if (ZuEraseFragmentDataModel *fragments = ZuEraseFragmentDataModel::GetInstance())
-            restartPage = fragments->restartPage();
-        break;
-    default:
-        break;
-    }
-    if (restartPage)
+    if (DeviceRestartView *restartPage = restartPageOfCurrentModel())
         restartPage->OnDeviceReconnected();
     if (!CController::GetInstance()->PostConnectDevTask()) {
         ZuMessageBox box(QStringLiteral("PostConnectDevTask error!"), QStringLiteral("warning"),
@@ -520,24 +523,7 @@ void MainView::SlotGetDeviceState(int state)
 void MainView::onDeviceDisconnected()
 {
     if (s_programState) {
-        DeviceRestartView *restartPage = nullptr;
-        switch (GetCurrentModelIndex()) {
-        case 2:
-            if (ZuEraseDeletedFilesModel *deleted = ZuEraseDeletedFilesModel::GetInstance())
-                restartPage = deleted->restartPage();
-            break;
-        case 3:
-            if (ZuErasePrivateDataModel *privateData = ZuErasePrivateDataModel::GetInstance())
-                restartPage = privateData->restartPage();
-            break;
-        case 4:
-            if (ZuEraseFragmentDataModel *fragments = ZuEraseFragmentDataModel::GetInstance())
-                restartPage = fragments->restartPage();
-            break;
-        default:
-            break;
-        }
-        if (restartPage)
+        if (DeviceRestartView *restartPage = restartPageOfCurrentModel())
             restartPage->OnDeviceStateChanged();
         return;
     }

@@ -3,6 +3,7 @@
 #include <QMenu>
 #include <QWidget>
 
+class DeviceRestartView;
 class EraseTipDialog;
 class QCloseEvent;
 class QFrame;
@@ -119,6 +120,8 @@ private:
     void ConnectButtons();
 
     bool modelHoldsResult(int index) const;
+    // The restart page of the erase flow shown (deleted files, private data, fragments).
+    DeviceRestartView *restartPageOfCurrentModel() const;
     void onDeviceConnected();
     void onDeviceDisconnected();
     void resumeEraseFlow();
