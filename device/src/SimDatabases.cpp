@@ -443,204 +443,160 @@ IDeviceJob* SimPhotoDatabase::EraseItems(ZuHandleList ids, CCallBack* callback)
 // ---------------------------------------------------------------------------
 // WhatsApp, Viber, Kik
 
-IDeviceJob* SimWhatsAppDatabase::Load(CCallBack* callback)
+namespace {
+
+using WhatsAppView = SimWhatsAppDatabase::View;
+using ViberView = SimViberDatabase::View;
+using KikView = SimKikDatabase::View;
+
+void buildWhatsAppSession(const ContentRecord& record, SimWhatsAppSession* session, WhatsAppView& view)
 {
-    using View = ChatView<SimWhatsAppSession, WhatsAppAttachmentItem>;
-    return loadJob(callback, [](const DeviceContent& content, View& view) {
-        for (const ContentRecord& record : content.list(QStringLiteral("whatsapp"))) {
-            SimWhatsAppSession* session = view.arena.make<SimWhatsAppSession>();
+    session->info.name = utf8(record, "name");
+    session->info.contactJid = utf8(record, "jid");
+    session->info.deleted = record.deleted ? 1 : 0;
+    for (const ContentRecord& m : record.children) {
+        WhatsAppMessageItem* message = view.arena.make<WhatsAppMessageItem>();
+        message->handle = m.handle;
+        message->timeText = timeText(m).toStdString();
+        message->outgoing = m.flag("outgoing") ? 1 : 0;
+        message->messageId = m.handle & 0xffffffffu;
+        message->text = utf8(m, "text");
+        message->senderJid = message->outgoing ? std::string() : session->info.contactJid;
+        message->deleted = m.deleted ? 1 : 0;
+        if (!m.children.isEmpty()) {
+            const ContentRecord& a = m.children.first();
+            WhatsAppAttachmentItem* attachment = view.arena.make<WhatsAppAttachmentItem>();
+            attachment->handle = a.handle;
+            attachment->title = utf8(a, "name");
+            attachment->kind = static_cast<int32_t>(a.number("kind", 1));
+            attachment->size = static_cast<uint64_t>(a.size);
+            attachment->devicePath = QStringLiteral("Media/%1").arg(a.text("name")).toStdString();
+            attachment->mimeType = utf8(a, "mime");
+            attachment->localFile = picture(a, a.text("mime")).toStdString();
+            attachment->mediaUrl = QStringLiteral("https://mmg.whatsapp.net/d/f/%1.enc")
+                                       .arg(a.handle & 0xffffffffu, 0, 16).toStdString();
+            attachment->timeText = message->timeText;
+            message->attachment = attachment;
+            view.attachments.push_back(attachment);
+        }
+        session->messages.push_back(message);
+    }
+}
+
+void buildViberSession(const ContentRecord& record, SimViberSession* session, ViberView& view)
+{
+    session->info.fallbackName = utf8(record, "number");
+    session->info.chatId = record.handle & 0xffffffffu;
+    session->info.name = utf8(record, "name");
+    session->info.phoneNumber = utf8(record, "number");
+    session->info.groupName = utf8(record, "group");
+    for (const ContentRecord& m : record.children) {
+        ViberMessageItem* message = view.arena.make<ViberMessageItem>();
+        message->handle = m.handle;
+        message->messageId = m.handle & 0xffffffffu;
+        message->timeText = timeText(m).toStdString();
+        message->outgoing = m.flag("outgoing") ? 1 : 0;
+        message->senderName = message->outgoing ? std::string() : session->info.name;
+        message->senderNumber = utf8(m, "senderNumber");
+        message->mediaPath = m.text("media").isEmpty()
+            ? std::string() : picture(m, m.text("media")).toStdString();
+        message->text = utf8(m, "text");
+        message->status = message->outgoing ? 2 : 1;
+        message->deleted = m.deleted ? 1 : 0;
+        session->messages.push_back(message);
+    }
+}
+
+void buildKikSession(const ContentRecord& record, SimKikSession* session, KikView& view)
+{
+    session->info.memberCount = 2;
+    session->info.userName = utf8(record, "userName");
+    session->info.displayName = utf8(record, "displayName");
+    session->info.firstName = utf8(record, "firstName");
+    session->info.lastName = utf8(record, "lastName");
+    session->info.profilePicture = picture(record, QStringLiteral("image/jpeg"), 60, 60).toStdString();
+    session->info.jid = session->info.userName + "@talk.kik.com";
+    for (const ContentRecord& m : record.children) {
+        KikMessageItem* message = view.arena.make<KikMessageItem>();
+        message->handle = m.handle;
+        message->timeText = timeText(m).toStdString();
+        message->outgoing = m.flag("outgoing") ? 1 : 0;
+        message->messageId = m.handle & 0xffffffffu;
+        message->text = utf8(m, "text");
+        message->senderJid = message->outgoing ? std::string() : session->info.jid;
+        message->deleted = m.deleted ? 1 : 0;
+        message->statusText = message->outgoing ? "read" : "delivered";
+        message->readTime = static_cast<uint64_t>(m.number("time"));
+        session->info.lastActivity = qMax<uint64_t>(session->info.lastActivity, message->readTime);
+        if (!m.children.isEmpty()) {
+            const ContentRecord& a = m.children.first();
+            KikAttachmentItem* attachment = view.arena.make<KikAttachmentItem>();
+            attachment->handle = a.handle;
+            attachment->size = static_cast<uint64_t>(a.size);
+            attachment->kind = 1;
+            attachment->fileName = utf8(a, "name");
+            attachment->localFile = picture(a, a.text("mime")).toStdString();
+            attachment->source = utf8(a, "source");
+            attachment->contentType = utf8(a, "mime");
+            message->attachment = attachment;
+            view.attachments.push_back(attachment);
+        }
+        session->messages.push_back(message);
+    }
+}
+
+} // namespace
+
+template <typename Interface, typename Session, typename Attachment>
+IDeviceJob* SimChatDatabase<Interface, Session, Attachment>::Load(CCallBack* callback)
+{
+    const QString kind = this->m_kind;
+    const Build build = m_build;
+    return this->loadJob(callback, [kind, build](const DeviceContent& content, View& view) {
+        for (const ContentRecord& record : content.list(kind)) {
+            Session* session = view.arena.template make<Session>();
             session->handle = record.handle;
-            session->info.name = utf8(record, "name");
-            session->info.contactJid = utf8(record, "jid");
-            session->info.deleted = record.deleted ? 1 : 0;
-            for (const ContentRecord& m : record.children) {
-                WhatsAppMessageItem* message = view.arena.make<WhatsAppMessageItem>();
-                message->handle = m.handle;
-                message->timeText = timeText(m).toStdString();
-                message->outgoing = m.flag("outgoing") ? 1 : 0;
-                message->messageId = m.handle & 0xffffffffu;
-                message->text = utf8(m, "text");
-                message->senderJid = message->outgoing ? std::string() : session->info.contactJid;
-                message->deleted = m.deleted ? 1 : 0;
-                if (!m.children.isEmpty()) {
-                    const ContentRecord& a = m.children.first();
-                    WhatsAppAttachmentItem* attachment = view.arena.make<WhatsAppAttachmentItem>();
-                    attachment->handle = a.handle;
-                    attachment->title = utf8(a, "name");
-                    attachment->kind = static_cast<int32_t>(a.number("kind", 1));
-                    attachment->size = static_cast<uint64_t>(a.size);
-                    attachment->devicePath = QStringLiteral("Media/%1").arg(a.text("name")).toStdString();
-                    attachment->mimeType = utf8(a, "mime");
-                    attachment->localFile = picture(a, a.text("mime")).toStdString();
-                    attachment->mediaUrl = QStringLiteral("https://mmg.whatsapp.net/d/f/%1.enc")
-                                               .arg(a.handle & 0xffffffffu, 0, 16).toStdString();
-                    attachment->timeText = message->timeText;
-                    message->attachment = attachment;
-                    view.attachments.push_back(attachment);
-                }
-                session->messages.push_back(message);
-            }
+            build(record, session, view);
             view.sessions.push_back(session);
         }
     });
 }
 
-int SimWhatsAppDatabase::GetSessionCount()
+template <typename Interface, typename Session, typename Attachment>
+int SimChatDatabase<Interface, Session, Attachment>::GetSessionCount()
 {
-    return static_cast<int>(view()->sessions.size());
+    return static_cast<int>(this->view()->sessions.size());
 }
 
-IWhatsAppSession* SimWhatsAppDatabase::GetSession(int index)
+template <typename Interface, typename Session, typename Attachment>
+Session* SimChatDatabase<Interface, Session, Attachment>::GetSession(int index)
 {
-    return at(view()->sessions, index);
+    return at(this->view()->sessions, index);
 }
 
-IDeviceJob* SimWhatsAppDatabase::EraseDeleted(CCallBack* callback)
+template <typename Interface, typename Session, typename Attachment>
+IDeviceJob* SimChatDatabase<Interface, Session, Attachment>::EraseDeleted(CCallBack* callback)
 {
-    return eraseDeletedJob(callback);
+    return this->eraseDeletedJob(callback);
 }
 
-IDeviceJob* SimWhatsAppDatabase::EraseItems(ZuHandleList ids, CCallBack* callback)
+template <typename Interface, typename Session, typename Attachment>
+IDeviceJob* SimChatDatabase<Interface, Session, Attachment>::EraseItems(ZuHandleList ids, CCallBack* callback)
 {
-    return eraseHandlesJob(std::move(ids), callback);
+    return this->eraseHandlesJob(std::move(ids), callback);
 }
 
-const std::vector<WhatsAppAttachmentItem*>* SimWhatsAppDatabase::GetAttachments()
+template <typename Interface, typename Session, typename Attachment>
+const std::vector<Attachment*>* SimChatDatabase<Interface, Session, Attachment>::GetAttachments()
 {
-    return &view()->attachments;
+    return &this->view()->attachments;
 }
 
-IDeviceJob* SimWhatsAppDatabase::EraseAttachments(ZuHandleList ids, CCallBack* callback)
+template <typename Interface, typename Session, typename Attachment>
+IDeviceJob* SimChatDatabase<Interface, Session, Attachment>::EraseAttachments(ZuHandleList ids,
+                                                                             CCallBack* callback)
 {
-    return eraseHandlesJob(std::move(ids), callback);
-}
-
-IDeviceJob* SimViberDatabase::Load(CCallBack* callback)
-{
-    using View = ChatView<SimViberSession, int>;
-    return loadJob(callback, [](const DeviceContent& content, View& view) {
-        for (const ContentRecord& record : content.list(QStringLiteral("viber"))) {
-            SimViberSession* session = view.arena.make<SimViberSession>();
-            session->handle = record.handle;
-            session->info.fallbackName = utf8(record, "number");
-            session->info.chatId = record.handle & 0xffffffffu;
-            session->info.name = utf8(record, "name");
-            session->info.phoneNumber = utf8(record, "number");
-            session->info.groupName = utf8(record, "group");
-            for (const ContentRecord& m : record.children) {
-                ViberMessageItem* message = view.arena.make<ViberMessageItem>();
-                message->handle = m.handle;
-                message->messageId = m.handle & 0xffffffffu;
-                message->timeText = timeText(m).toStdString();
-                message->outgoing = m.flag("outgoing") ? 1 : 0;
-                message->senderName = message->outgoing ? std::string() : session->info.name;
-                message->senderNumber = utf8(m, "senderNumber");
-                message->mediaPath = m.text("media").isEmpty()
-                    ? std::string() : picture(m, m.text("media")).toStdString();
-                message->text = utf8(m, "text");
-                message->status = message->outgoing ? 2 : 1;
-                message->deleted = m.deleted ? 1 : 0;
-                session->messages.push_back(message);
-            }
-            view.sessions.push_back(session);
-        }
-    });
-}
-
-int SimViberDatabase::GetSessionCount()
-{
-    return static_cast<int>(view()->sessions.size());
-}
-
-IViberSession* SimViberDatabase::GetSession(int index)
-{
-    return at(view()->sessions, index);
-}
-
-IDeviceJob* SimViberDatabase::EraseDeleted(CCallBack* callback)
-{
-    return eraseDeletedJob(callback);
-}
-
-IDeviceJob* SimViberDatabase::EraseItems(ZuHandleList ids, CCallBack* callback)
-{
-    return eraseHandlesJob(std::move(ids), callback);
-}
-
-IDeviceJob* SimKikDatabase::Load(CCallBack* callback)
-{
-    using View = ChatView<SimKikSession, KikAttachmentItem>;
-    return loadJob(callback, [](const DeviceContent& content, View& view) {
-        for (const ContentRecord& record : content.list(QStringLiteral("kik"))) {
-            SimKikSession* session = view.arena.make<SimKikSession>();
-            session->handle = record.handle;
-            session->info.memberCount = 2;
-            session->info.userName = utf8(record, "userName");
-            session->info.displayName = utf8(record, "displayName");
-            session->info.firstName = utf8(record, "firstName");
-            session->info.lastName = utf8(record, "lastName");
-            session->info.profilePicture = picture(record, QStringLiteral("image/jpeg"), 60, 60).toStdString();
-            session->info.jid = session->info.userName + "@talk.kik.com";
-            for (const ContentRecord& m : record.children) {
-                KikMessageItem* message = view.arena.make<KikMessageItem>();
-                message->handle = m.handle;
-                message->timeText = timeText(m).toStdString();
-                message->outgoing = m.flag("outgoing") ? 1 : 0;
-                message->messageId = m.handle & 0xffffffffu;
-                message->text = utf8(m, "text");
-                message->senderJid = message->outgoing ? std::string() : session->info.jid;
-                message->deleted = m.deleted ? 1 : 0;
-                message->statusText = message->outgoing ? "read" : "delivered";
-                message->readTime = static_cast<uint64_t>(m.number("time"));
-                session->info.lastActivity = qMax<uint64_t>(session->info.lastActivity, message->readTime);
-                if (!m.children.isEmpty()) {
-                    const ContentRecord& a = m.children.first();
-                    KikAttachmentItem* attachment = view.arena.make<KikAttachmentItem>();
-                    attachment->handle = a.handle;
-                    attachment->size = static_cast<uint64_t>(a.size);
-                    attachment->kind = 1;
-                    attachment->fileName = utf8(a, "name");
-                    attachment->localFile = picture(a, a.text("mime")).toStdString();
-                    attachment->source = utf8(a, "source");
-                    attachment->contentType = utf8(a, "mime");
-                    message->attachment = attachment;
-                    view.attachments.push_back(attachment);
-                }
-                session->messages.push_back(message);
-            }
-            view.sessions.push_back(session);
-        }
-    });
-}
-
-int SimKikDatabase::GetSessionCount()
-{
-    return static_cast<int>(view()->sessions.size());
-}
-
-IKikSession* SimKikDatabase::GetSession(int index)
-{
-    return at(view()->sessions, index);
-}
-
-IDeviceJob* SimKikDatabase::EraseDeleted(CCallBack* callback)
-{
-    return eraseDeletedJob(callback);
-}
-
-IDeviceJob* SimKikDatabase::EraseItems(ZuHandleList ids, CCallBack* callback)
-{
-    return eraseHandlesJob(std::move(ids), callback);
-}
-
-const std::vector<KikAttachmentItem*>* SimKikDatabase::GetAttachments()
-{
-    return &view()->attachments;
-}
-
-IDeviceJob* SimKikDatabase::EraseAttachments(ZuHandleList ids, CCallBack* callback)
-{
-    return eraseHandlesJob(std::move(ids), callback);
+    return this->eraseHandlesJob(std::move(ids), callback);
 }
 
 // ---------------------------------------------------------------------------
@@ -770,13 +726,22 @@ IWeChatAccount* SimWeChatDatabase::FindAccount(ZuHandle handle)
 // ---------------------------------------------------------------------------
 
 SimPrivacyDataManager::SimPrivacyDataManager(SimDevice* device)
-    : m_device(device), m_sms(device), m_contacts(device, "contacts", buildContact),
-      m_calls(device, "calls", buildCall), m_notes(device), m_photos(device),
-      m_calendar(device, "calendar", buildEvent), m_bookmarks(device, "bookmarks", buildBookmark),
-      m_whatsapp(device), m_voiceMemos(device, "voiceMemos", buildVoiceMemo),
-      m_history(device, "safariHistory", buildHistory), m_wechat(device), m_kik(device),
-      m_cookies(device, "safariCookies", buildCookie), m_cache(device, "safariCache", buildCacheEntry),
-      m_viber(device)
+    : m_device(device),
+      m_sms(device),
+      m_contacts(device, "contacts", buildContact),
+      m_calls(device, "calls", buildCall),
+      m_notes(device),
+      m_photos(device),
+      m_calendar(device, "calendar", buildEvent),
+      m_bookmarks(device, "bookmarks", buildBookmark),
+      m_whatsapp(device, "whatsapp", buildWhatsAppSession),
+      m_voiceMemos(device, "voiceMemos", buildVoiceMemo),
+      m_history(device, "safariHistory", buildHistory),
+      m_wechat(device),
+      m_kik(device, "kik", buildKikSession),
+      m_cookies(device, "safariCookies", buildCookie),
+      m_cache(device, "safariCache", buildCacheEntry),
+      m_viber(device, "viber", buildViberSession)
 {
 }
 

@@ -181,45 +181,33 @@ struct ChatView {
     std::vector<Attachment*> attachments;
 };
 
-class SimWhatsAppDatabase final : public IWhatsAppDatabase,
-                                  public SimDatabaseBase<ChatView<SimWhatsAppSession, WhatsAppAttachmentItem>> {
+// The database of a chat app (WhatsApp, Viber, Kik): Load turns each
+// conversation record into a session with its messages and attachments.
+// The attachment operations override the interface's where it has them.
+template <typename Interface, typename Session, typename Attachment>
+class SimChatDatabase final : public Interface, public SimDatabaseBase<ChatView<Session, Attachment>> {
 public:
-    explicit SimWhatsAppDatabase(SimDevice* device) : SimDatabaseBase(device, "whatsapp") {}
-    ~SimWhatsAppDatabase() override = default;
+    using View = ChatView<Session, Attachment>;
+    using Build = void (*)(const ContentRecord& record, Session* session, View& view);
+
+    SimChatDatabase(SimDevice* device, const char* kind, Build build)
+        : SimDatabaseBase<View>(device, kind), m_build(build) {}
+    ~SimChatDatabase() override = default;
     IDeviceJob* Load(CCallBack* callback) override;
     int GetSessionCount() override;
-    IWhatsAppSession* GetSession(int index) override;
+    Session* GetSession(int index) override;
     IDeviceJob* EraseDeleted(CCallBack* callback) override;
     IDeviceJob* EraseItems(ZuHandleList ids, CCallBack* callback) override;
-    const std::vector<WhatsAppAttachmentItem*>* GetAttachments() override;
-    IDeviceJob* EraseAttachments(ZuHandleList ids, CCallBack* callback) override;
+    const std::vector<Attachment*>* GetAttachments();
+    IDeviceJob* EraseAttachments(ZuHandleList ids, CCallBack* callback);
+
+private:
+    Build m_build;
 };
 
-class SimViberDatabase final : public IViberDatabase,
-                               public SimDatabaseBase<ChatView<SimViberSession, int>> {
-public:
-    explicit SimViberDatabase(SimDevice* device) : SimDatabaseBase(device, "viber") {}
-    ~SimViberDatabase() override = default;
-    IDeviceJob* Load(CCallBack* callback) override;
-    int GetSessionCount() override;
-    IViberSession* GetSession(int index) override;
-    IDeviceJob* EraseDeleted(CCallBack* callback) override;
-    IDeviceJob* EraseItems(ZuHandleList ids, CCallBack* callback) override;
-};
-
-class SimKikDatabase final : public IKikDatabase,
-                             public SimDatabaseBase<ChatView<SimKikSession, KikAttachmentItem>> {
-public:
-    explicit SimKikDatabase(SimDevice* device) : SimDatabaseBase(device, "kik") {}
-    ~SimKikDatabase() override = default;
-    IDeviceJob* Load(CCallBack* callback) override;
-    int GetSessionCount() override;
-    IKikSession* GetSession(int index) override;
-    IDeviceJob* EraseDeleted(CCallBack* callback) override;
-    IDeviceJob* EraseItems(ZuHandleList ids, CCallBack* callback) override;
-    const std::vector<KikAttachmentItem*>* GetAttachments() override;
-    IDeviceJob* EraseAttachments(ZuHandleList ids, CCallBack* callback) override;
-};
+using SimWhatsAppDatabase = SimChatDatabase<IWhatsAppDatabase, SimWhatsAppSession, WhatsAppAttachmentItem>;
+using SimViberDatabase = SimChatDatabase<IViberDatabase, SimViberSession, int>;
+using SimKikDatabase = SimChatDatabase<IKikDatabase, SimKikSession, KikAttachmentItem>;
 
 // One WeChat account. Kept for the life of the library once seen, so an
 // account found by its handle stays usable across loads.
