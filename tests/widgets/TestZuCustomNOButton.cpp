@@ -4,6 +4,7 @@
 
 #include <QDialog>
 #include <QLineEdit>
+#include <QMenu>
 #include <QSignalSpy>
 #include <QVBoxLayout>
 #include <QtTest>
@@ -266,6 +267,38 @@ private slots:
         QCOMPARE(clicked.count(), clicks);
         QCOMPARE(dialog.isVisible(), dialogOpen);
         QCOMPARE(rejected.count(), 0);
+    }
+
+    void contextMenu_data()
+    {
+        QTest::addColumn<bool>("withMenu");
+        QTest::newRow("menu set") << true;
+        QTest::newRow("no menu") << false;
+    }
+
+    void contextMenu()
+    {
+        QFETCH(bool, withMenu);
+        QWidget window;
+        auto *button = new ZuCustomNOButton(&window);
+        button->setGeometry(0, 0, 60, 30);
+        QMenu menu;
+        menu.addAction(QStringLiteral("Rename"));
+        if (withMenu)
+            button->setContextMenu(&menu);
+        window.show();
+
+        QWidget *shown = nullptr;
+        QTimer::singleShot(0, &menu, [&shown] {
+            shown = QApplication::activePopupWidget();
+            if (shown)
+                shown->close();
+        });
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), button->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(button, &event);
+        if (!withMenu)
+            QCoreApplication::processEvents();
+        QCOMPARE(shown, withMenu ? static_cast<QWidget *>(&menu) : nullptr);
     }
 
     void doubleClickClicksTwiceAndRenames()
