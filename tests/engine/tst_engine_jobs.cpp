@@ -1,0 +1,551 @@
+#include "Controller.h"
+#include "DeviceJobTasks.h"
+#include "EraseTasks.h"
+#include "GlobalData.h"
+#include "HubRecorder.h"
+#include "OneKeyTasks.h"
+#include "TaskCallback.h"
+
+#include <zudriver_sim.h>
+
+#include <QtTest>
+
+#include <functional>
+
+namespace {
+const int kHandle = 21;
+
+QStringList g_direct; // notifications seen by callbacks driven directly
+void recordIntInt(int a, int b)
+{
+    g_direct << QStringLiteral("%1, %2").arg(a).arg(b);
+}
+} // namespace
+
+// The device jobs through the simulated device library: signal sequences, stops, failure
+// codes, store changes and the postings' counts.
+class TestEngineJobs : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void backupReportsProgressThenOneEnd();
+    void backupStoppedByStopTask();
+    void staleStopBitDoesNotStopALaterBackup();
+    void backupFailureCode();
+    void fillPercentage_data();
+    void fillPercentage();
+    void fillThroughTheDevice();
+    void eraseAllStoppedByStopAll();
+    void oneKeyScanPostsTenTasksInOrder();
+    void oneKeyScanWithoutFlagsOrDevice();
+    void scanAfterStopAllDoesNotMix();
+    void cleanCodesEndAndFreeSpace_data();
+    void cleanCodesEndAndFreeSpace();
+    void exportWithoutSelectionRunsNothing();
+    void exportAndDeleteRemovesSelected();
+    void appRemovalOfCheckedApps();
+    void appSizes();
+    void eraseKinds_data();
+    void eraseKinds();
+    void eraseSelectedMessages();
+    void weChatBatchSignalsOnce();
+    void eraseAllSteps_data(); // last: step 2 empties the device
+    void eraseAllSteps();
+
+private:
+    QStringList run(const std::function<void()> &post);
+    QStringList only(const QString &prefix) const;
+    HubRecorder *m_recorder = nullptr;
+};
+
+void TestEngineJobs::initTestCase()
+{
+    QVERIFY(ZuSimReset());
+    CTaskCallback::GetInstance();
+    CController *controller = CController::GetInstance();
+    controller->SetDevConnectCallback(NotifyDevConnToPC, this);
+    controller->SetDevDisconnectCallback(NotifyDevDisconnFromPC, this);
+    controller->StartDeviceMonitor();
+    QVERIFY(ZuSimAttachDevice(kHandle, 0));
+    QTRY_COMPARE_WITH_TIMEOUT(controller->Connection()->DeviceCount(), 1, 20000);
+}
+
+void TestEngineJobs::init()
+{
+    ZuSimClearFaults();
+    m_recorder = new HubRecorder;
+    CController::GetInstance()->ClearStopBit(~0u);
+}
+
+void TestEngineJobs::cleanup()
+{
+    QVERIFY(!m_recorder->wrongThread);
+    delete m_recorder;
+    m_recorder = nullptr;
+    ZuSimSetTimeScale(qEnvironmentVariable("ZUDRIVER_TIME_SCALE", QStringLiteral("0.001")).toDouble());
+}
+
+QStringList TestEngineJobs::run(const std::function<void()> &post)
+{
+    m_recorder->clear();
+    post();
+    if (!drainWorker())
+        return {QStringLiteral("worker did not drain")};
+    return m_recorder->lines;
+}
+
+QStringList TestEngineJobs::only(const QString &prefix) const
+{
+    QStringList lines;
+    for (const QString &line : m_recorder->lines)
+        if (line.startsWith(prefix))
+            lines << line;
+    return lines;
+}
+
+void TestEngineJobs::backupReportsProgressThenOneEnd()
+{
+    const QStringList lines = run([] { CController::GetInstance()->PostBackupTask(); });
+    QVERIFY(lines.size() >= 2);
+    for (int i = 0; i < lines.size() - 1; ++i)
+        QVERIFY2(lines.at(i).startsWith(QLatin1String("signalBackupDevData(66, ")), qPrintable(lines.at(i)));
+    QCOMPARE(lines.last(), QStringLiteral("signalBackupDevData(20, 0)"));
+    QVERIFY(ZuSimHasBackup(kHandle));
+}
+
+void TestEngineJobs::backupStoppedByStopTask()
+{
+    ZuSimSetTimeScale(0.1);
+    CController *controller = CController::GetInstance();
+    m_recorder->clear();
+    controller->PostBackupTask();
+    QTRY_VERIFY_WITH_TIMEOUT(m_recorder->count(QStringLiteral("signalBackupDevData(66")) > 0, 20000);
+    controller->StopTask(0);
+    QVERIFY(drainWorker());
+    const QStringList lines = m_recorder->lines;
+    QVERIFY(!lines.contains(QStringLiteral("signalBackupDevData(20, 0)")));
+    QCOMPARE(lines.last(), QStringLiteral("signalBackupDevData(24, 1003)"));
+    QCOMPARE(lines.size() - only(QStringLiteral("signalBackupDevData(66")).size(), 1); // one end
+    QCOMPARE(controller->StopBits() & 1u, 0u); // taken by the callback
+}
+
+void TestEngineJobs::staleStopBitDoesNotStopALaterBackup()
+{
+    CController *controller = CController::GetInstance();
+    controller->StopTask(0); // nothing runs
+    controller->StopTask(1);
+    controller->StopTask(2);
+    QCOMPARE(controller->StopBits(), 7u);
+    QStringList lines = run([controller] { controller->PostBackupTask(); });
+    QCOMPARE(lines.last(), QStringLiteral("signalBackupDevData(20, 0)"));
+    QCOMPARE(controller->StopBits(), 6u); // only the backup's bit was cleared by posting
+    lines = run([controller] { controller->PostFillTask(); });
+    QVERIFY(!lines.isEmpty());
+    QCOMPARE(lines.last(), QStringLiteral("signalFillDataSignal(12, 100)"));
+    QCOMPARE(controller->StopBits(), 2u);
+}
+
+void TestEngineJobs::backupFailureCode()
+{
+    ZuSimFailAtNotification(kHandle, ZU_SIM_JOB_BACKUP, 3, ZU_ERROR_NO_SPACE);
+    const QStringList lines = run([] { CController::GetInstance()->PostBackupTask(); });
+    QCOMPARE(lines, QStringList({"signalBackupDevData(66, 0)", "signalBackupDevData(66, 5)",
+                                 "signalBackupDevData(24, -36)"}));
+}
+
+void TestEngineJobs::fillPercentage_data()
+{
+    QTest::addColumn<qint64>("done");
+    QTest::addColumn<qint64>("total");
+    QTest::addColumn<int>("percent");
+    QTest::newRow("nothing yet") << qint64(0) << qint64(200) << 0;
+    QTest::newRow("199 of 200") << qint64(199) << qint64(200) << 100;
+    QTest::newRow("half") << qint64(100) << qint64(200) << 50;
+    QTest::newRow("a third") << qint64(1) << qint64(3) << 33;
+    QTest::newRow("total 0") << qint64(0) << qint64(0) << 0;
+    QTest::newRow("total 0, done 5") << qint64(5) << qint64(0) << 0;
+    QTest::newRow("beyond 32 bits") << (qint64(1) << 40) << (qint64(1) << 41) << 50;
+}
+
+void TestEngineJobs::fillPercentage()
+{
+    QFETCH(qint64, done);
+    QFETCH(qint64, total);
+    QFETCH(int, percent);
+    g_direct.clear();
+    CCtrlFillDataCallback callback(recordIntInt);
+    QCOMPARE(callback.OnStateChange(14, done, total, nullptr), 0);
+    QCOMPARE(g_direct, QStringList({QStringLiteral("14, %1").arg(percent)}));
+}
+
+void TestEngineJobs::fillThroughTheDevice()
+{
+    const QStringList lines = run([] { CController::GetInstance()->PostFillTask(); });
+    QVERIFY(lines.size() >= 2);
+    int last = -1;
+    for (const QString &line : lines.mid(0, lines.size() - 1)) {
+        QVERIFY2(line.startsWith(QLatin1String("signalFillDataSignal(14, ")), qPrintable(line));
+        const int percent = line.mid(25).chopped(1).toInt();
+        QVERIFY(percent >= last && percent <= 100);
+        last = percent;
+    }
+    QCOMPARE(lines.last(), QStringLiteral("signalFillDataSignal(12, 100)"));
+}
+
+void TestEngineJobs::eraseAllSteps_data()
+{
+    QTest::addColumn<int>("step");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("step 1") << 1 << QStringList({"signalEraseAllTask(1, 30)"});
+    QTest::newRow("step 2") << 2 << QStringList({"signalEraseAllTask(2, 28)"});
+    QTest::newRow("step 4") << 4 << QStringList({"signalEraseAllTask(4, 29)"});
+    QTest::newRow("step 8") << 8 << QStringList({"signalEraseAllTask(8, 31)"});
+    QTest::newRow("step 3: no job") << 3 << QStringList();
+    QTest::newRow("step 0: no job") << 0 << QStringList();
+}
+
+void TestEngineJobs::eraseAllSteps()
+{
+    QFETCH(int, step);
+    QFETCH(QStringList, expected);
+    QCOMPARE(run([step] { CController::GetInstance()->PostEraseAllTask(step); }), expected);
+}
+
+void TestEngineJobs::eraseAllStoppedByStopAll()
+{
+    g_direct.clear();
+    CCtrlEraseAllCallback before(recordIntInt, 4);
+    CController::GetInstance()->StopAll();
+    CCtrlEraseAllCallback after(recordIntInt, 8);
+    QCOMPARE(before.OnStateChange(29, 0, 0, nullptr), -1);
+    QCOMPARE(after.OnStateChange(31, 0, 0, nullptr), 0);
+    QCOMPARE(g_direct, QStringList({"8, 31"}));
+}
+
+void TestEngineJobs::oneKeyScanPostsTenTasksInOrder()
+{
+    int posted = 0;
+    const QStringList lines = run([&posted] { posted = CController::GetInstance()->PostOneKeyScan(31); });
+    QCOMPARE(posted, 10);
+    QCOMPARE(lines.size(), 10);
+    const QList<int> order = {0x20, 0x40, 0x80, 0x100, 0x200, 0x2, 0x800, 0x400, 0x8, 0x10};
+    const OneKeyScanResult &result = CGlobalData::GetInstance()->m_oneKeyResult;
+    for (int i = 0; i < order.size(); ++i) {
+        QCOMPARE(lines.at(i), QStringLiteral("signalOneKeyScanRespond(%1, %2)").arg(order.at(i)).arg(result.Count(order.at(i))));
+        QVERIFY(result.Count(order.at(i)) > 0);
+    }
+}
+
+void TestEngineJobs::oneKeyScanWithoutFlagsOrDevice()
+{
+    CController *controller = CController::GetInstance();
+    QVERIFY(run([controller] { controller->PostOneKeyScan(31); }).size() == 10);
+    OneKeyScanResult &result = CGlobalData::GetInstance()->m_oneKeyResult;
+    const int large = result.Count(0x8);
+    QCOMPARE(run([controller] { QCOMPARE(controller->PostOneKeyScan(0), 0); }), QStringList());
+    for (int category : {0x100, 0x80, 0x200, 0x40, 0x20, 0x2})
+        QCOMPARE(result.Count(category), 0);
+    QCOMPARE(result.Count(0x8), large); // not among the six
+
+    // Without a device nothing is emptied.
+    QVERIFY(run([controller] { controller->PostOneKeyScan(1); }).size() == 5);
+    ZuSimDetachDevice(kHandle, 0);
+    QTRY_COMPARE_WITH_TIMEOUT(controller->Connection()->DeviceCount(), 0, 20000);
+    QCOMPARE(controller->PostOneKeyScan(31), 0);
+    QCOMPARE(controller->PostOneKeyClear(0x20), 0);
+    QVERIFY(result.Count(0x20) > 0);
+    QVERIFY(ZuSimAttachDevice(kHandle, 0));
+    QTRY_COMPARE_WITH_TIMEOUT(controller->Connection()->DeviceCount(), 1, 20000);
+}
+
+void TestEngineJobs::scanAfterStopAllDoesNotMix()
+{
+    CController *controller = CController::GetInstance();
+    run([controller] { controller->PostOneKeyScan(8); });
+    const int fresh = CGlobalData::GetInstance()->m_oneKeyResult.Count(0x8);
+    QVERIFY(fresh > 0);
+
+    ZuSimSetTimeScale(0.05);
+    m_recorder->clear();
+    QCOMPARE(controller->PostOneKeyScan(2 | 8), 2); // temporary files are long
+    controller->StopAll();
+    QCOMPARE(controller->PostOneKeyScan(8), 1);
+    QVERIFY(drainWorker());
+    // The stopped scans report nothing; the new one fills its list alone.
+    QCOMPARE(m_recorder->lines, QStringList({QStringLiteral("signalOneKeyScanRespond(8, %1)").arg(fresh)}));
+    const QList<OneKeyItemRecord> items = CGlobalData::GetInstance()->m_oneKeyResult.m_largeFiles;
+    QCOMPARE(items.size(), fresh);
+    QCOMPARE(CGlobalData::GetInstance()->m_oneKeyResult.Count(0x2), 0);
+}
+
+void TestEngineJobs::cleanCodesEndAndFreeSpace_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::newRow("storage files") << 0x20;
+    QTest::newRow("photo caches") << 0x40;
+    QTest::newRow("downloaded temporary files") << 0x80;
+    QTest::newRow("crash logs") << 0x100;
+    QTest::newRow("iTunes caches") << 0x200;
+    QTest::newRow("temporary files") << 0x2;
+    QTest::newRow("compress photos") << 0x800;
+}
+
+void TestEngineJobs::cleanCodesEndAndFreeSpace()
+{
+    QFETCH(int, code);
+    CController *controller = CController::GetInstance();
+    const int scanFlags = code == 0x800 ? 4 : code == 0x2 ? 2 : 1;
+    run([controller, scanFlags] { controller->PostOneKeyScan(scanFlags); });
+    const int before = CGlobalData::GetInstance()->m_oneKeyResult.Count(code);
+    QVERIFY(before > 0);
+    const qint64 freeBefore = ZuSimFreeSpace(kHandle);
+
+    int posted = 0;
+    const QStringList lines = run([&] { posted = controller->PostOneKeyClear(code); });
+    QCOMPARE(posted, 1);
+    QVERIFY(!lines.isEmpty());
+    const QString hex = QString::number(code);
+    QCOMPARE(lines.last(), QStringLiteral("signalOneKeyClearRespond(%1, 3599, null)").arg(code));
+    QCOMPARE(only(QStringLiteral("signalOneKeyClearRespond(%1, 3599").arg(code)).size(), 1);
+    const int perItem = lines.size() - 1;
+    if (code == 0x2)
+        QCOMPARE(perItem, 0); // temporary files hand on no items
+    else
+        QVERIFY(perItem > 0);
+    for (const QString &line : lines.mid(0, perItem))
+        QVERIFY2(line.endsWith(QLatin1String(", item)")), qPrintable(line));
+    QVERIFY(ZuSimFreeSpace(kHandle) > freeBefore);
+    if (code == 0x800) // each compressed photo (14) left the compress list
+        QCOMPARE(CGlobalData::GetInstance()->m_oneKeyResult.Count(0x800),
+                 before - only(QStringLiteral("signalOneKeyClearRespond(2048, 14, item")).size());
+    else
+        QCOMPARE(CGlobalData::GetInstance()->m_oneKeyResult.Count(code), 0);
+}
+
+void TestEngineJobs::exportWithoutSelectionRunsNothing()
+{
+    CController *controller = CController::GetInstance();
+    run([controller] { controller->PostOneKeyScan(4 | 8); });
+    CGlobalData *store = CGlobalData::GetInstance();
+    for (PhotoRecord &photo : store->m_oneKeyResult.m_photoExport)
+        photo.m_checked = false;
+    QCOMPARE(run([controller] { QCOMPARE(controller->PostOneKeyClear(0x1400), 1); }), QStringList());
+    QCOMPARE(run([controller] { controller->PostOneKeyClear(0x2008); }), QStringList()); // none checked
+    QCOMPARE(run([controller] { controller->PostOneKeyClear(0x7777); }), QStringList());
+}
+
+void TestEngineJobs::exportAndDeleteRemovesSelected()
+{
+    CController *controller = CController::GetInstance();
+    run([controller] { controller->PostOneKeyScan(4); });
+    CGlobalData *store = CGlobalData::GetInstance();
+    QList<PhotoRecord> &photos = store->m_oneKeyResult.m_photoExport;
+    QVERIFY(photos.size() >= 5);
+    for (int i = 0; i < photos.size(); ++i)
+        photos[i].m_checked = (i == 1 || i == 3);
+    const int total = photos.size();
+    const QString second = photos.at(1).m_deviceName;
+    const qint64 freeBefore = ZuSimFreeSpace(kHandle);
+    m_recorder->clear();
+    QCOMPARE(controller->PostOneKeyClear(0x2400), 1);
+    QCOMPARE(photos.size(), total - 2); // removed when the task was built
+    for (const PhotoRecord &photo : photos)
+        QVERIFY(photo.m_deviceName != second);
+    QVERIFY(drainWorker());
+    QCOMPARE(m_recorder->lines.last(), QStringLiteral("signalOneKeyClearRespond(%1, 3599, null)").arg(0x2400));
+    QVERIFY(ZuSimFreeSpace(kHandle) > freeBefore);
+}
+
+void TestEngineJobs::appRemovalOfCheckedApps()
+{
+    CController *controller = CController::GetInstance();
+    run([controller] { controller->PostOneKeyScan(16); });
+    QList<AppResultInfo> &apps = CGlobalData::GetInstance()->m_oneKeyResult.m_apps;
+    QVERIFY(apps.size() >= 3);
+    const int total = apps.size();
+    for (AppResultInfo &app : apps)
+        app.checked = false;
+    apps[0].checked = true;
+    apps[2].checked = true;
+    const QString kept = apps.at(1).name;
+    int posted = 0;
+    const QStringList lines = run([&] { posted = controller->PostOneKeyClear(0x10); });
+    QCOMPARE(posted, 2);
+    QCOMPARE(apps.size(), total - 2);
+    QCOMPARE(apps.at(0).name, kept);
+    // One end per app, each with the removed app's record; no per-item app notifications.
+    QCOMPARE(lines.size(), 2);
+    for (const QString &line : lines)
+        QVERIFY2(line.startsWith(QLatin1String("signalOneKeyClearRespond(16, 15, item")), qPrintable(line));
+    run([controller] { controller->PostOneKeyScan(16); });
+    QCOMPARE(apps.size(), total - 2); // really gone from the device
+}
+
+void TestEngineJobs::appSizes()
+{
+    CController *controller = CController::GetInstance();
+    run([controller] { controller->PostOneKeyScan(16); });
+    const QList<AppResultInfo> apps = CGlobalData::GetInstance()->m_oneKeyResult.m_apps;
+    QVERIFY(apps.size() >= 2);
+    const int pick = apps.at(0).name == QString::fromUtf8("微信") ? 1 : 0;
+    const QString first = apps.at(pick).name;
+    const QStringList lines = run([&] {
+        controller->PostLoadAppSizeTask({first.toUpper(), QStringLiteral("WeChat"), QStringLiteral("NoSuchApp")});
+    });
+    QCOMPARE(lines, QStringList({"signalLoadAppSize()"}));
+    const QMap<QString, qint64> sizes = CGlobalData::GetInstance()->m_appDataSizes;
+    QVERIFY2(sizes.contains(first), qPrintable(QStringList(sizes.keys()).join(',') + " / " + first)); // case-insensitive match, stored under the app's name
+    QCOMPARE(sizes.value(first), apps.at(pick).dataSize);
+    QVERIFY(!sizes.contains(QStringLiteral("NoSuchApp")));
+    for (const AppResultInfo &app : apps)
+        if (app.name == QString::fromUtf8("微信"))
+            QVERIFY(sizes.contains(QStringLiteral("WeChat")));
+}
+
+void TestEngineJobs::eraseKinds_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("signal");
+    QTest::addColumn<QString>("fixtureKind"); // deleted records gone afterwards; "" unchecked
+
+    using P = void (CController::*)(int, const QVector<qint64> &);
+    Q_UNUSED(sizeof(P));
+    const struct
+    {
+        const char *kind;
+        const char *signal;
+        const char *fixture;
+        bool chat;
+    } kinds[] = {
+        {"sms", "signalEraseSMSData()", "", false},
+        {"calllog", "signalEraseCallLogData()", "calls", false},
+        {"note", "signalEraseNoteData()", "notes", false},
+        {"smsattachment", "signalEraseSMSAttachmentData()", "", false},
+        {"noteattachment", "signalEraseNoteAttachmentData()", "", false},
+        {"safarihistory", "signalEraseSafariHistoryData()", "safariHistory", false},
+        {"safaricookie", "signalEraseSafariCookieData()", "", false},
+        {"safaricache", "signalEraseSafariCacheData()", "", false},
+        {"whatsapp", "signalEraseWhatsAppData()", "whatsapp", true},
+        {"whatsappattachment", "signalEraseWhatsAppAttachmentData()", "", true},
+        {"viber", "signalEraseViberData()", "", true},
+        {"kik", "signalEraseKikData()", "", true},
+        {"kikattachment", "signalEraseKikAttachmentData()", "", true},
+    };
+    for (const auto &k : kinds) {
+        QTest::newRow(qPrintable(QStringLiteral("%1 deleted").arg(QLatin1String(k.kind))))
+            << k.kind << 0 << k.signal << k.fixture;
+        // Mode 2: the chat kinds know no such mode; the others erase deleted records.
+        QTest::newRow(qPrintable(QStringLiteral("%1 mode 2").arg(QLatin1String(k.kind))))
+            << k.kind << 2 << (k.chat ? QString() : QString::fromLatin1(k.signal)) << QString();
+        QTest::newRow(qPrintable(QStringLiteral("%1 selected, none given").arg(QLatin1String(k.kind))))
+            << k.kind << 1 << k.signal << QString();
+    }
+    QTest::newRow("photo, any mode erases the given ids") << "photo" << 0 << "signalErasePhotoAndVideoData()" << "";
+    QTest::newRow("contacts") << "contact" << -1 << "signalEraseContactData()" << "contacts";
+    QTest::newRow("calendar") << "calendar" << -1 << "signalEraseCalendarData()" << "calendar";
+    QTest::newRow("bookmarks") << "bookmark" << -1 << "signalEraseBookMarkData()" << "bookmarks";
+    QTest::newRow("voice memos") << "voicememo" << -1 << "signalEraseVoiceMemoData()" << "voiceMemos";
+}
+
+void TestEngineJobs::eraseKinds()
+{
+    QFETCH(QString, kind);
+    QFETCH(int, mode);
+    QFETCH(QString, signal);
+    QFETCH(QString, fixtureKind);
+    CController *c = CController::GetInstance();
+    const QMap<QString, void (CController::*)(int, const QVector<qint64> &)> posts = {
+        {"sms", &CController::PostEraseSMSDataTask},
+        {"calllog", &CController::PostEraseCallLogDataTask},
+        {"note", &CController::PostEraseNoteDataTask},
+        {"smsattachment", &CController::PostEraseSMSAttachmentTask},
+        {"noteattachment", &CController::PostEraseNoteAttachmentTask},
+        {"safarihistory", &CController::PostEraseSafariHistoryDataTask},
+        {"safaricookie", &CController::PostEraseSafariCookieDataTask},
+        {"safaricache", &CController::PostEraseSafariCacheDataTask},
+        {"photo", &CController::PostErasePhotoAndVideoDataTask},
+        {"whatsapp", &CController::PostEraseWhatsAppDataTask},
+        {"whatsappattachment", &CController::PostEraseWhatsAppAttachmentDataTask},
+        {"viber", &CController::PostEraseViberDataTask},
+        {"kik", &CController::PostEraseKikDataTask},
+        {"kikattachment", &CController::PostEraseKikAttachmentDataTask},
+    };
+    const QMap<QString, void (CController::*)()> whole = {
+        {"contact", &CController::PostEraseContactDataTask},
+        {"calendar", &CController::PostEraseCalendarDataTask},
+        {"bookmark", &CController::PostEraseBookMarkDataTask},
+        {"voicememo", &CController::PostEraseVoiceMemoDataTask},
+    };
+    const QByteArray fixture = fixtureKind.toUtf8();
+    const int liveBefore = fixture.isEmpty() ? 0 : ZuSimRecordCount(kHandle, fixture.constData(), false);
+    const QStringList lines = run([&] {
+        if (whole.contains(kind))
+            (c->*whole.value(kind))();
+        else
+            (c->*posts.value(kind))(mode, QVector<qint64>());
+    });
+    QCOMPARE(lines, signal.isEmpty() ? QStringList() : QStringList({signal}));
+    if (!fixture.isEmpty()) {
+        // The deleted records are gone; the live ones stay.
+        QCOMPARE(ZuSimRecordCount(kHandle, fixture.constData(), true), liveBefore);
+        QCOMPARE(ZuSimRecordCount(kHandle, fixture.constData(), false), liveBefore);
+    }
+}
+
+void TestEngineJobs::eraseSelectedMessages()
+{
+    CController *c = CController::GetInstance();
+    run([c] { c->PostLoadSMSDataTask(); });
+    const QList<SmsConversationRecord> conversations = CGlobalData::GetInstance()->m_smsConversations;
+    QVERIFY(conversations.size() >= 2);
+    const int before = ZuSimRecordCount(kHandle, "messages", true);
+    const QVector<qint64> ids = {conversations.at(0).m_id, conversations.at(1).m_id};
+    QCOMPARE(run([&] { c->PostEraseSMSDataTask(1, ids); }), QStringList({"signalEraseSMSData()"}));
+    QVERIFY(ZuSimRecordCount(kHandle, "messages", true) < before);
+    run([c] { c->PostLoadSMSDataTask(); });
+    for (const SmsConversationRecord &conversation : CGlobalData::GetInstance()->m_smsConversations)
+        QVERIFY(!ids.contains(conversation.m_id));
+}
+
+void TestEngineJobs::weChatBatchSignalsOnce()
+{
+    CController *c = CController::GetInstance();
+    run([c] { c->PostLoadWeChatDataTask(); });
+    const QList<WeChatAccountRecord> accounts = CGlobalData::GetInstance()->m_weChatAccounts;
+    QVERIFY(accounts.size() >= 2);
+    QVERIFY(!accounts.at(0).m_conversations.isEmpty());
+    QVERIFY(!accounts.at(1).m_conversations.isEmpty());
+
+    // Two accounts, one with an empty list: one task, one signal.
+    QMap<qint64, QVector<qint64>> map;
+    map[accounts.at(0).m_id] = {accounts.at(0).m_conversations.at(0)->m_id};
+    map[accounts.at(1).m_id] = {};
+    int posted = 0;
+    QCOMPARE(run([&] { posted = c->PostEraseWeChatDataTask(1, map); }), QStringList({"signalEraseWeChatData()"}));
+    QCOMPARE(posted, 1);
+
+    // Two accounts with records: two tasks, still one signal, after the last.
+    map[accounts.at(1).m_id] = {accounts.at(1).m_conversations.at(0)->m_id};
+    if (accounts.at(0).m_conversations.size() > 1)
+        map[accounts.at(0).m_id] = {accounts.at(0).m_conversations.at(1)->m_id};
+    QCOMPARE(run([&] { posted = c->PostEraseWeChatDataTask(1, map); }), QStringList({"signalEraseWeChatData()"}));
+    QCOMPARE(posted, 2);
+
+    // Deleted records of both accounts (mode 0), and an unknown mode: nothing.
+    QCOMPARE(run([&] { c->PostEraseWeChatDataTask(0, map); }), QStringList({"signalEraseWeChatData()"}));
+    QCOMPARE(run([&] { c->PostEraseWeChatDataTask(2, map); }), QStringList());
+    // No account with records: nothing posted.
+    QCOMPARE(c->PostEraseWeChatDataTask(1, QMap<qint64, QVector<qint64>>()), 0);
+    // An unknown account handle is looked up, not dereferenced: no job, no signal.
+    QMap<qint64, QVector<qint64>> unknown;
+    unknown[0x7fffffff12345678LL] = {1};
+    QCOMPARE(run([&] { c->PostEraseWeChatDataTask(1, unknown); }), QStringList());
+}
+
+QTEST_GUILESS_MAIN(TestEngineJobs)
+#include "tst_engine_jobs.moc"
