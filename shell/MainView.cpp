@@ -59,21 +59,6 @@ ZuStyleButton *makeTitleButton(QWidget *parent, const char *name, const QString 
     return button;
 }
 
-// TEMPORARY until the engine's fill posting lands.
-template <typename C>
-auto postFillImpl(C *controller, int) -> decltype(controller->PostFillTask(), void())
-{
-    controller->PostFillTask();
-}
-template <typename C>
-void postFillImpl(C *, long)
-{
-}
-void postFill(CController *controller)
-{
-    postFillImpl(controller, 0);
-}
-
 } // namespace
 
 MainView::MainView(QWidget *parent)
@@ -576,7 +561,7 @@ void MainView::resumeEraseFlow()
     case 1: {
         ZuEraseAllDataModel *eraseAll = ZuEraseAllDataModel::GetInstance();
         if (eraseAll && eraseAll->fillPassesLeft() > 0) {
-            postFill(controller);
+            controller->PostFillTask();
             emit SignalFillPage(8);
         } else {
             SetOtherTabsEnabled(true);
@@ -601,7 +586,7 @@ void MainView::resumeEraseFlow()
             SetOtherTabsEnabled(true);
             emit(this->*pageSignal)(9);
         } else if (passes == 1 || passes == 2) {
-            postFill(controller);
+            controller->PostFillTask();
             emit(this->*pageSignal)(6);
         }
         break;

@@ -68,6 +68,7 @@ private slots:
     void iTunesNotice();
 
 private:
+    int logCount(const char *line) const;
     int connectCount() const;
     void connectFirst();
     bool allTabsEnabled(bool enabled) const;
@@ -92,12 +93,17 @@ void TestDeviceReactions::cleanup()
     m_env = nullptr;
 }
 
-int TestDeviceReactions::connectCount() const
+int TestDeviceReactions::logCount(const char *line) const
 {
     QFile log(m_env->filePath(QStringLiteral("kelo.log")));
     if (!log.open(QIODevice::ReadOnly))
         return 0;
-    return log.readAll().count("connect to ios device start.");
+    return log.readAll().count(line);
+}
+
+int TestDeviceReactions::connectCount() const
+{
+    return logCount("connect to ios device start.");
 }
 
 bool TestDeviceReactions::allTabsEnabled(bool enabled) const
@@ -337,6 +343,9 @@ void TestDeviceReactions::resumeAfterRestart()
     ZuSimAttachDevice(kFirst, 0);
     QTRY_COMPARE_WITH_TIMEOUT(connectCount(), connectsBefore + 1, kWait);
     QTRY_COMPARE_WITH_TIMEOUT(connectResults, 1, kWait);
+    // A fill pass is posted exactly when the flow goes on to its fill page.
+    const bool fills = (model == 1 && expectedPage == 8) || ((model == 2 || model == 3) && expectedPage == 6);
+    QCOMPARE(logCount("fill data start."), fills ? 1 : 0);
     QCOMPARE(m_window->GetCurrentModelIndex(), model);
     QCOMPARE(currentPage(m_window, model), expectedPage);
     QCOMPARE(allTabsEnabled(true), tabsUnlocked);
