@@ -33,6 +33,38 @@ ICleanCategory *categoryObject(IBaseDevice *device, int category)
     return object;
 }
 
+bool checkedFlag(const PhotoRecord &record)
+{
+    return record.m_checked;
+}
+
+bool checkedFlag(const OneKeyItemRecord &record)
+{
+    return record.m_checked;
+}
+
+// Converts the checked records of a list into items to hand over; with remove they leave
+// the list (the walk goes on with the record that moved into the place).
+template <typename Record>
+void takeChecked(CGlobalData *store, QList<Record> &list, bool remove,
+                 void (*convert)(const Record &, CleanItem *), std::vector<CleanItem> *items)
+{
+    std::lock_guard<std::mutex> locker(store->Mutex());
+    for (int i = 0; i < list.size();) {
+        if (!checkedFlag(list.at(i))) {
+            ++i;
+            continue;
+        }
+        CleanItem item;
+        convert(list.at(i), &item);
+        items->push_back(item);
+        if (remove)
+            list.removeAt(i);
+        else
+            ++i;
+    }
+}
+
 bool isJunkClean(int code)
 {
     return code == 0x20 || code == 0x40 || code == 0x80 || code == 0x100 || code == 0x200 || code == 0x2;
@@ -225,45 +257,15 @@ COneKeyClearTask::COneKeyClearTask(ClearNotifyFunc notify, int code, const Devic
         break;
     }
     case 0x1400:
-    case 0x2400: {
+    case 0x2400:
         process = code == 0x2400;
-        std::lock_guard<std::mutex> locker(store->Mutex());
-        for (int i = 0; i < result.m_photoExport.size();) {
-            const PhotoRecord &record = result.m_photoExport.at(i);
-            if (!record.m_checked) {
-                ++i;
-                continue;
-            }
-            CleanItem item;
-            recordToPhotoItem(record, &item);
-            items.push_back(item);
-            if (process)
-                result.m_photoExport.removeAt(i);
-            else
-                ++i;
-        }
+        takeChecked(store, result.m_photoExport, process, recordToPhotoItem, &items);
         break;
-    }
     case 0x1008:
-    case 0x2008: {
+    case 0x2008:
         process = code == 0x2008;
-        std::lock_guard<std::mutex> locker(store->Mutex());
-        for (int i = 0; i < result.m_largeFiles.size();) {
-            const OneKeyItemRecord &record = result.m_largeFiles.at(i);
-            if (!record.m_checked) {
-                ++i;
-                continue;
-            }
-            CleanItem item;
-            recordToCleanItem(record, &item);
-            items.push_back(item);
-            if (process)
-                result.m_largeFiles.removeAt(i);
-            else
-                ++i;
-        }
+        takeChecked(store, result.m_largeFiles, process, recordToCleanItem, &items);
         break;
-    }
     case 0x10: {
         IAppManager *apps = nullptr;
         device->GetAppManager(&apps);
