@@ -4,7 +4,9 @@
 
 #include "SimTestSupport.h"
 
+#include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
@@ -67,6 +69,8 @@ private slots:
     void malformedFixtureRefused_data();
     void malformedFixtureRefused();
     void missingFixtureGivesNoDevice();
+    void shippedFixtureHoldsEveryKind();
+    void generatedFixtureLoads();
 
 private:
     QTemporaryDir m_dir;
@@ -643,6 +647,44 @@ void TestDeviceLibrary::missingFixtureGivesNoDevice()
     IBaseDevice* device = reinterpret_cast<IBaseDevice*>(1);
     QCOMPARE(GetiOSPrivacyCleanDevice(&device, 99), -1);
     QVERIFY(!device);
+}
+
+void TestDeviceLibrary::shippedFixtureHoldsEveryKind()
+{
+    DeviceEvents& events = *m_events;
+    QVERIFY(attachDefaultDevice(events));
+    const int h = ZuSimDefaultHandle();
+    const char* const kinds[] = {"storageFiles", "photoCaches", "downloadedTemp", "crashLogs",
+                                 "iTunesCaches", "tempFiles", "largeFiles", "photos", "apps",
+                                 "contacts", "messages", "calls", "notes", "safariHistory",
+                                 "safariCookies", "safariCache", "calendar", "bookmarks",
+                                 "voiceMemos", "whatsapp", "viber", "kik", "wechat"};
+    for (const char* kind : kinds)
+        QVERIFY2(ZuSimRecordCount(h, kind, true) > 0, kind);
+    // Deleted traces among the live records of the kinds the erase flows look at.
+    for (const char* kind : {"contacts", "calls", "notes", "safariHistory", "photos", "calendar",
+                             "bookmarks", "voiceMemos"})
+        QVERIFY2(ZuSimRecordCount(h, kind, true) > ZuSimRecordCount(h, kind, false), kind);
+}
+
+void TestDeviceLibrary::generatedFixtureLoads()
+{
+    const QString out = QDir(m_dir.path()).filePath("generated.json");
+    QProcess generator;
+    generator.start(QStringLiteral(VESTO_BIN_DIR "/fixturegen"),
+                    {"--out", out, "--scale", "0.1", "--calls", "333", "--seed", "7"});
+    QVERIFY(generator.waitForFinished(60000));
+    QCOMPARE(generator.exitCode(), 0);
+    QVERIFY2(ZuSimLoadFixture(out.toUtf8().constData()), ZuSimLastError());
+    DeviceEvents& events = *m_events;
+    QVERIFY(attachDefaultDevice(events));
+    QCOMPARE(ZuSimRecordCount(ZuSimDefaultHandle(), "calls", true), 333);
+    QVERIFY(ZuSimFreeSpace(ZuSimDefaultHandle()) > 0);
+
+    QProcess bad;
+    bad.start(QStringLiteral(VESTO_BIN_DIR "/fixturegen"), {"--calls", "many"});
+    QVERIFY(bad.waitForFinished(60000));
+    QVERIFY(bad.exitCode() != 0);
 }
 
 QTEST_GUILESS_MAIN(TestDeviceLibrary)
