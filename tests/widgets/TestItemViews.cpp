@@ -52,7 +52,7 @@ QImage paintItem(QAbstractItemDelegate *delegate, QTableWidget &table, QStyle::S
 
 int alphaAt(const QLabel &label)
 {
-    return qAlpha(label.pixmap()->toImage().pixel(5, 5));
+    return qAlpha(label.pixmap(Qt::ReturnByValue).toImage().pixel(5, 5));
 }
 
 } // namespace
@@ -280,7 +280,7 @@ void TestItemViews::thumbnailPictures()
     label.loadThumbnail(path, 7, Q_INT64_C(5000000000), type);
     QCOMPARE(label.itemId(), 7);
     QCOMPARE(label.itemSize(), Q_INT64_C(5000000000));
-    QVERIFY(!label.pixmap() || label.pixmap()->isNull()); // shows nothing by itself
+    QVERIFY(label.pixmap(Qt::ReturnByValue).isNull()); // shows nothing by itself
     if (!color.isValid()) {
         QVERIFY(label.normalPixmap().isNull());
         QVERIFY(label.fadedPixmap().isNull());
@@ -291,7 +291,7 @@ void TestItemViews::thumbnailPictures()
     const QRgb faded = label.fadedPixmap().toImage().convertToFormat(QImage::Format_ARGB32).pixel(60, 55);
     QCOMPARE(qAlpha(faded), 56);
     label.refreshPixmap(false);
-    QCOMPARE(QColor(label.pixmap()->toImage().pixel(60, 55)), color);
+    QCOMPARE(QColor(label.pixmap(Qt::ReturnByValue).toImage().pixel(60, 55)), color);
 }
 
 void TestItemViews::thumbnailClicks()
@@ -369,9 +369,9 @@ void TestItemViews::thumbnailShown()
     QFETCH(int, alpha);
     ZuStyleLabel label;
     label.showThumbnail(m_skin->path() + file, 3, 99, 60, 40, useDefault, 1, checkMode);
-    QVERIFY(label.pixmap());
-    QCOMPARE(label.pixmap()->size(), QSize(60, 40));
-    const QRgb px = label.pixmap()->toImage().convertToFormat(QImage::Format_ARGB32).pixel(30, 20);
+    QVERIFY(!label.pixmap(Qt::ReturnByValue).isNull());
+    QCOMPARE(label.pixmap(Qt::ReturnByValue).size(), QSize(60, 40));
+    const QRgb px = label.pixmap(Qt::ReturnByValue).toImage().convertToFormat(QImage::Format_ARGB32).pixel(30, 20);
     QCOMPARE(qAlpha(px), alpha);
     QCOMPARE(QColor(label.normalPixmap().toImage().pixel(30, 20)), color);
     QCOMPARE(label.itemId(), 3);

@@ -222,7 +222,7 @@ void TestScanProcessView::form()
     QCOMPARE(stop->stateImage(ZuCustomNOButton::Pressed), QStringLiteral("stop_button_pressing.png"));
     QCOMPARE(stop->stateImage(ZuCustomNOButton::Disabled), QString());
     QCOMPARE(view.findChild<QLabel *>(QStringLiteral("labelImageMini"))->size(), QSize(24, 48));
-    QVERIFY(!view.findChild<QLabel *>(QStringLiteral("labelImageMini"))->pixmap()->isNull());
+    QVERIFY(!view.findChild<QLabel *>(QStringLiteral("labelImageMini"))->pixmap(Qt::ReturnByValue).isNull());
     QVERIFY(!view.findChild<QLabel *>(QStringLiteral("label"))->isVisible());
     QCOMPARE(view.findChild<QLabel *>(QStringLiteral("labelInfo"))->text(),
              QStringLiteral("Scanning your device. Please do not use the device to avoid any problems."));
