@@ -17,7 +17,7 @@ bool ReadItems(const CProcessLoadTask &loader, int count, bool stopTest, QList<R
                GetItem getItem, Convert convert)
 {
     QList<Record> records;
-    records.reserve(qMax(count, 0));
+    records.reserve(qBound(0, count, 1 << 16)); // a count is the library's word, not a promise
     bool complete = true;
     for (int i = 0; i < count; ++i) {
         if (stopTest && loader.IsStopped()) {

@@ -1,5 +1,6 @@
 #include "ProcessLoadAddressBookTask.h"
 
+#include "ContactNameIndex.h"
 #include "GlobalData.h"
 
 #include <QDebug>
@@ -30,6 +31,19 @@ bool CProcessLoadAddressBookTask::LoadWith(IPrivacyDataManager *manager, const S
         contacts.ClearLists();
     }
     return contacts.Read(manager);
+}
+
+std::unique_ptr<ContactNameIndex> CProcessLoadAddressBookTask::Names(IPrivacyDataManager *manager,
+                                                                    const StopToken &stop)
+{
+    if (!LoadWith(manager, stop))
+        return nullptr;
+    QList<ContactRecord> contacts;
+    {
+        std::lock_guard<std::mutex> locker(CGlobalData::GetInstance()->Mutex());
+        contacts = CGlobalData::GetInstance()->m_contacts;
+    }
+    return std::make_unique<ContactNameIndex>(contacts);
 }
 
 bool CProcessLoadAddressBookTask::WantsLoad()

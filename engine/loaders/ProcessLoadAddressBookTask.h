@@ -2,6 +2,10 @@
 
 #include "ProcessLoadTask.h"
 
+#include <memory>
+
+class ContactNameIndex;
+
 // Contacts. Run as a side step of the message and call-history loads (then without a
 // notify function, sharing their stop token); reads the device only while the store's
 // contacts-loaded flag is clear, and sets the flag only after a complete read.
@@ -16,6 +20,9 @@ public:
     // The side step of the message and call-history loads: reads the contacts unless
     // they are loaded already, with the caller's stop token. False when a stop ended it.
     static bool LoadWith(IPrivacyDataManager *manager, const StopToken &stop);
+    // LoadWith, then an index of the store's contacts for naming numbers; null when a
+    // stop ended the contacts step.
+    static std::unique_ptr<ContactNameIndex> Names(IPrivacyDataManager *manager, const StopToken &stop);
 
 protected:
     void ClearLists() override;

@@ -6,6 +6,7 @@
 
 #include <zudriver.h>
 
+#include <memory>
 #include <mutex>
 
 namespace {
@@ -35,15 +36,10 @@ void CProcessLoadSMSTask::ClearLists()
 
 bool CProcessLoadSMSTask::Read(IPrivacyDataManager *manager)
 {
-    if (!CProcessLoadAddressBookTask::LoadWith(manager, Stop()))
+    const std::unique_ptr<ContactNameIndex> names = CProcessLoadAddressBookTask::Names(manager, Stop());
+    if (!names)
         return false;
     CGlobalData *store = CGlobalData::GetInstance();
-    QList<ContactRecord> contactsCopy;
-    {
-        std::lock_guard<std::mutex> locker(store->Mutex());
-        contactsCopy = store->m_contacts;
-    }
-    const ContactNameIndex contacts(contactsCopy);
 
     ISmsDatabase *database = nullptr;
     if (manager->GetSmsDatabase(&database) != 0 || !database || !RunJob(database->Load(nullptr)))
@@ -71,7 +67,7 @@ bool CProcessLoadSMSTask::Read(IPrivacyDataManager *manager)
         std::string addresses;
         if (const std::string *filled = conversation->GetAddresses(&addresses))
             record.m_addresses = Text(*filled);
-        record.m_names = namesFor(record.m_addresses, contacts);
+        record.m_names = namesFor(record.m_addresses, *names);
         const int messages = conversation->GetMessageCount();
         for (int m = 0; m < messages; ++m) {
             ISmsMessage *message = conversation->GetMessage(m);
