@@ -1,4 +1,5 @@
 #include "AppStyle.h"
+#include "Controller.h"
 #include "CrashFilter.h"
 #include "MainView.h"
 #include "ProgramStart.h"
@@ -81,6 +82,8 @@ int main(int argc, char *argv[])
 
     guard->Release();
     window.reset();
+    // The worker and the watcher end and are joined while Qt is still up.
+    CController::GetInstance()->Shutdown();
     translator.reset();
     guard.reset();
     app.reset();
