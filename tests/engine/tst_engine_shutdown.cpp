@@ -43,7 +43,7 @@ void TestEngineShutdown::enginecliExits()
     cli.setProcessChannelMode(QProcess::SeparateChannels);
     cli.start();
     QVERIFY(cli.waitForStarted(10000));
-    QVERIFY(cli.waitForFinished(60000));
+    QVERIFY(cli.waitForFinished(180000)); // generous: sanitizer builds on a loaded machine
     const QString out = QString::fromLocal8Bit(cli.readAllStandardOutput());
     QCOMPARE(cli.exitStatus(), QProcess::NormalExit);
     QVERIFY2(cli.exitCode() == 0, qPrintable(QString::fromLocal8Bit(cli.readAllStandardError())));
