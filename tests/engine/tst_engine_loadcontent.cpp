@@ -115,6 +115,7 @@ private slots:
     void everyKindFillsItsList();
     void contentOfEachKind();
     void reloadAfterErase_data();
+    void backupMakesTheNextLoadReadContactsAgain();
     void reloadAfterErase();
 
 private:
@@ -285,6 +286,28 @@ void TestEngineLoadContent::reloadAfterErase()
     QVERIFY(loadKind(post, signal));
     QCOMPARE(countOf(kind), before - 1);
     QVERIFY(firstId(kind) != erased);
+}
+
+void TestEngineLoadContent::backupMakesTheNextLoadReadContactsAgain()
+{
+    CGlobalData *s = CGlobalData::GetInstance();
+    auto contacts = [s] {
+        std::lock_guard<std::mutex> locker(s->Mutex());
+        return s->m_contacts.size();
+    };
+    QVERIFY(loadKind(&CController::PostLoadSMSDataTask, "signalLoadSMSData()"));
+    QCOMPARE(contacts(), 2);
+    {
+        // Mark the book so a second read would show.
+        std::lock_guard<std::mutex> locker(s->Mutex());
+        s->m_contacts.clear();
+    }
+    QVERIFY(loadKind(&CController::PostLoadCallLogDataTask, "signalLoadCallLogData()"));
+    QCOMPARE(contacts(), 0); // read once only
+    CController::GetInstance()->PostBackupTask();
+    QVERIFY(drainWorker());
+    QVERIFY(loadKind(&CController::PostLoadSMSDataTask, "signalLoadSMSData()"));
+    QCOMPARE(contacts(), 2);
 }
 
 QTEST_GUILESS_MAIN(TestEngineLoadContent)
