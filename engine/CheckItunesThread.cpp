@@ -48,6 +48,13 @@ bool CheckItunesThread::Pause(int milliseconds)
 
 void CheckItunesThread::run()
 {
+    // Test seam: test programs run side by side, and every watcher ends every dummy
+    // "iTunes.exe" of the machine; they switch the loop off unless they test it.
+    if (qEnvironmentVariable("VESTO_ITUNES_WATCHER") == QLatin1String("off")) {
+        std::unique_lock<std::mutex> locker(m_mutex);
+        m_wake.wait(locker, [this] { return !m_running; });
+        return;
+    }
     for (;;) {
         {
             std::lock_guard<std::mutex> locker(m_mutex);

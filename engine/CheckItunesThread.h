@@ -27,6 +27,7 @@ public:
     bool CheckAndKillITunes();
 
     // Ends the loop and joins the thread; wakes a pass that is waiting. Idempotent.
+    // With VESTO_ITUNES_WATCHER=off in the environment the loop only waits for Stop.
     void Stop();
 
 protected:

@@ -16,12 +16,19 @@ class TestEngineController : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void stopTask_data();
     void stopTask();
     void stopBitIsTakenOnce();
     void stopAllRaisesTheGeneration();
     void controllerWatcherSignalsITunesClose();
 };
+
+void TestEngineController::initTestCase()
+{
+    // This program tests the controller's own watcher (tests switch it off by default).
+    qputenv("VESTO_ITUNES_WATCHER", "on");
+}
 
 void TestEngineController::stopTask_data()
 {
