@@ -50,16 +50,23 @@ std::string formatMessage(const char *format, va_list args)
     return text;
 }
 
+// Prefix, message and line end: the whole line either function writes.
+std::string composeLine(const char *format, va_list args)
+{
+    std::string line = linePrefix();
+    line += formatMessage(format, args);
+    line += '\n';
+    return line;
+}
+
 } // namespace
 
 void writeLog(const char *format, ...)
 {
     va_list args;
     va_start(args, format);
-    std::string line = linePrefix();
-    line += formatMessage(format, args);
+    const std::string line = composeLine(format, args);
     va_end(args);
-    line += '\n';
 
     QMutexLocker lock(&logMutex());
     // Opened and closed per line: every line is on disk when the call returns.
@@ -74,10 +81,8 @@ void writeDebugLog(const char *format, ...)
 {
     va_list args;
     va_start(args, format);
-    std::string line = linePrefix();
-    line += formatMessage(format, args);
+    const std::string line = composeLine(format, args);
     va_end(args);
-    line += '\n';
     // One write, so lines of different threads never interleave.
     ssize_t ignored = ::write(STDERR_FILENO, line.data(), line.size());
     (void)ignored;
