@@ -1,0 +1,32 @@
+# vesto_painted_resources(<resources_var> <images_var> SCRIPT <script.py> NAME <qrc name>
+#                         IMAGES <file names...> ARGS <script arguments...> COMMENT <text>)
+# No artwork exists: a Python script paints the compiled-in pictures into
+# <binary dir>/Resources at build time, and they are compiled into a resource under the
+# ":/TekmaroClean/Resources/" prefix. <resources_var> gets the compiled resource sources,
+# <images_var> the painted files (list them as sources of a target so they get built).
+function(vesto_painted_resources resources_var images_var)
+  cmake_parse_arguments(P "" "SCRIPT;NAME;COMMENT" "IMAGES;ARGS" ${ARGN})
+  find_package(Python3 REQUIRED COMPONENTS Interpreter)
+  set(dir ${CMAKE_CURRENT_BINARY_DIR}/Resources)
+  set(images "")
+  set(entries "")
+  foreach(image IN LISTS P_IMAGES)
+    list(APPEND images ${dir}/${image})
+    string(APPEND entries "    <file>Resources/${image}</file>\n")
+  endforeach()
+  add_custom_command(OUTPUT ${images}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${dir}
+    COMMAND Python3::Interpreter ${P_SCRIPT} ${P_ARGS}
+    DEPENDS ${P_SCRIPT}
+    COMMENT "${P_COMMENT}")
+  # Written through configure_file so an unchanged .qrc keeps its time stamp and rcc
+  # does not rerun on every configure.
+  set(qrc ${CMAKE_CURRENT_BINARY_DIR}/${P_NAME}.qrc)
+  file(WRITE ${qrc}.in "<RCC>\n  <qresource prefix=\"/TekmaroClean\">\n${entries}  </qresource>\n</RCC>\n")
+  configure_file(${qrc}.in ${qrc} COPYONLY)
+  set_source_files_properties(${qrc} PROPERTIES SKIP_AUTORCC ON)
+  qt5_add_resources(resources ${qrc})
+  set_source_files_properties(${resources} PROPERTIES OBJECT_DEPENDS "${images}")
+  set(${resources_var} ${resources} PARENT_SCOPE)
+  set(${images_var} ${images} PARENT_SCOPE)
+endfunction()
