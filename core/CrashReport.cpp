@@ -1,6 +1,6 @@
 #include "CrashReport.h"
 
-#include "AppStyle.h"
+#include "ApplicationProgram.h"
 #include "CrashConfig.h"
 #include "CrashReporterHandle.h"
 #include "VersionHelper.h"
@@ -25,7 +25,7 @@ CrashReporterHandle *setupCrashReport(QCoreApplication *app)
     Q_UNUSED(app);
     const QString executable = QCoreApplication::applicationFilePath();
     CrashConfig config = crashConfigFor(QFileInfo(executable).fileName(), VersionHelper().readFileVersion(executable));
-    const QString reporter = AppStyle::applicationFolder() + QLatin1Char('/') + QLatin1String(kReporterFileName);
+    const QString reporter = ApplicationProgram::path(QLatin1String(kReporterFileName));
     return startCrashReporter(QFile::encodeName(reporter).toStdString(), &config);
 }
 

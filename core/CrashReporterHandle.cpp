@@ -1,5 +1,6 @@
 #include "CrashReporterHandle.h"
 
+#include "ApplicationProgram.h"
 #include "CrashConfig.h"
 #include "Log.h"
 
@@ -15,8 +16,7 @@ CrashReporterHandle *startCrashReporter(std::string programPath, CrashConfig *co
         writeLog("crash report: cannot write %s", config->m_path.c_str());
 
     const QString program = QFile::decodeName(programPath.c_str());
-    const QFileInfo info(program);
-    if (!info.isAbsolute() || !info.isFile() || !info.isExecutable()) {
+    if (!QFileInfo(program).isAbsolute() || !ApplicationProgram::isRunnable(program)) {
         writeLog("crash report: reporter not found: %s", programPath.c_str());
         return nullptr;
     }

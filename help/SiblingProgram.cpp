@@ -1,20 +1,19 @@
 #include "SiblingProgram.h"
 
 #include "AppStyle.h"
+#include "ApplicationProgram.h"
 #include "Log.h"
 
-#include <QFileInfo>
 #include <QProcess>
 
 QString SiblingProgram::path(const QString &fileName)
 {
-    return AppStyle::applicationFolder() + QLatin1Char('/') + fileName;
+    return ApplicationProgram::path(fileName);
 }
 
 bool SiblingProgram::isAvailable(const QString &fileName)
 {
-    const QFileInfo info(path(fileName));
-    return info.isFile() && info.isExecutable();
+    return ApplicationProgram::isRunnable(path(fileName));
 }
 
 bool SiblingProgram::startDetached(const QString &fileName, const QString &workingDirectory)
