@@ -4,6 +4,9 @@
 # <binary dir>/Resources at build time, and they are compiled into a resource under the
 # ":/TekmaroClean/Resources/" prefix. <resources_var> gets the compiled resource sources,
 # <images_var> the painted files (list them as sources of a target so they get built).
+# The scripts import write_png from painted_png.py beside this file.
+set(VESTO_PAINTED_PNG_DIR ${CMAKE_CURRENT_LIST_DIR})
+
 function(vesto_painted_resources resources_var images_var)
   cmake_parse_arguments(P "" "SCRIPT;NAME;COMMENT" "IMAGES;ARGS" ${ARGN})
   find_package(Python3 REQUIRED COMPONENTS Interpreter)
@@ -16,8 +19,9 @@ function(vesto_painted_resources resources_var images_var)
   endforeach()
   add_custom_command(OUTPUT ${images}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${dir}
-    COMMAND Python3::Interpreter ${P_SCRIPT} ${P_ARGS}
-    DEPENDS ${P_SCRIPT}
+    COMMAND ${CMAKE_COMMAND} -E env PYTHONPATH=${VESTO_PAINTED_PNG_DIR}
+            ${Python3_EXECUTABLE} ${P_SCRIPT} ${P_ARGS}
+    DEPENDS ${P_SCRIPT} ${VESTO_PAINTED_PNG_DIR}/painted_png.py
     COMMENT "${P_COMMENT}")
   # Written through configure_file so an unchanged .qrc keeps its time stamp and rcc
   # does not rerun on every configure.

@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Writes the window icon: a flat blue rounded square with a white bar (no artwork exists)."""
-import struct
 import sys
-import zlib
+
+from painted_png import write_png
 
 SIZE = 32
 
@@ -16,15 +16,4 @@ def pixel(x, y):
     return (0x33, 0x96, 0xFF, 255)
 
 
-def chunk(kind, data):
-    body = kind + data
-    return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
-
-
-rows = b"".join(b"\x00" + b"".join(bytes(pixel(x, y)) for x in range(SIZE)) for y in range(SIZE))
-png = (b"\x89PNG\r\n\x1a\n"
-       + chunk(b"IHDR", struct.pack(">IIBBBBB", SIZE, SIZE, 8, 6, 0, 0, 0))
-       + chunk(b"IDAT", zlib.compress(rows, 9))
-       + chunk(b"IEND", b""))
-with open(sys.argv[1], "wb") as out:
-    out.write(png)
+write_png(sys.argv[1], SIZE, SIZE, pixel)

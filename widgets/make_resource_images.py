@@ -3,22 +3,9 @@
 drop-down arrow and the hovered/selected row of its popup list.
 Usage: make_resource_images.py <output folder>"""
 import os
-import struct
 import sys
-import zlib
 
-
-def write_png(path, width, height, pixel):
-    rows = b''.join(b'\x00' + b''.join(struct.pack('BBBB', *pixel(x, y)) for x in range(width))
-                    for y in range(height))
-
-    def chunk(tag, data):
-        return struct.pack('>I', len(data)) + tag + data + struct.pack('>I', zlib.crc32(tag + data) & 0xffffffff)
-
-    header = struct.pack('>IIBBBBB', width, height, 8, 6, 0, 0, 0)  # 8-bit RGBA
-    with open(path, 'wb') as f:
-        f.write(b'\x89PNG\r\n\x1a\n' + chunk(b'IHDR', header) + chunk(b'IDAT', zlib.compress(rows, 9))
-                + chunk(b'IEND', b''))
+from painted_png import write_png
 
 
 def main():
