@@ -54,6 +54,7 @@ void TestSkinPainter::statesDiffer_data()
                                  << QStringList{"check-off", "check-partial", "check-on", "check-off-hover",
                                                 "check-partial-hover", "check-on-hover"};
     QTest::newRow("bars") << QSize(200, 8) << QStringList{"bar-track", "bar-fill"};
+    QTest::newRow("tabs") << QSize(134, 115) << QStringList{"tab-normal", "tab-selected"};
 }
 
 void TestSkinPainter::statesDiffer()

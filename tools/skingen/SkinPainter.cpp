@@ -351,6 +351,22 @@ void paintButton(QPainter &p, const QRect &r, State s, const QStringList &words,
         drawText(p, r, words.join(QLatin1Char(' ')), look.ink);
 }
 
+// A feature tab of the main window's column: the caption is drawn by the button below a
+// glyph band at the top, so the tile stays light and the selected one is marked in blue.
+void paintTab(QPainter &p, const QRect &r, bool selected, const QStringList &words)
+{
+    p.fillRect(r, selected ? kAccentPale : kWhite);
+    p.setPen(QPen(kLine, 1));
+    p.drawLine(QPointF(r.left(), r.bottom() + 0.5), QPointF(r.right() + 1, r.bottom() + 0.5));
+    if (selected)
+        p.fillRect(QRect(r.left(), r.top(), 4, r.height()), kAccent);
+    const Glyph g = glyphFor(words);
+    const qreal band = qMin<qreal>(r.height() * 0.45, 44.0);
+    const QRectF glyphBox(r.center().x() - band / 2, r.top() + 10, band, band);
+    if (g != Glyph::None)
+        drawGlyph(p, glyphBox, g, selected ? kAccent : kText, QString());
+}
+
 void paintCheck(QPainter &p, const QRect &r, const QString &kind)
 {
     const bool hover = kind.endsWith(QLatin1String("-hover"));
@@ -474,6 +490,8 @@ QVector<QImage> SkinPainter::paint(const SkinEntry &e, bool *known)
             const qreal radius = qMin<qreal>(4.0, qMin(full.width(), full.height()) / 2.0);
             p.drawRoundedRect(inner(full), radius, radius);
             drawText(p, full, label, kWhite);
+        } else if (k == QLatin1String("tab-normal") || k == QLatin1String("tab-selected")) {
+            paintTab(p, full, k == QLatin1String("tab-selected"), nameWords(e));
         } else if (k.startsWith(QLatin1String("button-")) && stateFromWord(k.mid(7), &state)) {
             paintButton(p, full, state, e.label, false);
         } else if (k.startsWith(QLatin1String("check-"))) {
