@@ -12,7 +12,7 @@ function(vesto_add_test name)
     VESTO_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ZUDRIVER_TIME_SCALE=0.001;VESTO_TIME_SCALE=0.001;VESTO_BIN_DIR=${VESTO_BIN_DIR};VESTO_ITUNES_WATCHER=off"
+    ENVIRONMENT "VESTO_TEST_UPDATE_HOST=127.0.0.1:1;QT_QPA_PLATFORM=offscreen;ZUDRIVER_TIME_SCALE=0.001;VESTO_TIME_SCALE=0.001;VESTO_BIN_DIR=${VESTO_BIN_DIR};VESTO_ITUNES_WATCHER=off"
     TIMEOUT 300)
   # Tests that start or end processes by a system-wide name ("iTunes.exe",
   # "AppleMobileBackup.exe") must not run beside each other.

@@ -65,8 +65,23 @@ void libAutoUpdate::slotDownloadFinished()
     emit signalDownloadFinished();
 }
 
+namespace {
+QString &serverHostOverride()
+{
+    static QString host;
+    return host;
+}
+} // namespace
+
+void libAutoUpdate::setServerHostOverride(const QString &host)
+{
+    serverHostOverride() = host.trimmed();
+}
+
 QString libAutoUpdate::serverBaseAddress()
 {
+    if (!serverHostOverride().isEmpty())
+        return QStringLiteral("https://") + serverHostOverride();
     QSettings settings(AppStyle::applicationFolder() + QStringLiteral("/config.ini"), QSettings::IniFormat);
     QString host = settings.value(QStringLiteral("Update/Host")).toString().trimmed();
     if (host.isEmpty())

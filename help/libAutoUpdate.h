@@ -22,6 +22,9 @@ public:
     // "https://" + the server host from the "Update" group of "config.ini" in the
     // application folder, "www.tekmaro.com" when the file or key is missing.
     static QString serverBaseAddress();
+    // Test seam: a host (with optional port) used instead of the settings, so tests
+    // never reach the real update server. Empty resets.
+    static void setServerHostOverride(const QString &host);
     // The request address; empty for a type outside 0..3.
     static QString requestAddress(const QString &pid, int type, const QString &lang = QString());
 

@@ -14,6 +14,8 @@
 #include <memory>
 
 #ifdef VESTO_TEST_HOOKS
+#include "libAutoUpdate.h"
+
 #include <QByteArray>
 #include <csignal>
 
@@ -26,6 +28,9 @@ void applyTestFolder()
     const QByteArray folder = qgetenv("VESTO_TEST_APP_FOLDER");
     if (!folder.isEmpty())
         AppStyle::setApplicationFolder(QString::fromLocal8Bit(folder));
+    const QByteArray updateHost = qgetenv("VESTO_TEST_UPDATE_HOST");
+    if (!updateHost.isEmpty())
+        libAutoUpdate::setServerHostOverride(QString::fromLatin1(updateHost));
 }
 
 void scheduleTestActions(QApplication &app)

@@ -5,6 +5,7 @@
 #include "AppStyle.h"
 #include "MainView.h"
 #include "SingleInstanceGuard.h"
+#include "libAutoUpdate.h"
 
 #include <QAction>
 #include <QApplication>
@@ -25,6 +26,7 @@ int main(int argc, char *argv[])
     const QString folder = QString::fromLocal8Bit(argv[1]);
     AppStyle::setApplicationFolder(folder);
     initAppStyle();
+    libAutoUpdate::setServerHostOverride(QStringLiteral("127.0.0.1:1"));
     QDir::setCurrent(folder);
 
     const QString name = QStringLiteral("TekmaroVestoFreeforWin");

@@ -6,6 +6,7 @@
 #include "TaskCallback.h"
 #include "ZuMessageBox.h"
 #include "ZuModel.h"
+#include "libAutoUpdate.h"
 
 #include <zudriver_sim.h>
 
@@ -26,6 +27,8 @@ ShellTestEnv::ShellTestEnv()
         return;
     AppStyle::setApplicationFolder(m_dir.path());
     initAppStyle();
+    // The window checks for updates a second after it opens: never against the real server.
+    libAutoUpdate::setServerHostOverride(QStringLiteral("127.0.0.1:1"));
     // The skin the build generated, so images and animations load.
     AppStyle::instance().setSkinPath(QStringLiteral(VESTO_BIN_DIR "/skin/"));
     QDir::setCurrent(m_dir.path());
@@ -39,6 +42,7 @@ ShellTestEnv::~ShellTestEnv()
 {
     QDir::setCurrent(m_previousCurrent);
     AppStyle::setApplicationFolder(QString());
+    libAutoUpdate::setServerHostOverride(QString());
 }
 
 MainView *ShellTestEnv::createWindow(bool iTunesNotices)

@@ -2,6 +2,7 @@
 // the security level hand-over, About, the update check against a local HTTPS server
 // and the exit confirmation.
 #include "ShellTestEnv.h"
+#include "libAutoUpdate.h"
 
 #include "../help/HttpsTestServer.h"
 #include "EraseAllDataView.h"
@@ -97,7 +98,9 @@ void TestMainViewMenu::init()
 {
     m_env = new ShellTestEnv;
     QVERIFY(m_env->isValid());
-    // The window's own check a second after start asks the local server, never the internet.
+    // The window's own check a second after start asks the local server, never the internet;
+    // the address comes from the settings here, as in the program.
+    libAutoUpdate::setServerHostOverride(QString());
     QSettings config(m_env->filePath(QStringLiteral("config.ini")), QSettings::IniFormat);
     config.setValue(QStringLiteral("Update/Host"), m_server.hostAndPort());
     config.sync();
