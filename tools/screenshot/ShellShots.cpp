@@ -6,6 +6,7 @@
 #include "MainView.h"
 #include "ZuMessageBox.h"
 #include "ZuModel.h"
+#include "libAutoUpdate.h"
 
 #include <zudriver_sim.h>
 
@@ -36,6 +37,8 @@ std::unique_ptr<MainView> freshWindow()
 {
     ZuSimReset();
     ZuSimSetTimeScale(0.01);
+    // Pictures are no reason to ask the real update server.
+    libAutoUpdate::setServerHostOverride(QStringLiteral("127.0.0.1:1"));
     auto window = std::make_unique<MainView>();
     // The iTunes watcher could find a stray "iTunes.exe"; its notice has no place here.
     QObject::disconnect(CTaskCallback::GetInstance(), &CTaskCallback::signalsiTunesClose, window.get(),
