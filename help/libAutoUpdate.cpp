@@ -80,10 +80,11 @@ void libAutoUpdate::setServerHostOverride(const QString &host)
 
 QString libAutoUpdate::serverBaseAddress()
 {
-    if (!serverHostOverride().isEmpty())
-        return QStringLiteral("https://") + serverHostOverride();
-    QSettings settings(AppStyle::applicationFolder() + QStringLiteral("/config.ini"), QSettings::IniFormat);
-    QString host = settings.value(QStringLiteral("Update/Host")).toString().trimmed();
+    QString host = serverHostOverride();
+    if (host.isEmpty()) {
+        QSettings settings(AppStyle::applicationFolder() + QStringLiteral("/config.ini"), QSettings::IniFormat);
+        host = settings.value(QStringLiteral("Update/Host")).toString().trimmed();
+    }
     if (host.isEmpty())
         host = QString::fromLatin1(kDefaultServerHost);
     // The scheme is fixed: the check never goes out in the clear.
