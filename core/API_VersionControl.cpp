@@ -23,8 +23,8 @@ const char kSnapshotFileName[] = "Version.bin";
 const char kTrailerTag[] = "Version";
 const char kTrailerIdentifier[] = "5D3A9C71-2B8E-4F06-A1D4-7E6B0C93F285";
 const int kSnapshotHeaderBytes = 256;
-const qint64 kTrailerSearchStart = 1540;   // bytes before the end
-const qint64 kTrailerSearchEnd = 100000;    // bytes before the end
+const qint64 kTrailerSearchStart = 1540; // bytes before the end
+const qint64 kTrailerSearchEnd = 100000; // bytes before the end
 const int kInstallUrlEntry = 13;
 
 // The maker's products; only this program's own row is filled.
@@ -392,8 +392,7 @@ bool API_VersionControl::WriteVersion(const char16_t *key, const char16_t *url, 
 {
     const QString k = fromBuffer(key, INT32_MAX);
     ProfileFile::writeString(profilePath, QStringLiteral("VERSION"), k, fromBuffer(url));
-    return ProfileFile::writeString(profilePath, QStringLiteral("STATE"), k,
-                                    QString::number(state ? *state : 0));
+    return ProfileFile::writeString(profilePath, QStringLiteral("STATE"), k, QString::number(state ? *state : 0));
 }
 
 bool API_VersionControl::ReadVersion(const char16_t *key, char16_t *url, int *state)

@@ -26,9 +26,9 @@ public:
     static constexpr int kMenuEntries = 19;
     static constexpr int kProductCount = 11;
     static constexpr std::int32_t kTrailerMagic = 16534;
-    static constexpr std::uint32_t kMenuEntryBytes = 4 + 2 * kTextLength;        // 516
+    static constexpr std::uint32_t kMenuEntryBytes = 4 + 2 * kTextLength;            // 516
     static constexpr std::uint32_t kMenuTableBytes = kMenuEntries * kMenuEntryBytes; // 9804
-    static constexpr std::uint32_t kTrailerBytes = 4 + 3 * 2 * kTextLength;       // 1540
+    static constexpr std::uint32_t kTrailerBytes = 4 + 3 * 2 * kTextLength;          // 1540
 
     struct MenuEntry
     {
@@ -80,8 +80,7 @@ public:
                                            const QString &profilePath);
     // Writes the address to "VERSION" and the state to "STATE"; the result is the
     // second write's.
-    virtual bool WriteVersion(const char16_t *key, const char16_t *url, const int *state,
-                              const QString &profilePath);
+    virtual bool WriteVersion(const char16_t *key, const char16_t *url, const int *state, const QString &profilePath);
     virtual bool ReadVersion(const char16_t *key, char16_t *url, int *state);
     // The key text of a menu number; "TEKMARO_MENU_MAX_LENGTH" for numbers without one.
     virtual void MenuNumberToString(int number, char16_t *buffer);

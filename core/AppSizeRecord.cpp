@@ -24,8 +24,7 @@ AppSizeRecord::AppSizeRecord(QString deviceId)
     , m_lineSize(kNotMeasured)
     , m_firefoxSize(kNotMeasured)
     , m_lastDevUsedSpaceSize(kNotMeasured)
-{
-}
+{ }
 
 AppSizeRecord::~AppSizeRecord() = default;
 

@@ -7,8 +7,7 @@ CleanSizeRecord::CleanSizeRecord(QString deviceId)
     , m_lastAllCleanDate(QStringLiteral("0"))
     , m_allCleanSize(QStringLiteral("0"))
     , m_lastDevUsedSpaceSize(QStringLiteral("0"))
-{
-}
+{ }
 
 CleanSizeRecord::~CleanSizeRecord() = default;
 

@@ -10,16 +10,14 @@ const char kConfigFileName[] = "crash_config";
 
 CrashConfig::CrashConfig()
     : m_path(kConfigFileName)
-{
-}
+{ }
 
 CrashConfig::CrashConfig(std::string moduleName, std::string description, std::vector<std::string> files)
     : m_path(kConfigFileName)
     , m_moduleName(std::move(moduleName))
     , m_description(std::move(description))
     , m_files(std::move(files))
-{
-}
+{ }
 
 bool CrashConfig::save() const
 {

@@ -17,8 +17,7 @@ const char *const kConfigIniFileName = "config.ini";
 
 namespace {
 
-template <typename Record>
-struct KeyField
+template<typename Record> struct KeyField
 {
     const char *key;
     QString Record::*field;
@@ -87,7 +86,7 @@ void logUnusable(const char *fileName, const char *action)
     writeLog("settings file %s is unreadable or malformed, not %s", fileName, action);
 }
 
-template <typename Record, size_t N>
+template<typename Record, size_t N>
 void readGroups(const char *fileName, const KeyField<Record> (&keys)[N], std::vector<Record> *records)
 {
     if (!records)
@@ -114,7 +113,7 @@ void readGroups(const char *fileName, const KeyField<Record> (&keys)[N], std::ve
     }
 }
 
-template <typename Record, size_t N, typename Iter>
+template<typename Record, size_t N, typename Iter>
 void writeGroups(const char *fileName, const KeyField<Record> (&keys)[N], Iter first, Iter last)
 {
     const QString path = settingsFilePath(fileName);
@@ -134,8 +133,7 @@ void writeGroups(const char *fileName, const KeyField<Record> (&keys)[N], Iter f
         writeLog("settings file %s could not be written", fileName);
 }
 
-template <typename Record>
-Record &recordFor(std::vector<Record> *records, const QString &deviceId)
+template<typename Record> Record &recordFor(std::vector<Record> *records, const QString &deviceId)
 {
     for (Record &r : *records) {
         if (r.m_deviceId == deviceId)

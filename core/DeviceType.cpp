@@ -32,8 +32,7 @@ QString lookupDeviceType(const QString &productType)
 
     // Within one "devices" element the first match wins; a later "devices" element
     // with a match overrides an earlier one.
-    for (QDomNode devices = doc.documentElement().firstChild(); !devices.isNull();
-         devices = devices.nextSibling()) {
+    for (QDomNode devices = doc.documentElement().firstChild(); !devices.isNull(); devices = devices.nextSibling()) {
         if (devices.toElement().tagName() != QLatin1String("devices") || !devices.hasChildNodes())
             continue;
         for (QDomNode entry = devices.firstChild(); !entry.isNull(); entry = entry.nextSibling()) {

@@ -29,8 +29,8 @@ std::string linePrefix()
     localtime_r(&secs, &local);
     const unsigned tid = static_cast<unsigned>(syscall(SYS_gettid));
     char prefix[64];
-    std::snprintf(prefix, sizeof prefix, "*******[%02d:%02d:%02d:%02d threadid:0x%08x]", local.tm_hour,
-                  local.tm_min, local.tm_sec, static_cast<int>(tv.tv_usec / 1000), tid);
+    std::snprintf(prefix, sizeof prefix, "*******[%02d:%02d:%02d:%02d threadid:0x%08x]", local.tm_hour, local.tm_min,
+                  local.tm_sec, static_cast<int>(tv.tv_usec / 1000), tid);
     return prefix;
 }
 

@@ -47,12 +47,9 @@ QByteArray encode(const Text &text)
     for (const QString &line : text.lines)
         all += line + text.lineEnd;
     switch (text.encoding) {
-    case Encoding::Utf16Le:
-        return QByteArray("\xFF\xFE") + QTextCodec::codecForName("UTF-16LE")->fromUnicode(all);
-    case Encoding::Utf8Bom:
-        return QByteArray("\xEF\xBB\xBF") + all.toUtf8();
-    case Encoding::Utf8:
-        break;
+    case Encoding::Utf16Le: return QByteArray("\xFF\xFE") + QTextCodec::codecForName("UTF-16LE")->fromUnicode(all);
+    case Encoding::Utf8Bom: return QByteArray("\xEF\xBB\xBF") + all.toUtf8();
+    case Encoding::Utf8: break;
     }
     return all.toUtf8();
 }
@@ -85,8 +82,7 @@ QString valueOf(const QString &line)
     if (eq < 0)
         return QString(); // a key without '=' has an empty value
     QString v = line.mid(eq + 1).trimmed();
-    if (v.size() >= 2 && (v.startsWith(QLatin1Char('"')) || v.startsWith(QLatin1Char('\'')))
-        && v.endsWith(v.at(0)))
+    if (v.size() >= 2 && (v.startsWith(QLatin1Char('"')) || v.startsWith(QLatin1Char('\''))) && v.endsWith(v.at(0)))
         v = v.mid(1, v.size() - 2);
     return v;
 }
@@ -162,8 +158,7 @@ QString ProfileFile::readString(const QString &path, const QString &section, con
     return cut(valueOf(text.lines.at(line)), maxChars);
 }
 
-bool ProfileFile::writeString(const QString &path, const QString &section, const QString &key,
-                              const QString &value)
+bool ProfileFile::writeString(const QString &path, const QString &section, const QString &key, const QString &value)
 {
     const QString s = section.trimmed();
     const QString k = key.trimmed();

@@ -12,14 +12,13 @@ class ProfileFile
 public:
     // The value of key in section, or fallback when the file, the section or the
     // key is missing; at most maxChars characters.
-    static QString readString(const QString &path, const QString &section, const QString &key,
-                              const QString &fallback, int maxChars = 255);
+    static QString readString(const QString &path, const QString &section, const QString &key, const QString &fallback,
+                              int maxChars = 255);
 
     // Sets key in section (both created when missing), keeping every other line.
     // False when the file cannot be read or written, or when a name or the value
     // holds a line break or a character that would end the name early.
-    static bool writeString(const QString &path, const QString &section, const QString &key,
-                            const QString &value);
+    static bool writeString(const QString &path, const QString &section, const QString &key, const QString &value);
 
     // The leading integer of text: spaces, an optional sign, digits; 0 when there
     // are none ("1x" is 1, "x" is 0). Clamped to the int range.

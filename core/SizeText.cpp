@@ -15,18 +15,10 @@ QString formatSize(quint64 bytes, int decimals)
     }
     QString unit;
     switch (divisions) {
-    case 0:
-        unit = QObject::tr("Byte");
-        break;
-    case 1:
-        unit = QObject::tr("KB");
-        break;
-    case 2:
-        unit = QObject::tr("MB");
-        break;
-    default:
-        unit = QObject::tr("GB");
-        break;
+    case 0: unit = QObject::tr("Byte"); break;
+    case 1: unit = QObject::tr("KB"); break;
+    case 2: unit = QObject::tr("MB"); break;
+    default: unit = QObject::tr("GB"); break;
     }
     return QString::number(value, 'f', decimals) + unit;
 }

@@ -7,10 +7,9 @@
 // that links core carries it; VESTO_EMBED_FILE_VERSION() puts it into one that
 // does not (use it once, at namespace scope).
 #define VESTO_FILE_VERSION_MARKER "VESTOFREE_FILE_VERSION="
-#define VESTO_EMBED_FILE_VERSION()                                                                   \
-    namespace {                                                                                      \
-    __attribute__((used)) const char vestoEmbeddedFileVersion[] =                                    \
-        VESTO_FILE_VERSION_MARKER VESTO_VERSION_STRING;                                              \
+#define VESTO_EMBED_FILE_VERSION() \
+    namespace { \
+    __attribute__((used)) const char vestoEmbeddedFileVersion[] = VESTO_FILE_VERSION_MARKER VESTO_VERSION_STRING; \
     }
 
 // Stateless: make one on the stack, ask, drop it. Any thread.

@@ -13,16 +13,16 @@
 
 struct WhatsAppAttachmentRecord
 {
-    qint64 m_id = 0;      // set in the store's list; 0 in a message's copy
+    qint64 m_id = 0; // set in the store's list; 0 in a message's copy
     QString m_firstText;
-    qint32 m_kind = 0;    // media kind; 0 means no attachment
+    qint32 m_kind = 0; // media kind; 0 means no attachment
     bool m_checked = true;
     quint64 m_size = 0;
     QString m_devicePath; // the file's name on the device
     QString m_thirdText;
-    QString m_localFile;  // shown as the thumbnail
+    QString m_localFile; // shown as the thumbnail
     QString m_fifthText;
-    QString m_time;       // message copy: "MM/dd/yyyy HH:mm:ss"; store list: as reported
+    QString m_time; // message copy: "MM/dd/yyyy HH:mm:ss"; store list: as reported
 };
 
 struct WhatsAppMessageRecord
@@ -127,8 +127,8 @@ struct WeChatSMSBase
     qint32 m_index = 0;     // position within the conversation
     bool m_deleted = false;
     bool m_checked = true;
-    quint64 m_time = 0;     // device time
-    QString m_date;         // "yyyy-MM-dd hh:mm:ss"
+    quint64 m_time = 0; // device time
+    QString m_date;     // "yyyy-MM-dd hh:mm:ss"
     QString m_text;
     QString m_spareText;
     quint64 m_spareValue = 0;

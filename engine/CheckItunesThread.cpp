@@ -18,8 +18,7 @@ const int kWindowPasses = 20;
 CheckItunesThread::CheckItunesThread(NotifyFunc notify, QObject *parent)
     : QThread(parent)
     , m_notify(notify)
-{
-}
+{ }
 
 CheckItunesThread::~CheckItunesThread()
 {
@@ -35,14 +34,15 @@ void CheckItunesThread::Stop()
     m_wake.notify_all();
     wait();
     // Orders the watcher's last pass before whatever follows (see CCtrlThread::Shutdown).
-    { std::lock_guard<std::mutex> joined(m_mutex); }
+    {
+        std::lock_guard<std::mutex> joined(m_mutex);
+    }
 }
 
 bool CheckItunesThread::Pause(int milliseconds)
 {
     std::unique_lock<std::mutex> locker(m_mutex);
-    m_wake.wait_for(locker, std::chrono::milliseconds(TimeScale::scaled(milliseconds)),
-                    [this] { return !m_running; });
+    m_wake.wait_for(locker, std::chrono::milliseconds(TimeScale::scaled(milliseconds)), [this] { return !m_running; });
     return m_running;
 }
 

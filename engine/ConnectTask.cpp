@@ -6,7 +6,6 @@
 #include <DeviceType.h>
 #include <Log.h>
 
-
 namespace {
 // The handle travels in pointer form, sign-extended like every widened handle.
 void *handleAsPointer(int handle)
@@ -18,8 +17,7 @@ void *handleAsPointer(int handle)
 CCtrlDevConnCallback::CCtrlDevConnCallback(ConnNotifyFunc notify, const DevicePair &device)
     : m_notify(notify)
     , m_device(device)
-{
-}
+{ }
 
 int CCtrlDevConnCallback::OnStateChange(int notifyType, int64_t value1, int64_t value2, void *data)
 {
@@ -29,8 +27,7 @@ int CCtrlDevConnCallback::OnStateChange(int notifyType, int64_t value1, int64_t 
     const int handle = m_device.first;
     writeDebugLog("CCtrlDevConnCallback::OnStateChange() Notify_Type:%d IBaseDevice:%08x", notifyType,
                   static_cast<unsigned>(handle));
-    writeLog("connect to ios device end. Notify_Type:%d IBaseDevice:%08x", notifyType,
-             static_cast<unsigned>(handle));
+    writeLog("connect to ios device end. Notify_Type:%d IBaseDevice:%08x", notifyType, static_cast<unsigned>(handle));
 
     if (notifyType == ZU_NOTIFY_CONNECTED) {
         CGlobalData *store = CGlobalData::GetInstance();

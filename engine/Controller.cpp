@@ -11,7 +11,6 @@
 
 #include <QCoreApplication>
 
-
 namespace {
 const char kMobileBackup[] = "AppleMobileBackup.exe";
 
@@ -156,11 +155,8 @@ void CController::StopTask(int type)
         killProcessesByName(QString::fromLatin1(kMobileBackup));
         m_stopBits.fetch_or(StopRestore);
         break;
-    case 2:
-        m_stopBits.fetch_or(StopFill);
-        break;
-    default:
-        break;
+    case 2: m_stopBits.fetch_or(StopFill); break;
+    default: break;
     }
 }
 

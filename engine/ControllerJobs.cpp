@@ -136,11 +136,11 @@ void CController::PostLoadAppSizeTask(QStringList names)
     PostTask(new CLoadAppSizeTask(names, NotifyLoadAppSize));
 }
 
-#define VESTO_POST_ERASE(Operation, Task, Notify)                                          \
-    void CController::Operation(int mode, const QVector<qint64> &ids)                      \
-    {                                                                                      \
-        if (hasDevice(this))                                                               \
-            PostTask(new Task(mode, &ids, Notify));                                        \
+#define VESTO_POST_ERASE(Operation, Task, Notify) \
+    void CController::Operation(int mode, const QVector<qint64> &ids) \
+    { \
+        if (hasDevice(this)) \
+            PostTask(new Task(mode, &ids, Notify)); \
     }
 
 VESTO_POST_ERASE(PostEraseSMSDataTask, CEraseSMSDataTask, NotifyEraseSMSData)

@@ -44,7 +44,9 @@ void CCtrlThread::Shutdown()
     // The worker's last act was releasing m_mutex: taking it here orders everything the
     // worker did before the objects it touched are reused (QThread::wait alone is
     // invisible to thread checkers).
-    { std::lock_guard<std::mutex> joined(m_mutex); }
+    {
+        std::lock_guard<std::mutex> joined(m_mutex);
+    }
     qDeleteAll(dropped);
 }
 

@@ -31,8 +31,8 @@ protected:
 
 private:
     // Standard primitives, so thread checkers see every hand-over.
-    std::mutex m_mutex;              // guards m_running and m_queue
-    std::condition_variable m_wake;  // one wake per posted task, and one at shutdown
+    std::mutex m_mutex;             // guards m_running and m_queue
+    std::condition_variable m_wake; // one wake per posted task, and one at shutdown
     bool m_running = true;
     QList<CTask *> m_queue; // owned
 };

@@ -100,10 +100,10 @@ int DeviceConnectionManager::DeviceCount() const
 
 void DeviceConnectionManager::HandleDeviceEvent(int connectType, int handle)
 {
-    writeDebugLog("*******CCtrlDevConnNotifyCallback::AppleDevCallback connectType:%d IBaseDevice:%08x",
-                  connectType, static_cast<unsigned>(handle));
-    writeLog("*******CCtrlDevConnNotifyCallback::AppleDevCallback connectType:%d IBaseDevice:%08x",
-             connectType, static_cast<unsigned>(handle));
+    writeDebugLog("*******CCtrlDevConnNotifyCallback::AppleDevCallback connectType:%d IBaseDevice:%08x", connectType,
+                  static_cast<unsigned>(handle));
+    writeLog("*******CCtrlDevConnNotifyCallback::AppleDevCallback connectType:%d IBaseDevice:%08x", connectType,
+             static_cast<unsigned>(handle));
 
     DeviceEventFunc function = nullptr;
     void *userValue = nullptr;

@@ -20,8 +20,7 @@ int low32(int64_t value)
 
 CCtrlBackupDevDataCallback::CCtrlBackupDevDataCallback(IntIntNotifyFunc notify)
     : m_notify(notify)
-{
-}
+{ }
 
 int CCtrlBackupDevDataCallback::OnStateChange(int notifyType, int64_t value1, int64_t, void *)
 {
@@ -39,8 +38,7 @@ int CCtrlBackupDevDataCallback::OnStateChange(int notifyType, int64_t value1, in
 
 CCtrlRestoreDevDataCallback::CCtrlRestoreDevDataCallback(IntIntNotifyFunc notify)
     : m_notify(notify)
-{
-}
+{ }
 
 int CCtrlRestoreDevDataCallback::OnStateChange(int notifyType, int64_t value1, int64_t, void *)
 {
@@ -56,8 +54,7 @@ int CCtrlRestoreDevDataCallback::OnStateChange(int notifyType, int64_t value1, i
 
 CCtrlFillDataCallback::CCtrlFillDataCallback(IntIntNotifyFunc notify)
     : m_notify(notify)
-{
-}
+{ }
 
 int CCtrlFillDataCallback::Percentage(quint64 done, quint64 total)
 {
@@ -83,8 +80,7 @@ int CCtrlFillDataCallback::OnStateChange(int notifyType, int64_t value1, int64_t
 CCtrlEraseAllCallback::CCtrlEraseAllCallback(IntIntNotifyFunc notify, int step)
     : m_notify(notify)
     , m_step(step)
-{
-}
+{ }
 
 int CCtrlEraseAllCallback::OnStateChange(int notifyType, int64_t, int64_t, void *)
 {

@@ -18,13 +18,12 @@ ZuHandleList handles(const RecordIds *ids)
 }
 
 // Deleted-records erase, selected-records erase, attachment erase.
-template <typename Database>
-IDeviceJob *eraseRecords(Database *db, int mode, const RecordIds *ids, CCallBack *callback)
+template<typename Database> IDeviceJob *eraseRecords(Database *db, int mode, const RecordIds *ids, CCallBack *callback)
 {
     return mode == 1 ? db->EraseItems(handles(ids), callback) : db->EraseDeleted(callback);
 }
 
-template <typename Database>
+template<typename Database>
 IDeviceJob *eraseAttachments(Database *db, int mode, const RecordIds *ids, CCallBack *callback)
 {
     return mode == 1 ? db->EraseAttachments(handles(ids), callback) : db->EraseDeleted(callback);
@@ -40,8 +39,7 @@ bool chatMode(int mode)
 CCtrlEraseCallback::CCtrlEraseCallback(const char *className, VoidNotifyFunc notify)
     : m_notify(notify)
     , m_className(className)
-{
-}
+{ }
 
 int CCtrlEraseCallback::OnStateChange(int notifyType, int64_t, int64_t, void *)
 {
@@ -62,8 +60,7 @@ void CCtrlEraseCallback::Report()
 CCtrlEraseWeChatDataCallback::CCtrlEraseWeChatDataCallback(VoidNotifyFunc notify, WeChatCountdown countdown)
     : CCtrlEraseCallback("CCtrlEraseWeChatDataCallback", notify)
     , m_countdown(countdown ? countdown : std::make_shared<std::atomic<int>>(1))
-{
-}
+{ }
 
 void CCtrlEraseWeChatDataCallback::Report()
 {

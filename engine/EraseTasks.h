@@ -35,11 +35,13 @@ private:
     const char *m_className;
 };
 
-#define VESTO_ERASE_CALLBACK(Name)                                                           \
-    class Name : public CCtrlEraseCallback                                                 \
-    {                                                                                      \
-    public:                                                                                \
-        explicit Name(VoidNotifyFunc notify) : CCtrlEraseCallback(#Name, notify) {}        \
+#define VESTO_ERASE_CALLBACK(Name) \
+    class Name : public CCtrlEraseCallback \
+    { \
+    public: \
+        explicit Name(VoidNotifyFunc notify) \
+            : CCtrlEraseCallback(#Name, notify) \
+        { } \
     };
 
 VESTO_ERASE_CALLBACK(CCtrlEraseSMSDataCallback)
@@ -81,29 +83,46 @@ class CEraseRecordTask : public CTask
 {
 public:
     enum Kind {
-        Sms, CallLog, Note, SmsAttachment, NoteAttachment, SafariHistory, SafariCookie,
-        SafariCache, PhotoAndVideo, WhatsApp, WhatsAppAttachment, Viber, Kik, KikAttachment,
-        Contact, Calendar, BookMark, VoiceMemo
+        Sms,
+        CallLog,
+        Note,
+        SmsAttachment,
+        NoteAttachment,
+        SafariHistory,
+        SafariCookie,
+        SafariCache,
+        PhotoAndVideo,
+        WhatsApp,
+        WhatsAppAttachment,
+        Viber,
+        Kik,
+        KikAttachment,
+        Contact,
+        Calendar,
+        BookMark,
+        VoiceMemo
     };
 
 protected:
     CEraseRecordTask(Kind kind, int mode, const RecordIds *ids, CCtrlEraseCallback *callback);
 };
 
-#define VESTO_ERASE_TASK(Name, KindValue, CallbackName)                                    \
-    class Name : public CEraseRecordTask                                                   \
-    {                                                                                      \
-    public:                                                                                \
-        Name(int mode, const RecordIds *ids, VoidNotifyFunc notify)                        \
-            : CEraseRecordTask(KindValue, mode, ids, new CallbackName(notify)) {}          \
+#define VESTO_ERASE_TASK(Name, KindValue, CallbackName) \
+    class Name : public CEraseRecordTask \
+    { \
+    public: \
+        Name(int mode, const RecordIds *ids, VoidNotifyFunc notify) \
+            : CEraseRecordTask(KindValue, mode, ids, new CallbackName(notify)) \
+        { } \
     };
 
-#define VESTO_WHOLE_KIND_ERASE_TASK(Name, KindValue, CallbackName)                         \
-    class Name : public CEraseRecordTask                                                   \
-    {                                                                                      \
-    public:                                                                                \
-        explicit Name(VoidNotifyFunc notify)                                               \
-            : CEraseRecordTask(KindValue, 0, nullptr, new CallbackName(notify)) {}         \
+#define VESTO_WHOLE_KIND_ERASE_TASK(Name, KindValue, CallbackName) \
+    class Name : public CEraseRecordTask \
+    { \
+    public: \
+        explicit Name(VoidNotifyFunc notify) \
+            : CEraseRecordTask(KindValue, 0, nullptr, new CallbackName(notify)) \
+        { } \
     };
 
 VESTO_ERASE_TASK(CEraseSMSDataTask, Sms, CCtrlEraseSMSDataCallback)

@@ -64,8 +64,7 @@ QString CGlobalData::FindContactName(const QString &number) const
         for (const QString &stored : contact.m_numbers) {
             if (stored.isEmpty())
                 continue;
-            const bool match = input.size() <= stored.size() ? stored.contains(input)
-                                                             : input.contains(stored);
+            const bool match = input.size() <= stored.size() ? stored.contains(input) : input.contains(stored);
             if (match)
                 return contact.m_name;
         }

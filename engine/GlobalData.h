@@ -18,7 +18,7 @@ struct DeviceInfoRecord
     qint64 m_totalSpace = 0; // bytes; used = total - free
     QString m_deviceType;    // looked up from the product type by the connect job
     QString m_productType;
-    QString m_deviceId;      // group name in the per-device settings files
+    QString m_deviceId;        // group name in the per-device settings files
     QString m_activationState; // the erase flows refuse to start on "Unactivated"
 };
 

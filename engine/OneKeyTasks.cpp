@@ -45,9 +45,9 @@ bool checkedFlag(const OneKeyItemRecord &record)
 
 // Converts the checked records of a list into items to hand over; with remove they leave
 // the list (the walk goes on with the record that moved into the place).
-template <typename Record>
-void takeChecked(CGlobalData *store, QList<Record> &list, bool remove,
-                 void (*convert)(const Record &, CleanItem *), std::vector<CleanItem> *items)
+template<typename Record>
+void takeChecked(CGlobalData *store, QList<Record> &list, bool remove, void (*convert)(const Record &, CleanItem *),
+                 std::vector<CleanItem> *items)
 {
     std::lock_guard<std::mutex> locker(store->Mutex());
     for (int i = 0; i < list.size();) {
@@ -74,8 +74,7 @@ bool isJunkClean(int code)
 CCtrlOneKeyScanCallback::CCtrlOneKeyScanCallback(IntIntNotifyFunc notify, int category)
     : m_notify(notify)
     , m_category(category)
-{
-}
+{ }
 
 int CCtrlOneKeyScanCallback::OnStateChange(int notifyType, int64_t, int64_t, void *data)
 {
@@ -116,8 +115,7 @@ int CCtrlOneKeyScanCallback::OnStateChange(int notifyType, int64_t, int64_t, voi
 CCtrlOneKeyClearCallback::CCtrlOneKeyClearCallback(ClearNotifyFunc notify, int code)
     : m_notify(notify)
     , m_code(code)
-{
-}
+{ }
 
 int CCtrlOneKeyClearCallback::OnStateChange(int notifyType, int64_t, int64_t, void *data)
 {
@@ -160,8 +158,7 @@ int CCtrlOneKeyClearCallback::OnStateChange(int notifyType, int64_t, int64_t, vo
 CCtrlLoadAppSizeCallback::CCtrlLoadAppSizeCallback(const QStringList &names, VoidNotifyFunc notify)
     : m_notify(notify)
     , m_names(names)
-{
-}
+{ }
 
 int CCtrlLoadAppSizeCallback::OnStateChange(int notifyType, int64_t, int64_t, void *data)
 {
@@ -234,10 +231,10 @@ COneKeyClearTask::COneKeyClearTask(ClearNotifyFunc notify, int code, const Devic
     }
 
     // The category object comes first: without it no record leaves the store.
-    const int category = code == 0x800 ? 0x800
+    const int category = code == 0x800                        ? 0x800
                          : (code == 0x1400 || code == 0x2400) ? 0x400
                          : (code == 0x1008 || code == 0x2008) ? 0x8
-                                                               : 0;
+                                                              : 0;
     ICleanCategory *object = category ? categoryObject(device, category) : nullptr;
     if (category && !object)
         return;
@@ -273,8 +270,7 @@ COneKeyClearTask::COneKeyClearTask(ClearNotifyFunc notify, int code, const Devic
             SetJob(apps->Uninstall(callback, app));
         return;
     }
-    default:
-        return;
+    default: return;
     }
 
     for (const CleanItem &item : items)

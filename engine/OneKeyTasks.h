@@ -13,7 +13,6 @@
 
 #include <QStringList>
 
-
 // Appends each reported item to its category's store list (converted to the list's
 // record type) and reports (category, count) when the scan ends.
 class CCtrlOneKeyScanCallback : public CCallBack, public CCtrlCallback

@@ -21,21 +21,21 @@
 struct OneKeyItemRecord
 {
     QString m_key;
-    QString m_name;          // equality compares this field alone
+    QString m_name; // equality compares this field alone
     quint64 m_firstNumber = 0;
-    quint64 m_size = 0;      // bytes
-    bool m_checked = false;  // the large-file and export actions take only checked items
+    quint64 m_size = 0;     // bytes
+    bool m_checked = false; // the large-file and export actions take only checked items
     bool m_secondFlag = false;
     bool m_thirdFlag = false;
     qint32 m_firstInt = 0;
     qint32 m_secondInt = 0;
     QString m_thirdText;
     qint32 m_thirdInt = 0;
-    QString m_path;          // the item's path on the device
+    QString m_path; // the item's path on the device
     quint64 m_lastNumber = 0;
-    qint32 m_fourthInt = 0;  // not filled from the library
-    QString m_fourthText;    // not filled from the library
-    qint32 m_fifthInt = 0;   // not filled from the library
+    qint32 m_fourthInt = 0; // not filled from the library
+    QString m_fourthText;   // not filled from the library
+    qint32 m_fifthInt = 0;  // not filled from the library
 
     bool operator==(const OneKeyItemRecord &other) const;
 };
@@ -49,9 +49,9 @@ struct PhotoRecord
     quint64 m_size = 0;
     bool m_deleted = false;
     bool m_checked = true;
-    quint64 m_time = 0;   // device time
-    qint32 m_time32 = 0;  // low 32 bits of m_time
-    QString m_date;       // "yyyy-MM-dd", groups the tiles
+    quint64 m_time = 0;  // device time
+    qint32 m_time32 = 0; // low 32 bits of m_time
+    QString m_date;      // "yyyy-MM-dd", groups the tiles
     QString m_extraText;
     qint32 m_mediaKind = 0; // 1 marks a video
 };
@@ -101,9 +101,9 @@ struct CallLogRecord
 {
     qint64 m_id = 0;
     QString m_number;
-    QString m_name;     // contact name for the number, or empty
-    QString m_date;     // "MM/dd/yyyy HH:mm:ss"
-    qint32 m_time = 0;  // device time
+    QString m_name;                            // contact name for the number, or empty
+    QString m_date;                            // "MM/dd/yyyy HH:mm:ss"
+    qint32 m_time = 0;                         // device time
     QString m_duration = QStringLiteral("0S"); // "hh:mm:ss" once loaded
     // 0 incoming; 1 and 9 outgoing; 17 outgoing FaceTime; 64 missed incoming FaceTime;
     // 65 missed incoming; anything else is unknown.
@@ -125,9 +125,9 @@ struct NoteRecord
 {
     qint64 m_id = 0;
     QString m_title;
-    QString m_content;   // the whole body text
-    QString m_date;      // "MM/dd/yyyy HH:mm:ss"
-    qint32 m_time = 0;   // device time
+    QString m_content; // the whole body text
+    QString m_date;    // "MM/dd/yyyy HH:mm:ss"
+    qint32 m_time = 0; // device time
     bool m_deleted = false;
     bool m_checked = true;
     // Shared, so a page's copy of a note stays valid when the loader reloads.
@@ -150,8 +150,8 @@ struct SafariCookieRecord
     QString m_name1;   // the three name texts, shown joined in order
     QString m_name2;
     QString m_name3;
-    QString m_created; // "yyyy-MM-dd hh:mm:ss"
-    QString m_expires; // "yyyy-MM-dd hh:mm:ss"
+    QString m_created;        // "yyyy-MM-dd hh:mm:ss"
+    QString m_expires;        // "yyyy-MM-dd hh:mm:ss"
     qint32 m_createdTime = 0; // device time
     bool m_checked = true;
 };
@@ -179,7 +179,7 @@ struct CalendarRecord
     QString m_firstText;
     qint32 m_number = 0;
     QString m_secondText;
-    QString m_end = QStringLiteral("unknown");   // "MM/dd/yyyy hh:mm"
+    QString m_end = QStringLiteral("unknown"); // "MM/dd/yyyy hh:mm"
     QString m_location;
     QString m_start = QStringLiteral("unknown"); // "MM/dd/yyyy hh:mm"
     QString m_thirdText;

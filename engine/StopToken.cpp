@@ -8,8 +8,7 @@ std::atomic<quint64> g_stopGeneration{0};
 
 StopToken::StopToken()
     : m_generation(g_stopGeneration.load())
-{
-}
+{ }
 
 bool StopToken::IsStopped() const
 {

@@ -60,7 +60,7 @@ public:
     bool HasWork() const { return m_process != nullptr; }
 
 protected:
-    void SetProcess(CProcessTask *process);     // takes ownership
+    void SetProcess(CProcessTask *process);      // takes ownership
     void AdoptCallback(CCtrlCallback *callback); // takes ownership
     // Wraps a job obtained from the library in a CProcessUniversalTask; a null job leaves
     // the task without work.

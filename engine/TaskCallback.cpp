@@ -9,8 +9,7 @@ CTaskCallback *CTaskCallback::GetInstance()
 
 CTaskCallback::CTaskCallback()
     : QObject(nullptr)
-{
-}
+{ }
 
 void CTaskCallback::EmitDevConnToPC()
 {

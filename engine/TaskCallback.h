@@ -68,7 +68,7 @@ public:
 signals:
     void singalDevConnToPC();
     void singalDevDisconnFromPC(qulonglong);
-    void signalConnToDev(int, void*);
+    void signalConnToDev(int, void *);
     void signalBackupDevData(int, int);
     void signalLoadAddressBookData();
     void signalLoadSMSData();
@@ -108,9 +108,10 @@ signals:
     void signalRestoreDevData(int nNotifyType, int nParam);
     void signalFillDataSignal(int nNotifyType, int nParam);
     void signalOneKeyScanRespond(int, int);
-    void signalOneKeyClearRespond(int, int, void*);
+    void signalOneKeyClearRespond(int, int, void *);
     void signalEraseAllTask(int, int);
     void signalsiTunesClose();
+
 private:
     CTaskCallback();
 };

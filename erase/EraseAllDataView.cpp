@@ -6,8 +6,7 @@
 EraseAllDataView::EraseAllDataView(const QString &feature, int index, QWidget *parent)
     : EraseScaffoldPage(feature, index, parent)
     , m_level(securityLevel)
-{
-}
+{ }
 
 void EraseAllDataView::slotSettingLevel(int level)
 {

@@ -7,12 +7,9 @@ namespace {
 QString levelName(int level)
 {
     switch (level) {
-    case 0:
-        return EraseSafeConfirm::tr("High");
-    case 2:
-        return EraseSafeConfirm::tr("Low");
-    default:
-        return EraseSafeConfirm::tr("Medium");
+    case 0: return EraseSafeConfirm::tr("High");
+    case 2: return EraseSafeConfirm::tr("Low");
+    default: return EraseSafeConfirm::tr("Medium");
     }
 }
 } // namespace

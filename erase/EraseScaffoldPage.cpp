@@ -52,6 +52,5 @@ QString eraseDeviceText()
     if (info.m_freeSpace < 0 || info.m_totalSpace <= 0 || info.m_freeSpace > info.m_totalSpace)
         return info.m_deviceName;
     return EraseScaffoldPage::tr("%1: %2 free of %3")
-        .arg(info.m_deviceName, formatSize(quint64(info.m_freeSpace), 2),
-             formatSize(quint64(info.m_totalSpace), 2));
+        .arg(info.m_deviceName, formatSize(quint64(info.m_freeSpace), 2), formatSize(quint64(info.m_totalSpace), 2));
 }

@@ -13,5 +13,6 @@ EraseScanFlowModel::EraseScanFlowModel(const QString &feature, QWidget *parent)
     m_scanResultView = new ZuScanResultView(this);
     m_confirmPage = new EraseSafeConfirm(feature, 3, this);
     m_restartPage = new DeviceRestartView(1, feature, 5, this);
-    addScaffoldPages(this, feature, 10, {{0, m_startPage}, {2, m_scanResultView}, {3, m_confirmPage}, {5, m_restartPage}});
+    addScaffoldPages(this, feature, 10,
+                     {{0, m_startPage}, {2, m_scanResultView}, {3, m_confirmPage}, {5, m_restartPage}});
 }

@@ -1,12 +1,9 @@
 // SCAFFOLD: replaced when this feature is built
 #include "EraseTabPage.h"
 
-
-
 EraseTabPage::EraseTabPage(const QString &feature, QWidget *parent)
     : EraseScaffoldPage(feature, 0, parent)
-{
-}
+{ }
 
 void EraseTabPage::RefreshDeviceInfo()
 {

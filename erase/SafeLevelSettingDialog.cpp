@@ -34,8 +34,7 @@ SafeLevelSettingDialog::SafeLevelSettingDialog(QWidget *parent)
 {
     buildForm();
     setFixedSize(590, heightForLanguage(currentLanguage));
-    setWindowFlags(windowFlags() | Qt::FramelessWindowHint | Qt::WindowSystemMenuHint
-                   | Qt::WindowMinMaxButtonsHint);
+    setWindowFlags(windowFlags() | Qt::FramelessWindowHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint);
     setAttribute(Qt::WA_TranslucentBackground);
     m_title->setMoveTarget(this, 5, 5, true);
     m_title->setTitle(tr("Set security level"));
@@ -141,8 +140,7 @@ void SafeLevelSettingDialog::styleButtons()
 
     m_okButton->setTextFont(style.fontForStyle(16));
     m_okButton->setFont(style.fontForStyle(8));
-    m_okButton->setStateImages(QStringLiteral("common_button_normal.png"),
-                               QStringLiteral("common_button_hover.png"),
+    m_okButton->setStateImages(QStringLiteral("common_button_normal.png"), QStringLiteral("common_button_hover.png"),
                                QStringLiteral("common_button_pressing.png"), QString(), QString());
     m_okButton->setTextRect(QRect(0, 0, 90, 30));
     m_okButton->setTextAlignment(Qt::AlignCenter);
@@ -152,8 +150,7 @@ void SafeLevelSettingDialog::styleButtons()
     m_cancelButton->setFont(style.fontForStyle(8));
     m_cancelButton->setStateImages(QStringLiteral("common2_button_normal.png"),
                                    QStringLiteral("common_button_hover.png"),
-                                   QStringLiteral("common_button_pressing.png"), QString(),
-                                   QString());
+                                   QStringLiteral("common_button_pressing.png"), QString(), QString());
     m_cancelButton->setTextRect(QRect(0, 0, 90, 30));
     m_cancelButton->setTextAlignment(Qt::AlignCenter);
     m_cancelButton->setStateTextColors(QColor(41, 144, 255), white, white, white, white);
@@ -162,16 +159,15 @@ void SafeLevelSettingDialog::styleButtons()
 void SafeLevelSettingDialog::styleRadioButtons()
 {
     const QString skin = AppStyle::instance().skinPath();
-    const QString sheet =
-        QStringLiteral("QRadioButton {spacing: 5px;font-size: 14px;  color: rgb(97, 108, 114);}")
-        + QStringLiteral("QRadioButton::indicator:unchecked { image: url(%1);}")
-              .arg(skin + QStringLiteral("radio_normal.png"))
-        + QStringLiteral("QRadioButton::indicator:unchecked:hover {image: url(%1);}")
-              .arg(skin + QStringLiteral("radio_hover.png"))
-        + QStringLiteral("QRadioButton::indicator:checked {image: url(%1);}")
-              .arg(skin + QStringLiteral("radio_selected.png"))
-        + QStringLiteral("QRadioButton::indicator:checked:hover {image: url(%1);}")
-              .arg(skin + QStringLiteral("radio_pressing.png"));
+    const QString sheet = QStringLiteral("QRadioButton {spacing: 5px;font-size: 14px;  color: rgb(97, 108, 114);}")
+                          + QStringLiteral("QRadioButton::indicator:unchecked { image: url(%1);}")
+                                .arg(skin + QStringLiteral("radio_normal.png"))
+                          + QStringLiteral("QRadioButton::indicator:unchecked:hover {image: url(%1);}")
+                                .arg(skin + QStringLiteral("radio_hover.png"))
+                          + QStringLiteral("QRadioButton::indicator:checked {image: url(%1);}")
+                                .arg(skin + QStringLiteral("radio_selected.png"))
+                          + QStringLiteral("QRadioButton::indicator:checked:hover {image: url(%1);}")
+                                .arg(skin + QStringLiteral("radio_pressing.png"));
     for (QRadioButton *radio : m_radio)
         radio->setStyleSheet(sheet);
 }

@@ -3,8 +3,7 @@
 
 ZuFragmentAppView::ZuFragmentAppView(const QString &feature, int index, QWidget *parent)
     : EraseScaffoldPage(feature, index, parent)
-{
-}
+{ }
 
 void ZuFragmentAppView::showEvent(QShowEvent *event)
 {

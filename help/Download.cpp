@@ -9,8 +9,7 @@
 Download::Download(int part, QObject *parent)
     : QObject(parent)
     , m_part(part)
-{
-}
+{ }
 
 void Download::StartDownload(const QUrl &url, QFile *file, qint64 start, qint64 end)
 {

@@ -19,8 +19,8 @@ const int kProbeTimeoutMs = 30000;
 QString outputFileName(const QUrl &url)
 {
     const QString name = url.fileName(QUrl::FullyDecoded);
-    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..")
-        || name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')))
+    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..") || name.contains(QLatin1Char('/'))
+        || name.contains(QLatin1Char('\\')))
         return QStringLiteral("index.html");
     return name;
 }

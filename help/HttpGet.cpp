@@ -85,8 +85,8 @@ void HttpGet::slotGetFinished(QNetworkReply *reply)
 
     // A 3xx/4xx/5xx page is not the answer either; it fails like a network error.
     const QString errorText = reply->error() != QNetworkReply::NoError
-        ? reply->errorString()
-        : QStringLiteral("HTTP status %1").arg(status.toInt());
+                                  ? reply->errorString()
+                                  : QStringLiteral("HTTP status %1").arg(status.toInt());
 
     if (m_previousUrl != m_currentUrl) {
         m_previousUrl = m_currentUrl;

@@ -96,7 +96,7 @@ QString libAutoUpdate::requestAddress(const QString &pid, int type, const QStrin
     if (type < 0 || type >= TypeCount)
         return QString();
     QString url = serverBaseAddress() + QStringLiteral("/verinfo.php?") + QStringLiteral("pid=") + pid
-        + QStringLiteral("&type=") + QString::fromLatin1(UpdateTypeNames[type]);
+                  + QStringLiteral("&type=") + QString::fromLatin1(UpdateTypeNames[type]);
     if (type == TypeInfo && !lang.isNull())
         url += QStringLiteral("&lang=") + lang;
     return url;

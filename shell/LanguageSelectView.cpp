@@ -24,7 +24,9 @@ const LanguageRow kLanguages[] = {
     {"\xe4\xb8\xad\xe6\x96\x87\xe7\xae\x80\xe4\xbd\x93", "Chinese"}, // 中文简体
     {"Espa\xc3\xb1ol", "Spanish"},
     {"Italiano", "Italian"},
-    {"Fran\xc3\xa7" "ais", "French"},
+    {"Fran\xc3\xa7"
+     "ais",
+     "French"},
     {"\xe6\x97\xa5\xe6\x9c\xac\xe8\xaa\x9e", "Japanese"}, // 日本語
     {"Portugu\xc3\xaas", "Portuguese"},
     {"Nederlands", "Dutch"},
@@ -73,7 +75,8 @@ void LanguageSelectView::initDialog()
     ui->widget_2->setTitle(tr("Language"));
 
     const QColor white(255, 255, 255);
-    ui->pushButton->setStateImages(QStringLiteral("common_button_normal.png"), QStringLiteral("common_button_hover.png"),
+    ui->pushButton->setStateImages(QStringLiteral("common_button_normal.png"),
+                                   QStringLiteral("common_button_hover.png"),
                                    QStringLiteral("common_button_pressing.png"), QString(), QString());
     ui->pushButton->setTextRect(QRect(0, 0, 90, 30));
     ui->pushButton->setStateTextColors(white, white, white, white, white);
@@ -93,9 +96,9 @@ void LanguageSelectView::initDialog()
     ui->label_3->setText(notice);
 
     const AppStyle &style = AppStyle::instance();
-    for (QWidget *w : {static_cast<QWidget *>(ui->label), static_cast<QWidget *>(ui->comboBox),
-                       static_cast<QWidget *>(ui->label_4), static_cast<QWidget *>(ui->pushButton),
-                       static_cast<QWidget *>(ui->pushButton_2)})
+    for (QWidget *w :
+         {static_cast<QWidget *>(ui->label), static_cast<QWidget *>(ui->comboBox), static_cast<QWidget *>(ui->label_4),
+          static_cast<QWidget *>(ui->pushButton), static_cast<QWidget *>(ui->pushButton_2)})
         w->setFont(style.fontForStyle(8));
     ui->label_3->setFont(style.fontForStyle(6));
 }

@@ -178,8 +178,7 @@ void MainView::setupForm()
 
 void MainView::InitWindow()
 {
-    setWindowFlags(windowFlags() | Qt::FramelessWindowHint | Qt::WindowSystemMenuHint
-                   | Qt::WindowMinMaxButtonsHint);
+    setWindowFlags(windowFlags() | Qt::FramelessWindowHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint);
     setAttribute(Qt::WA_TranslucentBackground);
     m_widgetTitle->setMoveTarget(this, 5, 5, true);
     m_widgetBase->setAttribute(Qt::WA_TranslucentBackground);
@@ -238,14 +237,14 @@ void MainView::InitTitleBarImages()
     const QString skin = AppStyle::instance().skinPath();
     m_widgetTitle->setBackgroundImage(skin + QStringLiteral("title_bg_white.png"));
     m_lbLogo->setPixmap(QPixmap(skin + QStringLiteral("/vestofree_icon_22.png")));
-    const struct {
+    const struct
+    {
         ZuStyleButton *button;
         const char *base;
     } buttons[] = {{m_btnClose, "close"}, {m_btnMini, "mini"}, {m_btnMenu, "tools"}, {m_btnFeedback, "feedback"}};
     for (const auto &entry : buttons) {
         const QString base = skin + QLatin1String(entry.base);
-        entry.button->setImages(base + QStringLiteral("_icon_normal.png"),
-                                base + QStringLiteral("_icon_hover.png"),
+        entry.button->setImages(base + QStringLiteral("_icon_normal.png"), base + QStringLiteral("_icon_hover.png"),
                                 base + QStringLiteral("_icon_pressing.png"), QString());
     }
 }
@@ -255,7 +254,8 @@ void MainView::InitTabBar()
     m_widgetLeft->resize(136, 620);
     m_widgetLeft->setTabButtonSize(134, 115);
 
-    const struct {
+    const struct
+    {
         const char *text;
         const char *base;
         bool low;
@@ -356,8 +356,7 @@ bool MainView::modelHoldsResult(int index) const
         if (ZuEraseFragmentDataModel *fragments = ZuEraseFragmentDataModel::GetInstance())
             return fragments->appView()->IsShown();
         return false;
-    default:
-        return false;
+    default: return false;
     }
 }
 
@@ -420,15 +419,13 @@ DeviceRestartView *MainView::restartPageOfCurrentModel() const
         if (ZuEraseFragmentDataModel *fragments = ZuEraseFragmentDataModel::GetInstance())
             return fragments->restartPage();
         return nullptr;
-    default:
-        return nullptr;
+    default: return nullptr;
     }
 }
 
 void MainView::SlotDevConnectToPC()
 {
-    qDebug().noquote() << QStringLiteral("*******program current state. state:")
-                       << (s_programState ? "true" : "false");
+    qDebug().noquote() << QStringLiteral("*******program current state. state:") << (s_programState ? "true" : "false");
 
     if (!s_programState) {
         // Another device arriving must not reset the one that is connected.
@@ -444,8 +441,8 @@ void MainView::SlotDevConnectToPC()
     if (DeviceRestartView *restartPage = restartPageOfCurrentModel())
         restartPage->OnDeviceReconnected();
     if (!CController::GetInstance()->PostConnectDevTask()) {
-        ZuMessageBox box(QStringLiteral("PostConnectDevTask error!"), QStringLiteral("warning"),
-                         ZuMessageBox::Ok, nullptr);
+        ZuMessageBox box(QStringLiteral("PostConnectDevTask error!"), QStringLiteral("warning"), ZuMessageBox::Ok,
+                         nullptr);
         box.exec();
     }
 }
@@ -476,9 +473,7 @@ void MainView::slotConnToDev(int state, void *handle)
 void MainView::SlotGetDeviceState(int state)
 {
     switch (state) {
-    case Disconnected:
-        onDeviceDisconnected();
-        break;
+    case Disconnected: onDeviceDisconnected(); break;
     case Connecting:
         SwitchModel(kConnectModel);
         if (!s_programState) {
@@ -497,11 +492,8 @@ void MainView::SlotGetDeviceState(int state)
         }
         CController::GetInstance()->PostConnectDevTask();
         break;
-    case Connected:
-        onDeviceConnected();
-        break;
-    default:
-        break;
+    case Connected: onDeviceConnected(); break;
+    default: break;
     }
 }
 
@@ -580,8 +572,8 @@ void MainView::resumeEraseFlow()
             confirm = privateData->confirmPage();
         }
         const int passes = confirm ? confirm->fillPassesLeft() : 0;
-        auto pageSignal = GetCurrentModelIndex() == 2 ? &MainView::SignalDeletedSwitchPage
-                                                      : &MainView::SignalPrivateSwitchPage;
+        auto pageSignal =
+            GetCurrentModelIndex() == 2 ? &MainView::SignalDeletedSwitchPage : &MainView::SignalPrivateSwitchPage;
         if (passes == 0) {
             SetOtherTabsEnabled(true);
             emit(this->*pageSignal)(9);
@@ -599,8 +591,7 @@ void MainView::resumeEraseFlow()
         }
         emit SignalFragmentPage(9);
         break;
-    default:
-        break;
+    default: break;
     }
 }
 

@@ -240,8 +240,7 @@ void MainView::slotMenuLevel(int level)
         if (ZuEraseFragmentDataModel *model = ZuEraseFragmentDataModel::GetInstance())
             model->confirmPage()->onConfirmSettingLevel(level);
         break;
-    default:
-        break;
+    default: break;
     }
 }
 

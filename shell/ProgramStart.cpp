@@ -14,13 +14,13 @@ QString currentLanguage = QStringLiteral("English");
 
 namespace {
 
-const struct {
+const struct
+{
     const char *locale;
     const char *language;
 } kLanguageByLocale[] = {
-    {"en_GB", "English"}, {"zh_CN", "Chinese"}, {"es_ES", "Spanish"},
-    {"it_IT", "Italian"}, {"fr_FR", "French"},  {"ja_JP", "Japanese"},
-    {"pt_PT", "Portuguese"}, {"nl_NL", "Dutch"}, {"de_DE", "German"},
+    {"en_GB", "English"},  {"zh_CN", "Chinese"},    {"es_ES", "Spanish"}, {"it_IT", "Italian"}, {"fr_FR", "French"},
+    {"ja_JP", "Japanese"}, {"pt_PT", "Portuguese"}, {"nl_NL", "Dutch"},   {"de_DE", "German"},
 };
 
 bool writeLanguageFile(const QString &path, const QByteArray &content)
@@ -54,8 +54,7 @@ QString translationFolderPath()
     return AppStyle::applicationFolder() + QStringLiteral("/language/main/");
 }
 
-void installTranslator(QTranslator *translator, QApplication *app, QString *language,
-                       QString requested)
+void installTranslator(QTranslator *translator, QApplication *app, QString *language, QString requested)
 {
     if (!app || !translator || !language)
         return;
@@ -85,8 +84,7 @@ void installTranslator(QTranslator *translator, QApplication *app, QString *lang
     const QDir folder(folderPath);
     if (!folder.exists())
         return;
-    const QStringList entries =
-        folder.entryList(QStringList(QStringLiteral("*.qm")), QDir::Files | QDir::NoSymLinks);
+    const QStringList entries = folder.entryList(QStringList(QStringLiteral("*.qm")), QDir::Files | QDir::NoSymLinks);
     if (entries.isEmpty())
         return;
 

@@ -23,8 +23,7 @@ QString translationFolderPath();
 // locale. The translation is the file "<name>.qm" when the folder lists exactly that
 // name, otherwise "English.qm"; *language receives its base name. Silent on every
 // failure (the source texts show).
-void installTranslator(QTranslator *translator, QApplication *app, QString *language,
-                       QString requested);
+void installTranslator(QTranslator *translator, QApplication *app, QString *language, QString requested);
 
 // Creates the temp folder and its "appIconTemp/" subfolder when missing.
 void prepareAppIconTemp();

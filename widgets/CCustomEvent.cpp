@@ -2,5 +2,4 @@
 
 CCustomEvent::CCustomEvent(QEvent::Type type)
     : QEvent(type)
-{
-}
+{ }

@@ -4,8 +4,7 @@
 
 FanShapedWidget::FanShapedWidget(QWidget *parent)
     : QWidget(parent)
-{
-}
+{ }
 
 void FanShapedWidget::setFanInfo(const FanShapeInfo &info)
 {

@@ -4,8 +4,7 @@
 
 RoundWidget::RoundWidget(QWidget *parent)
     : QWidget(parent)
-{
-}
+{ }
 
 void RoundWidget::paintEvent(QPaintEvent *)
 {

@@ -5,7 +5,6 @@
 #include "ZuProgressBarGif.h"
 #include "ui_ScanProcessWidget.h"
 
-
 ScanProcessWidget::ScanProcessWidget(QWidget *parent)
     : QWidget(parent)
     , m_ui(new Ui::ScanProcessWidget)

@@ -24,9 +24,9 @@ QString ZuCustomCheckBox::indicatorStyleSheet(const QString &unchecked, const QS
 {
     const QString skin = AppStyle::instance().skinPath();
     return QStringLiteral("QCheckBox::indicator:unchecked { image: url(%1);}").arg(skin + unchecked)
-        + QStringLiteral("QCheckBox::indicator:unchecked:hover {image: url(%1);}").arg(skin + uncheckedHover)
-        + QStringLiteral("QCheckBox::indicator:checked {image: url(%1);}").arg(skin + checked)
-        + QStringLiteral("QCheckBox::indicator:checked:hover {image: url(%1);}").arg(skin + checkedHover)
-        + QStringLiteral("QCheckBox::indicator:indeterminate {image: url(%1);}").arg(skin + partial)
-        + QStringLiteral("QCheckBox::indicator:indeterminate:hover {image: url(%1);}").arg(skin + partialHover);
+           + QStringLiteral("QCheckBox::indicator:unchecked:hover {image: url(%1);}").arg(skin + uncheckedHover)
+           + QStringLiteral("QCheckBox::indicator:checked {image: url(%1);}").arg(skin + checked)
+           + QStringLiteral("QCheckBox::indicator:checked:hover {image: url(%1);}").arg(skin + checkedHover)
+           + QStringLiteral("QCheckBox::indicator:indeterminate {image: url(%1);}").arg(skin + partial)
+           + QStringLiteral("QCheckBox::indicator:indeterminate:hover {image: url(%1);}").arg(skin + partialHover);
 }

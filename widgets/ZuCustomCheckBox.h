@@ -17,7 +17,7 @@ public:
     // The indicator sheet for six skin image names: unchecked, unchecked under
     // the pointer, checked, checked under the pointer, partial, partial under
     // the pointer.
-    static QString indicatorStyleSheet(const QString &unchecked, const QString &uncheckedHover,
-                                       const QString &checked, const QString &checkedHover,
-                                       const QString &partial, const QString &partialHover);
+    static QString indicatorStyleSheet(const QString &unchecked, const QString &uncheckedHover, const QString &checked,
+                                       const QString &checkedHover, const QString &partial,
+                                       const QString &partialHover);
 };

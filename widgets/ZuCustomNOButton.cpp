@@ -209,9 +209,9 @@ void ZuCustomNOButton::startRename()
     m_renameEditor = new QLineEdit(text(), this);
     m_renameEditor->setObjectName(QStringLiteral("lineEdit_rename"));
     m_renameEditor->setContextMenuPolicy(Qt::NoContextMenu);
-    m_renameEditor->setStyleSheet(QStringLiteral(
-        "border: 1px solid rgb(228, 253, 198);border-radius: 5px; padding: 0px 0px 0px 0px;"
-        "background:white;selection-background-color: rgb(228, 253, 198);selection-color: black;"));
+    m_renameEditor->setStyleSheet(
+        QStringLiteral("border: 1px solid rgb(228, 253, 198);border-radius: 5px; padding: 0px 0px 0px 0px;"
+                       "background:white;selection-background-color: rgb(228, 253, 198);selection-color: black;"));
     m_renameEditor->setFont(AppStyle::instance().fontForStyle(1));
     m_renameEditor->installEventFilter(this);
     m_renameEditor->setGeometry(30, 0, width() - 30, height());
@@ -247,15 +247,13 @@ bool ZuCustomNOButton::eventFilter(QObject *watched, QEvent *event)
             return true;
         }
         return false;
-    case QEvent::FocusIn:
-        return true;
+    case QEvent::FocusIn: return true;
     case QEvent::FocusOut:
         if (m_renameEditor->isModified())
             setText(m_renameEditor->text());
         m_renameEditor->deselect();
         emit signalTextChange(m_renameEditor->text());
         return true;
-    default:
-        return false;
+    default: return false;
     }
 }

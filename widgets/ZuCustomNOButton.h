@@ -23,10 +23,10 @@ public:
 
     explicit ZuCustomNOButton(QWidget *parent = nullptr);
 
-    void setStateImages(const QString &normal, const QString &hover, const QString &pressed,
-                        const QString &selected, const QString &disabled);
-    void setStateTextColors(const QColor &normal, const QColor &hover, const QColor &pressed,
-                            const QColor &selected, const QColor &disabled);
+    void setStateImages(const QString &normal, const QString &hover, const QString &pressed, const QString &selected,
+                        const QString &disabled);
+    void setStateTextColors(const QColor &normal, const QColor &hover, const QColor &pressed, const QColor &selected,
+                            const QColor &disabled);
     void setTextRect(const QRect &rect);
     void setTextAlignment(Qt::Alignment alignment);
     void setTextFont(const QFont &font);

@@ -6,8 +6,7 @@
 ZuFillDataProgressBar::ZuFillDataProgressBar(QWidget *parent)
     : ZuImageProgressBar(QStringLiteral("/eraseFillProcess_124_6.png"), QStringLiteral("/eraseFillProcess_15_4.png"),
                          parent)
-{
-}
+{ }
 
 ZuFillDataProgressBar::~ZuFillDataProgressBar()
 {

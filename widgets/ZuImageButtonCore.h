@@ -14,8 +14,7 @@ class ZuImageButtonCore
 public:
     enum State { NoImages = 0, Normal = 1, Hover = 2, Pressed = 3, Disabled = 4 };
 
-    void setImages(const QString &normal, const QString &hover, const QString &pressed,
-                   const QString &disabled);
+    void setImages(const QString &normal, const QString &hover, const QString &pressed, const QString &disabled);
     void setIconImages(const QString &normal, const QString &hover, const QString &pressed);
     void setImageRect(const QRect &rect) { m_imageRect = rect; }
 

@@ -9,8 +9,7 @@ ZuImageProgressBar::ZuImageProgressBar(const QString &trackFile, const QString &
     : QWidget(parent)
     , m_trackImage(AppStyle::instance().skinPath() + trackFile)
     , m_fillImage(AppStyle::instance().skinPath() + fillFile)
-{
-}
+{ }
 
 void ZuImageProgressBar::setValue(int value)
 {

@@ -8,8 +8,7 @@ ZuLineDelegate::ZuLineDelegate(QTableView *view)
     , m_view(view)
 {
     const Qt::PenStyle style = view ? view->gridStyle() : Qt::SolidLine;
-    m_pen = QPen(QBrush(QColor(QStringLiteral("#e6e6e6")), Qt::SolidPattern), 0, style, Qt::SquareCap,
-                 Qt::BevelJoin);
+    m_pen = QPen(QBrush(QColor(QStringLiteral("#e6e6e6")), Qt::SolidPattern), 0, style, Qt::SquareCap, Qt::BevelJoin);
 }
 
 void ZuLineDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const

@@ -83,8 +83,7 @@ ZuMessageBox::~ZuMessageBox()
     delete m_ui;
 }
 
-void ZuMessageBox::setButtonTexts(const QString &yes, const QString &no, const QString &ok,
-                                  const QString &cancel)
+void ZuMessageBox::setButtonTexts(const QString &yes, const QString &no, const QString &ok, const QString &cancel)
 {
     m_ui->pushButton_yes->setText(yes);
     m_ui->pushButton_no->setText(no);
@@ -167,8 +166,7 @@ void ZuMessageBox::slotClose_cancel()
 void ZuMessageBox::showEvent(QShowEvent *event)
 {
     if (QWidget *parent = parentWidget()) {
-        QPoint p = parent->mapToGlobal(
-            QPoint((parent->width() - width()) / 2, (parent->height() - height()) / 2));
+        QPoint p = parent->mapToGlobal(QPoint((parent->width() - width()) / 2, (parent->height() - height()) / 2));
         if (p.x() < 0)
             p.setX(10);
         if (p.y() < 0)

@@ -26,6 +26,11 @@ void ZuModel::addPage(int index, QWidget *page)
         m_stackedWidget->addWidget(page);
 }
 
+int ZuModel::currentPage() const
+{
+    return m_stackedWidget->currentIndex();
+}
+
 void ZuModel::SwitchPage(int nIndex)
 {
     if (m_stackedWidget->count() == 0)

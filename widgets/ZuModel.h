@@ -5,8 +5,9 @@
 class QStackedWidget;
 
 // Page host of every page model of the main window: one widget that shows
-// exactly one of its pages. Pages are owned by the stack (Qt children).
-// GUI thread only.
+// exactly one of its pages. Pages are owned by the stack (Qt children). It is also
+// the contract between the main window and a feature: the window calls the hooks
+// below and never asks which model it holds. GUI thread only.
 class ZuModel : public QWidget
 {
     Q_OBJECT
@@ -20,6 +21,25 @@ public:
     void addPage(int index, QWidget *page);
 
     QStackedWidget *stackedWidget() const { return m_stackedWidget; }
+    int currentPage() const;
+
+    // ---- What the main window asks of every feature model ----
+    // True while a page holds a result the user would lose by leaving the feature.
+    virtual bool IsResultPageShown() const { return false; }
+    // The user confirmed leaving the feature while a result was shown.
+    virtual void OnLeaveConfirmed() {}
+    // The connected device is ready and no restart is awaited: refresh what shows
+    // device figures and start over.
+    virtual void OnDeviceConnected() { SwitchPage(0); }
+    // The device left or the window starts over: back to the first page, with the
+    // model's runs and timers stopped.
+    virtual void ResetPages() { SwitchPage(0); }
+    // While this model's flow waits for its device to restart (the program state is
+    // set): the device arrived again, its state changed (it left or failed), or it
+    // reached "connected" and the flow goes on.
+    virtual void OnRestartDeviceArrived() {}
+    virtual void OnRestartDeviceStateChanged() {}
+    virtual void ResumeAfterRestart() {}
 
 public slots:
     // Shows page nIndex. Connected by name as SwitchPage(int).

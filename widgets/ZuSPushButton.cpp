@@ -10,6 +10,5 @@ void ZuSPushButton::setImages(const QString &normal, const QString &hover, const
 {
     setStyleSheet(QStringLiteral("QPushButton{border-image: url(") + normal + QStringLiteral(");}")
                   + QStringLiteral("QPushButton:hover{border-image: url(") + hover + QStringLiteral(");}")
-                  + QStringLiteral("QPushButton:pressed{border-image: url(") + pressed
-                  + QStringLiteral(");}"));
+                  + QStringLiteral("QPushButton:pressed{border-image: url(") + pressed + QStringLiteral(");}"));
 }

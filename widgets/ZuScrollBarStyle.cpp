@@ -15,9 +15,9 @@ QString handleRules(const QString &orientation, const QString &handle, const QSt
 QString thin(const QString &handle, const QString &handleHover, const QString &extraVerticalRule = QString())
 {
     return QStringLiteral("QScrollBar:vertical{width:10px;background:transparent;}") + extraVerticalRule
-        + handleRules(QStringLiteral("vertical"), handle, handleHover)
-        + QStringLiteral("QScrollBar:horizontal{height:10px;background:transparent;}")
-        + handleRules(QStringLiteral("horizontal"), handle, handleHover);
+           + handleRules(QStringLiteral("vertical"), handle, handleHover)
+           + QStringLiteral("QScrollBar:horizontal{height:10px;background:transparent;}")
+           + handleRules(QStringLiteral("horizontal"), handle, handleHover);
 }
 
 } // namespace

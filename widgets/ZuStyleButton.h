@@ -16,8 +16,7 @@ public:
     explicit ZuStyleButton(QWidget *parent = nullptr);
 
     // An empty disabled path shows the current state's picture while disabled.
-    void setImages(const QString &normal, const QString &hover, const QString &pressed,
-                   const QString &disabled);
+    void setImages(const QString &normal, const QString &hover, const QString &pressed, const QString &disabled);
     // Icon mode: the picture keeps its size at the left and the text follows it.
     void setIconImages(const QString &normal, const QString &hover, const QString &pressed);
     // Where the picture is drawn; a rectangle of width 0 means the default place.

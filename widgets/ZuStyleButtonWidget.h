@@ -13,8 +13,7 @@ class ZuStyleButtonWidget : public QWidget
 public:
     explicit ZuStyleButtonWidget(QWidget *parent = nullptr);
 
-    void setImages(const QString &normal, const QString &hover, const QString &pressed,
-                   const QString &disabled);
+    void setImages(const QString &normal, const QString &hover, const QString &pressed, const QString &disabled);
     void setIconImages(const QString &normal, const QString &hover, const QString &pressed);
     void setImageRect(const QRect &rect);
 

@@ -20,8 +20,7 @@ ZuStyleCheckBox::ZuStyleCheckBox(QWidget *parent)
     connect(b, &ZuStyleCheckBoxSubImageWidget::stateChanged, this, &ZuStyleCheckBox::stateChanged);
     connect(b, QOverload<>::of(&ZuStyleCheckBoxSubImageWidget::clicked), this,
             QOverload<>::of(&ZuStyleCheckBox::clicked));
-    connect(b, QOverload<bool>::of(&ZuStyleCheckBoxSubImageWidget::clicked), this,
-            &ZuStyleCheckBox::slotClickedId);
+    connect(b, QOverload<bool>::of(&ZuStyleCheckBoxSubImageWidget::clicked), this, &ZuStyleCheckBox::slotClickedId);
 }
 
 ZuStyleCheckBox::~ZuStyleCheckBox()

@@ -4,8 +4,7 @@
 
 ZuStyleCheckBoxDH::ZuStyleCheckBoxDH(QWidget *parent)
     : ZuStyleCheckBox(parent)
-{
-}
+{ }
 
 void ZuStyleCheckBoxDH::paintEvent(QPaintEvent *)
 {

@@ -2,8 +2,7 @@
 
 ZuStyleCleanProcessProgressBar::ZuStyleCleanProcessProgressBar(QWidget *parent)
     : ZuStyleProgressBar(parent)
-{
-}
+{ }
 
 void ZuStyleCleanProcessProgressBar::setTickDivider(int ticks)
 {

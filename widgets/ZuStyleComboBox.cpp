@@ -19,18 +19,17 @@ void ZuStyleComboBox::setItemList(const QStringList &items)
         m_list->setItemDelegate(new NoFocusDelegate(this));
         setModel(m_list->model());
         setView(m_list);
-        setStyleSheet(QStringLiteral(
-            "QComboBox{border:1px solid;border-radius:3px;border-color: #b2d7fd;}"
-            "QComboBox { min-height: 24px; min-width: 90px; }"
-            "QComboBox{background-color: rgb(255, 255, 255);}"
-            "QComboBox QAbstractItemView::item{min-height:24px;}"
-            "QComboBox::down-arrow{image:url(:/TekmaroClean/Resources/xlr.png);}"
-            "QComboBox::drop-down{border:0px;}"));
-        m_list->setStyleSheet(QStringLiteral(
-            "QListWidget{outline:0px;}"
-            "QListWidget::item:hover{border-image:url(:/TekmaroClean/Resources/treeitem.png);}"
-            "QListWidget::item:selected{border-image:url(:/TekmaroClean/Resources/treeitem.png);"
-            "border-radius:3px;outline:0px;}"));
+        setStyleSheet(QStringLiteral("QComboBox{border:1px solid;border-radius:3px;border-color: #b2d7fd;}"
+                                     "QComboBox { min-height: 24px; min-width: 90px; }"
+                                     "QComboBox{background-color: rgb(255, 255, 255);}"
+                                     "QComboBox QAbstractItemView::item{min-height:24px;}"
+                                     "QComboBox::down-arrow{image:url(:/TekmaroClean/Resources/xlr.png);}"
+                                     "QComboBox::drop-down{border:0px;}"));
+        m_list->setStyleSheet(
+            QStringLiteral("QListWidget{outline:0px;}"
+                           "QListWidget::item:hover{border-image:url(:/TekmaroClean/Resources/treeitem.png);}"
+                           "QListWidget::item:selected{border-image:url(:/TekmaroClean/Resources/treeitem.png);"
+                           "border-radius:3px;outline:0px;}"));
         const QFont font = AppStyle::instance().fontForStyle(1);
         m_list->setFont(font);
         setFont(font);

@@ -78,8 +78,8 @@ void ZuStyleScanProcessView::StartScan(int type)
 
 void ZuStyleScanProcessView::StopScan()
 {
-    ZuMessageBox box(tr("If you stop scanning, some data won't be detected. Are you sure you want to stop?"),
-                     QString(), ZuMessageBox::Yes | ZuMessageBox::No, this);
+    ZuMessageBox box(tr("If you stop scanning, some data won't be detected. Are you sure you want to stop?"), QString(),
+                     ZuMessageBox::Yes | ZuMessageBox::No, this);
     box.setButtonTexts(tr("Yes"), tr("No"), tr("OK"), tr("Cancel"));
     box.exec();
     // The scan may have ended while the box was open and the model moved on.

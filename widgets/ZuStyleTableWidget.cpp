@@ -10,12 +10,12 @@ ZuStyleTableWidget::ZuStyleTableWidget(QWidget *parent)
     : QTableWidget(parent)
 {
     horizontalHeader()->setMinimumHeight(40);
-    horizontalHeader()->setStyleSheet(QStringLiteral(
-        "QHeaderView::section {background-color: #A0CDFF;color: #444444;border: 1px solid #FF0000;"
-        "border-width:1px 1px 1px 1px;border-color: #FF0000;}"
-        "QHeaderView::section:checked{background-color: #A0CDFF;}"
-        "QHeaderView::down-arrow {image: url(down_arrow.png);}"
-        "QHeaderView::up-arrow {image: url(up_arrow.png);}"));
+    horizontalHeader()->setStyleSheet(
+        QStringLiteral("QHeaderView::section {background-color: #A0CDFF;color: #444444;border: 1px solid #FF0000;"
+                       "border-width:1px 1px 1px 1px;border-color: #FF0000;}"
+                       "QHeaderView::section:checked{background-color: #A0CDFF;}"
+                       "QHeaderView::down-arrow {image: url(down_arrow.png);}"
+                       "QHeaderView::up-arrow {image: url(up_arrow.png);}"));
     horizontalScrollBar()->setStyleSheet(ZuScrollBarStyle::tableHorizontalBar());
     verticalScrollBar()->setStyleSheet(ZuScrollBarStyle::thinBar());
     setStyleSheet(QStringLiteral("color: black;background-color: #ffffff;alternate-background-color: #ffffff;"

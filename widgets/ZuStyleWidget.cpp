@@ -60,8 +60,7 @@ void ZuStyleWidget::mouseMoveEvent(QMouseEvent *event)
         return;
     const QPoint p = event->globalPos() - m_targetOffset - m_pressPos;
     // Out of bounds: stay put; the next move is tried afresh, not clamped.
-    const bool inside = p.x() > -820 && p.x() <= m_desktopWidth - 150 && p.y() > -10
-                        && p.y() <= m_desktopHeight - 50;
+    const bool inside = p.x() > -820 && p.x() <= m_desktopWidth - 150 && p.y() > -10 && p.y() <= m_desktopHeight - 50;
     if (inside && m_moveTarget)
         m_moveTarget->move(p);
     event->accept();

@@ -13,8 +13,7 @@
 
 ZuTabControlWidget::ZuTabControlWidget(QWidget *parent)
     : ZuTabControlWidget(parent, 1)
-{
-}
+{ }
 
 ZuTabControlWidget::ZuTabControlWidget(QWidget *parent, int orientation)
     : QWidget(parent)
@@ -45,9 +44,9 @@ void ZuTabControlWidget::setTabButtonSize(int width, int height)
     m_buttonHeight = height;
 }
 
-ZuCustomNOButton *ZuTabControlWidget::createTab(const QString &text, const QString &normal,
-                                                const QString &hover, const QString &pressed,
-                                                const QString &selected, const QString &disabled)
+ZuCustomNOButton *ZuTabControlWidget::createTab(const QString &text, const QString &normal, const QString &hover,
+                                                const QString &pressed, const QString &selected,
+                                                const QString &disabled)
 {
     auto *button = new ZuCustomNOButton(this);
     button->setStateImages(normal, hover, pressed, selected, disabled);
@@ -65,15 +64,13 @@ void ZuTabControlWidget::appendTab(ZuCustomNOButton *button, int id)
 }
 
 void ZuTabControlWidget::addTabButton(const QString &text, const QString &normal, const QString &hover,
-                                      const QString &pressed, const QString &selected,
-                                      const QString &disabled)
+                                      const QString &pressed, const QString &selected, const QString &disabled)
 {
     addCaptionTab(createTab(text, normal, hover, pressed, selected, disabled), 30);
 }
 
 void ZuTabControlWidget::addTabButtonLow(const QString &text, const QString &normal, const QString &hover,
-                                         const QString &pressed, const QString &selected,
-                                         const QString &disabled)
+                                         const QString &pressed, const QString &selected, const QString &disabled)
 {
     addCaptionTab(createTab(text, normal, hover, pressed, selected, disabled), 50);
 }
@@ -89,8 +86,7 @@ void ZuTabControlWidget::addCaptionTab(ZuCustomNOButton *button, int captionTop)
 }
 
 void ZuTabControlWidget::addListTabButton(const QString &text, const QString &normal, const QString &hover,
-                                          const QString &pressed, const QString &selected,
-                                          const QString &disabled)
+                                          const QString &pressed, const QString &selected, const QString &disabled)
 {
     ZuCustomNOButton *button = createTab(text, normal, hover, pressed, selected, disabled);
     button->setTextFont(AppStyle::instance().fontForStyle(0));
@@ -98,9 +94,8 @@ void ZuTabControlWidget::addListTabButton(const QString &text, const QString &no
     addListTab(button, m_buttons.size());
 }
 
-void ZuTabControlWidget::addTabButtonWithId(int id, const QString &text, QMenu *menu,
-                                            const QString &normal, const QString &hover,
-                                            const QString &pressed, const QString &selected,
+void ZuTabControlWidget::addTabButtonWithId(int id, const QString &text, QMenu *menu, const QString &normal,
+                                            const QString &hover, const QString &pressed, const QString &selected,
                                             const QString &disabled)
 {
     ZuCustomNOButton *button = createTab(text, normal, hover, pressed, selected, disabled);

@@ -26,15 +26,14 @@ public:
     // The size of tabs added afterwards.
     void setTabButtonSize(int width, int height);
 
-    void addTabButton(const QString &text, const QString &normal, const QString &hover,
-                      const QString &pressed, const QString &selected, const QString &disabled);
-    void addTabButtonLow(const QString &text, const QString &normal, const QString &hover,
-                         const QString &pressed, const QString &selected, const QString &disabled);
-    void addListTabButton(const QString &text, const QString &normal, const QString &hover,
-                          const QString &pressed, const QString &selected, const QString &disabled);
-    void addTabButtonWithId(int id, const QString &text, QMenu *menu, const QString &normal,
-                            const QString &hover, const QString &pressed, const QString &selected,
-                            const QString &disabled);
+    void addTabButton(const QString &text, const QString &normal, const QString &hover, const QString &pressed,
+                      const QString &selected, const QString &disabled);
+    void addTabButtonLow(const QString &text, const QString &normal, const QString &hover, const QString &pressed,
+                         const QString &selected, const QString &disabled);
+    void addListTabButton(const QString &text, const QString &normal, const QString &hover, const QString &pressed,
+                          const QString &selected, const QString &disabled);
+    void addTabButtonWithId(int id, const QString &text, QMenu *menu, const QString &normal, const QString &hover,
+                            const QString &pressed, const QString &selected, const QString &disabled);
     void addStretchSpacer();
     void removeStretchSpacer();
     void addStretch();

@@ -8,8 +8,7 @@
 
 ZuWindowShadow::ZuWindowShadow(QObject *parent)
     : QObject(parent)
-{
-}
+{ }
 
 void paintWindowShadow(QWidget *widget)
 {

@@ -18,9 +18,9 @@ enum ZuSimGetter : int {
     ZU_SIM_GET_DEVICE_INFO,
     ZU_SIM_GET_BASE_INFO,
     ZU_SIM_GET_APP_MANAGER,
-    ZU_SIM_GET_CATEGORY,       // every one-key category
-    ZU_SIM_GET_DATABASE,       // every database of the privacy data manager
-    ZU_SIM_GET_DEVICE,         // GetiOSPrivacyCleanDevice for the handle
+    ZU_SIM_GET_CATEGORY, // every one-key category
+    ZU_SIM_GET_DATABASE, // every database of the privacy data manager
+    ZU_SIM_GET_DEVICE,   // GetiOSPrivacyCleanDevice for the handle
 };
 
 // Which kind of job a fault applies to.
@@ -30,11 +30,11 @@ enum ZuSimJob : int {
     ZU_SIM_JOB_BACKUP,
     ZU_SIM_JOB_RESTORE,
     ZU_SIM_JOB_FILL,
-    ZU_SIM_JOB_ERASE_STEP,     // any of the four erase-all steps
-    ZU_SIM_JOB_SCAN,           // one-key category and app scans
-    ZU_SIM_JOB_CLEAN,          // Clean, ProcessItems, ExportItems, Uninstall
-    ZU_SIM_JOB_LOAD,           // database loads
-    ZU_SIM_JOB_ERASE_RECORDS,  // record erases
+    ZU_SIM_JOB_ERASE_STEP,    // any of the four erase-all steps
+    ZU_SIM_JOB_SCAN,          // one-key category and app scans
+    ZU_SIM_JOB_CLEAN,         // Clean, ProcessItems, ExportItems, Uninstall
+    ZU_SIM_JOB_LOAD,          // database loads
+    ZU_SIM_JOB_ERASE_RECORDS, // record erases
 };
 
 extern "C" {
@@ -42,11 +42,11 @@ extern "C" {
 // Loads the fixture that new devices are built from and rebuilds the content
 // of every known device from it. Returns true on success; on failure the
 // previous fixture stays and ZuSimLastError tells why.
-ZUDRIVER_EXPORT bool ZuSimLoadFixture(const char* path);
+ZUDRIVER_EXPORT bool ZuSimLoadFixture(const char *path);
 // Path of the fixture in use ("" when none could be loaded).
-ZUDRIVER_EXPORT const char* ZuSimFixturePath();
+ZUDRIVER_EXPORT const char *ZuSimFixturePath();
 // The last error of the library (fixture errors), "" when none. Thread-local copy.
-ZUDRIVER_EXPORT const char* ZuSimLastError();
+ZUDRIVER_EXPORT const char *ZuSimLastError();
 
 // Back to the start: every device detached without notification, pending
 // arrivals and removals dropped, the receiver of IDeviceManager::Start
@@ -77,7 +77,7 @@ ZUDRIVER_EXPORT void ZuSimSetConnectAnswer(int handle, int notifyType);
 ZUDRIVER_EXPORT void ZuSimSetLocked(int handle, bool locked);
 ZUDRIVER_EXPORT void ZuSimSetFindMyIPhone(int handle, bool on);
 // Turns backup encryption on with this password, or off with null.
-ZUDRIVER_EXPORT void ZuSimSetBackupPassword(int handle, const char* password);
+ZUDRIVER_EXPORT void ZuSimSetBackupPassword(int handle, const char *password);
 // Whether the device holds a backup snapshot (taken by the last backup).
 ZUDRIVER_EXPORT bool ZuSimHasBackup(int handle);
 
@@ -87,10 +87,10 @@ ZUDRIVER_EXPORT double ZuSimTimeScale();
 
 // Folder under which the library writes media, thumbnails and app icons
 // (default: "temp" beside the library). App icons go to its "appIconTemp/".
-ZUDRIVER_EXPORT void ZuSimSetCacheFolder(const char* path);
+ZUDRIVER_EXPORT void ZuSimSetCacheFolder(const char *path);
 // Folder under which exports and backups of items are written, one folder per
 // device id (default: "backup" beside the library).
-ZUDRIVER_EXPORT void ZuSimSetBackupFolder(const char* path);
+ZUDRIVER_EXPORT void ZuSimSetBackupFolder(const char *path);
 
 // Faults. Each stays armed until ZuSimClearFaults or ZuSimReset.
 // The getter hands back no object.
@@ -112,7 +112,7 @@ ZUDRIVER_EXPORT int64_t ZuSimFreeSpace(int handle);
 ZUDRIVER_EXPORT int64_t ZuSimUsedSpace(int handle);
 // Number of records of a kind ("sms", "calls", "photos", ...; see the
 // fixture's key names), counting deleted ones when withDeleted.
-ZUDRIVER_EXPORT int ZuSimRecordCount(int handle, const char* kind, bool withDeleted);
+ZUDRIVER_EXPORT int ZuSimRecordCount(int handle, const char *kind, bool withDeleted);
 // Arrivals and removals scheduled but not yet reported.
 ZUDRIVER_EXPORT int ZuSimPendingEvents();
 // Number of jobs whose Run is executing now.

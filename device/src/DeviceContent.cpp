@@ -12,12 +12,12 @@ ZuHandle newRecordHandle()
     return next.fetch_add(1);
 }
 
-QString ContentRecord::text(const char* key) const
+QString ContentRecord::text(const char *key) const
 {
     return fields.value(QLatin1String(key)).toString();
 }
 
-qint64 ContentRecord::number(const char* key, qint64 fallback) const
+qint64 ContentRecord::number(const char *key, qint64 fallback) const
 {
     const QJsonValue v = fields.value(QLatin1String(key));
     if (v.isDouble())
@@ -32,13 +32,13 @@ qint64 ContentRecord::number(const char* key, qint64 fallback) const
     return fallback;
 }
 
-double ContentRecord::real(const char* key, double fallback) const
+double ContentRecord::real(const char *key, double fallback) const
 {
     const QJsonValue v = fields.value(QLatin1String(key));
     return v.isDouble() ? v.toDouble() : fallback;
 }
 
-bool ContentRecord::flag(const char* key) const
+bool ContentRecord::flag(const char *key) const
 {
     return number(key, 0) != 0;
 }
@@ -46,34 +46,32 @@ bool ContentRecord::flag(const char* key) const
 qint64 ContentRecord::totalSize() const
 {
     qint64 sum = size;
-    for (const ContentRecord& child : children)
+    for (const ContentRecord &child : children)
         sum += child.totalSize();
     return sum;
 }
 
-const QStringList& DeviceContent::kinds()
+const QStringList &DeviceContent::kinds()
 {
     static const QStringList all = {
-        QStringLiteral("storageFiles"), QStringLiteral("photoCaches"),
-        QStringLiteral("downloadedTemp"), QStringLiteral("crashLogs"),
-        QStringLiteral("iTunesCaches"), QStringLiteral("tempFiles"),
-        QStringLiteral("largeFiles"), QStringLiteral("photos"), QStringLiteral("apps"),
-        QStringLiteral("contacts"), QStringLiteral("messages"), QStringLiteral("calls"),
-        QStringLiteral("notes"), QStringLiteral("safariHistory"),
-        QStringLiteral("safariCookies"), QStringLiteral("safariCache"),
-        QStringLiteral("calendar"), QStringLiteral("bookmarks"),
-        QStringLiteral("voiceMemos"), QStringLiteral("whatsapp"), QStringLiteral("viber"),
-        QStringLiteral("kik"), QStringLiteral("wechat"),
+        QStringLiteral("storageFiles"), QStringLiteral("photoCaches"),   QStringLiteral("downloadedTemp"),
+        QStringLiteral("crashLogs"),    QStringLiteral("iTunesCaches"),  QStringLiteral("tempFiles"),
+        QStringLiteral("largeFiles"),   QStringLiteral("photos"),        QStringLiteral("apps"),
+        QStringLiteral("contacts"),     QStringLiteral("messages"),      QStringLiteral("calls"),
+        QStringLiteral("notes"),        QStringLiteral("safariHistory"), QStringLiteral("safariCookies"),
+        QStringLiteral("safariCache"),  QStringLiteral("calendar"),      QStringLiteral("bookmarks"),
+        QStringLiteral("voiceMemos"),   QStringLiteral("whatsapp"),      QStringLiteral("viber"),
+        QStringLiteral("kik"),          QStringLiteral("wechat"),
     };
     return all;
 }
 
-QVector<ContentRecord>& DeviceContent::list(const QString& kind)
+QVector<ContentRecord> &DeviceContent::list(const QString &kind)
 {
     return m_lists[kind];
 }
 
-const QVector<ContentRecord> DeviceContent::list(const QString& kind) const
+const QVector<ContentRecord> DeviceContent::list(const QString &kind) const
 {
     return m_lists.value(kind);
 }
@@ -82,25 +80,24 @@ qint64 DeviceContent::usedBytes() const
 {
     qint64 sum = m_otherData;
     for (auto it = m_lists.cbegin(); it != m_lists.cend(); ++it)
-        for (const ContentRecord& r : it.value())
+        for (const ContentRecord &r : it.value())
             sum += r.totalSize();
     return sum;
 }
 
 namespace {
 
-int descendants(const ContentRecord& record)
+int descendants(const ContentRecord &record)
 {
     int n = record.children.size();
-    for (const ContentRecord& child : record.children)
+    for (const ContentRecord &child : record.children)
         n += descendants(child);
     return n;
 }
 
 // Removes matching records with everything under them; returns how many
 // records went in all.
-template <typename Pred>
-int removeWhere(QVector<ContentRecord>& records, Pred pred)
+template<typename Pred> int removeWhere(QVector<ContentRecord> &records, Pred pred)
 {
     int removed = 0;
     QVector<ContentRecord> kept;
@@ -127,21 +124,21 @@ int removeWhere(QVector<ContentRecord>& records, Pred pred)
     return removed;
 }
 
-int countRecords(const QVector<ContentRecord>& records, bool withDeleted)
+int countRecords(const QVector<ContentRecord> &records, bool withDeleted)
 {
     int n = 0;
-    for (const ContentRecord& r : records)
+    for (const ContentRecord &r : records)
         if (withDeleted || !r.deleted)
             n += 1;
     return n;
 }
 
-const ContentRecord* findIn(const QVector<ContentRecord>& records, ZuHandle handle)
+const ContentRecord *findIn(const QVector<ContentRecord> &records, ZuHandle handle)
 {
-    for (const ContentRecord& r : records) {
+    for (const ContentRecord &r : records) {
         if (r.handle == handle)
             return &r;
-        if (const ContentRecord* c = findIn(r.children, handle))
+        if (const ContentRecord *c = findIn(r.children, handle))
             return c;
     }
     return nullptr;
@@ -149,7 +146,7 @@ const ContentRecord* findIn(const QVector<ContentRecord>& records, ZuHandle hand
 
 } // namespace
 
-int DeviceContent::eraseHandles(const QString& kind, const QVector<ZuHandle>& handles)
+int DeviceContent::eraseHandles(const QString &kind, const QVector<ZuHandle> &handles)
 {
     auto it = m_lists.find(kind);
     if (it == m_lists.end() || handles.isEmpty())
@@ -157,36 +154,33 @@ int DeviceContent::eraseHandles(const QString& kind, const QVector<ZuHandle>& ha
     QSet<ZuHandle> wanted;
     for (ZuHandle h : handles)
         wanted.insert(h);
-    return removeWhere(it.value(),
-                       [&](const ContentRecord& r) { return wanted.contains(r.handle); });
+    return removeWhere(it.value(), [&](const ContentRecord &r) { return wanted.contains(r.handle); });
 }
 
-int DeviceContent::eraseDeleted(const QString& kind)
+int DeviceContent::eraseDeleted(const QString &kind)
 {
     auto it = m_lists.find(kind);
     if (it == m_lists.end())
         return 0;
-    return removeWhere(it.value(), [](const ContentRecord& r) { return r.deleted; });
+    return removeWhere(it.value(), [](const ContentRecord &r) { return r.deleted; });
 }
 
-int DeviceContent::eraseHandlesUnder(const QString& kind, ZuHandle parent,
-                                     const QVector<ZuHandle>& handles)
+int DeviceContent::eraseHandlesUnder(const QString &kind, ZuHandle parent, const QVector<ZuHandle> &handles)
 {
     QSet<ZuHandle> wanted;
     for (ZuHandle h : handles)
         wanted.insert(h);
-    for (ContentRecord& record : m_lists[kind])
+    for (ContentRecord &record : m_lists[kind])
         if (record.handle == parent)
-            return removeWhere(record.children,
-                               [&](const ContentRecord& r) { return wanted.contains(r.handle); });
+            return removeWhere(record.children, [&](const ContentRecord &r) { return wanted.contains(r.handle); });
     return 0;
 }
 
-int DeviceContent::eraseDeletedUnder(const QString& kind, ZuHandle parent)
+int DeviceContent::eraseDeletedUnder(const QString &kind, ZuHandle parent)
 {
-    for (ContentRecord& record : m_lists[kind])
+    for (ContentRecord &record : m_lists[kind])
         if (record.handle == parent)
-            return removeWhere(record.children, [](const ContentRecord& r) { return r.deleted; });
+            return removeWhere(record.children, [](const ContentRecord &r) { return r.deleted; });
     return 0;
 }
 
@@ -196,12 +190,12 @@ void DeviceContent::clear()
     m_otherData = 0;
 }
 
-int DeviceContent::count(const QString& kind, bool withDeleted) const
+int DeviceContent::count(const QString &kind, bool withDeleted) const
 {
     return countRecords(m_lists.value(kind), withDeleted);
 }
 
-const ContentRecord* DeviceContent::find(const QString& kind, ZuHandle handle) const
+const ContentRecord *DeviceContent::find(const QString &kind, ZuHandle handle) const
 {
     auto it = m_lists.constFind(kind);
     return it == m_lists.cend() ? nullptr : findIn(it.value(), handle);

@@ -11,14 +11,14 @@
 
 namespace {
 
-const char* keepText(const QString& text)
+const char *keepText(const QString &text)
 {
     thread_local QByteArray buffer;
     buffer = text.toUtf8();
     return buffer.constData();
 }
 
-SimDevice* knownDevice(int handle)
+SimDevice *knownDevice(int handle)
 {
     return Simulator::instance().device(handle, false);
 }
@@ -27,7 +27,7 @@ SimDevice* knownDevice(int handle)
 
 extern "C" {
 
-int CreateDeviceManager(IDeviceManager** out)
+int CreateDeviceManager(IDeviceManager **out)
 {
     if (!out)
         return -1;
@@ -35,11 +35,11 @@ int CreateDeviceManager(IDeviceManager** out)
     return 0;
 }
 
-int GetiOSPrivacyCleanDevice(IBaseDevice** out, int handle)
+int GetiOSPrivacyCleanDevice(IBaseDevice **out, int handle)
 {
     if (!out)
         return -1;
-    SimDevice* device = knownDevice(handle);
+    SimDevice *device = knownDevice(handle);
     if (!device || device->getterFails(ZU_SIM_GET_DEVICE)) {
         *out = nullptr;
         return -1;
@@ -48,17 +48,17 @@ int GetiOSPrivacyCleanDevice(IBaseDevice** out, int handle)
     return 0;
 }
 
-bool ZuSimLoadFixture(const char* path)
+bool ZuSimLoadFixture(const char *path)
 {
     return path && Simulator::instance().loadFixture(QString::fromUtf8(path));
 }
 
-const char* ZuSimFixturePath()
+const char *ZuSimFixturePath()
 {
     return keepText(Simulator::instance().fixturePath());
 }
 
-const char* ZuSimLastError()
+const char *ZuSimLastError()
 {
     return keepText(Simulator::instance().lastError());
 }
@@ -75,7 +75,7 @@ void ZuSimSetAutoArrival(bool enabled)
 
 bool ZuSimAttachDevice(int handle, int delayMs)
 {
-    SimDevice* device = Simulator::instance().device(handle, true);
+    SimDevice *device = Simulator::instance().device(handle, true);
     if (!device)
         return false;
     if (!device->isAttached())
@@ -91,7 +91,7 @@ void ZuSimDetachDevice(int handle, int delayMs)
 
 bool ZuSimIsAttached(int handle)
 {
-    SimDevice* device = knownDevice(handle);
+    SimDevice *device = knownDevice(handle);
     return device && device->isAttached();
 }
 
@@ -102,31 +102,31 @@ int ZuSimDefaultHandle()
 
 void ZuSimSetConnectAnswer(int handle, int notifyType)
 {
-    if (SimDevice* device = Simulator::instance().device(handle, true))
+    if (SimDevice *device = Simulator::instance().device(handle, true))
         device->setConnectAnswer(notifyType);
 }
 
 void ZuSimSetLocked(int handle, bool locked)
 {
-    if (SimDevice* device = Simulator::instance().device(handle, true))
+    if (SimDevice *device = Simulator::instance().device(handle, true))
         device->setLocked(locked);
 }
 
 void ZuSimSetFindMyIPhone(int handle, bool on)
 {
-    if (SimDevice* device = Simulator::instance().device(handle, true))
+    if (SimDevice *device = Simulator::instance().device(handle, true))
         device->setFindMyIPhone(on);
 }
 
-void ZuSimSetBackupPassword(int handle, const char* password)
+void ZuSimSetBackupPassword(int handle, const char *password)
 {
-    if (SimDevice* device = Simulator::instance().device(handle, true))
+    if (SimDevice *device = Simulator::instance().device(handle, true))
         device->setBackupPassword(password ? QString::fromUtf8(password) : QString());
 }
 
 bool ZuSimHasBackup(int handle)
 {
-    SimDevice* device = knownDevice(handle);
+    SimDevice *device = knownDevice(handle);
     return device && device->hasBackup();
 }
 
@@ -140,13 +140,13 @@ double ZuSimTimeScale()
     return Simulator::instance().timeScale();
 }
 
-void ZuSimSetCacheFolder(const char* path)
+void ZuSimSetCacheFolder(const char *path)
 {
     if (path)
         Simulator::instance().setCacheFolder(QString::fromUtf8(path));
 }
 
-void ZuSimSetBackupFolder(const char* path)
+void ZuSimSetBackupFolder(const char *path)
 {
     if (path)
         Simulator::instance().setBackupFolder(QString::fromUtf8(path));
@@ -154,55 +154,55 @@ void ZuSimSetBackupFolder(const char* path)
 
 void ZuSimFailGetter(int handle, int getter)
 {
-    if (SimDevice* device = Simulator::instance().device(handle, true))
+    if (SimDevice *device = Simulator::instance().device(handle, true))
         device->failGetter(getter);
 }
 
 void ZuSimFailJobCreation(int handle, int job)
 {
-    if (SimDevice* device = Simulator::instance().device(handle, true))
+    if (SimDevice *device = Simulator::instance().device(handle, true))
         device->failJobCreation(job);
 }
 
 void ZuSimFailAtNotification(int handle, int job, int n, int errorCode)
 {
-    if (SimDevice* device = Simulator::instance().device(handle, true))
+    if (SimDevice *device = Simulator::instance().device(handle, true))
         device->failAtNotification(job, n, errorCode);
 }
 
 void ZuSimLeaveDuringJob(int handle, int job, int n)
 {
-    if (SimDevice* device = Simulator::instance().device(handle, true))
+    if (SimDevice *device = Simulator::instance().device(handle, true))
         device->leaveDuringJob(job, n);
 }
 
 void ZuSimSetNoReturnAfterRestart(int handle, bool never)
 {
-    if (SimDevice* device = Simulator::instance().device(handle, true))
+    if (SimDevice *device = Simulator::instance().device(handle, true))
         device->setNoReturnAfterRestart(never);
 }
 
 void ZuSimClearFaults()
 {
-    for (auto& entry : Simulator::instance().devices())
+    for (auto &entry : Simulator::instance().devices())
         entry.second->clearFaults();
 }
 
 int64_t ZuSimFreeSpace(int handle)
 {
-    SimDevice* device = knownDevice(handle);
+    SimDevice *device = knownDevice(handle);
     return device ? device->freeSpace() : -1;
 }
 
 int64_t ZuSimUsedSpace(int handle)
 {
-    SimDevice* device = knownDevice(handle);
+    SimDevice *device = knownDevice(handle);
     return device ? device->usedSpace() : -1;
 }
 
-int ZuSimRecordCount(int handle, const char* kind, bool withDeleted)
+int ZuSimRecordCount(int handle, const char *kind, bool withDeleted)
 {
-    SimDevice* device = knownDevice(handle);
+    SimDevice *device = knownDevice(handle);
     if (!device || !kind)
         return -1;
     return device->content().count(QString::fromUtf8(kind), withDeleted);

@@ -9,10 +9,9 @@ namespace {
 
 // Children of a record: a WeChat account's conversations, a conversation's
 // messages, a message's or a note's attachments. A record has one kind.
-const char* const kChildKeys[] = {"sessions", "messages", "attachments"};
+const char *const kChildKeys[] = {"sessions", "messages", "attachments"};
 
-bool readRecord(const QJsonValue& value, const QString& where, ContentRecord* out,
-                QString* error)
+bool readRecord(const QJsonValue &value, const QString &where, ContentRecord *out, QString *error)
 {
     if (!value.isObject()) {
         *error = QStringLiteral("%1 is not an object").arg(where);
@@ -22,7 +21,7 @@ bool readRecord(const QJsonValue& value, const QString& where, ContentRecord* ou
     ContentRecord record;
     record.handle = newRecordHandle();
     bool hasChildren = false;
-    for (const char* key : kChildKeys) {
+    for (const char *key : kChildKeys) {
         const QJsonValue children = obj.value(QLatin1String(key));
         if (children.isUndefined())
             continue;
@@ -39,9 +38,8 @@ bool readRecord(const QJsonValue& value, const QString& where, ContentRecord* ou
         record.children.reserve(array.size());
         for (int i = 0; i < array.size(); ++i) {
             ContentRecord child;
-            if (!readRecord(array.at(i),
-                            QStringLiteral("%1.%2[%3]").arg(where, QLatin1String(key)).arg(i),
-                            &child, error))
+            if (!readRecord(array.at(i), QStringLiteral("%1.%2[%3]").arg(where, QLatin1String(key)).arg(i), &child,
+                            error))
                 return false;
             record.children.append(child);
         }
@@ -58,7 +56,7 @@ bool readRecord(const QJsonValue& value, const QString& where, ContentRecord* ou
     return true;
 }
 
-QString textOf(const QJsonObject& obj, const char* key, const QString& fallback = QString())
+QString textOf(const QJsonObject &obj, const char *key, const QString &fallback = QString())
 {
     const QJsonValue v = obj.value(QLatin1String(key));
     return v.isString() ? v.toString() : fallback;
@@ -66,7 +64,7 @@ QString textOf(const QJsonObject& obj, const char* key, const QString& fallback 
 
 } // namespace
 
-bool Fixture::load(const QString& path, Fixture* out, QString* error)
+bool Fixture::load(const QString &path, Fixture *out, QString *error)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
@@ -81,7 +79,7 @@ bool Fixture::load(const QString& path, Fixture* out, QString* error)
     return true;
 }
 
-bool Fixture::parse(const QByteArray& json, Fixture* out, QString* error)
+bool Fixture::parse(const QByteArray &json, Fixture *out, QString *error)
 {
     QJsonParseError parseError;
     const QJsonDocument doc = QJsonDocument::fromJson(json, &parseError);
@@ -102,15 +100,14 @@ bool Fixture::parse(const QByteArray& json, Fixture* out, QString* error)
     const QJsonObject device = deviceValue.toObject();
 
     Fixture fixture;
-    DeviceProfile& p = fixture.profile;
-    for (const char* key : {"name", "productType", "deviceId"}) {
-        if (!device.value(QLatin1String(key)).isString()
-            || device.value(QLatin1String(key)).toString().isEmpty()) {
+    DeviceProfile &p = fixture.profile;
+    for (const char *key : {"name", "productType", "deviceId"}) {
+        if (!device.value(QLatin1String(key)).isString() || device.value(QLatin1String(key)).toString().isEmpty()) {
             *error = QStringLiteral("device.%1 is missing or not a text").arg(QLatin1String(key));
             return false;
         }
     }
-    for (const char* key : {"totalSpace", "usedSpace"}) {
+    for (const char *key : {"totalSpace", "usedSpace"}) {
         if (!device.value(QLatin1String(key)).isDouble()) {
             *error = QStringLiteral("device.%1 is missing or not a number").arg(QLatin1String(key));
             return false;
@@ -129,9 +126,9 @@ bool Fixture::parse(const QByteArray& json, Fixture* out, QString* error)
     p.totalSpace = static_cast<qint64>(device.value(QLatin1String("totalSpace")).toDouble());
     const qint64 used = static_cast<qint64>(device.value(QLatin1String("usedSpace")).toDouble());
     p.systemSpace = static_cast<qint64>(device.value(QLatin1String("systemSpace")).toDouble(0));
-    if (p.totalSpace <= 0 || used < 0 || used > p.totalSpace || p.systemSpace < 0
-        || p.systemSpace > used) {
-        *error = QStringLiteral("device sizes are inconsistent (need 0 <= systemSpace <= usedSpace <= totalSpace, totalSpace > 0)");
+    if (p.totalSpace <= 0 || used < 0 || used > p.totalSpace || p.systemSpace < 0 || p.systemSpace > used) {
+        *error = QStringLiteral(
+            "device sizes are inconsistent (need 0 <= systemSpace <= usedSpace <= totalSpace, totalSpace > 0)");
         return false;
     }
     p.locked = device.value(QLatin1String("locked")).toBool(false);
@@ -155,12 +152,11 @@ bool Fixture::parse(const QByteArray& json, Fixture* out, QString* error)
             return false;
         }
         const QJsonArray array = it.value().toArray();
-        QVector<ContentRecord>& list = fixture.content.list(it.key());
+        QVector<ContentRecord> &list = fixture.content.list(it.key());
         list.reserve(array.size());
         for (int i = 0; i < array.size(); ++i) {
             ContentRecord record;
-            if (!readRecord(array.at(i), QStringLiteral("content.%1[%2]").arg(it.key()).arg(i),
-                            &record, error))
+            if (!readRecord(array.at(i), QStringLiteral("content.%1[%2]").arg(it.key()).arg(i), &record, error))
                 return false;
             list.append(record);
         }

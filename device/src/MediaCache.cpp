@@ -17,13 +17,13 @@ namespace {
 const quint64 kVariants = 24;
 } // namespace
 
-MediaCache& MediaCache::instance()
+MediaCache &MediaCache::instance()
 {
-    static MediaCache* cache = new MediaCache(); // used by job threads until exit
+    static MediaCache *cache = new MediaCache(); // used by job threads until exit
     return *cache;
 }
 
-QString MediaCache::safeFileName(const QString& name)
+QString MediaCache::safeFileName(const QString &name)
 {
     QString base = name.section(QLatin1Char('/'), -1).section(QLatin1Char('\\'), -1).trimmed();
     base.remove(QChar(0));
@@ -32,8 +32,7 @@ QString MediaCache::safeFileName(const QString& name)
     return base;
 }
 
-bool MediaCache::drawPicture(const QString& path, const QString& kind, quint64 seed, int width,
-                             int height)
+bool MediaCache::drawPicture(const QString &path, const QString &kind, quint64 seed, int width, int height)
 {
     QImage image(width, height, QImage::Format_RGB32);
     const int hue = static_cast<int>((seed * 47) % 360);
@@ -48,8 +47,8 @@ bool MediaCache::drawPicture(const QString& path, const QString& kind, quint64 s
     painter.setPen(Qt::NoPen);
     if (kind == QLatin1String("icon")) {
         painter.setBrush(QColor(255, 255, 255, 220));
-        painter.drawRoundedRect(QRectF(width * 0.25, height * 0.25, width * 0.5, height * 0.5),
-                                width * 0.1, height * 0.1);
+        painter.drawRoundedRect(QRectF(width * 0.25, height * 0.25, width * 0.5, height * 0.5), width * 0.1,
+                                height * 0.1);
     } else if (kind == QLatin1String("video")) {
         QPainterPath play;
         play.moveTo(width * 0.4, height * 0.3);
@@ -78,11 +77,11 @@ bool MediaCache::drawPicture(const QString& path, const QString& kind, quint64 s
     return image.save(path, "PNG");
 }
 
-QString MediaCache::picture(const QString& kind, quint64 seed, int width, int height)
+QString MediaCache::picture(const QString &kind, quint64 seed, int width, int height)
 {
     const quint64 variant = seed % kVariants;
     const QString path = Simulator::instance().cacheFolder()
-        + QStringLiteral("zudriver/%1_%2x%3_%4.png").arg(kind).arg(width).arg(height).arg(variant);
+                         + QStringLiteral("zudriver/%1_%2x%3_%4.png").arg(kind).arg(width).arg(height).arg(variant);
     std::lock_guard<std::mutex> lock(m_mutex);
     if (m_written.contains(path))
         return path;
@@ -93,7 +92,7 @@ QString MediaCache::picture(const QString& kind, quint64 seed, int width, int he
     return QString();
 }
 
-QString MediaCache::kindFor(const QString& mimeOrName)
+QString MediaCache::kindFor(const QString &mimeOrName)
 {
     const QString text = mimeOrName.toLower();
     if (text.startsWith(QLatin1String("video")) || text.endsWith(QLatin1String(".mov"))
@@ -108,8 +107,7 @@ QString MediaCache::kindFor(const QString& mimeOrName)
 QString MediaCache::audio(quint64 seed)
 {
     const quint64 variant = seed % 4;
-    const QString path = Simulator::instance().cacheFolder()
-        + QStringLiteral("zudriver/recording_%1.wav").arg(variant);
+    const QString path = Simulator::instance().cacheFolder() + QStringLiteral("zudriver/recording_%1.wav").arg(variant);
     std::lock_guard<std::mutex> lock(m_mutex);
     if (QFileInfo::exists(path))
         return path;
@@ -135,8 +133,8 @@ QString MediaCache::audio(quint64 seed)
         b[1] = static_cast<char>(v >> 8);
         return b;
     };
-    QByteArray wav = "RIFF" + le32(36 + samples.size()) + "WAVEfmt " + le32(16) + le16(1) + le16(1)
-        + le32(rate) + le32(rate * 2) + le16(2) + le16(16) + "data" + le32(samples.size()) + samples;
+    QByteArray wav = "RIFF" + le32(36 + samples.size()) + "WAVEfmt " + le32(16) + le16(1) + le16(1) + le32(rate)
+                     + le32(rate * 2) + le16(2) + le16(16) + "data" + le32(samples.size()) + samples;
     QDir().mkpath(QFileInfo(path).absolutePath());
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(wav) != wav.size())
@@ -144,21 +142,21 @@ QString MediaCache::audio(quint64 seed)
     return path;
 }
 
-QString MediaCache::appIcon(const QString& name, quint64 seed)
+QString MediaCache::appIcon(const QString &name, quint64 seed)
 {
     const QString file = safeFileName(name);
     if (file.isEmpty() || file != name)
         return QString();
-    const QString path = Simulator::instance().cacheFolder() + QStringLiteral("appIconTemp/")
-        + file + QStringLiteral(".png");
+    const QString path =
+        Simulator::instance().cacheFolder() + QStringLiteral("appIconTemp/") + file + QStringLiteral(".png");
     std::lock_guard<std::mutex> lock(m_mutex);
     if (QFileInfo::exists(path) || drawPicture(path, QStringLiteral("icon"), seed, 60, 60))
         return path;
     return QString();
 }
 
-QString MediaCache::writeBackupFile(const QString& deviceId, const QString& sub,
-                                    const QString& fileName, const QString& source, quint64 seed)
+QString MediaCache::writeBackupFile(const QString &deviceId, const QString &sub, const QString &fileName,
+                                    const QString &source, quint64 seed)
 {
     const QString device = safeFileName(deviceId);
     const QString file = safeFileName(fileName);

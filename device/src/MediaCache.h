@@ -8,33 +8,34 @@
 // (thumbnails, attachments, app icons) into the library's cache folder and
 // copies items into the backup folder. Images are drawn once per name and
 // reused. Thread-safe.
-class MediaCache {
+class MediaCache
+{
 public:
-    static MediaCache& instance();
+    static MediaCache &instance();
 
     // A picture of kind "photo", "video", "audio", "file"... for the seed; at
     // most a few dozen different files per kind are written. Returns its path,
     // or "" when it cannot be written.
-    QString picture(const QString& kind, quint64 seed, int width = 160, int height = 120);
+    QString picture(const QString &kind, quint64 seed, int width = 160, int height = 120);
     // A short WAV file standing for a recording.
     QString audio(quint64 seed);
     // The picture kind for a MIME type or a file name ("photo", "video", "audio").
-    static QString kindFor(const QString& mimeOrName);
+    static QString kindFor(const QString &mimeOrName);
     // The app's icon at <cache>/appIconTemp/<name>.png; "" for a name that is
     // not a plain file name.
-    QString appIcon(const QString& name, quint64 seed);
+    QString appIcon(const QString &name, quint64 seed);
     // Copies source (or, when it is empty, a picture for the seed) to
     // <backup>/<deviceId>/<sub>/<fileName>; returns the written path or "".
-    QString writeBackupFile(const QString& deviceId, const QString& sub, const QString& fileName,
-                            const QString& source, quint64 seed);
+    QString writeBackupFile(const QString &deviceId, const QString &sub, const QString &fileName, const QString &source,
+                            quint64 seed);
 
     // A name from the fixture reduced to a safe single file name ("" when
     // nothing usable is left).
-    static QString safeFileName(const QString& name);
+    static QString safeFileName(const QString &name);
 
 private:
     MediaCache() = default;
-    bool drawPicture(const QString& path, const QString& kind, quint64 seed, int width, int height);
+    bool drawPicture(const QString &path, const QString &kind, quint64 seed, int width, int height);
 
     std::mutex m_mutex;
     QSet<QString> m_written; // files known to exist, so big loads skip the stat

@@ -21,22 +21,21 @@ int32_t itemIdOf(ZuHandle handle)
     return static_cast<int32_t>(handle & 0x7fffffffu);
 }
 
-bool isVideoName(const QString& name)
+bool isVideoName(const QString &name)
 {
     const QString suffix = QFileInfo(name).suffix().toLower();
-    return suffix == QLatin1String("mov") || suffix == QLatin1String("mp4")
-        || suffix == QLatin1String("m4v");
+    return suffix == QLatin1String("mov") || suffix == QLatin1String("mp4") || suffix == QLatin1String("m4v");
 }
 
-bool isPictureName(const QString& name)
+bool isPictureName(const QString &name)
 {
     const QString suffix = QFileInfo(name).suffix().toLower();
-    return suffix == QLatin1String("jpg") || suffix == QLatin1String("jpeg")
-        || suffix == QLatin1String("heic") || suffix == QLatin1String("png");
+    return suffix == QLatin1String("jpg") || suffix == QLatin1String("jpeg") || suffix == QLatin1String("heic")
+           || suffix == QLatin1String("png");
 }
 
 // Index of the record an item names: by its id, else by its file name.
-int findRecord(const QVector<ContentRecord>& records, const CleanItem& item)
+int findRecord(const QVector<ContentRecord> &records, const CleanItem &item)
 {
     for (int i = 0; i < records.size(); ++i)
         if (itemIdOf(records[i].handle) == item.itemId)
@@ -51,25 +50,24 @@ int findRecord(const QVector<ContentRecord>& records, const CleanItem& item)
 
 } // namespace
 
-SimCleanCategory::SimCleanCategory(SimDevice* device, int category, const char* kind, Mode mode)
-    : m_device(device), m_category(category), m_kind(QString::fromLatin1(kind)), m_mode(mode)
-{
-}
+SimCleanCategory::SimCleanCategory(SimDevice *device, int category, const char *kind, Mode mode)
+    : m_device(device)
+    , m_category(category)
+    , m_kind(QString::fromLatin1(kind))
+    , m_mode(mode)
+{ }
 
-bool SimCleanCategory::belongs(const ContentRecord& record) const
+bool SimCleanCategory::belongs(const ContentRecord &record) const
 {
     switch (m_mode) {
-    case Mode::PhotoExport:
-        return !record.deleted;
+    case Mode::PhotoExport: return !record.deleted;
     case Mode::PhotoCompress:
-        return !record.deleted && !record.flag("video") && record.flag("compressible")
-            && !record.flag("compressed");
-    default:
-        return true;
+        return !record.deleted && !record.flag("video") && record.flag("compressible") && !record.flag("compressed");
+    default: return true;
     }
 }
 
-CleanItem SimCleanCategory::itemFor(const ContentRecord& record) const
+CleanItem SimCleanCategory::itemFor(const ContentRecord &record) const
 {
     CleanItem item;
     const QString name = record.text("name");
@@ -84,7 +82,7 @@ CleanItem SimCleanCategory::itemFor(const ContentRecord& record) const
     item.category = record.text("app").toStdString();
     item.fileCount = static_cast<int32_t>(qMax<qint64>(1, record.number("files", 1)));
     item.extra = path.toStdString();
-    MediaCache& media = MediaCache::instance();
+    MediaCache &media = MediaCache::instance();
     const QString pictureKind = video ? QStringLiteral("video") : QStringLiteral("photo");
     switch (m_mode) {
     case Mode::PhotoExport:
@@ -111,7 +109,7 @@ CleanItem SimCleanCategory::itemFor(const ContentRecord& record) const
     return item;
 }
 
-int SimCleanCategory::AddItem(const CleanItem* item)
+int SimCleanCategory::AddItem(const CleanItem *item)
 {
     if (!item)
         return -1;
@@ -128,17 +126,16 @@ QVector<CleanItem> SimCleanCategory::takeAdded()
     return items;
 }
 
-IDeviceJob* SimCleanCategory::Scan(CCallBack* callback)
+IDeviceJob *SimCleanCategory::Scan(CCallBack *callback)
 {
-    return m_device->makeJob(ZU_SIM_JOB_SCAN, callback, ZU_NOTIFY_JOB_FAILED, 0,
-                             [this](JobContext& job) {
+    return m_device->makeJob(ZU_SIM_JOB_SCAN, callback, ZU_NOTIFY_JOB_FAILED, 0, [this](JobContext &job) {
         const QVector<ContentRecord> records = job.device()->content().list(m_kind);
         int found = 0;
-        for (const ContentRecord& record : records) {
+        for (const ContentRecord &record : records) {
             if (!belongs(record))
                 continue;
             job.pause(kScanItemMs);
-            CleanItem* item = job.keep(itemFor(record));
+            CleanItem *item = job.keep(itemFor(record));
             found += 1;
             if (!job.notify(ZU_NOTIFY_SCAN_ITEM, static_cast<int64_t>(item->size), 0, item))
                 return;
@@ -147,18 +144,17 @@ IDeviceJob* SimCleanCategory::Scan(CCallBack* callback)
     });
 }
 
-IDeviceJob* SimCleanCategory::Clean(CCallBack* callback)
+IDeviceJob *SimCleanCategory::Clean(CCallBack *callback)
 {
-    return m_device->makeJob(ZU_SIM_JOB_CLEAN, callback, ZU_NOTIFY_JOB_FAILED, 0,
-                             [this](JobContext& job) {
+    return m_device->makeJob(ZU_SIM_JOB_CLEAN, callback, ZU_NOTIFY_JOB_FAILED, 0, [this](JobContext &job) {
         int removed = 0;
         for (;;) {
             job.pause(kCleanItemMs);
             // One record at a time, so the free space rises as the clean goes.
             bool taken = false;
             ContentRecord record;
-            job.device()->editContent([&](DeviceContent& content) {
-                QVector<ContentRecord>& list = content.list(m_kind);
+            job.device()->editContent([&](DeviceContent &content) {
+                QVector<ContentRecord> &list = content.list(m_kind);
                 for (int i = 0; i < list.size(); ++i) {
                     if (belongs(list[i])) {
                         record = list.takeAt(i);
@@ -170,7 +166,7 @@ IDeviceJob* SimCleanCategory::Clean(CCallBack* callback)
             if (!taken)
                 break;
             removed += 1;
-            CleanItem* item = job.keep(itemFor(record));
+            CleanItem *item = job.keep(itemFor(record));
             if (!job.notify(ZU_NOTIFY_ITEM_DONE, static_cast<int64_t>(item->size), 0, item))
                 return;
         }
@@ -178,26 +174,24 @@ IDeviceJob* SimCleanCategory::Clean(CCallBack* callback)
     });
 }
 
-IDeviceJob* SimCleanCategory::ExportItems(CCallBack* callback)
+IDeviceJob *SimCleanCategory::ExportItems(CCallBack *callback)
 {
     const QVector<CleanItem> items = takeAdded();
     const QString sub = m_mode == Mode::LargeFiles ? QStringLiteral("Large") : QStringLiteral("Export");
-    return m_device->makeJob(ZU_SIM_JOB_CLEAN, callback, ZU_NOTIFY_JOB_FAILED, 0,
-                             [this, items, sub](JobContext& job) {
+    return m_device->makeJob(ZU_SIM_JOB_CLEAN, callback, ZU_NOTIFY_JOB_FAILED, 0, [this, items, sub](JobContext &job) {
         const QString deviceId = job.device()->profile().deviceId;
         int done = 0;
-        for (const CleanItem& wanted : items) {
+        for (const CleanItem &wanted : items) {
             job.pause(kProcessItemMs);
             const QVector<ContentRecord> records = job.device()->content().list(m_kind);
             const int index = findRecord(records, wanted);
             if (index < 0)
                 continue;
-            const ContentRecord& record = records[index];
+            const ContentRecord &record = records[index];
             MediaCache::instance().writeBackupFile(deviceId, sub, record.text("name"),
-                                                   QString::fromStdString(itemFor(record).path),
-                                                   record.handle);
+                                                   QString::fromStdString(itemFor(record).path), record.handle);
             done += 1;
-            CleanItem* item = job.keep(itemFor(record));
+            CleanItem *item = job.keep(itemFor(record));
             if (!job.notify(ZU_NOTIFY_ITEM_DONE, static_cast<int64_t>(item->size), 0, item))
                 return;
         }
@@ -205,22 +199,21 @@ IDeviceJob* SimCleanCategory::ExportItems(CCallBack* callback)
     });
 }
 
-IDeviceJob* SimCleanCategory::ProcessItems(CCallBack* callback)
+IDeviceJob *SimCleanCategory::ProcessItems(CCallBack *callback)
 {
     const QVector<CleanItem> items = takeAdded();
-    return m_device->makeJob(ZU_SIM_JOB_CLEAN, callback, ZU_NOTIFY_JOB_FAILED, 0,
-                             [this, items](JobContext& job) {
+    return m_device->makeJob(ZU_SIM_JOB_CLEAN, callback, ZU_NOTIFY_JOB_FAILED, 0, [this, items](JobContext &job) {
         const QString deviceId = job.device()->profile().deviceId;
         const QString sub = m_mode == Mode::PhotoCompress ? QStringLiteral("Compress")
-            : m_mode == Mode::LargeFiles                  ? QStringLiteral("Large")
+                            : m_mode == Mode::LargeFiles  ? QStringLiteral("Large")
                                                           : QStringLiteral("Export");
         int done = 0;
-        for (const CleanItem& wanted : items) {
+        for (const CleanItem &wanted : items) {
             job.pause(kProcessItemMs);
             ContentRecord record;
             bool found = false;
-            job.device()->editContent([&](DeviceContent& content) {
-                QVector<ContentRecord>& list = content.list(m_kind);
+            job.device()->editContent([&](DeviceContent &content) {
+                QVector<ContentRecord> &list = content.list(m_kind);
                 const int index = findRecord(list, wanted);
                 if (index < 0)
                     return;
@@ -234,15 +227,13 @@ IDeviceJob* SimCleanCategory::ProcessItems(CCallBack* callback)
             const CleanItem before = itemFor(record);
             if (m_mode != Mode::Junk)
                 MediaCache::instance().writeBackupFile(deviceId, sub, record.text("name"),
-                                                       QString::fromStdString(before.path),
-                                                       record.handle);
+                                                       QString::fromStdString(before.path), record.handle);
             done += 1;
             if (m_mode == Mode::PhotoCompress) {
-                if (!job.notify(ZU_NOTIFY_ITEM_BACKED_UP, static_cast<int64_t>(before.size), 0,
-                                job.keep(before)))
+                if (!job.notify(ZU_NOTIFY_ITEM_BACKED_UP, static_cast<int64_t>(before.size), 0, job.keep(before)))
                     return;
-                job.device()->editContent([&](DeviceContent& content) {
-                    QVector<ContentRecord>& list = content.list(m_kind);
+                job.device()->editContent([&](DeviceContent &content) {
+                    QVector<ContentRecord> &list = content.list(m_kind);
                     const int index = findRecord(list, before);
                     if (index < 0)
                         return;
@@ -251,15 +242,14 @@ IDeviceJob* SimCleanCategory::ProcessItems(CCallBack* callback)
                     list[index].fields.insert(QStringLiteral("size"), double(list[index].size));
                 });
             }
-            if (!job.notify(ZU_NOTIFY_ITEM_DONE, static_cast<int64_t>(before.size), 0,
-                            job.keep(before)))
+            if (!job.notify(ZU_NOTIFY_ITEM_DONE, static_cast<int64_t>(before.size), 0, job.keep(before)))
                 return;
         }
         job.notify(ZU_NOTIFY_JOB_DONE, done);
     });
 }
 
-DeviceAppInfo SimAppManager::infoFor(const ContentRecord& record)
+DeviceAppInfo SimAppManager::infoFor(const ContentRecord &record)
 {
     DeviceAppInfo info;
     info.id = record.text("id").toStdString();
@@ -272,14 +262,13 @@ DeviceAppInfo SimAppManager::infoFor(const ContentRecord& record)
     return info;
 }
 
-IDeviceJob* SimAppManager::Scan(CCallBack* callback)
+IDeviceJob *SimAppManager::Scan(CCallBack *callback)
 {
-    return m_device->makeJob(ZU_SIM_JOB_SCAN, callback, ZU_NOTIFY_JOB_FAILED, 0,
-                             [](JobContext& job) {
+    return m_device->makeJob(ZU_SIM_JOB_SCAN, callback, ZU_NOTIFY_JOB_FAILED, 0, [](JobContext &job) {
         const QVector<ContentRecord> apps = job.device()->content().list(QStringLiteral("apps"));
-        for (const ContentRecord& record : apps) {
+        for (const ContentRecord &record : apps) {
             job.pause(kScanItemMs * 4);
-            DeviceAppInfo* info = job.keep(infoFor(record));
+            DeviceAppInfo *info = job.keep(infoFor(record));
             if (!MediaCache::instance().appIcon(record.text("name"), record.handle).isEmpty())
                 info->iconState = 1;
             if (!job.notify(ZU_NOTIFY_SCAN_ITEM, info->appSize, info->dataSize, info))
@@ -289,22 +278,20 @@ IDeviceJob* SimAppManager::Scan(CCallBack* callback)
     });
 }
 
-IDeviceJob* SimAppManager::Uninstall(CCallBack* callback, const DeviceAppInfo* app)
+IDeviceJob *SimAppManager::Uninstall(CCallBack *callback, const DeviceAppInfo *app)
 {
     if (!app)
         return nullptr;
     const QString id = QString::fromStdString(app->id);
     const QString name = QString::fromStdString(app->name);
-    return m_device->makeJob(ZU_SIM_JOB_CLEAN, callback, ZU_NOTIFY_JOB_FAILED, 0,
-                             [id, name](JobContext& job) {
+    return m_device->makeJob(ZU_SIM_JOB_CLEAN, callback, ZU_NOTIFY_JOB_FAILED, 0, [id, name](JobContext &job) {
         job.pause(kProcessItemMs * 10);
         ContentRecord removed;
         bool found = false;
-        job.device()->editContent([&](DeviceContent& content) {
-            QVector<ContentRecord>& apps = content.list(QStringLiteral("apps"));
+        job.device()->editContent([&](DeviceContent &content) {
+            QVector<ContentRecord> &apps = content.list(QStringLiteral("apps"));
             for (int i = 0; i < apps.size(); ++i) {
-                const bool match = id.isEmpty() ? apps[i].text("name") == name
-                                                : apps[i].text("id") == id;
+                const bool match = id.isEmpty() ? apps[i].text("name") == name : apps[i].text("id") == id;
                 if (match) {
                     removed = apps.takeAt(i);
                     found = true;
@@ -316,7 +303,7 @@ IDeviceJob* SimAppManager::Uninstall(CCallBack* callback, const DeviceAppInfo* a
             job.fail(ZU_ERROR_FAILED);
             return;
         }
-        DeviceAppInfo* info = job.keep(infoFor(removed));
+        DeviceAppInfo *info = job.keep(infoFor(removed));
         job.notify(ZU_NOTIFY_JOB_DONE, info->appSize + info->dataSize, 0, info);
     });
 }

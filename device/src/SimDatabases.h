@@ -20,10 +20,10 @@
 class SimDevice;
 
 // Owns the items of one view.
-class ItemArena {
+class ItemArena
+{
 public:
-    template <typename T>
-    T* make(T value = T())
+    template<typename T> T *make(T value = T())
     {
         auto owned = std::make_shared<T>(std::move(value));
         m_owned.push_back(owned);
@@ -35,26 +35,29 @@ private:
 };
 
 // What every database shares: its device, its kind and its current view.
-template <typename View>
-class SimDatabaseBase {
+template<typename View> class SimDatabaseBase
+{
 public:
-    SimDatabaseBase(SimDevice* device, const char* kind) : m_device(device), m_kind(QString::fromLatin1(kind)) {}
+    SimDatabaseBase(SimDevice *device, const char *kind)
+        : m_device(device)
+        , m_kind(QString::fromLatin1(kind))
+    { }
 
 protected:
     friend class SimPrivacyDataManager;
     // A load job that builds a new view from the readable content.
-    IDeviceJob* loadJob(CCallBack* callback, std::function<void(const DeviceContent&, View&)> build);
+    IDeviceJob *loadJob(CCallBack *callback, std::function<void(const DeviceContent &, View &)> build);
     // A record erase job; erase returns the number of records it removed.
-    IDeviceJob* eraseJob(CCallBack* callback, std::function<int(DeviceContent&)> erase);
-    IDeviceJob* eraseHandlesJob(ZuHandleList ids, CCallBack* callback);
-    IDeviceJob* eraseDeletedJob(CCallBack* callback);
+    IDeviceJob *eraseJob(CCallBack *callback, std::function<int(DeviceContent &)> erase);
+    IDeviceJob *eraseHandlesJob(ZuHandleList ids, CCallBack *callback);
+    IDeviceJob *eraseDeletedJob(CCallBack *callback);
     std::shared_ptr<View> view() const
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         return m_view ? m_view : std::make_shared<View>();
     }
 
-    SimDevice* m_device;
+    SimDevice *m_device;
     const QString m_kind;
 
 private:
@@ -64,28 +67,31 @@ private:
 
 // Plain item lists: contacts, calls, Safari data, photos, calendar, bookmarks,
 // voice memos.
-template <typename Item>
-struct ItemView {
+template<typename Item> struct ItemView
+{
     ItemArena arena;
-    std::vector<Item*> items;
+    std::vector<Item *> items;
 };
 
 // A database of plain items (contacts, calls, Safari data, calendar,
 // bookmarks, voice memos): Load turns each record of the kind into an item.
 // EraseItems overrides the interface's operation where it has one.
-template <typename Interface, typename Item>
-class SimListDatabase final : public Interface, public SimDatabaseBase<ItemView<Item>> {
+template<typename Interface, typename Item>
+class SimListDatabase final : public Interface, public SimDatabaseBase<ItemView<Item>>
+{
 public:
-    using Build = void (*)(const ContentRecord& record, Item* item, ItemArena& arena);
+    using Build = void (*)(const ContentRecord &record, Item *item, ItemArena &arena);
 
-    SimListDatabase(SimDevice* device, const char* kind, Build build)
-        : SimDatabaseBase<ItemView<Item>>(device, kind), m_build(build) {}
+    SimListDatabase(SimDevice *device, const char *kind, Build build)
+        : SimDatabaseBase<ItemView<Item>>(device, kind)
+        , m_build(build)
+    { }
     ~SimListDatabase() override = default;
-    IDeviceJob* Load(CCallBack* callback) override;
+    IDeviceJob *Load(CCallBack *callback) override;
     int GetCount() override;
-    Item* GetItem(int index) override;
-    IDeviceJob* EraseDeleted(CCallBack* callback) override;
-    IDeviceJob* EraseItems(ZuHandleList ids, CCallBack* callback);
+    Item *GetItem(int index) override;
+    IDeviceJob *EraseDeleted(CCallBack *callback) override;
+    IDeviceJob *EraseItems(ZuHandleList ids, CCallBack *callback);
 
 private:
     Build m_build;
@@ -103,70 +109,81 @@ using SimVoiceMemoDatabase = SimListDatabase<IVoiceMemoDatabase, VoiceMemoItem>;
 class SimSmsMessage;
 class SimSmsConversation;
 
-struct SmsView {
+struct SmsView
+{
     ItemArena arena;
-    std::vector<SimSmsConversation*> conversations;
-    std::vector<SmsAttachmentItem*> attachments;
+    std::vector<SimSmsConversation *> conversations;
+    std::vector<SmsAttachmentItem *> attachments;
 };
 
-class SimSmsDatabase final : public ISmsDatabase, public SimDatabaseBase<SmsView> {
+class SimSmsDatabase final : public ISmsDatabase, public SimDatabaseBase<SmsView>
+{
 public:
-    explicit SimSmsDatabase(SimDevice* device) : SimDatabaseBase(device, "messages") {}
+    explicit SimSmsDatabase(SimDevice *device)
+        : SimDatabaseBase(device, "messages")
+    { }
     ~SimSmsDatabase() override = default;
-    IDeviceJob* Load(CCallBack* callback) override;
+    IDeviceJob *Load(CCallBack *callback) override;
     int GetConversationCount() override;
-    ISmsConversation* GetConversation(int index) override;
-    IDeviceJob* EraseDeleted(CCallBack* callback) override;
-    IDeviceJob* EraseItems(ZuHandleList ids, CCallBack* callback) override;
-    const std::vector<SmsAttachmentItem*>* GetAttachments() override;
-    IDeviceJob* EraseAttachments(ZuHandleList ids, CCallBack* callback) override;
+    ISmsConversation *GetConversation(int index) override;
+    IDeviceJob *EraseDeleted(CCallBack *callback) override;
+    IDeviceJob *EraseItems(ZuHandleList ids, CCallBack *callback) override;
+    const std::vector<SmsAttachmentItem *> *GetAttachments() override;
+    IDeviceJob *EraseAttachments(ZuHandleList ids, CCallBack *callback) override;
 };
 
-struct NoteView {
+struct NoteView
+{
     ItemArena arena;
-    std::vector<NoteItem*> items;
-    std::vector<NoteAttachmentItem*> attachments;
+    std::vector<NoteItem *> items;
+    std::vector<NoteAttachmentItem *> attachments;
 };
 
-class SimNoteDatabase final : public INoteDatabase, public SimDatabaseBase<NoteView> {
+class SimNoteDatabase final : public INoteDatabase, public SimDatabaseBase<NoteView>
+{
 public:
-    explicit SimNoteDatabase(SimDevice* device) : SimDatabaseBase(device, "notes") {}
+    explicit SimNoteDatabase(SimDevice *device)
+        : SimDatabaseBase(device, "notes")
+    { }
     ~SimNoteDatabase() override = default;
-    IDeviceJob* Load(CCallBack* callback) override;
+    IDeviceJob *Load(CCallBack *callback) override;
     int GetCount() override;
-    NoteItem* GetItem(int index) override;
-    IDeviceJob* EraseDeleted(CCallBack* callback) override;
-    IDeviceJob* EraseItems(ZuHandleList ids, CCallBack* callback) override;
-    const std::vector<NoteAttachmentItem*>* GetAttachments() override;
-    IDeviceJob* EraseAttachments(ZuHandleList ids, CCallBack* callback) override;
+    NoteItem *GetItem(int index) override;
+    IDeviceJob *EraseDeleted(CCallBack *callback) override;
+    IDeviceJob *EraseItems(ZuHandleList ids, CCallBack *callback) override;
+    const std::vector<NoteAttachmentItem *> *GetAttachments() override;
+    IDeviceJob *EraseAttachments(ZuHandleList ids, CCallBack *callback) override;
 };
 
-class SimPhotoDatabase final : public IPhotoDatabase, public SimDatabaseBase<ItemView<PhotoItem>> {
+class SimPhotoDatabase final : public IPhotoDatabase, public SimDatabaseBase<ItemView<PhotoItem>>
+{
 public:
-    explicit SimPhotoDatabase(SimDevice* device) : SimDatabaseBase(device, "photos") {}
+    explicit SimPhotoDatabase(SimDevice *device)
+        : SimDatabaseBase(device, "photos")
+    { }
     ~SimPhotoDatabase() override = default;
-    IDeviceJob* Load(CCallBack* callback) override;
+    IDeviceJob *Load(CCallBack *callback) override;
     int GetCount() override;
-    int GetItem(PhotoItem** out, int index) override;
-    IDeviceJob* EraseItems(ZuHandleList ids, CCallBack* callback) override;
+    int GetItem(PhotoItem **out, int index) override;
+    IDeviceJob *EraseItems(ZuHandleList ids, CCallBack *callback) override;
 };
 
 // A conversation of a chat app with its messages.
-template <typename Interface, typename Message, typename Info>
-class SimChatSession final : public Interface {
+template<typename Interface, typename Message, typename Info> class SimChatSession final : public Interface
+{
 public:
     ZuHandle handle = 0;
     Info info;
-    std::vector<Message*> messages;
+    std::vector<Message *> messages;
 
     ~SimChatSession() override = default;
     int GetMessageCount() override { return static_cast<int>(messages.size()); }
     ZuHandle GetHandle() override { return handle; }
-    Message* GetMessage(int index) override
+    Message *GetMessage(int index) override
     {
         return index >= 0 && index < GetMessageCount() ? messages[static_cast<std::size_t>(index)] : nullptr;
     }
-    const Info* GetInfo() override { return &info; }
+    const Info *GetInfo() override { return &info; }
 };
 
 using SimWhatsAppSession = SimChatSession<IWhatsAppSession, WhatsAppMessageItem, WhatsAppSessionInfo>;
@@ -174,32 +191,35 @@ using SimViberSession = SimChatSession<IViberSession, ViberMessageItem, ViberSes
 using SimKikSession = SimChatSession<IKikSession, KikMessageItem, KikSessionInfo>;
 using SimWeChatSession = SimChatSession<IWeChatSession, WeChatMessageItem, WeChatSessionInfo>;
 
-template <typename Session, typename Attachment>
-struct ChatView {
+template<typename Session, typename Attachment> struct ChatView
+{
     ItemArena arena;
-    std::vector<Session*> sessions;
-    std::vector<Attachment*> attachments;
+    std::vector<Session *> sessions;
+    std::vector<Attachment *> attachments;
 };
 
 // The database of a chat app (WhatsApp, Viber, Kik): Load turns each
 // conversation record into a session with its messages and attachments.
 // The attachment operations override the interface's where it has them.
-template <typename Interface, typename Session, typename Attachment>
-class SimChatDatabase final : public Interface, public SimDatabaseBase<ChatView<Session, Attachment>> {
+template<typename Interface, typename Session, typename Attachment>
+class SimChatDatabase final : public Interface, public SimDatabaseBase<ChatView<Session, Attachment>>
+{
 public:
     using View = ChatView<Session, Attachment>;
-    using Build = void (*)(const ContentRecord& record, Session* session, View& view);
+    using Build = void (*)(const ContentRecord &record, Session *session, View &view);
 
-    SimChatDatabase(SimDevice* device, const char* kind, Build build)
-        : SimDatabaseBase<View>(device, kind), m_build(build) {}
+    SimChatDatabase(SimDevice *device, const char *kind, Build build)
+        : SimDatabaseBase<View>(device, kind)
+        , m_build(build)
+    { }
     ~SimChatDatabase() override = default;
-    IDeviceJob* Load(CCallBack* callback) override;
+    IDeviceJob *Load(CCallBack *callback) override;
     int GetSessionCount() override;
-    Session* GetSession(int index) override;
-    IDeviceJob* EraseDeleted(CCallBack* callback) override;
-    IDeviceJob* EraseItems(ZuHandleList ids, CCallBack* callback) override;
-    const std::vector<Attachment*>* GetAttachments();
-    IDeviceJob* EraseAttachments(ZuHandleList ids, CCallBack* callback);
+    Session *GetSession(int index) override;
+    IDeviceJob *EraseDeleted(CCallBack *callback) override;
+    IDeviceJob *EraseItems(ZuHandleList ids, CCallBack *callback) override;
+    const std::vector<Attachment *> *GetAttachments();
+    IDeviceJob *EraseAttachments(ZuHandleList ids, CCallBack *callback);
 
 private:
     Build m_build;
@@ -211,73 +231,82 @@ using SimKikDatabase = SimChatDatabase<IKikDatabase, SimKikSession, KikAttachmen
 
 // One WeChat account. Kept for the life of the library once seen, so an
 // account found by its handle stays usable across loads.
-class SimWeChatAccount final : public IWeChatAccount, public SimDatabaseBase<ChatView<SimWeChatSession, int>> {
+class SimWeChatAccount final : public IWeChatAccount, public SimDatabaseBase<ChatView<SimWeChatSession, int>>
+{
 public:
-    SimWeChatAccount(SimDevice* device, ZuHandle handle, const QString& name)
-        : SimDatabaseBase(device, "wechat"), m_handle(handle), m_name(name) {}
+    SimWeChatAccount(SimDevice *device, ZuHandle handle, const QString &name)
+        : SimDatabaseBase(device, "wechat")
+        , m_handle(handle)
+        , m_name(name)
+    { }
     ~SimWeChatAccount() override = default;
-    IDeviceJob* Load(CCallBack* callback) override;
+    IDeviceJob *Load(CCallBack *callback) override;
     int GetSessionCount() override;
-    IWeChatSession* GetSession(int index) override;
-    IDeviceJob* EraseDeleted(CCallBack* callback) override;
-    IDeviceJob* EraseItems(ZuHandleList ids, CCallBack* callback) override;
+    IWeChatSession *GetSession(int index) override;
+    IDeviceJob *EraseDeleted(CCallBack *callback) override;
+    IDeviceJob *EraseItems(ZuHandleList ids, CCallBack *callback) override;
     ZuHandle GetHandle() override { return m_handle; }
-    std::string* GetName(std::string* out) override;
+    std::string *GetName(std::string *out) override;
 
 private:
     const ZuHandle m_handle;
     const QString m_name;
 };
 
-struct WeChatAccountView {
-    std::vector<SimWeChatAccount*> accounts;
+struct WeChatAccountView
+{
+    std::vector<SimWeChatAccount *> accounts;
 };
 
-class SimWeChatDatabase final : public IWeChatDatabase, public SimDatabaseBase<WeChatAccountView> {
+class SimWeChatDatabase final : public IWeChatDatabase, public SimDatabaseBase<WeChatAccountView>
+{
 public:
-    explicit SimWeChatDatabase(SimDevice* device) : SimDatabaseBase(device, "wechat") {}
+    explicit SimWeChatDatabase(SimDevice *device)
+        : SimDatabaseBase(device, "wechat")
+    { }
     ~SimWeChatDatabase() override = default;
-    IDeviceJob* Load(CCallBack* callback) override;
+    IDeviceJob *Load(CCallBack *callback) override;
     int GetAccountCount() override;
-    IWeChatAccount* GetAccount(int index) override;
-    IWeChatAccount* FindAccount(ZuHandle handle) override;
+    IWeChatAccount *GetAccount(int index) override;
+    IWeChatAccount *FindAccount(ZuHandle handle) override;
 
 private:
-    SimWeChatAccount* accountFor(ZuHandle handle, const QString& name);
+    SimWeChatAccount *accountFor(ZuHandle handle, const QString &name);
 
     std::mutex m_accountsMutex;
     std::map<ZuHandle, std::unique_ptr<SimWeChatAccount>> m_accounts;
 };
 
 // The privacy data manager of a device: hands out its databases.
-class SimPrivacyDataManager final : public IPrivacyDataManager {
+class SimPrivacyDataManager final : public IPrivacyDataManager
+{
 public:
-    explicit SimPrivacyDataManager(SimDevice* device);
+    explicit SimPrivacyDataManager(SimDevice *device);
     ~SimPrivacyDataManager() override = default;
 
-    int GetSmsDatabase(ISmsDatabase** out) override;
-    int GetContactDatabase(IContactDatabase** out) override;
-    int GetCallLogDatabase(ICallLogDatabase** out) override;
-    int GetNoteDatabase(INoteDatabase** out) override;
+    int GetSmsDatabase(ISmsDatabase **out) override;
+    int GetContactDatabase(IContactDatabase **out) override;
+    int GetCallLogDatabase(ICallLogDatabase **out) override;
+    int GetNoteDatabase(INoteDatabase **out) override;
     int Reserved4() override { return -1; }
     int Reserved5() override { return -1; }
-    int GetPhotoDatabase(IPhotoDatabase** out) override;
+    int GetPhotoDatabase(IPhotoDatabase **out) override;
     int Reserved7() override { return -1; }
-    int GetCalendarDatabase(ICalendarDatabase** out) override;
-    int GetBookmarkDatabase(IBookmarkDatabase** out) override;
-    int GetWhatsAppDatabase(IWhatsAppDatabase** out) override;
-    int GetVoiceMemoDatabase(IVoiceMemoDatabase** out) override;
-    int GetSafariHistoryDatabase(ISafariHistoryDatabase** out) override;
+    int GetCalendarDatabase(ICalendarDatabase **out) override;
+    int GetBookmarkDatabase(IBookmarkDatabase **out) override;
+    int GetWhatsAppDatabase(IWhatsAppDatabase **out) override;
+    int GetVoiceMemoDatabase(IVoiceMemoDatabase **out) override;
+    int GetSafariHistoryDatabase(ISafariHistoryDatabase **out) override;
     int Reserved13() override { return -1; }
-    int GetWeChatDatabase(IWeChatDatabase** out) override;
-    int GetKikDatabase(IKikDatabase** out) override;
-    int GetSafariCookieDatabase(ISafariCookieDatabase** out) override;
-    int GetSafariCacheDatabase(ISafariCacheDatabase** out) override;
+    int GetWeChatDatabase(IWeChatDatabase **out) override;
+    int GetKikDatabase(IKikDatabase **out) override;
+    int GetSafariCookieDatabase(ISafariCookieDatabase **out) override;
+    int GetSafariCacheDatabase(ISafariCacheDatabase **out) override;
     int Reserved18() override { return -1; }
-    int GetViberDatabase(IViberDatabase** out) override;
+    int GetViberDatabase(IViberDatabase **out) override;
 
 private:
-    SimDevice* m_device;
+    SimDevice *m_device;
     SimSmsDatabase m_sms;
     SimContactDatabase m_contacts;
     SimCallLogDatabase m_calls;

@@ -15,8 +15,7 @@ const int kRestartMs = 8000;
 
 // Copies UTF-8 text into a fixed field, cut at a character boundary, always
 // zero-terminated.
-template <std::size_t N>
-void putText(char (&field)[N], const QString& text)
+template<std::size_t N> void putText(char (&field)[N], const QString &text)
 {
     QByteArray bytes = text.toUtf8();
     int length = qMin<int>(bytes.size(), N - 1);
@@ -28,27 +27,30 @@ void putText(char (&field)[N], const QString& text)
 
 } // namespace
 
-SimDevice::SimDevice(int handle, const Fixture& fixture)
-    : m_handle(handle), m_backupService(this), m_restoreService(this), m_eraserService(this),
-      m_fillerService(this),
-      m_storageFiles(this, 0x20, "storageFiles", SimCleanCategory::Mode::Junk),
-      m_photoCaches(this, 0x40, "photoCaches", SimCleanCategory::Mode::Junk),
-      m_downloadedTemp(this, 0x80, "downloadedTemp", SimCleanCategory::Mode::Junk),
-      m_crashLogs(this, 0x100, "crashLogs", SimCleanCategory::Mode::Junk),
-      m_iTunesCaches(this, 0x200, "iTunesCaches", SimCleanCategory::Mode::Junk),
-      m_tempFiles(this, 0x2, "tempFiles", SimCleanCategory::Mode::Junk),
-      m_largeFiles(this, 0x8, "largeFiles", SimCleanCategory::Mode::LargeFiles),
-      m_photoExport(this, 0x400, "photos", SimCleanCategory::Mode::PhotoExport),
-      m_photoCompress(this, 0x800, "photos", SimCleanCategory::Mode::PhotoCompress),
-      m_appManager(this),
-      m_privacy(this)
+SimDevice::SimDevice(int handle, const Fixture &fixture)
+    : m_handle(handle)
+    , m_backupService(this)
+    , m_restoreService(this)
+    , m_eraserService(this)
+    , m_fillerService(this)
+    , m_storageFiles(this, 0x20, "storageFiles", SimCleanCategory::Mode::Junk)
+    , m_photoCaches(this, 0x40, "photoCaches", SimCleanCategory::Mode::Junk)
+    , m_downloadedTemp(this, 0x80, "downloadedTemp", SimCleanCategory::Mode::Junk)
+    , m_crashLogs(this, 0x100, "crashLogs", SimCleanCategory::Mode::Junk)
+    , m_iTunesCaches(this, 0x200, "iTunesCaches", SimCleanCategory::Mode::Junk)
+    , m_tempFiles(this, 0x2, "tempFiles", SimCleanCategory::Mode::Junk)
+    , m_largeFiles(this, 0x8, "largeFiles", SimCleanCategory::Mode::LargeFiles)
+    , m_photoExport(this, 0x400, "photos", SimCleanCategory::Mode::PhotoExport)
+    , m_photoCompress(this, 0x800, "photos", SimCleanCategory::Mode::PhotoCompress)
+    , m_appManager(this)
+    , m_privacy(this)
 {
     std::memset(&m_info, 0, sizeof m_info);
     std::memset(&m_baseInfo, 0, sizeof m_baseInfo);
     resetFrom(fixture);
 }
 
-void SimDevice::resetFrom(const Fixture& fixture)
+void SimDevice::resetFrom(const Fixture &fixture)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_profile = fixture.profile;
@@ -61,14 +63,12 @@ void SimDevice::resetFrom(const Fixture& fixture)
     m_connectAnswer = fixture.profile.connectAnswer;
 }
 
-IDeviceJob* SimDevice::makeJob(ZuSimJob kind, CCallBack* callback, int failType, int stopType,
-                               SimJob::Body body)
+IDeviceJob *SimDevice::makeJob(ZuSimJob kind, CCallBack *callback, int failType, int stopType, SimJob::Body body)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     if (m_failJobs.count(kind) || m_failJobs.count(ZU_SIM_JOB_ANY))
         return nullptr;
-    m_jobs.push_back(std::make_unique<SimJob>(this, kind, callback, failType, stopType,
-                                              std::move(body)));
+    m_jobs.push_back(std::make_unique<SimJob>(this, kind, callback, failType, stopType, std::move(body)));
     return m_jobs.back().get();
 }
 
@@ -78,18 +78,16 @@ bool SimDevice::getterFails(int getter) const
     return m_failGetters.count(getter) != 0;
 }
 
-IDeviceJob* SimDevice::Connect(CCallBack* callback)
+IDeviceJob *SimDevice::Connect(CCallBack *callback)
 {
-    return makeJob(ZU_SIM_JOB_CONNECT, callback, ZU_NOTIFY_CONNECT_FAILED, 0,
-                   [](JobContext& job) {
-                       job.pause(kConnectMs);
-                       const int answer = job.device()->connectAnswer();
-                       job.notify(answer, answer == ZU_NOTIFY_CONNECTED || answer == ZU_NOTIFY_NEED_TRUST
-                                              ? 0 : ZU_ERROR_FAILED);
-                   });
+    return makeJob(ZU_SIM_JOB_CONNECT, callback, ZU_NOTIFY_CONNECT_FAILED, 0, [](JobContext &job) {
+        job.pause(kConnectMs);
+        const int answer = job.device()->connectAnswer();
+        job.notify(answer, answer == ZU_NOTIFY_CONNECTED || answer == ZU_NOTIFY_NEED_TRUST ? 0 : ZU_ERROR_FAILED);
+    });
 }
 
-void SimDevice::fillInfo(DeviceInfo* info) const
+void SimDevice::fillInfo(DeviceInfo *info) const
 {
     std::memset(info, 0, sizeof *info);
     putText(info->deviceName, m_profile.name);
@@ -107,7 +105,7 @@ void SimDevice::fillInfo(DeviceInfo* info) const
     info->freeSpace = freeSpaceLocked();
 }
 
-int SimDevice::GetBaseInfo(DeviceInfo** out)
+int SimDevice::GetBaseInfo(DeviceInfo **out)
 {
     if (getterFails(ZU_SIM_GET_BASE_INFO)) {
         *out = nullptr;
@@ -119,7 +117,7 @@ int SimDevice::GetBaseInfo(DeviceInfo** out)
     return 0;
 }
 
-int SimDevice::GetDeviceInfo(DeviceInfo** out)
+int SimDevice::GetDeviceInfo(DeviceInfo **out)
 {
     if (getterFails(ZU_SIM_GET_DEVICE_INFO)) {
         *out = nullptr;
@@ -131,77 +129,77 @@ int SimDevice::GetDeviceInfo(DeviceInfo** out)
     return 0;
 }
 
-int SimDevice::GetBackup(IDeviceBackup** out)
+int SimDevice::GetBackup(IDeviceBackup **out)
 {
     return handOut(ZU_SIM_GET_BACKUP, out, &m_backupService);
 }
 
-int SimDevice::GetRestore(IDeviceRestore** out)
+int SimDevice::GetRestore(IDeviceRestore **out)
 {
     return handOut(ZU_SIM_GET_RESTORE, out, &m_restoreService);
 }
 
-int SimDevice::GetEraser(IDeviceEraser** out)
+int SimDevice::GetEraser(IDeviceEraser **out)
 {
     return handOut(ZU_SIM_GET_ERASER, out, &m_eraserService);
 }
 
-int SimDevice::GetDataFiller(IDataFiller** out)
+int SimDevice::GetDataFiller(IDataFiller **out)
 {
     return handOut(ZU_SIM_GET_FILLER, out, &m_fillerService);
 }
 
-int SimDevice::GetPrivacyDataManager(IPrivacyDataManager** out)
+int SimDevice::GetPrivacyDataManager(IPrivacyDataManager **out)
 {
     return handOut(ZU_SIM_GET_PRIVACY_MANAGER, out, &m_privacy);
 }
 
-int SimDevice::GetStorageFilesCategory(ICleanCategory** out)
+int SimDevice::GetStorageFilesCategory(ICleanCategory **out)
 {
     return handOut(ZU_SIM_GET_CATEGORY, out, &m_storageFiles);
 }
 
-int SimDevice::GetPhotoCachesCategory(ICleanCategory** out)
+int SimDevice::GetPhotoCachesCategory(ICleanCategory **out)
 {
     return handOut(ZU_SIM_GET_CATEGORY, out, &m_photoCaches);
 }
 
-int SimDevice::GetDownloadedTempCategory(ICleanCategory** out)
+int SimDevice::GetDownloadedTempCategory(ICleanCategory **out)
 {
     return handOut(ZU_SIM_GET_CATEGORY, out, &m_downloadedTemp);
 }
 
-int SimDevice::GetCrashLogsCategory(ICleanCategory** out)
+int SimDevice::GetCrashLogsCategory(ICleanCategory **out)
 {
     return handOut(ZU_SIM_GET_CATEGORY, out, &m_crashLogs);
 }
 
-int SimDevice::GetPhotoCompressCategory(ICleanCategory** out)
+int SimDevice::GetPhotoCompressCategory(ICleanCategory **out)
 {
     return handOut(ZU_SIM_GET_CATEGORY, out, &m_photoCompress);
 }
 
-int SimDevice::GetAppManager(IAppManager** out)
+int SimDevice::GetAppManager(IAppManager **out)
 {
     return handOut(ZU_SIM_GET_APP_MANAGER, out, &m_appManager);
 }
 
-int SimDevice::GetLargeFilesCategory(ICleanCategory** out)
+int SimDevice::GetLargeFilesCategory(ICleanCategory **out)
 {
     return handOut(ZU_SIM_GET_CATEGORY, out, &m_largeFiles);
 }
 
-int SimDevice::GetTempFilesCategory(ICleanCategory** out)
+int SimDevice::GetTempFilesCategory(ICleanCategory **out)
 {
     return handOut(ZU_SIM_GET_CATEGORY, out, &m_tempFiles);
 }
 
-int SimDevice::GetPhotoExportCategory(ICleanCategory** out)
+int SimDevice::GetPhotoExportCategory(ICleanCategory **out)
 {
     return handOut(ZU_SIM_GET_CATEGORY, out, &m_photoExport);
 }
 
-int SimDevice::GetITunesCachesCategory(ICleanCategory** out)
+int SimDevice::GetITunesCachesCategory(ICleanCategory **out)
 {
     return handOut(ZU_SIM_GET_CATEGORY, out, &m_iTunesCaches);
 }
@@ -243,7 +241,7 @@ void SimDevice::leaveNow()
 
 void SimDevice::restart()
 {
-    SimDeviceManager* manager = Simulator::instance().manager();
+    SimDeviceManager *manager = Simulator::instance().manager();
     manager->schedule(ZU_DEVICE_LEFT, m_handle, kLeaveAfterRestoreMs);
     bool never;
     {
@@ -307,7 +305,7 @@ bool SimDevice::leaveFaultHits(ZuSimJob kind, int n)
     return false;
 }
 
-bool SimDevice::failFaultHits(ZuSimJob kind, int n, int* code) const
+bool SimDevice::failFaultHits(ZuSimJob kind, int n, int *code) const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     for (int key : {static_cast<int>(kind), static_cast<int>(ZU_SIM_JOB_ANY)}) {
@@ -344,7 +342,7 @@ void SimDevice::setFindMyIPhone(bool on)
     m_findMyIPhone = on;
 }
 
-void SimDevice::setBackupPassword(const QString& password)
+void SimDevice::setBackupPassword(const QString &password)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_password = password;
@@ -362,13 +360,13 @@ DeviceContent SimDevice::content() const
     return m_content;
 }
 
-void SimDevice::setContent(const DeviceContent& content)
+void SimDevice::setContent(const DeviceContent &content)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_content = content;
 }
 
-int SimDevice::editContentAndBackup(const std::function<int(DeviceContent&)>& erase)
+int SimDevice::editContentAndBackup(const std::function<int(DeviceContent &)> &erase)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     int count = erase(m_content);
@@ -377,7 +375,7 @@ int SimDevice::editContentAndBackup(const std::function<int(DeviceContent&)>& er
     return count;
 }
 
-void SimDevice::shrinkAppData(const QString& kind, int erasedRecords)
+void SimDevice::shrinkAppData(const QString &kind, int erasedRecords)
 {
     static const QHash<QString, QString> appOfKind = {
         {QStringLiteral("whatsapp"), QStringLiteral("net.whatsapp.WhatsApp")},
@@ -391,7 +389,7 @@ void SimDevice::shrinkAppData(const QString& kind, int erasedRecords)
     if (appId.isEmpty() || erasedRecords <= 0)
         return;
     std::lock_guard<std::mutex> lock(m_mutex);
-    for (ContentRecord& app : m_content.list(QStringLiteral("apps"))) {
+    for (ContentRecord &app : m_content.list(QStringLiteral("apps"))) {
         if (app.text("id") != appId)
             continue;
         const qint64 data = qMax<qint64>(0, app.number("dataSize") - erasedRecords * perRecord);

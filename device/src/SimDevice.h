@@ -18,43 +18,44 @@
 // One simulated iPhone. Known to the library from its first arrival until the
 // process ends; its content follows what the jobs do to it. Every member is
 // guarded by the device's mutex except the attached flag.
-class SimDevice final : public IBaseDevice {
+class SimDevice final : public IBaseDevice
+{
 public:
-    SimDevice(int handle, const Fixture& fixture);
+    SimDevice(int handle, const Fixture &fixture);
     ~SimDevice() override = default;
 
     // IBaseDevice
-    IDeviceJob* Connect(CCallBack* callback) override;
+    IDeviceJob *Connect(CCallBack *callback) override;
     int Reserved1() override { return -1; }
-    int GetBaseInfo(DeviceInfo** out) override;
+    int GetBaseInfo(DeviceInfo **out) override;
     int Reserved3() override { return -1; }
-    int GetBackup(IDeviceBackup** out) override;
-    int GetRestore(IDeviceRestore** out) override;
-    int GetEraser(IDeviceEraser** out) override;
-    int GetPrivacyDataManager(IPrivacyDataManager** out) override;
-    int GetDataFiller(IDataFiller** out) override;
+    int GetBackup(IDeviceBackup **out) override;
+    int GetRestore(IDeviceRestore **out) override;
+    int GetEraser(IDeviceEraser **out) override;
+    int GetPrivacyDataManager(IPrivacyDataManager **out) override;
+    int GetDataFiller(IDataFiller **out) override;
     bool IsFindMyIPhoneOn() override;
     bool IsBackupEncrypted() override;
     bool IsLocked() override;
-    int GetDeviceInfo(DeviceInfo** out) override;
-    int GetStorageFilesCategory(ICleanCategory** out) override;
-    int GetPhotoCachesCategory(ICleanCategory** out) override;
-    int GetDownloadedTempCategory(ICleanCategory** out) override;
-    int GetCrashLogsCategory(ICleanCategory** out) override;
-    int GetPhotoCompressCategory(ICleanCategory** out) override;
-    int GetAppManager(IAppManager** out) override;
+    int GetDeviceInfo(DeviceInfo **out) override;
+    int GetStorageFilesCategory(ICleanCategory **out) override;
+    int GetPhotoCachesCategory(ICleanCategory **out) override;
+    int GetDownloadedTempCategory(ICleanCategory **out) override;
+    int GetCrashLogsCategory(ICleanCategory **out) override;
+    int GetPhotoCompressCategory(ICleanCategory **out) override;
+    int GetAppManager(IAppManager **out) override;
     int Reserved19() override { return -1; }
-    int GetLargeFilesCategory(ICleanCategory** out) override;
-    int GetTempFilesCategory(ICleanCategory** out) override;
+    int GetLargeFilesCategory(ICleanCategory **out) override;
+    int GetTempFilesCategory(ICleanCategory **out) override;
     int Reserved22() override { return -1; }
-    int GetPhotoExportCategory(ICleanCategory** out) override;
-    int GetITunesCachesCategory(ICleanCategory** out) override;
+    int GetPhotoExportCategory(ICleanCategory **out) override;
+    int GetITunesCachesCategory(ICleanCategory **out) override;
     int VerifyBackupPassword(std::string password) override;
 
     int handle() const { return m_handle; }
 
     // Content back to the fixture's; snapshot, faults and answers dropped.
-    void resetFrom(const Fixture& fixture);
+    void resetFrom(const Fixture &fixture);
 
     bool isAttached() const { return m_attached.load(); }
     void setAttached(bool attached) { m_attached = attached; }
@@ -66,11 +67,9 @@ public:
     void restart();
 
     // Builds a job unless a fault says the factory hands back none.
-    IDeviceJob* makeJob(ZuSimJob kind, CCallBack* callback, int failType, int stopType,
-                        SimJob::Body body);
+    IDeviceJob *makeJob(ZuSimJob kind, CCallBack *callback, int failType, int stopType, SimJob::Body body);
     // Hands out the object unless a fault says the getter fails.
-    template <typename T, typename U>
-    int handOut(ZuSimGetter getter, T** out, U* object)
+    template<typename T, typename U> int handOut(ZuSimGetter getter, T **out, U *object)
     {
         *out = getterFails(getter) ? nullptr : object;
         return *out ? 0 : -1;
@@ -85,22 +84,21 @@ public:
     void setNoReturnAfterRestart(bool never);
     void clearFaults();
     bool leaveFaultHits(ZuSimJob kind, int n);
-    bool failFaultHits(ZuSimJob kind, int n, int* code) const;
+    bool failFaultHits(ZuSimJob kind, int n, int *code) const;
 
     // Answers and settings.
     void setConnectAnswer(int answer);
     int connectAnswer() const;
     void setLocked(bool locked);
     void setFindMyIPhone(bool on);
-    void setBackupPassword(const QString& password);
+    void setBackupPassword(const QString &password);
 
     // Content. The callers lock nothing themselves.
     DeviceProfile profile() const;
     DeviceContent content() const;
-    void setContent(const DeviceContent& content);
+    void setContent(const DeviceContent &content);
     // Runs f on the live content under the device's mutex.
-    template <typename F>
-    auto editContent(F f)
+    template<typename F> auto editContent(F f)
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         return f(m_content);
@@ -108,10 +106,10 @@ public:
     // Applies an erase to the live content and, when there is one, to the
     // backup snapshot (the erase flows restore it afterwards); returns the
     // larger count.
-    int editContentAndBackup(const std::function<int(DeviceContent&)>& erase);
+    int editContentAndBackup(const std::function<int(DeviceContent &)> &erase);
     // The data of the chat app that holds records of this kind shrinks by
     // what erasing that many records frees.
-    void shrinkAppData(const QString& kind, int erasedRecords);
+    void shrinkAppData(const QString &kind, int erasedRecords);
     // What the record loads read: the snapshot when there is one, else the
     // live content.
     DeviceContent readableContent() const;
@@ -122,7 +120,7 @@ public:
     qint64 usedSpace() const;
 
 private:
-    void fillInfo(DeviceInfo* info) const;
+    void fillInfo(DeviceInfo *info) const;
     qint64 freeSpaceLocked() const;
 
     const int m_handle;
@@ -136,11 +134,12 @@ private:
     QString m_password;
     int m_connectAnswer = ZU_NOTIFY_CONNECTED;
     std::atomic<bool> m_attached{false};
-    DeviceInfo m_info;       // handed out by GetDeviceInfo
-    DeviceInfo m_baseInfo;   // handed out by GetBaseInfo
+    DeviceInfo m_info;     // handed out by GetDeviceInfo
+    DeviceInfo m_baseInfo; // handed out by GetBaseInfo
     std::vector<std::unique_ptr<SimJob>> m_jobs;
 
-    struct FailAt {
+    struct FailAt
+    {
         int n;
         int code;
     };

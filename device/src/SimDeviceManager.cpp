@@ -12,17 +12,17 @@ const int kArrivalAfterStartMs = 1500;
 
 SimDeviceManager::SimDeviceManager() = default;
 
-int SimDeviceManager::Start(CDeviceConnectCallBack* receiver, void* userValue)
+int SimDeviceManager::Start(CDeviceConnectCallBack *receiver, void *userValue)
 {
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_receiver = receiver;
         m_userValue = userValue;
     }
-    Simulator& sim = Simulator::instance();
+    Simulator &sim = Simulator::instance();
     if (sim.autoArrival() && sim.hasFixture()) {
         const int handle = sim.fixture().profile.handle;
-        SimDevice* device = sim.device(handle, true);
+        SimDevice *device = sim.device(handle, true);
         if (device && !device->isAttached())
             schedule(ZU_DEVICE_ARRIVED, handle, kArrivalAfterStartMs);
     }
@@ -39,12 +39,12 @@ void SimDeviceManager::schedule(int connectType, int handle, int delayMs)
 {
     const double scaled = std::max(0, delayMs) * Simulator::instance().timeScale();
     const auto due = std::chrono::steady_clock::now()
-        + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-              std::chrono::duration<double, std::milli>(scaled));
+                     + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                         std::chrono::duration<double, std::milli>(scaled));
     std::lock_guard<std::mutex> lock(m_mutex);
     ensureThread();
     auto pos = std::upper_bound(m_events.begin(), m_events.end(), due,
-                                [](const auto& t, const Event& e) { return t < e.due; });
+                                [](const auto &t, const Event &e) { return t < e.due; });
     m_events.insert(pos, Event{due, connectType, handle});
     m_wake.notify_all();
 }
@@ -86,11 +86,11 @@ void SimDeviceManager::run()
             continue;
         const Event event = m_events.front();
         m_events.pop_front();
-        CDeviceConnectCallBack* receiver = m_receiver;
-        void* userValue = m_userValue;
+        CDeviceConnectCallBack *receiver = m_receiver;
+        void *userValue = m_userValue;
         lock.unlock();
 
-        if (SimDevice* device = Simulator::instance().device(event.handle, false))
+        if (SimDevice *device = Simulator::instance().device(event.handle, false))
             device->setAttached(event.connectType == ZU_DEVICE_ARRIVED);
         if (receiver)
             receiver->AppleDevCallback(event.connectType, event.handle, userValue);

@@ -11,12 +11,13 @@
 // The device manager: reports arrivals and removals to the receiver given to
 // Start, in the order they were scheduled, on its own thread. The thread
 // starts with the first scheduled event and lives as long as the process.
-class SimDeviceManager final : public IDeviceManager {
+class SimDeviceManager final : public IDeviceManager
+{
 public:
     SimDeviceManager();
     ~SimDeviceManager() override = default;
 
-    int Start(CDeviceConnectCallBack* receiver, void* userValue) override;
+    int Start(CDeviceConnectCallBack *receiver, void *userValue) override;
 
     // Marks the device attached (or not) when the event is delivered, then
     // tells the receiver. Events are delivered in the order of their due time,
@@ -27,7 +28,8 @@ public:
     int pendingCount();
 
 private:
-    struct Event {
+    struct Event
+    {
         std::chrono::steady_clock::time_point due;
         int connectType;
         int handle;
@@ -35,11 +37,11 @@ private:
     void run();
     void ensureThread();
 
-    std::mutex m_mutex;                 // guards the queue and the receiver
+    std::mutex m_mutex; // guards the queue and the receiver
     std::condition_variable m_wake;
     std::deque<Event> m_events;
-    CDeviceConnectCallBack* m_receiver = nullptr;
-    void* m_userValue = nullptr;
-    std::mutex m_deliverMutex;          // held while the receiver runs
-    std::thread* m_thread = nullptr;
+    CDeviceConnectCallBack *m_receiver = nullptr;
+    void *m_userValue = nullptr;
+    std::mutex m_deliverMutex; // held while the receiver runs
+    std::thread *m_thread = nullptr;
 };

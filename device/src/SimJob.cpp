@@ -6,12 +6,14 @@
 #include <chrono>
 #include <thread>
 
-SimJob::SimJob(SimDevice* device, ZuSimJob kind, CCallBack* callback, int failType, int stopType,
-               Body body)
-    : m_device(device), m_kind(kind), m_callback(callback), m_failType(failType),
-      m_stopType(stopType), m_body(std::move(body))
-{
-}
+SimJob::SimJob(SimDevice *device, ZuSimJob kind, CCallBack *callback, int failType, int stopType, Body body)
+    : m_device(device)
+    , m_kind(kind)
+    , m_callback(callback)
+    , m_failType(failType)
+    , m_stopType(stopType)
+    , m_body(std::move(body))
+{ }
 
 int SimJob::Run()
 {
@@ -25,7 +27,7 @@ int SimJob::Run()
     return context.result();
 }
 
-SimDevice* JobContext::device() const
+SimDevice *JobContext::device() const
 {
     return m_job->m_device;
 }
@@ -47,12 +49,12 @@ void JobContext::fail(int errorCode)
         m_job->m_callback->OnStateChange(m_job->m_failType, errorCode, 0, nullptr);
 }
 
-bool JobContext::notify(int type, int64_t value1, int64_t value2, void* data)
+bool JobContext::notify(int type, int64_t value1, int64_t value2, void *data)
 {
     if (m_ended)
         return false;
     m_sent += 1;
-    SimDevice* device = m_job->m_device;
+    SimDevice *device = m_job->m_device;
     if (device->leaveFaultHits(m_job->m_kind, m_sent)) {
         device->leaveNow();
         fail(ZU_ERROR_DEVICE_GONE);

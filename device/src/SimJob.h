@@ -13,27 +13,29 @@ class SimJob;
 
 // What a job's body uses while it runs on the job thread: notifications with
 // the fault checks, and scaled waits.
-class JobContext {
+class JobContext
+{
 public:
-    JobContext(SimJob* job) : m_job(job) {}
+    JobContext(SimJob *job)
+        : m_job(job)
+    { }
 
     // Sends one notification. Returns false when the job must end now: the
     // caller answered -1, an injected fault ended it, or the device left.
-    bool notify(int type, int64_t value1 = 0, int64_t value2 = 0, void* data = nullptr);
+    bool notify(int type, int64_t value1 = 0, int64_t value2 = 0, void *data = nullptr);
     // Ends the job with its failure notification and this error.
     void fail(int errorCode);
     // Sleeps the job's share of time, multiplied by the time scale.
     void pause(int milliseconds) const;
-    SimDevice* device() const;
+    SimDevice *device() const;
     // Keeps a copy of an item for as long as the job exists, so a pointer
     // handed on with a notification stays valid after the job has ended.
-    template <typename T>
-    T* keep(T value);
+    template<typename T> T *keep(T value);
     bool stoppedByCaller() const { return m_stoppedByCaller; }
     int result() const { return m_result; }
 
 private:
-    SimJob* m_job;
+    SimJob *m_job;
     int m_sent = 0;
     bool m_ended = false;
     bool m_stoppedByCaller = false;
@@ -44,14 +46,14 @@ private:
 // body on a library thread and returns when it has ended, so nothing is
 // notified after Run returns. Owned by the device, kept for the life of the
 // library.
-class SimJob final : public IDeviceJob {
+class SimJob final : public IDeviceJob
+{
 public:
-    using Body = std::function<void(JobContext&)>;
+    using Body = std::function<void(JobContext &)>;
 
     // failType: the notification that reports a failure of this kind of job;
     // stopType: the notification sent after the caller answered -1 (0: none).
-    SimJob(SimDevice* device, ZuSimJob kind, CCallBack* callback, int failType, int stopType,
-           Body body);
+    SimJob(SimDevice *device, ZuSimJob kind, CCallBack *callback, int failType, int stopType, Body body);
     ~SimJob() override = default;
 
     int Run() override;
@@ -60,9 +62,9 @@ public:
 
 private:
     friend class JobContext;
-    SimDevice* m_device;
+    SimDevice *m_device;
     ZuSimJob m_kind;
-    CCallBack* m_callback;
+    CCallBack *m_callback;
     int m_failType;
     int m_stopType;
     Body m_body;
@@ -70,8 +72,7 @@ private:
     std::vector<std::shared_ptr<void>> m_kept; // written by the job thread only
 };
 
-template <typename T>
-T* JobContext::keep(T value)
+template<typename T> T *JobContext::keep(T value)
 {
     auto kept = std::make_shared<T>(std::move(value));
     m_job->m_kept.push_back(kept);

@@ -10,11 +10,11 @@
 
 #include <dlfcn.h>
 
-Simulator& Simulator::instance()
+Simulator &Simulator::instance()
 {
     // Never destroyed: device objects and jobs may still be in use while the
     // process ends.
-    static Simulator* s = new Simulator();
+    static Simulator *s = new Simulator();
     return *s;
 }
 
@@ -31,7 +31,7 @@ Simulator::Simulator()
 QString Simulator::libraryFolder()
 {
     Dl_info info;
-    if (dladdr(reinterpret_cast<void*>(&Simulator::libraryFolder), &info) && info.dli_fname)
+    if (dladdr(reinterpret_cast<void *>(&Simulator::libraryFolder), &info) && info.dli_fname)
         return QFileInfo(QString::fromLocal8Bit(info.dli_fname)).absolutePath();
     return QDir::currentPath();
 }
@@ -56,7 +56,7 @@ void Simulator::setTimeScale(double scale)
     m_timeScale = scale >= 0 ? scale : 0.0;
 }
 
-void Simulator::setError(const QString& message)
+void Simulator::setError(const QString &message)
 {
     m_lastError = message;
     qWarning("zudriver: %s", qPrintable(message));
@@ -74,7 +74,7 @@ Fixture Simulator::fixture() const
     return m_fixture;
 }
 
-bool Simulator::loadFixture(const QString& path)
+bool Simulator::loadFixture(const QString &path)
 {
     Fixture loaded;
     QString error;
@@ -83,8 +83,7 @@ bool Simulator::loadFixture(const QString& path)
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         auto it = m_parsed.constFind(path);
-        if (it != m_parsed.cend() && info.exists() && it->stamp == info.lastModified()
-            && it->size == info.size()) {
+        if (it != m_parsed.cend() && info.exists() && it->stamp == info.lastModified() && it->size == info.size()) {
             loaded = it->fixture;
             reuse = true;
         }
@@ -101,7 +100,7 @@ bool Simulator::loadFixture(const QString& path)
         setError(error);
         return false;
     }
-    std::map<int, SimDevice*> devices;
+    std::map<int, SimDevice *> devices;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_fixture = loaded;
@@ -110,7 +109,7 @@ bool Simulator::loadFixture(const QString& path)
         m_lastError.clear();
         devices = m_devices;
     }
-    for (auto& entry : devices)
+    for (auto &entry : devices)
         entry.second->resetFrom(loaded);
     return true;
 }
@@ -127,7 +126,7 @@ QString Simulator::lastError() const
     return m_lastError;
 }
 
-SimDevice* Simulator::device(int handle, bool create)
+SimDevice *Simulator::device(int handle, bool create)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     auto it = m_devices.find(handle);
@@ -135,12 +134,12 @@ SimDevice* Simulator::device(int handle, bool create)
         return it->second;
     if (!create || !m_hasFixture)
         return nullptr;
-    SimDevice* device = new SimDevice(handle, m_fixture);
+    SimDevice *device = new SimDevice(handle, m_fixture);
     m_devices[handle] = device;
     return device;
 }
 
-std::map<int, SimDevice*> Simulator::devices() const
+std::map<int, SimDevice *> Simulator::devices() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     return m_devices;
@@ -152,7 +151,7 @@ QString Simulator::cacheFolder() const
     return m_cacheFolder;
 }
 
-void Simulator::setCacheFolder(const QString& path)
+void Simulator::setCacheFolder(const QString &path)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_cacheFolder = path.endsWith(QLatin1Char('/')) ? path : path + QLatin1Char('/');
@@ -164,7 +163,7 @@ QString Simulator::backupFolder() const
     return m_backupFolder;
 }
 
-void Simulator::setBackupFolder(const QString& path)
+void Simulator::setBackupFolder(const QString &path)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_backupFolder = path.endsWith(QLatin1Char('/')) ? path : path + QLatin1Char('/');
@@ -175,7 +174,7 @@ bool Simulator::reset()
     m_manager->reset();
     m_autoArrival = false;
     m_timeScale = scaleFromEnvironment();
-    for (auto& entry : devices()) {
+    for (auto &entry : devices()) {
         entry.second->setAttached(false);
         entry.second->clearFaults();
     }

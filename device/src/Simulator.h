@@ -17,9 +17,10 @@ class SimDeviceManager;
 // devices (kept until the process ends, so pointers handed out stay valid),
 // the time scale, the output folders and the device manager. Created on first
 // use and never destroyed. Thread-safe.
-class Simulator {
+class Simulator
+{
 public:
-    static Simulator& instance();
+    static Simulator &instance();
 
     double timeScale() const { return m_timeScale.load(); }
     void setTimeScale(double scale);
@@ -27,19 +28,19 @@ public:
     // Fixture in use; false when none could be loaded.
     bool hasFixture() const;
     Fixture fixture() const;
-    bool loadFixture(const QString& path);
+    bool loadFixture(const QString &path);
     QString fixturePath() const;
     QString lastError() const;
 
     // Known device of the handle; created from the fixture when create is set.
-    SimDevice* device(int handle, bool create);
-    std::map<int, SimDevice*> devices() const;
-    SimDeviceManager* manager() { return m_manager; }
+    SimDevice *device(int handle, bool create);
+    std::map<int, SimDevice *> devices() const;
+    SimDeviceManager *manager() { return m_manager; }
 
     QString cacheFolder() const;
-    void setCacheFolder(const QString& path);
+    void setCacheFolder(const QString &path);
     QString backupFolder() const;
-    void setBackupFolder(const QString& path);
+    void setBackupFolder(const QString &path);
 
     bool autoArrival() const { return m_autoArrival.load(); }
     void setAutoArrival(bool enabled) { m_autoArrival = enabled; }
@@ -55,13 +56,14 @@ private:
     static QString libraryFolder();
     static QString defaultFixturePath();
     static double scaleFromEnvironment();
-    void setError(const QString& message);
+    void setError(const QString &message);
 
     mutable std::mutex m_mutex;
     Fixture m_fixture;
     // Files parsed so far, reused while unchanged: tests switch between a
     // fixture of their own and the shipped one many times.
-    struct Parsed {
+    struct Parsed
+    {
         Fixture fixture;
         QDateTime stamp;
         qint64 size = -1;
@@ -72,8 +74,8 @@ private:
     QString m_lastError;
     QString m_cacheFolder;
     QString m_backupFolder;
-    std::map<int, SimDevice*> m_devices;
-    SimDeviceManager* m_manager = nullptr;
+    std::map<int, SimDevice *> m_devices;
+    SimDeviceManager *m_manager = nullptr;
     std::atomic<double> m_timeScale{1.0};
     std::atomic<bool> m_autoArrival{true};
     std::atomic<int> m_runningJobs{0};

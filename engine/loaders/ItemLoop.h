@@ -12,9 +12,9 @@
 // stopTest the loader's stop is tested before each item and ends the walk. What was
 // kept is appended to the store's list in one step under the store's mutex. Returns
 // false when a stop ended the walk. Worker thread.
-template <typename Record, typename GetItem, typename Convert>
-bool ReadItems(const CProcessLoadTask &loader, int count, bool stopTest, QList<Record> &target,
-               GetItem getItem, Convert convert)
+template<typename Record, typename GetItem, typename Convert>
+bool ReadItems(const CProcessLoadTask &loader, int count, bool stopTest, QList<Record> &target, GetItem getItem,
+               Convert convert)
 {
     QList<Record> records;
     records.reserve(qBound(0, count, 1 << 16)); // a count is the library's word, not a promise

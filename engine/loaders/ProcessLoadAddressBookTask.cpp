@@ -11,13 +11,11 @@
 
 CProcessLoadAddressBookTask::CProcessLoadAddressBookTask(VoidNotifyFunc)
     : CProcessLoadTask(nullptr)
-{
-}
+{ }
 
 CProcessLoadAddressBookTask::CProcessLoadAddressBookTask(VoidNotifyFunc, const StopToken &stop)
     : CProcessLoadTask(nullptr, stop)
-{
-}
+{ }
 
 bool CProcessLoadAddressBookTask::LoadWith(IPrivacyDataManager *manager, const StopToken &stop)
 {
@@ -34,7 +32,7 @@ bool CProcessLoadAddressBookTask::LoadWith(IPrivacyDataManager *manager, const S
 }
 
 std::unique_ptr<ContactNameIndex> CProcessLoadAddressBookTask::Names(IPrivacyDataManager *manager,
-                                                                    const StopToken &stop)
+                                                                     const StopToken &stop)
 {
     if (!LoadWith(manager, stop))
         return nullptr;
@@ -93,8 +91,7 @@ bool CProcessLoadAddressBookTask::Read(IPrivacyDataManager *manager)
             number.remove(QLatin1Char('-'));
             record.m_numbers << number;
             qDebug().nospace().noquote() << "contactName:" << record.m_name << " phoneNumber:" << number
-                                         << " labelType:" << phone->labelType
-                                         << " propertyType:" << phone->propertyType
+                                         << " labelType:" << phone->labelType << " propertyType:" << phone->propertyType
                                          << " state:" << record.m_deleted;
         }
         contacts << record;

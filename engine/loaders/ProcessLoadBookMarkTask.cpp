@@ -14,13 +14,14 @@ bool CProcessLoadBookMarkTask::Read(IPrivacyDataManager *manager)
     IBookmarkDatabase *database = nullptr;
     if (manager->GetBookmarkDatabase(&database) != 0 || !database || !RunJob(database->Load(nullptr)))
         return true;
-    return ReadItems(*this, database->GetCount(), false, CGlobalData::GetInstance()->m_bookmarks,
-                     [database](int i) { return database->GetItem(i); },
-                     [](const BookmarkItem &item, BookmarkRecord &record) {
-                         record.m_firstText = Text(item.url);
-                         record.m_secondText = Text(item.title);
-                         record.m_deleted = item.deleted != 0;
-                         record.m_checked = true;
-                         return true;
-                     });
+    return ReadItems(
+        *this, database->GetCount(), false, CGlobalData::GetInstance()->m_bookmarks,
+        [database](int i) { return database->GetItem(i); },
+        [](const BookmarkItem &item, BookmarkRecord &record) {
+            record.m_firstText = Text(item.url);
+            record.m_secondText = Text(item.title);
+            record.m_deleted = item.deleted != 0;
+            record.m_checked = true;
+            return true;
+        });
 }

@@ -74,10 +74,11 @@ bool CProcessLoadKikTask::Read(IPrivacyDataManager *manager)
     const std::vector<KikAttachmentItem *> *attachments = database->GetAttachments();
     if (!attachments)
         return true;
-    return ReadItems(*this, static_cast<int>(attachments->size()), true, store->m_kikAttachments,
-                     [attachments](int i) { return attachments->at(i); },
-                     [](const KikAttachmentItem &item, KikAttachmentRecord &record) {
-                         fillAttachment(item, record);
-                         return true;
-                     });
+    return ReadItems(
+        *this, static_cast<int>(attachments->size()), true, store->m_kikAttachments,
+        [attachments](int i) { return attachments->at(i); },
+        [](const KikAttachmentItem &item, KikAttachmentRecord &record) {
+            fillAttachment(item, record);
+            return true;
+        });
 }

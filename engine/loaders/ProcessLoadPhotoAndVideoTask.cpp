@@ -14,25 +14,26 @@ bool CProcessLoadPhotoAndVideoTask::Read(IPrivacyDataManager *manager)
     IPhotoDatabase *database = nullptr;
     if (manager->GetPhotoDatabase(&database) != 0 || !database || !RunJob(database->Load(nullptr)))
         return true;
-    return ReadItems(*this, database->GetCount(), true, CGlobalData::GetInstance()->m_photos,
-                     [database](int i) {
-                         PhotoItem *item = nullptr;
-                         return database->GetItem(&item, i) == 0 ? item : nullptr;
-                     },
-                     [](const PhotoItem &item, PhotoRecord &record) {
-                         if (item.thumbnailPath.empty())
-                             return false;
-                         const quint32 time = static_cast<quint32>(item.time);
-                         record.m_id = static_cast<qint64>(item.handle);
-                         record.m_thumbnail = Text(item.thumbnailPath);
-                         record.m_deviceName = Text(item.name);
-                         record.m_size = item.size;
-                         record.m_deleted = item.deleted != 0;
-                         record.m_time = item.time;
-                         record.m_time32 = static_cast<qint32>(time);
-                         record.m_date = Date(time, QStringLiteral("yyyy-MM-dd"));
-                         record.m_mediaKind = item.mediaKind;
-                         record.m_checked = true;
-                         return true;
-                     });
+    return ReadItems(
+        *this, database->GetCount(), true, CGlobalData::GetInstance()->m_photos,
+        [database](int i) {
+            PhotoItem *item = nullptr;
+            return database->GetItem(&item, i) == 0 ? item : nullptr;
+        },
+        [](const PhotoItem &item, PhotoRecord &record) {
+            if (item.thumbnailPath.empty())
+                return false;
+            const quint32 time = static_cast<quint32>(item.time);
+            record.m_id = static_cast<qint64>(item.handle);
+            record.m_thumbnail = Text(item.thumbnailPath);
+            record.m_deviceName = Text(item.name);
+            record.m_size = item.size;
+            record.m_deleted = item.deleted != 0;
+            record.m_time = item.time;
+            record.m_time32 = static_cast<qint32>(time);
+            record.m_date = Date(time, QStringLiteral("yyyy-MM-dd"));
+            record.m_mediaKind = item.mediaKind;
+            record.m_checked = true;
+            return true;
+        });
 }

@@ -14,23 +14,24 @@ bool CProcessLoadSafariCacheTask::Read(IPrivacyDataManager *manager)
     ISafariCacheDatabase *database = nullptr;
     if (manager->GetSafariCacheDatabase(&database) != 0 || !database || !RunJob(database->Load(nullptr)))
         return true;
-    return ReadItems(*this, database->GetCount(), true, CGlobalData::GetInstance()->m_safariCache,
-                     [database](int i) { return database->GetItem(i); },
-                     [](const SafariCacheItem &item, SafariCacheRecord &record) {
-                         record.m_id = static_cast<qint64>(item.handle);
-                         record.m_firstNumber = item.entryId;
-                         record.m_secondNumber = item.version;
-                         record.m_size = item.size;
-                         record.m_item = Text(item.address);
-                         record.m_checked = true;
-                         for (const SafariCacheFile *file : item.files) {
-                             if (!file)
-                                 continue;
-                             SafariCacheFileRecord entry;
-                             entry.m_number = file->number;
-                             entry.m_path = QString::fromStdWString(file->path);
-                             record.m_files << entry;
-                         }
-                         return true;
-                     });
+    return ReadItems(
+        *this, database->GetCount(), true, CGlobalData::GetInstance()->m_safariCache,
+        [database](int i) { return database->GetItem(i); },
+        [](const SafariCacheItem &item, SafariCacheRecord &record) {
+            record.m_id = static_cast<qint64>(item.handle);
+            record.m_firstNumber = item.entryId;
+            record.m_secondNumber = item.version;
+            record.m_size = item.size;
+            record.m_item = Text(item.address);
+            record.m_checked = true;
+            for (const SafariCacheFile *file : item.files) {
+                if (!file)
+                    continue;
+                SafariCacheFileRecord entry;
+                entry.m_number = file->number;
+                entry.m_path = QString::fromStdWString(file->path);
+                record.m_files << entry;
+            }
+            return true;
+        });
 }

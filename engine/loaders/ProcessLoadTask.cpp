@@ -12,14 +12,12 @@
 
 CProcessLoadTask::CProcessLoadTask(VoidNotifyFunc notify)
     : m_notify(notify)
-{
-}
+{ }
 
 CProcessLoadTask::CProcessLoadTask(VoidNotifyFunc notify, const StopToken &stop)
     : m_notify(notify)
     , m_stop(stop)
-{
-}
+{ }
 
 void CProcessLoadTask::Process()
 {

@@ -73,12 +73,13 @@ bool CProcessLoadWhatsAppTask::Read(IPrivacyDataManager *manager)
     const std::vector<WhatsAppAttachmentItem *> *attachments = database->GetAttachments();
     if (!attachments)
         return true;
-    return ReadItems(*this, static_cast<int>(attachments->size()), true, store->m_whatsAppAttachments,
-                     [attachments](int i) { return isAttachment(attachments->at(i)) ? attachments->at(i) : nullptr; },
-                     [&](const WhatsAppAttachmentItem &item, WhatsAppAttachmentRecord &record) {
-                         record.m_id = static_cast<qint64>(item.handle);
-                         fill(item, record);
-                         record.m_time = Text(item.timeText);
-                         return true;
-                     });
+    return ReadItems(
+        *this, static_cast<int>(attachments->size()), true, store->m_whatsAppAttachments,
+        [attachments](int i) { return isAttachment(attachments->at(i)) ? attachments->at(i) : nullptr; },
+        [&](const WhatsAppAttachmentItem &item, WhatsAppAttachmentRecord &record) {
+            record.m_id = static_cast<qint64>(item.handle);
+            fill(item, record);
+            record.m_time = Text(item.timeText);
+            return true;
+        });
 }

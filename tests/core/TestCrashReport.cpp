@@ -101,12 +101,11 @@ void TestCrashReport::configBytes_data()
     QTest::addColumn<QString>("version");
     QTest::addColumn<QByteArray>("expected");
 
-    QTest::newRow("version 1.2.3.4")
-        << "vestofree" << "1.2.3.4"
-        << BYTES("vestofree\0Tekmaro Vesto Free\nw48\n1.2.3.4\n\n\0crashcore.dmp\0");
-    QTest::newRow("no version")
-        << "vestofree" << ""
-        << BYTES("vestofree\0Tekmaro Vesto Free\nw48\n\n\n\0crashcore.dmp\0");
+    QTest::newRow("version 1.2.3.4") << "vestofree"
+                                     << "1.2.3.4"
+                                     << BYTES("vestofree\0Tekmaro Vesto Free\nw48\n1.2.3.4\n\n\0crashcore.dmp\0");
+    QTest::newRow("no version") << "vestofree"
+                                << "" << BYTES("vestofree\0Tekmaro Vesto Free\nw48\n\n\n\0crashcore.dmp\0");
     QTest::newRow("non-ASCII module name is UTF-8")
         << QString::fromUtf8("vestö") << "1.0"
         << BYTES("vest\xc3\xb6\0Tekmaro Vesto Free\nw48\n1.0\n\n\0crashcore.dmp\0");
@@ -177,10 +176,11 @@ void TestCrashReport::reporterRunsUntilReleased()
     // Releasing ends it, waits for the end and reaps it.
     QProcess::ExitStatus exitStatus = QProcess::NormalExit;
     bool finished = false;
-    QObject::connect(handle->m_process, qOverload<int, QProcess::ExitStatus>(&QProcess::finished), [&](int, QProcess::ExitStatus status) {
-        finished = true;
-        exitStatus = status;
-    });
+    QObject::connect(handle->m_process, qOverload<int, QProcess::ExitStatus>(&QProcess::finished),
+                     [&](int, QProcess::ExitStatus status) {
+                         finished = true;
+                         exitStatus = status;
+                     });
     releaseCrashReport(handle);
     QVERIFY(finished);
     QCOMPARE(exitStatus, QProcess::CrashExit);
@@ -246,11 +246,12 @@ void TestCrashReport::exitedReporterIsLeftAlone()
     int exitCode = -1;
     QProcess::ExitStatus exitStatus = QProcess::CrashExit;
     bool finished = false;
-    QObject::connect(process, qOverload<int, QProcess::ExitStatus>(&QProcess::finished), [&](int code, QProcess::ExitStatus status) {
-        finished = true;
-        exitCode = code;
-        exitStatus = status;
-    });
+    QObject::connect(process, qOverload<int, QProcess::ExitStatus>(&QProcess::finished),
+                     [&](int code, QProcess::ExitStatus status) {
+                         finished = true;
+                         exitCode = code;
+                         exitStatus = status;
+                     });
     releaseCrashReport(handle);
     QVERIFY(finished);
     QCOMPARE(exitStatus, QProcess::NormalExit);

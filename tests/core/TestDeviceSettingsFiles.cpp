@@ -295,8 +295,7 @@ void TestDeviceSettingsFiles::writerKeepsOtherGroupsAndKeys()
 
 void TestDeviceSettingsFiles::readsAppendInFileOrder()
 {
-    writeFile(path(kCleanSizeConfigFileName),
-              "[zeta]\nAllCleanSize=1\n[alpha]\nAllCleanSize=2\n");
+    writeFile(path(kCleanSizeConfigFileName), "[zeta]\nAllCleanSize=1\n[alpha]\nAllCleanSize=2\n");
     QSettings s(path(kCleanSizeConfigFileName), QSettings::IniFormat);
     const QStringList order = s.childGroups();
 
@@ -363,14 +362,13 @@ void TestDeviceSettingsFiles::oddDeviceIdsStayOneGroup()
 void TestDeviceSettingsFiles::plainIdsReadExistingFiles()
 {
     // Ids as devices report them are their own group names, so older files still match.
-    for (const QString &id : {QStringLiteral("00008030-001A1C2E3E0A802E"),
-                              QStringLiteral("f3c1a2b4d5e6f708192a3b4c5d6e7f8091a2b3c4"),
-                              QStringLiteral("Some_Device.1")})
+    for (const QString &id :
+         {QStringLiteral("00008030-001A1C2E3E0A802E"), QStringLiteral("f3c1a2b4d5e6f708192a3b4c5d6e7f8091a2b3c4"),
+          QStringLiteral("Some_Device.1")})
         QCOMPARE(settingsGroupForDevice(id), id);
 
-    writeFile(path(kCleanSizeConfigFileName),
-              "[00008030-001A1C2E3E0A802E]\nLastAllCleanDate=12-01-2026 10:00:00 Tue\n"
-              "AllCleanSize=1024\nLastDevUsedSpaceSize=2048\n");
+    writeFile(path(kCleanSizeConfigFileName), "[00008030-001A1C2E3E0A802E]\nLastAllCleanDate=12-01-2026 10:00:00 Tue\n"
+                                              "AllCleanSize=1024\nLastDevUsedSpaceSize=2048\n");
     std::vector<CleanSizeRecord> list;
     readCleanSizeConfig(&list);
     QCOMPARE(list.size(), size_t(1));

@@ -45,44 +45,59 @@ void TestDeviceType::lookup_data()
     QTest::addColumn<QString>("productType");
     QTest::addColumn<QString>("expected");
 
-    const QString phones = QStringLiteral("<devices>") + entry("iPhone 8", "iPhone10,1 iPhone10,4") +
-                           entry("iPhone X", "iPhone10,3 iPhone10,6") + QStringLiteral("</devices>");
-    QTest::newRow("exact match") << doc(phones) << "iPhone10,3" << "iPhone X";
-    QTest::newRow("no match") << doc(phones) << "iPhone12,1" << "iPhone";
-    QTest::newRow("product type is case-sensitive") << doc(phones) << "iphone10,3" << "iPhone";
-    QTest::newRow("empty product type never matches") << doc(phones) << "" << "iPhone";
+    const QString phones = QStringLiteral("<devices>") + entry("iPhone 8", "iPhone10,1 iPhone10,4")
+                           + entry("iPhone X", "iPhone10,3 iPhone10,6") + QStringLiteral("</devices>");
+    QTest::newRow("exact match") << doc(phones) << "iPhone10,3"
+                                 << "iPhone X";
+    QTest::newRow("no match") << doc(phones) << "iPhone12,1"
+                              << "iPhone";
+    QTest::newRow("product type is case-sensitive") << doc(phones) << "iphone10,3"
+                                                    << "iPhone";
+    QTest::newRow("empty product type never matches") << doc(phones) << ""
+                                                      << "iPhone";
     QTest::newRow("substring of a listed type")
         << doc("<devices>" + entry("iPad (7th generation)", "iPad7,11 iPad7,12") + "</devices>") << "iPad7,1"
         << "iPad (7th generation)";
     QTest::newRow("first match in a group wins")
-        << doc("<devices>" + entry("First", "A1,1") + entry("Second", "A1,1") + "</devices>") << "A1,1" << "First";
+        << doc("<devices>" + entry("First", "A1,1") + entry("Second", "A1,1") + "</devices>") << "A1,1"
+        << "First";
     QTest::newRow("last group with a match decides")
-        << doc("<devices>" + entry("Early", "A1,1") + "</devices><devices>" + entry("Late", "A1,1") +
-               "</devices><devices>" + entry("Other", "B2,2") + "</devices>")
-        << "A1,1" << "Late";
+        << doc("<devices>" + entry("Early", "A1,1") + "</devices><devices>" + entry("Late", "A1,1")
+               + "</devices><devices>" + entry("Other", "B2,2") + "</devices>")
+        << "A1,1"
+        << "Late";
     QTest::newRow("earlier group used when later ones miss")
         << doc("<devices>" + entry("Early", "A1,1") + "</devices><devices>" + entry("Other", "B2,2") + "</devices>")
-        << "A1,1" << "Early";
+        << "A1,1"
+        << "Early";
     QTest::newRow("entry with one child skipped")
         << doc("<devices><devieType><types>A1,1</types></devieType>" + entry("Good", "A1,1 B1,1") + "</devices>")
-        << "A1,1" << "Good";
+        << "A1,1"
+        << "Good";
     QTest::newRow("only entries with one or three children")
         << doc("<devices><devieType><types>A1,1</types></devieType>"
                "<devieType><name>Three</name><types>A1,1</types><x/></devieType></devices>")
-        << "A1,1" << "iPhone";
-    QTest::newRow("tag names are case-sensitive")
-        << doc("<Devices>" + entry("Upper", "A1,1") + "</Devices><devices><deviceType><name>Spelled</name>"
-               "<types>A1,1</types></deviceType></devices>")
-        << "A1,1" << "iPhone";
-    QTest::newRow("no devices element") << doc(entry("Loose", "A1,1")) << "A1,1" << "iPhone";
-    QTest::newRow("empty devices element") << doc("<devices/>") << "A1,1" << "iPhone";
-    QTest::newRow("malformed xml") << QStringLiteral("<config><devices>") + entry("X", "A1,1") << "A1,1" << "iPhone";
-    QTest::newRow("empty file") << QString() << "A1,1" << "iPhone";
-    QTest::newRow("missing file") << QString(kMissing) << "iPhone10,3" << "iPhone";
-    QTest::newRow("unreadable (a folder)") << QString(kDirectory) << "iPhone10,3" << "iPhone";
-    QTest::newRow("non-ASCII name")
-        << doc("<devices>" + entry(QStringLiteral("iPhone Ünï 文"), "A1,1") + "</devices>") << "A1,1"
-        << QStringLiteral("iPhone Ünï 文");
+        << "A1,1"
+        << "iPhone";
+    QTest::newRow("tag names are case-sensitive") << doc("<Devices>" + entry("Upper", "A1,1")
+                                                         + "</Devices><devices><deviceType><name>Spelled</name>"
+                                                           "<types>A1,1</types></deviceType></devices>")
+                                                  << "A1,1"
+                                                  << "iPhone";
+    QTest::newRow("no devices element") << doc(entry("Loose", "A1,1")) << "A1,1"
+                                        << "iPhone";
+    QTest::newRow("empty devices element") << doc("<devices/>") << "A1,1"
+                                           << "iPhone";
+    QTest::newRow("malformed xml") << QStringLiteral("<config><devices>") + entry("X", "A1,1") << "A1,1"
+                                   << "iPhone";
+    QTest::newRow("empty file") << QString() << "A1,1"
+                                << "iPhone";
+    QTest::newRow("missing file") << QString(kMissing) << "iPhone10,3"
+                                  << "iPhone";
+    QTest::newRow("unreadable (a folder)") << QString(kDirectory) << "iPhone10,3"
+                                           << "iPhone";
+    QTest::newRow("non-ASCII name") << doc("<devices>" + entry(QStringLiteral("iPhone Ünï 文"), "A1,1") + "</devices>")
+                                    << "A1,1" << QStringLiteral("iPhone Ünï 文");
 }
 
 void TestDeviceType::lookup()

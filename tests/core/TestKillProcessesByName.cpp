@@ -115,16 +115,26 @@ void TestKillProcessesByName::matchesExactNameOnly_data()
 
     // Names are unique to this run: other programs and tests end their own dummies
     // ("iTunes.exe", "AppleMobileBackup.exe") and must not meet ours, nor ours theirs.
-    QTest::newRow("exact") << "AppleMobileBackup%1.exe" << "AppleMobileBackup%1.exe" << true;
-    QTest::newRow("prefix") << "AppleMobileBackup%1.exe" << "AppleMobileBackup%1" << false;
-    QTest::newRow("short comm") << "AppleMobileBackup%1.exe" << "AppleMobileBack" << false;
-    QTest::newRow("suffix") << "AppleMobileBackup%1.exe" << "MobileBackup%1.exe" << false;
-    QTest::newRow("longer") << "AppleMobileBackup%1.exe" << "AppleMobileBackup%1.exe.old" << false;
-    QTest::newRow("letter case") << "AppleMobileBackup%1.exe" << "applemobilebackup%1.exe" << false;
-    QTest::newRow("with path") << "AppleMobileBackup%1.exe" << "/AppleMobileBackup%1.exe" << false;
-    QTest::newRow("empty") << "AppleMobileBackup%1.exe" << "" << false;
-    QTest::newRow("space in name") << "iTunes Helper %1.exe" << "iTunes Helper %1.exe" << true;
-    QTest::newRow("non-ASCII") << QString::fromUtf8("Sauvegarde é %1.exe") << QString::fromUtf8("Sauvegarde é %1.exe") << true;
+    QTest::newRow("exact") << "AppleMobileBackup%1.exe"
+                           << "AppleMobileBackup%1.exe" << true;
+    QTest::newRow("prefix") << "AppleMobileBackup%1.exe"
+                            << "AppleMobileBackup%1" << false;
+    QTest::newRow("short comm") << "AppleMobileBackup%1.exe"
+                                << "AppleMobileBack" << false;
+    QTest::newRow("suffix") << "AppleMobileBackup%1.exe"
+                            << "MobileBackup%1.exe" << false;
+    QTest::newRow("longer") << "AppleMobileBackup%1.exe"
+                            << "AppleMobileBackup%1.exe.old" << false;
+    QTest::newRow("letter case") << "AppleMobileBackup%1.exe"
+                                 << "applemobilebackup%1.exe" << false;
+    QTest::newRow("with path") << "AppleMobileBackup%1.exe"
+                               << "/AppleMobileBackup%1.exe" << false;
+    QTest::newRow("empty") << "AppleMobileBackup%1.exe"
+                           << "" << false;
+    QTest::newRow("space in name") << "iTunes Helper %1.exe"
+                                   << "iTunes Helper %1.exe" << true;
+    QTest::newRow("non-ASCII") << QString::fromUtf8("Sauvegarde é %1.exe") << QString::fromUtf8("Sauvegarde é %1.exe")
+                               << true;
 }
 
 void TestKillProcessesByName::matchesExactNameOnly()

@@ -11,8 +11,8 @@
 #include <unistd.h>
 
 namespace {
-const QRegularExpression kLine(
-    QStringLiteral("^\\*{7}\\[(\\d{2}):(\\d{2}):(\\d{2}):(\\d{2,3}) threadid:0x([0-9a-f]{8})\\](.*)$"));
+const QRegularExpression
+    kLine(QStringLiteral("^\\*{7}\\[(\\d{2}):(\\d{2}):(\\d{2}):(\\d{2,3}) threadid:0x([0-9a-f]{8})\\](.*)$"));
 
 QStringList readLines()
 {

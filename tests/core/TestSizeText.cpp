@@ -137,10 +137,22 @@ void TestSizeText::appRecordEquality_data()
     QTest::addColumn<QString>("idB");
     QTest::addColumn<QString>("nameB");
     QTest::addColumn<bool>("equal");
-    QTest::newRow("same id, other name") << "com.a" << "A" << "com.a" << "B" << true;
-    QTest::newRow("same name, other id") << "com.a" << "A" << "com.b" << "A" << false;
-    QTest::newRow("case counts") << "com.a" << "A" << "com.A" << "A" << false;
-    QTest::newRow("both ids empty") << "" << "" << "" << "Named" << true;
+    QTest::newRow("same id, other name") << "com.a"
+                                         << "A"
+                                         << "com.a"
+                                         << "B" << true;
+    QTest::newRow("same name, other id") << "com.a"
+                                         << "A"
+                                         << "com.b"
+                                         << "A" << false;
+    QTest::newRow("case counts") << "com.a"
+                                 << "A"
+                                 << "com.A"
+                                 << "A" << false;
+    QTest::newRow("both ids empty") << ""
+                                    << ""
+                                    << ""
+                                    << "Named" << true;
 }
 
 void TestSizeText::appRecordEquality()

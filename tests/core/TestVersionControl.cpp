@@ -115,8 +115,8 @@ void TestVersionControl::menuLookup_data()
     QTest::newRow("empty file") << QByteArray("") << 4 << 1 << "";
     QTest::newRow("address and state") << both << 3 << 1 << "https://example.com/guide/";
     QTest::newRow("other entry of the same file") << both << 4 << 1 << "";
-    QTest::newRow("no STATE section") << QByteArray("[VERSION]\nTEKMARO_MENU_CONTACT_US=https://x.test/c\n")
-                                      << 6 << 1 << "https://x.test/c";
+    QTest::newRow("no STATE section") << QByteArray("[VERSION]\nTEKMARO_MENU_CONTACT_US=https://x.test/c\n") << 6 << 1
+                                      << "https://x.test/c";
     QTest::newRow("no VERSION section") << QByteArray("[STATE]\nTEKMARO_MENU_CONTACT_US=0\n") << 6 << 0 << "";
     QTest::newRow("hidden by 0") << QByteArray("[STATE]\nTEKMARO_MENU_FOLLOW_US_ON_TWITTER=0\n") << 8 << 0 << "";
     QTest::newRow("2 is not shown") << QByteArray("[STATE]\nTEKMARO_MENU_FOLLOW_US_ON_TWITTER=2\n") << 8 << 2 << "";
@@ -125,26 +125,27 @@ void TestVersionControl::menuLookup_data()
     QTest::newRow("empty state reads 0") << QByteArray("[STATE]\nTEKMARO_MENU_FOLLOW_US_ON_TWITTER=\n") << 8 << 0 << "";
     QTest::newRow("300-character address")
         << QByteArray("[VERSION]\nTEKMARO_MENU_TUTORIAL=" + long300.toLatin1() + "\n") << 3 << 1 << long300.left(255);
-    QTest::newRow("non-ASCII address cut whole")
-        << QByteArray("[VERSION]\nTEKMARO_MENU_TUTORIAL=" + QString(254, QLatin1Char('a')).toLatin1() + "\xF0\x9F\x98\x80\n")
-        << 3 << 1 << QString(254, QLatin1Char('a'));
+    QTest::newRow("non-ASCII address cut whole") << QByteArray(
+        "[VERSION]\nTEKMARO_MENU_TUTORIAL=" + QString(254, QLatin1Char('a')).toLatin1() + "\xF0\x9F\x98\x80\n")
+                                                 << 3 << 1 << QString(254, QLatin1Char('a'));
     QTest::newRow("case-insensitive names")
-        << QByteArray("[version]\ntekmaro_menu_tutorial=https://lower.test/\n[State]\nTekmaro_Menu_Tutorial=0\n")
-        << 3 << 0 << "https://lower.test/";
-    QTest::newRow("first key wins")
-        << QByteArray("[VERSION]\nTEKMARO_MENU_TUTORIAL=https://first.test/\nTEKMARO_MENU_TUTORIAL=https://second.test/\n")
-        << 3 << 1 << "https://first.test/";
-    QTest::newRow("first section wins")
-        << QByteArray("[STATE]\nTEKMARO_MENU_ABOUT=1\n[STATE]\nTEKMARO_MENU_TUTORIAL=0\n") << 3 << 1 << "";
-    QTest::newRow("spaces, quotes, CRLF, comments")
-        << QByteArray("; note\r\n [ VERSION ] \r\n;TEKMARO_MENU_TUTORIAL=https://comment.test/\r\n"
-                      "  TEKMARO_MENU_TUTORIAL  =  \"https://q.test/a=b\"  \r\n[STATE]\r\nTEKMARO_MENU_TUTORIAL = 0 \r\n")
-        << 3 << 0 << "https://q.test/a=b";
+        << QByteArray("[version]\ntekmaro_menu_tutorial=https://lower.test/\n[State]\nTekmaro_Menu_Tutorial=0\n") << 3
+        << 0 << "https://lower.test/";
+    QTest::newRow("first key wins") << QByteArray(
+        "[VERSION]\nTEKMARO_MENU_TUTORIAL=https://first.test/\nTEKMARO_MENU_TUTORIAL=https://second.test/\n")
+                                    << 3 << 1 << "https://first.test/";
+    QTest::newRow("first section wins") << QByteArray(
+        "[STATE]\nTEKMARO_MENU_ABOUT=1\n[STATE]\nTEKMARO_MENU_TUTORIAL=0\n")
+                                        << 3 << 1 << "";
+    QTest::newRow("spaces, quotes, CRLF, comments") << QByteArray(
+        "; note\r\n [ VERSION ] \r\n;TEKMARO_MENU_TUTORIAL=https://comment.test/\r\n"
+        "  TEKMARO_MENU_TUTORIAL  =  \"https://q.test/a=b\"  \r\n[STATE]\r\nTEKMARO_MENU_TUTORIAL = 0 \r\n")
+                                                    << 3 << 0 << "https://q.test/a=b";
     QTest::newRow("key outside any section")
         << QByteArray("TEKMARO_MENU_TUTORIAL=https://none.test/\n[VERSION]\n") << 3 << 1 << "";
-    QTest::newRow("byte-order mark")
-        << QByteArray("\xEF\xBB\xBF[VERSION]\nTEKMARO_MENU_TUTORIAL=https://bom.test/\n[STATE]\nTEKMARO_MENU_TUTORIAL=0\n")
-        << 3 << 0 << "https://bom.test/";
+    QTest::newRow("byte-order mark") << QByteArray(
+        "\xEF\xBB\xBF[VERSION]\nTEKMARO_MENU_TUTORIAL=https://bom.test/\n[STATE]\nTEKMARO_MENU_TUTORIAL=0\n")
+                                     << 3 << 0 << "https://bom.test/";
     QTest::newRow("unknown number 14 reads the max-length key")
         << QByteArray("[VERSION]\nTEKMARO_MENU_MAX_LENGTH=https://max.test/\n[STATE]\nTEKMARO_MENU_MAX_LENGTH=0\n")
         << 14 << 0 << "https://max.test/";
@@ -262,8 +263,10 @@ void TestVersionControl::writerKeepsOtherLinesAndRefusesBreaks()
     QVERIFY(ProfileFile::writeString(iniPath(), "version", "TEKMARO_MENU_ABOUT", "https://a.test/"));
     QVERIFY(ProfileFile::writeString(iniPath(), "STATE", "other", "5"));
     QVERIFY(ProfileFile::writeString(iniPath(), "NEW", "Key", "v"));
-    QCOMPARE(readAll(iniPath()),
-             QByteArray("; keep\n[VERSION]\nOther=1\nTEKMARO_MENU_ABOUT=https://a.test/\n\n[STATE]\nOther=5\n\n[NEW]\nKey=v\n"));
+    QCOMPARE(
+        readAll(iniPath()),
+        QByteArray(
+            "; keep\n[VERSION]\nOther=1\nTEKMARO_MENU_ABOUT=https://a.test/\n\n[STATE]\nOther=5\n\n[NEW]\nKey=v\n"));
 
     const QByteArray before = readAll(iniPath());
     QVERIFY(!ProfileFile::writeString(iniPath(), "VERSION", "Other", "x\n[STATE]\nOther=1"));
@@ -305,8 +308,8 @@ void TestVersionControl::inMemoryTable()
     const int one = 1;
     const std::u16string address = u16(QStringLiteral("https://table.test/") + QString(300, QLatin1Char('z')));
     control.SetMenuStateAndURL(4, &one, address.c_str());
-    control.SetMenuStateAndURL(19, &one, address.c_str());  // ignored
-    control.SetMenuStateAndURL(-1, &one, address.c_str());  // ignored
+    control.SetMenuStateAndURL(19, &one, address.c_str()); // ignored
+    control.SetMenuStateAndURL(-1, &one, address.c_str()); // ignored
     control.GetMenuStateAndURLEx(4, &state, url);
     QCOMPARE(state, 1);
     QCOMPARE(text(url).size(), 255);

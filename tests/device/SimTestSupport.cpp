@@ -4,7 +4,7 @@
 #include <QDir>
 #include <QFile>
 
-int RecordingCallback::OnStateChange(int type, int64_t value1, int64_t value2, void* data)
+int RecordingCallback::OnStateChange(int type, int64_t value1, int64_t value2, void *data)
 {
     Note note;
     note.type = type;
@@ -32,12 +32,12 @@ QVector<Note> RecordingCallback::notes() const
 QVector<int> RecordingCallback::types() const
 {
     QVector<int> out;
-    for (const Note& n : notes())
+    for (const Note &n : notes())
         out.append(n.type);
     return out;
 }
 
-int DeviceEvents::AppleDevCallback(int connectType, int handle, void* userValue)
+int DeviceEvents::AppleDevCallback(int connectType, int handle, void *userValue)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_events.append(DeviceEvent{connectType, handle, userValue, std::this_thread::get_id()});
@@ -48,8 +48,7 @@ int DeviceEvents::AppleDevCallback(int connectType, int handle, void* userValue)
 bool DeviceEvents::waitForCount(int count, int timeoutMs)
 {
     std::unique_lock<std::mutex> lock(m_mutex);
-    return m_changed.wait_for(lock, std::chrono::milliseconds(timeoutMs),
-                              [&] { return m_events.size() >= count; });
+    return m_changed.wait_for(lock, std::chrono::milliseconds(timeoutMs), [&] { return m_events.size() >= count; });
 }
 
 QVector<DeviceEvent> DeviceEvents::events() const
@@ -58,45 +57,46 @@ QVector<DeviceEvent> DeviceEvents::events() const
     return m_events;
 }
 
-int runJob(IDeviceJob* job, RecordingCallback& callback)
+int runJob(IDeviceJob *job, RecordingCallback &callback)
 {
     const int result = job->Run();
     callback.runReturned = true;
     return result;
 }
 
-bool takeBackup(IBaseDevice* device)
+bool takeBackup(IBaseDevice *device)
 {
-    IDeviceBackup* backup = nullptr;
+    IDeviceBackup *backup = nullptr;
     if (device->GetBackup(&backup) != 0)
         return false;
     RecordingCallback callback;
-    IDeviceJob* job = backup->Backup(&callback);
-    return job && runJob(job, callback) == 0 && callback.types().value(callback.types().size() - 1) == ZU_NOTIFY_BACKUP_DONE;
+    IDeviceJob *job = backup->Backup(&callback);
+    return job && runJob(job, callback) == 0
+           && callback.types().value(callback.types().size() - 1) == ZU_NOTIFY_BACKUP_DONE;
 }
 
-void resetLibrary(const QString& dir)
+void resetLibrary(const QString &dir)
 {
     ZuSimReset();
     ZuSimSetCacheFolder(QDir(dir).filePath(QStringLiteral("cache")).toUtf8().constData());
     ZuSimSetBackupFolder(QDir(dir).filePath(QStringLiteral("backup")).toUtf8().constData());
 }
 
-IBaseDevice* attachDefaultDevice(DeviceEvents& events)
+IBaseDevice *attachDefaultDevice(DeviceEvents &events)
 {
-    IDeviceManager* manager = nullptr;
+    IDeviceManager *manager = nullptr;
     CreateDeviceManager(&manager);
     manager->Start(&events, &events);
     const int before = events.events().size();
     ZuSimAttachDevice(ZuSimDefaultHandle(), 0);
     if (!events.waitForCount(before + 1))
         return nullptr;
-    IBaseDevice* device = nullptr;
+    IBaseDevice *device = nullptr;
     GetiOSPrivacyCleanDevice(&device, ZuSimDefaultHandle());
     return device;
 }
 
-QString writeFile(const QString& dir, const QString& name, const QByteArray& text)
+QString writeFile(const QString &dir, const QString &name, const QByteArray &text)
 {
     const QString path = QDir(dir).filePath(name);
     QFile file(path);
@@ -108,7 +108,7 @@ QString writeFile(const QString& dir, const QString& name, const QByteArray& tex
 // QtTest's watchdog thread signals a QWaitCondition that the main thread then
 // destroys; Qt itself is not built for ThreadSanitizer, so it cannot see the
 // join in between. Only these two Qt frames are silenced.
-extern "C" const char* __tsan_default_suppressions()
+extern "C" const char *__tsan_default_suppressions()
 {
     return "race:QWaitCondition::~QWaitCondition\n"
            "race:QTest::qRun\n";

@@ -38,9 +38,9 @@ const char kFixture[] = R"({
 
 enum class Category { Storage, PhotoCaches, Downloaded, CrashLogs, ITunes, Temp, Large, PhotoExport, PhotoCompress };
 
-ICleanCategory* categoryOf(IBaseDevice* device, Category which)
+ICleanCategory *categoryOf(IBaseDevice *device, Category which)
 {
-    ICleanCategory* category = nullptr;
+    ICleanCategory *category = nullptr;
     switch (which) {
     case Category::Storage: device->GetStorageFilesCategory(&category); break;
     case Category::PhotoCaches: device->GetPhotoCachesCategory(&category); break;
@@ -56,18 +56,18 @@ ICleanCategory* categoryOf(IBaseDevice* device, Category which)
 }
 
 // Scans the category and returns copies of the reported items.
-QVector<CleanItem> scan(ICleanCategory* category, RecordingCallback& callback)
+QVector<CleanItem> scan(ICleanCategory *category, RecordingCallback &callback)
 {
     QVector<CleanItem> items;
-    callback.inspect = [&items](const Note& n) {
+    callback.inspect = [&items](const Note &n) {
         if (n.type == ZU_NOTIFY_SCAN_ITEM && n.data)
-            items.append(*static_cast<CleanItem*>(n.data));
+            items.append(*static_cast<CleanItem *>(n.data));
     };
     runJob(category->Scan(&callback), callback);
     return items;
 }
 
-QVector<CleanItem> scan(ICleanCategory* category)
+QVector<CleanItem> scan(ICleanCategory *category)
 {
     RecordingCallback callback;
     return scan(category, callback);
@@ -77,7 +77,8 @@ QVector<CleanItem> scan(ICleanCategory* category)
 
 Q_DECLARE_METATYPE(Category)
 
-class TestCleanCategories : public QObject {
+class TestCleanCategories : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -100,7 +101,7 @@ private slots:
     void scanOfDepartedDeviceFails();
 
 private:
-    IBaseDevice* m_device = nullptr;
+    IBaseDevice *m_device = nullptr;
     QString m_backup;
     QString m_cache;
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -149,7 +150,7 @@ void TestCleanCategories::scanReportsItemsThenEnd()
     QFETCH(Category, which);
     QFETCH(int, value);
     QFETCH(QStringList, names);
-    ICleanCategory* category = categoryOf(m_device, which);
+    ICleanCategory *category = categoryOf(m_device, which);
     QVERIFY(category);
     RecordingCallback callback;
     const QVector<CleanItem> items = scan(category, callback);
@@ -159,17 +160,17 @@ void TestCleanCategories::scanReportsItemsThenEnd()
     QCOMPARE(callback.notes().last().value1, qint64(names.size()));
     QStringList seen;
     QSet<int32_t> ids;
-    for (const CleanItem& item : items) {
+    for (const CleanItem &item : items) {
         QCOMPARE(item.kind, value);
         QVERIFY(item.size > 0);
         ids.insert(item.itemId);
-        const QString name = QFileInfo(QString::fromStdString(
-            which == Category::PhotoExport ? item.key : item.fileName)).fileName();
+        const QString name =
+            QFileInfo(QString::fromStdString(which == Category::PhotoExport ? item.key : item.fileName)).fileName();
         seen.append(name);
     }
     QCOMPARE(seen, names);
     QCOMPARE(ids.size(), names.size());
-    for (const Note& n : callback.notes())
+    for (const Note &n : callback.notes())
         QVERIFY(n.thread != std::this_thread::get_id());
     if (which == Category::PhotoExport) {
         // The tile's thumbnail and image are real files.
@@ -196,7 +197,7 @@ void TestCleanCategories::cleanRemovesEveryItem()
 {
     QFETCH(Category, which);
     QFETCH(qint64, bytes);
-    ICleanCategory* category = categoryOf(m_device, which);
+    ICleanCategory *category = categoryOf(m_device, which);
     const int count = scan(category).size();
     const qint64 freeBefore = ZuSimFreeSpace(ZuSimDefaultHandle());
     RecordingCallback callback;
@@ -205,9 +206,9 @@ void TestCleanCategories::cleanRemovesEveryItem()
     expected.append(ZU_NOTIFY_JOB_DONE);
     QCOMPARE(callback.types(), expected);
     qint64 reported = 0;
-    for (const Note& n : callback.notes())
+    for (const Note &n : callback.notes())
         if (n.type == ZU_NOTIFY_ITEM_DONE)
-            reported += static_cast<qint64>(static_cast<CleanItem*>(n.data)->size);
+            reported += static_cast<qint64>(static_cast<CleanItem *>(n.data)->size);
     QCOMPARE(reported, bytes);
     QCOMPARE(ZuSimFreeSpace(ZuSimDefaultHandle()) - freeBefore, bytes);
     QVERIFY(scan(category).isEmpty());
@@ -215,9 +216,11 @@ void TestCleanCategories::cleanRemovesEveryItem()
 
 void TestCleanCategories::cleanStoppedByCaller()
 {
-    ICleanCategory* category = categoryOf(m_device, Category::Storage);
+    ICleanCategory *category = categoryOf(m_device, Category::Storage);
     RecordingCallback callback;
-    callback.answer = [](const Note&) { return -1; };
+    callback.answer = [](const Note &) {
+        return -1;
+    };
     runJob(category->Clean(&callback), callback);
     QCOMPARE(callback.types(), QVector<int>{ZU_NOTIFY_ITEM_DONE}); // no end after a stop
     QCOMPARE(scan(category).size(), 2);
@@ -236,7 +239,7 @@ void TestCleanCategories::exportWritesFilesAndKeepsItems()
 {
     QFETCH(Category, which);
     QFETCH(QString, folder);
-    ICleanCategory* category = categoryOf(m_device, which);
+    ICleanCategory *category = categoryOf(m_device, which);
     const QVector<CleanItem> items = scan(category);
     QVERIFY(items.size() >= 2);
     const qint64 freeBefore = ZuSimFreeSpace(ZuSimDefaultHandle());
@@ -246,8 +249,9 @@ void TestCleanCategories::exportWritesFilesAndKeepsItems()
     runJob(category->ExportItems(&callback), callback);
     QCOMPARE(callback.types(), (QVector<int>{ZU_NOTIFY_ITEM_DONE, ZU_NOTIFY_ITEM_DONE, ZU_NOTIFY_JOB_DONE}));
     for (int i = 0; i < 2; ++i) {
-        const QString name = QFileInfo(QString::fromStdString(
-            which == Category::PhotoExport ? items[i].key : items[i].fileName)).fileName();
+        const QString name =
+            QFileInfo(QString::fromStdString(which == Category::PhotoExport ? items[i].key : items[i].fileName))
+                .fileName();
         const QString written = QDir(m_backup).filePath("TEST-DEVICE-1/" + folder + "/" + name);
         QVERIFY2(QFileInfo(written).isFile() && QFileInfo(written).size() > 0, qPrintable(written));
     }
@@ -272,36 +276,36 @@ void TestCleanCategories::processBacksUpAndDeletes()
 {
     QFETCH(Category, which);
     QFETCH(QString, folder);
-    ICleanCategory* category = categoryOf(m_device, which);
+    ICleanCategory *category = categoryOf(m_device, which);
     const QVector<CleanItem> items = scan(category);
     const qint64 freeBefore = ZuSimFreeSpace(ZuSimDefaultHandle());
     category->AddItem(&items[0]);
     RecordingCallback callback;
     runJob(category->ProcessItems(&callback), callback);
     QCOMPARE(callback.types(), (QVector<int>{ZU_NOTIFY_ITEM_DONE, ZU_NOTIFY_JOB_DONE}));
-    const QString name = QFileInfo(QString::fromStdString(
-        which == Category::PhotoExport ? items[0].key : items[0].fileName)).fileName();
+    const QString name =
+        QFileInfo(QString::fromStdString(which == Category::PhotoExport ? items[0].key : items[0].fileName)).fileName();
     QVERIFY(QFileInfo(QDir(m_backup).filePath("TEST-DEVICE-1/" + folder + "/" + name)).isFile());
     QCOMPARE(ZuSimFreeSpace(ZuSimDefaultHandle()) - freeBefore, qint64(items[0].size));
     const QVector<CleanItem> after = scan(category);
     QCOMPARE(after.size(), items.size() - 1);
-    for (const CleanItem& item : after)
+    for (const CleanItem &item : after)
         QVERIFY(item.itemId != items[0].itemId);
 }
 
 void TestCleanCategories::compressionBacksUpThenShrinks()
 {
-    ICleanCategory* category = categoryOf(m_device, Category::PhotoCompress);
+    ICleanCategory *category = categoryOf(m_device, Category::PhotoCompress);
     const QVector<CleanItem> items = scan(category);
     QCOMPARE(items.size(), 2);
     const qint64 freeBefore = ZuSimFreeSpace(ZuSimDefaultHandle());
-    for (const CleanItem& item : items)
+    for (const CleanItem &item : items)
         category->AddItem(&item);
     RecordingCallback callback;
     QVector<std::string> done;
-    callback.inspect = [&done](const Note& n) {
+    callback.inspect = [&done](const Note &n) {
         if (n.type == ZU_NOTIFY_ITEM_DONE)
-            done.append(static_cast<CleanItem*>(n.data)->fileName);
+            done.append(static_cast<CleanItem *>(n.data)->fileName);
     };
     runJob(category->ProcessItems(&callback), callback);
     QCOMPARE(callback.types(), (QVector<int>{64, 14, 64, 14, ZU_NOTIFY_JOB_DONE}));
@@ -315,13 +319,13 @@ void TestCleanCategories::compressionBacksUpThenShrinks()
 
 void TestCleanCategories::appScanWritesIcons()
 {
-    IAppManager* apps = nullptr;
+    IAppManager *apps = nullptr;
     QCOMPARE(m_device->GetAppManager(&apps), 0);
     RecordingCallback callback;
     QVector<DeviceAppInfo> seen;
-    callback.inspect = [&seen](const Note& n) {
+    callback.inspect = [&seen](const Note &n) {
         if (n.type == ZU_NOTIFY_SCAN_ITEM)
-            seen.append(*static_cast<DeviceAppInfo*>(n.data));
+            seen.append(*static_cast<DeviceAppInfo *>(n.data));
     };
     runJob(apps->Scan(&callback), callback);
     QCOMPARE(callback.types(), (QVector<int>{13, 13, 13, ZU_NOTIFY_JOB_DONE}));
@@ -340,7 +344,7 @@ void TestCleanCategories::appScanWritesIcons()
 
 void TestCleanCategories::uninstallRemovesApp()
 {
-    IAppManager* apps = nullptr;
+    IAppManager *apps = nullptr;
     m_device->GetAppManager(&apps);
     const qint64 freeBefore = ZuSimFreeSpace(ZuSimDefaultHandle());
     DeviceAppInfo app;
@@ -348,11 +352,11 @@ void TestCleanCategories::uninstallRemovesApp()
     app.name = "WhatsApp";
     RecordingCallback callback;
     DeviceAppInfo removed;
-    callback.inspect = [&removed](const Note& n) {
+    callback.inspect = [&removed](const Note &n) {
         if (n.data)
-            removed = *static_cast<DeviceAppInfo*>(n.data);
+            removed = *static_cast<DeviceAppInfo *>(n.data);
     };
-    IDeviceJob* job = apps->Uninstall(&callback, &app);
+    IDeviceJob *job = apps->Uninstall(&callback, &app);
     app.id = "overwritten"; // the library keeps its own copy
     QCOMPARE(runJob(job, callback), 0);
     QCOMPARE(callback.types(), QVector<int>{ZU_NOTIFY_JOB_DONE});
@@ -366,7 +370,7 @@ void TestCleanCategories::uninstallRemovesApp()
 
 void TestCleanCategories::uninstallUnknownAppFails()
 {
-    IAppManager* apps = nullptr;
+    IAppManager *apps = nullptr;
     m_device->GetAppManager(&apps);
     DeviceAppInfo app;
     app.id = "com.not.installed";

@@ -16,9 +16,9 @@
 
 namespace {
 
-bool allFromOtherThreads(const QVector<Note>& notes)
+bool allFromOtherThreads(const QVector<Note> &notes)
 {
-    for (const Note& n : notes)
+    for (const Note &n : notes)
         if (n.thread == std::this_thread::get_id())
             return false;
     return true;
@@ -34,7 +34,8 @@ QJsonObject shippedFixtureDevice()
 
 } // namespace
 
-class TestDeviceLibrary : public QObject {
+class TestDeviceLibrary : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -94,8 +95,8 @@ void TestDeviceLibrary::cleanup()
 
 void TestDeviceLibrary::arrivalThenRemoval()
 {
-    DeviceEvents& events = *m_events;
-    IDeviceManager* manager = nullptr;
+    DeviceEvents &events = *m_events;
+    IDeviceManager *manager = nullptr;
     QCOMPARE(CreateDeviceManager(&manager), 0);
     QVERIFY(manager);
     manager->Start(&events, &events);
@@ -110,7 +111,7 @@ void TestDeviceLibrary::arrivalThenRemoval()
     QCOMPARE(seen[0].handle, 7);
     QVERIFY(seen[1].connectType != 1);
     QCOMPARE(seen[1].handle, 7);
-    QCOMPARE(seen[0].userValue, static_cast<void*>(&events));
+    QCOMPARE(seen[0].userValue, static_cast<void *>(&events));
     QVERIFY(seen[0].thread != std::this_thread::get_id());
     QVERIFY(seen[1].thread != std::this_thread::get_id());
     QVERIFY(!ZuSimIsAttached(7));
@@ -119,22 +120,22 @@ void TestDeviceLibrary::arrivalThenRemoval()
 void TestDeviceLibrary::arrivalAfterStart()
 {
     ZuSimSetAutoArrival(true);
-    DeviceEvents& events = *m_events;
-    IDeviceManager* manager = nullptr;
+    DeviceEvents &events = *m_events;
+    IDeviceManager *manager = nullptr;
     CreateDeviceManager(&manager);
     manager->Start(&events, nullptr);
     QVERIFY(events.waitForCount(1));
     QCOMPARE(events.events()[0].connectType, 1);
     QCOMPARE(events.events()[0].handle, ZuSimDefaultHandle());
-    IBaseDevice* device = nullptr;
+    IBaseDevice *device = nullptr;
     QCOMPARE(GetiOSPrivacyCleanDevice(&device, ZuSimDefaultHandle()), 0);
     QVERIFY(device);
 }
 
 void TestDeviceLibrary::severalDevicesAnyHandle()
 {
-    DeviceEvents& events = *m_events;
-    IDeviceManager* manager = nullptr;
+    DeviceEvents &events = *m_events;
+    IDeviceManager *manager = nullptr;
     CreateDeviceManager(&manager);
     manager->Start(&events, nullptr);
     ZuSimAttachDevice(-1, 0);
@@ -142,12 +143,12 @@ void TestDeviceLibrary::severalDevicesAnyHandle()
     QVERIFY(events.waitForCount(2));
     QCOMPARE(events.events()[0].handle, -1);
     QCOMPARE(events.events()[1].handle, 5);
-    IBaseDevice* first = nullptr;
-    IBaseDevice* second = nullptr;
+    IBaseDevice *first = nullptr;
+    IBaseDevice *second = nullptr;
     QCOMPARE(GetiOSPrivacyCleanDevice(&first, -1), 0);
     QCOMPARE(GetiOSPrivacyCleanDevice(&second, 5), 0);
     QVERIFY(first && second && first != second);
-    IBaseDevice* unknown = reinterpret_cast<IBaseDevice*>(1);
+    IBaseDevice *unknown = reinterpret_cast<IBaseDevice *>(1);
     QCOMPARE(GetiOSPrivacyCleanDevice(&unknown, 12345), -1);
     QVERIFY(!unknown);
 }
@@ -163,12 +164,12 @@ void TestDeviceLibrary::connectAnswers_data()
 void TestDeviceLibrary::connectAnswers()
 {
     QFETCH(int, answer);
-    DeviceEvents& events = *m_events;
-    IBaseDevice* device = attachDefaultDevice(events);
+    DeviceEvents &events = *m_events;
+    IBaseDevice *device = attachDefaultDevice(events);
     QVERIFY(device);
     ZuSimSetConnectAnswer(ZuSimDefaultHandle(), answer);
     RecordingCallback callback;
-    IDeviceJob* job = device->Connect(&callback);
+    IDeviceJob *job = device->Connect(&callback);
     QVERIFY(job);
     runJob(job, callback);
     QCOMPARE(callback.types(), QVector<int>{answer});
@@ -179,10 +180,10 @@ void TestDeviceLibrary::connectAnswers()
 
 void TestDeviceLibrary::deviceInformation()
 {
-    DeviceEvents& events = *m_events;
-    IBaseDevice* device = attachDefaultDevice(events);
+    DeviceEvents &events = *m_events;
+    IBaseDevice *device = attachDefaultDevice(events);
     QVERIFY(device);
-    DeviceInfo* info = nullptr;
+    DeviceInfo *info = nullptr;
     QCOMPARE(device->GetDeviceInfo(&info), 0);
     QVERIFY(info);
     QCOMPARE(zuText(info->deviceName), std::string("Emma's iPhone"));
@@ -194,7 +195,7 @@ void TestDeviceLibrary::deviceInformation()
     QVERIFY(info->freeSpace > 0 && info->freeSpace < info->totalSpace);
     QCOMPARE(info->freeSpace, ZuSimFreeSpace(ZuSimDefaultHandle()));
     QCOMPARE(info->totalSpace - info->freeSpace, qint64(fixture.value("usedSpace").toDouble()));
-    DeviceInfo* base = nullptr;
+    DeviceInfo *base = nullptr;
     QCOMPARE(device->GetBaseInfo(&base), 0);
     QCOMPARE(zuText(base->productType), std::string("iPhone14,2"));
 }
@@ -204,14 +205,16 @@ void TestDeviceLibrary::longNameReadBounded()
     QString name;
     for (int i = 0; i < 200; ++i)
         name += QStringLiteral("é"); // 400 bytes of UTF-8
-    const QByteArray json = QStringLiteral(
-        "{\"device\":{\"name\":\"%1\",\"productType\":\"iPhone12,1\",\"deviceId\":\"x\","
-        "\"totalSpace\":1000,\"usedSpace\":10}}").arg(name).toUtf8();
+    const QByteArray json =
+        QStringLiteral("{\"device\":{\"name\":\"%1\",\"productType\":\"iPhone12,1\",\"deviceId\":\"x\","
+                       "\"totalSpace\":1000,\"usedSpace\":10}}")
+            .arg(name)
+            .toUtf8();
     QVERIFY(ZuSimLoadFixture(writeFile(m_dir.path(), "long.json", json).toUtf8().constData()));
-    DeviceEvents& events = *m_events;
-    IBaseDevice* device = attachDefaultDevice(events);
+    DeviceEvents &events = *m_events;
+    IBaseDevice *device = attachDefaultDevice(events);
     QVERIFY(device);
-    DeviceInfo* info = nullptr;
+    DeviceInfo *info = nullptr;
     device->GetDeviceInfo(&info);
     const std::string text = zuText(info->deviceName);
     QCOMPARE(int(text.size()), 258); // cut at a character boundary, terminated
@@ -220,8 +223,8 @@ void TestDeviceLibrary::longNameReadBounded()
 
 void TestDeviceLibrary::queries()
 {
-    DeviceEvents& events = *m_events;
-    IBaseDevice* device = attachDefaultDevice(events);
+    DeviceEvents &events = *m_events;
+    IBaseDevice *device = attachDefaultDevice(events);
     QVERIFY(device);
     const int h = ZuSimDefaultHandle();
     QVERIFY(!device->IsLocked());
@@ -252,8 +255,8 @@ void TestDeviceLibrary::backupPassword()
     QFETCH(QString, tried);
     QFETCH(int, answer);
     QFETCH(bool, encryptedAfter);
-    DeviceEvents& events = *m_events;
-    IBaseDevice* device = attachDefaultDevice(events);
+    DeviceEvents &events = *m_events;
+    IBaseDevice *device = attachDefaultDevice(events);
     QVERIFY(device);
     ZuSimSetBackupPassword(ZuSimDefaultHandle(), "pässwort 1");
     QVERIFY(device->IsBackupEncrypted());
@@ -263,10 +266,10 @@ void TestDeviceLibrary::backupPassword()
 
 void TestDeviceLibrary::backupReportsPercentThenEnd()
 {
-    DeviceEvents& events = *m_events;
-    IBaseDevice* device = attachDefaultDevice(events);
+    DeviceEvents &events = *m_events;
+    IBaseDevice *device = attachDefaultDevice(events);
     QVERIFY(device);
-    IDeviceBackup* backup = nullptr;
+    IDeviceBackup *backup = nullptr;
     QCOMPARE(device->GetBackup(&backup), 0);
     RecordingCallback callback;
     QCOMPARE(runJob(backup->Backup(&callback), callback), 0);
@@ -287,13 +290,15 @@ void TestDeviceLibrary::backupReportsPercentThenEnd()
 
 void TestDeviceLibrary::backupStoppedByCaller()
 {
-    DeviceEvents& events = *m_events;
-    IBaseDevice* device = attachDefaultDevice(events);
+    DeviceEvents &events = *m_events;
+    IBaseDevice *device = attachDefaultDevice(events);
     QVERIFY(device);
-    IDeviceBackup* backup = nullptr;
+    IDeviceBackup *backup = nullptr;
     device->GetBackup(&backup);
     RecordingCallback callback;
-    callback.answer = [](const Note& n) { return n.type == 66 && n.value1 >= 10 ? -1 : 0; };
+    callback.answer = [](const Note &n) {
+        return n.type == 66 && n.value1 >= 10 ? -1 : 0;
+    };
     runJob(backup->Backup(&callback), callback);
     QVector<Note> notes = callback.notes();
     QVERIFY(notes.size() >= 2);
@@ -302,7 +307,7 @@ void TestDeviceLibrary::backupStoppedByCaller()
     QCOMPARE(stopped.type, 66);
     QCOMPARE(end.type, 24);
     QCOMPARE(end.value1, qint64(1003));
-    for (const Note& n : notes)
+    for (const Note &n : notes)
         QCOMPARE(n.type, 66);
     QVERIFY(!ZuSimHasBackup(ZuSimDefaultHandle()));
     QCOMPARE(callback.late.load(), 0);
@@ -310,21 +315,21 @@ void TestDeviceLibrary::backupStoppedByCaller()
 
 void TestDeviceLibrary::restoreBringsBackSnapshotAndRestarts()
 {
-    DeviceEvents& events = *m_events;
-    IBaseDevice* device = attachDefaultDevice(events);
+    DeviceEvents &events = *m_events;
+    IBaseDevice *device = attachDefaultDevice(events);
     QVERIFY(device);
     const int h = ZuSimDefaultHandle();
     const qint64 freeBefore = ZuSimFreeSpace(h);
 
     QVERIFY(takeBackup(device));
 
-    IDeviceEraser* eraser = nullptr;
+    IDeviceEraser *eraser = nullptr;
     QCOMPARE(device->GetEraser(&eraser), 0);
     RecordingCallback eraseCallback;
     runJob(eraser->EraseStep2(&eraseCallback), eraseCallback);
     QVERIFY(ZuSimFreeSpace(h) > freeBefore);
 
-    IDeviceRestore* restore = nullptr;
+    IDeviceRestore *restore = nullptr;
     QCOMPARE(device->GetRestore(&restore), 0);
     RecordingCallback callback;
     const int eventsBefore = events.events().size();
@@ -350,14 +355,14 @@ void TestDeviceLibrary::restoreBringsBackSnapshotAndRestarts()
 
 void TestDeviceLibrary::restoreTypeZeroLeavesDeviceEmpty()
 {
-    DeviceEvents& events = *m_events;
-    IBaseDevice* device = attachDefaultDevice(events);
+    DeviceEvents &events = *m_events;
+    IBaseDevice *device = attachDefaultDevice(events);
     QVERIFY(device);
     const int h = ZuSimDefaultHandle();
     QVERIFY(takeBackup(device));
     const qint64 usedBefore = ZuSimUsedSpace(h);
 
-    IDeviceRestore* restore = nullptr;
+    IDeviceRestore *restore = nullptr;
     device->GetRestore(&restore);
     RecordingCallback callback;
     runJob(restore->Restore(0, &callback), callback);
@@ -368,10 +373,10 @@ void TestDeviceLibrary::restoreTypeZeroLeavesDeviceEmpty()
 
 void TestDeviceLibrary::restoreWithoutBackupFails()
 {
-    DeviceEvents& events = *m_events;
-    IBaseDevice* device = attachDefaultDevice(events);
+    DeviceEvents &events = *m_events;
+    IBaseDevice *device = attachDefaultDevice(events);
     QVERIFY(device);
-    IDeviceRestore* restore = nullptr;
+    IDeviceRestore *restore = nullptr;
     device->GetRestore(&restore);
     RecordingCallback callback;
     QVERIFY(runJob(restore->Restore(1, &callback), callback) != 0);
@@ -381,11 +386,11 @@ void TestDeviceLibrary::restoreWithoutBackupFails()
 
 void TestDeviceLibrary::fillReportsBytes()
 {
-    DeviceEvents& events = *m_events;
-    IBaseDevice* device = attachDefaultDevice(events);
+    DeviceEvents &events = *m_events;
+    IBaseDevice *device = attachDefaultDevice(events);
     QVERIFY(device);
     const qint64 freeSpace = ZuSimFreeSpace(ZuSimDefaultHandle());
-    IDataFiller* filler = nullptr;
+    IDataFiller *filler = nullptr;
     QCOMPARE(device->GetDataFiller(&filler), 0);
     RecordingCallback callback;
     QCOMPARE(runJob(filler->Fill(&callback), callback), 0);
@@ -393,7 +398,7 @@ void TestDeviceLibrary::fillReportsBytes()
     QCOMPARE(notes.takeLast().type, 12);
     QVERIFY(notes.size() > 1);
     qint64 done = 0;
-    for (const Note& n : notes) {
+    for (const Note &n : notes) {
         QCOMPARE(n.type, 14);
         QCOMPARE(n.value2, freeSpace);
         QVERIFY(n.value1 > done);
@@ -420,17 +425,17 @@ void TestDeviceLibrary::eraseSteps()
     QFETCH(int, step);
     QFETCH(int, code);
     QFETCH(bool, wipes);
-    DeviceEvents& events = *m_events;
-    IBaseDevice* device = attachDefaultDevice(events);
+    DeviceEvents &events = *m_events;
+    IBaseDevice *device = attachDefaultDevice(events);
     QVERIFY(device);
     const qint64 usedBefore = ZuSimUsedSpace(ZuSimDefaultHandle());
-    IDeviceEraser* eraser = nullptr;
+    IDeviceEraser *eraser = nullptr;
     device->GetEraser(&eraser);
     RecordingCallback callback;
-    IDeviceJob* job = step == 1 ? eraser->EraseStep1(&callback)
-        : step == 2             ? eraser->EraseStep2(&callback)
-        : step == 3             ? eraser->EraseStep3(&callback)
-                                : eraser->EraseStep4(&callback);
+    IDeviceJob *job = step == 1   ? eraser->EraseStep1(&callback)
+                      : step == 2 ? eraser->EraseStep2(&callback)
+                      : step == 3 ? eraser->EraseStep3(&callback)
+                                  : eraser->EraseStep4(&callback);
     QVERIFY(job);
     runJob(job, callback);
     QCOMPARE(callback.types(), QVector<int>{code});
@@ -452,40 +457,40 @@ void TestDeviceLibrary::getterFault_data()
 void TestDeviceLibrary::getterFault()
 {
     QFETCH(int, getter);
-    DeviceEvents& events = *m_events;
-    IBaseDevice* device = attachDefaultDevice(events);
+    DeviceEvents &events = *m_events;
+    IBaseDevice *device = attachDefaultDevice(events);
     QVERIFY(device);
     ZuSimFailGetter(ZuSimDefaultHandle(), getter);
-    void* object = reinterpret_cast<void*>(1);
+    void *object = reinterpret_cast<void *>(1);
     int result = 0;
     switch (getter) {
-    case ZU_SIM_GET_BACKUP: result = device->GetBackup(reinterpret_cast<IDeviceBackup**>(&object)); break;
-    case ZU_SIM_GET_RESTORE: result = device->GetRestore(reinterpret_cast<IDeviceRestore**>(&object)); break;
-    case ZU_SIM_GET_ERASER: result = device->GetEraser(reinterpret_cast<IDeviceEraser**>(&object)); break;
-    case ZU_SIM_GET_FILLER: result = device->GetDataFiller(reinterpret_cast<IDataFiller**>(&object)); break;
-    case ZU_SIM_GET_DEVICE_INFO: result = device->GetDeviceInfo(reinterpret_cast<DeviceInfo**>(&object)); break;
+    case ZU_SIM_GET_BACKUP: result = device->GetBackup(reinterpret_cast<IDeviceBackup **>(&object)); break;
+    case ZU_SIM_GET_RESTORE: result = device->GetRestore(reinterpret_cast<IDeviceRestore **>(&object)); break;
+    case ZU_SIM_GET_ERASER: result = device->GetEraser(reinterpret_cast<IDeviceEraser **>(&object)); break;
+    case ZU_SIM_GET_FILLER: result = device->GetDataFiller(reinterpret_cast<IDataFiller **>(&object)); break;
+    case ZU_SIM_GET_DEVICE_INFO: result = device->GetDeviceInfo(reinterpret_cast<DeviceInfo **>(&object)); break;
     case ZU_SIM_GET_DEVICE:
-        result = GetiOSPrivacyCleanDevice(reinterpret_cast<IBaseDevice**>(&object), ZuSimDefaultHandle());
+        result = GetiOSPrivacyCleanDevice(reinterpret_cast<IBaseDevice **>(&object), ZuSimDefaultHandle());
         break;
     }
     QCOMPARE(result, -1);
     QVERIFY(!object);
     ZuSimClearFaults();
-    IDeviceBackup* backup = nullptr;
+    IDeviceBackup *backup = nullptr;
     QCOMPARE(device->GetBackup(&backup), 0);
 }
 
 void TestDeviceLibrary::jobCreationFault()
 {
-    DeviceEvents& events = *m_events;
-    IBaseDevice* device = attachDefaultDevice(events);
+    DeviceEvents &events = *m_events;
+    IBaseDevice *device = attachDefaultDevice(events);
     QVERIFY(device);
     ZuSimFailJobCreation(ZuSimDefaultHandle(), ZU_SIM_JOB_BACKUP);
-    IDeviceBackup* backup = nullptr;
+    IDeviceBackup *backup = nullptr;
     device->GetBackup(&backup);
     RecordingCallback callback;
     QVERIFY(!backup->Backup(&callback));
-    IDataFiller* filler = nullptr;
+    IDataFiller *filler = nullptr;
     device->GetDataFiller(&filler);
     QVERIFY(filler->Fill(&callback)); // other kinds still get jobs
     QVERIFY(callback.notes().isEmpty());
@@ -510,27 +515,36 @@ void TestDeviceLibrary::failureAtNotification()
     QFETCH(int, n);
     QFETCH(int, code);
     QFETCH(QVector<int>, expected);
-    DeviceEvents& events = *m_events;
-    IBaseDevice* device = attachDefaultDevice(events);
+    DeviceEvents &events = *m_events;
+    IBaseDevice *device = attachDefaultDevice(events);
     QVERIFY(device);
     // The restore needs a snapshot to get as far as its first notification.
-    IDeviceBackup* backup = nullptr;
+    IDeviceBackup *backup = nullptr;
     device->GetBackup(&backup);
     RecordingCallback backupCallback;
     runJob(backup->Backup(&backupCallback), backupCallback);
 
     ZuSimFailAtNotification(ZuSimDefaultHandle(), job, n, code);
     RecordingCallback callback;
-    IDeviceJob* deviceJob = nullptr;
-    IDeviceRestore* restore = nullptr;
-    IDataFiller* filler = nullptr;
-    IDeviceEraser* eraser = nullptr;
+    IDeviceJob *deviceJob = nullptr;
+    IDeviceRestore *restore = nullptr;
+    IDataFiller *filler = nullptr;
+    IDeviceEraser *eraser = nullptr;
     switch (job) {
     case ZU_SIM_JOB_BACKUP: deviceJob = backup->Backup(&callback); break;
-    case ZU_SIM_JOB_RESTORE: device->GetRestore(&restore); deviceJob = restore->Restore(1, &callback); break;
-    case ZU_SIM_JOB_FILL: device->GetDataFiller(&filler); deviceJob = filler->Fill(&callback); break;
+    case ZU_SIM_JOB_RESTORE:
+        device->GetRestore(&restore);
+        deviceJob = restore->Restore(1, &callback);
+        break;
+    case ZU_SIM_JOB_FILL:
+        device->GetDataFiller(&filler);
+        deviceJob = filler->Fill(&callback);
+        break;
     case ZU_SIM_JOB_CONNECT: deviceJob = device->Connect(&callback); break;
-    case ZU_SIM_JOB_ERASE_STEP: device->GetEraser(&eraser); deviceJob = eraser->EraseStep1(&callback); break;
+    case ZU_SIM_JOB_ERASE_STEP:
+        device->GetEraser(&eraser);
+        deviceJob = eraser->EraseStep1(&callback);
+        break;
     }
     QVERIFY(deviceJob);
     QVERIFY(runJob(deviceJob, callback) != 0);
@@ -542,12 +556,12 @@ void TestDeviceLibrary::failureAtNotification()
 
 void TestDeviceLibrary::deviceLeavesDuringJob()
 {
-    DeviceEvents& events = *m_events;
-    IBaseDevice* device = attachDefaultDevice(events);
+    DeviceEvents &events = *m_events;
+    IBaseDevice *device = attachDefaultDevice(events);
     QVERIFY(device);
     const int h = ZuSimDefaultHandle();
     ZuSimLeaveDuringJob(h, ZU_SIM_JOB_BACKUP, 4);
-    IDeviceBackup* backup = nullptr;
+    IDeviceBackup *backup = nullptr;
     device->GetBackup(&backup);
     RecordingCallback callback;
     const int before = events.events().size();
@@ -567,14 +581,14 @@ void TestDeviceLibrary::deviceLeavesDuringJob()
 
 void TestDeviceLibrary::deviceNeverReturnsAfterRestart()
 {
-    DeviceEvents& events = *m_events;
-    IBaseDevice* device = attachDefaultDevice(events);
+    DeviceEvents &events = *m_events;
+    IBaseDevice *device = attachDefaultDevice(events);
     QVERIFY(device);
     const int h = ZuSimDefaultHandle();
     QVERIFY(takeBackup(device));
 
     ZuSimSetNoReturnAfterRestart(h, true);
-    IDeviceRestore* restore = nullptr;
+    IDeviceRestore *restore = nullptr;
     device->GetRestore(&restore);
     RecordingCallback callback;
     const int before = events.events().size();
@@ -604,16 +618,20 @@ void TestDeviceLibrary::malformedFixtureRefused_data()
                                << QString("device.totalSpace");
     QTest::newRow("unknown kind") << QByteArray(
         "{\"device\":{\"name\":\"n\",\"productType\":\"a\",\"deviceId\":\"b\",\"totalSpace\":10,\"usedSpace\":1},"
-        "\"content\":{\"music\":[]}}") << QString("content.music");
+        "\"content\":{\"music\":[]}}")
+                                  << QString("content.music");
     QTest::newRow("record not object") << QByteArray(
         "{\"device\":{\"name\":\"n\",\"productType\":\"a\",\"deviceId\":\"b\",\"totalSpace\":10,\"usedSpace\":1},"
-        "\"content\":{\"photos\":[{\"size\":1},3]}}") << QString("content.photos[1]");
+        "\"content\":{\"photos\":[{\"size\":1},3]}}")
+                                       << QString("content.photos[1]");
     QTest::newRow("bad messages") << QByteArray(
         "{\"device\":{\"name\":\"n\",\"productType\":\"a\",\"deviceId\":\"b\",\"totalSpace\":10,\"usedSpace\":1},"
-        "\"content\":{\"messages\":[{\"messages\":{}}]}}") << QString("content.messages[0].messages");
+        "\"content\":{\"messages\":[{\"messages\":{}}]}}")
+                                  << QString("content.messages[0].messages");
     QTest::newRow("negative size") << QByteArray(
         "{\"device\":{\"name\":\"n\",\"productType\":\"a\",\"deviceId\":\"b\",\"totalSpace\":10,\"usedSpace\":1},"
-        "\"content\":{\"largeFiles\":[{\"size\":-5}]}}") << QString("negative");
+        "\"content\":{\"largeFiles\":[{\"size\":-5}]}}")
+                                   << QString("negative");
 }
 
 void TestDeviceLibrary::malformedFixtureRefused()
@@ -638,32 +656,32 @@ void TestDeviceLibrary::missingFixtureGivesNoDevice()
     qunsetenv("ZUDRIVER_FIXTURE");
     QVERIFY(QString::fromUtf8(ZuSimLastError()).contains("absent.json"));
     ZuSimSetAutoArrival(true);
-    DeviceEvents& events = *m_events;
-    IDeviceManager* manager = nullptr;
+    DeviceEvents &events = *m_events;
+    IDeviceManager *manager = nullptr;
     CreateDeviceManager(&manager);
     manager->Start(&events, nullptr);
     QCOMPARE(ZuSimPendingEvents(), 0);
     QVERIFY(!ZuSimAttachDevice(99, 0));
-    IBaseDevice* device = reinterpret_cast<IBaseDevice*>(1);
+    IBaseDevice *device = reinterpret_cast<IBaseDevice *>(1);
     QCOMPARE(GetiOSPrivacyCleanDevice(&device, 99), -1);
     QVERIFY(!device);
 }
 
 void TestDeviceLibrary::shippedFixtureHoldsEveryKind()
 {
-    DeviceEvents& events = *m_events;
+    DeviceEvents &events = *m_events;
     QVERIFY(attachDefaultDevice(events));
     const int h = ZuSimDefaultHandle();
-    const char* const kinds[] = {"storageFiles", "photoCaches", "downloadedTemp", "crashLogs",
-                                 "iTunesCaches", "tempFiles", "largeFiles", "photos", "apps",
-                                 "contacts", "messages", "calls", "notes", "safariHistory",
-                                 "safariCookies", "safariCache", "calendar", "bookmarks",
-                                 "voiceMemos", "whatsapp", "viber", "kik", "wechat"};
-    for (const char* kind : kinds)
+    const char *const kinds[] = {"storageFiles", "photoCaches", "downloadedTemp", "crashLogs",     "iTunesCaches",
+                                 "tempFiles",    "largeFiles",  "photos",         "apps",          "contacts",
+                                 "messages",     "calls",       "notes",          "safariHistory", "safariCookies",
+                                 "safariCache",  "calendar",    "bookmarks",      "voiceMemos",    "whatsapp",
+                                 "viber",        "kik",         "wechat"};
+    for (const char *kind : kinds)
         QVERIFY2(ZuSimRecordCount(h, kind, true) > 0, kind);
     // Deleted traces among the live records of the kinds the erase flows look at.
-    for (const char* kind : {"contacts", "calls", "notes", "safariHistory", "photos", "calendar",
-                             "bookmarks", "voiceMemos"})
+    for (const char *kind :
+         {"contacts", "calls", "notes", "safariHistory", "photos", "calendar", "bookmarks", "voiceMemos"})
         QVERIFY2(ZuSimRecordCount(h, kind, true) > ZuSimRecordCount(h, kind, false), kind);
 }
 
@@ -676,7 +694,7 @@ void TestDeviceLibrary::generatedFixtureLoads()
     QVERIFY(generator.waitForFinished(60000));
     QCOMPARE(generator.exitCode(), 0);
     QVERIFY2(ZuSimLoadFixture(out.toUtf8().constData()), ZuSimLastError());
-    DeviceEvents& events = *m_events;
+    DeviceEvents &events = *m_events;
     QVERIFY(attachDefaultDevice(events));
     QCOMPARE(ZuSimRecordCount(ZuSimDefaultHandle(), "calls", true), 333);
     QVERIFY(ZuSimFreeSpace(ZuSimDefaultHandle()) > 0);

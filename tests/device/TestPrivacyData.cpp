@@ -16,118 +16,139 @@
 
 namespace {
 
-
-
-template <typename Database>
-void load(Database* database)
+template<typename Database> void load(Database *database)
 {
     RecordingCallback callback;
     runJob(database->Load(&callback), callback);
 }
 
 // Runs an erase job and returns its notifications.
-QVector<Note> erase(IDeviceJob* job)
+QVector<Note> erase(IDeviceJob *job)
 {
     RecordingCallback callback;
     runJob(job, callback);
     return callback.notes();
 }
 
-bool isFile(const std::string& path)
+bool isFile(const std::string &path)
 {
     return !path.empty() && QFileInfo(QString::fromStdString(path)).isFile();
 }
 
 // One kind's database seen the same way for every kind: load, count the
 // top-level records, the first record's handle, and the erases it offers.
-struct KindAccess {
+struct KindAccess
+{
     std::function<void()> load;
     std::function<int()> count;
     std::function<ZuHandle()> first;
-    std::function<IDeviceJob*(ZuHandleList, CCallBack*)> eraseItems;
-    std::function<IDeviceJob*(CCallBack*)> eraseDeleted;
+    std::function<IDeviceJob *(ZuHandleList, CCallBack *)> eraseItems;
+    std::function<IDeviceJob *(CCallBack *)> eraseDeleted;
 };
 
-template <typename Db, typename = void>
-struct HasEraseItems : std::false_type {};
-template <typename Db>
-struct HasEraseItems<Db, std::void_t<decltype(std::declval<Db*>()->EraseItems(ZuHandleList(), nullptr))>>
-    : std::true_type {};
-template <typename Db, typename = void>
-struct HasEraseDeleted : std::false_type {};
-template <typename Db>
-struct HasEraseDeleted<Db, std::void_t<decltype(std::declval<Db*>()->EraseDeleted(nullptr))>>
-    : std::true_type {};
+template<typename Db, typename = void> struct HasEraseItems : std::false_type
+{
+};
+template<typename Db>
+struct HasEraseItems<Db, std::void_t<decltype(std::declval<Db *>()->EraseItems(ZuHandleList(), nullptr))>>
+    : std::true_type
+{
+};
+template<typename Db, typename = void> struct HasEraseDeleted : std::false_type
+{
+};
+template<typename Db>
+struct HasEraseDeleted<Db, std::void_t<decltype(std::declval<Db *>()->EraseDeleted(nullptr))>> : std::true_type
+{
+};
 
-template <typename Db>
-KindAccess accessOf(Db* db, std::function<int()> count, std::function<ZuHandle()> first)
+template<typename Db> KindAccess accessOf(Db *db, std::function<int()> count, std::function<ZuHandle()> first)
 {
     KindAccess a;
-    a.load = [db] { load(db); };
+    a.load = [db] {
+        load(db);
+    };
     a.count = std::move(count);
     a.first = std::move(first);
     if constexpr (HasEraseItems<Db>::value)
-        a.eraseItems = [db](ZuHandleList ids, CCallBack* cb) { return db->EraseItems(ids, cb); };
+        a.eraseItems = [db](ZuHandleList ids, CCallBack *cb) {
+            return db->EraseItems(ids, cb);
+        };
     if constexpr (HasEraseDeleted<Db>::value)
-        a.eraseDeleted = [db](CCallBack* cb) { return db->EraseDeleted(cb); };
+        a.eraseDeleted = [db](CCallBack *cb) {
+            return db->EraseDeleted(cb);
+        };
     return a;
 }
 
-template <typename Db>
-KindAccess listAccess(Db* db)
+template<typename Db> KindAccess listAccess(Db *db)
 {
-    return accessOf(db, [db] { return db->GetCount(); }, [db] { return db->GetItem(0)->handle; });
+    return accessOf(
+        db, [db] { return db->GetCount(); }, [db] { return db->GetItem(0)->handle; });
 }
 
-template <typename Db>
-KindAccess chatAccess(Db* db)
+template<typename Db> KindAccess chatAccess(Db *db)
 {
-    return accessOf(db, [db] { return db->GetSessionCount(); },
-                    [db] { return db->GetSession(0)->GetHandle(); });
+    return accessOf(
+        db, [db] { return db->GetSessionCount(); }, [db] { return db->GetSession(0)->GetHandle(); });
 }
 
-template <typename Db>
-Db* database(IPrivacyDataManager* privacy, int (IPrivacyDataManager::*getter)(Db**))
+template<typename Db> Db *database(IPrivacyDataManager *privacy, int (IPrivacyDataManager::*getter)(Db **))
 {
-    Db* db = nullptr;
+    Db *db = nullptr;
     (privacy->*getter)(&db);
     return db;
 }
 
-KindAccess access(IPrivacyDataManager* p, const QString& kind)
+KindAccess access(IPrivacyDataManager *p, const QString &kind)
 {
     using M = IPrivacyDataManager;
     if (kind == "messages") {
-        ISmsDatabase* db = database(p, &M::GetSmsDatabase);
-        return accessOf(db, [db] { return db->GetConversationCount(); },
-                        [db] { return db->GetConversation(0)->GetHandle(); });
+        ISmsDatabase *db = database(p, &M::GetSmsDatabase);
+        return accessOf(
+            db, [db] { return db->GetConversationCount(); }, [db] { return db->GetConversation(0)->GetHandle(); });
     }
     if (kind == "photos") {
-        IPhotoDatabase* db = database(p, &M::GetPhotoDatabase);
-        return accessOf(db, [db] { return db->GetCount(); }, [db] {
-            PhotoItem* item = nullptr;
-            db->GetItem(&item, 0);
-            return item->handle;
-        });
+        IPhotoDatabase *db = database(p, &M::GetPhotoDatabase);
+        return accessOf(
+            db, [db] { return db->GetCount(); },
+            [db] {
+                PhotoItem *item = nullptr;
+                db->GetItem(&item, 0);
+                return item->handle;
+            });
     }
-    if (kind == "contacts") return listAccess(database(p, &M::GetContactDatabase));
-    if (kind == "calls") return listAccess(database(p, &M::GetCallLogDatabase));
-    if (kind == "notes") return listAccess(database(p, &M::GetNoteDatabase));
-    if (kind == "safariHistory") return listAccess(database(p, &M::GetSafariHistoryDatabase));
-    if (kind == "safariCookies") return listAccess(database(p, &M::GetSafariCookieDatabase));
-    if (kind == "safariCache") return listAccess(database(p, &M::GetSafariCacheDatabase));
-    if (kind == "calendar") return listAccess(database(p, &M::GetCalendarDatabase));
-    if (kind == "bookmarks") return listAccess(database(p, &M::GetBookmarkDatabase));
-    if (kind == "voiceMemos") return listAccess(database(p, &M::GetVoiceMemoDatabase));
-    if (kind == "whatsapp") return chatAccess(database(p, &M::GetWhatsAppDatabase));
-    if (kind == "viber") return chatAccess(database(p, &M::GetViberDatabase));
-    if (kind == "kik") return chatAccess(database(p, &M::GetKikDatabase));
+    if (kind == "contacts")
+        return listAccess(database(p, &M::GetContactDatabase));
+    if (kind == "calls")
+        return listAccess(database(p, &M::GetCallLogDatabase));
+    if (kind == "notes")
+        return listAccess(database(p, &M::GetNoteDatabase));
+    if (kind == "safariHistory")
+        return listAccess(database(p, &M::GetSafariHistoryDatabase));
+    if (kind == "safariCookies")
+        return listAccess(database(p, &M::GetSafariCookieDatabase));
+    if (kind == "safariCache")
+        return listAccess(database(p, &M::GetSafariCacheDatabase));
+    if (kind == "calendar")
+        return listAccess(database(p, &M::GetCalendarDatabase));
+    if (kind == "bookmarks")
+        return listAccess(database(p, &M::GetBookmarkDatabase));
+    if (kind == "voiceMemos")
+        return listAccess(database(p, &M::GetVoiceMemoDatabase));
+    if (kind == "whatsapp")
+        return chatAccess(database(p, &M::GetWhatsAppDatabase));
+    if (kind == "viber")
+        return chatAccess(database(p, &M::GetViberDatabase));
+    if (kind == "kik")
+        return chatAccess(database(p, &M::GetKikDatabase));
     return KindAccess();
 }
 
 } // namespace
 
-class TestPrivacyData : public QObject {
+class TestPrivacyData : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -155,10 +176,10 @@ private slots:
     void faults();
 
 private:
-    int count(const char* kind, bool withDeleted) { return ZuSimRecordCount(ZuSimDefaultHandle(), kind, withDeleted); }
+    int count(const char *kind, bool withDeleted) { return ZuSimRecordCount(ZuSimDefaultHandle(), kind, withDeleted); }
 
-    IBaseDevice* m_device = nullptr;
-    IPrivacyDataManager* m_privacy = nullptr;
+    IBaseDevice *m_device = nullptr;
+    IPrivacyDataManager *m_privacy = nullptr;
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<DeviceEvents> m_events;
 };
@@ -183,25 +204,25 @@ void TestPrivacyData::cleanup()
 
 void TestPrivacyData::messagesLoad()
 {
-    ISmsDatabase* sms = nullptr;
+    ISmsDatabase *sms = nullptr;
     QCOMPARE(m_privacy->GetSmsDatabase(&sms), 0);
     QCOMPARE(sms->GetConversationCount(), 0); // nothing before the first load
     load(sms);
     QCOMPARE(sms->GetConversationCount(), 2);
     QVERIFY(!sms->GetConversation(2));
     QVERIFY(!sms->GetConversation(-1));
-    ISmsConversation* first = sms->GetConversation(0);
+    ISmsConversation *first = sms->GetConversation(0);
     std::string text;
     QCOMPARE(*first->GetAddresses(&text), std::string("+491511234 5678"));
     QCOMPARE(first->GetMessageCount(), 3);
-    ISmsMessage* hello = first->GetMessage(0);
+    ISmsMessage *hello = first->GetMessage(0);
     QCOMPARE(QString::fromStdString(*hello->GetText(&text)), QStringLiteral("Hallo 👋"));
     QCOMPARE(hello->GetTime(), 700000000u);
     QCOMPARE(hello->IsOutgoing(), 0);
-    ISmsMessage* picture = first->GetMessage(1);
+    ISmsMessage *picture = first->GetMessage(1);
     QVERIFY(picture->IsOutgoing() != 0);
     QCOMPARE(int(picture->GetAttachments()->size()), 1);
-    const SmsAttachmentItem* attachment = picture->GetAttachments()->at(0);
+    const SmsAttachmentItem *attachment = picture->GetAttachments()->at(0);
     QCOMPARE(attachment->text, std::string("image/jpeg"));
     QCOMPARE(attachment->files.at(0)->transferName, std::string("IMG_1.JPG"));
     QVERIFY(isFile(attachment->files.at(0)->path));
@@ -215,22 +236,22 @@ void TestPrivacyData::messagesLoad()
 
 void TestPrivacyData::contactsAndCallsLoad()
 {
-    IContactDatabase* contacts = nullptr;
+    IContactDatabase *contacts = nullptr;
     m_privacy->GetContactDatabase(&contacts);
     load(contacts);
     QCOMPARE(contacts->GetCount(), 3);
-    const ContactItem* zoe = contacts->GetItem(0);
+    const ContactItem *zoe = contacts->GetItem(0);
     QCOMPARE(QString::fromStdString(zoe->firstName), QStringLiteral("Zoë"));
     QCOMPARE(QString::fromStdString(zoe->lastName), QStringLiteral("Müller"));
     QCOMPARE(int(zoe->phones.size()), 2);
     QCOMPARE(zoe->phones[1]->number, std::string("030-555 01"));
-    const ContactItem* business = contacts->GetItem(1);
+    const ContactItem *business = contacts->GetItem(1);
     QVERIFY(business->firstName.empty() && business->lastName.empty());
     QCOMPARE(business->organization, std::string("Pizza Roma"));
     QVERIFY(contacts->GetItem(2)->phones.empty());
     QCOMPARE(contacts->GetItem(2)->deleted, 1);
 
-    ICallLogDatabase* calls = nullptr;
+    ICallLogDatabase *calls = nullptr;
     m_privacy->GetCallLogDatabase(&calls);
     load(calls);
     QCOMPARE(calls->GetCount(), 2);
@@ -242,11 +263,11 @@ void TestPrivacyData::contactsAndCallsLoad()
 
 void TestPrivacyData::notesLoadWithAttachments()
 {
-    INoteDatabase* notes = nullptr;
+    INoteDatabase *notes = nullptr;
     m_privacy->GetNoteDatabase(&notes);
     load(notes);
     QCOMPARE(notes->GetCount(), 2);
-    const NoteItem* note = notes->GetItem(0);
+    const NoteItem *note = notes->GetItem(0);
     QVERIFY(QString::fromStdString(note->content).contains(QChar(0xFFFC)));
     QCOMPARE(int(note->attachments.size()), 1);
     QVERIFY(isFile(note->attachments[0]->path));
@@ -258,21 +279,21 @@ void TestPrivacyData::notesLoadWithAttachments()
 
 void TestPrivacyData::safariLoads()
 {
-    ISafariHistoryDatabase* history = nullptr;
+    ISafariHistoryDatabase *history = nullptr;
     m_privacy->GetSafariHistoryDatabase(&history);
     load(history);
     QCOMPARE(history->GetCount(), 2);
     QVERIFY(history->GetItem(0)->title.empty());
     QCOMPARE(history->GetItem(1)->deleted, 1);
 
-    ISafariCookieDatabase* cookies = nullptr;
+    ISafariCookieDatabase *cookies = nullptr;
     m_privacy->GetSafariCookieDatabase(&cookies);
     load(cookies);
     QCOMPARE(cookies->GetCount(), 1);
     QCOMPARE(cookies->GetItem(0)->created, 1000.9);
     QCOMPARE(cookies->GetItem(0)->name, std::string("NID"));
 
-    ISafariCacheDatabase* cache = nullptr;
+    ISafariCacheDatabase *cache = nullptr;
     m_privacy->GetSafariCacheDatabase(&cache);
     load(cache);
     QCOMPARE(cache->GetCount(), 1);
@@ -282,11 +303,11 @@ void TestPrivacyData::safariLoads()
 
 void TestPrivacyData::photosLoadWithThumbnails()
 {
-    IPhotoDatabase* photos = nullptr;
+    IPhotoDatabase *photos = nullptr;
     m_privacy->GetPhotoDatabase(&photos);
     load(photos);
     QCOMPARE(photos->GetCount(), 3);
-    PhotoItem* item = nullptr;
+    PhotoItem *item = nullptr;
     QCOMPARE(photos->GetItem(&item, 1), 0);
     QCOMPARE(item->mediaKind, 1);
     QCOMPARE(item->name, std::string("/DCIM/100APPLE/IMG_0002.MOV"));
@@ -300,20 +321,20 @@ void TestPrivacyData::photosLoadWithThumbnails()
 
 void TestPrivacyData::calendarBookmarksVoiceMemosLoad()
 {
-    ICalendarDatabase* calendar = nullptr;
+    ICalendarDatabase *calendar = nullptr;
     m_privacy->GetCalendarDatabase(&calendar);
     load(calendar);
     QCOMPARE(calendar->GetCount(), 2);
     QCOMPARE(calendar->GetItem(0)->startTime, int64_t(0));
     QCOMPARE(calendar->GetItem(1)->endTime, int64_t(700003600));
 
-    IBookmarkDatabase* bookmarks = nullptr;
+    IBookmarkDatabase *bookmarks = nullptr;
     m_privacy->GetBookmarkDatabase(&bookmarks);
     load(bookmarks);
     QCOMPARE(bookmarks->GetCount(), 2);
     QCOMPARE(bookmarks->GetItem(0)->title, std::string("Apple"));
 
-    IVoiceMemoDatabase* memos = nullptr;
+    IVoiceMemoDatabase *memos = nullptr;
     m_privacy->GetVoiceMemoDatabase(&memos);
     load(memos);
     QCOMPARE(memos->GetCount(), 2);
@@ -325,16 +346,16 @@ void TestPrivacyData::calendarBookmarksVoiceMemosLoad()
 
 void TestPrivacyData::chatAppsLoad()
 {
-    IWhatsAppDatabase* whatsapp = nullptr;
+    IWhatsAppDatabase *whatsapp = nullptr;
     m_privacy->GetWhatsAppDatabase(&whatsapp);
     load(whatsapp);
     QCOMPARE(whatsapp->GetSessionCount(), 1);
-    IWhatsAppSession* family = whatsapp->GetSession(0);
+    IWhatsAppSession *family = whatsapp->GetSession(0);
     QCOMPARE(QString::fromStdString(family->GetInfo()->name), QStringLiteral("Family 👨‍👩‍👧"));
     QCOMPARE(family->GetMessageCount(), 3);
     QCOMPARE(family->GetMessage(0)->timeText, std::string("700000000"));
     QCOMPARE(family->GetMessage(0)->outgoing, 1);
-    const WhatsAppMessageItem* media = family->GetMessage(1);
+    const WhatsAppMessageItem *media = family->GetMessage(1);
     QVERIFY(media->text.empty());
     QVERIFY(media->attachment);
     QCOMPARE(media->attachment->kind, 1);
@@ -343,7 +364,7 @@ void TestPrivacyData::chatAppsLoad()
     QCOMPARE(int(whatsapp->GetAttachments()->size()), 1);
     QCOMPARE(family->GetMessage(2)->deleted, 1);
 
-    IViberDatabase* viber = nullptr;
+    IViberDatabase *viber = nullptr;
     m_privacy->GetViberDatabase(&viber);
     load(viber);
     QCOMPARE(viber->GetSessionCount(), 1);
@@ -351,11 +372,11 @@ void TestPrivacyData::chatAppsLoad()
     QCOMPARE(viber->GetSession(0)->GetInfo()->fallbackName, std::string("+380501234567"));
     QCOMPARE(QString::fromStdString(viber->GetSession(0)->GetMessage(0)->text), QStringLiteral("Привіт"));
 
-    IKikDatabase* kik = nullptr;
+    IKikDatabase *kik = nullptr;
     m_privacy->GetKikDatabase(&kik);
     load(kik);
     QCOMPARE(kik->GetSessionCount(), 1);
-    IKikSession* zoe = kik->GetSession(0);
+    IKikSession *zoe = kik->GetSession(0);
     QCOMPARE(zoe->GetMessageCount(), 3);
     QVERIFY(!zoe->GetMessage(0)->attachment);
     QCOMPARE(zoe->GetMessage(1)->attachment->source, std::string("Gallery"));
@@ -365,23 +386,23 @@ void TestPrivacyData::chatAppsLoad()
 
 void TestPrivacyData::weChatAccountsAndMessageTypes()
 {
-    IWeChatDatabase* wechat = nullptr;
+    IWeChatDatabase *wechat = nullptr;
     m_privacy->GetWeChatDatabase(&wechat);
     load(wechat);
     QCOMPARE(wechat->GetAccountCount(), 2);
-    IWeChatAccount* account = wechat->GetAccount(0);
+    IWeChatAccount *account = wechat->GetAccount(0);
     std::string name;
     QCOMPARE(QString::fromStdString(*account->GetName(&name)), QStringLiteral("Emma"));
     QCOMPARE(wechat->FindAccount(account->GetHandle()), account);
     QVERIFY(!wechat->FindAccount(account->GetHandle() & 0xffffffffu));
     load(account);
     QCOMPARE(account->GetSessionCount(), 1);
-    IWeChatSession* session = account->GetSession(0);
+    IWeChatSession *session = account->GetSession(0);
     QCOMPARE(QString::fromStdString(session->GetInfo()->nickName), QStringLiteral("王芳"));
     QCOMPARE(session->GetMessageCount(), 10);
     QVector<int> types;
     for (int i = 0; i < session->GetMessageCount(); ++i) {
-        const WeChatMessageItem* message = session->GetMessage(i);
+        const WeChatMessageItem *message = session->GetMessage(i);
         types.append(message->type);
         const bool media = message->type == 3 || message->type == 34 || message->type == 43;
         QCOMPARE(isFile(message->mediaPath), media);
@@ -400,13 +421,13 @@ void TestPrivacyData::weChatAccountsAndMessageTypes()
 void TestPrivacyData::loadsReadBackupSnapshot()
 {
     QVERIFY(takeBackup(m_device));
-    IDeviceEraser* eraser = nullptr;
+    IDeviceEraser *eraser = nullptr;
     m_device->GetEraser(&eraser);
     RecordingCallback eraseCallback;
     runJob(eraser->EraseStep2(&eraseCallback), eraseCallback);
     QCOMPARE(count("calls", true), 0);
 
-    ICallLogDatabase* calls = nullptr;
+    ICallLogDatabase *calls = nullptr;
     m_privacy->GetCallLogDatabase(&calls);
     load(calls);
     QCOMPARE(calls->GetCount(), 2); // read from the backup
@@ -474,7 +495,7 @@ void TestPrivacyData::eraseDeletedKeepsLiveRecords()
     const KindAccess db = access(m_privacy, kind);
     QVERIFY(db.eraseDeleted);
     RecordingCallback callback;
-    IDeviceJob* job = db.eraseDeleted(&callback);
+    IDeviceJob *job = db.eraseDeleted(&callback);
     QVERIFY(job);
     const int live = count(k.constData(), false);
     runJob(job, callback);
@@ -486,7 +507,7 @@ void TestPrivacyData::eraseDeletedKeepsLiveRecords()
 
 void TestPrivacyData::eraseAttachmentsKeepsMessages()
 {
-    ISmsDatabase* sms = nullptr;
+    ISmsDatabase *sms = nullptr;
     m_privacy->GetSmsDatabase(&sms);
     load(sms);
     const ZuHandle attachment = sms->GetAttachments()->at(0)->handle;
@@ -497,7 +518,7 @@ void TestPrivacyData::eraseAttachmentsKeepsMessages()
     QCOMPARE(sms->GetConversation(0)->GetMessageCount(), 3);
     QCOMPARE(ZuSimFreeSpace(ZuSimDefaultHandle()) - freeBefore, qint64(2000000));
 
-    IKikDatabase* kik = nullptr;
+    IKikDatabase *kik = nullptr;
     m_privacy->GetKikDatabase(&kik);
     load(kik);
     RecordingCallback callback;
@@ -512,7 +533,7 @@ void TestPrivacyData::eraseAttachmentsKeepsMessages()
 void TestPrivacyData::eraseReachesBackupSnapshot()
 {
     QVERIFY(takeBackup(m_device));
-    ICallLogDatabase* calls = nullptr;
+    ICallLogDatabase *calls = nullptr;
     m_privacy->GetCallLogDatabase(&calls);
     load(calls);
     const ZuHandle first = calls->GetItem(0)->handle;
@@ -522,7 +543,7 @@ void TestPrivacyData::eraseReachesBackupSnapshot()
     QVERIFY(calls->GetItem(0)->handle != first);
 
     // The restore puts the edited snapshot back: the call stays gone.
-    IDeviceRestore* restore = nullptr;
+    IDeviceRestore *restore = nullptr;
     m_device->GetRestore(&restore);
     RecordingCallback restoreCallback;
     runJob(restore->Restore(1, &restoreCallback), restoreCallback);
@@ -531,11 +552,11 @@ void TestPrivacyData::eraseReachesBackupSnapshot()
 
 void TestPrivacyData::weChatEraseStaysInItsAccount()
 {
-    IWeChatDatabase* wechat = nullptr;
+    IWeChatDatabase *wechat = nullptr;
     m_privacy->GetWeChatDatabase(&wechat);
     load(wechat);
-    IWeChatAccount* first = wechat->GetAccount(0);
-    IWeChatAccount* second = wechat->GetAccount(1);
+    IWeChatAccount *first = wechat->GetAccount(0);
+    IWeChatAccount *second = wechat->GetAccount(1);
     load(first);
     load(second);
     const ZuHandle session = first->GetSession(0)->GetHandle();
@@ -558,7 +579,7 @@ void TestPrivacyData::weChatEraseStaysInItsAccount()
 
 void TestPrivacyData::unknownOrTruncatedHandlesEraseNothing()
 {
-    ICallLogDatabase* calls = nullptr;
+    ICallLogDatabase *calls = nullptr;
     m_privacy->GetCallLogDatabase(&calls);
     load(calls);
     const ZuHandle first = calls->GetItem(0)->handle;
@@ -572,19 +593,19 @@ void TestPrivacyData::unknownOrTruncatedHandlesEraseNothing()
 void TestPrivacyData::chatEraseShrinksAppData()
 {
     auto whatsAppData = [this] {
-        IAppManager* apps = nullptr;
+        IAppManager *apps = nullptr;
         m_device->GetAppManager(&apps);
         RecordingCallback callback;
         int64_t data = -1;
-        callback.inspect = [&data](const Note& n) {
+        callback.inspect = [&data](const Note &n) {
             if (n.type == ZU_NOTIFY_SCAN_ITEM)
-                data = static_cast<DeviceAppInfo*>(n.data)->dataSize;
+                data = static_cast<DeviceAppInfo *>(n.data)->dataSize;
         };
         runJob(apps->Scan(&callback), callback);
         return data;
     };
     QCOMPARE(whatsAppData(), int64_t(10000000));
-    IWhatsAppDatabase* whatsapp = nullptr;
+    IWhatsAppDatabase *whatsapp = nullptr;
     m_privacy->GetWhatsAppDatabase(&whatsapp);
     load(whatsapp);
     RecordingCallback callback;
@@ -597,13 +618,13 @@ void TestPrivacyData::faults()
 {
     const int h = ZuSimDefaultHandle();
     ZuSimFailGetter(h, ZU_SIM_GET_DATABASE);
-    ISmsDatabase* sms = reinterpret_cast<ISmsDatabase*>(1);
+    ISmsDatabase *sms = reinterpret_cast<ISmsDatabase *>(1);
     QCOMPARE(m_privacy->GetSmsDatabase(&sms), -1);
     QVERIFY(!sms);
     ZuSimClearFaults();
 
     ZuSimFailGetter(h, ZU_SIM_GET_PRIVACY_MANAGER);
-    IPrivacyDataManager* privacy = reinterpret_cast<IPrivacyDataManager*>(1);
+    IPrivacyDataManager *privacy = reinterpret_cast<IPrivacyDataManager *>(1);
     QCOMPARE(m_device->GetPrivacyDataManager(&privacy), -1);
     QVERIFY(!privacy);
     ZuSimClearFaults();
@@ -628,7 +649,7 @@ void TestPrivacyData::faults()
     const int before = m_events->events().size();
     ZuSimDetachDevice(h, 0);
     QVERIFY(m_events->waitForCount(before + 1));
-    ICallLogDatabase* calls = nullptr;
+    ICallLogDatabase *calls = nullptr;
     m_privacy->GetCallLogDatabase(&calls);
     RecordingCallback gone;
     runJob(calls->EraseDeleted(&gone), gone);

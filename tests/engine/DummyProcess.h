@@ -12,7 +12,7 @@ public:
     explicit DummyProcess(const QString &fileName);
     ~DummyProcess();
 
-    bool start();            // runs "sleep 600" under the dummy name
+    bool start(); // runs "sleep 600" under the dummy name
     bool isRunning() const;
     bool waitForEnd(int ms); // true when it ended (killed) within ms
     QProcess &process() { return m_process; }

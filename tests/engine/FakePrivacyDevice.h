@@ -22,8 +22,7 @@ public:
 };
 
 // Items of one list with the hooks above.
-template <typename Item>
-struct FakeList
+template<typename Item> struct FakeList
 {
     std::deque<Item> items;
     std::set<int> nullAt;
@@ -96,20 +95,26 @@ public:
 };
 
 // The databases with a plain item list (Load, GetCount, GetItem and erases).
-#define FAKE_ITEM_DATABASE(Name, Interface, Item, Extra)                              \
-    class Name : public Interface, public FakeLoadable                                \
-    {                                                                                 \
-    public:                                                                           \
-        IDeviceJob *Load(CCallBack *) override { return load(); }                     \
-        int GetCount() override { return list.count(); }                              \
-        IDeviceJob *EraseDeleted(CCallBack *) override { return nullptr; }            \
-        Extra FakeList<Item> list;                                                    \
+#define FAKE_ITEM_DATABASE(Name, Interface, Item, Extra) \
+    class Name : public Interface, public FakeLoadable \
+    { \
+    public: \
+        IDeviceJob *Load(CCallBack *) override { return load(); } \
+        int GetCount() override { return list.count(); } \
+        IDeviceJob *EraseDeleted(CCallBack *) override { return nullptr; } \
+        Extra FakeList<Item> list; \
     };
 
 #define FAKE_GET_ITEM(Item) \
-    Item *GetItem(int index) override { return list.at(index); }
+    Item *GetItem(int index) override \
+    { \
+        return list.at(index); \
+    }
 #define FAKE_ERASE_ITEMS \
-    IDeviceJob *EraseItems(ZuHandleList, CCallBack *) override { return nullptr; }
+    IDeviceJob *EraseItems(ZuHandleList, CCallBack *) override \
+    { \
+        return nullptr; \
+    }
 
 FAKE_ITEM_DATABASE(FakeContactDatabase, IContactDatabase, ContactItem, FAKE_GET_ITEM(ContactItem))
 FAKE_ITEM_DATABASE(FakeCallLogDatabase, ICallLogDatabase, CallLogItem, FAKE_GET_ITEM(CallLogItem) FAKE_ERASE_ITEMS)
@@ -122,11 +127,12 @@ FAKE_ITEM_DATABASE(FakeSafariCacheDatabase, ISafariCacheDatabase, SafariCacheIte
 FAKE_ITEM_DATABASE(FakeCalendarDatabase, ICalendarDatabase, CalendarItem, FAKE_GET_ITEM(CalendarItem))
 FAKE_ITEM_DATABASE(FakeBookmarkDatabase, IBookmarkDatabase, BookmarkItem, FAKE_GET_ITEM(BookmarkItem))
 FAKE_ITEM_DATABASE(FakeVoiceMemoDatabase, IVoiceMemoDatabase, VoiceMemoItem, FAKE_GET_ITEM(VoiceMemoItem))
-FAKE_ITEM_DATABASE(FakeNoteDatabase, INoteDatabase, NoteItem,
-                   FAKE_GET_ITEM(NoteItem) FAKE_ERASE_ITEMS
-                   const std::vector<NoteAttachmentItem *> *GetAttachments() override { return &attachments; }
-                   IDeviceJob *EraseAttachments(ZuHandleList, CCallBack *) override { return nullptr; }
-                   std::vector<NoteAttachmentItem *> attachments;)
+FAKE_ITEM_DATABASE(
+    FakeNoteDatabase, INoteDatabase, NoteItem,
+    FAKE_GET_ITEM(NoteItem) FAKE_ERASE_ITEMS const std::vector<NoteAttachmentItem *> *GetAttachments()
+        override { return &attachments; } IDeviceJob *EraseAttachments(ZuHandleList, CCallBack *)
+            override { return nullptr; } std::vector<NoteAttachmentItem *>
+                attachments;)
 
 class FakePhotoDatabase : public IPhotoDatabase, public FakeLoadable
 {
@@ -140,8 +146,7 @@ public:
 
 // A chat conversation: Session is the app's session interface, Info its record, Message
 // its message item.
-template <typename Session, typename Info, typename Message>
-class FakeChatSession : public Session
+template<typename Session, typename Info, typename Message> class FakeChatSession : public Session
 {
 public:
     int GetMessageCount() override { return messages.count(); }
@@ -159,32 +164,38 @@ using FakeViberSession = FakeChatSession<IViberSession, ViberSessionInfo, ViberM
 using FakeKikSession = FakeChatSession<IKikSession, KikSessionInfo, KikMessageItem>;
 using FakeWeChatSession = FakeChatSession<IWeChatSession, WeChatSessionInfo, WeChatMessageItem>;
 
-#define FAKE_CHAT_DATABASE(Name, Interface, Session, Extra)                                  \
-    class Name : public Interface, public FakeLoadable                                       \
-    {                                                                                        \
-    public:                                                                                  \
-        IDeviceJob *Load(CCallBack *) override { return load(); }                            \
-        int GetSessionCount() override { return sessions.count(); }                          \
-        I##Session *GetSession(int index) override { return sessions.at(index); }            \
-        IDeviceJob *EraseDeleted(CCallBack *) override { return nullptr; }                   \
-        IDeviceJob *EraseItems(ZuHandleList, CCallBack *) override { return nullptr; }       \
-        Extra FakeList<Fake##Session> sessions;                                             \
+#define FAKE_CHAT_DATABASE(Name, Interface, Session, Extra) \
+    class Name : public Interface, public FakeLoadable \
+    { \
+    public: \
+        IDeviceJob *Load(CCallBack *) override { return load(); } \
+        int GetSessionCount() override { return sessions.count(); } \
+        I##Session *GetSession(int index) override { return sessions.at(index); } \
+        IDeviceJob *EraseDeleted(CCallBack *) override { return nullptr; } \
+        IDeviceJob *EraseItems(ZuHandleList, CCallBack *) override { return nullptr; } \
+        Extra FakeList<Fake##Session> sessions; \
     };
 
-FAKE_CHAT_DATABASE(FakeWhatsAppDatabase, IWhatsAppDatabase, WhatsAppSession,
-                   const std::vector<WhatsAppAttachmentItem *> *GetAttachments() override { return &attachments; }
-                   IDeviceJob *EraseAttachments(ZuHandleList, CCallBack *) override { return nullptr; }
-                   std::vector<WhatsAppAttachmentItem *> attachments;)
+FAKE_CHAT_DATABASE(
+    FakeWhatsAppDatabase, IWhatsAppDatabase, WhatsAppSession,
+    const std::vector<WhatsAppAttachmentItem *> *GetAttachments()
+        override { return &attachments; } IDeviceJob *EraseAttachments(ZuHandleList, CCallBack *)
+            override { return nullptr; } std::vector<WhatsAppAttachmentItem *>
+                attachments;)
 FAKE_CHAT_DATABASE(FakeViberDatabase, IViberDatabase, ViberSession, )
-FAKE_CHAT_DATABASE(FakeKikDatabase, IKikDatabase, KikSession,
-                   const std::vector<KikAttachmentItem *> *GetAttachments() override { return &attachments; }
-                   IDeviceJob *EraseAttachments(ZuHandleList, CCallBack *) override { return nullptr; }
-                   std::vector<KikAttachmentItem *> attachments;)
-FAKE_CHAT_DATABASE(FakeWeChatAccount, IWeChatAccount, WeChatSession,
-                   ZuHandle GetHandle() override { return handle; }
-                   std::string *GetName(std::string *out) override { *out = name; return out; }
-                   ZuHandle handle = 0;
-                   std::string name;)
+FAKE_CHAT_DATABASE(
+    FakeKikDatabase, IKikDatabase, KikSession,
+    const std::vector<KikAttachmentItem *> *GetAttachments()
+        override { return &attachments; } IDeviceJob *EraseAttachments(ZuHandleList, CCallBack *)
+            override { return nullptr; } std::vector<KikAttachmentItem *>
+                attachments;)
+FAKE_CHAT_DATABASE(
+    FakeWeChatAccount, IWeChatAccount, WeChatSession,
+    ZuHandle GetHandle() override { return handle; } std::string *GetName(std::string *out) override {
+        *out = name;
+        return out;
+    } ZuHandle handle = 0;
+    std::string name;)
 
 class FakeWeChatDatabase : public IWeChatDatabase, public FakeLoadable
 {
@@ -238,8 +249,7 @@ public:
     FakeViberDatabase viber;
 
 private:
-    template <typename T, typename D>
-    int give(T **out, D *database)
+    template<typename T, typename D> int give(T **out, D *database)
     {
         *out = noDatabases ? nullptr : database;
         return noDatabases ? -1 : 0;
@@ -252,7 +262,11 @@ class FakePrivacyDevice : public IBaseDevice
 public:
     IDeviceJob *Connect(CCallBack *) override { return nullptr; }
     int Reserved1() override { return -1; }
-    int GetBaseInfo(DeviceInfo **out) override { *out = nullptr; return -1; }
+    int GetBaseInfo(DeviceInfo **out) override
+    {
+        *out = nullptr;
+        return -1;
+    }
     int Reserved3() override { return -1; }
     int GetBackup(IDeviceBackup **out) override { return none(out); }
     int GetRestore(IDeviceRestore **out) override { return none(out); }
@@ -262,7 +276,11 @@ public:
     bool IsFindMyIPhoneOn() override { return false; }
     bool IsBackupEncrypted() override { return false; }
     bool IsLocked() override { return false; }
-    int GetDeviceInfo(DeviceInfo **out) override { *out = nullptr; return -1; }
+    int GetDeviceInfo(DeviceInfo **out) override
+    {
+        *out = nullptr;
+        return -1;
+    }
     int GetStorageFilesCategory(ICleanCategory **out) override { return none(out); }
     int GetPhotoCachesCategory(ICleanCategory **out) override { return none(out); }
     int GetDownloadedTempCategory(ICleanCategory **out) override { return none(out); }
@@ -281,8 +299,7 @@ public:
     FakePrivacyManager manager;
 
 private:
-    template <typename T>
-    static int none(T **out)
+    template<typename T> static int none(T **out)
     {
         *out = nullptr;
         return -1;

@@ -80,7 +80,9 @@ namespace {
 class ReleaseProcess : public CProcessTask
 {
 public:
-    explicit ReleaseProcess(QSharedPointer<TestSemaphore> done) : m_done(done) {}
+    explicit ReleaseProcess(QSharedPointer<TestSemaphore> done)
+        : m_done(done)
+    { }
     void Process() override { m_done->release(); }
 
 private:

@@ -11,8 +11,8 @@ bool TestCertificates::openssl(const QStringList &args, QString *error)
     p.setWorkingDirectory(m_dir.path());
     p.start(QStringLiteral("openssl"), args);
     if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
-        *error = QStringLiteral("openssl %1: %2").arg(args.join(QLatin1Char(' ')),
-                                                      QString::fromLocal8Bit(p.readAllStandardError()));
+        *error = QStringLiteral("openssl %1: %2")
+                     .arg(args.join(QLatin1Char(' ')), QString::fromLocal8Bit(p.readAllStandardError()));
         return false;
     }
     return true;
@@ -41,23 +41,23 @@ bool TestCertificates::generate(QString *error)
                                      QStringLiteral("-addext"),
                                      QStringLiteral("keyUsage=critical,keyCertSign,cRLSign")},
                    error)
-        && openssl(QStringList{QStringLiteral("req")} + ec
-                       + QStringList{QStringLiteral("-keyout"), QStringLiteral("server.key"), QStringLiteral("-out"),
-                                     QStringLiteral("server.csr"), QStringLiteral("-subj"),
-                                     QStringLiteral("/CN=localhost")},
-                   error)
-        && openssl({QStringLiteral("x509"), QStringLiteral("-req"), QStringLiteral("-in"), QStringLiteral("server.csr"),
-                    QStringLiteral("-CA"), QStringLiteral("ca.crt"), QStringLiteral("-CAkey"), QStringLiteral("ca.key"),
-                    QStringLiteral("-CAcreateserial"), QStringLiteral("-out"), QStringLiteral("server.crt"),
-                    QStringLiteral("-days"), QStringLiteral("2"), QStringLiteral("-extfile"),
-                    QStringLiteral("server.ext")},
-                   error)
-        && openssl(QStringList{QStringLiteral("req"), QStringLiteral("-x509")} + ec
-                       + QStringList{QStringLiteral("-keyout"), QStringLiteral("rogue.key"), QStringLiteral("-out"),
-                                     QStringLiteral("rogue.crt"), QStringLiteral("-days"), QStringLiteral("2"),
-                                     QStringLiteral("-subj"), QStringLiteral("/CN=localhost"), QStringLiteral("-addext"),
-                                     san},
-                   error);
+           && openssl(QStringList{QStringLiteral("req")} + ec
+                          + QStringList{QStringLiteral("-keyout"), QStringLiteral("server.key"), QStringLiteral("-out"),
+                                        QStringLiteral("server.csr"), QStringLiteral("-subj"),
+                                        QStringLiteral("/CN=localhost")},
+                      error)
+           && openssl({QStringLiteral("x509"), QStringLiteral("-req"), QStringLiteral("-in"),
+                       QStringLiteral("server.csr"), QStringLiteral("-CA"), QStringLiteral("ca.crt"),
+                       QStringLiteral("-CAkey"), QStringLiteral("ca.key"), QStringLiteral("-CAcreateserial"),
+                       QStringLiteral("-out"), QStringLiteral("server.crt"), QStringLiteral("-days"),
+                       QStringLiteral("2"), QStringLiteral("-extfile"), QStringLiteral("server.ext")},
+                      error)
+           && openssl(QStringList{QStringLiteral("req"), QStringLiteral("-x509")} + ec
+                          + QStringList{QStringLiteral("-keyout"), QStringLiteral("rogue.key"), QStringLiteral("-out"),
+                                        QStringLiteral("rogue.crt"), QStringLiteral("-days"), QStringLiteral("2"),
+                                        QStringLiteral("-subj"), QStringLiteral("/CN=localhost"),
+                                        QStringLiteral("-addext"), san},
+                      error);
 }
 
 QSslCertificate TestCertificates::caCertificate() const
@@ -106,8 +106,10 @@ void HttpsTestServer::incomingConnection(qintptr descriptor)
     connect(socket, &QSslSocket::disconnected, socket, &QObject::deleteLater);
     connect(socket, &QObject::destroyed, this, [buffer] { delete buffer; });
     // A client that rejects our certificate drops the handshake; close our side too.
-    connect(socket, &QAbstractSocket::errorOccurred, socket,
-            [socket] { socket->abort(); socket->deleteLater(); });
+    connect(socket, &QAbstractSocket::errorOccurred, socket, [socket] {
+        socket->abort();
+        socket->deleteLater();
+    });
     socket->startServerEncryption();
 }
 
@@ -125,8 +127,8 @@ void HttpsTestServer::answer(QIODevice *socket, const QByteArray &request)
     if (!m_responses.isEmpty())
         r = m_responses.size() > 1 ? m_responses.takeFirst() : m_responses.first();
     QByteArray out = "HTTP/1.1 " + QByteArray::number(r.status) + " Scripted\r\n";
-    out += "Content-Type: text/html\r\nConnection: close\r\nContent-Length: " + QByteArray::number(r.body.size())
-        + "\r\n";
+    out +=
+        "Content-Type: text/html\r\nConnection: close\r\nContent-Length: " + QByteArray::number(r.body.size()) + "\r\n";
     out += r.extraHeaders;
     out += "\r\n";
     out += r.body;
@@ -153,11 +155,11 @@ QByteArray HttpsTestServer::fileResponse(const QByteArray &method, const QByteAr
     const QList<QByteArray> bounds = range.mid(range.indexOf('=') + 1).split('-');
     if (m_fileMode == IgnoreRanges || !range.toLower().startsWith("bytes=") || bounds.size() != 2)
         return "HTTP/1.1 200 OK\r\n" + head + "Content-Length: " + QByteArray::number(m_file.size()) + "\r\n\r\n"
-            + m_file;
+               + m_file;
     const qint64 first = bounds.at(0).toLongLong();
     const qint64 last = qMin<qint64>(bounds.at(1).toLongLong(), m_file.size() - 1);
     const QByteArray body = m_file.mid(int(first), int(last - first + 1));
     return "HTTP/1.1 206 Partial Content\r\n" + head + "Content-Range: bytes " + QByteArray::number(first) + '-'
-        + QByteArray::number(last) + '/' + QByteArray::number(m_file.size()) + "\r\nContent-Length: "
-        + QByteArray::number(body.size()) + "\r\n\r\n" + body;
+           + QByteArray::number(last) + '/' + QByteArray::number(m_file.size())
+           + "\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body;
 }

@@ -169,12 +169,18 @@ void TestDownload::outputName_data()
 {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("name");
-    QTest::newRow("file") << "/a/b/setup.exe" << "setup.exe";
-    QTest::newRow("encoded blank") << "/a/my%20setup.exe" << "my setup.exe";
-    QTest::newRow("folder") << "/a/b/" << "index.html";
-    QTest::newRow("no path") << "" << "index.html";
-    QTest::newRow("encoded slash stays inside") << "/a/..%2F..%2Fevil" << "evil";
-    QTest::newRow("dot dot") << "/a/%2E%2E" << "index.html";
+    QTest::newRow("file") << "/a/b/setup.exe"
+                          << "setup.exe";
+    QTest::newRow("encoded blank") << "/a/my%20setup.exe"
+                                   << "my setup.exe";
+    QTest::newRow("folder") << "/a/b/"
+                            << "index.html";
+    QTest::newRow("no path") << ""
+                             << "index.html";
+    QTest::newRow("encoded slash stays inside") << "/a/..%2F..%2Fevil"
+                                                << "evil";
+    QTest::newRow("dot dot") << "/a/%2E%2E"
+                             << "index.html";
 }
 
 void TestDownload::outputName()

@@ -111,9 +111,12 @@ void TestUpdateClient::requestAddress_data()
     QTest::addColumn<QString>("tail");
 
     QTest::newRow("version") << "w48" << 0 << QString() << "/verinfo.php?pid=w48&type=ver";
-    QTest::newRow("version ignores language") << "w48" << 0 << "English" << "/verinfo.php?pid=w48&type=ver";
-    QTest::newRow("info carries language") << "w48" << 1 << "English" << "/verinfo.php?pid=w48&type=info&lang=English";
-    QTest::newRow("link") << "w48" << 2 << "English" << "/verinfo.php?pid=w48&type=link";
+    QTest::newRow("version ignores language") << "w48" << 0 << "English"
+                                              << "/verinfo.php?pid=w48&type=ver";
+    QTest::newRow("info carries language") << "w48" << 1 << "English"
+                                           << "/verinfo.php?pid=w48&type=info&lang=English";
+    QTest::newRow("link") << "w48" << 2 << "English"
+                          << "/verinfo.php?pid=w48&type=link";
     QTest::newRow("exinfo") << "x1" << 3 << QString() << "/verinfo.php?pid=x1&type=exinfo";
     QTest::newRow("type out of range") << "w48" << 4 << QString() << QString();
     QTest::newRow("negative type") << "w48" << -1 << QString() << QString();
@@ -200,8 +203,8 @@ void TestUpdateClient::updaterDecision_data()
     QTest::newRow("html") << "1.0" << 200 << QByteArray("<html><body>9.0</body></html>") << QByteArray() << false;
     QTest::newRow("text after version") << "1.0" << 200 << QByteArray("9.0 beta") << QByteArray() << false;
     QTest::newRow("empty") << "1.0" << 200 << QByteArray() << QByteArray() << false;
-    QTest::newRow("redirect") << "1.0" << 302 << QByteArray("9.0")
-                              << QByteArray("Location: https://localhost/evil\r\n") << false;
+    QTest::newRow("redirect") << "1.0" << 302 << QByteArray("9.0") << QByteArray("Location: https://localhost/evil\r\n")
+                              << false;
     QTest::newRow("not found page") << "1.0" << 404 << QByteArray("9.0") << QByteArray() << false;
     QTest::newRow("own version unreadable") << "" << 200 << QByteArray("9.0") << QByteArray() << false;
 }
@@ -227,16 +230,26 @@ void TestUpdateClient::versionComparison_data()
     QTest::addColumn<QString>("reply");
     QTest::addColumn<bool>("newer");
 
-    QTest::newRow("2.0 vs 1.9.5.3") << "1.9.5.3" << "2.0" << true;
-    QTest::newRow("1.10 vs 1.9") << "1.9" << "1.10" << true;
-    QTest::newRow("1.9 vs 1.10") << "1.10" << "1.9" << false;
-    QTest::newRow("trailing zeros equal") << "1.0" << "1.0.0" << false;
-    QTest::newRow("leading blanks") << "1.0" << "  1.1" << true;
-    QTest::newRow("suffix") << "1.0" << "1.1a" << false;
-    QTest::newRow("negative") << "1.0" << "-2" << false;
-    QTest::newRow("huge part") << "1.0" << "99999999999" << false;
-    QTest::newRow("two lines") << "1.0" << "1.1\n2.0" << false;
-    QTest::newRow("dot only") << "1.0" << "." << false;
+    QTest::newRow("2.0 vs 1.9.5.3") << "1.9.5.3"
+                                    << "2.0" << true;
+    QTest::newRow("1.10 vs 1.9") << "1.9"
+                                 << "1.10" << true;
+    QTest::newRow("1.9 vs 1.10") << "1.10"
+                                 << "1.9" << false;
+    QTest::newRow("trailing zeros equal") << "1.0"
+                                          << "1.0.0" << false;
+    QTest::newRow("leading blanks") << "1.0"
+                                    << "  1.1" << true;
+    QTest::newRow("suffix") << "1.0"
+                            << "1.1a" << false;
+    QTest::newRow("negative") << "1.0"
+                              << "-2" << false;
+    QTest::newRow("huge part") << "1.0"
+                               << "99999999999" << false;
+    QTest::newRow("two lines") << "1.0"
+                               << "1.1\n2.0" << false;
+    QTest::newRow("dot only") << "1.0"
+                              << "." << false;
 }
 
 void TestUpdateClient::versionComparison()

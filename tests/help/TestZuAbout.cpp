@@ -39,7 +39,8 @@ void TestZuAbout::showsProductAndVersion()
     QCOMPARE(about.findChild<QLabel *>(QStringLiteral("label_ver"))->text(), version);
     QCOMPARE(version, QStringLiteral(VESTO_VERSION_STRING));
     QCOMPARE(about.findChild<QLabel *>(QStringLiteral("label_Zu_NAME"))->text(), QStringLiteral("Tekmaro Vesto Free"));
-    QCOMPARE(about.findChild<QLabel *>(QStringLiteral("label_APP_NAME2"))->text(), QStringLiteral("Tekmaro Vesto Free"));
+    QCOMPARE(about.findChild<QLabel *>(QStringLiteral("label_APP_NAME2"))->text(),
+             QStringLiteral("Tekmaro Vesto Free"));
     QCOMPARE(about.findChild<QLabel *>(QStringLiteral("label_APP_NAME"))->text(),
              QStringLiteral("Permanently Erase Your Private Data from iPhone/iPad/iPod!"));
     auto *title = about.findChild<ZuStyleWidgetTitle *>(QStringLiteral("widget"));

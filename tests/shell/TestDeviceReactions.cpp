@@ -316,21 +316,19 @@ void TestDeviceReactions::resumeAfterRestart()
         fragments->restartPage()->OnDeviceRestarting();
         fragments->startAppScan();
         appSizeRecordFor(&fragments->appSizeRecords(), deviceId).m_whatsAppSize = QStringLiteral("4096");
-        appSizeRecordFor(&fragments->appSizeRecords(), QStringLiteral("other-device")).m_kikSize =
-            QStringLiteral("77");
+        appSizeRecordFor(&fragments->appSizeRecords(), QStringLiteral("other-device")).m_kikSize = QStringLiteral("77");
         break;
     }
-    default:
-        m_window->setProgramState(true);
-        break;
+    default: m_window->setProgramState(true); break;
     }
     QVERIFY(MainView::programState());
     const int connectsBefore = connectCount();
     // Counted after the window's own slot has run: both are queued, in connection order.
     int connectResults = 0;
     QObject guard;
-    connect(CTaskCallback::GetInstance(), &CTaskCallback::signalConnToDev, &guard,
-            [&connectResults] { ++connectResults; }, Qt::QueuedConnection);
+    connect(
+        CTaskCallback::GetInstance(), &CTaskCallback::signalConnToDev, &guard, [&connectResults] { ++connectResults; },
+        Qt::QueuedConnection);
     const int resets = qobject_cast<ZuOneKeyClearModel *>(m_window->model(0))->resetCount();
 
     // The restart: the device leaves and comes back.

@@ -71,11 +71,10 @@ QByteArray TestLanguageSelectView::readFile() const
 void TestLanguageSelectView::listsNineLanguages()
 {
     LanguageSelectView view;
-    const QStringList expected = {QStringLiteral("English"),   QString::fromUtf8("中文简体"),
-                                  QString::fromUtf8("Español"), QStringLiteral("Italiano"),
-                                  QString::fromUtf8("Français"), QString::fromUtf8("日本語"),
-                                  QString::fromUtf8("Português"), QStringLiteral("Nederlands"),
-                                  QStringLiteral("Deutsch")};
+    const QStringList expected = {
+        QStringLiteral("English"),      QString::fromUtf8("中文简体"), QString::fromUtf8("Español"),
+        QStringLiteral("Italiano"),     QString::fromUtf8("Français"), QString::fromUtf8("日本語"),
+        QString::fromUtf8("Português"), QStringLiteral("Nederlands"),  QStringLiteral("Deutsch")};
     ZuStyleComboBox *box = list(view);
     QCOMPARE(box->count(), expected.size());
     for (int i = 0; i < expected.size(); ++i)

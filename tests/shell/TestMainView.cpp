@@ -103,7 +103,7 @@ void TestMainView::startState()
     QCOMPARE(tabs->tabButton(0)->text(), QStringLiteral("1-Click\n Free Up Space"));
     QCOMPARE(tabs->tabButton(4)->text(), QStringLiteral("Erase Private Fragments"));
     // The stack holds the six models in feature order.
-    const char *classes[] = {"ZuOneKeyClearModel", "ZuEraseAllDataModel", "ZuEraseDeletedFilesModel",
+    const char *classes[] = {"ZuOneKeyClearModel",      "ZuEraseAllDataModel",      "ZuEraseDeletedFilesModel",
                              "ZuErasePrivateDataModel", "ZuEraseFragmentDataModel", "DeviceConnectModel"};
     for (int i = 0; i < 6; ++i)
         QCOMPARE(m_window->model(i)->metaObject()->className(), classes[i]);
@@ -165,19 +165,11 @@ void TestMainView::showResultOn(int model)
     QCOMPARE(m_window->GetCurrentModelIndex(), model);
     auto *pageModel = qobject_cast<ZuModel *>(m_window->model(model));
     switch (model) {
-    case 0:
-        pageModel->SwitchPage(2);
-        break;
+    case 0: pageModel->SwitchPage(2); break;
     case 2:
-    case 3:
-        pageModel->SwitchPage(2);
-        break;
-    case 4:
-        pageModel->SwitchPage(2);
-        break;
-    default:
-        pageModel->SwitchPage(3);
-        break;
+    case 3: pageModel->SwitchPage(2); break;
+    case 4: pageModel->SwitchPage(2); break;
+    default: pageModel->SwitchPage(3); break;
     }
     QCoreApplication::processEvents();
 }
@@ -307,9 +299,12 @@ void TestMainView::connectionPageTexts_data()
     QTest::addColumn<int>("page");
     QTest::addColumn<QString>("objectName");
     QTest::addColumn<QString>("text");
-    QTest::newRow("no-device headline") << 0 << "label" << "Please Connect Your iOS Device to PC";
-    QTest::newRow("no-device link") << 0 << "labelLink" << "Is your iDevice not being recognized?";
-    QTest::newRow("connecting headline") << 1 << "label_2" << "Connecting the device, please wait for a moment...";
+    QTest::newRow("no-device headline") << 0 << "label"
+                                        << "Please Connect Your iOS Device to PC";
+    QTest::newRow("no-device link") << 0 << "labelLink"
+                                    << "Is your iDevice not being recognized?";
+    QTest::newRow("connecting headline") << 1 << "label_2"
+                                         << "Connecting the device, please wait for a moment...";
 }
 
 void TestMainView::connectionPageTexts()
@@ -382,8 +377,9 @@ void TestMainView::helpDialogLinks()
             QVERIFY(more && fix);
             QVERIFY(more->isVisible());
             QVERIFY(!fix->isVisible());
-            QVERIFY(modal->findChild<QLabel *>(QStringLiteral("label_3"))->text().endsWith(
-                QStringLiteral("reinstall iTunes. ")));
+            QVERIFY(modal->findChild<QLabel *>(QStringLiteral("label_3"))
+                        ->text()
+                        .endsWith(QStringLiteral("reinstall iTunes. ")));
             // Twice: the dialog stays open and opens the page each time.
             emit more->linkActivated(QStringLiteral("11"));
             emit more->linkActivated(QStringLiteral("11"));
@@ -410,9 +406,12 @@ void TestMainView::otherHelpViews_data()
     QTest::newRow("headline") << "label"
                               << "Your iDevice is not recognized in Tekmaro Vesto Pro. Please try one of the "
                                  "following alternative methods:";
-    QTest::newRow("method 1") << "labelDctt1" << "Reconnect your device or try another computer's USB port.";
-    QTest::newRow("method 2 caption") << "labelDcttt2" << "Method 2:";
-    QTest::newRow("method 3") << "labelDctt3" << "Use another USB cable (the original is best, if available).";
+    QTest::newRow("method 1") << "labelDctt1"
+                              << "Reconnect your device or try another computer's USB port.";
+    QTest::newRow("method 2 caption") << "labelDcttt2"
+                                      << "Method 2:";
+    QTest::newRow("method 3") << "labelDctt3"
+                              << "Use another USB cable (the original is best, if available).";
 }
 
 void TestMainView::otherHelpViews()

@@ -145,23 +145,25 @@ void TestMainViewMenu::entriesFollowVersionIni_data()
     QTest::addColumn<QStringList>("ini");
     QTest::addColumn<QStringList>("layout");
 
-    const QStringList all = {"Tutorial", "Faq", "Review", "ContactUs", "|", "Facebook", "Twitter", "|",
-                             "SecurityLevel", "Language", "|", "CheckForUpdates", "About", "Exit"};
+    const QStringList all = {"Tutorial", "Faq", "Review",        "ContactUs", "|", "Facebook",
+                             "Twitter",  "|",   "SecurityLevel", "Language",  "|", "CheckForUpdates",
+                             "About",    "Exit"};
     QTest::newRow("no file") << QStringList{"<none>"} << all;
     QTest::newRow("empty sections") << QStringList{"[VERSION]", "[STATE]"} << all;
-    QTest::newRow("tutorial hidden")
-        << QStringList{"[STATE]", "TEKMARO_MENU_TUTORIAL=0"}
-        << QStringList{"Faq", "Review", "ContactUs", "|", "Facebook", "Twitter", "|", "SecurityLevel",
-                       "Language", "|", "CheckForUpdates", "About", "Exit"};
+    QTest::newRow("tutorial hidden") << QStringList{"[STATE]", "TEKMARO_MENU_TUTORIAL=0"}
+                                     << QStringList{
+                                            "Faq", "Review",        "ContactUs", "|", "Facebook",        "Twitter",
+                                            "|",   "SecurityLevel", "Language",  "|", "CheckForUpdates", "About",
+                                            "Exit"};
     QTest::newRow("2 and text hide, key case ignored")
         << QStringList{"[state]", "tekmaro_menu_view_facebook_fan_page=2", "TEKMARO_MENU_FOLLOW_US_ON_TWITTER=yes"}
-        << QStringList{"Tutorial", "Faq", "Review", "ContactUs", "|", "|", "SecurityLevel", "Language", "|",
-                       "CheckForUpdates", "About", "Exit"};
-    QTest::newRow("update entry hidden")
-        << QStringList{"[STATE]", "TEKMARO_MENU_CHECK_FOR_UPDATES=0", "TEKMARO_MENU_LANGUAGE=0",
-                       "TEKMARO_MENU_ABOUT=0", "TEKMARO_MENU_EXIT=0"}
-        << QStringList{"Tutorial", "Faq", "Review", "ContactUs", "|", "Facebook", "Twitter", "|",
-                       "SecurityLevel", "Language", "|", "About", "Exit"};
+        << QStringList{"Tutorial",      "Faq",      "Review", "ContactUs",       "|",     "|",
+                       "SecurityLevel", "Language", "|",      "CheckForUpdates", "About", "Exit"};
+    QTest::newRow("update entry hidden") << QStringList{
+        "[STATE]", "TEKMARO_MENU_CHECK_FOR_UPDATES=0", "TEKMARO_MENU_LANGUAGE=0", "TEKMARO_MENU_ABOUT=0",
+        "TEKMARO_MENU_EXIT=0"} << QStringList{"Tutorial", "Faq",     "Review", "ContactUs",     "|",
+                                              "Facebook", "Twitter", "|",      "SecurityLevel", "Language",
+                                              "|",        "About",   "Exit"};
     QTest::newRow("every keyed entry hidden")
         << QStringList{"[STATE]",
                        "TEKMARO_MENU_TUTORIAL=0",
@@ -192,37 +194,44 @@ void TestMainViewMenu::links_data()
     QTest::addColumn<QString>("url");
 
     const QStringList none;
-    QTest::newRow("tutorial") << "Tutorial" << "English" << none << QString()
-                              << "https://www.tekmaro.com/vesto-free/guide/";
-    QTest::newRow("tutorial French") << "Tutorial" << "French" << none << QString()
-                                     << "https://www.tekmaro.fr/vesto-free/guide/";
-    QTest::newRow("faq") << "Faq" << "German" << none << QString() << "https://www.tekmaro.com/support/technical-faq/";
-    QTest::newRow("faq French") << "Faq" << "French" << none << QString()
-                                << "https://www.tekmaro.fr/support/technical-faq/";
-    QTest::newRow("review French") << "Review" << "French" << none << QString()
-                                   << "https://www.tekmaro.fr/vesto-free/reviews/";
-    QTest::newRow("contact") << "ContactUs" << "English" << none << QString()
-                             << "https://www.tekmaro.com/support/contact/";
-    QTest::newRow("contact French is the support page") << "ContactUs" << "French" << none << QString()
-                                                        << "https://www.tekmaro.fr/support/";
-    QTest::newRow("facebook has no French page") << "Facebook" << "French" << none << QString()
-                                                 << "https://www.facebook.com/tekmaro";
-    QTest::newRow("twitter") << "Twitter" << "English" << none << QString() << "https://twitter.com/tekmaro";
+    QTest::newRow("tutorial") << "Tutorial"
+                              << "English" << none << QString() << "https://www.tekmaro.com/vesto-free/guide/";
+    QTest::newRow("tutorial French") << "Tutorial"
+                                     << "French" << none << QString() << "https://www.tekmaro.fr/vesto-free/guide/";
+    QTest::newRow("faq") << "Faq"
+                         << "German" << none << QString() << "https://www.tekmaro.com/support/technical-faq/";
+    QTest::newRow("faq French") << "Faq"
+                                << "French" << none << QString() << "https://www.tekmaro.fr/support/technical-faq/";
+    QTest::newRow("review French") << "Review"
+                                   << "French" << none << QString() << "https://www.tekmaro.fr/vesto-free/reviews/";
+    QTest::newRow("contact") << "ContactUs"
+                             << "English" << none << QString() << "https://www.tekmaro.com/support/contact/";
+    QTest::newRow("contact French is the support page")
+        << "ContactUs"
+        << "French" << none << QString() << "https://www.tekmaro.fr/support/";
+    QTest::newRow("facebook has no French page") << "Facebook"
+                                                 << "French" << none << QString() << "https://www.facebook.com/tekmaro";
+    QTest::newRow("twitter") << "Twitter"
+                             << "English" << none << QString() << "https://twitter.com/tekmaro";
     QTest::newRow("address from Version.ini")
-        << "Review" << "French"
+        << "Review"
+        << "French"
         << QStringList{"[VERSION]", "TEKMARO_MENU_WRITE_A_PRODUCT_REVIEW=https://example.org/review?a=1&b=2"}
         << QString() << "https://example.org/review?a=1&b=2";
     QTest::newRow("hidden entry keeps its address")
-        << "Twitter" << "English"
+        << "Twitter"
+        << "English"
         << QStringList{"[VERSION]", "TEKMARO_MENU_FOLLOW_US_ON_TWITTER=https://example.org/t", "[STATE]",
                        "TEKMARO_MENU_FOLLOW_US_ON_TWITTER=0"}
         << QString() << "https://example.org/t";
-    QTest::newRow("default is a setting") << "Facebook" << "English" << none
-                                          << "Facebook=https://example.org/fb" << "https://example.org/fb";
+    QTest::newRow("default is a setting") << "Facebook"
+                                          << "English" << none << "Facebook=https://example.org/fb"
+                                          << "https://example.org/fb";
     QTest::newRow("Version.ini wins over the setting")
-        << "Facebook" << "English"
-        << QStringList{"[VERSION]", "TEKMARO_MENU_VIEW_FACEBOOK_FAN_PAGE=https://example.org/ini"}
-        << "Facebook=https://example.org/fb" << "https://example.org/ini";
+        << "Facebook"
+        << "English" << QStringList{"[VERSION]", "TEKMARO_MENU_VIEW_FACEBOOK_FAN_PAGE=https://example.org/ini"}
+        << "Facebook=https://example.org/fb"
+        << "https://example.org/ini";
 }
 
 void TestMainViewMenu::links()

@@ -56,14 +56,22 @@ void TestProgramStart::languageForLocale_data()
 {
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("language");
-    QTest::newRow("en_GB") << "en_GB" << "English";
-    QTest::newRow("zh_CN") << "zh_CN" << "Chinese";
-    QTest::newRow("fr_FR") << "fr_FR" << "French";
-    QTest::newRow("de_DE") << "de_DE" << "German";
-    QTest::newRow("pt_PT") << "pt_PT" << "Portuguese";
-    QTest::newRow("US English is unknown") << "en_US" << "";
-    QTest::newRow("case matters") << "FR_fr" << "";
-    QTest::newRow("empty") << "" << "";
+    QTest::newRow("en_GB") << "en_GB"
+                           << "English";
+    QTest::newRow("zh_CN") << "zh_CN"
+                           << "Chinese";
+    QTest::newRow("fr_FR") << "fr_FR"
+                           << "French";
+    QTest::newRow("de_DE") << "de_DE"
+                           << "German";
+    QTest::newRow("pt_PT") << "pt_PT"
+                           << "Portuguese";
+    QTest::newRow("US English is unknown") << "en_US"
+                                           << "";
+    QTest::newRow("case matters") << "FR_fr"
+                                  << "";
+    QTest::newRow("empty") << ""
+                           << "";
 }
 
 void TestProgramStart::languageForLocale()
@@ -75,7 +83,7 @@ void TestProgramStart::languageForLocale()
 
 void TestProgramStart::chooseTranslation_data()
 {
-    QTest::addColumn<QStringList>("qmFiles");   // empty list with "nofolder" in name: no folder
+    QTest::addColumn<QStringList>("qmFiles"); // empty list with "nofolder" in name: no folder
     QTest::addColumn<bool>("folderExists");
     QTest::addColumn<QByteArray>("fileContent"); // null: no language file
     QTest::addColumn<QString>("requested");
@@ -83,21 +91,29 @@ void TestProgramStart::chooseTranslation_data()
     QTest::addColumn<QByteArray>("expectedFile");
 
     const QStringList some = {"English.qm", "French.qm", "German.qm"};
-    QTest::newRow("file names French") << some << true << QByteArray("French") << "" << "French" << QByteArray("French");
-    QTest::newRow("command line wins") << some << true << QByteArray("French") << "German" << "German" << QByteArray("German");
+    QTest::newRow("file names French") << some << true << QByteArray("French") << ""
+                                       << "French" << QByteArray("French");
+    QTest::newRow("command line wins") << some << true << QByteArray("French") << "German"
+                                       << "German" << QByteArray("German");
     QTest::newRow("only a longer name listed")
-        << QStringList{"English.qm", "OldFrench.qm"} << true << QByteArray("French") << "" << "English" << QByteArray("French");
-    QTest::newRow("line end after the name") << some << true << QByteArray("French\n") << "" << "English" << QByteArray("French\n");
-    QTest::newRow("unknown name") << some << true << QByteArray("Klingon") << "" << "English" << QByteArray("Klingon");
-    QTest::newRow("path from the command line")
-        << some << true << QByteArray("French") << "../../etc/passwd" << "English" << QByteArray("../../etc/passwd");
-    QTest::newRow("name with a folder part") << some << true << QByteArray("main/French") << "" << "English"
-                                             << QByteArray("main/French");
-    QTest::newRow("command line with line end") << some << true << QByteArray() << "French\n" << "English" << QByteArray("French\n");
-    QTest::newRow("name is case-sensitive") << some << true << QByteArray("french") << "" << "English" << QByteArray("french");
-    QTest::newRow("no translation folder") << QStringList() << false << QByteArray("French") << "" << "unchanged" << QByteArray("French");
-    QTest::newRow("folder without translations") << QStringList() << true << QByteArray("French") << "" << "unchanged"
-                                                  << QByteArray("French");
+        << QStringList{"English.qm", "OldFrench.qm"} << true << QByteArray("French") << ""
+        << "English" << QByteArray("French");
+    QTest::newRow("line end after the name") << some << true << QByteArray("French\n") << ""
+                                             << "English" << QByteArray("French\n");
+    QTest::newRow("unknown name") << some << true << QByteArray("Klingon") << ""
+                                  << "English" << QByteArray("Klingon");
+    QTest::newRow("path from the command line") << some << true << QByteArray("French") << "../../etc/passwd"
+                                                << "English" << QByteArray("../../etc/passwd");
+    QTest::newRow("name with a folder part") << some << true << QByteArray("main/French") << ""
+                                             << "English" << QByteArray("main/French");
+    QTest::newRow("command line with line end") << some << true << QByteArray() << "French\n"
+                                                << "English" << QByteArray("French\n");
+    QTest::newRow("name is case-sensitive") << some << true << QByteArray("french") << ""
+                                            << "English" << QByteArray("french");
+    QTest::newRow("no translation folder") << QStringList() << false << QByteArray("French") << ""
+                                           << "unchanged" << QByteArray("French");
+    QTest::newRow("folder without translations") << QStringList() << true << QByteArray("French") << ""
+                                                 << "unchanged" << QByteArray("French");
 }
 
 void TestProgramStart::chooseTranslation()

@@ -32,8 +32,7 @@ private slots:
 
 private:
     // A process of the program in its own application folder (also its working folder).
-    void prepare(QProcess *process, const QString &folder, bool quitAtOnce,
-                 const QByteArray &crash = QByteArray());
+    void prepare(QProcess *process, const QString &folder, bool quitAtOnce, const QByteArray &crash = QByteArray());
 
     QTemporaryDir *m_runtime = nullptr; // where the instance lock lives
 };
@@ -58,8 +57,7 @@ void TestVestoFreeProcess::cleanup()
     m_runtime = nullptr;
 }
 
-void TestVestoFreeProcess::prepare(QProcess *process, const QString &folder, bool quitAtOnce,
-                                   const QByteArray &crash)
+void TestVestoFreeProcess::prepare(QProcess *process, const QString &folder, bool quitAtOnce, const QByteArray &crash)
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("VESTO_TEST_APP_FOLDER"), folder);
@@ -113,12 +111,18 @@ void TestVestoFreeProcess::commandLineLanguage_data()
 {
     QTest::addColumn<QString>("requested");
     QTest::addColumn<QString>("chosen");
-    QTest::newRow("French") << "French" << "French";
-    QTest::newRow("German") << "German" << "German";
-    QTest::newRow("unknown") << "Klingon" << "English";
-    QTest::newRow("path") << "../../etc/passwd" << "English";
-    QTest::newRow("line end") << "French\n" << "English";
-    QTest::newRow("translation path") << "main/French" << "English";
+    QTest::newRow("French") << "French"
+                            << "French";
+    QTest::newRow("German") << "German"
+                            << "German";
+    QTest::newRow("unknown") << "Klingon"
+                             << "English";
+    QTest::newRow("path") << "../../etc/passwd"
+                          << "English";
+    QTest::newRow("line end") << "French\n"
+                              << "English";
+    QTest::newRow("translation path") << "main/French"
+                                      << "English";
 }
 
 void TestVestoFreeProcess::commandLineLanguage()

@@ -47,12 +47,11 @@ void TestSkinPainter::statesDiffer_data()
 {
     QTest::addColumn<QSize>("size");
     QTest::addColumn<QStringList>("kinds");
-    QTest::newRow("buttons") << QSize(90, 30)
-                             << QStringList{"button-normal", "button-hover", "button-pressed", "button-disabled",
-                                            "button-selected"};
+    QTest::newRow("buttons") << QSize(
+        90, 30) << QStringList{"button-normal", "button-hover", "button-pressed", "button-disabled", "button-selected"};
     QTest::newRow("check boxes") << QSize(12, 12)
-                                 << QStringList{"check-off", "check-partial", "check-on", "check-off-hover",
-                                                "check-partial-hover", "check-on-hover"};
+                                 << QStringList{"check-off",       "check-partial",       "check-on",
+                                                "check-off-hover", "check-partial-hover", "check-on-hover"};
     QTest::newRow("bars") << QSize(200, 8) << QStringList{"bar-track", "bar-fill"};
     QTest::newRow("tabs") << QSize(134, 115) << QStringList{"tab-normal", "tab-selected"};
 }
@@ -78,7 +77,8 @@ void TestSkinPainter::stripFramesDiffer()
         frames << strip.copy(i * 30, 0, 30, 30);
     for (int i = 0; i < 4; ++i)
         for (int j = i + 1; j < 4; ++j)
-            QVERIFY2(frames.at(i) != frames.at(j), qPrintable(QStringLiteral("frames %1 and %2 look alike").arg(i).arg(j)));
+            QVERIFY2(frames.at(i) != frames.at(j),
+                     qPrintable(QStringLiteral("frames %1 and %2 look alike").arg(i).arg(j)));
 }
 
 void TestSkinPainter::frames_data()
@@ -195,7 +195,8 @@ void TestSkinPainter::gifRoundTrip()
 void TestSkinPainter::gifFailures()
 {
     QString error;
-    QVERIFY(!GifWriter::write(QStringLiteral("/nonexistent/folder/a.gif"), {QImage(4, 4, QImage::Format_ARGB32)}, 8, &error));
+    QVERIFY(!GifWriter::write(QStringLiteral("/nonexistent/folder/a.gif"), {QImage(4, 4, QImage::Format_ARGB32)}, 8,
+                              &error));
     QVERIFY(!error.isEmpty());
     error.clear();
     QTemporaryDir dir;

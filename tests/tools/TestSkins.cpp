@@ -141,9 +141,9 @@ void TestSkins::scanner_data()
     QTest::newRow("two on a line") << "f(\"a.png\", \"b.jpg\")" << false << QStringList{"a.png", "b.jpg"};
     QTest::newRow("resource skipped") << "QIcon(\":/TekmaroClean/Resources/icon.png\")" << false << QStringList{};
     QTest::newRow("built at run time skipped") << "name + \".png\"; QString(\"%1.png\")" << false << QStringList{};
-    QTest::newRow("suffix appended at run time")
-        << "base + QStringLiteral(\"_icon_normal.png\"); a +\n \"_b.png\"; QLatin1String(x) + QLatin1String( \"_c.gif\")"
-        << false << QStringList{};
+    QTest::newRow("suffix appended at run time") << "base + QStringLiteral(\"_icon_normal.png\"); a +\n \"_b.png\"; "
+                                                    "QLatin1String(x) + QLatin1String( \"_c.gif\")"
+                                                 << false << QStringList{};
     QTest::newRow("whole name after other calls")
         << "f(QStringLiteral(\"a.png\")); g(x, \"b.png\"); path + QStringLiteral(\"/c.png\")" << false
         << QStringList{"a.png", "b.png", "c.png"};
@@ -216,7 +216,10 @@ void TestSkins::manifestsAreConsistent()
         const auto seen = byName.constFind(e.name);
         if (seen != byName.constEnd() && (seen->size != e.size || seen->kind != e.kind || seen->label != e.label))
             errors << QStringLiteral("%1:%2: %3 listed differently in %4:%5")
-                          .arg(e.manifest).arg(e.line).arg(e.name, seen->manifest).arg(seen->line);
+                          .arg(e.manifest)
+                          .arg(e.line)
+                          .arg(e.name, seen->manifest)
+                          .arg(seen->line);
         byName.insert(e.name, e);
     }
     QVERIFY2(errors.isEmpty(), qPrintable(errors.join(QLatin1Char('\n'))));
@@ -275,7 +278,8 @@ void TestSkins::sourceNamesHaveImages_data()
             for (const NameUse &u : imageNamesIn(text, path.endsWith(QLatin1String(".ui")))) {
                 if (allowed.contains(u.name))
                     continue;
-                QTest::addRow("%s:%d %s", qPrintable(root.relativeFilePath(path)), u.line, qPrintable(u.name)) << u.name;
+                QTest::addRow("%s:%d %s", qPrintable(root.relativeFilePath(path)), u.line, qPrintable(u.name))
+                    << u.name;
             }
         }
     }
@@ -285,8 +289,9 @@ void TestSkins::sourceNamesHaveImages()
 {
     QFETCH(QString, name);
     QVERIFY2(QFileInfo::exists(kSkin + QLatin1Char('/') + name),
-             qPrintable(name + " is used but no skins.txt lists it (or add it to tests/tools/skin_allowlist.txt "
-                               "if it is not a skin image)"));
+             qPrintable(name
+                        + " is used but no skins.txt lists it (or add it to tests/tools/skin_allowlist.txt "
+                          "if it is not a skin image)"));
 }
 
 QTEST_MAIN(TestSkins)

@@ -35,10 +35,13 @@ void TestTranslations::frenchTranslates_data()
     QTest::addColumn<QString>("context");
     QTest::addColumn<QString>("source");
     QTest::addColumn<QString>("french");
-    QTest::newRow("language heading") << "LanguageSelectView" << "Please select a language"
+    QTest::newRow("language heading") << "LanguageSelectView"
+                                      << "Please select a language"
                                       << "Veuillez choisir une langue";
-    QTest::newRow("about title") << "ZuAbout" << "About" << QString::fromUtf8("À propos");
-    QTest::newRow("exit question") << "MainView" << "Are you sure you want to exit the program?"
+    QTest::newRow("about title") << "ZuAbout"
+                                 << "About" << QString::fromUtf8("À propos");
+    QTest::newRow("exit question") << "MainView"
+                                   << "Are you sure you want to exit the program?"
                                    << "Voulez-vous vraiment quitter le programme ?";
 }
 

@@ -16,8 +16,7 @@
 namespace {
 
 // Records the signals of a check-box row in arrival order.
-template <typename Row>
-QStringList *recordRow(Row *row)
+template<typename Row> QStringList *recordRow(Row *row)
 {
     auto *log = new QStringList;
     QObject::connect(row, &Row::stateChanged, row, [log](int s) { log->append(QStringLiteral("state:%1").arg(s)); });
@@ -243,12 +242,9 @@ void TestCheckBoxes::tableCellClick_data()
     QTest::addColumn<bool>("setCell");
     QTest::addColumn<int>("from");
     QTest::addColumn<QStringList>("signalsSeen");
-    QTest::newRow("row 3 from none")
-        << true << 0 << QStringList{"state:2", "table:3,0", "clicked", "clicked:true"};
-    QTest::newRow("row 3 from some")
-        << true << 1 << QStringList{"state:2", "table:3,0", "clicked", "clicked:true"};
-    QTest::newRow("row 3 from all")
-        << true << 2 << QStringList{"state:0", "table:3,0", "clicked", "clicked:false"};
+    QTest::newRow("row 3 from none") << true << 0 << QStringList{"state:2", "table:3,0", "clicked", "clicked:true"};
+    QTest::newRow("row 3 from some") << true << 1 << QStringList{"state:2", "table:3,0", "clicked", "clicked:true"};
+    QTest::newRow("row 3 from all") << true << 2 << QStringList{"state:0", "table:3,0", "clicked", "clicked:false"};
     QTest::newRow("never placed") << false << 0 << QStringList{"state:2", "table:0,0", "clicked", "clicked:true"};
 }
 

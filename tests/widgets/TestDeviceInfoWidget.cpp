@@ -130,10 +130,10 @@ void TestDeviceInfoWidget::chartQuarterFree()
     const QImage image = fan->grab().toImage();
     // The ring runs between radius 40 and 50 around (50, 50); the free quarter
     // starts at 12 o'clock and runs counter-clockwise, into the upper left.
-    QCOMPARE(pixel(image, 18, 18), kFree); // upper left
-    QCOMPARE(pixel(image, 81, 18), kUsed); // upper right
-    QCOMPARE(pixel(image, 18, 81), kUsed); // lower left
-    QCOMPARE(pixel(image, 81, 81), kUsed); // lower right
+    QCOMPARE(pixel(image, 18, 18), kFree);             // upper left
+    QCOMPARE(pixel(image, 81, 18), kUsed);             // upper right
+    QCOMPARE(pixel(image, 18, 81), kUsed);             // lower left
+    QCOMPARE(pixel(image, 81, 81), kUsed);             // lower right
     QCOMPARE(pixel(image, 50, 50), QColor(Qt::white)); // the hole
     QCOMPARE(pixel(image, 30, 50), QColor(Qt::white));
 }

@@ -226,8 +226,7 @@ void TestScanProcessView::form()
     QVERIFY(!view.findChild<QLabel *>(QStringLiteral("label"))->isVisible());
     QCOMPARE(view.findChild<QLabel *>(QStringLiteral("labelInfo"))->text(),
              QStringLiteral("Scanning your device. Please do not use the device to avoid any problems."));
-    QCOMPARE(view.findChild<QLabel *>(QStringLiteral("labelImage"))->movie()->fileName(),
-             m_skin->path() + "scan.gif");
+    QCOMPARE(view.findChild<QLabel *>(QStringLiteral("labelImage"))->movie()->fileName(), m_skin->path() + "scan.gif");
 }
 
 QTEST_MAIN(TestScanProcessView)

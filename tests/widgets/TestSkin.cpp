@@ -62,8 +62,8 @@ QString TestSkin::stateImage(const QString &prefix, int state)
 
 QColor TestSkin::stateColor(int state)
 {
-    static const QColor colors[5] = {QColor(200, 0, 0), QColor(0, 200, 0), QColor(0, 0, 200),
-                                     QColor(200, 200, 0), QColor(120, 120, 120)};
+    static const QColor colors[5] = {QColor(200, 0, 0), QColor(0, 200, 0), QColor(0, 0, 200), QColor(200, 200, 0),
+                                     QColor(120, 120, 120)};
     return (state >= 0 && state < 5) ? colors[state] : QColor();
 }
 
@@ -86,8 +86,7 @@ QColor pixelAt(QWidget *widget, const QPoint &pos)
     return grabImage(widget).pixelColor(pos);
 }
 
-void sendMouse(QWidget *widget, QEvent::Type type, const QPoint &pos, Qt::MouseButton button,
-               Qt::MouseButtons buttons)
+void sendMouse(QWidget *widget, QEvent::Type type, const QPoint &pos, Qt::MouseButton button, Qt::MouseButtons buttons)
 {
     sendMouseGlobal(widget, type, pos, widget->mapToGlobal(pos), button, buttons);
 }

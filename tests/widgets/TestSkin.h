@@ -50,8 +50,7 @@ int countPixels(const QImage &image, const QColor &color);
 
 // Delivers one mouse event to widget at pos (widget coordinates); the global
 // position is mapped from pos, or given.
-void sendMouse(QWidget *widget, QEvent::Type type, const QPoint &pos, Qt::MouseButton button,
-               Qt::MouseButtons buttons);
+void sendMouse(QWidget *widget, QEvent::Type type, const QPoint &pos, Qt::MouseButton button, Qt::MouseButtons buttons);
 void sendMouseGlobal(QWidget *widget, QEvent::Type type, const QPoint &pos, const QPoint &globalPos,
                      Qt::MouseButton button, Qt::MouseButtons buttons);
 // The pointer entering or leaving widget.

@@ -95,8 +95,7 @@ private slots:
         QTest::newRow("disabled keeps state 4 on leave") << "disable enter leave" << 4 << 4 << 0;
         QTest::newRow("enabled again") << "disable enable" << 0 << 0 << 0;
         QTest::newRow("right release does not click") << "press-right release-right" << 0 << 0 << 0;
-        QTest::newRow("right release clicks with any-button")
-            << "any-button press-right release-right" << 0 << 0 << 1;
+        QTest::newRow("right release clicks with any-button") << "any-button press-right release-right" << 0 << 0 << 1;
     }
 
     void states()

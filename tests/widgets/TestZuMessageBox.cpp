@@ -38,8 +38,7 @@ QStringList shownButtons(QWidget *box)
         if (b && b->isVisible())
             shown << b;
     }
-    std::sort(shown.begin(), shown.end(),
-              [](ZuCustomNOButton *a, ZuCustomNOButton *b) { return a->x() < b->x(); });
+    std::sort(shown.begin(), shown.end(), [](ZuCustomNOButton *a, ZuCustomNOButton *b) { return a->x() < b->x(); });
     QStringList names;
     for (ZuCustomNOButton *b : shown)
         names << b->objectName();
@@ -106,7 +105,8 @@ private slots:
                              << QStringList{"pushButton_yes", "pushButton_ok", "pushButton_no", "pushButton_cancel"};
         QTest::newRow("higher bits ignored") << (16 | 32 | 64 | 2) << QStringList{"pushButton_no"};
         QTest::newRow("every bit") << -1
-                                   << QStringList{"pushButton_yes", "pushButton_ok", "pushButton_no", "pushButton_cancel"};
+                                   << QStringList{"pushButton_yes", "pushButton_ok", "pushButton_no",
+                                                  "pushButton_cancel"};
     }
 
     void buttonsByMask()
@@ -206,8 +206,7 @@ private slots:
         QCOMPARE(button(&box, QStringLiteral("pushButton_yes"))->text(), QStringLiteral("[ZuMessageBox]Yes"));
         QCOMPARE(button(&box, QStringLiteral("pushButton_no"))->text(), QStringLiteral("[ZuMessageBox]NO"));
         QCOMPARE(button(&box, QStringLiteral("pushButton_ok"))->text(), QStringLiteral("[ZuMessageBox]OK"));
-        QCOMPARE(button(&box, QStringLiteral("pushButton_cancel"))->text(),
-                 QStringLiteral("[ZuMessageBox]Cancel"));
+        QCOMPARE(button(&box, QStringLiteral("pushButton_cancel"))->text(), QStringLiteral("[ZuMessageBox]Cancel"));
         auto *bar = box.findChild<ZuStyleWidgetTitle *>(QStringLiteral("widget"));
         QCOMPARE(bar->titleLabel()->text(), QStringLiteral("[ZuMessageBox]Tekmaro Vesto Free"));
         QCOMPARE(standalone.titleLabel()->text(), QStringLiteral("[ZuStyleWidgetTitle]Tekmaro Vesto Free"));
@@ -218,7 +217,8 @@ private slots:
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("shown");
         QTest::newRow("empty gives the product title") << QString() << "Tekmaro Vesto Free";
-        QTest::newRow("given title unchanged") << "Warning" << "Warning";
+        QTest::newRow("given title unchanged") << "Warning"
+                                               << "Warning";
     }
 
     void title()
@@ -267,13 +267,20 @@ private slots:
         QTest::addColumn<QString>("script");
         QTest::addColumn<QColor>("painted");
 
-        QTest::newRow("yes normal") << "pushButton_yes" << "" << kNormal;
-        QTest::newRow("ok normal") << "pushButton_ok" << "" << kNormal;
-        QTest::newRow("no normal") << "pushButton_no" << "" << kNormal2;
-        QTest::newRow("cancel normal") << "pushButton_cancel" << "" << kNormal2;
-        QTest::newRow("no hover") << "pushButton_no" << "enter" << kHover;
-        QTest::newRow("cancel pressed") << "pushButton_cancel" << "enter press" << kPressed;
-        QTest::newRow("yes hover") << "pushButton_yes" << "enter" << kHover;
+        QTest::newRow("yes normal") << "pushButton_yes"
+                                    << "" << kNormal;
+        QTest::newRow("ok normal") << "pushButton_ok"
+                                   << "" << kNormal;
+        QTest::newRow("no normal") << "pushButton_no"
+                                   << "" << kNormal2;
+        QTest::newRow("cancel normal") << "pushButton_cancel"
+                                       << "" << kNormal2;
+        QTest::newRow("no hover") << "pushButton_no"
+                                  << "enter" << kHover;
+        QTest::newRow("cancel pressed") << "pushButton_cancel"
+                                        << "enter press" << kPressed;
+        QTest::newRow("yes hover") << "pushButton_yes"
+                                   << "enter" << kHover;
     }
 
     void buttonPictures()
@@ -344,8 +351,8 @@ private slots:
         QTest::addColumn<QPoint>("expected");
 
         QTest::newRow("centred") << QRect(100, 100, 600, 400) << QPoint(164, 197);
-        QTest::newRow("near the right edge") << QRect(desk.width() - 200, 100, 400, 300)
-                                             << QPoint(desk.width() - 471 - 10, 147);
+        QTest::newRow("near the right edge")
+            << QRect(desk.width() - 200, 100, 400, 300) << QPoint(desk.width() - 471 - 10, 147);
         QTest::newRow("near the bottom") << QRect(100, desk.height() - 100, 400, 300)
                                          << QPoint(100 - 35, desk.height() - 206 - 40);
         QTest::newRow("above and left of the desktop") << QRect(-300, -200, 400, 300) << QPoint(10, 10);
@@ -400,13 +407,12 @@ private slots:
         ZuMessageBox outer(QStringLiteral("Outer"), QString(), 3, nullptr);
         outer.setObjectName(QStringLiteral("outer"));
         int innerResult = -1;
-        connect(button(&outer, QStringLiteral("pushButton_yes")), &QPushButton::clicked, &outer,
-                [&innerResult] {
-                    ZuMessageBox inner(QStringLiteral("Inner"), QString(), 12, nullptr);
-                    inner.setObjectName(QStringLiteral("inner"));
-                    inner.exec();
-                    innerResult = inner.getResult();
-                });
+        connect(button(&outer, QStringLiteral("pushButton_yes")), &QPushButton::clicked, &outer, [&innerResult] {
+            ZuMessageBox inner(QStringLiteral("Inner"), QString(), 12, nullptr);
+            inner.setObjectName(QStringLiteral("inner"));
+            inner.exec();
+            innerResult = inner.getResult();
+        });
         ModalAnswerer answerer;
         answerer.answer(QStringList{QStringLiteral("pushButton_yes"), QStringLiteral("pushButton_cancel")});
         outer.exec();

@@ -54,8 +54,7 @@ private slots:
 
         QTest::newRow("first page") << 0 << 0 << false << QStringList{"new"};
         QTest::newRow("append at count") << 2 << 2 << false << QStringList{"p0", "p1", "new"};
-        QTest::newRow("insert at 0 moves the others up") << 3 << 0 << false
-                                                          << QStringList{"new", "p0", "p1", "p2"};
+        QTest::newRow("insert at 0 moves the others up") << 3 << 0 << false << QStringList{"new", "p0", "p1", "p2"};
         QTest::newRow("insert in the middle") << 3 << 1 << false << QStringList{"p0", "new", "p1", "p2"};
         QTest::newRow("past the end appends") << 3 << 7 << false << QStringList{"p0", "p1", "p2", "new"};
         QTest::newRow("negative index adds nothing") << 2 << -1 << false << QStringList{"p0", "p1"};

@@ -86,8 +86,8 @@ private slots:
 
         // White body from (5, 5) to (395, 195); the outlines touch only its edge
         // pixels (and its corners, where they are rounded).
-        for (const QPoint &p : {QPoint(200, 100), QPoint(6, 100), QPoint(393, 100), QPoint(200, 6),
-                                QPoint(200, 193), QPoint(10, 10), QPoint(389, 189)})
+        for (const QPoint &p : {QPoint(200, 100), QPoint(6, 100), QPoint(393, 100), QPoint(200, 6), QPoint(200, 193),
+                                QPoint(10, 10), QPoint(389, 189)})
             QCOMPARE(image.pixelColor(p), QColor(Qt::white));
         // The corners of the margin stay see-through.
         for (const QPoint &p : {QPoint(0, 0), QPoint(399, 0), QPoint(0, 199), QPoint(399, 199)})
@@ -116,8 +116,7 @@ private slots:
         const QImage image = renderTransparent(&widget);
         const int tolerance = 8;
         // The same on all four sides.
-        const QList<QPoint> points{QPoint(200, row), QPoint(200, 199 - row), QPoint(row, 100),
-                                   QPoint(399 - row, 100)};
+        const QList<QPoint> points{QPoint(200, row), QPoint(200, 199 - row), QPoint(row, 100), QPoint(399 - row, 100)};
         for (const QPoint &p : points) {
             const QColor c = image.pixelColor(p);
             QVERIFY2(qAbs(c.alpha() - alpha) <= tolerance,
@@ -212,36 +211,31 @@ private slots:
         QTest::addColumn<QPoint>("expected");
 
         const QPoint start(100, 100);
-        QTest::newRow("drag") << true << int(Qt::LeftButton) << QList<QPoint>{QPoint(300, 200)}
-                              << QPoint(300, 200);
-        QTest::newRow("x = -820 stays") << true << int(Qt::LeftButton) << QList<QPoint>{QPoint(-820, 100)}
-                                        << start;
+        QTest::newRow("drag") << true << int(Qt::LeftButton) << QList<QPoint>{QPoint(300, 200)} << QPoint(300, 200);
+        QTest::newRow("x = -820 stays") << true << int(Qt::LeftButton) << QList<QPoint>{QPoint(-820, 100)} << start;
         QTest::newRow("x = -819 moves") << true << int(Qt::LeftButton) << QList<QPoint>{QPoint(-819, 100)}
                                         << QPoint(-819, 100);
-        QTest::newRow("y = -10 stays") << true << int(Qt::LeftButton) << QList<QPoint>{QPoint(100, -10)}
-                                       << start;
+        QTest::newRow("y = -10 stays") << true << int(Qt::LeftButton) << QList<QPoint>{QPoint(100, -10)} << start;
         QTest::newRow("y = -9 moves") << true << int(Qt::LeftButton) << QList<QPoint>{QPoint(100, -9)}
                                       << QPoint(100, -9);
-        QTest::newRow("right limit moves") << true << int(Qt::LeftButton) << QList<QPoint>{QPoint(maxX, 100)}
-                                           << QPoint(maxX, 100);
+        QTest::newRow("right limit moves")
+            << true << int(Qt::LeftButton) << QList<QPoint>{QPoint(maxX, 100)} << QPoint(maxX, 100);
         QTest::newRow("past the right limit stays")
             << true << int(Qt::LeftButton) << QList<QPoint>{QPoint(maxX + 1, 100)} << start;
-        QTest::newRow("bottom limit moves") << true << int(Qt::LeftButton) << QList<QPoint>{QPoint(100, maxY)}
-                                            << QPoint(100, maxY);
+        QTest::newRow("bottom limit moves")
+            << true << int(Qt::LeftButton) << QList<QPoint>{QPoint(100, maxY)} << QPoint(100, maxY);
         QTest::newRow("past the bottom limit stays")
             << true << int(Qt::LeftButton) << QList<QPoint>{QPoint(100, maxY + 1)} << start;
         QTest::newRow("out, then back inside moves again")
             << true << int(Qt::LeftButton) << QList<QPoint>{QPoint(200, 150), QPoint(100, maxY + 30), QPoint(120, 130)}
             << QPoint(120, 130);
         QTest::newRow("out of bounds is not clamped")
-            << true << int(Qt::LeftButton) << QList<QPoint>{QPoint(200, 150), QPoint(-900, 150)}
-            << QPoint(200, 150);
-        QTest::newRow("right press does not drag") << true << int(Qt::RightButton)
-                                                   << QList<QPoint>{QPoint(300, 200)} << start;
-        QTest::newRow("middle press does not drag") << true << int(Qt::MiddleButton)
-                                                    << QList<QPoint>{QPoint(300, 200)} << start;
-        QTest::newRow("not draggable") << false << int(Qt::LeftButton) << QList<QPoint>{QPoint(300, 200)}
-                                       << start;
+            << true << int(Qt::LeftButton) << QList<QPoint>{QPoint(200, 150), QPoint(-900, 150)} << QPoint(200, 150);
+        QTest::newRow("right press does not drag")
+            << true << int(Qt::RightButton) << QList<QPoint>{QPoint(300, 200)} << start;
+        QTest::newRow("middle press does not drag")
+            << true << int(Qt::MiddleButton) << QList<QPoint>{QPoint(300, 200)} << start;
+        QTest::newRow("not draggable") << false << int(Qt::LeftButton) << QList<QPoint>{QPoint(300, 200)} << start;
     }
 
     void dragging()

@@ -53,8 +53,8 @@ private slots:
         ZuTabControlWidget bar;
         bar.setTabButtonSize(120, 80);
         addTabs(bar, 2);
-        bar.addTabButtonLow(QStringLiteral("Low"), QStringLiteral("t_normal.png"), QString(), QString(),
-                            QString(), QString());
+        bar.addTabButtonLow(QStringLiteral("Low"), QStringLiteral("t_normal.png"), QString(), QString(), QString(),
+                            QString());
         QCOMPARE(bar.tabCount(), 3);
         for (int i = 0; i < 3; ++i) {
             ZuCustomNOButton *tab = bar.tabButton(i);
@@ -78,10 +78,10 @@ private slots:
     {
         ZuTabControlWidget bar;
         bar.setTabButtonSize(160, 30);
-        bar.addListTabButton(QStringLiteral("List"), QStringLiteral("t_normal.png"), QString(), QString(),
-                             QString(), QString());
-        bar.addTabButtonWithId(9, QStringLiteral("WithId"), nullptr, QStringLiteral("t_normal.png"),
-                               QString(), QString(), QString(), QString());
+        bar.addListTabButton(QStringLiteral("List"), QStringLiteral("t_normal.png"), QString(), QString(), QString(),
+                             QString());
+        bar.addTabButtonWithId(9, QStringLiteral("WithId"), nullptr, QStringLiteral("t_normal.png"), QString(),
+                               QString(), QString(), QString());
         ZuCustomNOButton *list = bar.findChild<ZuCustomNOButton *>(QStringLiteral("List"));
         ZuCustomNOButton *withId = bar.findChild<ZuCustomNOButton *>(QStringLiteral("WithId"));
         QVERIFY(list && withId);
@@ -148,24 +148,20 @@ private slots:
         QTest::addColumn<QList<int>>("emits");
 
         QTest::newRow("click tab 2") << "mark0" << 2 << QList<int>{0, 0, 3} << 2 << QList<int>{2};
-        QTest::newRow("click the current tab") << "mark0 switch2" << 2 << QList<int>{0, 0, 3} << 2
-                                               << QList<int>{};
+        QTest::newRow("click the current tab") << "mark0 switch2" << 2 << QList<int>{0, 0, 3} << 2 << QList<int>{};
         QTest::newRow("mark keeps the previous look")
             << "mark0 mark1" << -1 << QList<int>{3, 3, 0} << 1 << QList<int>{};
         QTest::newRow("switching away resets only the current")
             << "mark0 mark1" << 2 << QList<int>{3, 0, 3} << 2 << QList<int>{2};
-        QTest::newRow("switchToTab emits nothing") << "mark0 switch1" << -1 << QList<int>{0, 3, 0} << 1
-                                                   << QList<int>{};
-        QTest::newRow("switchToTab out of range") << "mark0 switch3" << -1 << QList<int>{3, 0, 0} << 0
-                                                  << QList<int>{};
-        QTest::newRow("mark out of range") << "mark0 mark3 mark-1" << -1 << QList<int>{3, 0, 0} << 0
-                                           << QList<int>{};
-        QTest::newRow("disabled tab does not switch") << "mark0 disable2" << 2 << QList<int>{3, 0, 4} << 0
-                                                      << QList<int>{};
-        QTest::newRow("enable out of range does nothing") << "mark0 disable3" << 1 << QList<int>{0, 3, 0}
-                                                          << 1 << QList<int>{1};
-        QTest::newRow("re-enabled tab switches") << "mark0 disable2 enable2" << 2 << QList<int>{0, 0, 3}
-                                                 << 2 << QList<int>{2};
+        QTest::newRow("switchToTab emits nothing") << "mark0 switch1" << -1 << QList<int>{0, 3, 0} << 1 << QList<int>{};
+        QTest::newRow("switchToTab out of range") << "mark0 switch3" << -1 << QList<int>{3, 0, 0} << 0 << QList<int>{};
+        QTest::newRow("mark out of range") << "mark0 mark3 mark-1" << -1 << QList<int>{3, 0, 0} << 0 << QList<int>{};
+        QTest::newRow("disabled tab does not switch")
+            << "mark0 disable2" << 2 << QList<int>{3, 0, 4} << 0 << QList<int>{};
+        QTest::newRow("enable out of range does nothing")
+            << "mark0 disable3" << 1 << QList<int>{0, 3, 0} << 1 << QList<int>{1};
+        QTest::newRow("re-enabled tab switches")
+            << "mark0 disable2 enable2" << 2 << QList<int>{0, 0, 3} << 2 << QList<int>{2};
     }
 
     void switching()

@@ -16,15 +16,16 @@
 
 namespace {
 
-QTextStream& out()
+QTextStream &out()
 {
     static QTextStream stream(stdout);
     return stream;
 }
 
-class Arrivals : public CDeviceConnectCallBack {
+class Arrivals : public CDeviceConnectCallBack
+{
 public:
-    int AppleDevCallback(int connectType, int, void*) override
+    int AppleDevCallback(int connectType, int, void *) override
     {
         if (connectType == ZU_DEVICE_ARRIVED)
             arrived = true;
@@ -33,8 +34,7 @@ public:
     std::atomic<bool> arrived{false};
 };
 
-template <typename F>
-qint64 measure(const char* what, F f)
+template<typename F> qint64 measure(const char *what, F f)
 {
     QElapsedTimer timer;
     timer.start();
@@ -46,7 +46,7 @@ qint64 measure(const char* what, F f)
 
 } // namespace
 
-int main(int argc, char** argv)
+int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     if (argc < 2) {
@@ -64,45 +64,45 @@ int main(int argc, char** argv)
         return 1;
     }
     Arrivals arrivals;
-    IDeviceManager* manager = nullptr;
+    IDeviceManager *manager = nullptr;
     CreateDeviceManager(&manager);
     manager->Start(&arrivals, nullptr);
     ZuSimAttachDevice(ZuSimDefaultHandle(), 0);
     while (!arrivals.arrived)
         std::this_thread::yield();
-    IBaseDevice* device = nullptr;
+    IBaseDevice *device = nullptr;
     GetiOSPrivacyCleanDevice(&device, ZuSimDefaultHandle());
-    IPrivacyDataManager* privacy = nullptr;
+    IPrivacyDataManager *privacy = nullptr;
     device->GetPrivacyDataManager(&privacy);
 
-    ISmsDatabase* sms = nullptr;
+    ISmsDatabase *sms = nullptr;
     privacy->GetSmsDatabase(&sms);
     measure("load messages", [&] { sms->Load(nullptr)->Run(); });
     ZuHandleList ids;
     for (int c = 0; c < sms->GetConversationCount(); ++c) {
-        ISmsConversation* conversation = sms->GetConversation(c);
+        ISmsConversation *conversation = sms->GetConversation(c);
         for (int m = 0; m < conversation->GetMessageCount() && ids.size() < 10000; m += 2)
             ids.push_back(conversation->GetMessage(m)->GetHandle());
     }
     out() << "  conversations " << sms->GetConversationCount() << Qt::endl;
     measure("erase 10000 messages", [&] { sms->EraseItems(ids, nullptr)->Run(); });
 
-    IPhotoDatabase* photos = nullptr;
+    IPhotoDatabase *photos = nullptr;
     privacy->GetPhotoDatabase(&photos);
     measure("load photos", [&] { photos->Load(nullptr)->Run(); });
     out() << "  photos " << photos->GetCount() << Qt::endl;
 
-    ICallLogDatabase* calls = nullptr;
+    ICallLogDatabase *calls = nullptr;
     privacy->GetCallLogDatabase(&calls);
     measure("load calls", [&] { calls->Load(nullptr)->Run(); });
     out() << "  calls " << calls->GetCount() << Qt::endl;
 
-    DeviceInfo* info = nullptr;
+    DeviceInfo *info = nullptr;
     measure("device information x100", [&] {
         for (int i = 0; i < 100; ++i)
             device->GetDeviceInfo(&info);
     });
-    IDeviceBackup* backup = nullptr;
+    IDeviceBackup *backup = nullptr;
     device->GetBackup(&backup);
     measure("backup snapshot", [&] { backup->Backup(nullptr)->Run(); });
     ZuSimReset();

@@ -168,8 +168,8 @@ int main(int argc, char *argv[])
         sizes = {10000, 100000};
 
     for (int rows : qAsConst(sizes)) {
-        out() << "rows: " << rows << (g_chunk > 0 ? QStringLiteral(", event loop every %1 rows").arg(g_chunk) : QString())
-              << '\n';
+        out() << "rows: " << rows
+              << (g_chunk > 0 ? QStringLiteral(", event loop every %1 rows").arg(g_chunk) : QString()) << '\n';
         benchTable(rows);
         benchTree(rows);
     }

@@ -65,8 +65,7 @@ void quiet(QtMsgType type, const QMessageLogContext &, const QString &message)
         std::fprintf(stderr, "%s\n", qPrintable(message));
 }
 
-template <typename List>
-int messagesOf(const List &sessions)
+template<typename List> int messagesOf(const List &sessions)
 {
     int n = 0;
     for (const auto &session : sessions)
@@ -83,8 +82,7 @@ struct Kind
     std::function<int(CGlobalData *)> records;
 };
 
-template <typename Db>
-IDeviceJob *jobOf(IPrivacyDataManager *m, int (IPrivacyDataManager::*get)(Db **))
+template<typename Db> IDeviceJob *jobOf(IPrivacyDataManager *m, int (IPrivacyDataManager::*get)(Db **))
 {
     Db *database = nullptr;
     return (m->*get)(&database) == 0 && database ? database->Load(nullptr) : nullptr;
@@ -121,33 +119,75 @@ int main(int argc, char **argv)
     using M = IPrivacyDataManager;
     const Kind kinds[] = {
         {"contacts", "contacts", [] { return new CProcessLoadAddressBookTask(nullptr); },
-         [](M *m) { return jobOf(m, &M::GetContactDatabase); }, [](CGlobalData *s) { return s->m_contacts.size(); }},
+         [](M *m) { return jobOf(m, &M::GetContactDatabase); },
+         [](CGlobalData *s) {
+             return s->m_contacts.size();
+         }},
         {"messages", "messages", [] { return new CProcessLoadSMSTask(nullptr); },
-         [](M *m) { return jobOf(m, &M::GetSmsDatabase); }, [](CGlobalData *s) { return messagesOf(s->m_smsConversations); }},
+         [](M *m) { return jobOf(m, &M::GetSmsDatabase); },
+         [](CGlobalData *s) {
+             return messagesOf(s->m_smsConversations);
+         }},
         {"calls", "calls", [] { return new CProcessLoadCallLogTask(nullptr); },
-         [](M *m) { return jobOf(m, &M::GetCallLogDatabase); }, [](CGlobalData *s) { return s->m_obLCallLogSession.size(); }},
+         [](M *m) { return jobOf(m, &M::GetCallLogDatabase); },
+         [](CGlobalData *s) {
+             return s->m_obLCallLogSession.size();
+         }},
         {"notes", "notes", [] { return new CProcessLoadNoteTask(nullptr); },
-         [](M *m) { return jobOf(m, &M::GetNoteDatabase); }, [](CGlobalData *s) { return s->m_notes.size(); }},
+         [](M *m) { return jobOf(m, &M::GetNoteDatabase); },
+         [](CGlobalData *s) {
+             return s->m_notes.size();
+         }},
         {"safari history", "pages", [] { return new CProcessLoadSafariHistoryTask(nullptr); },
-         [](M *m) { return jobOf(m, &M::GetSafariHistoryDatabase); }, [](CGlobalData *s) { return s->m_safariHistory.size(); }},
+         [](M *m) { return jobOf(m, &M::GetSafariHistoryDatabase); },
+         [](CGlobalData *s) {
+             return s->m_safariHistory.size();
+         }},
         {"cookies", "cookies", [] { return new CProcessLoadSafariCookieTask(nullptr); },
-         [](M *m) { return jobOf(m, &M::GetSafariCookieDatabase); }, [](CGlobalData *s) { return s->m_safariCookies.size(); }},
+         [](M *m) { return jobOf(m, &M::GetSafariCookieDatabase); },
+         [](CGlobalData *s) {
+             return s->m_safariCookies.size();
+         }},
         {"safari cache", "entries", [] { return new CProcessLoadSafariCacheTask(nullptr); },
-         [](M *m) { return jobOf(m, &M::GetSafariCacheDatabase); }, [](CGlobalData *s) { return s->m_safariCache.size(); }},
+         [](M *m) { return jobOf(m, &M::GetSafariCacheDatabase); },
+         [](CGlobalData *s) {
+             return s->m_safariCache.size();
+         }},
         {"photos", "photos", [] { return new CProcessLoadPhotoAndVideoTask(nullptr); },
-         [](M *m) { return jobOf(m, &M::GetPhotoDatabase); }, [](CGlobalData *s) { return s->m_photos.size(); }},
+         [](M *m) { return jobOf(m, &M::GetPhotoDatabase); },
+         [](CGlobalData *s) {
+             return s->m_photos.size();
+         }},
         {"calendar", "events", [] { return new CProcessLoadCallendarTask(nullptr); },
-         [](M *m) { return jobOf(m, &M::GetCalendarDatabase); }, [](CGlobalData *s) { return s->m_calendar.size(); }},
+         [](M *m) { return jobOf(m, &M::GetCalendarDatabase); },
+         [](CGlobalData *s) {
+             return s->m_calendar.size();
+         }},
         {"bookmarks", "bookmarks", [] { return new CProcessLoadBookMarkTask(nullptr); },
-         [](M *m) { return jobOf(m, &M::GetBookmarkDatabase); }, [](CGlobalData *s) { return s->m_bookmarks.size(); }},
+         [](M *m) { return jobOf(m, &M::GetBookmarkDatabase); },
+         [](CGlobalData *s) {
+             return s->m_bookmarks.size();
+         }},
         {"voice memos", "memos", [] { return new CProcessLoadVoiceMemosTask(nullptr); },
-         [](M *m) { return jobOf(m, &M::GetVoiceMemoDatabase); }, [](CGlobalData *s) { return s->m_voiceMemos.size(); }},
+         [](M *m) { return jobOf(m, &M::GetVoiceMemoDatabase); },
+         [](CGlobalData *s) {
+             return s->m_voiceMemos.size();
+         }},
         {"whatsapp", "messages", [] { return new CProcessLoadWhatsAppTask(nullptr); },
-         [](M *m) { return jobOf(m, &M::GetWhatsAppDatabase); }, [](CGlobalData *s) { return messagesOf(s->m_whatsAppSessions); }},
+         [](M *m) { return jobOf(m, &M::GetWhatsAppDatabase); },
+         [](CGlobalData *s) {
+             return messagesOf(s->m_whatsAppSessions);
+         }},
         {"viber", "messages", [] { return new CProcessLoadViberTask(nullptr); },
-         [](M *m) { return jobOf(m, &M::GetViberDatabase); }, [](CGlobalData *s) { return messagesOf(s->m_viberSessions); }},
+         [](M *m) { return jobOf(m, &M::GetViberDatabase); },
+         [](CGlobalData *s) {
+             return messagesOf(s->m_viberSessions);
+         }},
         {"kik", "messages", [] { return new CProcessLoadKikTask(nullptr); },
-         [](M *m) { return jobOf(m, &M::GetKikDatabase); }, [](CGlobalData *s) { return messagesOf(s->m_kikSessions); }},
+         [](M *m) { return jobOf(m, &M::GetKikDatabase); },
+         [](CGlobalData *s) {
+             return messagesOf(s->m_kikSessions);
+         }},
         {"wechat", "messages", [] { return new CProcessLoadWeChatTask(nullptr); },
          [](M *m) { return jobOf(m, &M::GetWeChatDatabase); },
          [](CGlobalData *s) {
@@ -160,8 +200,9 @@ int main(int argc, char **argv)
     };
 
     std::printf("fixture: %s (parsed in %lld ms)\n\n", argv[1], static_cast<long long>(parseMs));
-    std::printf("| kind | records | library job ms | whole load ms | loader ms | records/s (whole) | records/s (loader) "
-                "| peak bytes/record | kept bytes/record |\n");
+    std::printf(
+        "| kind | records | library job ms | whole load ms | loader ms | records/s (whole) | records/s (loader) "
+        "| peak bytes/record | kept bytes/record |\n");
     std::printf("|---|---:|---:|---:|---:|---:|---:|---:|---:|\n");
     CGlobalData *store = CGlobalData::GetInstance();
     for (const Kind &kind : kinds) {

@@ -217,21 +217,18 @@ void EngineConsole::addCommands()
         const DeviceInfoRecord info = *c->ReadDeviceInfo();
         m_out << "device name=\"" << info.m_deviceName << "\" free=" << info.m_freeSpace
               << " total=" << info.m_totalSpace << " type=\"" << info.m_deviceType << "\" product=\""
-              << info.m_productType << "\" id=\"" << info.m_deviceId << "\" activation=\""
-              << info.m_activationState << "\"\n";
+              << info.m_productType << "\" id=\"" << info.m_deviceId << "\" activation=\"" << info.m_activationState
+              << "\"\n";
     });
-    add("locked", "ask whether the screen is locked", [this, c](const QStringList &) {
-        m_out << "locked: " << (c->IsDeviceLocked() ? "true" : "false") << '\n';
-    });
-    add("findmy", "ask whether Find My iPhone is on", [this, c](const QStringList &) {
-        m_out << "findmy: " << (c->IsFindMyIPhoneOn() ? "true" : "false") << '\n';
-    });
+    add("locked", "ask whether the screen is locked",
+        [this, c](const QStringList &) { m_out << "locked: " << (c->IsDeviceLocked() ? "true" : "false") << '\n'; });
+    add("findmy", "ask whether Find My iPhone is on",
+        [this, c](const QStringList &) { m_out << "findmy: " << (c->IsFindMyIPhoneOn() ? "true" : "false") << '\n'; });
     add("encrypted", "ask whether the backup is encrypted", [this, c](const QStringList &) {
         m_out << "encrypted: " << (c->IsBackupEncrypted() ? "true" : "false") << '\n';
     });
     add("password", "check a backup password: password <text>", [this, c](const QStringList &args) {
-        m_out << "password: " << (c->CheckBackupPassword(args.join(QLatin1Char(' '))) ? "true" : "false")
-              << '\n';
+        m_out << "password: " << (c->CheckBackupPassword(args.join(QLatin1Char(' '))) ? "true" : "false") << '\n';
     });
     add("stop", "stop a job: stop <type> (0 backup, 1 restore, 2 fill)",
         [c](const QStringList &args) { c->StopTask(intArg(args, 0, -1)); });

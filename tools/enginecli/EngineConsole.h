@@ -35,7 +35,7 @@ private slots:
 private:
     using Command = std::function<void(const QStringList &args)>;
     void addCommands();
-    void addJobCommands(CController *controller); // the posting commands of the jobs
+    void addJobCommands(CController *controller);  // the posting commands of the jobs
     void addLoadCommands(CController *controller); // the record loads and the store's counts
     void connectHub();
     void print(const QString &args);

@@ -52,7 +52,8 @@ void EngineConsole::addJobCommands(CController *c)
                 r.m_apps[index].checked = on;
             else if (category == 0x400 && index >= 0 && index < r.m_photoExport.size())
                 r.m_photoExport[index].m_checked = on;
-            else if (QList<OneKeyItemRecord> *items = r.ItemList(category); items && index >= 0 && index < items->size())
+            else if (QList<OneKeyItemRecord> *items = r.ItemList(category);
+                     items && index >= 0 && index < items->size())
                 (*items)[index].m_checked = on;
             else
                 m_out << "no such record\n";
@@ -104,10 +105,22 @@ void EngineConsole::addJobCommands(CController *c)
                        [c, post](int mode, const QVector<qint64> &list) { (c->*post)(mode, list); });
     }
     const QMap<QString, std::function<void()>> wholeKinds = {
-        {QStringLiteral("contact"), [c] { c->PostEraseContactDataTask(); }},
-        {QStringLiteral("calendar"), [c] { c->PostEraseCalendarDataTask(); }},
-        {QStringLiteral("bookmark"), [c] { c->PostEraseBookMarkDataTask(); }},
-        {QStringLiteral("voicememo"), [c] { c->PostEraseVoiceMemoDataTask(); }},
+        {QStringLiteral("contact"),
+         [c] {
+             c->PostEraseContactDataTask();
+         }},
+        {QStringLiteral("calendar"),
+         [c] {
+             c->PostEraseCalendarDataTask();
+         }},
+        {QStringLiteral("bookmark"),
+         [c] {
+             c->PostEraseBookMarkDataTask();
+         }},
+        {QStringLiteral("voicememo"),
+         [c] {
+             c->PostEraseVoiceMemoDataTask();
+         }},
     };
     add("erase",
         "post a record erase: erase <kind> <mode> [id ...] (sms calllog note smsattachment "

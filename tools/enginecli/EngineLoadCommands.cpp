@@ -14,7 +14,8 @@ void EngineConsole::addLoadCommands(CController *controller)
         void (CController::*post)();
     };
     static const Load loads[] = {
-        {"loadcontacts", "post the contacts load (reports nothing; see records)", &CController::PostLoadAddressBookDataTask},
+        {"loadcontacts", "post the contacts load (reports nothing; see records)",
+         &CController::PostLoadAddressBookDataTask},
         {"loadsms", "post the message load", &CController::PostLoadSMSDataTask},
         {"loadcalls", "post the call-history load", &CController::PostLoadCallLogDataTask},
         {"loadnotes", "post the notes load", &CController::PostLoadNoteDataTask},

@@ -10,55 +10,88 @@ const qint64 kTimeTo = 754617600;
 
 const QString kAttachmentMark = QString(QChar(0xFFFC));
 
-const QStringList kFirstNames = {
-    "Emma", "Liam", "Olivia", "Noah", "Chloé", "José", "Zoë", "Björn", "Łukasz", "Søren",
-    "Amélie", "Jürgen", "Ngọc Anh", "Aarav", "Fatima", "Ahmed", "Мария", "Иван", "王芳", "李伟",
-    "陈静", "さくら", "健太", "Hannah", "Lucas", "Sofía", "Mateo", "Ines", "Oskar", "Maja"};
-const QStringList kLastNames = {
-    "Johnson", "Müller", "García", "Dubois", "Rossi", "Nowak", "Nguyễn", "Kowalski", "Andersen",
-    "O'Brien", "Smith", "Petrov", "Schmidt", "Fernández", "Lefèvre", "张", "王", "佐藤", "鈴木",
-    "Jensen", "Costa", "Silva", "Brown", ""};
-const QStringList kCompanies = {"", "", "", "Acme Corp", "Stadtwerke München", "City Dental",
-                                "株式会社ミライ", "Pizza Roma", "Boulangerie Paul", "Uber"};
-const QStringList kTexts = {
-    "On my way!", "Are we still on for tonight?", "Can you call me when you get a chance?",
-    "Happy birthday!! 🎉", "Running 10 min late, sorry", "Thanks so much 🙏", "ok", "👍",
-    "Did you see the game last night?", "Don't forget the milk", "Where are you?",
-    "Let's meet at the station at 7", "Je suis arrivée 😊", "¿Vienes mañana?", "Bis später!",
-    "Your verification code is 482913", "Your package has been delivered.",
-    "Call me back please", "I'll send you the photos later", "Miss you ❤️", "Good night",
-    "Can we move the meeting to Thursday?", "晚上一起吃饭吗？", "好的，没问题", "明天见",
-    "今日はありがとう！", "Спасибо!", "See you soon", "lol", "That's hilarious 😂",
-    "The wifi password is on the fridge", "Traffic is terrible", "Just landed ✈️"};
-const QStringList kWeChatTexts = {"你好", "在吗？", "晚上一起吃饭吗？", "好的，没问题", "明天见",
-                                  "收到", "哈哈哈", "辛苦了", "我到了", "周末有空吗？", "谢谢！",
-                                  "[微笑]", "转账已收款", "这个链接你看看", "发给你了"};
-const QStringList kSites = {
-    "https://www.apple.com/iphone/|iPhone - Apple", "https://en.wikipedia.org/wiki/Lisbon|Lisbon - Wikipedia",
-    "https://www.bbc.com/news|BBC News - Home", "https://www.google.com/search?q=weather|weather - Google Search",
-    "https://www.youtube.com/watch?v=dQw4w9WgXcQ|YouTube", "https://maps.google.com/|Google Maps",
-    "https://www.amazon.com/gp/cart/view.html|Amazon.com Shopping Cart",
-    "https://www.booking.com/hotel/pt/lisbon.html|Booking.com", "https://github.com/|GitHub",
-    "https://www.lemonde.fr/|Le Monde.fr", "https://www.spiegel.de/|DER SPIEGEL",
-    "https://www.baidu.com/|百度一下，你就知道", "https://www.reddit.com/r/iphone/|r/iphone",
-    "https://www.nytimes.com/|The New York Times", "https://stackoverflow.com/questions|Newest Questions",
-    "https://www.allrecipes.com/recipe/pancakes|Fluffy Pancakes Recipe", "http://192.168.1.1/|",
-    "https://accounts.google.com/signin|", "https://www.netflix.com/browse|Netflix"};
-const QStringList kNoteTitles = {"Shopping list", "Ideas", "Wi-Fi passwords", "Books to read",
-                                 "Packing list", "Meeting notes", "Recipe: lasagna", "Gift ideas",
-                                 "Workout plan", "Einkaufsliste", "待办事项", "Travel Lisbon"};
-const QStringList kEvents = {"Dentist", "Team meeting", "Mom's birthday", "Flight to Lisbon",
-                             "Yoga", "Parent-teacher conference", "Car service", "Dinner with Anna",
-                             "Project deadline", "Zahnarzt", "会议", "Haircut"};
-const QStringList kPlaces = {"", "", "Main St 12", "Conference room B", "Lisbon Airport (LIS)",
-                             "Café Central", "Zoom", "北京朝阳区", ""};
-const QStringList kMemoTitles = {"New Recording", "Lecture", "Song idea", "Meeting", "Interview",
-                                 "Voice note", "Guitar riff", "Grocery list", "会议记录"};
+const QStringList kFirstNames = {"Emma",   "Liam",  "Olivia", "Noah",   "Chloé",    "José",   "Zoë",    "Björn",
+                                 "Łukasz", "Søren", "Amélie", "Jürgen", "Ngọc Anh", "Aarav",  "Fatima", "Ahmed",
+                                 "Мария",  "Иван",  "王芳",   "李伟",   "陈静",     "さくら", "健太",   "Hannah",
+                                 "Lucas",  "Sofía", "Mateo",  "Ines",   "Oskar",    "Maja"};
+const QStringList kLastNames = {"Johnson", "Müller",    "García",   "Dubois",  "Rossi", "Nowak",
+                                "Nguyễn",  "Kowalski",  "Andersen", "O'Brien", "Smith", "Petrov",
+                                "Schmidt", "Fernández", "Lefèvre",  "张",      "王",    "佐藤",
+                                "鈴木",    "Jensen",    "Costa",    "Silva",   "Brown", ""};
+const QStringList kCompanies = {
+    "",    "", "", "Acme Corp", "Stadtwerke München", "City Dental", "株式会社ミライ", "Pizza Roma", "Boulangerie Paul",
+    "Uber"};
+const QStringList kTexts = {"On my way!",
+                            "Are we still on for tonight?",
+                            "Can you call me when you get a chance?",
+                            "Happy birthday!! 🎉",
+                            "Running 10 min late, sorry",
+                            "Thanks so much 🙏",
+                            "ok",
+                            "👍",
+                            "Did you see the game last night?",
+                            "Don't forget the milk",
+                            "Where are you?",
+                            "Let's meet at the station at 7",
+                            "Je suis arrivée 😊",
+                            "¿Vienes mañana?",
+                            "Bis später!",
+                            "Your verification code is 482913",
+                            "Your package has been delivered.",
+                            "Call me back please",
+                            "I'll send you the photos later",
+                            "Miss you ❤️",
+                            "Good night",
+                            "Can we move the meeting to Thursday?",
+                            "晚上一起吃饭吗？",
+                            "好的，没问题",
+                            "明天见",
+                            "今日はありがとう！",
+                            "Спасибо!",
+                            "See you soon",
+                            "lol",
+                            "That's hilarious 😂",
+                            "The wifi password is on the fridge",
+                            "Traffic is terrible",
+                            "Just landed ✈️"};
+const QStringList kWeChatTexts = {"你好",   "在吗？", "晚上一起吃饭吗？", "好的，没问题",   "明天见",
+                                  "收到",   "哈哈哈", "辛苦了",           "我到了",         "周末有空吗？",
+                                  "谢谢！", "[微笑]", "转账已收款",       "这个链接你看看", "发给你了"};
+const QStringList kSites = {"https://www.apple.com/iphone/|iPhone - Apple",
+                            "https://en.wikipedia.org/wiki/Lisbon|Lisbon - Wikipedia",
+                            "https://www.bbc.com/news|BBC News - Home",
+                            "https://www.google.com/search?q=weather|weather - Google Search",
+                            "https://www.youtube.com/watch?v=dQw4w9WgXcQ|YouTube",
+                            "https://maps.google.com/|Google Maps",
+                            "https://www.amazon.com/gp/cart/view.html|Amazon.com Shopping Cart",
+                            "https://www.booking.com/hotel/pt/lisbon.html|Booking.com",
+                            "https://github.com/|GitHub",
+                            "https://www.lemonde.fr/|Le Monde.fr",
+                            "https://www.spiegel.de/|DER SPIEGEL",
+                            "https://www.baidu.com/|百度一下，你就知道",
+                            "https://www.reddit.com/r/iphone/|r/iphone",
+                            "https://www.nytimes.com/|The New York Times",
+                            "https://stackoverflow.com/questions|Newest Questions",
+                            "https://www.allrecipes.com/recipe/pancakes|Fluffy Pancakes Recipe",
+                            "http://192.168.1.1/|",
+                            "https://accounts.google.com/signin|",
+                            "https://www.netflix.com/browse|Netflix"};
+const QStringList kNoteTitles = {"Shopping list", "Ideas",         "Wi-Fi passwords", "Books to read",
+                                 "Packing list",  "Meeting notes", "Recipe: lasagna", "Gift ideas",
+                                 "Workout plan",  "Einkaufsliste", "待办事项",        "Travel Lisbon"};
+const QStringList kEvents = {
+    "Dentist",     "Team meeting",     "Mom's birthday",   "Flight to Lisbon", "Yoga", "Parent-teacher conference",
+    "Car service", "Dinner with Anna", "Project deadline", "Zahnarzt",         "会议", "Haircut"};
+const QStringList kPlaces = {
+    "", "", "Main St 12", "Conference room B", "Lisbon Airport (LIS)", "Café Central", "Zoom", "北京朝阳区", ""};
+const QStringList kMemoTitles = {"New Recording", "Lecture",     "Song idea",    "Meeting", "Interview",
+                                 "Voice note",    "Guitar riff", "Grocery list", "会议记录"};
 
-struct AppSpec {
-    const char* id;
-    const char* name;
-    const char* version;
+struct AppSpec
+{
+    const char *id;
+    const char *name;
+    const char *version;
     qint64 appSize;
     qint64 dataSize;
 };
@@ -96,10 +129,10 @@ const AppSpec kApps[] = {
 
 } // namespace
 
-FixtureGenerator::FixtureGenerator(const FixtureCounts& counts, quint64 seed)
-    : m_counts(counts), m_random(seed)
-{
-}
+FixtureGenerator::FixtureGenerator(const FixtureCounts &counts, quint64 seed)
+    : m_counts(counts)
+    , m_random(seed)
+{ }
 
 int FixtureGenerator::between(int low, int high)
 {
@@ -129,14 +162,10 @@ qint64 FixtureGenerator::deviceTime()
 QString FixtureGenerator::phoneNumber()
 {
     switch (between(0, 3)) {
-    case 0:
-        return QStringLiteral("+1 (415) 555-%1").arg(between(100, 9999), 4, 10, QLatin1Char('0'));
-    case 1:
-        return QStringLiteral("+49 151 %1 %2").arg(between(1000, 9999)).arg(between(1000, 9999));
-    case 2:
-        return QStringLiteral("+86 138-%1-%2").arg(between(1000, 9999)).arg(between(1000, 9999));
-    default:
-        return QStringLiteral("07%1 %2").arg(between(100, 999)).arg(between(100000, 999999));
+    case 0: return QStringLiteral("+1 (415) 555-%1").arg(between(100, 9999), 4, 10, QLatin1Char('0'));
+    case 1: return QStringLiteral("+49 151 %1 %2").arg(between(1000, 9999)).arg(between(1000, 9999));
+    case 2: return QStringLiteral("+86 138-%1-%2").arg(between(1000, 9999)).arg(between(1000, 9999));
+    default: return QStringLiteral("07%1 %2").arg(between(100, 999)).arg(between(100000, 999999));
     }
 }
 
@@ -147,11 +176,12 @@ QString FixtureGenerator::personName()
     return last.isEmpty() ? first : first + QLatin1Char(' ') + last;
 }
 
-QJsonArray FixtureGenerator::junk(const QString& kind, int count)
+QJsonArray FixtureGenerator::junk(const QString &kind, int count)
 {
-    struct Shape {
-        const char* folder;
-        const char* pattern;
+    struct Shape
+    {
+        const char *folder;
+        const char *pattern;
         qint64 low;
         qint64 high;
     };
@@ -188,9 +218,12 @@ QJsonArray FixtureGenerator::tempFiles()
         const QString name = QStringLiteral("tmp_%1_%2.dat").arg(app.toLower()).arg(i + 1);
         const qint64 size = between64(20000, 25000000);
         m_listedBytes += size;
-        out.append(QJsonObject{{"name", name},
-                               {"path", QStringLiteral("/var/mobile/Containers/Data/Application/%1/tmp/%2").arg(app, name)},
-                               {"size", double(size)}, {"time", double(deviceTime())}, {"app", app}});
+        out.append(
+            QJsonObject{{"name", name},
+                        {"path", QStringLiteral("/var/mobile/Containers/Data/Application/%1/tmp/%2").arg(app, name)},
+                        {"size", double(size)},
+                        {"time", double(deviceTime())},
+                        {"app", app}});
     }
     return out;
 }
@@ -201,14 +234,15 @@ QJsonArray FixtureGenerator::largeFiles()
     QJsonArray out;
     for (int i = 0; i < m_counts.largeFiles; ++i) {
         const QString suffix = pick(kinds);
-        const QString name = suffix == QLatin1String("ZIP") ? QStringLiteral("Archive_%1.zip").arg(i + 1)
-            : suffix == QLatin1String("PDF") ? QStringLiteral("Scan_%1.pdf").arg(i + 1)
-                                             : QStringLiteral("IMG_%1.%2").arg(7000 + i).arg(suffix);
+        const QString name = suffix == QLatin1String("ZIP")   ? QStringLiteral("Archive_%1.zip").arg(i + 1)
+                             : suffix == QLatin1String("PDF") ? QStringLiteral("Scan_%1.pdf").arg(i + 1)
+                                                              : QStringLiteral("IMG_%1.%2").arg(7000 + i).arg(suffix);
         const qint64 size = between64(50000000, 1200000000);
         m_listedBytes += size;
         out.append(QJsonObject{{"name", name},
                                {"path", QStringLiteral("/DCIM/101APPLE/") + name},
-                               {"size", double(size)}, {"time", double(deviceTime())}});
+                               {"size", double(size)},
+                               {"time", double(deviceTime())}});
     }
     return out;
 }
@@ -218,8 +252,11 @@ QJsonArray FixtureGenerator::photos()
     QJsonArray out;
     for (int i = 0; i < m_counts.photos; ++i) {
         const bool video = chance(12);
-        const QString name = QStringLiteral("IMG_%1.%2").arg(1000 + i, 4, 10, QLatin1Char('0'))
-                                 .arg(video ? QStringLiteral("MOV") : chance(60) ? QStringLiteral("HEIC") : QStringLiteral("JPG"));
+        const QString name = QStringLiteral("IMG_%1.%2")
+                                 .arg(1000 + i, 4, 10, QLatin1Char('0'))
+                                 .arg(video        ? QStringLiteral("MOV")
+                                      : chance(60) ? QStringLiteral("HEIC")
+                                                   : QStringLiteral("JPG"));
         const qint64 size = video ? between64(8000000, 120000000) : between64(900000, 5200000);
         m_listedBytes += size;
         QJsonObject photo{{"name", name},
@@ -240,11 +277,14 @@ QJsonArray FixtureGenerator::photos()
 QJsonArray FixtureGenerator::apps()
 {
     QJsonArray out;
-    for (const AppSpec& app : kApps) {
+    for (const AppSpec &app : kApps) {
         m_listedBytes += app.appSize + app.dataSize;
-        out.append(QJsonObject{{"id", app.id}, {"name", QString::fromUtf8(app.name)},
-                               {"version", app.version}, {"appSize", double(app.appSize)},
-                               {"dataSize", double(app.dataSize)}, {"system", false}});
+        out.append(QJsonObject{{"id", app.id},
+                               {"name", QString::fromUtf8(app.name)},
+                               {"version", app.version},
+                               {"appSize", double(app.appSize)},
+                               {"dataSize", double(app.dataSize)},
+                               {"system", false}});
     }
     return out;
 }
@@ -295,10 +335,10 @@ QJsonArray FixtureGenerator::messages()
             m_listedBytes += size;
             text = chance(50) ? kAttachmentMark : kAttachmentMark + text;
             message.insert("attachments", QJsonArray{QJsonObject{
-                {"name", movie ? QStringLiteral("IMG_%1.MOV").arg(between(1000, 9999))
-                               : QStringLiteral("IMG_%1.JPG").arg(between(1000, 9999))},
-                {"mime", movie ? "video/quicktime" : "image/jpeg"},
-                {"size", double(size)}}});
+                                              {"name", movie ? QStringLiteral("IMG_%1.MOV").arg(between(1000, 9999))
+                                                             : QStringLiteral("IMG_%1.JPG").arg(between(1000, 9999))},
+                                              {"mime", movie ? "video/quicktime" : "image/jpeg"},
+                                              {"size", double(size)}}});
         }
         message.insert("text", text);
         if (deleted())
@@ -339,10 +379,14 @@ QJsonArray FixtureGenerator::calls()
 
 QJsonArray FixtureGenerator::notes()
 {
-    const QStringList bodies = {"Milk\nEggs\nBread\nTomatoes", "Call the plumber about the leak",
-                                "Router: Hx7-2291-kk", "1. Dune\n2. The Overstory\n3. 三体",
-                                "Passport, charger, sunglasses", "Budget review moved to Friday",
-                                "500 g minced meat, 12 sheets pasta, béchamel", ""};
+    const QStringList bodies = {"Milk\nEggs\nBread\nTomatoes",
+                                "Call the plumber about the leak",
+                                "Router: Hx7-2291-kk",
+                                "1. Dune\n2. The Overstory\n3. 三体",
+                                "Passport, charger, sunglasses",
+                                "Budget review moved to Friday",
+                                "500 g minced meat, 12 sheets pasta, béchamel",
+                                ""};
     QJsonArray out;
     for (int i = 0; i < m_counts.notes; ++i) {
         QJsonObject note{{"title", pick(kNoteTitles)}, {"time", double(deviceTime())}};
@@ -351,9 +395,9 @@ QJsonArray FixtureGenerator::notes()
             const qint64 size = between64(200000, 3000000);
             m_listedBytes += size;
             content += QLatin1Char('\n') + kAttachmentMark + QStringLiteral("\nSee picture");
-            note.insert("attachments", QJsonArray{QJsonObject{
-                {"name", QStringLiteral("Image_%1.jpeg").arg(i + 1)}, {"type", "public.jpeg"},
-                {"size", double(size)}}});
+            note.insert("attachments", QJsonArray{QJsonObject{{"name", QStringLiteral("Image_%1.jpeg").arg(i + 1)},
+                                                              {"type", "public.jpeg"},
+                                                              {"size", double(size)}}});
         }
         note.insert("content", content);
         if (deleted())
@@ -378,15 +422,18 @@ QJsonArray FixtureGenerator::history()
 
 QJsonArray FixtureGenerator::cookies()
 {
-    const QStringList domains = {".google.com", ".apple.com", ".amazon.com", "www.bbc.com",
+    const QStringList domains = {".google.com",  ".apple.com",    ".amazon.com",  "www.bbc.com",
                                  ".youtube.com", ".facebook.com", ".booking.com", "github.com"};
-    const QStringList names = {"NID", "SID", "session-id", "_ga", "ckns_policy", "VISITOR_INFO1_LIVE",
-                               "datr", "bkng", "_gh_sess", "dssid2"};
+    const QStringList names = {"NID",  "SID",  "session-id", "_ga",   "ckns_policy", "VISITOR_INFO1_LIVE",
+                               "datr", "bkng", "_gh_sess",   "dssid2"};
     QJsonArray out;
     for (int i = 0; i < m_counts.cookies; ++i) {
         const double created = deviceTime() + between(0, 999) / 1000.0;
-        out.append(QJsonObject{{"domain", pick(domains)}, {"name", pick(names)}, {"path", "/"},
-                               {"size", between(20, 400)}, {"created", created},
+        out.append(QJsonObject{{"domain", pick(domains)},
+                               {"name", pick(names)},
+                               {"path", "/"},
+                               {"size", between(20, 400)},
+                               {"created", created},
                                {"expires", created + between(3600, 63072000)}});
     }
     return out;
@@ -412,11 +459,14 @@ QJsonArray FixtureGenerator::calendar()
     for (int i = 0; i < m_counts.calendar; ++i) {
         const qint64 start = chance(5) ? 0 : deviceTime();
         const bool allDay = chance(20);
-        QJsonObject event{{"calendar", chance(70) ? "Home" : "Work"}, {"title", pick(kEvents)},
-                          {"location", pick(kPlaces)}, {"description", chance(20) ? "Bring documents" : ""},
+        QJsonObject event{{"calendar", chance(70) ? "Home" : "Work"},
+                          {"title", pick(kEvents)},
+                          {"location", pick(kPlaces)},
+                          {"description", chance(20) ? "Bring documents" : ""},
                           {"start", double(start)},
                           {"end", double(start == 0 ? 0 : start + (allDay ? 86400 : between(1, 8) * 1800))},
-                          {"allDay", allDay}, {"reminder", chance(15)}};
+                          {"allDay", allDay},
+                          {"reminder", chance(15)}};
         if (deleted())
             event.insert("deleted", true);
         out.append(event);
@@ -445,7 +495,9 @@ QJsonArray FixtureGenerator::voiceMemos()
         const qint64 size = qint64(duration) * 16000;
         m_listedBytes += size;
         QJsonObject memo{{"title", QStringLiteral("%1 %2").arg(pick(kMemoTitles)).arg(i + 1)},
-                         {"duration", duration}, {"size", double(size)}, {"time", double(deviceTime())}};
+                         {"duration", duration},
+                         {"size", double(size)},
+                         {"time", double(deviceTime())}};
         if (deleted())
             memo.insert("deleted", true);
         out.append(memo);
@@ -464,12 +516,15 @@ QJsonArray FixtureGenerator::whatsapp()
             const int kind = between(1, 3);
             const qint64 size = kind == 2 ? between64(1000000, 40000000) : between64(60000, 2500000);
             m_listedBytes += size;
-            message.insert("attachments", QJsonArray{QJsonObject{
-                {"kind", kind},
-                {"name", kind == 2 ? QStringLiteral("VID-%1.mp4").arg(i) : kind == 3 ? QStringLiteral("PTT-%1.opus").arg(i)
-                                                                                   : QStringLiteral("IMG-%1.jpg").arg(i)},
-                {"mime", kind == 2 ? "video/mp4" : kind == 3 ? "audio/ogg" : "image/jpeg"},
-                {"size", double(size)}}});
+            message.insert("attachments",
+                           QJsonArray{QJsonObject{{"kind", kind},
+                                                  {"name", kind == 2   ? QStringLiteral("VID-%1.mp4").arg(i)
+                                                           : kind == 3 ? QStringLiteral("PTT-%1.opus").arg(i)
+                                                                       : QStringLiteral("IMG-%1.jpg").arg(i)},
+                                                  {"mime", kind == 2   ? "video/mp4"
+                                                           : kind == 3 ? "audio/ogg"
+                                                                       : "image/jpeg"},
+                                                  {"size", double(size)}}});
             if (chance(40))
                 message.insert("text", "");
         }
@@ -501,15 +556,19 @@ QJsonArray FixtureGenerator::viber()
     for (int i = 0; i < m_counts.viber; ++i) {
         const int s = between(0, sessions - 1);
         const bool outgoing = chance(45);
-        QJsonObject message{{"time", double(deviceTime())}, {"outgoing", outgoing}, {"text", pick(kTexts)},
+        QJsonObject message{{"time", double(deviceTime())},
+                            {"outgoing", outgoing},
+                            {"text", pick(kTexts)},
                             {"senderNumber", outgoing ? QString() : numbers[s]}};
         if (deleted())
             message.insert("deleted", true);
         threads[s].append(message);
     }
     for (int s = 0; s < sessions; ++s)
-        out.append(QJsonObject{{"name", chance(20) ? QString() : personName()}, {"number", numbers[s]},
-                               {"group", ""}, {"messages", threads[s]}});
+        out.append(QJsonObject{{"name", chance(20) ? QString() : personName()},
+                               {"number", numbers[s]},
+                               {"group", ""},
+                               {"messages", threads[s]}});
     return out;
 }
 
@@ -523,9 +582,10 @@ QJsonArray FixtureGenerator::kik()
         if (chance(10)) {
             const qint64 size = between64(80000, 2000000);
             m_listedBytes += size;
-            message.insert("attachments", QJsonArray{QJsonObject{
-                {"name", QStringLiteral("kik_%1.jpg").arg(i)}, {"source", chance(50) ? "Camera" : "Gallery"},
-                {"mime", "image/jpeg"}, {"size", double(size)}}});
+            message.insert("attachments", QJsonArray{QJsonObject{{"name", QStringLiteral("kik_%1.jpg").arg(i)},
+                                                                 {"source", chance(50) ? "Camera" : "Gallery"},
+                                                                 {"mime", "image/jpeg"},
+                                                                 {"size", double(size)}}});
         }
         if (deleted())
             message.insert("deleted", true);
@@ -536,7 +596,9 @@ QJsonArray FixtureGenerator::kik()
         const QString last = pick(kLastNames);
         out.append(QJsonObject{{"userName", QStringLiteral("user%1").arg(between(100, 99999))},
                                {"displayName", last.isEmpty() ? first : first + QLatin1Char(' ') + last},
-                               {"firstName", first}, {"lastName", last}, {"messages", threads[s]}});
+                               {"firstName", first},
+                               {"lastName", last},
+                               {"messages", threads[s]}});
     }
     return out;
 }
@@ -578,12 +640,13 @@ QJsonArray FixtureGenerator::wechat()
         QJsonArray sessions;
         for (int s = 0; s < sessionsPerAccount; ++s) {
             const bool group = chance(20);
-            sessions.append(QJsonObject{
-                {"userName", group ? QStringLiteral("%1@chatroom").arg(between(10000000, 99999999))
-                                   : QStringLiteral("wxid_%1").arg(between(100000, 999999))},
-                {"nickName", group ? QStringLiteral("家人群") : pick(kFirstNames)},
-                {"remark", chance(30) ? personName() : QString()},
-                {"group", group}, {"messages", threads[s]}});
+            sessions.append(
+                QJsonObject{{"userName", group ? QStringLiteral("%1@chatroom").arg(between(10000000, 99999999))
+                                               : QStringLiteral("wxid_%1").arg(between(100000, 999999))},
+                            {"nickName", group ? QStringLiteral("家人群") : pick(kFirstNames)},
+                            {"remark", chance(30) ? personName() : QString()},
+                            {"group", group},
+                            {"messages", threads[s]}});
         }
         out.append(QJsonObject{{"account", QStringLiteral("wxid_owner%1").arg(a + 1)},
                                {"name", a == 0 ? QStringLiteral("Emma") : QStringLiteral("工作号")},
@@ -597,9 +660,9 @@ QJsonObject FixtureGenerator::generate()
     m_listedBytes = 0;
     m_contactNumbers.clear();
     QJsonObject content;
-    for (const QString& kind : {QStringLiteral("storageFiles"), QStringLiteral("photoCaches"),
-                                QStringLiteral("downloadedTemp"), QStringLiteral("crashLogs"),
-                                QStringLiteral("iTunesCaches")})
+    for (const QString &kind :
+         {QStringLiteral("storageFiles"), QStringLiteral("photoCaches"), QStringLiteral("downloadedTemp"),
+          QStringLiteral("crashLogs"), QStringLiteral("iTunesCaches")})
         content.insert(kind, junk(kind, m_counts.junkPerKind));
     content.insert("tempFiles", tempFiles());
     content.insert("largeFiles", largeFiles());
@@ -625,12 +688,22 @@ QJsonObject FixtureGenerator::generate()
     qint64 total = 64000000000;
     while (total < used + 2000000000)
         total *= 2;
-    const QJsonObject device{
-        {"handle", 1}, {"name", "Emma's iPhone"}, {"productType", "iPhone14,2"},
-        {"marketingName", "iPhone 13 Pro"}, {"productVersion", "16.5"}, {"buildVersion", "20F66"},
-        {"deviceId", "00008110-001A34E20C38801E"}, {"serialNumber", "F2LXK9Q1P0D7"},
-        {"phoneNumber", "+1 (415) 555-0132"}, {"activationState", "Activated"},
-        {"totalSpace", double(total)}, {"usedSpace", double(used)}, {"systemSpace", double(system)},
-        {"locked", false}, {"findMyIPhone", false}, {"backupPassword", ""}, {"connectAnswer", 12}};
+    const QJsonObject device{{"handle", 1},
+                             {"name", "Emma's iPhone"},
+                             {"productType", "iPhone14,2"},
+                             {"marketingName", "iPhone 13 Pro"},
+                             {"productVersion", "16.5"},
+                             {"buildVersion", "20F66"},
+                             {"deviceId", "00008110-001A34E20C38801E"},
+                             {"serialNumber", "F2LXK9Q1P0D7"},
+                             {"phoneNumber", "+1 (415) 555-0132"},
+                             {"activationState", "Activated"},
+                             {"totalSpace", double(total)},
+                             {"usedSpace", double(used)},
+                             {"systemSpace", double(system)},
+                             {"locked", false},
+                             {"findMyIPhone", false},
+                             {"backupPassword", ""},
+                             {"connectAnswer", 12}};
     return QJsonObject{{"format", 1}, {"device", device}, {"content", content}};
 }

@@ -24,8 +24,7 @@ void ScreenshotRegistry::add(const QString &name, std::function<QImage()> take)
 QVector<Screenshot> ScreenshotRegistry::all()
 {
     QVector<Screenshot> shots = registry();
-    std::sort(shots.begin(), shots.end(),
-              [](const Screenshot &a, const Screenshot &b) { return a.name < b.name; });
+    std::sort(shots.begin(), shots.end(), [](const Screenshot &a, const Screenshot &b) { return a.name < b.name; });
     return shots;
 }
 

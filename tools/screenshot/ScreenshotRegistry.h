@@ -31,9 +31,9 @@ struct ScreenshotRegistrar
 };
 
 // VESTO_SCREENSHOT(message_box_yes_no) { ...; return shoot(&box); }
-#define VESTO_SCREENSHOT(id)                                                                       \
-    static QImage vestoScreenshot_##id();                                                          \
-    static const ScreenshotRegistrar vestoScreenshotRegistrar_##id(#id, &vestoScreenshot_##id);    \
+#define VESTO_SCREENSHOT(id) \
+    static QImage vestoScreenshot_##id(); \
+    static const ScreenshotRegistrar vestoScreenshotRegistrar_##id(#id, &vestoScreenshot_##id); \
     static QImage vestoScreenshot_##id()
 
 // Lays out and paints widget (shown off screen) and returns it over a light

@@ -92,8 +92,7 @@ VESTO_SCREENSHOT(widgets_style_buttons)
             auto *b = new ZuCustomNOButton(&panel);
             b->setStateImages(row == 0 ? QStringLiteral("common_button_normal.png")
                                        : QStringLiteral("common2_button_normal.png"),
-                              QStringLiteral("common_button_hover.png"),
-                              QStringLiteral("common_button_pressing.png"),
+                              QStringLiteral("common_button_hover.png"), QStringLiteral("common_button_pressing.png"),
                               QStringLiteral("common_button_normal.png"), QString());
             const QColor white(255, 255, 255);
             b->setStateTextColors(row == 0 ? white : QColor(41, 144, 255), white, white, white, white);
@@ -115,15 +114,15 @@ VESTO_SCREENSHOT(widgets_style_buttons)
             continue; // ZuStyleButton has no selected state
         auto *sb = new ZuStyleButton(&panel);
         sb->setImages(skin(QStringLiteral("common_button_normal.png")), skin(QStringLiteral("common_button_hover.png")),
-                      skin(QStringLiteral("common_button_pressing.png")), skin(QStringLiteral("common2_button_normal.png")));
+                      skin(QStringLiteral("common_button_pressing.png")),
+                      skin(QStringLiteral("common2_button_normal.png")));
         sb->setFixedSize(90, 30);
         sb->setText(QStringLiteral("Start"));
         if (s == 1) {
             enter(sb);
         } else if (s == 2) {
             enter(sb);
-            QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), Qt::LeftButton, Qt::LeftButton,
-                              Qt::NoModifier);
+            QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
             QApplication::sendEvent(sb, &press);
         } else if (s == 4) {
             sb->setEnabled(false);
@@ -145,8 +144,7 @@ VESTO_SCREENSHOT(widgets_tab_bar)
                             QStringLiteral("Disabled")};
     for (const QString &name : names)
         vertical->addTabButton(name, QStringLiteral("common2_button_normal.png"),
-                               QStringLiteral("common_button_hover.png"),
-                               QStringLiteral("common_button_pressing.png"),
+                               QStringLiteral("common_button_hover.png"), QStringLiteral("common_button_pressing.png"),
                                QStringLiteral("common2_button_normal.png"), QString());
     vertical->addStretchSpacer();
     vertical->markTabSelected(0);
@@ -160,10 +158,9 @@ VESTO_SCREENSHOT(widgets_tab_bar)
     auto *horizontal = new ZuTabControlWidget(&panel, 0);
     horizontal->setTabButtonSize(100, 40);
     for (const QString &name : {QStringLiteral("Photos"), QStringLiteral("Videos"), QStringLiteral("Files")})
-        horizontal->addTabButton(name, QStringLiteral("common2_button_normal.png"),
-                                 QStringLiteral("common_button_hover.png"),
-                                 QStringLiteral("common_button_pressing.png"),
-                                 QStringLiteral("common2_button_normal.png"), QString());
+        horizontal->addTabButton(
+            name, QStringLiteral("common2_button_normal.png"), QStringLiteral("common_button_hover.png"),
+            QStringLiteral("common_button_pressing.png"), QStringLiteral("common2_button_normal.png"), QString());
     for (int i = 0; i < horizontal->tabCount(); ++i)
         horizontal->tabButton(i)->setTextRect(QRect(0, 0, 100, 40));
     horizontal->markTabSelected(0);
@@ -186,9 +183,10 @@ VESTO_SCREENSHOT(widgets_message_box_yes_no)
 
 VESTO_SCREENSHOT(widgets_message_box_ok_cancel)
 {
-    return messageBox(ZuMessageBox::Ok | ZuMessageBox::Cancel,
-                      QStringLiteral("Erasing cannot be undone. Read the <a href=\"https://example.com\">help page</a> first."),
-                      QStringLiteral("tip_mark.png"));
+    return messageBox(
+        ZuMessageBox::Ok | ZuMessageBox::Cancel,
+        QStringLiteral("Erasing cannot be undone. Read the <a href=\"https://example.com\">help page</a> first."),
+        QStringLiteral("tip_mark.png"));
 }
 
 VESTO_SCREENSHOT(widgets_message_box_ok)
@@ -208,8 +206,8 @@ VESTO_SCREENSHOT(widgets_dialog_with_message_box)
     dialog.move(40, 40);
     dialog.show();
     QApplication::processEvents();
-    ZuMessageBox box(QStringLiteral("Are you sure you want to exit?"), QString(),
-                     ZuMessageBox::Yes | ZuMessageBox::No, &dialog);
+    ZuMessageBox box(QStringLiteral("Are you sure you want to exit?"), QString(), ZuMessageBox::Yes | ZuMessageBox::No,
+                     &dialog);
     box.show();
     QApplication::processEvents();
 

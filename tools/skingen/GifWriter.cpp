@@ -25,7 +25,9 @@ QImage plain(const QImage &frame, const QSize &size)
 
 int cubeIndex(QRgb p)
 {
-    auto level = [](int c) { return (c + 25) / 51; };
+    auto level = [](int c) {
+        return (c + 25) / 51;
+    };
     return level(qRed(p)) * 36 + level(qGreen(p)) * 6 + level(qBlue(p));
 }
 
@@ -86,9 +88,9 @@ bool GifWriter::write(const QString &path, const QVector<QImage> &frames, int de
     // Loop for ever (the application extension browsers and Qt understand).
     static const GifByteType netscape[] = {'N', 'E', 'T', 'S', 'C', 'A', 'P', 'E', '2', '.', '0'};
     static const GifByteType loop[] = {1, 0, 0};
-    ok = ok && EGifPutExtensionLeader(gif, APPLICATION_EXT_FUNC_CODE) == GIF_OK &&
-         EGifPutExtensionBlock(gif, sizeof netscape, netscape) == GIF_OK &&
-         EGifPutExtensionBlock(gif, sizeof loop, loop) == GIF_OK && EGifPutExtensionTrailer(gif) == GIF_OK;
+    ok = ok && EGifPutExtensionLeader(gif, APPLICATION_EXT_FUNC_CODE) == GIF_OK
+         && EGifPutExtensionBlock(gif, sizeof netscape, netscape) == GIF_OK
+         && EGifPutExtensionBlock(gif, sizeof loop, loop) == GIF_OK && EGifPutExtensionTrailer(gif) == GIF_OK;
 
     QVector<GifPixelType> line(size.width());
     for (const QImage &img : images) {
@@ -101,8 +103,8 @@ bool GifWriter::write(const QString &path, const QVector<QImage> &frames, int de
         gcb.TransparentColor = kTransparent;
         GifByteType ext[4];
         const size_t extLen = EGifGCBToExtension(&gcb, ext);
-        ok = EGifPutExtension(gif, GRAPHICS_EXT_FUNC_CODE, int(extLen), ext) == GIF_OK &&
-             EGifPutImageDesc(gif, 0, 0, size.width(), size.height(), false, nullptr) == GIF_OK;
+        ok = EGifPutExtension(gif, GRAPHICS_EXT_FUNC_CODE, int(extLen), ext) == GIF_OK
+             && EGifPutImageDesc(gif, 0, 0, size.width(), size.height(), false, nullptr) == GIF_OK;
         for (int y = 0; ok && y < size.height(); ++y) {
             const QRgb *row = reinterpret_cast<const QRgb *>(img.constScanLine(y));
             for (int x = 0; x < size.width(); ++x) {

@@ -9,7 +9,7 @@
 //   name.png WIDTHxHEIGHT kind [label words...]      ('#' starts a comment)
 struct SkinEntry
 {
-    QString name;      // bare file name, no folder part
+    QString name; // bare file name, no folder part
     QSize size;
     QString kind;      // lower case
     QStringList label; // optional words after the kind

@@ -33,16 +33,11 @@ struct Look
 Look lookFor(State s)
 {
     switch (s) {
-    case State::Hover:
-        return {kAccentPale, kAccentLight, kAccentLight};
-    case State::Pressed:
-        return {kAccentDark, kAccentDark, kWhite};
-    case State::Disabled:
-        return {kDisabledFill, kDisabledFill.darker(110), kDisabledText};
-    case State::Selected:
-        return {kAccent, kAccent, kWhite};
-    case State::Normal:
-        break;
+    case State::Hover: return {kAccentPale, kAccentLight, kAccentLight};
+    case State::Pressed: return {kAccentDark, kAccentDark, kWhite};
+    case State::Disabled: return {kDisabledFill, kDisabledFill.darker(110), kDisabledText};
+    case State::Selected: return {kAccent, kAccent, kWhite};
+    case State::Normal: break;
     }
     return {kWhite, kAccent, kAccent};
 }
@@ -51,15 +46,11 @@ Look lookFor(State s)
 QColor iconInk(State s)
 {
     switch (s) {
-    case State::Hover:
-        return kAccentLight;
-    case State::Pressed:
-        return kAccentDark;
-    case State::Disabled:
-        return kDisabledText;
+    case State::Hover: return kAccentLight;
+    case State::Pressed: return kAccentDark;
+    case State::Disabled: return kDisabledText;
     case State::Normal:
-    case State::Selected:
-        break;
+    case State::Selected: break;
     }
     return kAccent;
 }
@@ -67,9 +58,9 @@ QColor iconInk(State s)
 bool stateFromWord(const QString &word, State *s)
 {
     static const QHash<QString, State> words = {
-        {"normal", State::Normal},     {"hover", State::Hover},       {"pressed", State::Pressed},
-        {"pressing", State::Pressed},  {"press", State::Pressed},     {"down", State::Pressed},
-        {"disabled", State::Disabled}, {"disable", State::Disabled},  {"selected", State::Selected},
+        {"normal", State::Normal},     {"hover", State::Hover},      {"pressed", State::Pressed},
+        {"pressing", State::Pressed},  {"press", State::Pressed},    {"down", State::Pressed},
+        {"disabled", State::Disabled}, {"disable", State::Disabled}, {"selected", State::Selected},
         {"checked", State::Selected},  {"select", State::Selected},
     };
     const auto it = words.find(word.toLower());
@@ -102,42 +93,81 @@ State stateFromName(const SkinEntry &e)
 }
 
 enum class Glyph {
-    None, Close, Minimize, Maximize, Menu, Left, Right, Up, Down, Tick, Warning, Info, Question, Plus,
-    Minus, Search, Refresh, Phone, Trash, Photo, Apps, Lock, Folder, Mail, Home, Gear
+    None,
+    Close,
+    Minimize,
+    Maximize,
+    Menu,
+    Left,
+    Right,
+    Up,
+    Down,
+    Tick,
+    Warning,
+    Info,
+    Question,
+    Plus,
+    Minus,
+    Search,
+    Refresh,
+    Phone,
+    Trash,
+    Photo,
+    Apps,
+    Lock,
+    Folder,
+    Mail,
+    Home,
+    Gear
 };
 
 Glyph glyphFor(const QStringList &words)
 {
     static const QHash<QString, Glyph> names = {
-        {"close", Glyph::Close},       {"x", Glyph::Close},          {"exit", Glyph::Close},
-        {"cancel", Glyph::Close},      {"min", Glyph::Minimize},     {"minimize", Glyph::Minimize},
-        {"max", Glyph::Maximize},      {"maximize", Glyph::Maximize}, {"restore", Glyph::Maximize},
-        {"menu", Glyph::Menu},         {"more", Glyph::Menu},        {"list", Glyph::Menu},
-        {"back", Glyph::Left},         {"left", Glyph::Left},        {"prev", Glyph::Left},
-        {"previous", Glyph::Left},     {"next", Glyph::Right},       {"right", Glyph::Right},
-        {"forward", Glyph::Right},     {"up", Glyph::Up},            {"down", Glyph::Down},
-        {"arrow", Glyph::Down},        {"drop", Glyph::Down},        {"combo", Glyph::Down},
-        {"check", Glyph::Tick},        {"ok", Glyph::Tick},          {"done", Glyph::Tick},
-        {"success", Glyph::Tick},      {"finish", Glyph::Tick},      {"finished", Glyph::Tick},
-        {"complete", Glyph::Tick},     {"warn", Glyph::Warning},     {"warning", Glyph::Warning},
-        {"alert", Glyph::Warning},     {"error", Glyph::Warning},    {"fail", Glyph::Warning},
-        {"failed", Glyph::Warning},    {"info", Glyph::Info},        {"tip", Glyph::Info},
-        {"mark", Glyph::Info},         {"help", Glyph::Question},    {"question", Glyph::Question},
-        {"faq", Glyph::Question},      {"add", Glyph::Plus},         {"plus", Glyph::Plus},
-        {"minus", Glyph::Minus},       {"remove", Glyph::Minus},     {"search", Glyph::Search},
-        {"find", Glyph::Search},       {"scan", Glyph::Search},      {"refresh", Glyph::Refresh},
-        {"reload", Glyph::Refresh},    {"rescan", Glyph::Refresh},   {"retry", Glyph::Refresh},
-        {"phone", Glyph::Phone},       {"device", Glyph::Phone},     {"iphone", Glyph::Phone},
-        {"mobile", Glyph::Phone},      {"ipad", Glyph::Phone},       {"delete", Glyph::Trash},
-        {"trash", Glyph::Trash},       {"erase", Glyph::Trash},      {"clean", Glyph::Trash},
-        {"junk", Glyph::Trash},        {"photo", Glyph::Photo},      {"photos", Glyph::Photo},
-        {"image", Glyph::Photo},       {"picture", Glyph::Photo},    {"pic", Glyph::Photo},
-        {"app", Glyph::Apps},          {"apps", Glyph::Apps},        {"lock", Glyph::Lock},
-        {"private", Glyph::Lock},      {"privacy", Glyph::Lock},     {"locked", Glyph::Lock},
-        {"folder", Glyph::Folder},     {"backup", Glyph::Folder},    {"export", Glyph::Folder},
-        {"file", Glyph::Folder},       {"mail", Glyph::Mail},        {"feedback", Glyph::Mail},
-        {"email", Glyph::Mail},        {"home", Glyph::Home},        {"settings", Glyph::Gear},
-        {"setting", Glyph::Gear},      {"gear", Glyph::Gear},        {"option", Glyph::Gear},
+        {"close", Glyph::Close},      {"x", Glyph::Close},
+        {"exit", Glyph::Close},       {"cancel", Glyph::Close},
+        {"min", Glyph::Minimize},     {"minimize", Glyph::Minimize},
+        {"max", Glyph::Maximize},     {"maximize", Glyph::Maximize},
+        {"restore", Glyph::Maximize}, {"menu", Glyph::Menu},
+        {"more", Glyph::Menu},        {"list", Glyph::Menu},
+        {"back", Glyph::Left},        {"left", Glyph::Left},
+        {"prev", Glyph::Left},        {"previous", Glyph::Left},
+        {"next", Glyph::Right},       {"right", Glyph::Right},
+        {"forward", Glyph::Right},    {"up", Glyph::Up},
+        {"down", Glyph::Down},        {"arrow", Glyph::Down},
+        {"drop", Glyph::Down},        {"combo", Glyph::Down},
+        {"check", Glyph::Tick},       {"ok", Glyph::Tick},
+        {"done", Glyph::Tick},        {"success", Glyph::Tick},
+        {"finish", Glyph::Tick},      {"finished", Glyph::Tick},
+        {"complete", Glyph::Tick},    {"warn", Glyph::Warning},
+        {"warning", Glyph::Warning},  {"alert", Glyph::Warning},
+        {"error", Glyph::Warning},    {"fail", Glyph::Warning},
+        {"failed", Glyph::Warning},   {"info", Glyph::Info},
+        {"tip", Glyph::Info},         {"mark", Glyph::Info},
+        {"help", Glyph::Question},    {"question", Glyph::Question},
+        {"faq", Glyph::Question},     {"add", Glyph::Plus},
+        {"plus", Glyph::Plus},        {"minus", Glyph::Minus},
+        {"remove", Glyph::Minus},     {"search", Glyph::Search},
+        {"find", Glyph::Search},      {"scan", Glyph::Search},
+        {"refresh", Glyph::Refresh},  {"reload", Glyph::Refresh},
+        {"rescan", Glyph::Refresh},   {"retry", Glyph::Refresh},
+        {"phone", Glyph::Phone},      {"device", Glyph::Phone},
+        {"iphone", Glyph::Phone},     {"mobile", Glyph::Phone},
+        {"ipad", Glyph::Phone},       {"delete", Glyph::Trash},
+        {"trash", Glyph::Trash},      {"erase", Glyph::Trash},
+        {"clean", Glyph::Trash},      {"junk", Glyph::Trash},
+        {"photo", Glyph::Photo},      {"photos", Glyph::Photo},
+        {"image", Glyph::Photo},      {"picture", Glyph::Photo},
+        {"pic", Glyph::Photo},        {"app", Glyph::Apps},
+        {"apps", Glyph::Apps},        {"lock", Glyph::Lock},
+        {"private", Glyph::Lock},     {"privacy", Glyph::Lock},
+        {"locked", Glyph::Lock},      {"folder", Glyph::Folder},
+        {"backup", Glyph::Folder},    {"export", Glyph::Folder},
+        {"file", Glyph::Folder},      {"mail", Glyph::Mail},
+        {"feedback", Glyph::Mail},    {"email", Glyph::Mail},
+        {"home", Glyph::Home},        {"settings", Glyph::Gear},
+        {"setting", Glyph::Gear},     {"gear", Glyph::Gear},
+        {"option", Glyph::Gear},
     };
     for (const QString &w : words) {
         const auto it = names.find(w.toLower());
@@ -182,12 +212,8 @@ void drawGlyph(QPainter &p, const QRectF &box, Glyph g, const QColor &ink, const
         p.drawLine(in.topLeft(), in.bottomRight());
         p.drawLine(in.topRight(), in.bottomLeft());
         break;
-    case Glyph::Minimize:
-        p.drawLine(QPointF(in.left(), c.y()), QPointF(in.right(), c.y()));
-        break;
-    case Glyph::Maximize:
-        p.drawRect(in);
-        break;
+    case Glyph::Minimize: p.drawLine(QPointF(in.left(), c.y()), QPointF(in.right(), c.y())); break;
+    case Glyph::Maximize: p.drawRect(in); break;
     case Glyph::Menu:
         for (int i = 0; i < 3; ++i) {
             const qreal y = in.top() + in.height() * (0.15 + 0.35 * i);
@@ -195,27 +221,33 @@ void drawGlyph(QPainter &p, const QRectF &box, Glyph g, const QColor &ink, const
         }
         break;
     case Glyph::Left:
-        p.drawPolyline(QPolygonF({QPointF(in.right() - in.width() * 0.25, in.top()), QPointF(in.left() + in.width() * 0.25, c.y()),
-                                  QPointF(in.right() - in.width() * 0.25, in.bottom())}));
+        p.drawPolyline(
+            QPolygonF({QPointF(in.right() - in.width() * 0.25, in.top()), QPointF(in.left() + in.width() * 0.25, c.y()),
+                       QPointF(in.right() - in.width() * 0.25, in.bottom())}));
         break;
     case Glyph::Right:
-        p.drawPolyline(QPolygonF({QPointF(in.left() + in.width() * 0.25, in.top()), QPointF(in.right() - in.width() * 0.25, c.y()),
-                                  QPointF(in.left() + in.width() * 0.25, in.bottom())}));
+        p.drawPolyline(
+            QPolygonF({QPointF(in.left() + in.width() * 0.25, in.top()), QPointF(in.right() - in.width() * 0.25, c.y()),
+                       QPointF(in.left() + in.width() * 0.25, in.bottom())}));
         break;
     case Glyph::Up:
-        p.drawPolyline(QPolygonF({QPointF(in.left(), in.bottom() - in.height() * 0.25), QPointF(c.x(), in.top() + in.height() * 0.25),
+        p.drawPolyline(QPolygonF({QPointF(in.left(), in.bottom() - in.height() * 0.25),
+                                  QPointF(c.x(), in.top() + in.height() * 0.25),
                                   QPointF(in.right(), in.bottom() - in.height() * 0.25)}));
         break;
     case Glyph::Down:
-        p.drawPolyline(QPolygonF({QPointF(in.left(), in.top() + in.height() * 0.25), QPointF(c.x(), in.bottom() - in.height() * 0.25),
+        p.drawPolyline(QPolygonF({QPointF(in.left(), in.top() + in.height() * 0.25),
+                                  QPointF(c.x(), in.bottom() - in.height() * 0.25),
                                   QPointF(in.right(), in.top() + in.height() * 0.25)}));
         break;
     case Glyph::Tick:
-        p.drawPolyline(QPolygonF({QPointF(in.left(), c.y()), QPointF(in.left() + in.width() * 0.4, in.bottom() - in.height() * 0.1),
+        p.drawPolyline(QPolygonF({QPointF(in.left(), c.y()),
+                                  QPointF(in.left() + in.width() * 0.4, in.bottom() - in.height() * 0.1),
                                   QPointF(in.right(), in.top() + in.height() * 0.1)}));
         break;
     case Glyph::Warning: {
-        p.drawPolygon(QPolygonF({QPointF(c.x(), in.top()), QPointF(in.right(), in.bottom()), QPointF(in.left(), in.bottom())}));
+        p.drawPolygon(
+            QPolygonF({QPointF(c.x(), in.top()), QPointF(in.right(), in.bottom()), QPointF(in.left(), in.bottom())}));
         p.drawLine(QPointF(c.x(), in.top() + in.height() * 0.35), QPointF(c.x(), in.top() + in.height() * 0.65));
         p.drawPoint(QPointF(c.x(), in.top() + in.height() * 0.82));
         break;
@@ -232,9 +264,7 @@ void drawGlyph(QPainter &p, const QRectF &box, Glyph g, const QColor &ink, const
         p.drawLine(QPointF(in.left(), c.y()), QPointF(in.right(), c.y()));
         p.drawLine(QPointF(c.x(), in.top()), QPointF(c.x(), in.bottom()));
         break;
-    case Glyph::Minus:
-        p.drawLine(QPointF(in.left(), c.y()), QPointF(in.right(), c.y()));
-        break;
+    case Glyph::Minus: p.drawLine(QPointF(in.left(), c.y()), QPointF(in.right(), c.y())); break;
     case Glyph::Search: {
         const QRectF lens(in.left(), in.top(), in.width() * 0.65, in.height() * 0.65);
         p.drawEllipse(lens);
@@ -257,14 +287,17 @@ void drawGlyph(QPainter &p, const QRectF &box, Glyph g, const QColor &ink, const
         break;
     }
     case Glyph::Trash: {
-        p.drawLine(QPointF(in.left(), in.top() + in.height() * 0.15), QPointF(in.right(), in.top() + in.height() * 0.15));
-        p.drawRect(QRectF(in.left() + in.width() * 0.15, in.top() + in.height() * 0.15, in.width() * 0.7, in.height() * 0.85));
+        p.drawLine(QPointF(in.left(), in.top() + in.height() * 0.15),
+                   QPointF(in.right(), in.top() + in.height() * 0.15));
+        p.drawRect(
+            QRectF(in.left() + in.width() * 0.15, in.top() + in.height() * 0.15, in.width() * 0.7, in.height() * 0.85));
         p.drawLine(QPointF(c.x() - in.width() * 0.1, in.top()), QPointF(c.x() + in.width() * 0.1, in.top()));
         break;
     }
     case Glyph::Photo: {
         p.drawRect(in);
-        p.drawPolyline(QPolygonF({QPointF(in.left(), in.bottom() - in.height() * 0.1), QPointF(in.left() + in.width() * 0.4, c.y()),
+        p.drawPolyline(QPolygonF({QPointF(in.left(), in.bottom() - in.height() * 0.1),
+                                  QPointF(in.left() + in.width() * 0.4, c.y()),
                                   QPointF(in.left() + in.width() * 0.65, in.bottom() - in.height() * 0.3),
                                   QPointF(in.right(), in.top() + in.height() * 0.45)}));
         p.drawEllipse(QPointF(in.left() + in.width() * 0.3, in.top() + in.height() * 0.3), side * 0.06, side * 0.06);
@@ -274,7 +307,9 @@ void drawGlyph(QPainter &p, const QRectF &box, Glyph g, const QColor &ink, const
         const qreal s = in.width() * 0.42;
         p.setBrush(ink);
         for (int i = 0; i < 4; ++i)
-            p.drawRoundedRect(QRectF(in.left() + (i % 2) * (in.width() - s), in.top() + (i / 2) * (in.height() - s), s, s), s * 0.2, s * 0.2);
+            p.drawRoundedRect(
+                QRectF(in.left() + (i % 2) * (in.width() - s), in.top() + (i / 2) * (in.height() - s), s, s), s * 0.2,
+                s * 0.2);
         break;
     }
     case Glyph::Lock: {
@@ -283,9 +318,12 @@ void drawGlyph(QPainter &p, const QRectF &box, Glyph g, const QColor &ink, const
         break;
     }
     case Glyph::Folder:
-        p.drawPolygon(QPolygonF({QPointF(in.left(), in.top() + in.height() * 0.15), QPointF(in.left() + in.width() * 0.4, in.top() + in.height() * 0.15),
-                                 QPointF(in.left() + in.width() * 0.5, in.top() + in.height() * 0.3), QPointF(in.right(), in.top() + in.height() * 0.3),
-                                 QPointF(in.right(), in.bottom() - in.height() * 0.1), QPointF(in.left(), in.bottom() - in.height() * 0.1)}));
+        p.drawPolygon(QPolygonF({QPointF(in.left(), in.top() + in.height() * 0.15),
+                                 QPointF(in.left() + in.width() * 0.4, in.top() + in.height() * 0.15),
+                                 QPointF(in.left() + in.width() * 0.5, in.top() + in.height() * 0.3),
+                                 QPointF(in.right(), in.top() + in.height() * 0.3),
+                                 QPointF(in.right(), in.bottom() - in.height() * 0.1),
+                                 QPointF(in.left(), in.bottom() - in.height() * 0.1)}));
         break;
     case Glyph::Mail: {
         const QRectF env(in.left(), in.top() + in.height() * 0.15, in.width(), in.height() * 0.7);
@@ -295,14 +333,17 @@ void drawGlyph(QPainter &p, const QRectF &box, Glyph g, const QColor &ink, const
     }
     case Glyph::Home:
         p.drawPolyline(QPolygonF({QPointF(in.left(), c.y()), QPointF(c.x(), in.top()), QPointF(in.right(), c.y())}));
-        p.drawPolyline(QPolygonF({QPointF(in.left() + in.width() * 0.15, c.y() - in.height() * 0.1), QPointF(in.left() + in.width() * 0.15, in.bottom()),
-                                  QPointF(in.right() - in.width() * 0.15, in.bottom()), QPointF(in.right() - in.width() * 0.15, c.y() - in.height() * 0.1)}));
+        p.drawPolyline(QPolygonF({QPointF(in.left() + in.width() * 0.15, c.y() - in.height() * 0.1),
+                                  QPointF(in.left() + in.width() * 0.15, in.bottom()),
+                                  QPointF(in.right() - in.width() * 0.15, in.bottom()),
+                                  QPointF(in.right() - in.width() * 0.15, c.y() - in.height() * 0.1)}));
         break;
     case Glyph::Gear:
         p.drawEllipse(in.adjusted(in.width() * 0.15, in.height() * 0.15, -in.width() * 0.15, -in.height() * 0.15));
         for (int i = 0; i < 8; ++i) {
             const qreal a = qDegreesToRadians(45.0 * i);
-            p.drawLine(c + QPointF(qCos(a), qSin(a)) * in.width() * 0.35, c + QPointF(qCos(a), qSin(a)) * in.width() * 0.5);
+            p.drawLine(c + QPointF(qCos(a), qSin(a)) * in.width() * 0.35,
+                       c + QPointF(qCos(a), qSin(a)) * in.width() * 0.5);
         }
         break;
     case Glyph::None: {
@@ -372,7 +413,8 @@ void paintCheck(QPainter &p, const QRect &r, const QString &kind)
     const bool hover = kind.endsWith(QLatin1String("-hover"));
     const QString base = hover ? kind.left(kind.size() - 6) : kind;
     const qreal side = qMin(r.width(), r.height());
-    const QRectF box(r.x() + (r.width() - side) / 2.0 + 0.5, r.y() + (r.height() - side) / 2.0 + 0.5, side - 1, side - 1);
+    const QRectF box(r.x() + (r.width() - side) / 2.0 + 0.5, r.y() + (r.height() - side) / 2.0 + 0.5, side - 1,
+                     side - 1);
     const qreal radius = qMax<qreal>(1.0, side / 8.0);
     if (base == QLatin1String("check-on")) {
         const QColor fill = hover ? kAccentLight : kAccent;
@@ -495,8 +537,8 @@ QVector<QImage> SkinPainter::paint(const SkinEntry &e, bool *known)
         } else if (k.startsWith(QLatin1String("button-")) && stateFromWord(k.mid(7), &state)) {
             paintButton(p, full, state, e.label, false);
         } else if (k.startsWith(QLatin1String("check-"))) {
-            static const QStringList checks = {"check-off", "check-partial", "check-on", "check-off-hover",
-                                               "check-partial-hover", "check-on-hover"};
+            static const QStringList checks = {"check-off",       "check-partial",       "check-on",
+                                               "check-off-hover", "check-partial-hover", "check-on-hover"};
             if (!checks.contains(k)) {
                 *known = false;
                 paintPlain(p, full, label, kWhite);

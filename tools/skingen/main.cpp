@@ -69,7 +69,10 @@ int main(int argc, char *argv[])
         if (seen != byName.constEnd()) {
             if (seen->size != e.size || seen->kind != e.kind || seen->label != e.label)
                 warn(QStringLiteral("%1:%2: %3 differs from %4:%5; the later line wins")
-                         .arg(e.manifest).arg(e.line).arg(e.name, seen->manifest).arg(seen->line));
+                         .arg(e.manifest)
+                         .arg(e.line)
+                         .arg(e.name, seen->manifest)
+                         .arg(seen->line));
         }
         byName.insert(e.name, e);
 

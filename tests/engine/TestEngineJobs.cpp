@@ -130,7 +130,7 @@ void TestEngineJobs::backupStoppedByStopTask()
     QVERIFY(!lines.contains(QStringLiteral("signalBackupDevData(20, 0)")));
     QCOMPARE(lines.last(), QStringLiteral("signalBackupDevData(24, 1003)"));
     QCOMPARE(lines.size() - only(QStringLiteral("signalBackupDevData(66")).size(), 1); // one end
-    QCOMPARE(controller->StopBits() & 1u, 0u); // taken by the callback
+    QCOMPARE(controller->StopBits() & 1u, 0u);                                         // taken by the callback
 }
 
 void TestEngineJobs::staleStopBitDoesNotStopALaterBackup()
@@ -153,8 +153,8 @@ void TestEngineJobs::backupFailureCode()
 {
     ZuSimFailAtNotification(kHandle, ZU_SIM_JOB_BACKUP, 3, ZU_ERROR_NO_SPACE);
     const QStringList lines = run([] { CController::GetInstance()->PostBackupTask(); });
-    QCOMPARE(lines, QStringList({"signalBackupDevData(66, 0)", "signalBackupDevData(66, 5)",
-                                 "signalBackupDevData(24, -36)"}));
+    QCOMPARE(lines,
+             QStringList({"signalBackupDevData(66, 0)", "signalBackupDevData(66, 5)", "signalBackupDevData(24, -36)"}));
 }
 
 void TestEngineJobs::fillPercentage_data()
@@ -235,7 +235,8 @@ void TestEngineJobs::oneKeyScanPostsTenTasksInOrder()
     const QList<int> order = {0x20, 0x40, 0x80, 0x100, 0x200, 0x2, 0x800, 0x400, 0x8, 0x10};
     const OneKeyScanResult &result = CGlobalData::GetInstance()->m_oneKeyResult;
     for (int i = 0; i < order.size(); ++i) {
-        QCOMPARE(lines.at(i), QStringLiteral("signalOneKeyScanRespond(%1, %2)").arg(order.at(i)).arg(result.Count(order.at(i))));
+        QCOMPARE(lines.at(i),
+                 QStringLiteral("signalOneKeyScanRespond(%1, %2)").arg(order.at(i)).arg(result.Count(order.at(i))));
         QVERIFY(result.Count(order.at(i)) > 0);
     }
 }
@@ -398,7 +399,8 @@ void TestEngineJobs::appSizes()
     });
     QCOMPARE(lines, QStringList({"signalLoadAppSize()"}));
     const QMap<QString, qint64> sizes = CGlobalData::GetInstance()->m_appDataSizes;
-    QVERIFY2(sizes.contains(first), qPrintable(QStringList(sizes.keys()).join(',') + " / " + first)); // case-insensitive match, stored under the app's name
+    QVERIFY2(sizes.contains(first), qPrintable(QStringList(sizes.keys()).join(',') + " / "
+                                               + first)); // case-insensitive match, stored under the app's name
     QCOMPARE(sizes.value(first), apps.at(pick).dataSize);
     QVERIFY(!sizes.contains(QStringLiteral("NoSuchApp")));
     for (const AppResultInfo &app : apps)
@@ -445,11 +447,16 @@ void TestEngineJobs::eraseKinds_data()
         QTest::newRow(qPrintable(QStringLiteral("%1 selected, none given").arg(QLatin1String(k.kind))))
             << k.kind << 1 << k.signal << QString();
     }
-    QTest::newRow("photo, any mode erases the given ids") << "photo" << 0 << "signalErasePhotoAndVideoData()" << "";
-    QTest::newRow("contacts") << "contact" << -1 << "signalEraseContactData()" << "contacts";
-    QTest::newRow("calendar") << "calendar" << -1 << "signalEraseCalendarData()" << "calendar";
-    QTest::newRow("bookmarks") << "bookmark" << -1 << "signalEraseBookMarkData()" << "bookmarks";
-    QTest::newRow("voice memos") << "voicememo" << -1 << "signalEraseVoiceMemoData()" << "voiceMemos";
+    QTest::newRow("photo, any mode erases the given ids") << "photo" << 0 << "signalErasePhotoAndVideoData()"
+                                                          << "";
+    QTest::newRow("contacts") << "contact" << -1 << "signalEraseContactData()"
+                              << "contacts";
+    QTest::newRow("calendar") << "calendar" << -1 << "signalEraseCalendarData()"
+                              << "calendar";
+    QTest::newRow("bookmarks") << "bookmark" << -1 << "signalEraseBookMarkData()"
+                               << "bookmarks";
+    QTest::newRow("voice memos") << "voicememo" << -1 << "signalEraseVoiceMemoData()"
+                                 << "voiceMemos";
 }
 
 void TestEngineJobs::eraseKinds()
@@ -548,4 +555,4 @@ void TestEngineJobs::weChatBatchSignalsOnce()
 }
 
 QTEST_GUILESS_MAIN(TestEngineJobs)
-#include "tst_engine_jobs.moc"
+#include "TestEngineJobs.moc"

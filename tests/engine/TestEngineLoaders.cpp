@@ -37,8 +37,23 @@ void countNotify()
     ++g_notified;
 }
 
-enum Kind { Contacts, Sms, Calls, Notes, History, Cookies, Cache, Photos, Calendar, Bookmarks, Voice,
-            WhatsApp, WeChat, Viber, Kik };
+enum Kind {
+    Contacts,
+    Sms,
+    Calls,
+    Notes,
+    History,
+    Cookies,
+    Cache,
+    Photos,
+    Calendar,
+    Bookmarks,
+    Voice,
+    WhatsApp,
+    WeChat,
+    Viber,
+    Kik
+};
 
 std::unique_ptr<CProcessLoadTask> makeLoader(Kind kind)
 {
@@ -359,22 +374,32 @@ void TestEngineLoaders::contactNameIndex_data()
     QTest::addColumn<QString>("name");
     const QList<ContactRecord> book = {contact("Ann", {"", "+4930123456"}), contact("Bob", {"0301234"}),
                                        contact("Cid", {"123"}), contact("Dan", {"+4930123456"})};
-    QTest::newRow("empty book") << QList<ContactRecord>() << "123" << "";
-    QTest::newRow("exact") << book << "0301234" << "Bob";
-    QTest::newRow("typed with hyphens and spaces") << book << "030-12 34" << "Bob";
+    QTest::newRow("empty book") << QList<ContactRecord>() << "123"
+                                << "";
+    QTest::newRow("exact") << book << "0301234"
+                           << "Bob";
+    QTest::newRow("typed with hyphens and spaces") << book << "030-12 34"
+                                                   << "Bob";
     QTest::newRow("no-break space") << book << QString("030\u00A01234") << "Bob";
-    QTest::newRow("stored longer, contains input: first contact wins") << book << "123" << "Ann";
-    QTest::newRow("input longer, contains stored") << book << "0301234999" << "Bob";
-    QTest::newRow("input contains an earlier contact's shorter number") << book << "99123" << "Cid";
-    QTest::newRow("no match") << book << "777" << "";
-    QTest::newRow("empty input") << book << "" << "";
-    QTest::newRow("only separators") << book << " - " << "";
+    QTest::newRow("stored longer, contains input: first contact wins") << book << "123"
+                                                                       << "Ann";
+    QTest::newRow("input longer, contains stored") << book << "0301234999"
+                                                   << "Bob";
+    QTest::newRow("input contains an earlier contact's shorter number") << book << "99123"
+                                                                        << "Cid";
+    QTest::newRow("no match") << book << "777"
+                              << "";
+    QTest::newRow("empty input") << book << ""
+                                 << "";
+    QTest::newRow("only separators") << book << " - "
+                                     << "";
     const QString longNumber = QString(60, QLatin1Char('9')) + "1234";
-    QTest::newRow("long stored number") << QList<ContactRecord>{contact("Eve", {longNumber})} << "991234" << "Eve";
+    QTest::newRow("long stored number") << QList<ContactRecord>{contact("Eve", {longNumber})} << "991234"
+                                        << "Eve";
     QTest::newRow("long input") << QList<ContactRecord>{contact("Fay", {"4321"})} << QString(70, 'x') + "4321"
                                 << "Fay";
-    QTest::newRow("email address") << QList<ContactRecord>{contact("Gil", {"gil@example.org"})}
-                                   << "gil@example.org" << "Gil";
+    QTest::newRow("email address") << QList<ContactRecord>{contact("Gil", {"gil@example.org"})} << "gil@example.org"
+                                   << "Gil";
 }
 
 void TestEngineLoaders::contactNameIndex()
@@ -421,10 +446,18 @@ void TestEngineLoaders::contactNames_data()
     QTest::addColumn<QString>("first");
     QTest::addColumn<QString>("second");
     QTest::addColumn<QString>("name");
-    QTest::newRow("both") << "Ann" << "Lee" << "Ann Lee";
-    QTest::newRow("first only") << "Ann" << "" << "Ann";
-    QTest::newRow("second only") << "" << "Lee" << "Lee";
-    QTest::newRow("none") << "" << "" << "";
+    QTest::newRow("both") << "Ann"
+                          << "Lee"
+                          << "Ann Lee";
+    QTest::newRow("first only") << "Ann"
+                                << ""
+                                << "Ann";
+    QTest::newRow("second only") << ""
+                                 << "Lee"
+                                 << "Lee";
+    QTest::newRow("none") << ""
+                          << ""
+                          << "";
 }
 
 void TestEngineLoaders::contactNames()
@@ -483,7 +516,7 @@ void TestEngineLoaders::stopInContactsStepLeavesThemUnread()
     hookAt(device, Contacts, 1, [] { StopToken::RaiseAll(); });
     QCOMPARE(load(Sms, &device), 0);
     CGlobalData *s = CGlobalData::GetInstance();
-    QVERIFY(!s->m_contactsLoaded); // a half-read book is read again next time
+    QVERIFY(!s->m_contactsLoaded);     // a half-read book is read again next time
     QCOMPARE(s->m_contacts.size(), 2); // the one being read when the stop came is kept
     QCOMPARE(device.manager.sms.job.runs, 0);
     device.manager.contacts.list.hookAt = -1;
@@ -703,8 +736,9 @@ void TestEngineLoaders::cookieTimes()
     QCOMPARE(load(Cookies, &device), 1);
     const SafariCookieRecord record = CGlobalData::GetInstance()->m_safariCookies.value(0);
     QCOMPARE(record.m_createdTime, seconds);
-    QCOMPARE(record.m_created, QDateTime::fromSecsSinceEpoch(978307200LL + seconds, Qt::UTC)
-                                   .toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
+    QCOMPARE(
+        record.m_created,
+        QDateTime::fromSecsSinceEpoch(978307200LL + seconds, Qt::UTC).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
     QCOMPARE(record.m_expires, QStringLiteral("2001-01-01 00:00:00"));
     QCOMPARE(record.m_size, 42);
     QCOMPARE(record.m_name1 + record.m_name2 + record.m_name3, QStringLiteral(".example.orgsid/"));
@@ -747,9 +781,12 @@ void TestEngineLoaders::calendarTimes_data()
     QTest::addColumn<qint64>("end");
     QTest::addColumn<QString>("startText");
     QTest::addColumn<QString>("endText");
-    QTest::newRow("both") << qint64(3600) << qint64(7260) << "01/01/2001 01:00" << "01/01/2001 02:01";
-    QTest::newRow("start 0") << qint64(0) << qint64(60) << "unknown" << "01/01/2001 00:01";
-    QTest::newRow("negative end") << qint64(60) << qint64(-60) << "01/01/2001 00:01" << "unknown";
+    QTest::newRow("both") << qint64(3600) << qint64(7260) << "01/01/2001 01:00"
+                          << "01/01/2001 02:01";
+    QTest::newRow("start 0") << qint64(0) << qint64(60) << "unknown"
+                             << "01/01/2001 00:01";
+    QTest::newRow("negative end") << qint64(60) << qint64(-60) << "01/01/2001 00:01"
+                                  << "unknown";
 }
 
 void TestEngineLoaders::calendarTimes()
@@ -1106,4 +1143,4 @@ void TestEngineLoaders::withoutManager()
 }
 
 QTEST_GUILESS_MAIN(TestEngineLoaders)
-#include "tst_engine_loaders.moc"
+#include "TestEngineLoaders.moc"

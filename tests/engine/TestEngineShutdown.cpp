@@ -23,12 +23,10 @@ void TestEngineShutdown::enginecliExits_data()
 {
     QTest::addColumn<QStringList>("commands");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("idle") << QStringList({"waitfor singalDevConnToPC", "info", "quit"})
-                          << "singalDevConnToPC()";
-    QTest::newRow("connect running") << QStringList({"waitfor singalDevConnToPC", "connect", "quit"})
-                                     << "posted: true";
-    QTest::newRow("connect finished") << QStringList({"waitfor singalDevConnToPC", "connect",
-                                                      "waitfor signalConnToDev", "quit"})
+    QTest::newRow("idle") << QStringList({"waitfor singalDevConnToPC", "info", "quit"}) << "singalDevConnToPC()";
+    QTest::newRow("connect running") << QStringList({"waitfor singalDevConnToPC", "connect", "quit"}) << "posted: true";
+    QTest::newRow("connect finished") << QStringList(
+        {"waitfor singalDevConnToPC", "connect", "waitfor signalConnToDev", "quit"})
                                       << "signalConnToDev(3, ";
     QTest::newRow("unknown command") << QStringList({"bogus", "quit"}) << "unknown command: bogus";
 }
@@ -81,4 +79,4 @@ void TestEngineShutdown::controllerShutdownWithJobRunning()
 }
 
 QTEST_GUILESS_MAIN(TestEngineShutdown)
-#include "tst_engine_shutdown.moc"
+#include "TestEngineShutdown.moc"

@@ -25,7 +25,9 @@ namespace {
 class GateProcess : public CProcessTask
 {
 public:
-    explicit GateProcess(QSharedPointer<TestSemaphore> gate) : m_gate(gate) {}
+    explicit GateProcess(QSharedPointer<TestSemaphore> gate)
+        : m_gate(gate)
+    { }
     void Process() override { m_gate->acquire(); }
 
 private:
@@ -159,15 +161,14 @@ void TestEngineLoadPosting::nothingWithoutDevice()
 void TestEngineLoadPosting::repeatedReloadsOfEveryKind()
 {
     CController *controller = CController::GetInstance();
-    const QList<Post> posts = {
-        &CController::PostLoadSMSDataTask,        &CController::PostLoadCallLogDataTask,
-        &CController::PostLoadNoteDataTask,       &CController::PostLoadSafariHistoryDataTask,
-        &CController::PostLoadSafariCookieDataTask, &CController::PostLoadSafariCacheDataTask,
-        &CController::PostLoadPhotoAndVideoDataTask, &CController::PostLoadWhatsAppDataTask,
-        &CController::PostLoadWeChatDataTask,     &CController::PostLoadViberDataTask,
-        &CController::PostLoadKikDataTask,        &CController::PostLoadCallendarDataTask,
-        &CController::PostLoadBookMarkDataTask,   &CController::PostLoadVoiceMemosDataTask,
-        &CController::PostLoadAddressBookDataTask};
+    const QList<Post> posts = {&CController::PostLoadSMSDataTask,           &CController::PostLoadCallLogDataTask,
+                               &CController::PostLoadNoteDataTask,          &CController::PostLoadSafariHistoryDataTask,
+                               &CController::PostLoadSafariCookieDataTask,  &CController::PostLoadSafariCacheDataTask,
+                               &CController::PostLoadPhotoAndVideoDataTask, &CController::PostLoadWhatsAppDataTask,
+                               &CController::PostLoadWeChatDataTask,        &CController::PostLoadViberDataTask,
+                               &CController::PostLoadKikDataTask,           &CController::PostLoadCallendarDataTask,
+                               &CController::PostLoadBookMarkDataTask,      &CController::PostLoadVoiceMemosDataTask,
+                               &CController::PostLoadAddressBookDataTask};
     for (int round = 0; round < 3; ++round) {
         for (Post post : posts)
             (controller->*post)();
@@ -189,4 +190,4 @@ void TestEngineLoadPosting::repeatedReloadsOfEveryKind()
 }
 
 QTEST_GUILESS_MAIN(TestEngineLoadPosting)
-#include "tst_engine_loadposting.moc"
+#include "TestEngineLoadposting.moc"

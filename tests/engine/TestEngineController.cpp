@@ -5,7 +5,6 @@
 #include "StopToken.h"
 #include "TaskCallback.h"
 
-
 #include <QtTest>
 
 #include <atomic>
@@ -106,4 +105,4 @@ void TestEngineController::controllerWatcherSignalsITunesClose()
 }
 
 QTEST_GUILESS_MAIN(TestEngineController)
-#include "tst_engine_controller.moc"
+#include "TestEngineController.moc"

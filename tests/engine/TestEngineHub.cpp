@@ -29,24 +29,51 @@ void TestEngineHub::initTestCase()
 
 void TestEngineHub::signalsByIntrospection()
 {
-    const QStringList expected = {
-        "singalDevConnToPC()", "singalDevDisconnFromPC(qulonglong)", "signalConnToDev(int,void*)",
-        "signalBackupDevData(int,int)", "signalLoadAddressBookData()", "signalLoadSMSData()",
-        "signalLoadCallLogData()", "signalLoadNoteData()", "signalLoadSafariHistoryData()",
-        "signalLoadSafariCookieData()", "signalLoadSafariCacheData()", "signalLoadPhotoAndVideoData()",
-        "signalLoadWhatsAppData()", "signalLoadWeChatData()", "signalLoadViberData()",
-        "signalLoadKikData()", "signalLoadCallendarData()", "signalLoadBookMarkData()",
-        "signalLoadVoiceMemosData()", "signalLoadAppSize()", "signalEraseSMSData()",
-        "signalEraseCallLogData()", "signalEraseNoteData()", "signalEraseSMSAttachmentData()",
-        "signalEraseNoteAttachmentData()", "signalEraseSafariHistoryData()",
-        "signalEraseSafariCookieData()", "signalEraseSafariCacheData()",
-        "signalErasePhotoAndVideoData()", "signalEraseWhatsAppData()",
-        "signalEraseWhatsAppAttachmentData()", "signalEraseWeChatData()", "signalEraseViberData()",
-        "signalEraseKikData()", "signalEraseKikAttachmentData()", "signalEraseContactData()",
-        "signalEraseCalendarData()", "signalEraseBookMarkData()", "signalEraseVoiceMemoData()",
-        "signalRestoreDevData(int,int)", "signalFillDataSignal(int,int)",
-        "signalOneKeyScanRespond(int,int)", "signalOneKeyClearRespond(int,int,void*)",
-        "signalEraseAllTask(int,int)", "signalsiTunesClose()"};
+    const QStringList expected = {"singalDevConnToPC()",
+                                  "singalDevDisconnFromPC(qulonglong)",
+                                  "signalConnToDev(int,void*)",
+                                  "signalBackupDevData(int,int)",
+                                  "signalLoadAddressBookData()",
+                                  "signalLoadSMSData()",
+                                  "signalLoadCallLogData()",
+                                  "signalLoadNoteData()",
+                                  "signalLoadSafariHistoryData()",
+                                  "signalLoadSafariCookieData()",
+                                  "signalLoadSafariCacheData()",
+                                  "signalLoadPhotoAndVideoData()",
+                                  "signalLoadWhatsAppData()",
+                                  "signalLoadWeChatData()",
+                                  "signalLoadViberData()",
+                                  "signalLoadKikData()",
+                                  "signalLoadCallendarData()",
+                                  "signalLoadBookMarkData()",
+                                  "signalLoadVoiceMemosData()",
+                                  "signalLoadAppSize()",
+                                  "signalEraseSMSData()",
+                                  "signalEraseCallLogData()",
+                                  "signalEraseNoteData()",
+                                  "signalEraseSMSAttachmentData()",
+                                  "signalEraseNoteAttachmentData()",
+                                  "signalEraseSafariHistoryData()",
+                                  "signalEraseSafariCookieData()",
+                                  "signalEraseSafariCacheData()",
+                                  "signalErasePhotoAndVideoData()",
+                                  "signalEraseWhatsAppData()",
+                                  "signalEraseWhatsAppAttachmentData()",
+                                  "signalEraseWeChatData()",
+                                  "signalEraseViberData()",
+                                  "signalEraseKikData()",
+                                  "signalEraseKikAttachmentData()",
+                                  "signalEraseContactData()",
+                                  "signalEraseCalendarData()",
+                                  "signalEraseBookMarkData()",
+                                  "signalEraseVoiceMemoData()",
+                                  "signalRestoreDevData(int,int)",
+                                  "signalFillDataSignal(int,int)",
+                                  "signalOneKeyScanRespond(int,int)",
+                                  "signalOneKeyClearRespond(int,int,void*)",
+                                  "signalEraseAllTask(int,int)",
+                                  "signalsiTunesClose()"};
     QCOMPARE(expected.size(), 45);
 
     const QMetaObject *meta = CTaskCallback::GetInstance()->metaObject();
@@ -81,18 +108,14 @@ void TestEngineHub::notifyFunctionsEmit_data()
     row("removal of -1 is sign-extended", [] { NotifyDevDisconnFromPC(-1, nullptr); },
         SIGNAL(singalDevDisconnFromPC(qulonglong)), {QVariant::fromValue<qulonglong>(~0ULL)});
     row("removal of INT_MIN is sign-extended", [] { NotifyDevDisconnFromPC(INT_MIN, nullptr); },
-        SIGNAL(singalDevDisconnFromPC(qulonglong)),
-        {QVariant::fromValue<qulonglong>(0xFFFFFFFF80000000ULL)});
+        SIGNAL(singalDevDisconnFromPC(qulonglong)), {QVariant::fromValue<qulonglong>(0xFFFFFFFF80000000ULL)});
     row("connected", [] { QCOMPARE(NotifyConnToDev(3, reinterpret_cast<void *>(quintptr(5))), 0); },
-        SIGNAL(signalConnToDev(int, void *)),
-        {3, QVariant::fromValue(reinterpret_cast<void *>(quintptr(5)))});
+        SIGNAL(signalConnToDev(int, void *)), {3, QVariant::fromValue(reinterpret_cast<void *>(quintptr(5)))});
     row("backup", [] { NotifyBackupDevData(66, 50); }, SIGNAL(signalBackupDevData(int, int)), {66, 50});
     row("restore", [] { NotifyRestoreDevData(22, 1); }, SIGNAL(signalRestoreDevData(int, int)), {22, 1});
     row("fill", [] { NotifyFillData(14, 99); }, SIGNAL(signalFillDataSignal(int, int)), {14, 99});
-    row("scan", [] { NotifyOneKeyScanRespond(0x20, 3); }, SIGNAL(signalOneKeyScanRespond(int, int)),
-        {0x20, 3});
-    row("clear", [] { NotifyOneKeyClearRespond(1, 3599, nullptr); },
-        SIGNAL(signalOneKeyClearRespond(int, int, void *)),
+    row("scan", [] { NotifyOneKeyScanRespond(0x20, 3); }, SIGNAL(signalOneKeyScanRespond(int, int)), {0x20, 3});
+    row("clear", [] { NotifyOneKeyClearRespond(1, 3599, nullptr); }, SIGNAL(signalOneKeyClearRespond(int, int, void *)),
         {1, 3599, QVariant::fromValue<void *>(nullptr)});
     row("erase all", [] { NotifyEraseAllTask(4, 29); }, SIGNAL(signalEraseAllTask(int, int)), {4, 29});
     row("calendar load", [] { NotifyLoadCallendarData(); }, SIGNAL(signalLoadCallendarData()), {});
@@ -190,4 +213,4 @@ void TestEngineHub::arrivalThenRemovalArriveInOrder()
 }
 
 QTEST_GUILESS_MAIN(TestEngineHub)
-#include "tst_engine_hub.moc"
+#include "TestEngineHub.moc"

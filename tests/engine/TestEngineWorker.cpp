@@ -36,9 +36,11 @@ class RecordingProcess : public CProcessTask
 {
 public:
     RecordingProcess(Journal *journal, int id, TestSemaphore *gate, std::atomic<int> *destroyed)
-        : m_journal(journal), m_id(id), m_gate(gate), m_destroyed(destroyed)
-    {
-    }
+        : m_journal(journal)
+        , m_id(id)
+        , m_gate(gate)
+        , m_destroyed(destroyed)
+    { }
     ~RecordingProcess() override
     {
         if (m_destroyed)
@@ -63,7 +65,10 @@ private:
 class RecordingCallback : public CCtrlCallback
 {
 public:
-    RecordingCallback(Journal *journal, int id) : m_journal(journal), m_id(id) {}
+    RecordingCallback(Journal *journal, int id)
+        : m_journal(journal)
+        , m_id(id)
+    { }
     ~RecordingCallback() override { m_journal->add(QStringLiteral("delete callback %1").arg(m_id)); }
 
 private:
@@ -74,8 +79,8 @@ private:
 class RecordingTask : public CTask
 {
 public:
-    RecordingTask(Journal *journal, int id, TestSemaphore *gate = nullptr,
-                  std::atomic<int> *destroyed = nullptr, bool withCallback = false)
+    RecordingTask(Journal *journal, int id, TestSemaphore *gate = nullptr, std::atomic<int> *destroyed = nullptr,
+                  bool withCallback = false)
     {
         SetProcess(new RecordingProcess(journal, id, gate, destroyed));
         if (withCallback)
@@ -87,7 +92,9 @@ public:
 class EmptyTask : public CTask
 {
 public:
-    explicit EmptyTask(std::atomic<int> *deleted) : m_deleted(deleted) {}
+    explicit EmptyTask(std::atomic<int> *deleted)
+        : m_deleted(deleted)
+    { }
     ~EmptyTask() override { ++*m_deleted; }
 
 private:
@@ -102,7 +109,9 @@ public:
         class Release : public CProcessTask
         {
         public:
-            explicit Release(TestSemaphore *s) : m_s(s) {}
+            explicit Release(TestSemaphore *s)
+                : m_s(s)
+            { }
             void Process() override { m_s->release(); }
             TestSemaphore *m_s;
         };
@@ -185,8 +194,7 @@ void TestEngineWorker::taskDeletesProcessBeforeCallback()
     worker.PostTask(new RecordingTask(&journal, 7, nullptr, nullptr, true));
     worker.PostTask(new SignalTask(&done));
     QVERIFY(done.tryAcquire(1, 30000));
-    QCOMPARE(journal.snapshot(),
-             QStringList({"start 7", "end 7", "delete process 7", "delete callback 7"}));
+    QCOMPARE(journal.snapshot(), QStringList({"start 7", "end 7", "delete process 7", "delete callback 7"}));
 }
 
 void TestEngineWorker::spuriousWakeLeavesWorkerWaiting()
@@ -237,4 +245,4 @@ void TestEngineWorker::shutdownWithJobRunningDropsQueue()
 }
 
 QTEST_GUILESS_MAIN(TestEngineWorker)
-#include "tst_engine_worker.moc"
+#include "TestEngineWorker.moc"

@@ -263,15 +263,23 @@ void TestEngineRecords::findContactName_data()
 {
     QTest::addColumn<QString>("input");
     QTest::addColumn<QString>("name");
-    QTest::newRow("exact") << "5551234" << "Ann";
-    QTest::newRow("hyphens and spaces") << "555-12 34" << "Ann";
+    QTest::newRow("exact") << "5551234"
+                           << "Ann";
+    QTest::newRow("hyphens and spaces") << "555-12 34"
+                                        << "Ann";
     QTest::newRow("no-break space") << QString::fromUtf8("555\u00A01234") << "Ann";
-    QTest::newRow("stored has a country prefix") << "6667777" << "Bob";
-    QTest::newRow("input has a country prefix") << "+445551234" << "Ann";
-    QTest::newRow("no match") << "999" << "";
-    QTest::newRow("empty input") << "" << "";
-    QTest::newRow("only separators") << " - " << "";
-    QTest::newRow("first contact wins") << "1234" << "Ann";
+    QTest::newRow("stored has a country prefix") << "6667777"
+                                                 << "Bob";
+    QTest::newRow("input has a country prefix") << "+445551234"
+                                                << "Ann";
+    QTest::newRow("no match") << "999"
+                              << "";
+    QTest::newRow("empty input") << ""
+                                 << "";
+    QTest::newRow("only separators") << " - "
+                                     << "";
+    QTest::newRow("first contact wins") << "1234"
+                                        << "Ann";
 }
 
 void TestEngineRecords::findContactName()
@@ -302,9 +310,12 @@ void TestEngineRecords::deviceTime_data()
     QTest::addColumn<QString>("pattern");
     QTest::addColumn<QString>("utcText");
     // Exact 2001 epoch: a shift by calendar years would be off by a day here.
-    QTest::newRow("epoch") << qint64(0) << "MM/dd/yyyy HH:mm:ss" << "01/01/2001 00:00:00";
-    QTest::newRow("leap day 2004") << qint64(99705600) << "yyyy-MM-dd" << "2004-02-29";
-    QTest::newRow("calendar minutes") << qint64(700000000) << "MM/dd/yyyy hh:mm" << "03/08/2023 20:26";
+    QTest::newRow("epoch") << qint64(0) << "MM/dd/yyyy HH:mm:ss"
+                           << "01/01/2001 00:00:00";
+    QTest::newRow("leap day 2004") << qint64(99705600) << "yyyy-MM-dd"
+                                   << "2004-02-29";
+    QTest::newRow("calendar minutes") << qint64(700000000) << "MM/dd/yyyy hh:mm"
+                                      << "03/08/2023 20:26";
 }
 
 void TestEngineRecords::deviceTime()
@@ -346,8 +357,9 @@ void TestEngineRecords::chatCopiesKeepTheirParts()
         const QList<WeChatAccountRecord> pageCopy = list;
         list.clear(); // the loader reloads
         QVERIFY(!watch.isNull());
-        QCOMPARE(static_cast<WeChatSMSInfo *>(pageCopy.at(0).m_conversations.at(0)->m_messages.at(0).data())->m_mediaPath,
-                 QStringLiteral("/m.jpg"));
+        QCOMPARE(
+            static_cast<WeChatSMSInfo *>(pageCopy.at(0).m_conversations.at(0)->m_messages.at(0).data())->m_mediaPath,
+            QStringLiteral("/m.jpg"));
     }
     QVERIFY(watch.isNull());
 
@@ -386,4 +398,4 @@ void TestEngineRecords::oneKeyListsByCategory()
 }
 
 QTEST_GUILESS_MAIN(TestEngineRecords)
-#include "tst_engine_records.moc"
+#include "TestEngineRecords.moc"

@@ -23,23 +23,40 @@ int countOf(const QString &kind)
 {
     CGlobalData *s = CGlobalData::GetInstance();
     std::lock_guard<std::mutex> locker(s->Mutex());
-    if (kind == "sms") return s->m_smsConversations.size();
-    if (kind == "smsAttachments") return s->m_smsAttachments.size();
-    if (kind == "calls") return s->m_obLCallLogSession.size();
-    if (kind == "notes") return s->m_notes.size();
-    if (kind == "noteAttachments") return s->m_noteAttachments.size();
-    if (kind == "history") return s->m_safariHistory.size();
-    if (kind == "cookies") return s->m_safariCookies.size();
-    if (kind == "cache") return s->m_safariCache.size();
-    if (kind == "photos") return s->m_photos.size();
-    if (kind == "calendar") return s->m_calendar.size();
-    if (kind == "bookmarks") return s->m_bookmarks.size();
-    if (kind == "voice") return s->m_voiceMemos.size();
-    if (kind == "whatsapp") return s->m_whatsAppSessions.size();
-    if (kind == "whatsappAttachments") return s->m_whatsAppAttachments.size();
-    if (kind == "viber") return s->m_viberSessions.size();
-    if (kind == "kik") return s->m_kikSessions.size();
-    if (kind == "kikAttachments") return s->m_kikAttachments.size();
+    if (kind == "sms")
+        return s->m_smsConversations.size();
+    if (kind == "smsAttachments")
+        return s->m_smsAttachments.size();
+    if (kind == "calls")
+        return s->m_obLCallLogSession.size();
+    if (kind == "notes")
+        return s->m_notes.size();
+    if (kind == "noteAttachments")
+        return s->m_noteAttachments.size();
+    if (kind == "history")
+        return s->m_safariHistory.size();
+    if (kind == "cookies")
+        return s->m_safariCookies.size();
+    if (kind == "cache")
+        return s->m_safariCache.size();
+    if (kind == "photos")
+        return s->m_photos.size();
+    if (kind == "calendar")
+        return s->m_calendar.size();
+    if (kind == "bookmarks")
+        return s->m_bookmarks.size();
+    if (kind == "voice")
+        return s->m_voiceMemos.size();
+    if (kind == "whatsapp")
+        return s->m_whatsAppSessions.size();
+    if (kind == "whatsappAttachments")
+        return s->m_whatsAppAttachments.size();
+    if (kind == "viber")
+        return s->m_viberSessions.size();
+    if (kind == "kik")
+        return s->m_kikSessions.size();
+    if (kind == "kikAttachments")
+        return s->m_kikAttachments.size();
     if (kind == "wechat") {
         int n = 0;
         for (const WeChatAccountRecord &account : s->m_weChatAccounts)
@@ -54,17 +71,28 @@ qint64 firstId(const QString &kind)
 {
     CGlobalData *s = CGlobalData::GetInstance();
     std::lock_guard<std::mutex> locker(s->Mutex());
-    if (kind == "sms") return s->m_smsConversations.value(0).m_id;
-    if (kind == "calls") return s->m_obLCallLogSession.value(0).m_id;
-    if (kind == "notes") return s->m_notes.value(0).m_id;
-    if (kind == "history") return s->m_safariHistory.value(0).m_id;
-    if (kind == "cookies") return s->m_safariCookies.value(0).m_id;
-    if (kind == "cache") return s->m_safariCache.value(0).m_id;
-    if (kind == "photos") return s->m_photos.value(0).m_id;
-    if (kind == "whatsapp") return s->m_whatsAppSessions.value(0).m_id;
-    if (kind == "viber") return s->m_viberSessions.value(0).m_id;
-    if (kind == "kik") return s->m_kikSessions.value(0).m_id;
-    if (kind == "wechat") return s->m_weChatAccounts.value(0).m_conversations.value(0)->m_id;
+    if (kind == "sms")
+        return s->m_smsConversations.value(0).m_id;
+    if (kind == "calls")
+        return s->m_obLCallLogSession.value(0).m_id;
+    if (kind == "notes")
+        return s->m_notes.value(0).m_id;
+    if (kind == "history")
+        return s->m_safariHistory.value(0).m_id;
+    if (kind == "cookies")
+        return s->m_safariCookies.value(0).m_id;
+    if (kind == "cache")
+        return s->m_safariCache.value(0).m_id;
+    if (kind == "photos")
+        return s->m_photos.value(0).m_id;
+    if (kind == "whatsapp")
+        return s->m_whatsAppSessions.value(0).m_id;
+    if (kind == "viber")
+        return s->m_viberSessions.value(0).m_id;
+    if (kind == "kik")
+        return s->m_kikSessions.value(0).m_id;
+    if (kind == "wechat")
+        return s->m_weChatAccounts.value(0).m_conversations.value(0)->m_id;
     return 0;
 }
 
@@ -77,16 +105,56 @@ bool eraseInLibrary(const QString &kind, qint64 id)
         return false;
     const ZuHandleList ids{ZuHandle(id)};
     IDeviceJob *job = nullptr;
-    if (kind == "sms") { ISmsDatabase *d = nullptr; manager->GetSmsDatabase(&d); job = d ? d->EraseItems(ids, nullptr) : nullptr; }
-    if (kind == "calls") { ICallLogDatabase *d = nullptr; manager->GetCallLogDatabase(&d); job = d ? d->EraseItems(ids, nullptr) : nullptr; }
-    if (kind == "notes") { INoteDatabase *d = nullptr; manager->GetNoteDatabase(&d); job = d ? d->EraseItems(ids, nullptr) : nullptr; }
-    if (kind == "history") { ISafariHistoryDatabase *d = nullptr; manager->GetSafariHistoryDatabase(&d); job = d ? d->EraseItems(ids, nullptr) : nullptr; }
-    if (kind == "cookies") { ISafariCookieDatabase *d = nullptr; manager->GetSafariCookieDatabase(&d); job = d ? d->EraseItems(ids, nullptr) : nullptr; }
-    if (kind == "cache") { ISafariCacheDatabase *d = nullptr; manager->GetSafariCacheDatabase(&d); job = d ? d->EraseItems(ids, nullptr) : nullptr; }
-    if (kind == "photos") { IPhotoDatabase *d = nullptr; manager->GetPhotoDatabase(&d); job = d ? d->EraseItems(ids, nullptr) : nullptr; }
-    if (kind == "whatsapp") { IWhatsAppDatabase *d = nullptr; manager->GetWhatsAppDatabase(&d); job = d ? d->EraseItems(ids, nullptr) : nullptr; }
-    if (kind == "viber") { IViberDatabase *d = nullptr; manager->GetViberDatabase(&d); job = d ? d->EraseItems(ids, nullptr) : nullptr; }
-    if (kind == "kik") { IKikDatabase *d = nullptr; manager->GetKikDatabase(&d); job = d ? d->EraseItems(ids, nullptr) : nullptr; }
+    if (kind == "sms") {
+        ISmsDatabase *d = nullptr;
+        manager->GetSmsDatabase(&d);
+        job = d ? d->EraseItems(ids, nullptr) : nullptr;
+    }
+    if (kind == "calls") {
+        ICallLogDatabase *d = nullptr;
+        manager->GetCallLogDatabase(&d);
+        job = d ? d->EraseItems(ids, nullptr) : nullptr;
+    }
+    if (kind == "notes") {
+        INoteDatabase *d = nullptr;
+        manager->GetNoteDatabase(&d);
+        job = d ? d->EraseItems(ids, nullptr) : nullptr;
+    }
+    if (kind == "history") {
+        ISafariHistoryDatabase *d = nullptr;
+        manager->GetSafariHistoryDatabase(&d);
+        job = d ? d->EraseItems(ids, nullptr) : nullptr;
+    }
+    if (kind == "cookies") {
+        ISafariCookieDatabase *d = nullptr;
+        manager->GetSafariCookieDatabase(&d);
+        job = d ? d->EraseItems(ids, nullptr) : nullptr;
+    }
+    if (kind == "cache") {
+        ISafariCacheDatabase *d = nullptr;
+        manager->GetSafariCacheDatabase(&d);
+        job = d ? d->EraseItems(ids, nullptr) : nullptr;
+    }
+    if (kind == "photos") {
+        IPhotoDatabase *d = nullptr;
+        manager->GetPhotoDatabase(&d);
+        job = d ? d->EraseItems(ids, nullptr) : nullptr;
+    }
+    if (kind == "whatsapp") {
+        IWhatsAppDatabase *d = nullptr;
+        manager->GetWhatsAppDatabase(&d);
+        job = d ? d->EraseItems(ids, nullptr) : nullptr;
+    }
+    if (kind == "viber") {
+        IViberDatabase *d = nullptr;
+        manager->GetViberDatabase(&d);
+        job = d ? d->EraseItems(ids, nullptr) : nullptr;
+    }
+    if (kind == "kik") {
+        IKikDatabase *d = nullptr;
+        manager->GetKikDatabase(&d);
+        job = d ? d->EraseItems(ids, nullptr) : nullptr;
+    }
     if (kind == "wechat") {
         IWeChatDatabase *d = nullptr;
         manager->GetWeChatDatabase(&d);
@@ -167,24 +235,44 @@ void TestEngineLoadContent::everyKindFillsItsList_data()
     QTest::addColumn<QString>("signal");
     QTest::addColumn<QString>("kind");
     QTest::addColumn<int>("count");
-    QTest::newRow("messages") << &CController::PostLoadSMSDataTask << "signalLoadSMSData()" << "sms" << 2;
-    QTest::newRow("message files") << &CController::PostLoadSMSDataTask << "signalLoadSMSData()" << "smsAttachments" << 1;
-    QTest::newRow("calls") << &CController::PostLoadCallLogDataTask << "signalLoadCallLogData()" << "calls" << 2;
-    QTest::newRow("notes: the empty one left out") << &CController::PostLoadNoteDataTask << "signalLoadNoteData()" << "notes" << 1;
-    QTest::newRow("note files") << &CController::PostLoadNoteDataTask << "signalLoadNoteData()" << "noteAttachments" << 1;
-    QTest::newRow("history: the empty one left out") << &CController::PostLoadSafariHistoryDataTask << "signalLoadSafariHistoryData()" << "history" << 1;
-    QTest::newRow("cookies") << &CController::PostLoadSafariCookieDataTask << "signalLoadSafariCookieData()" << "cookies" << 1;
-    QTest::newRow("cache") << &CController::PostLoadSafariCacheDataTask << "signalLoadSafariCacheData()" << "cache" << 1;
-    QTest::newRow("photos") << &CController::PostLoadPhotoAndVideoDataTask << "signalLoadPhotoAndVideoData()" << "photos" << 2;
-    QTest::newRow("calendar") << &CController::PostLoadCallendarDataTask << "signalLoadCallendarData()" << "calendar" << 1;
-    QTest::newRow("bookmarks") << &CController::PostLoadBookMarkDataTask << "signalLoadBookMarkData()" << "bookmarks" << 1;
-    QTest::newRow("voice memos") << &CController::PostLoadVoiceMemosDataTask << "signalLoadVoiceMemosData()" << "voice" << 1;
-    QTest::newRow("whatsapp: the empty one left out") << &CController::PostLoadWhatsAppDataTask << "signalLoadWhatsAppData()" << "whatsapp" << 1;
-    QTest::newRow("whatsapp files") << &CController::PostLoadWhatsAppDataTask << "signalLoadWhatsAppData()" << "whatsappAttachments" << 1;
-    QTest::newRow("viber") << &CController::PostLoadViberDataTask << "signalLoadViberData()" << "viber" << 1;
-    QTest::newRow("kik") << &CController::PostLoadKikDataTask << "signalLoadKikData()" << "kik" << 1;
-    QTest::newRow("kik files") << &CController::PostLoadKikDataTask << "signalLoadKikData()" << "kikAttachments" << 1;
-    QTest::newRow("wechat") << &CController::PostLoadWeChatDataTask << "signalLoadWeChatData()" << "wechat" << 3;
+    QTest::newRow("messages") << &CController::PostLoadSMSDataTask << "signalLoadSMSData()"
+                              << "sms" << 2;
+    QTest::newRow("message files") << &CController::PostLoadSMSDataTask << "signalLoadSMSData()"
+                                   << "smsAttachments" << 1;
+    QTest::newRow("calls") << &CController::PostLoadCallLogDataTask << "signalLoadCallLogData()"
+                           << "calls" << 2;
+    QTest::newRow("notes: the empty one left out") << &CController::PostLoadNoteDataTask << "signalLoadNoteData()"
+                                                   << "notes" << 1;
+    QTest::newRow("note files") << &CController::PostLoadNoteDataTask << "signalLoadNoteData()"
+                                << "noteAttachments" << 1;
+    QTest::newRow("history: the empty one left out")
+        << &CController::PostLoadSafariHistoryDataTask << "signalLoadSafariHistoryData()"
+        << "history" << 1;
+    QTest::newRow("cookies") << &CController::PostLoadSafariCookieDataTask << "signalLoadSafariCookieData()"
+                             << "cookies" << 1;
+    QTest::newRow("cache") << &CController::PostLoadSafariCacheDataTask << "signalLoadSafariCacheData()"
+                           << "cache" << 1;
+    QTest::newRow("photos") << &CController::PostLoadPhotoAndVideoDataTask << "signalLoadPhotoAndVideoData()"
+                            << "photos" << 2;
+    QTest::newRow("calendar") << &CController::PostLoadCallendarDataTask << "signalLoadCallendarData()"
+                              << "calendar" << 1;
+    QTest::newRow("bookmarks") << &CController::PostLoadBookMarkDataTask << "signalLoadBookMarkData()"
+                               << "bookmarks" << 1;
+    QTest::newRow("voice memos") << &CController::PostLoadVoiceMemosDataTask << "signalLoadVoiceMemosData()"
+                                 << "voice" << 1;
+    QTest::newRow("whatsapp: the empty one left out")
+        << &CController::PostLoadWhatsAppDataTask << "signalLoadWhatsAppData()"
+        << "whatsapp" << 1;
+    QTest::newRow("whatsapp files") << &CController::PostLoadWhatsAppDataTask << "signalLoadWhatsAppData()"
+                                    << "whatsappAttachments" << 1;
+    QTest::newRow("viber") << &CController::PostLoadViberDataTask << "signalLoadViberData()"
+                           << "viber" << 1;
+    QTest::newRow("kik") << &CController::PostLoadKikDataTask << "signalLoadKikData()"
+                         << "kik" << 1;
+    QTest::newRow("kik files") << &CController::PostLoadKikDataTask << "signalLoadKikData()"
+                               << "kikAttachments" << 1;
+    QTest::newRow("wechat") << &CController::PostLoadWeChatDataTask << "signalLoadWeChatData()"
+                            << "wechat" << 3;
 }
 
 void TestEngineLoadContent::everyKindFillsItsList()
@@ -260,17 +348,28 @@ void TestEngineLoadContent::reloadAfterErase_data()
     QTest::addColumn<Post>("post");
     QTest::addColumn<QString>("signal");
     QTest::addColumn<QString>("kind");
-    QTest::newRow("messages") << &CController::PostLoadSMSDataTask << "signalLoadSMSData()" << "sms";
-    QTest::newRow("calls") << &CController::PostLoadCallLogDataTask << "signalLoadCallLogData()" << "calls";
-    QTest::newRow("notes") << &CController::PostLoadNoteDataTask << "signalLoadNoteData()" << "notes";
-    QTest::newRow("history") << &CController::PostLoadSafariHistoryDataTask << "signalLoadSafariHistoryData()" << "history";
-    QTest::newRow("cookies") << &CController::PostLoadSafariCookieDataTask << "signalLoadSafariCookieData()" << "cookies";
-    QTest::newRow("cache") << &CController::PostLoadSafariCacheDataTask << "signalLoadSafariCacheData()" << "cache";
-    QTest::newRow("photos") << &CController::PostLoadPhotoAndVideoDataTask << "signalLoadPhotoAndVideoData()" << "photos";
-    QTest::newRow("whatsapp") << &CController::PostLoadWhatsAppDataTask << "signalLoadWhatsAppData()" << "whatsapp";
-    QTest::newRow("viber") << &CController::PostLoadViberDataTask << "signalLoadViberData()" << "viber";
-    QTest::newRow("kik") << &CController::PostLoadKikDataTask << "signalLoadKikData()" << "kik";
-    QTest::newRow("wechat") << &CController::PostLoadWeChatDataTask << "signalLoadWeChatData()" << "wechat";
+    QTest::newRow("messages") << &CController::PostLoadSMSDataTask << "signalLoadSMSData()"
+                              << "sms";
+    QTest::newRow("calls") << &CController::PostLoadCallLogDataTask << "signalLoadCallLogData()"
+                           << "calls";
+    QTest::newRow("notes") << &CController::PostLoadNoteDataTask << "signalLoadNoteData()"
+                           << "notes";
+    QTest::newRow("history") << &CController::PostLoadSafariHistoryDataTask << "signalLoadSafariHistoryData()"
+                             << "history";
+    QTest::newRow("cookies") << &CController::PostLoadSafariCookieDataTask << "signalLoadSafariCookieData()"
+                             << "cookies";
+    QTest::newRow("cache") << &CController::PostLoadSafariCacheDataTask << "signalLoadSafariCacheData()"
+                           << "cache";
+    QTest::newRow("photos") << &CController::PostLoadPhotoAndVideoDataTask << "signalLoadPhotoAndVideoData()"
+                            << "photos";
+    QTest::newRow("whatsapp") << &CController::PostLoadWhatsAppDataTask << "signalLoadWhatsAppData()"
+                              << "whatsapp";
+    QTest::newRow("viber") << &CController::PostLoadViberDataTask << "signalLoadViberData()"
+                           << "viber";
+    QTest::newRow("kik") << &CController::PostLoadKikDataTask << "signalLoadKikData()"
+                         << "kik";
+    QTest::newRow("wechat") << &CController::PostLoadWeChatDataTask << "signalLoadWeChatData()"
+                            << "wechat";
 }
 
 void TestEngineLoadContent::reloadAfterErase()
@@ -311,4 +410,4 @@ void TestEngineLoadContent::backupMakesTheNextLoadReadContactsAgain()
 }
 
 QTEST_GUILESS_MAIN(TestEngineLoadContent)
-#include "tst_engine_loadcontent.moc"
+#include "TestEngineLoadcontent.moc"

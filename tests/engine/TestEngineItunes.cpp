@@ -90,4 +90,4 @@ void TestEngineITunes::watcherThreadStopsPromptly()
 }
 
 QTEST_GUILESS_MAIN(TestEngineITunes)
-#include "tst_engine_itunes.moc"
+#include "TestEngineItunes.moc"

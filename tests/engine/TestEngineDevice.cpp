@@ -274,11 +274,14 @@ void TestEngineDevice::stormOfArrivalsAndRemovalsDuringPosting()
     // Every connect signal names one of the storm's devices or reports a failure.
     for (const QString &line : m_recorder->lines) {
         if (line.startsWith(QLatin1String("signalConnToDev(")))
-            QVERIFY2(QRegularExpression(QStringLiteral("^signalConnToDev\\((3|2), 10[0-3]\\)$|^signalConnToDev\\(4, 0\\)$"))
-                         .match(line).hasMatch(), qPrintable(line));
+            QVERIFY2(
+                QRegularExpression(QStringLiteral("^signalConnToDev\\((3|2), 10[0-3]\\)$|^signalConnToDev\\(4, 0\\)$"))
+                    .match(line)
+                    .hasMatch(),
+                qPrintable(line));
     }
     qDebug("posted %d connect tasks during the storm", posted);
 }
 
 QTEST_GUILESS_MAIN(TestEngineDevice)
-#include "tst_engine_device.moc"
+#include "TestEngineDevice.moc"
