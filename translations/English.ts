@@ -455,6 +455,54 @@
         <source>Feedback</source>
         <translation>Feedback</translation>
     </message>
+    <message>
+        <source>Send us your comments or technical problems about %1.</source>
+        <translation>Send us your comments or technical problems about %1.</translation>
+    </message>
+    <message>
+        <source>E-mail:</source>
+        <translation>E-mail:</translation>
+    </message>
+    <message>
+        <source>Enter your email address</source>
+        <translation>Enter your email address</translation>
+    </message>
+    <message>
+        <source>Content:</source>
+        <translation>Content:</translation>
+    </message>
+    <message>
+        <source>If you have any comments or suggestions, please write directly to us.</source>
+        <translation>If you have any comments or suggestions, please write directly to us.</translation>
+    </message>
+    <message>
+        <source>Attach the log file (check the box to send automatically).</source>
+        <translation>Attach the log file (check the box to send automatically).</translation>
+    </message>
+    <message>
+        <source>Submit</source>
+        <translation>Submit</translation>
+    </message>
+    <message>
+        <source>Sending...</source>
+        <translation>Sending...</translation>
+    </message>
+    <message>
+        <source>Please enter your email address.</source>
+        <translation>Please enter your email address.</translation>
+    </message>
+    <message>
+        <source>Please enter a valid email address.</source>
+        <translation>Please enter a valid email address.</translation>
+    </message>
+    <message>
+        <source>Submitted successfully.</source>
+        <translation>Submitted successfully.</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Failed</translation>
+    </message>
 </context>
 <context>
     <name>ZuMessageBox</name>

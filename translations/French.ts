@@ -455,6 +455,54 @@
         <source>Feedback</source>
         <translation>Commentaires</translation>
     </message>
+    <message>
+        <source>Send us your comments or technical problems about %1.</source>
+        <translation>Envoyez-nous vos commentaires ou vos problèmes techniques concernant %1.</translation>
+    </message>
+    <message>
+        <source>E-mail:</source>
+        <translation>E-mail :</translation>
+    </message>
+    <message>
+        <source>Enter your email address</source>
+        <translation>Saisissez votre adresse e-mail</translation>
+    </message>
+    <message>
+        <source>Content:</source>
+        <translation>Contenu :</translation>
+    </message>
+    <message>
+        <source>If you have any comments or suggestions, please write directly to us.</source>
+        <translation>Si vous avez des commentaires ou des suggestions, écrivez-nous directement.</translation>
+    </message>
+    <message>
+        <source>Attach the log file (check the box to send automatically).</source>
+        <translation>Joindre le fichier journal (cochez la case pour l'envoyer automatiquement).</translation>
+    </message>
+    <message>
+        <source>Submit</source>
+        <translation>Envoyer</translation>
+    </message>
+    <message>
+        <source>Sending...</source>
+        <translation>Envoi...</translation>
+    </message>
+    <message>
+        <source>Please enter your email address.</source>
+        <translation>Veuillez saisir votre adresse e-mail.</translation>
+    </message>
+    <message>
+        <source>Please enter a valid email address.</source>
+        <translation>Veuillez saisir une adresse e-mail valide.</translation>
+    </message>
+    <message>
+        <source>Submitted successfully.</source>
+        <translation>Envoyé avec succès.</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Échec</translation>
+    </message>
 </context>
 <context>
     <name>ZuMessageBox</name>

@@ -60,6 +60,26 @@ bool TestCertificates::generate(QString *error)
                       error);
 }
 
+bool TestCertificates::generateWrongName(QString *error)
+{
+    QFile ext(m_dir.filePath(QStringLiteral("other.ext")));
+    if (!ext.open(QIODevice::WriteOnly))
+        return false;
+    ext.write("basicConstraints=CA:FALSE\nextendedKeyUsage=serverAuth\nsubjectAltName=DNS:wrong.invalid\n");
+    ext.close();
+    return openssl({QStringLiteral("req"), QStringLiteral("-newkey"), QStringLiteral("ec"), QStringLiteral("-pkeyopt"),
+                    QStringLiteral("ec_paramgen_curve:prime256v1"), QStringLiteral("-nodes"), QStringLiteral("-keyout"),
+                    QStringLiteral("other.key"), QStringLiteral("-out"), QStringLiteral("other.csr"),
+                    QStringLiteral("-subj"), QStringLiteral("/CN=wrong.invalid")},
+                   error)
+           && openssl({QStringLiteral("x509"), QStringLiteral("-req"), QStringLiteral("-in"),
+                       QStringLiteral("other.csr"), QStringLiteral("-CA"), QStringLiteral("ca.crt"),
+                       QStringLiteral("-CAkey"), QStringLiteral("ca.key"), QStringLiteral("-CAcreateserial"),
+                       QStringLiteral("-out"), QStringLiteral("other.crt"), QStringLiteral("-days"),
+                       QStringLiteral("2"), QStringLiteral("-extfile"), QStringLiteral("other.ext")},
+                      error);
+}
+
 QSslCertificate TestCertificates::caCertificate() const
 {
     const QList<QSslCertificate> list = QSslCertificate::fromPath(m_dir.filePath(QStringLiteral("ca.crt")));

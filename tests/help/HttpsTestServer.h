@@ -21,6 +21,11 @@ public:
     // Self-signed, so no CA the client knows vouches for it.
     QString untrustedCertPath() const { return m_dir.filePath(QStringLiteral("rogue.crt")); }
     QString untrustedKeyPath() const { return m_dir.filePath(QStringLiteral("rogue.key")); }
+    // Signed by the test CA for another host name ("wrong.invalid"); made on request.
+    bool generateWrongName(QString *error);
+    QString wrongNameCertPath() const { return m_dir.filePath(QStringLiteral("other.crt")); }
+    QString wrongNameKeyPath() const { return m_dir.filePath(QStringLiteral("other.key")); }
+    QString caCertPath() const { return m_dir.filePath(QStringLiteral("ca.crt")); }
 
 private:
     bool openssl(const QStringList &args, QString *error);

@@ -1,0 +1,533 @@
+#include "CSmtpMail.h"
+
+#include "Log.h"
+
+#include <QDateTime>
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QLocale>
+#include <QNetworkProxy>
+#include <QSslConfiguration>
+#include <QSslSocket>
+#include <QStringList>
+#include <QUuid>
+
+namespace {
+
+constexpr int kMaxReplyLine = 4096; // RFC 5321 allows 512; be lenient, but bounded
+constexpr int kMaxReplyLines = 100;
+constexpr int kBase64LineBytes = 57; // 76 characters of base64
+constexpr int kReadChunk = kBase64LineBytes * 100;
+constexpr int kMaxAddress = 254;
+
+QByteArray crlf()
+{
+    return QByteArrayLiteral("\r\n");
+}
+
+// Bytes as base64 lines of at most 76 characters, each ending in CRLF.
+QByteArray base64Lines(const QByteArray &bytes)
+{
+    QByteArray out;
+    out.reserve((bytes.size() + 2) / 3 * 4 + (bytes.size() / kBase64LineBytes + 1) * 2);
+    for (int i = 0; i < bytes.size(); i += kBase64LineBytes)
+        out += bytes.mid(i, kBase64LineBytes).toBase64() + crlf();
+    return out;
+}
+
+// Every line end (CRLF, CR or LF) as CRLF: the canonical form of text parts.
+QByteArray withCrlf(const QByteArray &text)
+{
+    QByteArray out;
+    out.reserve(text.size() + text.size() / 16);
+    for (int i = 0; i < text.size(); ++i) {
+        const char c = text.at(i);
+        if (c == '\r') {
+            out += crlf();
+            if (i + 1 < text.size() && text.at(i + 1) == '\n')
+                ++i;
+        } else if (c == '\n') {
+            out += crlf();
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+// A line of the message that begins with "." gets another one, so no content
+// can end the data early. lines starts at a line start.
+QByteArray dotStuffed(const QByteArray &lines)
+{
+    if (!lines.startsWith('.') && !lines.contains("\n."))
+        return lines;
+    QByteArray out;
+    out.reserve(lines.size() + 16);
+    bool lineStart = true;
+    for (const char c : lines) {
+        if (lineStart && c == '.')
+            out += '.';
+        out += c;
+        lineStart = c == '\n';
+    }
+    return out;
+}
+
+// An address for the envelope and the headers: plain, printable, no brackets.
+bool usableAddress(const QString &address)
+{
+    if (address.isEmpty() || address.size() > kMaxAddress)
+        return false;
+    for (const QChar c : address) {
+        if (c.unicode() <= 0x20 || c.unicode() == 0x7f || c == QLatin1Char('<') || c == QLatin1Char('>'))
+            return false;
+    }
+    return true;
+}
+
+// A header value on one line: control characters become blanks; text beyond
+// ASCII goes as RFC 2047 encoded words on folded lines.
+QByteArray headerText(const QString &text)
+{
+    QString clean = text;
+    for (QChar &c : clean) {
+        if (c.unicode() < 0x20 || c.unicode() == 0x7f)
+            c = QLatin1Char(' ');
+    }
+    bool ascii = true;
+    for (const QChar c : clean)
+        ascii = ascii && c.unicode() < 0x80;
+    if (ascii)
+        return clean.left(900).toLatin1();
+    // Whole characters per word, at most 45 bytes (60 base64 characters) each.
+    QByteArray out;
+    QByteArray word;
+    const QByteArray utf8 = clean.left(900).toUtf8();
+    auto flush = [&] {
+        if (word.isEmpty())
+            return;
+        if (!out.isEmpty())
+            out += "\r\n ";
+        out += "=?UTF-8?B?" + word.toBase64() + "?=";
+        word.clear();
+    };
+    for (int i = 0; i < utf8.size();) {
+        int len = 1;
+        const auto lead = static_cast<unsigned char>(utf8.at(i));
+        if (lead >= 0xf0)
+            len = 4;
+        else if (lead >= 0xe0)
+            len = 3;
+        else if (lead >= 0xc0)
+            len = 2;
+        if (word.size() + len > 45)
+            flush();
+        word += utf8.mid(i, len);
+        i += len;
+    }
+    flush();
+    return out;
+}
+
+// A file name for a quoted MIME parameter: printable ASCII without quotes or
+// backslashes.
+QByteArray parameterText(const QString &name)
+{
+    QByteArray out;
+    for (const QChar c : name.left(200)) {
+        const ushort u = c.unicode();
+        out += (u < 0x20 || u >= 0x7f || u == '"' || u == '\\') ? '_' : char(u);
+    }
+    return out.isEmpty() ? QByteArrayLiteral("attachment") : out;
+}
+
+QByteArray rfc2822Date()
+{
+    // English names whatever the user's locale.
+    const QDateTime now = QDateTime::currentDateTime();
+    const int offset = now.offsetFromUtc() / 60;
+    const QString zone = QStringLiteral("%1%2%3")
+                             .arg(offset < 0 ? QLatin1Char('-') : QLatin1Char('+'))
+                             .arg(qAbs(offset) / 60, 2, 10, QLatin1Char('0'))
+                             .arg(qAbs(offset) % 60, 2, 10, QLatin1Char('0'));
+    return QLocale::c().toString(now, QStringLiteral("ddd, dd MMM yyyy hh:mm:ss ")).toLatin1() + zone.toLatin1();
+}
+
+QByteArray messageIdDomain(const QString &user)
+{
+    const int at = user.lastIndexOf(QLatin1Char('@'));
+    const QString domain = at >= 0 ? user.mid(at + 1) : QString();
+    return domain.isEmpty() ? QByteArrayLiteral("vestofree.invalid") : domain.toLatin1();
+}
+
+} // namespace
+
+const char CSmtpMail::kBoundary[] = "qwertyuiop";
+
+CSmtpMail::CSmtpMail() = default;
+
+CSmtpMail::CSmtpMail(int port, const QString &host, const QString &user, const QString &password,
+                     const QString &recipient, const QString &subject, const QByteArray &body)
+    : m_port(port)
+    , m_host(host)
+    , m_user(user)
+    , m_password(password)
+    , m_recipient(recipient)
+    , m_subject(subject)
+    , m_body(body)
+{ }
+
+CSmtpMail::~CSmtpMail()
+{
+    ClearAttachments();
+}
+
+void CSmtpMail::AddAttachment(const QString &path)
+{
+    const int cut = qMax(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\')));
+    m_attachments.push_back({cut >= 0 ? path.mid(cut + 1) : path, path});
+}
+
+void CSmtpMail::RemoveAttachment(const QString &path)
+{
+    for (auto it = m_attachments.begin(); it != m_attachments.end(); ++it) {
+        if (it->path == path) {
+            m_attachments.erase(it);
+            return;
+        }
+    }
+}
+
+void CSmtpMail::ClearAttachments()
+{
+    m_attachments.clear();
+}
+
+QByteArray CSmtpMail::Base64Encode(const char *data, int count)
+{
+    if (!data || count < 0)
+        return QByteArray();
+    return QByteArray::fromRawData(data, count).toBase64();
+}
+
+int CSmtpMail::Send()
+{
+    m_reply.clear();
+    m_replyCode = 0;
+    m_step = "settings";
+    const int result = run();
+    if (m_socket) {
+        m_socket->abort();
+        m_socket.reset();
+    }
+    if (result == Sent)
+        writeLog("CSmtpMail::Send: message accepted");
+    else
+        writeLog("CSmtpMail::Send: failed with %d at %s (server reply code %d)", result, m_step, m_replyCode);
+    return result;
+}
+
+bool CSmtpMail::settingsUsable() const
+{
+    if (m_host.trimmed().isEmpty() || m_port <= 0 || m_port > 65535) {
+        writeLog("CSmtpMail: no mail server configured");
+        return false;
+    }
+    if (!usableAddress(m_user) || !usableAddress(m_recipient) || m_password.isEmpty()) {
+        writeLog("CSmtpMail: the mail account, its password or the recipient is missing or unusable");
+        return false;
+    }
+    return true;
+}
+
+int CSmtpMail::run()
+{
+    if (!settingsUsable())
+        return Failed;
+    if (!Connect())
+        return Failed;
+    const int login = Login();
+    if (login != Sent)
+        return login;
+    if (!SendEnvelope() || !SendTextPart())
+        return Failed;
+    const int files = SendAttachments();
+    if (files != Sent)
+        return files;
+    return SendEnd() ? Sent : Failed;
+}
+
+bool CSmtpMail::Connect()
+{
+    m_step = "connect";
+    m_socket = std::make_unique<QSslSocket>();
+    m_socket->setProxy(QNetworkProxy::NoProxy);
+    QSslConfiguration ssl = QSslConfiguration::defaultConfiguration();
+    ssl.setPeerVerifyMode(QSslSocket::VerifyPeer);
+    ssl.setProtocol(QSsl::TlsV1_2OrLater);
+    if (!m_extraCa.isEmpty())
+        ssl.setCaCertificates(ssl.caCertificates() + m_extraCa);
+    m_socket->setSslConfiguration(ssl);
+    m_socket->connectToHost(m_host.trimmed(), quint16(m_port));
+    if (!m_socket->waitForConnected(m_timeoutMs)) {
+        writeDebugLog("CSmtpMail: cannot connect to %s:%d: %s", qPrintable(m_host), m_port,
+                      qPrintable(m_socket->errorString()));
+        return false;
+    }
+    m_step = "greeting";
+    return expect(220);
+}
+
+bool CSmtpMail::ehlo()
+{
+    m_step = "EHLO";
+    if (!SendText("EHLO " + m_host.trimmed().toUtf8() + crlf()) || !expect(250))
+        return false;
+    m_extensions = m_reply.toUpper();
+    return true;
+}
+
+bool CSmtpMail::StartTls()
+{
+    m_step = "STARTTLS";
+    if (!SendText(QByteArrayLiteral("STARTTLS\r\n")) || !expect(220))
+        return false;
+    // Bytes sent before the handshake would be read as if they came over TLS.
+    if (m_socket->bytesAvailable() > 0) {
+        writeLog("CSmtpMail: the server sent data before the TLS handshake");
+        return false;
+    }
+    m_step = "TLS handshake";
+    m_socket->startClientEncryption();
+    if (!m_socket->waitForEncrypted(m_timeoutMs)) {
+        QStringList errors;
+        for (const QSslError &e : m_socket->sslHandshakeErrors())
+            errors << e.errorString();
+        writeLog("CSmtpMail: TLS handshake failed: %s",
+                 qPrintable(errors.isEmpty() ? m_socket->errorString() : errors.join(QStringLiteral("; "))));
+        return false;
+    }
+    return ehlo();
+}
+
+int CSmtpMail::Login()
+{
+    if (!ehlo())
+        return Failed;
+    // An offered STARTTLS is always taken; without it the credentials go out in
+    // the clear only when the settings say so.
+    const bool tlsOffered =
+        m_extensions.contains("\nSTARTTLS") || m_extensions.contains("-STARTTLS") || m_extensions.contains(" STARTTLS");
+    if (tlsOffered) {
+        if (!StartTls())
+            return Failed;
+    } else if (m_requireTls) {
+        m_step = "STARTTLS";
+        writeLog("CSmtpMail: the server offers no TLS; the login is not sent");
+        return Failed;
+    }
+
+    m_step = "AUTH";
+    if (!SendText(QByteArrayLiteral("AUTH LOGIN\r\n")) || !expect(334))
+        return Failed;
+    if (!SendText(Base64Encode(m_user.toUtf8().constData(), m_user.toUtf8().size()) + crlf(), true) || !expect(334))
+        return Failed;
+    QByteArray password = m_password.toUtf8();
+    QByteArray line = Base64Encode(password.constData(), password.size()) + crlf();
+    const bool sent = SendText(line, true) && ReceiveReply();
+    line.fill('\0');
+    password.fill('\0');
+    if (!sent)
+        return Failed;
+    if (m_replyCode == 235)
+        return Sent;
+    if (m_replyCode == 550)
+        return LoginRefused550;
+    if (m_replyCode == 535)
+        return LoginRefused535;
+    return Failed;
+}
+
+bool CSmtpMail::SendEnvelope()
+{
+    m_step = "MAIL FROM";
+    if (!SendText("MAIL FROM: <" + m_user.toUtf8() + ">\r\n") || !expect(250))
+        return false;
+    m_step = "RCPT TO";
+    if (!SendText("RCPT TO: <" + m_recipient.toUtf8() + ">\r\n") || (!expect(250) && m_replyCode != 251))
+        return false;
+    m_step = "DATA";
+    if (!SendText(QByteArrayLiteral("DATA\r\n")) || !expect(354))
+        return false;
+    m_step = "message";
+    return SendData(BuildHeader(), true);
+}
+
+QByteArray CSmtpMail::BuildHeader() const
+{
+    const QByteArray id = QUuid::createUuid().toByteArray(QUuid::WithoutBraces) + '@' + messageIdDomain(m_user);
+    return "Date: " + rfc2822Date() + crlf() + "From: " + m_user.toUtf8() + crlf() + "To: " + m_recipient.toUtf8()
+           + crlf() + "Subject: " + headerText(m_subject) + crlf() + "Message-ID: <" + id + '>' + crlf()
+           + "MIME-Version: 1.0" + crlf() + "Content-Type: multipart/mixed;boundary=" + kBoundary + crlf() + crlf();
+}
+
+bool CSmtpMail::SendTextPart()
+{
+    const QByteArray head = QByteArray("--") + kBoundary + crlf() + "Content-Type: text/plain;charset=\"utf-8\""
+                            + crlf() + "Content-Transfer-Encoding: base64" + crlf() + crlf();
+    if (!SendData(head, true))
+        return false;
+    const QByteArray text = withCrlf(m_body);
+    writeDebugLog("CSmtpMail C: (text part) %s", m_body.constData());
+    return SendData(base64Lines(text), false);
+}
+
+int CSmtpMail::SendAttachments()
+{
+    for (const SmtpAttachment &attachment : m_attachments) {
+        const int result = sendFile(attachment);
+        if (result != Sent)
+            return result;
+    }
+    return Sent;
+}
+
+int CSmtpMail::sendFile(const SmtpAttachment &attachment)
+{
+    m_step = "attachment";
+    const QByteArray name = parameterText(attachment.name);
+    const QByteArray head = QByteArray("--") + kBoundary + crlf() + "Content-Type: application/octet-stream;" + crlf()
+                            + " name=\"" + name + '"' + crlf() + "Content-Transfer-Encoding: base64" + crlf()
+                            + "Content-Disposition: attachment;" + crlf() + " filename=\"" + name + '"' + crlf()
+                            + crlf();
+    if (!SendData(head, true))
+        return Failed;
+    QFile file(attachment.path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        writeLog("CSmtpMail: cannot open the attachment %s", qPrintable(attachment.name));
+        return AttachmentUnreadable;
+    }
+    // Streamed: one chunk in memory at a time, whatever the file's size. A
+    // chunk is whole base64 lines; a short read carries its rest over.
+    const qint64 length = file.size();
+    qint64 total = 0;
+    QByteArray carry;
+    while (total < length) {
+        const QByteArray chunk = file.read(kReadChunk);
+        if (chunk.isEmpty())
+            break; // the file shrank or failed; the count tells
+        total += chunk.size();
+        carry += chunk;
+        const int whole = carry.size() - carry.size() % kBase64LineBytes;
+        if (!SendData(base64Lines(carry.left(whole)), false))
+            return Failed;
+        carry.remove(0, whole);
+    }
+    if (!carry.isEmpty() && !SendData(base64Lines(carry), false))
+        return Failed;
+    if (total != length) {
+        writeLog("CSmtpMail: read %lld of %lld bytes of the attachment %s", static_cast<long long>(total),
+                 static_cast<long long>(length), qPrintable(attachment.name));
+        return Failed;
+    }
+    return Sent;
+}
+
+bool CSmtpMail::SendEnd()
+{
+    m_step = "end of data";
+    if (!SendData(QByteArray("--") + kBoundary + "--" + crlf(), true) || !SendText(QByteArrayLiteral(".\r\n"))
+        || !expect(250))
+        return false;
+    // The message is the server's now; the goodbye is a courtesy.
+    m_step = "QUIT";
+    if (SendText(QByteArrayLiteral("QUIT\r\n")))
+        ReceiveReply();
+    m_step = "done";
+    return true;
+}
+
+bool CSmtpMail::SendText(const QByteArray &text, bool hidden)
+{
+    writeDebugLog("CSmtpMail C: %s", hidden ? "(credentials hidden)" : text.trimmed().constData());
+    return writeAll(text);
+}
+
+bool CSmtpMail::SendData(const QByteArray &lines, bool traced)
+{
+    if (traced)
+        writeDebugLog("CSmtpMail C: %s", QByteArray(lines).replace("\r\n", "\n").trimmed().constData());
+    return writeAll(dotStuffed(lines));
+}
+
+bool CSmtpMail::writeAll(const QByteArray &bytes)
+{
+    if (!m_socket || m_socket->state() != QAbstractSocket::ConnectedState)
+        return false;
+    if (m_socket->write(bytes) != bytes.size())
+        return false;
+    const QDeadlineTimer deadline(m_timeoutMs);
+    while (m_socket->bytesToWrite() > 0 || m_socket->encryptedBytesToWrite() > 0) {
+        if (deadline.hasExpired() || !m_socket->waitForBytesWritten(int(deadline.remainingTime()))) {
+            writeDebugLog("CSmtpMail: write failed at %s: %s", m_step, qPrintable(m_socket->errorString()));
+            return false;
+        }
+    }
+    return true;
+}
+
+bool CSmtpMail::readLine(QByteArray *line)
+{
+    const QDeadlineTimer deadline(m_timeoutMs);
+    while (!m_socket->canReadLine()) {
+        if (m_socket->bytesAvailable() > kMaxReplyLine)
+            return false;
+        if (deadline.hasExpired() || !m_socket->waitForReadyRead(int(deadline.remainingTime()))) {
+            writeDebugLog("CSmtpMail: no reply at %s: %s", m_step, qPrintable(m_socket->errorString()));
+            return false;
+        }
+    }
+    *line = m_socket->readLine(kMaxReplyLine + 2);
+    if (!line->endsWith('\n'))
+        return false;
+    line->chop(line->endsWith("\r\n") ? 2 : 1);
+    return true;
+}
+
+// A reply is "NNN-text" lines ending with one "NNN text" (or bare "NNN") line,
+// all with the same code.
+bool CSmtpMail::ReceiveReply()
+{
+    m_reply.clear();
+    m_replyCode = 0;
+    for (int n = 0; n < kMaxReplyLines; ++n) {
+        QByteArray line;
+        if (!readLine(&line))
+            return false;
+        writeDebugLog("CSmtpMail S: %s", line.constData());
+        bool ok = false;
+        const int code = line.left(3).toInt(&ok);
+        const char sep = line.size() > 3 ? line.at(3) : ' ';
+        if (!ok || code < 200 || code > 599 || line.size() < 3 || (sep != ' ' && sep != '-')
+            || (n > 0 && code != m_replyCode)) {
+            writeLog("CSmtpMail: malformed reply at %s", m_step);
+            m_replyCode = 0;
+            return false;
+        }
+        m_replyCode = code;
+        if (!m_reply.isEmpty())
+            m_reply += '\n';
+        m_reply += line;
+        if (sep == ' ')
+            return true;
+    }
+    writeLog("CSmtpMail: overlong reply at %s", m_step);
+    return false;
+}
+
+bool CSmtpMail::expect(int code)
+{
+    if (!ReceiveReply())
+        return false;
+    return m_replyCode == code;
+}

@@ -1,0 +1,134 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QSslCertificate>
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+class QSslSocket;
+
+// One file part of a mail: the name the message shows and the file to read.
+struct SmtpAttachment
+{
+    QString name;
+    QString path;
+};
+
+// The program's own SMTP client. One object sends one message: connect, EHLO,
+// STARTTLS with a verified certificate (host name checked), AUTH LOGIN, the
+// envelope, one multipart/mixed message (a base64 text part and base64 file
+// parts, 76-column lines, dot-stuffed), QUIT. Every reply is read to its last
+// line and its code checked; every step has a time-out.
+//
+// Send() blocks its caller: run it on a worker thread, never on the GUI thread.
+// The object is not shared while Send() runs. The socket lives only inside
+// Send(), on the calling thread.
+//
+// The conversation is traced to the debug log (writeDebugLog), the message
+// text included, but never the two credential lines nor the base64 data. The
+// log file gets only the outcome.
+class CSmtpMail
+{
+public:
+    enum Result {
+        Sent = 0,
+        Failed = 1,          // no connection, no TLS, a refused or malformed step, a time-out, I/O
+        LoginRefused550 = 2, // the password step answered 550
+        LoginRefused535 = 3, // the password step answered 535
+        AttachmentUnreadable = 4,
+    };
+
+    static constexpr int kDefaultPort = 25;
+    static constexpr int kDefaultTimeoutMs = 30000;
+    // The boundary of every message; no base64 line can hold it.
+    static const char kBoundary[];
+
+    CSmtpMail();
+    CSmtpMail(int port, const QString &host, const QString &user, const QString &password, const QString &recipient,
+              const QString &subject, const QByteArray &body);
+    ~CSmtpMail();
+
+    CSmtpMail(const CSmtpMail &) = delete;
+    CSmtpMail &operator=(const CSmtpMail &) = delete;
+
+    void SetPort(int port) { m_port = port; }
+    void SetHost(const QString &host) { m_host = host; }
+    void SetUser(const QString &user) { m_user = user; }
+    void SetPassword(const QString &password) { m_password = password; }
+    void SetRecipient(const QString &recipient) { m_recipient = recipient; }
+    void SetSubject(const QString &subject) { m_subject = subject; }
+    // UTF-8 text; its line ends become CRLF on the wire.
+    void SetBody(const QByteArray &body) { m_body = body; }
+
+    // Without TLS offered by the server, AUTH goes out in the clear only when
+    // this is false. A server that offers STARTTLS is always talked to over TLS.
+    void SetRequireTls(bool require) { m_requireTls = require; }
+    // Trusted besides the system's certificate authorities.
+    void SetExtraCaCertificates(const QList<QSslCertificate> &certificates) { m_extraCa = certificates; }
+    // Bounds each step: connecting, the TLS handshake, each reply, each write.
+    void SetTimeout(int milliseconds) { m_timeoutMs = milliseconds > 0 ? milliseconds : kDefaultTimeoutMs; }
+
+    // Name: the path's last component (after the last "/" or "\"), or the whole
+    // path. The file is opened only when the message is sent.
+    void AddAttachment(const QString &path);
+    // Removes the first record with exactly this path.
+    void RemoveAttachment(const QString &path);
+    void ClearAttachments();
+    const std::vector<SmtpAttachment> &attachments() const { return m_attachments; }
+
+    // Runs the whole conversation; one of Result.
+    int Send();
+
+    // RFC 4648 base64 (standard alphabet, "=" padding, no line breaks). Null
+    // when data is null.
+    static QByteArray Base64Encode(const char *data, int count);
+
+    // The server's last reply (all its lines) and its code; 0 before any.
+    QByteArray lastReply() const { return m_reply; }
+    int lastReplyCode() const { return m_replyCode; }
+
+private:
+    int run();
+    bool Connect();
+    int Login();
+    bool StartTls();
+    bool SendEnvelope();
+    bool SendTextPart();
+    int SendAttachments();
+    bool SendEnd();
+    QByteArray BuildHeader() const;
+
+    // A command line; hidden lines are traced as a placeholder.
+    bool SendText(const QByteArray &text, bool hidden = false);
+    // Lines of the message, each ending in CRLF; dot-stuffed on the way out.
+    bool SendData(const QByteArray &lines, bool traced);
+    bool writeAll(const QByteArray &bytes);
+    bool ReceiveReply();
+    bool readLine(QByteArray *line);
+    bool expect(int code);
+    bool ehlo();
+    bool settingsUsable() const;
+    int sendFile(const SmtpAttachment &attachment);
+
+    int m_port = kDefaultPort;
+    QString m_host;
+    QString m_user;
+    QString m_password;
+    QString m_recipient;
+    QString m_subject;
+    QByteArray m_body;
+    std::vector<SmtpAttachment> m_attachments;
+
+    bool m_requireTls = true;
+    QList<QSslCertificate> m_extraCa;
+    int m_timeoutMs = kDefaultTimeoutMs;
+
+    QByteArray m_reply;
+    int m_replyCode = 0;
+    QByteArray m_extensions; // the last EHLO reply, upper case
+    const char *m_step = "";
+    std::unique_ptr<QSslSocket> m_socket;
+};

@@ -1,0 +1,328 @@
+#include "CSmtpMail.h"
+#include "HttpsTestServer.h"
+#include "SmtpTestServer.h"
+
+#include <QElapsedTimer>
+#include <QJsonArray>
+#include <QtTest>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+// The mail client against a real local SMTP server (aiosmtpd) with a
+// throwaway CA made for this run.
+class TestSmtpMail : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void base64Vectors_data();
+    void base64Vectors();
+    void attachmentList();
+    void conversation_data();
+    void conversation();
+    void secretsNeverLogged();
+
+private:
+    enum Cert { Trusted, Untrusted, WrongName };
+    enum Attachment { NoFile, File6001, EmptyFile, MissingFile };
+
+    QString certPath(int cert) const;
+    QString keyPath(int cert) const;
+
+    TestCertificates m_certs;
+    QTemporaryDir m_work;
+};
+
+namespace {
+const char kUser[] = "feedback@localhost";
+const char kPassword[] = "s3cret-Pa55-W0rd";
+const char kRecipient[] = "support@localhost";
+
+QByteArray attachmentBytes(int size)
+{
+    QByteArray bytes(size, '\0');
+    for (int i = 0; i < size; ++i)
+        bytes[i] = char((i * 7 + i / 256) & 0xff); // every byte value, no pattern of 3
+    return bytes;
+}
+} // namespace
+
+void TestSmtpMail::initTestCase()
+{
+    QString error;
+    QVERIFY2(m_certs.generate(&error), qPrintable(error));
+    QVERIFY2(m_certs.generateWrongName(&error), qPrintable(error));
+    QVERIFY(m_work.isValid());
+    // kelo.log lands in the working folder.
+    QVERIFY(QDir::setCurrent(m_work.path()));
+}
+
+QString TestSmtpMail::certPath(int cert) const
+{
+    return cert == Trusted     ? m_certs.trustedCertPath()
+           : cert == Untrusted ? m_certs.untrustedCertPath()
+                               : m_certs.wrongNameCertPath();
+}
+
+QString TestSmtpMail::keyPath(int cert) const
+{
+    return cert == Trusted     ? m_certs.trustedKeyPath()
+           : cert == Untrusted ? m_certs.untrustedKeyPath()
+                               : m_certs.wrongNameKeyPath();
+}
+
+void TestSmtpMail::base64Vectors_data()
+{
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<QByteArray>("encoded");
+    // RFC 4648, section 10.
+    QTest::newRow("empty") << QByteArray("") << QByteArray("");
+    QTest::newRow("f") << QByteArray("f") << QByteArray("Zg==");
+    QTest::newRow("fo") << QByteArray("fo") << QByteArray("Zm8=");
+    QTest::newRow("foo") << QByteArray("foo") << QByteArray("Zm9v");
+    QTest::newRow("foob") << QByteArray("foob") << QByteArray("Zm9vYg==");
+    QTest::newRow("fooba") << QByteArray("fooba") << QByteArray("Zm9vYmE=");
+    QTest::newRow("foobar") << QByteArray("foobar") << QByteArray("Zm9vYmFy");
+    QTest::newRow("high bytes") << QByteArray("\xfb\xff\xbf", 3) << QByteArray("+/+/");
+}
+
+void TestSmtpMail::base64Vectors()
+{
+    QFETCH(QByteArray, input);
+    QFETCH(QByteArray, encoded);
+    const QByteArray out = CSmtpMail::Base64Encode(input.constData(), input.size());
+    QCOMPARE(out, encoded);
+    QCOMPARE(out.size(), 4 * ((input.size() + 2) / 3));
+    QVERIFY(CSmtpMail::Base64Encode(nullptr, 3).isNull());
+}
+
+void TestSmtpMail::attachmentList()
+{
+    CSmtpMail mail;
+    mail.AddAttachment(QStringLiteral("plain.log"));
+    mail.AddAttachment(QStringLiteral("/a/b/crashcore.dmp"));
+    mail.AddAttachment(QStringLiteral("C:\\x\\zudriver.log"));
+    mail.AddAttachment(QStringLiteral("/a/b/crashcore.dmp"));
+    QCOMPARE(mail.attachments().size(), size_t(4));
+    QCOMPARE(mail.attachments()[0].name, QStringLiteral("plain.log"));
+    QCOMPARE(mail.attachments()[1].name, QStringLiteral("crashcore.dmp"));
+    QCOMPARE(mail.attachments()[2].name, QStringLiteral("zudriver.log"));
+    // Only the first of two equal paths goes.
+    mail.RemoveAttachment(QStringLiteral("/a/b/crashcore.dmp"));
+    QCOMPARE(mail.attachments().size(), size_t(3));
+    QCOMPARE(mail.attachments()[1].path, QStringLiteral("C:\\x\\zudriver.log"));
+    QCOMPARE(mail.attachments()[2].path, QStringLiteral("/a/b/crashcore.dmp"));
+    mail.RemoveAttachment(QStringLiteral("nothing"));
+    QCOMPARE(mail.attachments().size(), size_t(3));
+    mail.ClearAttachments();
+    QVERIFY(mail.attachments().empty());
+}
+
+void TestSmtpMail::conversation_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<int>("cert");
+    QTest::addColumn<QByteArray>("password");
+    QTest::addColumn<bool>("requireTls");
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<int>("attachment");
+    QTest::addColumn<int>("expected");
+    QTest::addColumn<bool>("authSent");  // the server saw AUTH
+    QTest::addColumn<bool>("delivered"); // the server kept a message
+
+    const QByteArray text = "user@example.org\n1.0.0.0\nThe scan found nothing.";
+    const QByteArray dots = "first\n.\n.x\n..two\n" + QByteArray(3000, 'p') + "\nlast line ends here.";
+    // 1. STARTTLS, a verified certificate and an attachment one byte past two base64 chunks.
+    QTest::newRow("starttls with attachment")
+        << "normal" << int(Trusted) << QByteArray(kPassword) << true << text << int(File6001) << 0 << true << true;
+    // 2.
+    QTest::newRow("bad password") << "normal" << int(Trusted) << QByteArray("wrong") << true << text << int(NoFile) << 3
+                                  << true << false;
+    // 3. A certificate no trusted CA vouches for, or one for another name: no login.
+    QTest::newRow("untrusted CA") << "normal" << int(Untrusted) << QByteArray(kPassword) << true << text << int(NoFile)
+                                  << 1 << false << false;
+    QTest::newRow("wrong host name") << "normal" << int(WrongName) << QByteArray(kPassword) << true << text
+                                     << int(NoFile) << 1 << false << false;
+    // 4. No TLS offered: the credentials never go out in the clear...
+    QTest::newRow("no TLS offered") << "notls" << int(Trusted) << QByteArray(kPassword) << true << text << int(NoFile)
+                                    << 1 << false << false;
+    // ...unless the settings say so.
+    QTest::newRow("no TLS, plain allowed")
+        << "notls" << int(Trusted) << QByteArray(kPassword) << false << text << int(NoFile) << 0 << true << true;
+    // 5. A refused envelope or message is a failure.
+    QTest::newRow("sender refused") << "refuse-mail" << int(Trusted) << QByteArray(kPassword) << true << text
+                                    << int(NoFile) << 1 << true << false;
+    QTest::newRow("recipient refused") << "refuse-rcpt" << int(Trusted) << QByteArray(kPassword) << true << text
+                                       << int(NoFile) << 1 << true << false;
+    QTest::newRow("message refused") << "refuse-data" << int(Trusted) << QByteArray(kPassword) << true << text
+                                     << int(NoFile) << 1 << true << false;
+    // 6. Lines that would end the data or look like it, and a long paragraph.
+    QTest::newRow("dots and long paragraph")
+        << "normal" << int(Trusted) << QByteArray(kPassword) << true << dots << int(NoFile) << 0 << true << true;
+    QTest::newRow("multi-byte text") << "normal" << int(Trusted) << QByteArray(kPassword) << true
+                                     << QString::fromUtf8("Grüße\r\n日本語 --qwertyuiop--\r.").toUtf8() << int(NoFile)
+                                     << 0 << true << true;
+    // 7.
+    QTest::newRow("missing attachment") << "normal" << int(Trusted) << QByteArray(kPassword) << true << text
+                                        << int(MissingFile) << 4 << true << false;
+    QTest::newRow("empty attachment") << "normal" << int(Trusted) << QByteArray(kPassword) << true << text
+                                      << int(EmptyFile) << 0 << true << true;
+    // 8. A peer that accepts and says nothing.
+    QTest::newRow("never greets") << "never-greet" << int(Trusted) << QByteArray(kPassword) << true << text
+                                  << int(NoFile) << 1 << false << false;
+}
+
+void TestSmtpMail::conversation()
+{
+    QFETCH(QString, mode);
+    QFETCH(int, cert);
+    QFETCH(QByteArray, password);
+    QFETCH(bool, requireTls);
+    QFETCH(QByteArray, body);
+    QFETCH(int, attachment);
+    QFETCH(int, expected);
+    QFETCH(bool, authSent);
+    QFETCH(bool, delivered);
+
+    SmtpTestServer server;
+    QString error;
+    QVERIFY2(server.start(mode, certPath(cert), keyPath(cert), QString::fromLatin1(kUser), kPassword, &error),
+             qPrintable(error));
+
+    QTemporaryDir files;
+    QByteArray fileBytes;
+    QString filePath = files.filePath(QStringLiteral("crashcore.dmp"));
+    if (attachment == File6001 || attachment == EmptyFile) {
+        fileBytes = attachmentBytes(attachment == File6001 ? 6001 : 0);
+        QFile f(filePath);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(fileBytes);
+    }
+
+    const int timeoutMs = 1500;
+    CSmtpMail mail(int(server.port()), QStringLiteral("localhost"), QString::fromLatin1(kUser),
+                   QString::fromLatin1(password), QString::fromLatin1(kRecipient),
+                   QStringLiteral("Tekmaro Vesto Pro for Win Feedback!"), body);
+    mail.SetExtraCaCertificates({m_certs.caCertificate()});
+    mail.SetRequireTls(requireTls);
+    mail.SetTimeout(timeoutMs);
+    if (attachment != NoFile)
+        mail.AddAttachment(filePath);
+
+    QElapsedTimer clock;
+    clock.start();
+    QCOMPARE(mail.Send(), expected);
+    // Each step is bounded; the silent peer costs one step's time-out.
+    QVERIFY2(clock.elapsed() < 4 * timeoutMs, qPrintable(QString::number(clock.elapsed())));
+
+    QCOMPARE(server.events().contains(QStringLiteral("AUTH")), authSent);
+    if (!delivered) {
+        QCOMPARE(server.messageCount(), 0);
+        return;
+    }
+    QTRY_COMPARE(server.messageCount(), 1);
+    const QJsonObject summary = server.summary(1);
+    QCOMPARE(summary.value(QStringLiteral("defects")).toArray().size(), 0);
+    QCOMPARE(summary.value(QStringLiteral("mail_from")).toString(), QString::fromLatin1(kUser));
+    QCOMPARE(summary.value(QStringLiteral("rcpt_tos")).toArray().first().toString(), QString::fromLatin1(kRecipient));
+    const QJsonObject headers = summary.value(QStringLiteral("headers")).toObject();
+    QVERIFY(!headers.value(QStringLiteral("Date")).toString().isEmpty());
+    QVERIFY(headers.value(QStringLiteral("Message-ID")).toString().startsWith(QLatin1Char('<')));
+    QCOMPARE(headers.value(QStringLiteral("Subject")).toString(),
+             QStringLiteral("Tekmaro Vesto Pro for Win Feedback!"));
+
+    // The text part decodes to the body, its line ends made CRLF.
+    const QJsonArray parts = summary.value(QStringLiteral("parts")).toArray();
+    QCOMPARE(parts.size(), attachment == NoFile ? 1 : 2);
+    const QJsonObject textPart = parts.at(0).toObject();
+    QCOMPARE(textPart.value(QStringLiteral("content_type")).toString(), QStringLiteral("text/plain"));
+    QCOMPARE(textPart.value(QStringLiteral("charset")).toString(), QStringLiteral("utf-8"));
+    QByteArray crlfBody = body;
+    crlfBody.replace("\r\n", "\n").replace('\r', '\n').replace("\n", "\r\n");
+    QCOMPARE(SmtpTestServer::readFile(textPart.value(QStringLiteral("payload")).toString()), crlfBody);
+    if (attachment != NoFile) {
+        const QJsonObject filePart = parts.at(1).toObject();
+        QCOMPARE(filePart.value(QStringLiteral("filename")).toString(), QStringLiteral("crashcore.dmp"));
+        QCOMPARE(filePart.value(QStringLiteral("content_type")).toString(), QStringLiteral("application/octet-stream"));
+        QCOMPARE(SmtpTestServer::readFile(filePart.value(QStringLiteral("payload")).toString()), fileBytes);
+    }
+
+    // On the wire: CRLF only, no line beyond 998 bytes, base64 lines of 76 at most.
+    const QByteArray raw = server.rawMessage(1);
+    QVERIFY(!raw.isEmpty());
+    const QList<QByteArray> lines = raw.split('\n');
+    for (int i = 0; i < lines.size(); ++i) {
+        const QByteArray &line = lines.at(i);
+        if (i + 1 < lines.size())
+            QVERIFY2(line.endsWith('\r'), line.constData());
+        QVERIFY(line.size() <= 998 + 1);
+        QVERIFY2(line.size() <= 76 + 1, line.left(80).constData());
+    }
+}
+
+// The password, its base64 form and the base64 of the account reach no output
+// and no log; the user's text reaches the debug log (stderr) only.
+void TestSmtpMail::secretsNeverLogged()
+{
+    SmtpTestServer server;
+    QString error;
+    QVERIFY2(server.start(QStringLiteral("normal"), m_certs.trustedCertPath(), m_certs.trustedKeyPath(),
+                          QString::fromLatin1(kUser), kPassword, &error),
+             qPrintable(error));
+    const QByteArray userText = "reporter-7731@example.org\nmy private words";
+
+    QFile::remove(QStringLiteral("kelo.log"));
+    QTemporaryDir capture;
+    const QByteArray outPath = QFile::encodeName(capture.filePath(QStringLiteral("stdout")));
+    const QByteArray errPath = QFile::encodeName(capture.filePath(QStringLiteral("stderr")));
+    fflush(stdout);
+    fflush(stderr);
+    const int savedOut = dup(1);
+    const int savedErr = dup(2);
+    const int outFd = open(outPath.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    const int errFd = open(errPath.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    dup2(outFd, 1);
+    dup2(errFd, 2);
+    int results[2] = {-1, -1};
+    const QByteArray passwords[2] = {kPassword, QByteArray(kPassword) + "-bad"};
+    for (int i = 0; i < 2; ++i) {
+        CSmtpMail mail(int(server.port()), QStringLiteral("localhost"), QString::fromLatin1(kUser),
+                       QString::fromLatin1(passwords[i]), QString::fromLatin1(kRecipient), QStringLiteral("s"),
+                       userText);
+        mail.SetExtraCaCertificates({m_certs.caCertificate()});
+        mail.SetTimeout(3000);
+        results[i] = mail.Send();
+    }
+    fflush(stdout);
+    fflush(stderr);
+    dup2(savedOut, 1);
+    dup2(savedErr, 2);
+    close(savedOut);
+    close(savedErr);
+    close(outFd);
+    close(errFd);
+    QCOMPARE(results[0], 0);
+    QCOMPARE(results[1], 3);
+
+    const QByteArray out = SmtpTestServer::readFile(QString::fromLocal8Bit(outPath));
+    const QByteArray err = SmtpTestServer::readFile(QString::fromLocal8Bit(errPath));
+    const QByteArray log = SmtpTestServer::readFile(QStringLiteral("kelo.log"));
+    QVERIFY(!log.isEmpty());
+    QVERIFY(err.contains("CSmtpMail C: EHLO")); // the trace was captured
+    for (const QByteArray &secret :
+         {passwords[0], passwords[1], passwords[0].toBase64(), passwords[1].toBase64(), QByteArray(kUser).toBase64()}) {
+        QVERIFY2(!out.contains(secret), secret.constData());
+        QVERIFY2(!err.contains(secret), secret.constData());
+        QVERIFY2(!log.contains(secret), secret.constData());
+    }
+    for (const QByteArray &mine : {QByteArray("reporter-7731@example.org"), QByteArray("my private words")}) {
+        QVERIFY(!out.contains(mine));
+        QVERIFY(!log.contains(mine));
+        QVERIFY(err.contains(mine));
+    }
+    QVERIFY(!err.contains(QByteArray("reporter-7731@example.org").toBase64()));
+}
+
+QTEST_MAIN(TestSmtpMail)
+#include "TestSmtpMail.moc"

@@ -1,0 +1,210 @@
+#!/usr/bin/python3
+"""A local SMTP server for the mail client's tests (Debian's python3-aiosmtpd).
+
+Listens on 127.0.0.1 on a free port and prints "PORT <n>" once it accepts.
+Every command name it sees goes to <out>/events.log, one per line; every
+accepted message goes to <out>/msg-<n>.eml as received (after the end-of-data
+line and dot-unstuffing) and <out>/msg-<n>.json with what Python's e-mail
+parser made of it. Modes:
+  normal        STARTTLS offered and required before AUTH
+  notls         no STARTTLS; AUTH would be accepted in the clear
+  refuse-mail   MAIL FROM answered 550
+  refuse-rcpt   RCPT TO answered 550
+  refuse-data   the message answered 554 after the end of data
+  never-greet   accepts connections and stays silent
+The process ends when its standard input closes (the test ends).
+"""
+
+import argparse
+import asyncio
+import email
+import email.policy
+import json
+import os
+import socket
+import ssl
+import sys
+import threading
+
+from aiosmtpd.smtp import SMTP, AuthResult
+
+
+def parse_args():
+    p = argparse.ArgumentParser()
+    p.add_argument("--mode", default="normal")
+    p.add_argument("--cert")
+    p.add_argument("--key")
+    p.add_argument("--user", default="")
+    p.add_argument("--password-file", default="")
+    p.add_argument("--out", required=True)
+    return p.parse_args()
+
+
+class Recorder:
+    def __init__(self, out):
+        self.out = out
+        self.count = 0
+        self.lock = threading.Lock()
+
+    def event(self, name):
+        with self.lock, open(os.path.join(self.out, "events.log"), "a") as f:
+            f.write(name + "\n")
+
+    def message(self, envelope):
+        with self.lock:
+            self.count += 1
+            base = os.path.join(self.out, "msg-%d" % self.count)
+        raw = envelope.original_content
+        summary = {
+            "mail_from": envelope.mail_from,
+            "rcpt_tos": envelope.rcpt_tos,
+            "parts": [],
+            "defects": [],
+        }
+        msg = email.message_from_bytes(raw, policy=email.policy.default)
+        summary["defects"] = [str(d) for d in msg.defects]
+        summary["headers"] = {k: str(v) for k, v in msg.items()}
+        for i, part in enumerate(msg.walk()):
+            summary["defects"] += [str(d) for d in part.defects]
+            if part.is_multipart():
+                continue
+            payload = part.get_payload(decode=True) or b""
+            name = "%s.part%d" % (base, i)
+            with open(name, "wb") as f:
+                f.write(payload)
+            summary["parts"].append({
+                "content_type": part.get_content_type(),
+                "charset": part.get_content_charset(),
+                "filename": part.get_filename(),
+                "encoding": part.get("Content-Transfer-Encoding"),
+                "payload": name,
+            })
+        with open(base + ".json.tmp", "w") as f:
+            json.dump(summary, f)
+        # Written in one rename, so a reader never sees half a message.
+        with open(base + ".eml", "wb") as f:
+            f.write(raw)
+        os.rename(base + ".json.tmp", base + ".json")
+
+
+class Handler:
+    def __init__(self, mode, recorder):
+        self.mode = mode
+        self.recorder = recorder
+
+    async def handle_MAIL(self, server, session, envelope, address, options):
+        if self.mode == "refuse-mail":
+            return "550 5.7.1 Sender refused"
+        envelope.mail_from = address
+        envelope.mail_options.extend(options)
+        return "250 OK"
+
+    async def handle_RCPT(self, server, session, envelope, address, options):
+        if self.mode == "refuse-rcpt":
+            return "550 5.1.1 No such user"
+        envelope.rcpt_tos.append(address)
+        return "250 OK"
+
+    async def handle_DATA(self, server, session, envelope):
+        if self.mode == "refuse-data":
+            return "554 5.6.0 Message refused"
+        self.recorder.message(envelope)
+        return "250 Message accepted for delivery"
+
+
+class RecordingSMTP(SMTP):
+    """Notes every command before aiosmtpd handles it."""
+
+    def __init__(self, recorder, *args, **kwargs):
+        self._recorder = recorder
+        super().__init__(*args, **kwargs)
+
+    async def smtp_EHLO(self, arg):
+        self._recorder.event("EHLO")
+        return await super().smtp_EHLO(arg)
+
+    async def smtp_STARTTLS(self, arg):
+        self._recorder.event("STARTTLS")
+        return await super().smtp_STARTTLS(arg)
+
+    async def smtp_AUTH(self, arg):
+        self._recorder.event("AUTH")
+        return await super().smtp_AUTH(arg)
+
+    async def smtp_MAIL(self, arg):
+        self._recorder.event("MAIL")
+        return await super().smtp_MAIL(arg)
+
+    async def smtp_RCPT(self, arg):
+        self._recorder.event("RCPT")
+        return await super().smtp_RCPT(arg)
+
+    async def smtp_DATA(self, arg):
+        self._recorder.event("DATA")
+        return await super().smtp_DATA(arg)
+
+    async def smtp_QUIT(self, arg):
+        self._recorder.event("QUIT")
+        return await super().smtp_QUIT(arg)
+
+
+class Silent(asyncio.Protocol):
+    def connection_made(self, transport):
+        self.transport = transport  # keep it open, say nothing
+
+
+def main():
+    args = parse_args()
+    recorder = Recorder(args.out)
+    password = b""
+    if args.password_file:
+        with open(args.password_file, "rb") as f:
+            password = f.read().strip()
+    user = args.user.encode()
+
+    def authenticator(server, session, envelope, mechanism, auth_data):
+        ok = auth_data.login == user and auth_data.password == password
+        recorder.event("AUTH-OK" if ok else "AUTH-FAIL")
+        return AuthResult(success=ok, handled=False)
+
+    tls = None
+    if args.mode != "notls" and args.cert:
+        tls = ssl.create_default_context(ssl.Purpose.CLIENT_AUTH)
+        tls.load_cert_chain(args.cert, args.key)
+
+    loop = asyncio.new_event_loop()
+    asyncio.set_event_loop(loop)
+    handler = Handler(args.mode, recorder)
+
+    def factory():
+        if args.mode == "never-greet":
+            return Silent()
+        return RecordingSMTP(
+            recorder, handler,
+            hostname="localhost",
+            tls_context=tls,
+            require_starttls=tls is not None,
+            auth_require_tls=tls is not None,
+            authenticator=authenticator,
+            loop=loop)
+
+    sock = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
+    sock.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
+    sock.bind(("127.0.0.1", 0))
+    server = loop.run_until_complete(loop.create_server(factory, sock=sock))
+    print("PORT %d" % sock.getsockname()[1], flush=True)
+
+    # Stop when the test closes our standard input or goes away.
+    def watch_stdin():
+        sys.stdin.read()
+        loop.call_soon_threadsafe(loop.stop)
+
+    threading.Thread(target=watch_stdin, daemon=True).start()
+    try:
+        loop.run_forever()
+    finally:
+        server.close()
+
+
+if __name__ == "__main__":
+    main()

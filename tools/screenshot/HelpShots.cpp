@@ -1,0 +1,63 @@
+// Pictures of the feedback dialog and its result box.
+
+#include "ScreenshotRegistry.h"
+
+#include "AppStyle.h"
+#include "ZuFeedback.h"
+#include "ZuMessageBox.h"
+#include "ZuShellHooks.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTranslator>
+
+namespace {
+
+QImage feedbackIn(const QString &language, bool filled)
+{
+    QTranslator translator;
+    const bool translated = language != QLatin1String("English")
+                            && translator.load(AppStyle::applicationFolder() + QStringLiteral("/language/main/")
+                                               + language + QStringLiteral(".qm"));
+    if (translated)
+        QApplication::installTranslator(&translator);
+    const QString before = ZuShellHooks::currentLanguage();
+    ZuShellHooks::setCurrentLanguage(language);
+    QImage image;
+    {
+        ZuFeedback dialog;
+        if (filled) {
+            dialog.findChild<QLineEdit *>(QStringLiteral("lineEdit_email"))
+                ->setText(QStringLiteral("jane@example.org"));
+            dialog.findChild<QPlainTextEdit *>(QStringLiteral("textEdit"))
+                ->setPlainText(QStringLiteral("The scan of my iPhone found no messages, although I deleted some "
+                                              "yesterday.\nThe log is attached."));
+        }
+        image = shoot(&dialog);
+    }
+    ZuShellHooks::setCurrentLanguage(before);
+    if (translated)
+        QApplication::removeTranslator(&translator);
+    return image;
+}
+
+} // namespace
+
+VESTO_SCREENSHOT(help_feedback)
+{
+    return sideBySide({feedbackIn(QStringLiteral("English"), false), feedbackIn(QStringLiteral("English"), true)});
+}
+
+VESTO_SCREENSHOT(help_feedback_french)
+{
+    return feedbackIn(QStringLiteral("French"), true);
+}
+
+VESTO_SCREENSHOT(help_feedback_results)
+{
+    ZuMessageBox ok(QObject::tr("Submitted successfully."), QString(), ZuMessageBox::Ok, nullptr);
+    ok.setIconImage(QStringLiteral("/tip_succeed.png"));
+    ZuMessageBox failed(QObject::tr("Failed"), QString(), ZuMessageBox::Ok, nullptr);
+    return sideBySide({shoot(&ok), shoot(&failed)});
+}
