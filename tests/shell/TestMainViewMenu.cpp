@@ -5,6 +5,7 @@
 #include "libAutoUpdate.h"
 
 #include "../help/HttpsTestServer.h"
+#include "../help/SmtpTestServer.h"
 #include "EraseAllDataView.h"
 #include "EraseSafeConfirm.h"
 #include "HttpGet.h"
@@ -20,6 +21,9 @@
 #include "ZuMessageBox.h"
 
 #include <QAction>
+#include <QJsonArray>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -68,6 +72,7 @@ private slots:
     void levelGoesToShownPage();
     void aboutShowsVersion();
     void feedbackButtonOpensFeedback();
+    void feedbackReachesMailServer();
     void updateCheck_data();
     void updateCheck();
     void checkForUpdatesEntryStartsUpdater();
@@ -323,6 +328,46 @@ void TestMainViewMenu::feedbackButtonOpensFeedback()
     button->click();
     QCOMPARE(dialogClass, QStringLiteral("ZuFeedback"));
     QCOMPARE(dialogParent, static_cast<QWidget *>(w));
+}
+
+// The menu's Feedback entry, filled in and submitted, hands the mail to a real
+// local SMTP server over STARTTLS and tells the user it went.
+void TestMainViewMenu::feedbackReachesMailServer()
+{
+    SmtpTestServer mailServer;
+    QString error;
+    QVERIFY2(mailServer.start(QStringLiteral("normal"), m_certs.trustedCertPath(), m_certs.trustedKeyPath(),
+                              QStringLiteral("feedback@localhost"), "menu-Pa55", &error),
+             qPrintable(error));
+    {
+        QSettings config(m_env->filePath(QStringLiteral("config.ini")), QSettings::IniFormat);
+        config.setValue(QStringLiteral("Mail/Host"), QStringLiteral("localhost"));
+        config.setValue(QStringLiteral("Mail/Port"), mailServer.port());
+        config.setValue(QStringLiteral("Mail/Account"), QStringLiteral("feedback@localhost"));
+        config.setValue(QStringLiteral("Mail/Recipient"), QStringLiteral("support@localhost"));
+        config.setValue(QStringLiteral("Mail/CaFile"), m_certs.caCertPath());
+        config.setValue(QStringLiteral("Mail/TimeoutSeconds"), 5);
+    }
+    qputenv("VESTO_MAIL_PASSWORD", "menu-Pa55");
+    MainView *w = window();
+    ZuMessageBox::clearNextAnswers();
+    onNextModal([](QWidget *modal) {
+        modal->findChild<QLineEdit *>(QStringLiteral("lineEdit_email"))->setText(QStringLiteral("me@example.org"));
+        modal->findChild<QPlainTextEdit *>(QStringLiteral("textEdit"))->setPlainText(QStringLiteral("Menu feedback."));
+        ZuMessageBox::setNextAnswer(ZuMessageBox::Ok);
+        modal->findChild<QPushButton *>(QStringLiteral("pushButton"))->click();
+    });
+    w->findChild<QPushButton *>(QStringLiteral("btnFeedback"))->click();
+    qunsetenv("VESTO_MAIL_PASSWORD");
+    QCOMPARE(ZuMessageBox::pendingAnswers(), 0);
+    QCOMPARE(ZuMessageBox::lastAnsweredText(), QStringLiteral("Submitted successfully."));
+    QTRY_COMPARE(mailServer.messageCount(), 1);
+    const QJsonArray parts = mailServer.summary(1).value(QStringLiteral("parts")).toArray();
+    QVERIFY(!parts.isEmpty());
+    const QByteArray text =
+        SmtpTestServer::readFile(parts.at(0).toObject().value(QStringLiteral("payload")).toString());
+    QVERIFY(text.startsWith("me@example.org\r\n"));
+    QVERIFY(text.endsWith("\r\nMenu feedback."));
 }
 
 void TestMainViewMenu::updateCheck_data()
