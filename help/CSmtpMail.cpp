@@ -316,8 +316,9 @@ int CSmtpMail::Login()
         return Failed;
     // An offered STARTTLS is always taken; without it the credentials go out in
     // the clear only when the settings say so.
-    const bool tlsOffered =
-        m_extensions.contains("\nSTARTTLS") || m_extensions.contains("-STARTTLS") || m_extensions.contains(" STARTTLS");
+    bool tlsOffered = false;
+    for (const QByteArray &line : m_extensions.split('\n'))
+        tlsOffered = tlsOffered || line.mid(4).trimmed() == "STARTTLS";
     if (tlsOffered) {
         if (!StartTls())
             return Failed;

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
+#include <QSettings>
 
 SmtpTestServer::~SmtpTestServer()
 {
@@ -23,6 +24,7 @@ bool SmtpTestServer::start(const QString &mode, const QString &certPath, const Q
         *error = QStringLiteral("no temporary folder");
         return false;
     }
+    m_user = user;
     // The password reaches the server through a file, never its command line.
     const QString passwordFile = m_out.filePath(QStringLiteral("server-password"));
     QFile pw(passwordFile);
@@ -92,4 +94,15 @@ QByteArray SmtpTestServer::rawMessage(int n) const
 QJsonObject SmtpTestServer::summary(int n) const
 {
     return QJsonDocument::fromJson(readFile(m_out.filePath(QStringLiteral("msg-%1.json").arg(n)))).object();
+}
+
+void SmtpTestServer::writeMailSettings(const QString &configIni, const QString &caPath, int timeoutSeconds) const
+{
+    QSettings config(configIni, QSettings::IniFormat);
+    config.setValue(QStringLiteral("Mail/Host"), QStringLiteral("localhost"));
+    config.setValue(QStringLiteral("Mail/Port"), m_port);
+    config.setValue(QStringLiteral("Mail/Account"), m_user);
+    config.setValue(QStringLiteral("Mail/Recipient"), QStringLiteral("support@localhost"));
+    config.setValue(QStringLiteral("Mail/CaFile"), caPath);
+    config.setValue(QStringLiteral("Mail/TimeoutSeconds"), timeoutSeconds);
 }

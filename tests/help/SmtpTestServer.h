@@ -21,6 +21,9 @@ public:
     bool start(const QString &mode, const QString &certPath, const QString &keyPath, const QString &user,
                const QByteArray &password, QString *error);
     quint16 port() const { return m_port; }
+    // Points group "Mail" of the settings file at this server: host "localhost",
+    // the account started with, recipient "support@localhost", the CA file.
+    void writeMailSettings(const QString &configIni, const QString &caPath, int timeoutSeconds) const;
 
     // Command names the server saw, in order ("EHLO", "STARTTLS", "AUTH", "AUTH-OK",
     // "AUTH-FAIL", "MAIL", "RCPT", "DATA", "QUIT").
@@ -37,4 +40,5 @@ private:
     QProcess m_process;
     QTemporaryDir m_out;
     quint16 m_port = 0;
+    QString m_user;
 };

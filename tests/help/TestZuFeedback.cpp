@@ -46,7 +46,6 @@ private slots:
 
 private:
     QString appFile(const QString &name) const { return m_appDir.filePath(name); }
-    void writeMailSettings(quint16 port, int timeoutSeconds);
 
     QTemporaryDir m_appDir;
     QTemporaryDir m_configHome;
@@ -92,17 +91,6 @@ void TestZuFeedback::cleanup()
     QDir(appFile(QStringLiteral("crashcore.dmp"))).removeRecursively();
     QFile::remove(appFile(QStringLiteral("log/zudriver.log")));
     QFile::remove(FeedbackMailSettings::passwordFilePath());
-}
-
-void TestZuFeedback::writeMailSettings(quint16 port, int timeoutSeconds)
-{
-    QSettings config(appFile(QStringLiteral("config.ini")), QSettings::IniFormat);
-    config.setValue(QStringLiteral("Mail/Host"), QStringLiteral("localhost"));
-    config.setValue(QStringLiteral("Mail/Port"), port);
-    config.setValue(QStringLiteral("Mail/Account"), QString::fromLatin1(kUser));
-    config.setValue(QStringLiteral("Mail/Recipient"), QStringLiteral("support@localhost"));
-    config.setValue(QStringLiteral("Mail/CaFile"), m_certs.caCertPath());
-    config.setValue(QStringLiteral("Mail/TimeoutSeconds"), timeoutSeconds);
 }
 
 void TestZuFeedback::form()
@@ -397,7 +385,7 @@ void TestZuFeedback::submit()
     QVERIFY2(server.start(mode, m_certs.trustedCertPath(), m_certs.trustedKeyPath(), QString::fromLatin1(kUser),
                           kPassword, &error),
              qPrintable(error));
-    writeMailSettings(server.port(), 2);
+    server.writeMailSettings(appFile(QStringLiteral("config.ini")), m_certs.caCertPath(), 2);
     qputenv("VESTO_MAIL_PASSWORD", kPassword);
     {
         QFile dump(appFile(QStringLiteral("crashcore.dmp")));

@@ -339,15 +339,7 @@ void TestMainViewMenu::feedbackReachesMailServer()
     QVERIFY2(mailServer.start(QStringLiteral("normal"), m_certs.trustedCertPath(), m_certs.trustedKeyPath(),
                               QStringLiteral("feedback@localhost"), "menu-Pa55", &error),
              qPrintable(error));
-    {
-        QSettings config(m_env->filePath(QStringLiteral("config.ini")), QSettings::IniFormat);
-        config.setValue(QStringLiteral("Mail/Host"), QStringLiteral("localhost"));
-        config.setValue(QStringLiteral("Mail/Port"), mailServer.port());
-        config.setValue(QStringLiteral("Mail/Account"), QStringLiteral("feedback@localhost"));
-        config.setValue(QStringLiteral("Mail/Recipient"), QStringLiteral("support@localhost"));
-        config.setValue(QStringLiteral("Mail/CaFile"), m_certs.caCertPath());
-        config.setValue(QStringLiteral("Mail/TimeoutSeconds"), 5);
-    }
+    mailServer.writeMailSettings(m_env->filePath(QStringLiteral("config.ini")), m_certs.caCertPath(), 5);
     qputenv("VESTO_MAIL_PASSWORD", "menu-Pa55");
     MainView *w = window();
     ZuMessageBox::clearNextAnswers();

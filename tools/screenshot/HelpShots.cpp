@@ -10,11 +10,12 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTranslator>
 
 namespace {
 
-QImage feedbackIn(const QString &language, bool filled)
+QImage feedbackIn(const QString &language, bool filled, bool sending = false)
 {
     QTranslator translator;
     const bool translated = language != QLatin1String("English")
@@ -34,6 +35,12 @@ QImage feedbackIn(const QString &language, bool filled)
                 ->setPlainText(QStringLiteral("The scan of my iPhone found no messages, although I deleted some "
                                               "yesterday.\nThe log is attached."));
         }
+        if (sending) {
+            // How the dialog looks while its mail goes out (disabled, caption changed).
+            dialog.setEnabled(false);
+            auto *submit = dialog.findChild<QPushButton *>(QStringLiteral("pushButton"));
+            submit->setText(QCoreApplication::translate("ZuFeedback", "Sending..."));
+        }
         image = shoot(&dialog);
     }
     ZuShellHooks::setCurrentLanguage(before);
@@ -52,6 +59,12 @@ VESTO_SCREENSHOT(help_feedback)
 VESTO_SCREENSHOT(help_feedback_french)
 {
     return feedbackIn(QStringLiteral("French"), true);
+}
+
+VESTO_SCREENSHOT(help_feedback_sending)
+{
+    return sideBySide(
+        {feedbackIn(QStringLiteral("English"), true, true), feedbackIn(QStringLiteral("French"), true, true)});
 }
 
 VESTO_SCREENSHOT(help_feedback_results)
