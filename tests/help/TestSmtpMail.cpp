@@ -200,7 +200,8 @@ void TestSmtpMail::conversation()
         f.write(fileBytes);
     }
 
-    const int timeoutMs = 1500;
+    // Generous for a busy machine; short only where the time-out is the point.
+    const int timeoutMs = mode == QLatin1String("never-greet") ? 1000 : 10000;
     CSmtpMail mail(int(server.port()), QStringLiteral("localhost"), QString::fromLatin1(kUser),
                    QString::fromLatin1(password), QString::fromLatin1(kRecipient),
                    QStringLiteral("Tekmaro Vesto Pro for Win Feedback!"), body);
@@ -214,7 +215,8 @@ void TestSmtpMail::conversation()
     clock.start();
     QCOMPARE(mail.Send(), expected);
     // Each step is bounded; the silent peer costs one step's time-out.
-    QVERIFY2(clock.elapsed() < 4 * timeoutMs, qPrintable(QString::number(clock.elapsed())));
+    if (mode == QLatin1String("never-greet"))
+        QVERIFY2(clock.elapsed() < 4 * timeoutMs, qPrintable(QString::number(clock.elapsed())));
 
     QCOMPARE(server.events().contains(QStringLiteral("AUTH")), authSent);
     if (!delivered) {

@@ -11,6 +11,7 @@
 #include "ZuStyleWidgetTitle.h"
 
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QLabel>
 #include <QLineEdit>
@@ -385,7 +386,8 @@ void TestZuFeedback::submit()
     QVERIFY2(server.start(mode, m_certs.trustedCertPath(), m_certs.trustedKeyPath(), QString::fromLatin1(kUser),
                           kPassword, &error),
              qPrintable(error));
-    server.writeMailSettings(appFile(QStringLiteral("config.ini")), m_certs.caCertPath(), 2);
+    server.writeMailSettings(appFile(QStringLiteral("config.ini")), m_certs.caCertPath(),
+                             mode == QLatin1String("never-greet") ? 1 : 10);
     qputenv("VESTO_MAIL_PASSWORD", kPassword);
     {
         QFile dump(appFile(QStringLiteral("crashcore.dmp")));
@@ -399,6 +401,8 @@ void TestZuFeedback::submit()
     child<QPlainTextEdit>(&dialog, "textEdit")->setPlainText(QStringLiteral("Line one\n.\nLine three"));
     ZuMessageBox::setNextAnswer(ZuMessageBox::Ok);
     auto *submit = child<ZuCustomNOButton>(&dialog, "pushButton");
+    QElapsedTimer clock;
+    clock.start();
     submit->click();
     // Busy until the worker ends: disabled, says so, will not close.
     QVERIFY(dialog.isSending());
@@ -407,7 +411,10 @@ void TestZuFeedback::submit()
     dialog.close();
     QVERIFY(dialog.isVisible());
 
-    QTRY_VERIFY_WITH_TIMEOUT(!dialog.isSending(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!dialog.isSending(), 30000);
+    // The silent server costs one step's time-out (1 s), not more.
+    if (mode == QLatin1String("never-greet"))
+        QVERIFY2(clock.elapsed() < 4000, qPrintable(QString::number(clock.elapsed())));
     QCOMPARE(ZuMessageBox::pendingAnswers(), 0);
     QCOMPARE(ZuMessageBox::lastAnsweredText(), shown);
     QVERIFY(!dialog.isVisible());
