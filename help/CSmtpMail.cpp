@@ -73,7 +73,8 @@ QByteArray dotStuffed(const QByteArray &lines)
     return out;
 }
 
-// An address for the envelope and the headers: plain, printable, no brackets.
+// An address for the envelope and the headers (or a host name): one printable
+// word, no brackets.
 bool usableAddress(const QString &address)
 {
     if (address.isEmpty() || address.size() > kMaxAddress)
@@ -229,7 +230,8 @@ int CSmtpMail::Send()
 
 bool CSmtpMail::settingsUsable() const
 {
-    if (m_host.trimmed().isEmpty() || m_port <= 0 || m_port > 65535) {
+    // The host also goes into the EHLO line: one word, nothing that could end it.
+    if (!usableAddress(m_host.trimmed()) || m_port <= 0 || m_port > 65535) {
         writeLog("CSmtpMail: no mail server configured");
         return false;
     }

@@ -22,6 +22,8 @@ private slots:
     void conversation_data();
     void conversation();
     void secretsNeverLogged();
+    void unusableSettingsNeverConnect_data();
+    void unusableSettingsNeverConnect();
 
 private:
     enum Cert { Trusted, Untrusted, WrongName };
@@ -324,6 +326,43 @@ void TestSmtpMail::secretsNeverLogged()
         QVERIFY(err.contains(mine));
     }
     QVERIFY(!err.contains(QByteArray("reporter-7731@example.org").toBase64()));
+}
+
+void TestSmtpMail::unusableSettingsNeverConnect_data()
+{
+    QTest::addColumn<QString>("host");
+    QTest::addColumn<QString>("user");
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<QString>("recipient");
+    const QString user = QString::fromLatin1(kUser);
+    const QString pw = QString::fromLatin1(kPassword);
+    const QString to = QString::fromLatin1(kRecipient);
+    QTest::newRow("no host") << "" << user << pw << to;
+    QTest::newRow("host with a line end") << "localhost\r\nRSET" << user << pw << to;
+    QTest::newRow("no account") << "localhost"
+                                << "" << pw << to;
+    QTest::newRow("no password") << "localhost" << user << "" << to;
+    QTest::newRow("recipient with a line end") << "localhost" << user << pw << "a@b>\r\nRCPT TO: <evil@x";
+    QTest::newRow("account with a bracket") << "localhost"
+                                            << "me>@x" << pw << to;
+}
+
+// Settings that would break a command line or lack a credential fail before
+// any connection.
+void TestSmtpMail::unusableSettingsNeverConnect()
+{
+    QFETCH(QString, host);
+    QFETCH(QString, user);
+    QFETCH(QString, password);
+    QFETCH(QString, recipient);
+    SmtpTestServer server;
+    QString error;
+    QVERIFY2(server.start(QStringLiteral("notls"), QString(), QString(), QString::fromLatin1(kUser), kPassword, &error),
+             qPrintable(error));
+    CSmtpMail mail(int(server.port()), host, user, password, recipient, QStringLiteral("s"), "text");
+    mail.SetRequireTls(false);
+    QCOMPARE(mail.Send(), int(CSmtpMail::Failed));
+    QVERIFY(server.events().isEmpty());
 }
 
 QTEST_MAIN(TestSmtpMail)
