@@ -3,13 +3,12 @@
 #include "AppStyle.h"
 #include "Log.h"
 
+#include "IniFile.h"
+
 #include <QFile>
-#include <QFileInfo>
 #include <QSettings>
-#include <QTemporaryFile>
 
 #include <cstdio>
-#include <memory>
 
 const char *const kCleanIniFileName = "clean.ini";
 const char *const kCleanSizeConfigFileName = "CleanSizeConfig.ini";
@@ -49,36 +48,6 @@ const KeyField<CleanSizeRecord> kCleanSizeKeys[] = {
     {"LastDevUsedSpaceSize", &CleanSizeRecord::m_lastDevUsedSpaceSize},
 };
 
-// A parse of the file's current bytes from a private copy. Qt keeps parsed INI
-// files in a process-wide cache and reports a format error only on the first
-// parse of a path, so the real path cannot tell a later caller that it is bad.
-class IniSnapshot
-{
-public:
-    explicit IniSnapshot(const QString &path)
-    {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
-            return;
-        const QByteArray bytes = file.readAll();
-        if (file.error() != QFileDevice::NoError)
-            return;
-        const bool copied = m_copy.open() && m_copy.write(bytes) == bytes.size() && m_copy.flush();
-        // Without a temporary folder the file itself is parsed, as well as Qt allows.
-        m_settings = std::make_unique<QSettings>(copied ? m_copy.fileName() : path, QSettings::IniFormat);
-        m_settings->allKeys(); // sections are parsed on first access; status only then
-        m_ok = m_settings->status() == QSettings::NoError;
-    }
-
-    bool ok() const { return m_ok; }
-    QSettings &settings() { return *m_settings; }
-
-private:
-    QTemporaryFile m_copy;
-    std::unique_ptr<QSettings> m_settings; // dropped before the copy is removed
-    bool m_ok = false;
-};
-
 // A file that did not parse whole is neither trusted nor written back, since a
 // write would drop what QSettings failed to parse.
 void logUnusable(const char *fileName, const char *action)
@@ -94,16 +63,19 @@ void readGroups(const char *fileName, const KeyField<Record> (&keys)[N], std::ve
     const QString path = settingsFilePath(fileName);
     if (!QFile::exists(path))
         return;
-    IniSnapshot snapshot(path);
-    if (!snapshot.ok()) {
+    IniFile file(path, IniFile::ReadOnly);
+    if (!file.isUsable()) {
         logUnusable(fileName, "read");
         return;
     }
-    QSettings &settings = snapshot.settings();
+    QSettings &settings = file.settings();
     // One working record reused for every group: each group sets all fields.
     Record working(QStringLiteral("0"));
     const QStringList groups = settings.childGroups();
     for (const QString &group : groups) {
+        // A "[/]" line gives a group without a name: no device wrote it.
+        if (group.isEmpty())
+            continue;
         working.m_deviceId = deviceIdForSettingsGroup(group);
         settings.beginGroup(group);
         for (const KeyField<Record> &k : keys)
@@ -116,21 +88,20 @@ void readGroups(const char *fileName, const KeyField<Record> (&keys)[N], std::ve
 template<typename Record, size_t N, typename Iter>
 void writeGroups(const char *fileName, const KeyField<Record> (&keys)[N], Iter first, Iter last)
 {
-    const QString path = settingsFilePath(fileName);
-    if (QFileInfo::exists(path) && !IniSnapshot(path).ok()) {
+    IniFile file(settingsFilePath(fileName), IniFile::ReadWrite);
+    if (!file.isUsable()) {
         logUnusable(fileName, "written");
         return;
     }
-    QSettings settings(path, QSettings::IniFormat);
+    QSettings &settings = file.settings();
     for (Iter it = first; it != last; ++it) {
         settings.beginGroup(settingsGroupForDevice(it->m_deviceId));
         for (const KeyField<Record> &k : keys)
             settings.setValue(QLatin1String(k.key), (*it).*k.field);
         settings.endGroup();
     }
-    settings.sync();
-    if (settings.status() != QSettings::NoError)
-        writeLog("settings file %s could not be written", fileName);
+    if (!file.commit())
+        writeLog("settings file %s could not be written; the old file is kept", fileName);
 }
 
 template<typename Record> Record &recordFor(std::vector<Record> *records, const QString &deviceId)

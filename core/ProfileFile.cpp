@@ -1,7 +1,8 @@
 #include "ProfileFile.h"
 
+#include "TextFile.h"
+
 #include <QFile>
-#include <QSaveFile>
 #include <QStringList>
 #include <QTextCodec>
 
@@ -24,12 +25,12 @@ Text decode(const QByteArray &bytes)
     QString all;
     if (bytes.startsWith("\xEF\xBB\xBF")) {
         text.encoding = Encoding::Utf8Bom;
-        all = QString::fromUtf8(bytes.mid(3));
+        all = TextFile::fromUtf8(bytes.mid(3));
     } else if (bytes.startsWith("\xFF\xFE")) {
         text.encoding = Encoding::Utf16Le;
         all = QTextCodec::codecForName("UTF-16LE")->toUnicode(bytes.mid(2));
     } else {
-        all = QString::fromUtf8(bytes);
+        all = TextFile::fromUtf8(bytes);
     }
     if (!all.isEmpty() && !all.contains(QLatin1String("\r\n")) && all.contains(QLatin1Char('\n')))
         text.lineEnd = QStringLiteral("\n");
@@ -193,13 +194,7 @@ bool ProfileFile::writeString(const QString &path, const QString &section, const
         text.lines.insert(at, k + QLatin1Char('=') + value);
     }
 
-    QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly))
-        return false;
-    const QByteArray bytes = encode(text);
-    if (out.write(bytes) != bytes.size())
-        return false;
-    return out.commit();
+    return TextFile::writeAtomically(path, encode(text));
 }
 
 int ProfileFile::leadingInt(const QString &text)

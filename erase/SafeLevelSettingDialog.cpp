@@ -3,12 +3,12 @@
 #include "AppStyle.h"
 #include "ProgramStart.h"
 #include "SecurityLevel.h"
+#include "TextFile.h"
 #include "ZuCustomNOButton.h"
 #include "ZuStyleWidgetTitle.h"
 #include "ZuWindowShadow.h"
 
 #include <QButtonGroup>
-#include <QFile>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QRadioButton>
@@ -175,11 +175,7 @@ void SafeLevelSettingDialog::styleRadioButtons()
 void SafeLevelSettingDialog::preCheckFromFile()
 {
     QString stored = QStringLiteral("1");
-    QFile file(securityLevelFilePath());
-    if (file.exists() && file.open(QIODevice::ReadOnly)) {
-        stored = QString::fromUtf8(file.readAll());
-        file.close();
-    }
+    TextFile::readUtf8(securityLevelFilePath(), &stored);
     for (int id = 0; id < 3; ++id) {
         if (stored == QString::number(id))
             m_radio[id]->setChecked(true);
@@ -205,11 +201,9 @@ void SafeLevelSettingDialog::slotSettinLevel()
     const int level = m_group->checkedId();
     if (level < 0 || level > 2)
         return;
-    QFile file(securityLevelFilePath());
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    // In one step: a failed write keeps the last confirmed level on disk.
+    if (!TextFile::writeAtomically(securityLevelFilePath(), QByteArray::number(level)))
         return;
-    file.write(QByteArray::number(level));
-    file.close();
     securityLevel = level;
     emit onSettingLevel(level);
     close();

@@ -2,14 +2,13 @@
 
 #include "AppStyle.h"
 #include "Log.h"
+#include "TextFile.h"
 #include "ProgramStart.h"
 #include "SiblingProgram.h"
 #include "ZuWindowShadow.h"
 #include "ui_LanguageSelectView.h"
 
 #include <QDir>
-#include <QFile>
-#include <QSaveFile>
 
 namespace {
 
@@ -112,11 +111,9 @@ void LanguageSelectView::loadLanguages()
 
     if (!QDir(translationFolderPath()).exists())
         return;
-    QFile file(languageFilePath());
-    if (!file.open(QIODevice::ReadOnly))
+    QString name;
+    if (!TextFile::readUtf8(languageFilePath(), &name))
         return;
-    const QString name = QString::fromUtf8(file.readAll());
-    file.close();
 
     // Compared whole and untrimmed: "English\n" is no language and falls back to row 0.
     for (int i = 0; i < kLanguageCount; ++i) {
@@ -149,13 +146,7 @@ void LanguageSelectView::writeText()
 bool LanguageSelectView::writeLanguageName(const QString &name)
 {
     const QString path = languageFilePath();
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        writeLog("language file cannot be written: %s", path.toUtf8().constData());
-        return false;
-    }
-    file.write(name.toUtf8());
-    if (!file.commit()) {
+    if (!TextFile::writeAtomically(path, name.toUtf8())) {
         writeLog("language file cannot be written: %s", path.toUtf8().constData());
         return false;
     }

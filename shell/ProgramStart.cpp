@@ -2,10 +2,10 @@
 
 #include "AppStyle.h"
 #include "Log.h"
+#include "TextFile.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -25,12 +25,7 @@ const struct
 
 bool writeLanguageFile(const QString &path, const QByteArray &content)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    file.write(content);
-    file.close();
-    return true;
+    return TextFile::writeAtomically(path, content);
 }
 
 } // namespace
@@ -69,11 +64,9 @@ void installTranslator(QTranslator *translator, QApplication *app, QString *lang
     if (!QFileInfo::exists(filePath) && !writeLanguageFile(filePath, localeLanguage.toLatin1()))
         return;
 
-    QFile file(filePath);
-    if (!file.open(QIODevice::ReadOnly))
+    QString name;
+    if (!TextFile::readUtf8(filePath, &name))
         return;
-    QString name = QString::fromUtf8(file.readAll());
-    file.close();
 
     if (name.isEmpty()) {
         if (!writeLanguageFile(filePath, localeLanguage.toLatin1()))

@@ -1,5 +1,7 @@
 #include "AppStyle.h"
 #include "DeviceSettingsFiles.h"
+#include "FullDisk.h"
+#include "LocalConfig.h"
 
 #include <QDir>
 #include <QFile>
@@ -126,6 +128,11 @@ private slots:
     void plainIdsReadExistingFiles();
     void badFileGivesDefaultsAndStays_data();
     void badFileGivesDefaultsAndStays();
+    void oddLinesKeepEveryDeviceGroup_data();
+    void oddLinesKeepEveryDeviceGroup();
+    void fullDiskKeepsTheOldFiles();
+    void localConfigDefaultsAndRoundTrip();
+    void localConfigKeepsOtherSettings();
 
 private:
     QString path(const char *name) const { return m_dir->path() + QLatin1Char('/') + QLatin1String(name); }
@@ -415,6 +422,136 @@ void TestDeviceSettingsFiles::badFileGivesDefaultsAndStays()
         else
             QCOMPARE(readAll(path(name)), content);
     }
+}
+
+void TestDeviceSettingsFiles::oddLinesKeepEveryDeviceGroup_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    const QByteArray devices("[dev1]\nKikSpaceSize=5\n[dev2]\nWeChatSpaceSize=3\n");
+    QTest::newRow("[/] and =") << QByteArray("[/]\n=\n") + devices;
+    QTest::newRow("[/] with a key") << QByteArray("[/]\nKikSpaceSize=1\n") + devices;
+    QTest::newRow("= at the top") << QByteArray("=\n") + devices;
+    QTest::newRow("= inside a device group") << QByteArray("[dev1]\n=\nKikSpaceSize=5\n[dev2]\nWeChatSpaceSize=3\n");
+    QTest::newRow("[/] between devices") << QByteArray("[dev1]\nKikSpaceSize=5\n[/]\n=\n[dev2]\nWeChatSpaceSize=3\n");
+}
+
+void TestDeviceSettingsFiles::oddLinesKeepEveryDeviceGroup()
+{
+    QFETCH(QByteArray, content);
+    writeFile(path(kCleanIniFileName), content);
+
+    // Write and read back twice, the way the fragment erase and the window do it:
+    // every device group must survive both rounds.
+    for (int round = 1; round <= 2; ++round) {
+        std::vector<AppSizeRecord> list;
+        readCleanIni(&list);
+        QStringList ids;
+        for (const AppSizeRecord &r : list)
+            ids << r.m_deviceId;
+        ids.sort();
+        QCOMPARE(ids, round == 1 ? (QStringList{"dev1", "dev2"}) : (QStringList{"dev1", "dev2", "dev3"}));
+        QCOMPARE(appSizeRecordFor(&list, "dev1").m_kikSize, QStringLiteral("5"));
+        QCOMPARE(appSizeRecordFor(&list, "dev2").m_weChatSize, QStringLiteral("3"));
+        appSizeRecordFor(&list, "dev3").m_viberSize = QString::number(round);
+        updateCleanIni(&list);
+
+        QSettings s(path(kCleanIniFileName), QSettings::IniFormat);
+        QCOMPARE(s.status(), QSettings::NoError);
+    }
+    std::vector<AppSizeRecord> back;
+    readCleanIni(&back);
+    QCOMPARE(back.size(), size_t(3));
+    QCOMPARE(appSizeRecordFor(&back, "dev3").m_viberSize, QStringLiteral("2"));
+}
+
+void TestDeviceSettingsFiles::fullDiskKeepsTheOldFiles()
+{
+    std::vector<AppSizeRecord> apps{filledApp("dev", 1)};
+    updateCleanIni(&apps);
+    std::vector<CleanSizeRecord> cleans{filledClean("dev", 1)};
+    writeCleanSizeConfig(&cleans);
+    LocalConfig config;
+    config.setLastCleanDate(QStringLiteral("12-01-2026 10:00:00 Tue"));
+    QVERIFY(config.writeConfig());
+    const QByteArray oldApps = readAll(path(kCleanIniFileName));
+    const QByteArray oldCleans = readAll(path(kCleanSizeConfigFileName));
+    const QByteArray oldConfig = readAll(path(kConfigIniFileName));
+
+    apps.push_back(filledApp("other", 2));
+    apps.front().m_kikSize = QStringLiteral("999999");
+    cleans.front().m_allCleanSize = QStringLiteral("123456789");
+    config.setLastCleanDate(QStringLiteral("12-02-2026 10:00:00 Wed"));
+    {
+        FullDisk full;
+        QVERIFY(full.isActive());
+        updateCleanIni(&apps);
+        writeCleanSizeConfig(&cleans);
+        QVERIFY(!config.writeConfig());
+    }
+    QCOMPARE(readAll(path(kCleanIniFileName)), oldApps);
+    QCOMPARE(readAll(path(kCleanSizeConfigFileName)), oldCleans);
+    QCOMPARE(readAll(path(kConfigIniFileName)), oldConfig);
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files, QDir::Name),
+             (QStringList{"CleanSizeConfig.ini", "clean.ini", "config.ini"}));
+}
+
+void TestDeviceSettingsFiles::localConfigDefaultsAndRoundTrip()
+{
+    LocalConfig config;
+    QCOMPARE(config.filePath(), path(kConfigIniFileName));
+    QVERIFY(config.readConfig()); // no file: the defaults
+    QCOMPARE(config.lastCleanDate(), QStringLiteral("None"));
+    QCOMPARE(config.lastFragmentsEraseDate(), QStringLiteral("None"));
+    QCOMPARE(config.lastCleanSize(), QStringLiteral("0"));
+    QVERIFY(config.appSpaceSizes().isEmpty());
+
+    config.setLastCleanDate(QStringLiteral("12-01-2026 10:00:00 Tue"));
+    config.setLastCleanSize(QStringLiteral("4096"));
+    config.setLastFragmentsEraseDate(QStringLiteral("12-03-2026 11:00:00 Thu"));
+    config.setAppSpaceSize(QStringLiteral("WhatsAppSpaceSize"), QStringLiteral("1024"));
+    config.setAppSpaceSize(QStringLiteral("KikSpaceSize"), QStringLiteral("-1"));
+    config.setAppSpaceSize(QStringLiteral("a/b"), QStringLiteral("7")); // never a subgroup
+    QVERIFY(config.writeConfig());
+
+    LocalConfig back;
+    QVERIFY(back.readConfig());
+    QCOMPARE(back.lastCleanDate(), config.lastCleanDate());
+    QCOMPARE(back.lastCleanSize(), QStringLiteral("4096"));
+    QCOMPARE(back.lastFragmentsEraseDate(), config.lastFragmentsEraseDate());
+    QCOMPARE(back.appSpaceSizes(), (QMap<QString, QString>{{"KikSpaceSize", "-1"}, {"WhatsAppSpaceSize", "1024"}}));
+    QSettings s(path(kConfigIniFileName), QSettings::IniFormat);
+    QCOMPARE(s.childGroups(), (QStringList{"AppSpaceSize", "fragmentsEraseHistory", "history"}));
+
+    // A group without the dates reads as "None" again.
+    writeFile(path(kConfigIniFileName), "[history]\nLastCleanSize=1\n");
+    QVERIFY(back.readConfig());
+    QCOMPARE(back.lastCleanDate(), QStringLiteral("None"));
+    QCOMPARE(back.lastFragmentsEraseDate(), QStringLiteral("None"));
+    QVERIFY(back.appSpaceSizes().isEmpty());
+
+    // A malformed file gives the defaults and is not written over.
+    const QByteArray bad("[history\nLastCleanDate=x\n");
+    writeFile(path(kConfigIniFileName), bad);
+    QVERIFY(!back.readConfig());
+    QCOMPARE(back.lastCleanSize(), QStringLiteral("0"));
+    QVERIFY(!config.writeConfig());
+    QCOMPARE(readAll(path(kConfigIniFileName)), bad);
+}
+
+void TestDeviceSettingsFiles::localConfigKeepsOtherSettings()
+{
+    writeFile(path(kConfigIniFileName), "[Update]\nHost=updates.example.org\n[Links]\nTutorial=https://example.org/t\n"
+                                        "[/]\n=\n");
+    LocalConfig config;
+    QVERIFY(config.readConfig());
+    config.setLastFragmentsEraseDate(QStringLiteral("12-03-2026 11:00:00 Thu"));
+    QVERIFY(config.writeConfig());
+    QSettings s(path(kConfigIniFileName), QSettings::IniFormat);
+    QCOMPARE(s.status(), QSettings::NoError);
+    QCOMPARE(s.value("Update/Host").toString(), QStringLiteral("updates.example.org"));
+    QCOMPARE(s.value("Links/Tutorial").toString(), QStringLiteral("https://example.org/t"));
+    QCOMPARE(s.value("fragmentsEraseHistory/LastEraseDate").toString(), QStringLiteral("12-03-2026 11:00:00 Thu"));
+    QCOMPARE(s.value("history/LastCleanDate").toString(), QStringLiteral("None"));
 }
 
 QTEST_GUILESS_MAIN(TestDeviceSettingsFiles)

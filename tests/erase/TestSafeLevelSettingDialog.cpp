@@ -1,5 +1,6 @@
 // The security level dialog: pre-checked option from the "Level" file, OK, Cancel, a file
 // that cannot be written, and the height by language.
+#include "../core/FullDisk.h"
 #include "AppStyle.h"
 #include "ProgramStart.h"
 #include "SafeLevelSettingDialog.h"
@@ -27,6 +28,7 @@ private slots:
     void confirm();
     void cancelKeepsEverything();
     void unwritableFileDoesNothing();
+    void fullDiskKeepsTheStoredLevel();
     void heightByLanguage_data();
     void heightByLanguage();
 
@@ -82,6 +84,7 @@ void TestSafeLevelSettingDialog::preCheck_data()
     QTest::newRow("empty") << QByteArray("") << 1;
     QTest::newRow("out of range") << QByteArray("3") << 1;
     QTest::newRow("word") << QByteArray("High") << 1;
+    QTest::newRow("NUL after the digit") << QByteArray("0\0", 2) << 1;
 }
 
 void TestSafeLevelSettingDialog::preCheck()
@@ -154,6 +157,25 @@ void TestSafeLevelSettingDialog::unwritableFileDoesNothing()
     QSignalSpy spy(&dialog, &SafeLevelSettingDialog::onSettingLevel);
     dialog.findChild<QRadioButton *>(QStringLiteral("radioButton_0"))->setChecked(true);
     dialog.findChild<QPushButton *>(QStringLiteral("pushButton_ok"))->click();
+    QVERIFY(dialog.isVisible());
+    QCOMPARE(spy.count(), 0);
+    QCOMPARE(securityLevel, 1);
+}
+
+void TestSafeLevelSettingDialog::fullDiskKeepsTheStoredLevel()
+{
+    writeLevelFile("2");
+    SafeLevelSettingDialog dialog;
+    dialog.show();
+    QSignalSpy spy(&dialog, &SafeLevelSettingDialog::onSettingLevel);
+    dialog.findChild<QRadioButton *>(QStringLiteral("radioButton_0"))->setChecked(true);
+    {
+        FullDisk full;
+        QVERIFY(full.isActive());
+        dialog.findChild<QPushButton *>(QStringLiteral("pushButton_ok"))->click();
+    }
+    // The last confirmed level stays on disk and in force; the dialog stays open.
+    QCOMPARE(levelFile(), QByteArray("2"));
     QVERIFY(dialog.isVisible());
     QCOMPARE(spy.count(), 0);
     QCOMPARE(securityLevel, 1);

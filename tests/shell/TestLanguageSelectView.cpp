@@ -98,6 +98,7 @@ void TestLanguageSelectView::preselection_data()
     QTest::newRow("line end is no language") << QByteArray("Chinese\n") << true << 0;
     QTest::newRow("leading blank") << QByteArray(" German") << true << 0;
     QTest::newRow("case matters") << QByteArray("german") << true << 0;
+    QTest::newRow("NUL inside the name") << QByteArray("French\0junk", 11) << true << 0;
     QTest::newRow("shown name is not the file name") << QByteArray("Deutsch") << true << 0;
     // Read as UTF-8 the way program start reads it, so a byte-order mark is dropped.
     QTest::newRow("byte-order mark") << QByteArray("\xef\xbb\xbfGerman") << true << 8;

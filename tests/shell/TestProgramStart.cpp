@@ -100,6 +100,8 @@ void TestProgramStart::chooseTranslation_data()
         << "English" << QByteArray("French");
     QTest::newRow("line end after the name") << some << true << QByteArray("French\n") << ""
                                              << "English" << QByteArray("French\n");
+    QTest::newRow("NUL inside the name") << some << true << QByteArray("French\0junk", 11) << ""
+                                         << "English" << QByteArray("French\0junk", 11);
     QTest::newRow("unknown name") << some << true << QByteArray("Klingon") << ""
                                   << "English" << QByteArray("Klingon");
     QTest::newRow("path from the command line") << some << true << QByteArray("French") << "../../etc/passwd"

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// Small whole files the program keeps beside itself (the language name, the
+// security level, the settings files). Reads keep every byte: a NUL inside a
+// file or a reply is part of the text, never its end, so "French\0junk" is not
+// "French". Writes go to a temporary file that replaces the old one only once it
+// is complete, so a full disk or a failed write keeps the old file.
+// Stateless; any thread, one file to one thread.
+class TextFile
+{
+public:
+    // The bytes as UTF-8, all of them (Qt 5's QByteArray overloads stop at a NUL).
+    static QString fromUtf8(const QByteArray &bytes);
+    // The file's bytes as UTF-8; false, with text untouched, when it cannot be read.
+    static bool readUtf8(const QString &path, QString *text);
+    // Replaces the file's content in one step; false, with the old file unchanged,
+    // when the new content cannot be written whole.
+    static bool writeAtomically(const QString &path, const QByteArray &bytes);
+};

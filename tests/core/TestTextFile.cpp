@@ -1,0 +1,112 @@
+#include "FullDisk.h"
+#include "TextFile.h"
+#include "WebAddress.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+// Whole small files: every byte read, writes in one step; and which addresses
+// count as web pages.
+class TestTextFile : public QObject
+{
+    Q_OBJECT
+private slots:
+    void keepsEveryByte_data();
+    void keepsEveryByte();
+    void writeReplacesWhole();
+    void fullDiskKeepsTheOldFile();
+    void webAddresses_data();
+    void webAddresses();
+};
+
+void TestTextFile::keepsEveryByte_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("length");
+    QTest::newRow("plain") << QByteArray("French") << 6;
+    QTest::newRow("NUL inside") << QByteArray("French\0junk", 11) << 11;
+    QTest::newRow("NUL first") << QByteArray("\0French", 7) << 7;
+    QTest::newRow("UTF-8") << QByteArray("Fran\xc3\xa7"
+                                         "ais")
+                           << 8;
+    QTest::newRow("empty") << QByteArray() << 0;
+}
+
+void TestTextFile::keepsEveryByte()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, length);
+    QCOMPARE(TextFile::fromUtf8(bytes).size(), length);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("language"));
+    QVERIFY(TextFile::writeAtomically(path, bytes));
+    QString text = QStringLiteral("untouched");
+    QVERIFY(TextFile::readUtf8(path, &text));
+    QCOMPARE(text.size(), length);
+    QCOMPARE(text.toUtf8(), bytes);
+    QVERIFY(text != QStringLiteral("French") || bytes == "French");
+
+    QString missing = QStringLiteral("untouched");
+    QVERIFY(!TextFile::readUtf8(dir.filePath(QStringLiteral("none")), &missing));
+    QCOMPARE(missing, QStringLiteral("untouched"));
+}
+
+void TestTextFile::writeReplacesWhole()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Level"));
+    QVERIFY(TextFile::writeAtomically(path, "a much longer old content"));
+    QVERIFY(TextFile::writeAtomically(path, "2"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("2"));
+    // No temporary file stays behind, and a missing folder is a plain failure.
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("Level")});
+    QVERIFY(!TextFile::writeAtomically(dir.filePath(QStringLiteral("no/such/Level")), "1"));
+}
+
+void TestTextFile::fullDiskKeepsTheOldFile()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Level"));
+    QVERIFY(TextFile::writeAtomically(path, "2"));
+    {
+        FullDisk full;
+        QVERIFY(full.isActive());
+        QVERIFY(!TextFile::writeAtomically(path, "0"));
+    }
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("2"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("Level")});
+}
+
+void TestTextFile::webAddresses_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("web");
+    QTest::newRow("https") << "https://www.tekmaro.com/support/" << true;
+    QTest::newRow("http") << "http://example.org/a?b=1&c=2" << true;
+    QTest::newRow("scheme in capitals") << "HTTPS://example.org/" << true;
+    QTest::newRow("blanks around") << "  https://example.org/  " << true;
+    QTest::newRow("file") << "file:///etc/passwd" << false;
+    QTest::newRow("javascript") << "javascript:alert(1)" << false;
+    QTest::newRow("mailto") << "mailto:support@example.org" << false;
+    QTest::newRow("program") << "/usr/bin/xterm" << false;
+    QTest::newRow("smb") << "smb://server/share" << false;
+    QTest::newRow("no host") << "https:///path" << false;
+    QTest::newRow("empty") << "" << false;
+}
+
+void TestTextFile::webAddresses()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, web);
+    const QUrl url = WebAddress::fromText(text);
+    QCOMPARE(!url.isEmpty(), web);
+    QCOMPARE(WebAddress::isWebAddress(QUrl(text.trimmed(), QUrl::TolerantMode)), web);
+}
+
+QTEST_GUILESS_MAIN(TestTextFile)
+#include "TestTextFile.moc"
