@@ -3,6 +3,7 @@
 #include "AppStyle.h"
 #include "Log.h"
 #include "ProfileFile.h"
+#include "WebAddress.h"
 
 #include <QDesktopServices>
 #include <QDir>
@@ -367,10 +368,9 @@ void API_VersionControl::PopInstallURL()
     const MenuEntry &entry = m_menu[kInstallUrlEntry];
     if (entry.state != 1)
         return;
-    const QUrl url(fromBuffer(entry.url), QUrl::TolerantMode);
     // The address comes from a file: only web pages are handed to the desktop.
-    const QString scheme = url.scheme().toLower();
-    if (!url.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https"))) {
+    const QUrl url = WebAddress::fromText(fromBuffer(entry.url));
+    if (url.isEmpty()) {
         writeLog("install address is not a web address, not opened");
         return;
     }

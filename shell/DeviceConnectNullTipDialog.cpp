@@ -7,10 +7,8 @@
 #include "ZuStyleWidgetTitle.h"
 #include "ZuWindowShadow.h"
 
-#include <QDesktopServices>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QUrl>
 #include <QVBoxLayout>
 
 DeviceConnectNullTipDialog::DeviceConnectNullTipDialog(QWidget *parent)
@@ -158,7 +156,7 @@ void DeviceConnectNullTipDialog::paintEvent(QPaintEvent *event)
 void DeviceConnectNullTipDialog::OpenUrlAboutFixOS(QString url)
 {
     Q_UNUSED(url)
-    QDesktopServices::openUrl(QUrl(technicalFaqLink(currentLanguage), QUrl::TolerantMode));
+    openWebLink(technicalFaqLink(currentLanguage));
 }
 
 void DeviceConnectNullTipDialog::OnClickedStartFixTool(QString url)

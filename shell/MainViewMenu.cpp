@@ -17,6 +17,7 @@
 #include "SingleInstanceGuard.h"
 #include "UpdateDecision.h"
 #include "VersionHelper.h"
+#include "WebAddress.h"
 #include "WebLinks.h"
 #include "ZuAbout.h"
 #include "ZuEraseAllDataModel.h"
@@ -30,10 +31,8 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
-#include <QUrl>
 
 namespace {
 
@@ -92,9 +91,10 @@ void openMenuLink(int key)
     int state = 0;
     QString url;
     getMenuStateAndUrl(key, &state, &url);
-    if (url.isEmpty())
+    // "Version.ini" is edited by hand: what is no web page gives way to the built-in page.
+    if (WebAddress::fromText(url).isEmpty())
         url = defaultLink(key);
-    QDesktopServices::openUrl(QUrl(url, QUrl::TolerantMode));
+    openWebLink(url);
 }
 
 bool menuEntryShown(int key)

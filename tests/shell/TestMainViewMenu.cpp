@@ -12,6 +12,7 @@
 #include "MainView.h"
 #include "ProgramStart.h"
 #include "SecurityLevel.h"
+#include "TimeScale.h"
 #include "VersionHelper.h"
 #include "ZuAbout.h"
 #include "ZuEraseAllDataModel.h"
@@ -26,6 +27,7 @@
 #include <QPlainTextEdit>
 #include <QLabel>
 #include <QMenu>
+#include <QScopeGuard>
 #include <QPushButton>
 #include <QSettings>
 #include <QTest>
@@ -232,6 +234,21 @@ void TestMainViewMenu::links_data()
     QTest::newRow("default is a setting") << "Facebook"
                                           << "English" << none << "Facebook=https://example.org/fb"
                                           << "https://example.org/fb";
+    // Only web pages open: any other address falls back to the built-in page.
+    QTest::newRow("file address in Version.ini")
+        << "Tutorial"
+        << "English" << QStringList{"[VERSION]", "TEKMARO_MENU_TUTORIAL=file:///etc/passwd"} << QString()
+        << "https://www.tekmaro.com/vesto-free/guide/";
+    QTest::newRow("program in Version.ini")
+        << "Review"
+        << "English" << QStringList{"[VERSION]", "TEKMARO_MENU_WRITE_A_PRODUCT_REVIEW=/usr/bin/xterm"} << QString()
+        << "https://www.tekmaro.com/vesto-free/reviews/";
+    QTest::newRow("javascript setting") << "Facebook"
+                                        << "English" << none << "Facebook=javascript:alert(1)"
+                                        << "https://www.facebook.com/tekmaro";
+    QTest::newRow("file setting, French") << "ContactUs"
+                                          << "French" << none << "ContactUsFrench=file:///home"
+                                          << "https://www.tekmaro.fr/support/";
     QTest::newRow("Version.ini wins over the setting")
         << "Facebook"
         << "English" << QStringList{"[VERSION]", "TEKMARO_MENU_VIEW_FACEBOOK_FAN_PAGE=https://example.org/ini"}
@@ -374,12 +391,16 @@ void TestMainViewMenu::updateCheck_data()
     QTest::newRow("older") << QByteArray("0.9") << false;
     QTest::newRow("page") << QByteArray("<html>") + newer.toString().toLatin1() + "</html>" << false;
     QTest::newRow("empty") << QByteArray() << false;
+    QTest::newRow("NUL after a newer version") << newer.toString().toLatin1() + QByteArray("\0evil", 5) << false;
 }
 
 void TestMainViewMenu::updateCheck()
 {
     QFETCH(QByteArray, reply);
     QFETCH(bool, starts);
+    // The request's time limit at full length: a busy machine is not a dead server.
+    TimeScale::setFactor(1.0);
+    auto restore = qScopeGuard([] { TimeScale::setFactor(0); });
     MainView *w = window();
     m_server.setResponses({{200, reply, {}}});
     const int before = m_server.targets().size();
