@@ -13,22 +13,37 @@ class Download;
 // for the size, then every part fetches its range and writes it at its offset
 // of the one output file. Progress is polled every 500 ms. Lives on the thread
 // that created it (the GUI thread); owns its parts and the output file.
+//
+// Every download ends with exactly one of FileDownloadFinished (every part got
+// exactly its range and the file has the probed size) or signalDownloadFailed
+// (the partial file is deleted). The probes and every part have time limits,
+// read through the time scale.
 class DownloadControl : public QObject
 {
     Q_OBJECT
 public:
     explicit DownloadControl(QObject *parent = nullptr);
 
-    // 0 started, -1 part count not positive, -2 no usable size, -3 the output
-    // file cannot be opened. Waits for the size in a local event loop.
+    // 0 started, -1 part count not positive, -2 no usable size (no 200 answer, no
+    // or a bad Content-Length, 0, or more than the ranges can count: the size times
+    // the part count must stay within 2147483647), -3 the output file cannot be
+    // opened, -4 a download of this controller is still running. Waits for the size
+    // in a local event loop, at most the probe's time limit.
     int StartFileDownload(const QString &url, const int &count, const QString &folder);
+    // The HEAD probe: the Content-Length of a 200 answer; 0 when there is none, it
+    // is not a number, the answer is anything else (a redirect is no size) or
+    // does not come in time.
     qint64 GetFileSize(QUrl url);
+    // The same question asked by GET, for looking at what a server sends: writes
+    // the start of the body to the debug output. Waits the same way.
+    void GetFileSizeByGet(QUrl url);
     QString GetFilePath() const { return m_filePath; }
 
 signals:
+    // Success only: the whole file is in place.
     void FileDownloadFinished();
     void signalDownloadProgress(int percent);
-    // Before FileDownloadFinished, when a part failed: the file is incomplete.
+    // The download failed; the partial file has been deleted.
     void signalDownloadFailed(QString text);
 
 private slots:
@@ -36,6 +51,8 @@ private slots:
     void slotComputeDownloadProgress();
 
 private:
+    void finish();
+
     QString m_filePath;
     int m_count = 0;
     int m_finished = 0;
@@ -44,4 +61,6 @@ private:
     QUrl m_url;
     QFile m_file;
     QTimer m_timer;
+    bool m_running = false;
+    QString m_failure; // the first part's failure, empty while none failed
 };

@@ -1,16 +1,22 @@
 #include "HttpGet.h"
 
 #include "Log.h"
+#include "TextFile.h"
+#include "TimeScale.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QTimer>
 #include <QUrl>
 #include <QtDebug>
 
 namespace {
 
 constexpr int kMaxRepeats = 3;
+// The answer is a few bytes; a server that has not sent them by then never will.
+constexpr int kRequestTimeLimitMs = 30000;
+const char kTimedOutProperty[] = "vestoTimedOut";
 
 QList<QSslCertificate> &extraCaCertificates()
 {
@@ -56,7 +62,26 @@ void HttpGet::send(const QString &url)
     // Redirects are not followed: only the page asked for answers the question.
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     request.setSslConfiguration(sslConfiguration());
-    m_manager->get(request);
+    setTimeLimit(m_manager->get(request), kRequestTimeLimitMs);
+}
+
+void HttpGet::setTimeLimit(QNetworkReply *reply, int milliseconds)
+{
+    if (!reply || reply->isFinished())
+        return;
+    auto *timer = new QTimer(reply);
+    timer->setSingleShot(true);
+    connect(timer, &QTimer::timeout, reply, [reply] {
+        reply->setProperty(kTimedOutProperty, true);
+        reply->abort();
+    });
+    connect(reply, &QNetworkReply::finished, timer, &QTimer::stop);
+    timer->start(TimeScale::scaled(milliseconds));
+}
+
+bool HttpGet::timedOut(const QNetworkReply *reply)
+{
+    return reply && reply->property(kTimedOutProperty).toBool();
 }
 
 QSslConfiguration HttpGet::sslConfiguration()
@@ -76,7 +101,7 @@ void HttpGet::slotGetFinished(QNetworkReply *reply)
 
     if (reply->error() == QNetworkReply::NoError && isSuccessStatus(status)) {
         m_repeatCount = 0;
-        const QString body = QString::fromUtf8(reply->readAll());
+        const QString body = TextFile::fromUtf8(reply->readAll());
         qDebug() << "URL----------HttpGet::slotGetFinished-----70--------------" << url;
         emit signalGetFinished(url, body);
         qDebug() << "reply real content-----------HttpGet::slotGetFinished-----72---------------------" << body;
@@ -84,7 +109,8 @@ void HttpGet::slotGetFinished(QNetworkReply *reply)
     }
 
     // A 3xx/4xx/5xx page is not the answer either; it fails like a network error.
-    const QString errorText = reply->error() != QNetworkReply::NoError
+    const QString errorText = timedOut(reply) ? QStringLiteral("no answer in time")
+                              : reply->error() != QNetworkReply::NoError
                                   ? reply->errorString()
                                   : QStringLiteral("HTTP status %1").arg(status.toInt());
 

@@ -11,7 +11,8 @@ class QNetworkReply;
 
 // One GET at a time per address, repeated on failure. Remembers the last two
 // addresses it was asked for; a request that keeps failing goes out four times
-// in all and only the last failure is reported. The server's certificate is
+// in all and only the last failure is reported. Each request has a time limit:
+// a server that does not answer in time fails like a network error. The server's certificate is
 // always verified: TLS errors fail the request, they are never ignored.
 // Lives on the thread that created it (the GUI thread); replies arrive through
 // that thread's event loop. Owns its network manager (a child).
@@ -29,6 +30,10 @@ public:
     static void setExtraCaCertificates(const QList<QSslCertificate> &certificates);
     // What every request of the help subsystem uses: the peer is always verified.
     static QSslConfiguration sslConfiguration();
+    // Aborts the reply when it has not finished within milliseconds (read through
+    // the time scale); timedOut then tells the abort from other errors.
+    static void setTimeLimit(QNetworkReply *reply, int milliseconds);
+    static bool timedOut(const QNetworkReply *reply);
 
 signals:
     // A reply that arrived without error and with a 2xx status: its address and body (UTF-8).

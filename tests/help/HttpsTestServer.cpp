@@ -139,13 +139,18 @@ void HttpsTestServer::answer(QIODevice *socket, const QByteArray &request)
     m_targets << (requestLine.size() >= 2 ? QString::fromLatin1(requestLine.at(1)) : QString());
     m_methods << QString::fromLatin1(requestLine.value(0));
     if (m_serveFile) {
-        socket->write(fileResponse(requestLine.value(0), request));
+        const QByteArray out = fileResponse(requestLine.value(0), request);
+        if (out.isEmpty())
+            return; // silent: the client's time limit has to end it
+        socket->write(out);
         static_cast<QSslSocket *>(socket)->disconnectFromHost();
         return;
     }
     Response r;
     if (!m_responses.isEmpty())
         r = m_responses.size() > 1 ? m_responses.takeFirst() : m_responses.first();
+    if (r.status == 0)
+        return;
     QByteArray out = "HTTP/1.1 " + QByteArray::number(r.status) + " Scripted\r\n";
     out +=
         "Content-Type: text/html\r\nConnection: close\r\nContent-Length: " + QByteArray::number(r.body.size()) + "\r\n";
@@ -166,20 +171,42 @@ QByteArray HttpsTestServer::fileResponse(const QByteArray &method, const QByteAr
     m_ranges << QString::fromLatin1(range);
     const QByteArray head = "Connection: close\r\nContent-Type: application/octet-stream\r\n";
     if (method == "HEAD") {
-        if (m_fileMode == NoLength)
-            return "HTTP/1.1 200 OK\r\n" + head + "\r\n";
-        return "HTTP/1.1 200 OK\r\n" + head + "Content-Length: " + QByteArray::number(m_file.size()) + "\r\n\r\n";
+        switch (m_fileMode) {
+        case NoLength: return "HTTP/1.1 200 OK\r\n" + head + "\r\n";
+        case SilentHead: return QByteArray();
+        case HugeLength: return "HTTP/1.1 200 OK\r\n" + head + "Content-Length: 9223372036854775807\r\n\r\n";
+        case RedirectHead:
+            return "HTTP/1.1 302 Found\r\n" + head + "Location: https://localhost/elsewhere\r\nContent-Length: "
+                   + QByteArray::number(m_file.size()) + "\r\n\r\n";
+        default:
+            return "HTTP/1.1 200 OK\r\n" + head + "Content-Length: " + QByteArray::number(m_file.size()) + "\r\n\r\n";
+        }
     }
     if (m_fileMode == FailGet)
         return "HTTP/1.1 404 Not Found\r\n" + head + "Content-Length: 0\r\n\r\n";
+    if (m_fileMode == SilentGet)
+        return QByteArray();
     const QList<QByteArray> bounds = range.mid(range.indexOf('=') + 1).split('-');
     if (m_fileMode == IgnoreRanges || !range.toLower().startsWith("bytes=") || bounds.size() != 2)
         return "HTTP/1.1 200 OK\r\n" + head + "Content-Length: " + QByteArray::number(m_file.size()) + "\r\n\r\n"
                + m_file;
-    const qint64 first = bounds.at(0).toLongLong();
-    const qint64 last = qMin<qint64>(bounds.at(1).toLongLong(), m_file.size() - 1);
-    const QByteArray body = m_file.mid(int(first), int(last - first + 1));
+    qint64 first = bounds.at(0).toLongLong();
+    qint64 last = qMin<qint64>(bounds.at(1).toLongLong(), m_file.size() - 1);
+    qint64 total = m_file.size();
+    if (m_fileMode == MisplacedParts) {
+        // A consistent answer for a range one byte away from the one asked for.
+        const qint64 shift = first > 0 ? -1 : 1;
+        first += shift;
+        last = qMin<qint64>(last + shift, m_file.size() - 1);
+    }
+    QByteArray body = m_file.mid(int(first), int(last - first + 1));
+    if (m_fileMode == ShortParts)
+        body.chop(1);
+    else if (m_fileMode == LongParts)
+        body += 'x';
+    else if (m_fileMode == OtherTotal)
+        total += 1;
     return "HTTP/1.1 206 Partial Content\r\n" + head + "Content-Range: bytes " + QByteArray::number(first) + '-'
-           + QByteArray::number(last) + '/' + QByteArray::number(m_file.size())
+           + QByteArray::number(last) + '/' + QByteArray::number(total)
            + "\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body;
 }

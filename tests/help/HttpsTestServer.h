@@ -41,7 +41,7 @@ class HttpsTestServer : public QTcpServer
 public:
     struct Response
     {
-        int status = 200;
+        int status = 200; // 0: read the request and never answer
         QByteArray body;
         QByteArray extraHeaders; // complete lines, each ending in "\r\n"
     };
@@ -50,8 +50,25 @@ public:
     void setResponses(const QList<Response> &responses) { m_responses = responses; }
 
     // Serves one file instead of the scripted responses: HEAD gives its length,
-    // GET its bytes, honouring "Range" unless told otherwise.
-    enum FileMode { Ranges, IgnoreRanges, NoLength, FailGet };
+    // GET its bytes, honouring "Range" unless told otherwise. The misbehaving
+    // modes answer a range with a 206 whose body is one byte short or one byte
+    // long; send the range one byte away from the one asked for; name another
+    // total than HEAD gave; redirect the HEAD; give a length too large
+    // to hold; or never answer the HEAD or the GET.
+    enum FileMode {
+        Ranges,
+        IgnoreRanges,
+        NoLength,
+        FailGet,
+        ShortParts,
+        LongParts,
+        MisplacedParts,
+        OtherTotal,
+        RedirectHead,
+        HugeLength,
+        SilentHead,
+        SilentGet,
+    };
     void setFile(const QByteArray &content, FileMode mode)
     {
         m_file = content;

@@ -2,10 +2,15 @@
 #include "DownloadControl.h"
 #include "HttpGet.h"
 #include "HttpsTestServer.h"
+#include "TimeScale.h"
 #include "libAutoUpdate.h"
 
 #include <QSignalSpy>
 #include <QtTest>
+
+// Time limits short enough for a silent server to fail a test row in a second or
+// two, long enough for a busy machine to finish a TLS handshake in time.
+const double kShortLimits = 0.02;
 
 // The segmented download against a local HTTPS server serving one file.
 class TestDownload : public QObject
@@ -24,6 +29,9 @@ private slots:
     void brokenParts();
     void outputName_data();
     void outputName();
+    void busyControllerRefusesASecondFile();
+    void getProbeShowsTheStartOfTheBody_data();
+    void getProbeShowsTheStartOfTheBody();
     void clientRelaysAndResets();
 
 private:
@@ -62,11 +70,15 @@ void TestDownload::init()
 {
     m_out.reset(new QTemporaryDir);
     QVERIFY(m_out->isValid());
+    // Real time limits unless a row asks for short ones: a loaded machine must not
+    // turn a slow handshake into a failed download.
+    TimeScale::setFactor(1.0);
 }
 
 void TestDownload::cleanupTestCase()
 {
     HttpGet::setExtraCaCertificates({});
+    TimeScale::setFactor(0);
 }
 
 void TestDownload::ranges_data()
@@ -116,6 +128,11 @@ void TestDownload::refusals_data()
     QTest::newRow("no parts") << 0 << int(HttpsTestServer::Ranges) << -1;
     QTest::newRow("negative parts") << -2 << int(HttpsTestServer::Ranges) << -1;
     QTest::newRow("no length") << 1 << int(HttpsTestServer::NoLength) << -2;
+    QTest::newRow("a redirect is no size") << 1 << int(HttpsTestServer::RedirectHead) << -2;
+    QTest::newRow("a length too large to hold") << 1 << int(HttpsTestServer::HugeLength) << -2;
+    // 1000 bytes in 3000000 parts: the ranges could not be counted.
+    QTest::newRow("size times parts past 32 bits") << 3000000 << int(HttpsTestServer::Ranges) << -2;
+    QTest::newRow("no answer in time") << 1 << int(HttpsTestServer::SilentHead) << -2;
 }
 
 void TestDownload::refusals()
@@ -123,10 +140,15 @@ void TestDownload::refusals()
     QFETCH(int, parts);
     QFETCH(int, mode);
     QFETCH(int, result);
-    m_server.setFile(content(100), HttpsTestServer::FileMode(mode));
+    m_server.setFile(content(1000), HttpsTestServer::FileMode(mode));
+    if (mode == HttpsTestServer::SilentHead)
+        TimeScale::setFactor(kShortLimits);
     const int before = m_server.methods().size();
     DownloadControl control;
+    QElapsedTimer clock;
+    clock.start();
     QCOMPARE(control.StartFileDownload(url(QStringLiteral("/x.bin")), parts, m_out->path()), result);
+    QVERIFY(clock.elapsed() < 20000); // the probe's time limit holds
     // No part starts, and the folder stays untouched.
     QCoreApplication::processEvents();
     QVERIFY(!m_server.methods().mid(before).contains(QStringLiteral("GET")));
@@ -137,32 +159,38 @@ void TestDownload::brokenParts_data()
 {
     QTest::addColumn<int>("mode");
     QTest::addColumn<int>("parts");
-    QTest::addColumn<bool>("complete");
-    QTest::newRow("server refuses the file") << int(HttpsTestServer::FailGet) << 2 << false;
-    // A whole-file answer fits the first part only; the second must not write it at its offset.
-    QTest::newRow("server ignores ranges") << int(HttpsTestServer::IgnoreRanges) << 2 << true;
-    QTest::newRow("server ignores ranges, one part") << int(HttpsTestServer::IgnoreRanges) << 1 << true;
+    for (int parts : {1, 2}) {
+        QTest::addRow("server refuses the file, %d part(s)", parts) << int(HttpsTestServer::FailGet) << parts;
+        // A whole-file 200 is not the range asked for, not even for the first part.
+        QTest::addRow("server ignores ranges, %d part(s)", parts) << int(HttpsTestServer::IgnoreRanges) << parts;
+        QTest::addRow("short parts, %d part(s)", parts) << int(HttpsTestServer::ShortParts) << parts;
+        QTest::addRow("long parts, %d part(s)", parts) << int(HttpsTestServer::LongParts) << parts;
+        QTest::addRow("misplaced parts, %d part(s)", parts) << int(HttpsTestServer::MisplacedParts) << parts;
+        QTest::addRow("another total, %d part(s)", parts) << int(HttpsTestServer::OtherTotal) << parts;
+        QTest::addRow("no answer in time, %d part(s)", parts) << int(HttpsTestServer::SilentGet) << parts;
+    }
 }
 
 void TestDownload::brokenParts()
 {
     QFETCH(int, mode);
     QFETCH(int, parts);
-    QFETCH(bool, complete);
     const QByteArray file = content(1000);
     m_server.setFile(file, HttpsTestServer::FileMode(mode));
+    if (mode == HttpsTestServer::SilentGet)
+        TimeScale::setFactor(kShortLimits);
     DownloadControl control;
     QSignalSpy finished(&control, &DownloadControl::FileDownloadFinished);
     QSignalSpy failed(&control, &DownloadControl::signalDownloadFailed);
     QCOMPARE(control.StartFileDownload(url(QStringLiteral("/f.bin")), parts, m_out->path()), 0);
-    QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 20000);
-    const QByteArray written = readAll(control.GetFilePath());
-    if (complete)
-        QCOMPARE(written, file); // never shifted or doubled
-    else
-        QVERIFY(written != file);
-    // Every part but a whole-file first part is a failure, and it is said so.
-    QCOMPARE(failed.size(), parts == 1 && complete ? 0 : 1);
+    QTRY_COMPARE_WITH_TIMEOUT(failed.size(), 1, 20000);
+    // One outcome only, and nothing half-written is left to be taken for the file.
+    QCoreApplication::processEvents();
+    QCOMPARE(finished.size(), 0);
+    QCOMPARE(failed.size(), 1);
+    QVERIFY(!failed.first().first().toString().isEmpty());
+    QVERIFY(!QFile::exists(control.GetFilePath()));
+    QVERIFY(QDir(m_out->path()).entryList(QDir::Files).isEmpty());
 }
 
 void TestDownload::outputName_data()
@@ -196,6 +224,51 @@ void TestDownload::outputName()
     QCOMPARE(QDir(m_out->path()).entryList(QDir::Files), QStringList{name});
 }
 
+void TestDownload::busyControllerRefusesASecondFile()
+{
+    m_server.setFile(content(100), HttpsTestServer::SilentGet);
+    TimeScale::setFactor(kShortLimits);
+    DownloadControl control;
+    QSignalSpy failed(&control, &DownloadControl::signalDownloadFailed);
+    QCOMPARE(control.StartFileDownload(url(QStringLiteral("/first.bin")), 1, m_out->path()), 0);
+    // Its part still writes into the output file: a second file must wait.
+    QCOMPARE(control.StartFileDownload(url(QStringLiteral("/second.bin")), 1, m_out->path()), -4);
+    QCOMPARE(control.GetFilePath(), m_out->path() + QStringLiteral("/first.bin"));
+    QTRY_COMPARE_WITH_TIMEOUT(failed.size(), 1, 20000);
+    m_server.setFile(content(100), HttpsTestServer::Ranges);
+    QSignalSpy finished(&control, &DownloadControl::FileDownloadFinished);
+    TimeScale::setFactor(1.0);
+    QCOMPARE(control.StartFileDownload(url(QStringLiteral("/second.bin")), 1, m_out->path()), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 20000);
+}
+
+void TestDownload::getProbeShowsTheStartOfTheBody_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("answer") << int(HttpsTestServer::IgnoreRanges) << true;
+    QTest::newRow("no answer in time") << int(HttpsTestServer::SilentGet) << false;
+}
+
+void TestDownload::getProbeShowsTheStartOfTheBody()
+{
+    QFETCH(int, mode);
+    QFETCH(bool, shown);
+    const QByteArray file = content(100000);
+    m_server.setFile(file, HttpsTestServer::FileMode(mode));
+    if (!shown)
+        TimeScale::setFactor(kShortLimits);
+    const int before = m_server.methods().size();
+    // Only the start of a large body is kept and shown.
+    if (shown)
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("^Get file size reply------------: \"")
+                                                            + QString::fromLatin1(file.left(4096)) + "\"$"));
+    DownloadControl control;
+    control.GetFileSizeByGet(QUrl(url(QStringLiteral("/probe.bin"))));
+    QCOMPARE(m_server.methods().mid(before), QStringList{QStringLiteral("GET")});
+    QVERIFY(QDir(m_out->path()).entryList(QDir::Files).isEmpty());
+}
+
 void TestDownload::clientRelaysAndResets()
 {
     const QByteArray file = content(5000);
@@ -213,10 +286,13 @@ void TestDownload::clientRelaysAndResets()
     QCOMPARE(client.Download(url(QStringLiteral("/u/again.bin")), m_out->path()), 0);
     QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 2, 20000);
 
+    // A failed download is an error, never a finished one.
     m_server.setFile(file, HttpsTestServer::FailGet);
     QCOMPARE(client.Download(url(QStringLiteral("/u/broken.bin")), m_out->path()), 0);
-    QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 3, 20000);
-    QCOMPARE(errors.size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(errors.size(), 1, 20000);
+    QCoreApplication::processEvents();
+    QCOMPARE(finished.size(), 2);
+    QVERIFY(!QFile::exists(m_out->path() + QStringLiteral("/broken.bin")));
 }
 
 QTEST_MAIN(TestDownload)

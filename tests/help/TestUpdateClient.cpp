@@ -2,6 +2,7 @@
 #include "HttpGet.h"
 #include "HttpsTestServer.h"
 #include "SiblingProgram.h"
+#include "TimeScale.h"
 #include "UpdateDecision.h"
 #include "libAutoUpdate.h"
 
@@ -30,6 +31,7 @@ private slots:
     void versionComparison();
     void failuresAreRepeatedThenReported_data();
     void failuresAreRepeatedThenReported();
+    void bodyKeepsEveryByte();
     void successResetsRepeatCount();
     void untrustedCertificateFails();
     void serverHostIsASetting();
@@ -67,10 +69,13 @@ void TestUpdateClient::init()
     writeHost(m_server.hostAndPort());
     QFile::remove(m_appDir.filePath(QStringLiteral("updater.ran")));
     m_server.setResponses({});
+    // The real time limit unless a row asks for a short one.
+    TimeScale::setFactor(1.0);
 }
 
 void TestUpdateClient::cleanupTestCase()
 {
+    TimeScale::setFactor(0);
     HttpGet::setExtraCaCertificates({});
     AppStyle::setApplicationFolder(QString());
 }
@@ -203,6 +208,7 @@ void TestUpdateClient::updaterDecision_data()
     QTest::newRow("html") << "1.0" << 200 << QByteArray("<html><body>9.0</body></html>") << QByteArray() << false;
     QTest::newRow("text after version") << "1.0" << 200 << QByteArray("9.0 beta") << QByteArray() << false;
     QTest::newRow("empty") << "1.0" << 200 << QByteArray() << QByteArray() << false;
+    QTest::newRow("NUL inside") << "1.0" << 200 << QByteArray("2.0\0evil", 8) << QByteArray() << false;
     QTest::newRow("redirect") << "1.0" << 302 << QByteArray("9.0") << QByteArray("Location: https://localhost/evil\r\n")
                               << false;
     QTest::newRow("not found page") << "1.0" << 404 << QByteArray("9.0") << QByteArray() << false;
@@ -265,12 +271,15 @@ void TestUpdateClient::failuresAreRepeatedThenReported_data()
     QTest::addColumn<int>("status");
     QTest::newRow("server error") << 500;
     QTest::newRow("redirect") << 301;
+    QTest::newRow("no answer in time") << 0;
 }
 
 void TestUpdateClient::failuresAreRepeatedThenReported()
 {
     QFETCH(int, status);
     m_server.setResponses({{status, "9.0", "Location: https://localhost/x\r\n"}});
+    if (status == 0)
+        TimeScale::setFactor(0.01);
     libAutoUpdate client;
     QSignalSpy info(&client, &libAutoUpdate::signalGetInfo);
     QSignalSpy failed(&client, &libAutoUpdate::singalHttpReturnError);
@@ -280,10 +289,23 @@ void TestUpdateClient::failuresAreRepeatedThenReported()
     QCOMPARE(m_server.targets().size() - before, 4);
     QVERIFY(failed.at(0).at(0).toString().startsWith(QStringLiteral("network error: ")));
     QVERIFY(failed.at(0).at(0).toString().endsWith(QStringLiteral(",please check it!")));
+    if (status == 0)
+        QVERIFY(failed.at(0).at(0).toString().contains(QStringLiteral("no answer in time")));
     QVERIFY(info.isEmpty());
     // Nothing more goes out after the report.
     QTest::qWait(50);
     QCOMPARE(m_server.targets().size() - before, 4);
+}
+
+void TestUpdateClient::bodyKeepsEveryByte()
+{
+    const QByteArray reply("2.0\0evil", 8);
+    m_server.setResponses({{200, reply, {}}});
+    QList<QList<QVariant>> info;
+    QVERIFY(!runCheck(QStringLiteral("1.0"), &info));
+    QCOMPARE(info.size(), 1);
+    // The owner sees what the server sent, not a version cut out of it.
+    QCOMPARE(info.at(0).at(1).toString(), QStringLiteral("2.0") + QChar(0) + QStringLiteral("evil"));
 }
 
 void TestUpdateClient::successResetsRepeatCount()
