@@ -46,8 +46,11 @@ signals:
     // The type number the reply answers (0 "ver", 1 "info", 2 "link", 3 "exinfo";
     // 100 then -1 for an address whose type is unknown) and the body unchanged.
     void signalGetInfo(int type, QString body);
+    // A request that finally failed, or a download that failed (its partial file
+    // is gone).
     void singalHttpReturnError(QString text);
     void signalDownloadProgress(int percent);
+    // The whole file is in place; never sent for a failed download.
     void signalDownloadFinished();
 
 private slots:
