@@ -6,14 +6,19 @@ ZuStyleCheckBoxDH::ZuStyleCheckBoxDH(QWidget *parent)
     : ZuStyleCheckBox(parent)
 { }
 
+QStringList ZuStyleCheckBoxDH::stateImagePaths(const QString &skin)
+{
+    QStringList paths;
+    for (int n : {1, 3, 5, 4, 6, 2})
+        paths.append(skin + QStringLiteral("checkState%1.png").arg(n));
+    return paths;
+}
+
 void ZuStyleCheckBoxDH::paintEvent(QPaintEvent *)
 {
     if (m_imagesLoaded)
         return;
-    const QString skin = AppStyle::instance().skinPath();
-    // Checked is checkState5 normally and checkState2 under the pointer, as in the tree.
-    setStateImages(skin + QStringLiteral("checkState1.png"), skin + QStringLiteral("checkState3.png"),
-                   skin + QStringLiteral("checkState5.png"), skin + QStringLiteral("checkState4.png"),
-                   skin + QStringLiteral("checkState6.png"), skin + QStringLiteral("checkState2.png"));
+    const QStringList paths = stateImagePaths(AppStyle::instance().skinPath());
+    setStateImages(paths.at(0), paths.at(1), paths.at(2), paths.at(3), paths.at(4), paths.at(5));
     m_imagesLoaded = true;
 }

@@ -1,6 +1,8 @@
 #include "ZuStyleTableWidget.h"
 
 #include "NoFocusDelegate.h"
+#include "ZuCheckStateDelegate.h"
+#include "ZuHeaderCheckBox.h"
 #include "ZuScrollBarStyle.h"
 
 #include <QHeaderView>
@@ -26,4 +28,14 @@ ZuStyleTableWidget::ZuStyleTableWidget(QWidget *parent)
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSelectionBehavior(QAbstractItemView::SelectRows);
+}
+
+ZuCheckStateDelegate *ZuStyleTableWidget::useCheckColumn(int column, bool headerBox)
+{
+    if (m_checkDelegate)
+        return m_checkDelegate;
+    m_checkDelegate = new ZuCheckStateDelegate(this, column);
+    if (headerBox)
+        m_headerCheckBox = new ZuHeaderCheckBox(m_checkDelegate);
+    return m_checkDelegate;
 }

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <QPointer>
 #include <QTableWidget>
+
+class ZuCheckStateDelegate;
+class ZuHeaderCheckBox;
 
 // The record table: blue header at least 40 px high, slim scroll bars, white
 // rows without focus frame, no editing, one whole row selected at a time.
@@ -11,4 +15,16 @@ class ZuStyleTableWidget : public QTableWidget
     Q_OBJECT
 public:
     explicit ZuStyleTableWidget(QWidget *parent = nullptr);
+
+    // Shows column's check state (the items' Qt::CheckStateRole, e.g.
+    // QTableWidgetItem::setCheckState) as painted skin boxes, with a select-all
+    // box over the column's header section (with headerBox). Once per table;
+    // a second call returns the first delegate. The table owns both.
+    ZuCheckStateDelegate *useCheckColumn(int column = 0, bool headerBox = true);
+    ZuCheckStateDelegate *checkDelegate() const { return m_checkDelegate; }
+    ZuHeaderCheckBox *headerCheckBox() const { return m_headerCheckBox; }
+
+private:
+    QPointer<ZuCheckStateDelegate> m_checkDelegate;
+    QPointer<ZuHeaderCheckBox> m_headerCheckBox;
 };

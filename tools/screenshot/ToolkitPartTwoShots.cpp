@@ -6,6 +6,8 @@
 #include "AppStyle.h"
 #include "CStrangeCheckbox.h"
 #include "DeviceInfoWidget.h"
+#include "ZuCheckStateDelegate.h"
+#include "ZuHeaderCheckBox.h"
 #include "GlobalData.h"
 #include "ScanProcessWidget.h"
 #include "ZuFillDataProgressBar.h"
@@ -25,6 +27,7 @@
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QVBoxLayout>
 
 #include <memory>
@@ -242,4 +245,39 @@ VESTO_SCREENSHOT(widgets_item_views)
     }
     grid->addWidget(thumbs, 2, 0, 1, 2);
     return shoot(&panel);
+}
+
+// The painted check column: mixed rows (header box partly checked) and every
+// row checked with the pointer over one box (header box checked).
+VESTO_SCREENSHOT(widgets_check_state_delegate)
+{
+    QVector<QImage> images;
+    for (int variant = 0; variant < 2; ++variant) {
+        ZuStyleTableWidget table;
+        table.setColumnCount(3);
+        table.setHorizontalHeaderLabels({QString(), QStringLiteral("Name"), QStringLiteral("Size")});
+        table.setRowCount(12);
+        for (int r = 0; r < 12; ++r) {
+            auto *check = new QTableWidgetItem;
+            check->setCheckState(Qt::CheckState(variant == 0 ? r % 3 : 2));
+            table.setItem(r, 0, check);
+            table.setItem(r, 1, new QTableWidgetItem(QStringLiteral("IMG_%1.JPG").arg(1000 + r)));
+            table.setItem(r, 2, new QTableWidgetItem(QStringLiteral("%1.00MB").arg(r + 1)));
+        }
+        table.useCheckColumn(0);
+        table.setColumnWidth(0, 40);
+        table.selectRow(1);
+        table.resize(360, 300);
+        table.show();
+        QApplication::processEvents();
+        table.headerCheckBox()->refresh();
+        if (variant == 1) {
+            const QPoint pos = ZuCheckStateDelegate::boxRect(table.visualItemRect(table.item(2, 0))).center();
+            QMouseEvent move(QEvent::MouseMove, pos, table.viewport()->mapToGlobal(pos), Qt::NoButton, Qt::NoButton,
+                             Qt::NoModifier);
+            QApplication::sendEvent(table.viewport(), &move);
+        }
+        images.append(shoot(&table));
+    }
+    return sideBySide(images);
 }

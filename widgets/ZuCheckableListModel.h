@@ -1,0 +1,76 @@
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QVector>
+
+#include <functional>
+#include <type_traits>
+
+// A table model over a list that someone else owns (a store's record list),
+// read lazily row by row, whose check column reads and writes the check state
+// in the records themselves through two callbacks: no copy of the list or of
+// the states. Show it in a QTableView with a ZuCheckStateDelegate on the check
+// column. When the list changes size or order, call reload().
+//
+// GUI thread only; the list must outlive the model or be detached by the owner
+// (reload with an empty row count) before it goes.
+class ZuCheckableListModel : public QAbstractTableModel
+{
+    Q_OBJECT
+public:
+    using RowCount = std::function<int()>;
+    using CheckGetter = std::function<int(int row)>;             // 0, 1 or 2
+    using CheckSetter = std::function<void(int row, int state)>; // stores the state in the record
+    using CellData = std::function<QVariant(int row)>;
+
+    ZuCheckableListModel(RowCount rows, CheckGetter get, CheckSetter set, QObject *parent = nullptr);
+
+    // A model over list (anything with size() and operator[], e.g. QList or
+    // QVector of records). get(const Record &) returns the state as int (0, 1,
+    // 2) or as bool (true is 2); set(Record &, int state) stores it.
+    template<typename List, typename Get, typename Set>
+    static ZuCheckableListModel *overList(List &list, Get get, Set set, QObject *parent = nullptr)
+    {
+        return new ZuCheckableListModel([&list] { return int(list.size()); },
+                                        [&list, get](int row) {
+                                            const auto value = get(list[row]);
+                                            if constexpr (std::is_same<std::decay_t<decltype(value)>, bool>::value)
+                                                return value ? 2 : 0;
+                                            else
+                                                return int(value);
+                                        },
+                                        [&list, set](int row, int state) { set(list[row], state); }, parent);
+    }
+
+    // Appends a column showing text(row) under title; returns its number.
+    int addColumn(const QString &title, CellData text);
+    // The column whose cells carry the check state; 0 unless set.
+    void setCheckColumn(int column) { m_checkColumn = column; }
+    int checkColumn() const { return m_checkColumn; }
+
+    // The list changed (rows added, removed, reordered): the views read it again.
+    void reload();
+    // Writes state into every record (those for which include(row) is true when
+    // given) and reports one change covering the whole check column.
+    void setAllCheckStates(int state, const std::function<bool(int row)> &include = {});
+
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex &parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
+    Qt::ItemFlags flags(const QModelIndex &index) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+
+private:
+    struct Column
+    {
+        QString title;
+        CellData text;
+    };
+
+    RowCount m_rows;
+    CheckGetter m_get;
+    CheckSetter m_set;
+    QVector<Column> m_columns;
+    int m_checkColumn = 0;
+};
