@@ -17,7 +17,8 @@ class ZuCheckStateDelegate;
 //
 // It follows the model's changes on its own, one recount per turn of the event
 // loop however many rows changed. Hiding or showing rows sends no model signal:
-// call refresh() after filtering. A child of the header's viewport (the header
+// call refresh() after filtering. Give the view its model before making the
+// box: it listens to that model. A child of the header's viewport (the header
 // owns it). GUI thread only.
 class ZuHeaderCheckBox : public ZuStyleCheckBoxDH
 {

@@ -39,3 +39,13 @@ ZuCheckStateDelegate *ZuStyleTableWidget::useCheckColumn(int column, bool header
         m_headerCheckBox = new ZuHeaderCheckBox(m_checkDelegate);
     return m_checkDelegate;
 }
+
+ZuCheckStateDelegate *ZuStyleTableWidget::checkDelegate() const
+{
+    return m_checkDelegate;
+}
+
+ZuHeaderCheckBox *ZuStyleTableWidget::headerCheckBox() const
+{
+    return m_headerCheckBox;
+}

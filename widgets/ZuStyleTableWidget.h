@@ -21,8 +21,8 @@ public:
     // box over the column's header section (with headerBox). Once per table;
     // a second call returns the first delegate. The table owns both.
     ZuCheckStateDelegate *useCheckColumn(int column = 0, bool headerBox = true);
-    ZuCheckStateDelegate *checkDelegate() const { return m_checkDelegate; }
-    ZuHeaderCheckBox *headerCheckBox() const { return m_headerCheckBox; }
+    ZuCheckStateDelegate *checkDelegate() const;
+    ZuHeaderCheckBox *headerCheckBox() const;
 
 private:
     QPointer<ZuCheckStateDelegate> m_checkDelegate;

@@ -170,6 +170,15 @@ void benchTable(int rows)
     report("table clear", rows, timer.elapsed());
 }
 
+// What one user click on a row costs the header box: a recount of every row.
+void headerRecount(ZuHeaderCheckBox *header, int rows)
+{
+    QElapsedTimer timer;
+    timer.start();
+    header->refresh();
+    report("header box recount", rows, timer.elapsed());
+}
+
 // The check state on the item; checkDelegate: painted by ZuCheckStateDelegate
 // on a ZuStyleTableWidget, else a plain QTableWidget with Qt's own indicator.
 void benchItemTable(int rows, bool checkDelegate)
@@ -201,6 +210,9 @@ void benchItemTable(int rows, bool checkDelegate)
     report("table first paint", rows, timer.elapsed());
 
     scrollSteps(table.get(), rows);
+
+    if (boxes)
+        headerRecount(static_cast<ZuStyleTableWidget *>(table.get())->headerCheckBox(), rows);
 
     timer.restart();
     if (boxes) {
@@ -249,7 +261,7 @@ void benchModelTable(int rows)
                      [&records](int row) { return QStringLiteral("%1.00KB").arg(records.at(row).size / 1024); });
     table.setModel(model);
     auto *boxes = new ZuCheckStateDelegate(&table, 0);
-    new ZuHeaderCheckBox(boxes);
+    auto *header = new ZuHeaderCheckBox(boxes);
     report("table fill", rows, timer.elapsed());
 
     timer.restart();
@@ -258,6 +270,7 @@ void benchModelTable(int rows)
     report("table first paint", rows, timer.elapsed());
 
     scrollSteps(&table, rows);
+    headerRecount(header, rows);
 
     timer.restart();
     boxes->setAllCheckStates(0);
