@@ -37,6 +37,7 @@
 #include <QTableView>
 #include <QTextStream>
 
+#include <functional>
 #include <malloc.h>
 #include <memory>
 
@@ -112,15 +113,36 @@ void paintNow(QWidget *widget)
     QApplication::processEvents();
 }
 
-void scrollSteps(QAbstractScrollArea *view, int rows)
+// The steps every table form takes after its fill: first paint, 20 scroll
+// steps, a recount of the header box (what one user click on a row costs it;
+// forms with one), unchecking every row, and the peak memory so far.
+void afterFill(QAbstractScrollArea *view, int rows, ZuHeaderCheckBox *header, const PeakMemory &memory,
+               const std::function<void()> &uncheckAll)
 {
     QElapsedTimer timer;
     timer.start();
+    view->show();
+    paintNow(view);
+    report("table first paint", rows, timer.elapsed());
+
+    timer.restart();
     for (int step = 1; step <= 20; ++step) {
         view->verticalScrollBar()->setValue(view->verticalScrollBar()->maximum() * step / 20);
         paintNow(view);
     }
     report("table 20 scroll steps", rows, timer.elapsed());
+
+    if (header) {
+        timer.restart();
+        header->refresh();
+        report("header box recount", rows, timer.elapsed());
+    }
+
+    timer.restart();
+    uncheckAll();
+    paintNow(view);
+    report("table uncheck all", rows, timer.elapsed());
+    memory.report("table peak memory", rows);
 }
 
 void benchTable(int rows)
@@ -151,32 +173,14 @@ void benchTable(int rows)
     table.setItemDelegate(line.get());
     report("table fill", rows, timer.elapsed());
 
-    timer.restart();
-    table.show();
-    paintNow(&table);
-    report("table first paint", rows, timer.elapsed());
-
-    scrollSteps(&table, rows);
-
-    timer.restart();
-    for (ZuStyleTabelWidgetCheckBox *box : qAsConst(boxes))
-        box->setCheckState(0);
-    paintNow(&table);
-    report("table uncheck all", rows, timer.elapsed());
-    memory.report("table peak memory", rows);
+    afterFill(&table, rows, nullptr, memory, [&boxes] {
+        for (ZuStyleTabelWidgetCheckBox *box : qAsConst(boxes))
+            box->setCheckState(0);
+    });
 
     timer.restart();
     table.setRowCount(0);
     report("table clear", rows, timer.elapsed());
-}
-
-// What one user click on a row costs the header box: a recount of every row.
-void headerRecount(ZuHeaderCheckBox *header, int rows)
-{
-    QElapsedTimer timer;
-    timer.start();
-    header->refresh();
-    report("header box recount", rows, timer.elapsed());
 }
 
 // The check state on the item; checkDelegate: painted by ZuCheckStateDelegate
@@ -204,26 +208,15 @@ void benchItemTable(int rows, bool checkDelegate)
     }
     report("table fill", rows, timer.elapsed());
 
-    timer.restart();
-    table->show();
-    paintNow(table.get());
-    report("table first paint", rows, timer.elapsed());
-
-    scrollSteps(table.get(), rows);
-
-    if (boxes)
-        headerRecount(static_cast<ZuStyleTableWidget *>(table.get())->headerCheckBox(), rows);
-
-    timer.restart();
-    if (boxes) {
-        boxes->setAllCheckStates(0);
-    } else {
-        for (int r = 0; r < rows; ++r)
-            table->item(r, 0)->setCheckState(Qt::Unchecked);
-    }
-    paintNow(table.get());
-    report("table uncheck all", rows, timer.elapsed());
-    memory.report("table peak memory", rows);
+    ZuHeaderCheckBox *header = boxes ? static_cast<ZuStyleTableWidget *>(table.get())->headerCheckBox() : nullptr;
+    afterFill(table.get(), rows, header, memory, [&] {
+        if (boxes) {
+            boxes->setAllCheckStates(0);
+        } else {
+            for (int r = 0; r < rows; ++r)
+                table->item(r, 0)->setCheckState(Qt::Unchecked);
+        }
+    });
 
     timer.restart();
     table->setRowCount(0);
@@ -264,19 +257,7 @@ void benchModelTable(int rows)
     auto *header = new ZuHeaderCheckBox(boxes);
     report("table fill", rows, timer.elapsed());
 
-    timer.restart();
-    table.show();
-    paintNow(&table);
-    report("table first paint", rows, timer.elapsed());
-
-    scrollSteps(&table, rows);
-    headerRecount(header, rows);
-
-    timer.restart();
-    boxes->setAllCheckStates(0);
-    paintNow(&table);
-    report("table uncheck all", rows, timer.elapsed());
-    memory.report("table peak memory", rows);
+    afterFill(&table, rows, header, memory, [boxes] { boxes->setAllCheckStates(0); });
 
     timer.restart();
     records.clear();
