@@ -32,7 +32,14 @@ void ZuCheckableListModel::setAllCheckStates(int state, const std::function<bool
         if (!include || include(row))
             m_set(row, state);
     }
-    emit dataChanged(index(0, m_checkColumn), index(rows - 1, m_checkColumn), {Qt::CheckStateRole});
+    checkStatesEdited();
+}
+
+void ZuCheckableListModel::checkStatesEdited()
+{
+    const int rows = rowCount();
+    if (rows > 0)
+        emit dataChanged(index(0, m_checkColumn), index(rows - 1, m_checkColumn), {Qt::CheckStateRole});
 }
 
 int ZuCheckableListModel::rowCount(const QModelIndex &parent) const

@@ -50,6 +50,9 @@ public:
 
     // The list changed (rows added, removed, reordered): the views read it again.
     void reload();
+    // The owner wrote check states into the records itself: one change for
+    // the whole check column, so the boxes and the header box follow.
+    void checkStatesEdited();
     // Writes state into every record (those for which include(row) is true when
     // given) and reports one change covering the whole check column.
     void setAllCheckStates(int state, const std::function<bool(int row)> &include = {});

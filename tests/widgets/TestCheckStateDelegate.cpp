@@ -466,6 +466,15 @@ void TestCheckStateDelegate::listModelReadsTheRecords()
     QVERIFY(!model->setData(model->index(0, 0), 5, Qt::CheckStateRole));
     QVERIFY(!model->setData(model->index(0, 0), QStringLiteral("x"), Qt::EditRole));
 
+    // States written straight into the records: one change for the column.
+    QSignalSpy changes(model.get(), &QAbstractItemModel::dataChanged);
+    records[0].picked = false;
+    records[1].picked = false;
+    model->checkStatesEdited();
+    QCOMPARE(changes.count(), 1);
+    QCOMPARE(changes.at(0).at(1).toModelIndex().row(), 1);
+    QCOMPARE(model->index(1, 0).data(Qt::CheckStateRole).toInt(), 0);
+
     // The list grew: a reload shows the new rows, read from the records.
     QSignalSpy reset(model.get(), &QAbstractItemModel::modelReset);
     records.append({QStringLiteral("c"), true, 2});
