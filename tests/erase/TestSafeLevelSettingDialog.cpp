@@ -1,7 +1,7 @@
 // The security level dialog: pre-checked option from the "Level" file, OK, Cancel, a file
 // that cannot be written, and the height by language.
 #include "AppStyle.h"
-#include "ProgramStart.h"
+#include "ShellServices.h"
 #include "SafeLevelSettingDialog.h"
 #include "SecurityLevel.h"
 
