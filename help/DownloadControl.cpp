@@ -3,6 +3,7 @@
 #include "Download.h"
 #include "HttpGet.h"
 #include "Log.h"
+#include "TimeScale.h"
 
 #include <QEventLoop>
 #include <QNetworkAccessManager>
@@ -39,7 +40,7 @@ qint64 DownloadControl::GetFileSize(QUrl url)
     QNetworkAccessManager manager;
     QNetworkRequest request(url);
     request.setSslConfiguration(HttpGet::sslConfiguration());
-    request.setTransferTimeout(kProbeTimeoutMs);
+    request.setTransferTimeout(TimeScale::scaled(kProbeTimeoutMs));
     QNetworkReply *reply = manager.head(request);
     QEventLoop loop;
     connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
