@@ -5,6 +5,8 @@
 #include "Log.h"
 #include "TimeScale.h"
 
+#include <algorithm>
+
 #include <QEventLoop>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -15,6 +17,7 @@ namespace {
 const int kProgressIntervalMs = 500;
 // The size probe must not hold the program in its local loop forever.
 const int kProbeTimeoutMs = 30000;
+const int kProbeTimeoutFloorMs = 2000;
 
 // The last path component, never anything that leaves the folder.
 QString outputFileName(const QUrl &url)
@@ -40,7 +43,8 @@ qint64 DownloadControl::GetFileSize(QUrl url)
     QNetworkAccessManager manager;
     QNetworkRequest request(url);
     request.setSslConfiguration(HttpGet::sslConfiguration());
-    request.setTransferTimeout(TimeScale::scaled(kProbeTimeoutMs));
+    // Scaled like every long wait, but never so short that a loaded machine trips it.
+    request.setTransferTimeout(std::max(TimeScale::scaled(kProbeTimeoutMs), kProbeTimeoutFloorMs));
     QNetworkReply *reply = manager.head(request);
     QEventLoop loop;
     connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
