@@ -1,8 +1,9 @@
 #pragma once
 
-#include <QColor>
-#include <QFont>
 #include <QString>
+
+class QColor;
+class QFont;
 
 // The process-wide style record: font family and the folders every image and
 // file is taken from. Filled once by initAppStyle() on the GUI thread before
@@ -10,6 +11,7 @@
 class AppStyle
 {
 public:
+    // Fonts and colours need Qt Gui: they are defined in the coregui library.
     QFont fontForStyle(int styleId) const;
     QColor colorForIndex(int colorId) const;
 
@@ -45,5 +47,6 @@ private:
 // Fills the instance from the application folder: "Segoe UI", skin/, backup/, temp/.
 void initAppStyle();
 
-// "Segoe UI" and "Tahoma" are not installed here: map them to the installed fonts.
+// "Segoe UI" and "Tahoma" are not installed here: map them to the installed fonts
+// (coregui).
 void installFontSubstitutions();

@@ -9,9 +9,14 @@ namespace {
 
 double environmentFactor()
 {
+#ifdef VESTO_TEST_HOOKS
     bool ok = false;
     const double f = qEnvironmentVariable("VESTO_TIME_SCALE").toDouble(&ok);
     return (ok && std::isfinite(f) && f > 0) ? f : 1.0;
+#else
+    // A release build reads no test variable: real time unless a test sets the factor.
+    return 1.0;
+#endif
 }
 
 std::atomic<double> &overrideFactor()

@@ -2,7 +2,8 @@
 
 // Long waits of the program (device restart, minute ticks, lock re-check, page
 // returns) read their interval here, so tests can run them in milliseconds.
-// The scale comes from VESTO_TIME_SCALE (default 1) unless a test sets it.
+// The scale comes from VESTO_TIME_SCALE (default 1; read only when the build has the
+// test hooks, -DVESTO_TEST_HOOKS=ON) unless a test sets it.
 namespace TimeScale {
 double factor();
 void setFactor(double factor); // test seam; <= 0 resets to the environment value

@@ -48,13 +48,16 @@ bool CheckItunesThread::Pause(int milliseconds)
 
 void CheckItunesThread::run()
 {
-    // Test seam: test programs run side by side, and every watcher ends every dummy
-    // "iTunes.exe" of the machine; they switch the loop off unless they test it.
+    // Test seam (test-hook builds only): test programs run side by side, and every watcher
+    // ends every dummy "iTunes.exe" of the machine; they switch the loop off unless they
+    // test it.
+#ifdef VESTO_TEST_HOOKS
     if (qEnvironmentVariable("VESTO_ITUNES_WATCHER") == QLatin1String("off")) {
         std::unique_lock<std::mutex> locker(m_mutex);
         m_wake.wait(locker, [this] { return !m_running; });
         return;
     }
+#endif
     for (;;) {
         {
             std::lock_guard<std::mutex> locker(m_mutex);

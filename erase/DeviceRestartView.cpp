@@ -1,7 +1,7 @@
 // SCAFFOLD: replaced when this feature is built
 #include "DeviceRestartView.h"
 
-#include "MainView.h"
+#include "ShellServices.h"
 #include "TimeScale.h"
 
 #include <QTimer>
@@ -29,8 +29,7 @@ bool DeviceRestartView::isReconnectTimerRunning() const
 
 void DeviceRestartView::OnDeviceRestarting()
 {
-    if (MainView *window = MainView::GetInstance())
-        window->setProgramState(true);
+    Shell::services()->setProgramState(true);
     m_timedOut = false;
     m_reconnectTimer->start(TimeScale::scaled(kReconnectTimeoutMs));
 }
@@ -49,7 +48,6 @@ void DeviceRestartView::OnDeviceStateChanged()
 
 void DeviceRestartView::hideEvent(QHideEvent *event)
 {
-    if (MainView *window = MainView::GetInstance())
-        window->setProgramState(false);
+    Shell::services()->setProgramState(false);
     EraseScaffoldPage::hideEvent(event);
 }

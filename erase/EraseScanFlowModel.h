@@ -16,7 +16,27 @@ class EraseScanFlowModel : public ZuModel
     Q_OBJECT
 
 public:
+    enum Page {
+        StartPage = 0,
+        AnalysisPage = 1,
+        ScanResultPage = 2,
+        ConfirmPage = 3,
+        ErasePage = 4,
+        RestartPage = 5,
+        FillPage = 6,
+        ReturnPage = 7,
+        ResultPage = 8,
+        FinishedPage = 9,
+    };
+
     EraseScanFlowModel(const QString &feature, QWidget *parent);
+
+    bool IsResultPageShown() const override;
+    void OnDeviceConnected() override;
+    void OnRestartDeviceArrived() override;
+    void OnRestartDeviceStateChanged() override;
+    // Fills the free space when passes are left, else shows the finished page.
+    void ResumeAfterRestart() override;
 
     EraseTabPage *startPage() const { return m_startPage; }
     ZuScanResultView *scanResultView() const { return m_scanResultView; }

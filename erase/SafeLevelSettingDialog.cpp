@@ -1,7 +1,7 @@
 #include "SafeLevelSettingDialog.h"
 
 #include "AppStyle.h"
-#include "ProgramStart.h"
+#include "ShellServices.h"
 #include "SecurityLevel.h"
 #include "TextFile.h"
 #include "ZuCustomNOButton.h"
@@ -33,7 +33,7 @@ SafeLevelSettingDialog::SafeLevelSettingDialog(QWidget *parent)
     : QDialog(parent)
 {
     buildForm();
-    setFixedSize(590, heightForLanguage(currentLanguage));
+    setFixedSize(590, heightForLanguage(Shell::services()->currentLanguage()));
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint);
     setAttribute(Qt::WA_TranslucentBackground);
     m_title->setMoveTarget(this, 5, 5, true);

@@ -1,6 +1,9 @@
 // SCAFFOLD: replaced when this feature is built
 #include "ZuEraseAllDataModel.h"
 
+#include "Controller.h"
+#include "ShellServices.h"
+
 #include "EraseAllDataView.h"
 #include "EraseScaffoldPage.h"
 
@@ -36,4 +39,15 @@ void ZuEraseAllDataModel::RefreshDeviceInfo()
 void ZuEraseAllDataModel::SwitchToPage(int page)
 {
     SwitchPage(page);
+}
+
+void ZuEraseAllDataModel::ResumeAfterRestart()
+{
+    if (m_fillPassesLeft > 0) {
+        CController::GetInstance()->PostFillTask();
+        SwitchPage(FillPage);
+    } else {
+        Shell::services()->setOtherTabsEnabled(true);
+        SwitchToPage(FinishedPage);
+    }
 }

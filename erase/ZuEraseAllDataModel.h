@@ -13,8 +13,14 @@ class ZuEraseAllDataModel : public ZuModel
     Q_OBJECT
 
 public:
+    enum Page { StartPage = 0, LevelPage = 1, FillPage = 8, FinishedPage = 11 };
+
     explicit ZuEraseAllDataModel(QWidget *parent = nullptr);
     ~ZuEraseAllDataModel() override;
+
+    void OnDeviceConnected() override { RefreshDeviceInfo(); }
+    // Fills the free space when passes are left, else shows the finished page.
+    void ResumeAfterRestart() override;
 
     // The one instance; null before it is built and after it is gone.
     static ZuEraseAllDataModel *GetInstance();

@@ -6,6 +6,8 @@
 #include "EraseSafeConfirm.h"
 #include "EraseScaffoldPage.h"
 #include "GlobalData.h"
+#include "SecurityLevel.h"
+#include "ShellServices.h"
 #include "ZuFragmentAppView.h"
 
 ZuEraseFragmentDataModel *ZuEraseFragmentDataModel::s_instance = nullptr;
@@ -44,4 +46,32 @@ void ZuEraseFragmentDataModel::startAppScan()
     m_appSizeRecords.clear();
     readCleanIni(&m_appSizeRecords);
     appSizeRecordFor(&m_appSizeRecords, CGlobalData::GetInstance()->m_deviceInfo.m_deviceId);
+}
+
+bool ZuEraseFragmentDataModel::IsResultPageShown() const
+{
+    return m_appView->IsShown();
+}
+
+void ZuEraseFragmentDataModel::OnLeaveConfirmed()
+{
+    m_confirmPage->onConfirmSettingLevel(securityLevel);
+}
+
+void ZuEraseFragmentDataModel::OnRestartDeviceArrived()
+{
+    m_restartPage->OnDeviceReconnected();
+}
+
+void ZuEraseFragmentDataModel::OnRestartDeviceStateChanged()
+{
+    m_restartPage->OnDeviceStateChanged();
+}
+
+void ZuEraseFragmentDataModel::ResumeAfterRestart()
+{
+    Shell::services()->setOtherTabsEnabled(true);
+    updateCleanIni(&m_appSizeRecords);
+    m_appSizeRecords.clear();
+    SwitchPage(FinishedPage);
 }

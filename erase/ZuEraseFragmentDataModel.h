@@ -20,8 +20,30 @@ class ZuEraseFragmentDataModel : public ZuModel
     Q_OBJECT
 
 public:
+    enum Page {
+        StartPage = 0,
+        AnalysisPage = 1,
+        AppPage = 2,
+        ConfirmPage = 3,
+        ErasePage = 4,
+        RestartPage = 5,
+        ReturnPage = 6,
+        FillPage = 7,
+        ResultPage = 8,
+        FinishedPage = 9,
+    };
+
     explicit ZuEraseFragmentDataModel(QWidget *parent = nullptr);
     ~ZuEraseFragmentDataModel() override;
+
+    bool IsResultPageShown() const override;
+    // Leaving the app grid confirms the security level chosen so far.
+    void OnLeaveConfirmed() override;
+    void OnDeviceConnected() override { RefreshDeviceInfo(); }
+    void OnRestartDeviceArrived() override;
+    void OnRestartDeviceStateChanged() override;
+    // Writes the app sizes back to "clean.ini" and shows the finished page.
+    void ResumeAfterRestart() override;
 
     // The one instance; null before it is built and after it is gone.
     static ZuEraseFragmentDataModel *GetInstance();

@@ -3,6 +3,9 @@
 #include "Download.h"
 #include "HttpGet.h"
 #include "Log.h"
+#include "TimeScale.h"
+
+#include <algorithm>
 
 #include <QEventLoop>
 #include <QNetworkAccessManager>

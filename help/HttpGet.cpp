@@ -1,5 +1,7 @@
 #include "HttpGet.h"
 
+#include <algorithm>
+
 #include "Log.h"
 #include "TextFile.h"
 #include "TimeScale.h"
@@ -65,6 +67,10 @@ void HttpGet::send(const QString &url)
     setTimeLimit(m_manager->get(request), kRequestTimeLimitMs);
 }
 
+namespace {
+const int kTimeLimitFloorMs = 2000;
+}
+
 void HttpGet::setTimeLimit(QNetworkReply *reply, int milliseconds)
 {
     if (!reply || reply->isFinished())
@@ -76,7 +82,9 @@ void HttpGet::setTimeLimit(QNetworkReply *reply, int milliseconds)
         reply->abort();
     });
     connect(reply, &QNetworkReply::finished, timer, &QTimer::stop);
-    timer->start(TimeScale::scaled(milliseconds));
+    // Scaled like every long wait, but never so short that a loaded machine (or a
+    // sanitizer run) trips it before a local peer could answer.
+    timer->start(std::max(TimeScale::scaled(milliseconds), std::min(milliseconds, kTimeLimitFloorMs)));
 }
 
 bool HttpGet::timedOut(const QNetworkReply *reply)

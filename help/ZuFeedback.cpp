@@ -7,7 +7,7 @@
 #include "VersionHelper.h"
 #include "ZuCustomNOButton.h"
 #include "ZuMessageBox.h"
-#include "ZuShellHooks.h"
+#include "ShellServices.h"
 #include "ZuStyleWidgetTitle.h"
 
 #include <QCheckBox>
@@ -207,7 +207,7 @@ void ZuFeedback::applyFonts()
     m_email->setFont(style.fontForStyle(0));
     m_text->setFont(style.fontForStyle(0));
 
-    const QString language = ZuShellHooks::currentLanguage();
+    const QString language = Shell::services()->currentLanguage();
     if (language == QLatin1String("German")) {
         m_text->setFont(style.fontForStyle(6));
         m_email->setFont(style.fontForStyle(6));

@@ -40,3 +40,9 @@ void ZuOneKeyClearModel::ResetTotalReleased()
     m_totalReleased = 0;
     ++m_resetCount;
 }
+
+void ZuOneKeyClearModel::OnDeviceConnected()
+{
+    ResetTotalReleased();
+    SwitchPage(StartPage);
+}

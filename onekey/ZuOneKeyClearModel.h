@@ -10,10 +10,14 @@ class ZuOneKeyClearModel : public ZuModel
     Q_OBJECT
 
 public:
+    enum Page { StartPage = 0 };
+
     explicit ZuOneKeyClearModel(QWidget *parent = nullptr);
 
     // Whether one of the result pages is shown; asked before the feature is left.
-    bool IsResultPageShown() const;
+    bool IsResultPageShown() const override;
+    // A device connected: the released bytes start again at 0 on the start page.
+    void OnDeviceConnected() override;
     // A device connected: the bytes released since then start again at 0.
     void ResetTotalReleased();
 

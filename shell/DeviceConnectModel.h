@@ -10,6 +10,8 @@ class DeviceConnectModel : public ZuModel
     Q_OBJECT
 
 public:
+    enum Page { NoDevicePage = 0, ConnectingPage = 1 };
+
     explicit DeviceConnectModel(QWidget *parent = nullptr);
     ~DeviceConnectModel() override;
 };

@@ -4,27 +4,21 @@
 #include "Controller.h"
 #include "CrashReport.h"
 #include "DeviceConnectModel.h"
-#include "DeviceRestartView.h"
 #include "DeviceSettingsFiles.h"
-#include "EraseSafeConfirm.h"
-#include "EraseTabPage.h"
 #include "EraseTipDialog.h"
 #include "Log.h"
-#include "SecurityLevel.h"
+#include "ShellServices.h"
 #include "TaskCallback.h"
 #include "TimeScale.h"
 #include "ZuEraseAllDataModel.h"
 #include "ZuEraseDeletedFilesModel.h"
 #include "ZuEraseFragmentDataModel.h"
 #include "ZuErasePrivateDataModel.h"
-#include "ZuFragmentAppView.h"
 #include "ZuMessageBox.h"
 #include "ZuModel.h"
 #include "ZuOneKeyClearModel.h"
-#include "ZuScanResultView.h"
 #include "ZuStyleButton.h"
 #include "ZuStyleWidget.h"
-#include "ZuShellHooks.h"
 #include "ZuTabControlWidget.h"
 #include "ZuWindowShadow.h"
 
@@ -44,8 +38,8 @@ bool MainView::s_programState = false;
 
 namespace {
 
-const int kModelCount = 6;
-const int kConnectModel = 5;
+constexpr int kConnectModel = int(FeatureModel::DeviceConnection);
+constexpr int kFirstFeature = int(FeatureModel::OneKeyClean);
 const int kTrustRecheckMs = 5000;
 
 enum DeviceState { Disconnected = 0, Connecting = 1, NeedsTrust = 2, Connected = 3 };
@@ -59,18 +53,39 @@ ZuStyleButton *makeTitleButton(QWidget *parent, const char *name, const QString 
     return button;
 }
 
+// What the features may ask of the window, answered by it. (A member object, not a
+// base of MainView: QWidget::window() and the static programState() would clash.)
+class WindowServices final : public ShellServices
+{
+public:
+    explicit WindowServices(MainView *window)
+        : m_window(window)
+    { }
+
+    int currentModelIndex() const override { return m_window->GetCurrentModelIndex(); }
+    void switchModel(int index) override { m_window->SwitchModel(index); }
+    void setOtherTabsEnabled(bool enable) override { m_window->SetOtherTabsEnabled(enable); }
+    void setProgramState(bool waiting) override { m_window->setProgramState(waiting); }
+    bool programState() const override { return MainView::programState(); }
+    qulonglong connectedDevice() const override { return m_window->connectedDevice(); }
+    bool waitForDeviceUnlock(QWidget *parent) override { return m_window->WaitForDeviceUnlock(parent); }
+    QWidget *window() const override { return m_window; }
+    QString currentLanguage() const override { return ::currentLanguage; }
+
+private:
+    MainView *m_window;
+};
+
 } // namespace
 
 MainView::MainView(QWidget *parent)
     : QWidget(parent)
+    , m_services(new WindowServices(this))
 {
     setupForm();
     s_instance = this;
-    // The toolkit's pages lock the tabs through this hook.
-    ZuShellHooks::setOtherTabsEnabler([](bool enable) {
-        if (MainView *window = MainView::GetInstance())
-            window->SetOtherTabsEnabled(enable);
-    });
+    // Before the models exist: they may ask for the window while they are built.
+    Shell::installServices(m_services.get());
     InitWindow();
 }
 
@@ -83,6 +98,8 @@ MainView::~MainView()
     // The models reach the window while they go; they must not find it half destroyed.
     delete m_widgetMain;
     m_widgetMain = nullptr;
+    if (Shell::services() == m_services.get())
+        Shell::installServices(nullptr);
     if (s_instance == this)
         s_instance = nullptr;
 }
@@ -284,20 +301,14 @@ void MainView::InitTabBar()
 
 void MainView::CreateModels()
 {
-    m_widgetMain->addWidget(new ZuOneKeyClearModel(this));
-    auto *eraseAll = new ZuEraseAllDataModel(this);
-    m_widgetMain->addWidget(eraseAll);
-    connect(this, &MainView::SignalFillPage, eraseAll, &ZuModel::SwitchPage);
-    auto *deleted = new ZuEraseDeletedFilesModel(this);
-    m_widgetMain->addWidget(deleted);
-    connect(this, &MainView::SignalDeletedSwitchPage, deleted, &ZuModel::SwitchPage);
-    auto *privateData = new ZuErasePrivateDataModel(this);
-    m_widgetMain->addWidget(privateData);
-    connect(this, &MainView::SignalPrivateSwitchPage, privateData, &ZuModel::SwitchPage);
-    auto *fragments = new ZuEraseFragmentDataModel(this);
-    m_widgetMain->addWidget(fragments);
-    connect(this, &MainView::SignalFragmentPage, fragments, &ZuModel::SwitchPage);
-    m_widgetMain->addWidget(new DeviceConnectModel(this));
+    // In FeatureModel order: the stack index is the model's number.
+    const std::initializer_list<ZuModel *> models = {
+        new ZuOneKeyClearModel(this),      new ZuEraseAllDataModel(this),      new ZuEraseDeletedFilesModel(this),
+        new ZuErasePrivateDataModel(this), new ZuEraseFragmentDataModel(this), new DeviceConnectModel(this),
+    };
+    for (ZuModel *pageModel : models)
+        m_widgetMain->addWidget(pageModel);
+    Q_ASSERT(m_widgetMain->count() == kFeatureModelCount);
     m_widgetMain->setCurrentIndex(kConnectModel);
 }
 
@@ -320,9 +331,9 @@ int MainView::GetCurrentModelIndex() const
     return m_widgetMain ? m_widgetMain->currentIndex() : -1;
 }
 
-QWidget *MainView::model(int index) const
+ZuModel *MainView::model(int index) const
 {
-    return m_widgetMain ? m_widgetMain->widget(index) : nullptr;
+    return m_widgetMain ? qobject_cast<ZuModel *>(m_widgetMain->widget(index)) : nullptr;
 }
 
 void MainView::SetOtherTabsEnabled(bool enable)
@@ -337,39 +348,17 @@ void MainView::SetOtherTabsEnabled(bool enable)
     m_widgetLeft->markTabSelected(current);
 }
 
-bool MainView::modelHoldsResult(int index) const
-{
-    switch (index) {
-    case 0:
-        if (auto *oneKey = qobject_cast<ZuOneKeyClearModel *>(model(0)))
-            return oneKey->IsResultPageShown();
-        return false;
-    case 2:
-        if (ZuEraseDeletedFilesModel *deleted = ZuEraseDeletedFilesModel::GetInstance())
-            return deleted->scanResultView()->IsShowing();
-        return false;
-    case 3:
-        if (ZuErasePrivateDataModel *privateData = ZuErasePrivateDataModel::GetInstance())
-            return privateData->scanResultView()->IsShowing();
-        return false;
-    case 4:
-        if (ZuEraseFragmentDataModel *fragments = ZuEraseFragmentDataModel::GetInstance())
-            return fragments->appView()->IsShown();
-        return false;
-    default: return false;
-    }
-}
-
 void MainView::SwitchModel(int nIndex)
 {
-    if (nIndex < 0 || nIndex >= kModelCount)
+    if (nIndex < 0 || nIndex >= kFeatureModelCount)
         return;
 
     if (nIndex == kConnectModel) {
-        m_widgetLeft->switchToTab(0);
+        m_widgetLeft->switchToTab(kFirstFeature);
     } else {
         const int current = GetCurrentModelIndex();
-        if (modelHoldsResult(current)) {
+        ZuModel *shown = model(current);
+        if (shown && shown->IsResultPageShown()) {
             ZuMessageBox box(tr("If you leave, the scanning result won't be saved. Are you sure you want to leave?"),
                              tr("Warning"), ZuMessageBox::Yes | ZuMessageBox::No, nullptr);
             box.setButtonTexts(tr("Yes"), tr("No"), tr("OK"), tr("Cancel"));
@@ -379,16 +368,13 @@ void MainView::SwitchModel(int nIndex)
                 m_widgetLeft->switchToTab(current);
                 return;
             }
-            if (current == 4) {
-                if (ZuEraseFragmentDataModel *fragments = ZuEraseFragmentDataModel::GetInstance())
-                    fragments->confirmPage()->onConfirmSettingLevel(securityLevel);
-            }
+            shown->OnLeaveConfirmed();
         }
     }
 
     m_widgetMain->setCurrentIndex(nIndex);
     CController::GetInstance()->ReadDeviceInfo();
-    if (auto *pageModel = qobject_cast<ZuModel *>(model(nIndex)))
+    if (ZuModel *pageModel = model(nIndex))
         pageModel->SwitchPage(0);
 }
 
@@ -404,23 +390,11 @@ bool MainView::programState()
 
 // ---- Device reactions -----------------------------------------------------------------
 
-DeviceRestartView *MainView::restartPageOfCurrentModel() const
+void MainView::showConnectPage(int page)
 {
-    switch (GetCurrentModelIndex()) {
-    case 2:
-        if (ZuEraseDeletedFilesModel *deleted = ZuEraseDeletedFilesModel::GetInstance())
-            return deleted->restartPage();
-        return nullptr;
-    case 3:
-        if (ZuErasePrivateDataModel *privateData = ZuErasePrivateDataModel::GetInstance())
-            return privateData->restartPage();
-        return nullptr;
-    case 4:
-        if (ZuEraseFragmentDataModel *fragments = ZuEraseFragmentDataModel::GetInstance())
-            return fragments->restartPage();
-        return nullptr;
-    default: return nullptr;
-    }
+    SwitchModel(kConnectModel);
+    if (ZuModel *connectModel = model(kConnectModel))
+        connectModel->SwitchPage(page);
 }
 
 void MainView::SlotDevConnectToPC()
@@ -431,15 +405,13 @@ void MainView::SlotDevConnectToPC()
         // Another device arriving must not reset the one that is connected.
         if (m_deviceConnected)
             return;
-        SwitchModel(kConnectModel);
-        if (auto *connectModel = qobject_cast<ZuModel *>(model(kConnectModel)))
-            connectModel->SwitchPage(1);
+        showConnectPage(DeviceConnectModel::ConnectingPage);
         CController::GetInstance()->PostConnectDevTask();
         return;
     }
 
-    if (DeviceRestartView *restartPage = restartPageOfCurrentModel())
-        restartPage->OnDeviceReconnected();
+    if (ZuModel *shown = currentModel())
+        shown->OnRestartDeviceArrived();
     if (!CController::GetInstance()->PostConnectDevTask()) {
         ZuMessageBox box(QStringLiteral("PostConnectDevTask error!"), QStringLiteral("warning"), ZuMessageBox::Ok,
                          nullptr);
@@ -475,11 +447,10 @@ void MainView::SlotGetDeviceState(int state)
     switch (state) {
     case Disconnected: onDeviceDisconnected(); break;
     case Connecting:
-        SwitchModel(kConnectModel);
-        if (!s_programState) {
-            if (auto *connectModel = qobject_cast<ZuModel *>(model(kConnectModel)))
-                connectModel->SwitchPage(1);
-        }
+        if (s_programState)
+            SwitchModel(kConnectModel);
+        else
+            showConnectPage(DeviceConnectModel::ConnectingPage);
         break;
     case NeedsTrust:
         if (s_programState) {
@@ -500,22 +471,20 @@ void MainView::SlotGetDeviceState(int state)
 void MainView::onDeviceDisconnected()
 {
     if (s_programState) {
-        if (DeviceRestartView *restartPage = restartPageOfCurrentModel())
-            restartPage->OnDeviceStateChanged();
+        if (ZuModel *shown = currentModel())
+            shown->OnRestartDeviceStateChanged();
         return;
     }
 
-    SwitchModel(kConnectModel);
-    if (auto *connectModel = qobject_cast<ZuModel *>(model(kConnectModel)))
-        connectModel->SwitchPage(0);
+    showConnectPage(DeviceConnectModel::NoDevicePage);
     const int tabs = m_widgetLeft->tabCount();
     for (int i = 0; i < tabs; ++i)
         m_widgetLeft->setTabEnabled(i, false);
-    m_widgetLeft->markTabSelected(0);
+    m_widgetLeft->markTabSelected(kFirstFeature);
     CController::GetInstance()->StopAll();
-    for (int i = 0; i < tabs && i < m_widgetMain->count(); ++i) {
-        if (auto *pageModel = qobject_cast<ZuModel *>(model(i)))
-            pageModel->SwitchPage(0);
+    for (int i = 0; i < tabs; ++i) {
+        if (ZuModel *pageModel = model(i))
+            pageModel->ResetPages();
     }
 }
 
@@ -526,72 +495,21 @@ void MainView::onDeviceConnected()
     if (s_programState) {
         if (!WaitForDeviceUnlock(this))
             return;
-        resumeEraseFlow();
+        if (ZuModel *shown = currentModel())
+            shown->ResumeAfterRestart();
         return;
     }
 
-    SwitchModel(0);
-    if (auto *oneKey = qobject_cast<ZuOneKeyClearModel *>(model(0))) {
-        oneKey->ResetTotalReleased();
-        oneKey->SwitchPage(0);
-    }
+    SwitchModel(kFirstFeature);
     SetOtherTabsEnabled(true);
-    if (ZuErasePrivateDataModel *privateData = ZuErasePrivateDataModel::GetInstance())
-        privateData->startPage()->RefreshDeviceInfo();
-    if (ZuEraseDeletedFilesModel *deleted = ZuEraseDeletedFilesModel::GetInstance())
-        deleted->startPage()->RefreshDeviceInfo();
-    if (ZuEraseAllDataModel *eraseAll = ZuEraseAllDataModel::GetInstance())
-        eraseAll->RefreshDeviceInfo();
-    if (ZuEraseFragmentDataModel *fragments = ZuEraseFragmentDataModel::GetInstance())
-        fragments->RefreshDeviceInfo();
-}
-
-void MainView::resumeEraseFlow()
-{
-    CController *controller = CController::GetInstance();
-    switch (GetCurrentModelIndex()) {
-    case 1: {
-        ZuEraseAllDataModel *eraseAll = ZuEraseAllDataModel::GetInstance();
-        if (eraseAll && eraseAll->fillPassesLeft() > 0) {
-            controller->PostFillTask();
-            emit SignalFillPage(8);
-        } else {
-            SetOtherTabsEnabled(true);
-            if (eraseAll)
-                eraseAll->SwitchToPage(11);
-        }
-        break;
-    }
-    case 2:
-    case 3: {
-        EraseSafeConfirm *confirm = nullptr;
-        if (GetCurrentModelIndex() == 2) {
-            if (ZuEraseDeletedFilesModel *deleted = ZuEraseDeletedFilesModel::GetInstance())
-                confirm = deleted->confirmPage();
-        } else if (ZuErasePrivateDataModel *privateData = ZuErasePrivateDataModel::GetInstance()) {
-            confirm = privateData->confirmPage();
-        }
-        const int passes = confirm ? confirm->fillPassesLeft() : 0;
-        auto pageSignal =
-            GetCurrentModelIndex() == 2 ? &MainView::SignalDeletedSwitchPage : &MainView::SignalPrivateSwitchPage;
-        if (passes == 0) {
-            SetOtherTabsEnabled(true);
-            emit(this->*pageSignal)(9);
-        } else if (passes == 1 || passes == 2) {
-            controller->PostFillTask();
-            emit(this->*pageSignal)(6);
-        }
-        break;
-    }
-    case 4:
-        SetOtherTabsEnabled(true);
-        if (ZuEraseFragmentDataModel *fragments = ZuEraseFragmentDataModel::GetInstance()) {
-            updateCleanIni(&fragments->appSizeRecords());
-            fragments->appSizeRecords().clear();
-        }
-        emit SignalFragmentPage(9);
-        break;
-    default: break;
+    // One-key clean starts over first, then the device panels refresh in their fixed
+    // order: private data, deleted files, erase all, fragments.
+    const FeatureModel order[] = {FeatureModel::OneKeyClean, FeatureModel::ErasePrivateData,
+                                  FeatureModel::EraseDeletedFiles, FeatureModel::EraseAllData,
+                                  FeatureModel::EraseFragments};
+    for (FeatureModel feature : order) {
+        if (ZuModel *pageModel = model(int(feature)))
+            pageModel->OnDeviceConnected();
     }
 }
 

@@ -3,8 +3,10 @@
 #include <QMenu>
 #include <QWidget>
 
-class DeviceRestartView;
+#include <memory>
+
 class EraseTipDialog;
+class ShellServices;
 class QCloseEvent;
 class QFrame;
 class QLabel;
@@ -12,17 +14,18 @@ class QStackedWidget;
 class QTimer;
 class ZuStyleButton;
 class ZuStyleWidget;
+class ZuModel;
 class ZuTabControlWidget;
 class libAutoUpdate;
 struct CrashReporterHandle;
 
 // The program's one top-level window: frameless, 1013 x 673, with its own title bar,
 // the tab bar of the five features on the left and the six page models stacked on the
-// right (0 one-key clean, 1 erase all, 2 erase deleted files, 3 erase private data,
-// 4 erase private fragments, 5 device connection). It follows the device through the
-// signal hub's queued signals. Created once by main; everything here runs on the GUI
-// thread. The window owns its models, dialogs, timers and the update client as Qt
-// children.
+// right in FeatureModel order (ShellServices.h). It follows the device through the
+// signal hub's queued signals and talks to the models only through the ZuModel hooks;
+// the features reach it through the ShellServices it installs while it lives. Created
+// once by main; everything here runs on the GUI thread. The window owns its models,
+// dialogs, timers and the update client as Qt children.
 class MainView : public QWidget
 {
     Q_OBJECT
@@ -45,22 +48,21 @@ public:
     void setProgramState(bool state);
     static bool programState();
 
+    // Handle of the device that reached "connected", or 0.
+    qulonglong connectedDevice() const { return m_connectedHandle; }
+
     // Shows the lock tip until the device reports its screen unlocked, re-checked every
     // 5000 ms. Returns false (and does nothing) when a wait is already running.
     bool WaitForDeviceUnlock(QWidget *parent);
 
     // The page model at index (0 to 5), or null.
-    QWidget *model(int index) const;
+    ZuModel *model(int index) const;
     ZuTabControlWidget *tabBar() const { return m_widgetLeft; }
     EraseTipDialog *lockTip() const { return m_lockTip; }
 
 signals:
     void SignalTaskRespond();
     void SignalSwitchPage(int);
-    void SignalPrivateSwitchPage(int);
-    void SignalDeletedSwitchPage(int);
-    void SignalFillPage(int);
-    void SignalFragmentPage(int);
 
 public slots:
     void SwitchModel(int nIndex);
@@ -119,12 +121,10 @@ private:
     void CreateModels();
     void ConnectButtons();
 
-    bool modelHoldsResult(int index) const;
-    // The restart page of the erase flow shown (deleted files, private data, fragments).
-    DeviceRestartView *restartPageOfCurrentModel() const;
+    ZuModel *currentModel() const { return model(GetCurrentModelIndex()); }
+    void showConnectPage(int page);
     void onDeviceConnected();
     void onDeviceDisconnected();
-    void resumeEraseFlow();
 
     // The form.
     QWidget *m_widgetBase = nullptr;
@@ -146,6 +146,8 @@ private:
     // The device that reached "connected" (its handle), or 0: only it drives the window.
     qulonglong m_connectedHandle = 0;
     bool m_deviceConnected = false;
+
+    std::unique_ptr<ShellServices> m_services; // installed while the window lives
 
     static MainView *s_instance;
     static bool s_programState;

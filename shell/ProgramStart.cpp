@@ -10,8 +10,6 @@
 #include <QLocale>
 #include <QTranslator>
 
-QString currentLanguage = QStringLiteral("English");
-
 namespace {
 
 const struct

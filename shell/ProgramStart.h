@@ -1,13 +1,14 @@
 #pragma once
 
+#include "ShellServices.h"
+
 #include <QString>
 
 class QApplication;
 class QTranslator;
 
-// English name of the interface language ("English" until start-up chooses one). Set
-// once by installTranslator on the GUI thread before the window exists; read-only after.
-extern QString currentLanguage;
+// The interface language is the global currentLanguage of ShellServices.h, set once by
+// installTranslator on the GUI thread before the window exists.
 
 // The language of a Qt locale name ("fr_FR" -> "French"), or "" when the locale is not
 // one the program knows (exact, case-sensitive match).

@@ -4,7 +4,6 @@
 #include "MainView.h"
 #include "ProgramStart.h"
 #include "SingleInstanceGuard.h"
-#include "ZuShellHooks.h"
 
 #include <QApplication>
 #include <QDesktopWidget>
@@ -70,7 +69,6 @@ int main(int argc, char *argv[])
     auto translator = std::make_unique<QTranslator>();
     const QString requested = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
     installTranslator(translator.get(), app.get(), &currentLanguage, requested);
-    ZuShellHooks::setCurrentLanguage(currentLanguage);
 
     prepareAppIconTemp();
     installCrashFilter();

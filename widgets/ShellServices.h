@@ -40,13 +40,19 @@ public:
     virtual bool waitForDeviceUnlock(QWidget *parent) = 0;
     // The top-level window, as the parent of the features' dialogs; may be null.
     virtual QWidget *window() const = 0;
-    // The interface language chosen at start-up (the English name, e.g. "German").
+    // The interface language chosen at start-up (the English name, e.g. "German"):
+    // the shell answers with the one global below.
     virtual QString currentLanguage() const = 0;
 };
 
+// The interface language chosen at start-up (the English name, e.g. "German"); the
+// program start writes it once before the window is made, tests may set it. Features
+// read it through Shell::services()->currentLanguage(). GUI thread only.
+extern QString currentLanguage;
+
 namespace Shell {
 // Never null: until the shell installs its own, a quiet stand-in answers (no window,
-// model 0, tabs hook does nothing, language "English").
+// model 0, tabs hook does nothing, the language global).
 ShellServices *services();
 // The shell installs its implementation at start-up and removes it (nullptr) when the
 // window goes; tests install their own.

@@ -2,7 +2,7 @@
 // that cannot be written, and the height by language.
 #include "../core/FullDisk.h"
 #include "AppStyle.h"
-#include "ProgramStart.h"
+#include "ShellServices.h"
 #include "SafeLevelSettingDialog.h"
 #include "SecurityLevel.h"
 

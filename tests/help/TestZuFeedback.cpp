@@ -7,7 +7,7 @@
 #include "ZuCustomNOButton.h"
 #include "ZuFeedback.h"
 #include "ZuMessageBox.h"
-#include "ZuShellHooks.h"
+#include "ShellServices.h"
 #include "ZuStyleWidgetTitle.h"
 
 #include <QCheckBox>
@@ -81,7 +81,7 @@ void TestZuFeedback::initTestCase()
 void TestZuFeedback::init()
 {
     ZuMessageBox::clearNextAnswers();
-    ZuShellHooks::setCurrentLanguage(QStringLiteral("English"));
+    currentLanguage = QStringLiteral("English");
 }
 
 void TestZuFeedback::cleanup()
@@ -145,7 +145,7 @@ void TestZuFeedback::fonts()
     QFETCH(int, labelPx);
     QFETCH(int, checkBoxPx);
     QFETCH(int, fieldPx);
-    ZuShellHooks::setCurrentLanguage(language);
+    currentLanguage = language;
     ZuFeedback dialog;
     QCOMPARE(child<QLabel>(&dialog, "label_3")->font().pixelSize(), labelPx);
     QCOMPARE(child<QLabel>(&dialog, "label_2")->font().pixelSize(), labelPx);

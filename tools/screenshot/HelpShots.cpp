@@ -5,7 +5,7 @@
 #include "AppStyle.h"
 #include "ZuFeedback.h"
 #include "ZuMessageBox.h"
-#include "ZuShellHooks.h"
+#include "ShellServices.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -23,8 +23,8 @@ QImage feedbackIn(const QString &language, bool filled, bool sending = false)
                                                + language + QStringLiteral(".qm"));
     if (translated)
         QApplication::installTranslator(&translator);
-    const QString before = ZuShellHooks::currentLanguage();
-    ZuShellHooks::setCurrentLanguage(language);
+    const QString before = Shell::services()->currentLanguage();
+    currentLanguage = language;
     QImage image;
     {
         ZuFeedback dialog;
@@ -43,7 +43,7 @@ QImage feedbackIn(const QString &language, bool filled, bool sending = false)
         }
         image = shoot(&dialog);
     }
-    ZuShellHooks::setCurrentLanguage(before);
+    currentLanguage = before;
     if (translated)
         QApplication::removeTranslator(&translator);
     return image;

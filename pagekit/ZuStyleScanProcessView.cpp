@@ -3,7 +3,7 @@
 #include "AppStyle.h"
 #include "Controller.h"
 #include "ZuMessageBox.h"
-#include "ZuShellHooks.h"
+#include "ShellServices.h"
 #include "ui_ZuStyleScanProcessView.h"
 
 #include <QMovie>
@@ -85,7 +85,7 @@ void ZuStyleScanProcessView::StopScan()
     // The scan may have ended while the box was open and the model moved on.
     if (box.getResult() != ZuMessageBox::Yes || isHidden())
         return;
-    ZuShellHooks::setOtherTabsEnabled(true);
+    Shell::services()->setOtherTabsEnabled(true);
     CController::GetInstance()->StopAll();
     emit ShowNextView(m_pageIndex == 1 ? 2 : 0);
 }

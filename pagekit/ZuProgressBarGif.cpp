@@ -3,7 +3,7 @@
 #include "AppStyle.h"
 #include "GlobalData.h"
 #include "TimeScale.h"
-#include "ZuShellHooks.h"
+#include "ShellServices.h"
 #include "ui_ZuProgressBarGif.h"
 
 #include <QMovie>
@@ -24,7 +24,7 @@ ZuProgressBarGif::ZuProgressBarGif(QWidget *parent)
 {
     m_ui->setupUi(this);
     m_ui->label_gif->setAttribute(Qt::WA_TranslucentBackground);
-    if (ZuShellHooks::currentLanguage() == QLatin1String("German"))
+    if (Shell::services()->currentLanguage() == QLatin1String("German"))
         m_ui->label_time->setFont(AppStyle::instance().fontForStyle(4));
     m_ui->label->setFont(AppStyle::instance().fontForStyle(8));
     m_ui->progressBar->hide();

@@ -3,7 +3,7 @@
 #include "TestSkin.h"
 #include "TimeScale.h"
 #include "ZuProgressBarGif.h"
-#include "ZuShellHooks.h"
+#include "ShellServices.h"
 
 #include <QLabel>
 #include <QMovie>
@@ -69,7 +69,7 @@ void TestProgressBarGif::init()
     m_skin = new TestSkin;
     setDeviceSpace(0, 0);
     TimeScale::setFactor(0); // the environment's scale
-    ZuShellHooks::setCurrentLanguage(QStringLiteral("English"));
+    currentLanguage = QStringLiteral("English");
 }
 
 void TestProgressBarGif::cleanup()
@@ -296,7 +296,7 @@ void TestProgressBarGif::germanFont()
 {
     QFETCH(QString, language);
     QFETCH(bool, styleFont);
-    ZuShellHooks::setCurrentLanguage(language);
+    currentLanguage = language;
     ZuProgressBarGif panel;
     const QFont font = label(panel, "label_time")->font();
     if (styleFont) {

@@ -1,11 +1,11 @@
 #include "GlobalData.h"
 #include "ModalAnswerer.h"
+#include "RecordingShellServices.h"
 #include "StopToken.h"
 #include "TestSkin.h"
 #include "ZuCustomNOButton.h"
 #include "ZuMessageBox.h"
 #include "ZuProgressBarGif.h"
-#include "ZuShellHooks.h"
 #include "ZuStyleScanProcessView.h"
 
 #include <QLabel>
@@ -19,15 +19,16 @@ namespace {
 
 constexpr qint64 GiB = qint64(1) << 30;
 
-QList<bool> &tabsCalls()
+// The window the stop button unlocks the tabs of.
+RecordingShellServices *&window()
 {
-    static QList<bool> calls;
-    return calls;
+    static RecordingShellServices *services = nullptr;
+    return services;
 }
 
-void recordTabs(bool enable)
+QList<bool> &tabsCalls()
 {
-    tabsCalls().append(enable);
+    return window()->tabsCalls;
 }
 
 void setDeviceSpace(qint64 freeBytes, qint64 totalBytes)
@@ -48,6 +49,7 @@ class TestScanProcessView : public QObject
     Q_OBJECT
 private slots:
     void initTestCase();
+    void cleanupTestCase();
     void init();
     void cleanup();
     void confirmedStop_data();
@@ -66,7 +68,13 @@ private:
 
 void TestScanProcessView::initTestCase()
 {
-    ZuShellHooks::setOtherTabsEnabler(&recordTabs);
+    window() = new RecordingShellServices;
+}
+
+void TestScanProcessView::cleanupTestCase()
+{
+    delete window();
+    window() = nullptr;
 }
 
 void TestScanProcessView::init()

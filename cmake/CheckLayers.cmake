@@ -1,0 +1,76 @@
+# Checks a link graph written by vesto_write_link_graph ("target=dep,dep" lines):
+#   cmake -DGRAPH=<file> [-DEXTRA_EDGES=from=to,from=to] -P CheckLayers.cmake
+# Fails, naming every wrong-way link, when
+#   - a feature library (onekey, photos, erase, results, vesto_help) reaches shell;
+#   - the toolkit (widgets, coregui) reaches the page kit, a feature, shell or the engine;
+#   - the page kit reaches a feature or shell;
+#   - the engine or core reaches Qt Gui, Qt Widgets, coregui or the toolkit.
+# EXTRA_EDGES adds links before the check (the test of the check uses it).
+cmake_minimum_required(VERSION 3.21)
+
+if(NOT EXISTS "${GRAPH}")
+  message(FATAL_ERROR "layer check: no link graph at '${GRAPH}'")
+endif()
+
+set(nodes "")
+file(STRINGS "${GRAPH}" lines)
+string(REPLACE "," ";" extra "${EXTRA_EDGES}")
+foreach(line IN LISTS lines extra)
+  if(NOT line MATCHES "^([^=]+)=(.*)$")
+    continue()
+  endif()
+  set(node "${CMAKE_MATCH_1}")
+  string(REPLACE "," ";" deps "${CMAKE_MATCH_2}")
+  list(APPEND nodes ${node})
+  list(APPEND EDGES_${node} ${deps})
+endforeach()
+
+# Everything a node reaches, itself excluded.
+function(reach node out)
+  set(pending ${EDGES_${node}})
+  set(seen "")
+  while(pending)
+    list(POP_FRONT pending next)
+    if(next IN_LIST seen)
+      continue()
+    endif()
+    list(APPEND seen ${next})
+    list(APPEND pending ${EDGES_${next}})
+  endwhile()
+  set(${out} "${seen}" PARENT_SCOPE)
+endfunction()
+
+# layer name | members | what they must not reach (comma lists)
+set(features "onekey,photos,erase,results,vesto_help")
+set(rules
+  "features|${features}|shell"
+  "toolkit|widgets,coregui|pagekit,${features},shell,engine"
+  "page kit|pagekit|${features},shell"
+  "engine|engine,core|Qt5::Gui,Qt5::Widgets,coregui,widgets")
+
+set(errors 0)
+foreach(rule IN LISTS rules)
+  string(REPLACE "|" ";" parts "${rule}")
+  list(GET parts 0 layer)
+  list(GET parts 1 members)
+  list(GET parts 2 forbidden)
+  string(REPLACE "," ";" members "${members}")
+  string(REPLACE "," ";" forbidden "${forbidden}")
+  foreach(member IN LISTS members)
+    if(NOT member IN_LIST nodes)
+      continue()
+    endif()
+    reach(${member} reached)
+    foreach(bad IN LISTS forbidden)
+      if(bad IN_LIST reached)
+        message(SEND_ERROR "layer check (${layer}): ${member} links ${bad}")
+        math(EXPR errors "${errors} + 1")
+      endif()
+    endforeach()
+  endforeach()
+endforeach()
+
+if(errors GREATER 0)
+  message(FATAL_ERROR "layer check: ${errors} wrong-way link(s)")
+endif()
+message(STATUS "layer check: every link points downward")

@@ -1,0 +1,48 @@
+# The layer check: dependencies point downward only.
+#   vesto_write_link_graph(<file> <targets...>) writes "target=dep,dep" lines for the
+#   targets and everything they reach (static libraries pass on all their links, other
+#   targets only their interface). cmake/CheckLayers.cmake checks such a file; the
+#   configure step and the test test_layers run it.
+
+function(_vesto_link_edges target out)
+  set(edges "")
+  get_target_property(type ${target} TYPE)
+  set(props INTERFACE_LINK_LIBRARIES)
+  if(type STREQUAL "STATIC_LIBRARY")
+    list(APPEND props LINK_LIBRARIES)
+  endif()
+  foreach(prop IN LISTS props)
+    get_target_property(libs ${target} ${prop})
+    if(NOT libs)
+      continue()
+    endif()
+    foreach(lib IN LISTS libs)
+      # Static libraries record their private links as $<LINK_ONLY:x>.
+      string(REGEX REPLACE "^\\$<LINK_ONLY:(.*)>$" "\\1" lib "${lib}")
+      if(lib MATCHES "^\\$<" OR NOT TARGET ${lib})
+        continue()
+      endif()
+      list(APPEND edges ${lib})
+    endforeach()
+  endforeach()
+  list(REMOVE_DUPLICATES edges)
+  set(${out} "${edges}" PARENT_SCOPE)
+endfunction()
+
+function(vesto_write_link_graph file)
+  set(pending ${ARGN})
+  set(seen "")
+  set(text "")
+  while(pending)
+    list(POP_FRONT pending target)
+    if(target IN_LIST seen OR NOT TARGET ${target})
+      continue()
+    endif()
+    list(APPEND seen ${target})
+    _vesto_link_edges(${target} edges)
+    string(REPLACE ";" "," csv "${edges}")
+    string(APPEND text "${target}=${csv}\n")
+    list(APPEND pending ${edges})
+  endwhile()
+  file(WRITE ${file} "${text}")
+endfunction()

@@ -1,0 +1,78 @@
+#include "DeviceConnectModel.h"
+#include "FlowDriver.h"
+#include "MainView.h"
+#include "ZuEraseDeletedFilesModel.h"
+#include "ZuMessageBox.h"
+#include "ZuModel.h"
+#include "ZuTabControlWidget.h"
+
+#include <QElapsedTimer>
+#include <QtTest>
+
+// The window's own device flows, end to end through the flow driver.
+class TestShellFlows : public QObject
+{
+    Q_OBJECT
+private slots:
+    void deviceArrivesTabOpensDeviceLeaves();
+    void leavingAResultAsksFirst_data();
+    void leavingAResultAsksFirst();
+};
+
+void TestShellFlows::deviceArrivesTabOpensDeviceLeaves()
+{
+    QElapsedTimer clock;
+    clock.start();
+    FlowDriver flow;
+    QVERIFY(flow.start());
+    QVERIFY(flow.waitForPage(FeatureModel::DeviceConnection, DeviceConnectModel::NoDevicePage));
+    QVERIFY(flow.allTabs(false));
+    QVERIFY(!flow.clickTab(FeatureModel::EraseAllData, 50));
+
+    flow.attachDevice();
+    QVERIFY(flow.waitForConnected());
+    QVERIFY(flow.waitForPage(FeatureModel::OneKeyClean, 0));
+
+    QVERIFY(flow.clickTab(FeatureModel::EraseDeletedFiles));
+    QVERIFY(flow.waitForPage(FeatureModel::EraseDeletedFiles, ZuEraseDeletedFilesModel::StartPage));
+    QCOMPARE(flow.window()->tabBar()->currentTabIndex(), int(FeatureModel::EraseDeletedFiles));
+
+    flow.detachDevice();
+    QVERIFY(flow.waitForDisconnected());
+    QVERIFY(flow.allTabs(false));
+    QVERIFY(flow.logText().contains(QStringLiteral("connect to ios device start.")));
+    // Seconds, not minutes: every wait of the flow runs at the small time scale.
+    QVERIFY2(clock.elapsed() < 20000, qPrintable(QString::number(clock.elapsed())));
+}
+
+void TestShellFlows::leavingAResultAsksFirst_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<int>("expectedModel");
+    QTest::newRow("stay") << int(ZuMessageBox::No) << int(FeatureModel::EraseDeletedFiles);
+    QTest::newRow("leave") << int(ZuMessageBox::Yes) << int(FeatureModel::EraseAllData);
+}
+
+void TestShellFlows::leavingAResultAsksFirst()
+{
+    QFETCH(int, answer);
+    QFETCH(int, expectedModel);
+    FlowDriver flow;
+    QVERIFY(flow.start());
+    flow.attachDevice();
+    QVERIFY(flow.waitForConnected());
+    QVERIFY(flow.clickTab(FeatureModel::EraseDeletedFiles));
+    QVERIFY(flow.waitForPage(FeatureModel::EraseDeletedFiles, 0));
+    // The scan result page holds what the user would lose.
+    flow.model(FeatureModel::EraseDeletedFiles)->SwitchPage(ZuEraseDeletedFilesModel::ScanResultPage);
+    QVERIFY(flow.model(FeatureModel::EraseDeletedFiles)->IsResultPageShown());
+
+    flow.answerNextBox(answer);
+    QVERIFY(flow.clickTab(FeatureModel::EraseAllData));
+    QCOMPARE(ZuMessageBox::pendingAnswers(), 0);
+    QCOMPARE(flow.currentModel(), expectedModel);
+    QCOMPARE(flow.window()->tabBar()->currentTabIndex(), expectedModel);
+}
+
+QTEST_MAIN(TestShellFlows)
+#include "TestShellFlows.moc"
