@@ -9,3 +9,25 @@ QString DeviceTime::format(qint64 secondsSince2001, const QString &pattern)
 {
     return toLocal(secondsSince2001).toString(pattern);
 }
+
+namespace {
+// Not an offset any zone has (offsets stay within a day).
+constexpr int kMixed = 1 << 30;
+} // namespace
+
+QString DeviceTime::Formatter::format(qint64 secondsSince2001, const QString &pattern)
+{
+    if (pattern.contains(QLatin1Char('t')))
+        return DeviceTime::format(secondsSince2001, pattern);
+    const qint64 utc = secondsSince2001 + kOffsetFrom1970;
+    const qint64 hour = utc >= 0 ? utc / 3600 : -((-utc + 3599) / 3600);
+    auto it = m_offsets.constFind(hour);
+    if (it == m_offsets.cend()) {
+        const int first = QDateTime::fromSecsSinceEpoch(hour * 3600, Qt::LocalTime).offsetFromUtc();
+        const int last = QDateTime::fromSecsSinceEpoch(hour * 3600 + 3599, Qt::LocalTime).offsetFromUtc();
+        it = m_offsets.insert(hour, first == last ? first : kMixed);
+    }
+    if (it.value() == kMixed)
+        return DeviceTime::format(secondsSince2001, pattern);
+    return QDateTime::fromSecsSinceEpoch(utc + it.value(), Qt::UTC).toString(pattern);
+}
