@@ -20,12 +20,12 @@ QString DeviceTime::Formatter::format(qint64 secondsSince2001, const QString &pa
     if (pattern.contains(QLatin1Char('t')))
         return DeviceTime::format(secondsSince2001, pattern);
     const qint64 utc = secondsSince2001 + kOffsetFrom1970;
-    const qint64 hour = utc >= 0 ? utc / 3600 : -((-utc + 3599) / 3600);
-    auto it = m_offsets.constFind(hour);
+    const qint64 day = utc >= 0 ? utc / 86400 : -((-utc + 86399) / 86400);
+    auto it = m_offsets.constFind(day);
     if (it == m_offsets.cend()) {
-        const int first = QDateTime::fromSecsSinceEpoch(hour * 3600, Qt::LocalTime).offsetFromUtc();
-        const int last = QDateTime::fromSecsSinceEpoch(hour * 3600 + 3599, Qt::LocalTime).offsetFromUtc();
-        it = m_offsets.insert(hour, first == last ? first : kMixed);
+        const int first = QDateTime::fromSecsSinceEpoch(day * 86400, Qt::LocalTime).offsetFromUtc();
+        const int last = QDateTime::fromSecsSinceEpoch(day * 86400 + 86399, Qt::LocalTime).offsetFromUtc();
+        it = m_offsets.insert(day, first == last ? first : kMixed);
     }
     if (it.value() == kMixed)
         return DeviceTime::format(secondsSince2001, pattern);

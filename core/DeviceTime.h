@@ -13,10 +13,10 @@ QDateTime toLocal(qint64 secondsSince2001);
 QString format(qint64 secondsSince2001, const QString &pattern);
 
 // format() for many times in a row (a record load): the C library checks the time-zone
-// file on every local-time conversion, so the local offset is looked up once per hour of
-// UTC time and the text is built from the UTC time plus that offset. An hour in which the
-// offset changes (a DST switch inside it) is converted time by time, so every text is the
-// one format() gives. Patterns that show the zone ("t") always take format(). One object
+// file on every local-time conversion, so the local offset is looked up once per UTC day
+// (at its first and last second) and the text is built from the UTC time plus that
+// offset. A day in which the offset changes (a DST switch) is converted time by time, so
+// every text is the one format() gives. Patterns that show the zone ("t") always take format(). One object
 // per thread; not thread-safe.
 class Formatter
 {
@@ -24,6 +24,6 @@ public:
     QString format(qint64 secondsSince2001, const QString &pattern);
 
 private:
-    QHash<qint64, int> m_offsets; // UTC hour -> local offset in seconds, or kMixed
+    QHash<qint64, int> m_offsets; // UTC day -> local offset in seconds, or kMixed
 };
 } // namespace DeviceTime

@@ -106,12 +106,24 @@ CEraseRecordTask::CEraseRecordTask(Kind kind, int mode, const RecordIds *ids, CC
 {
     // In the order of Kind.
     static const int failedKinds[] = {
-        CTaskCallback::EraseSMS,          CTaskCallback::EraseCallLog,           CTaskCallback::EraseNote,
-        CTaskCallback::EraseSMSAttachment, CTaskCallback::EraseNoteAttachment,   CTaskCallback::EraseSafariHistory,
-        CTaskCallback::EraseSafariCookie, CTaskCallback::EraseSafariCache,       CTaskCallback::ErasePhotoAndVideo,
-        CTaskCallback::EraseWhatsApp,     CTaskCallback::EraseWhatsAppAttachment, CTaskCallback::EraseViber,
-        CTaskCallback::EraseKik,          CTaskCallback::EraseKikAttachment,     CTaskCallback::EraseContact,
-        CTaskCallback::EraseCalendar,     CTaskCallback::EraseBookMark,          CTaskCallback::EraseVoiceMemo,
+        CTaskCallback::EraseSMS,
+        CTaskCallback::EraseCallLog,
+        CTaskCallback::EraseNote,
+        CTaskCallback::EraseSMSAttachment,
+        CTaskCallback::EraseNoteAttachment,
+        CTaskCallback::EraseSafariHistory,
+        CTaskCallback::EraseSafariCookie,
+        CTaskCallback::EraseSafariCache,
+        CTaskCallback::ErasePhotoAndVideo,
+        CTaskCallback::EraseWhatsApp,
+        CTaskCallback::EraseWhatsAppAttachment,
+        CTaskCallback::EraseViber,
+        CTaskCallback::EraseKik,
+        CTaskCallback::EraseKikAttachment,
+        CTaskCallback::EraseContact,
+        CTaskCallback::EraseCalendar,
+        CTaskCallback::EraseBookMark,
+        CTaskCallback::EraseVoiceMemo,
     };
     static_assert(sizeof failedKinds / sizeof failedKinds[0] == VoiceMemo + 1, "one failure kind per erase kind");
     std::unique_ptr<CCtrlEraseCallback> owned(callback);

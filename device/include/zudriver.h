@@ -64,10 +64,10 @@ enum ZuNotify : int {
 enum ZuError : int {
     ZU_ERROR_NONE = 0,
     ZU_ERROR_FAILED = -1,
-    ZU_ERROR_DEVICE_GONE = -4, // the device left while the job ran
+    ZU_ERROR_DEVICE_GONE = -4,   // the device left while the job ran
     ZU_ERROR_BACKUP_FAILED = -5, // a backup copy could not be written (the item is kept)
-    ZU_ERROR_NO_SPACE = -36,   // the device lacks storage
-    ZU_ERROR_STOPPED = 1003,   // the caller answered -1
+    ZU_ERROR_NO_SPACE = -36,     // the device lacks storage
+    ZU_ERROR_STOPPED = 1003,     // the caller answered -1
 };
 
 // Connect types of CDeviceConnectCallBack::AppleDevCallback.

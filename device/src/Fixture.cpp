@@ -19,8 +19,8 @@ const char *const kChildKeys[] = {"sessions", "messages", "attachments"};
 // Numbers the library reads from records (sizes, times, counts, flags): each must
 // be a JSON number or an integer text within the exactly representable range, so
 // every cast and sum on them is defined. Sizes must not be negative.
-const char *const kNumberKeys[] = {"size",  "appSize", "dataSize", "time",      "duration", "callType", "start",
-                                   "end",   "created", "expires",  "direction", "kind",     "width",    "height"};
+const char *const kNumberKeys[] = {"size", "appSize", "dataSize", "time",      "duration", "callType", "start",
+                                   "end",  "created", "expires",  "direction", "kind",     "width",    "height"};
 const char *const kSizeKeys[] = {"size", "appSize", "dataSize"};
 constexpr double kLargestNumber = 9007199254740992.0; // 2^53
 
@@ -197,8 +197,9 @@ bool Fixture::parse(const QByteArray &json, Fixture *out, QString *error)
     }
     for (const char *key : {"handle", "connectAnswer"}) {
         const QJsonValue v = device.value(QLatin1String(key));
-        if (!v.isUndefined() && (!v.isDouble() || v.toDouble() != std::trunc(v.toDouble()) || v.toDouble() < INT_MIN
-                                 || v.toDouble() > INT_MAX)) {
+        if (!v.isUndefined()
+            && (!v.isDouble() || v.toDouble() != std::trunc(v.toDouble()) || v.toDouble() < INT_MIN
+                || v.toDouble() > INT_MAX)) {
             *error = QStringLiteral("device.%1 is not a whole number in the int range").arg(QLatin1String(key));
             return false;
         }
@@ -214,7 +215,8 @@ bool Fixture::parse(const QByteArray &json, Fixture *out, QString *error)
     p.activationState = textOf(device, "activationState", QStringLiteral("Activated"));
     p.marketingName = textOf(device, "marketingName");
     qint64 used = 0;
-    if (!deviceNumber(device, "totalSpace", 0, &p.totalSpace, error) || !deviceNumber(device, "usedSpace", 0, &used, error)
+    if (!deviceNumber(device, "totalSpace", 0, &p.totalSpace, error)
+        || !deviceNumber(device, "usedSpace", 0, &used, error)
         || !deviceNumber(device, "systemSpace", 0, &p.systemSpace, error))
         return false;
     if (p.totalSpace <= 0 || used < 0 || used > p.totalSpace || p.systemSpace < 0 || p.systemSpace > used) {

@@ -85,7 +85,7 @@ protected:
     // Conversions shared by the kinds.
     static QString Text(const std::string &text); // UTF-8
     // A device time (seconds since 2001-01-01) in local time with a Qt pattern; the local
-    // offsets are looked up once per hour of the load's dates (see DeviceTime::Formatter).
+    // offsets are looked up once per day of the load's dates (see DeviceTime::Formatter).
     QString Date(qint64 deviceSeconds, const QString &pattern) { return m_dates.format(deviceSeconds, pattern); }
     // Seconds truncated toward zero; 0 for a value that is not finite or does not fit.
     static qint64 WholeSeconds(double seconds);

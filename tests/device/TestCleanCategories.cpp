@@ -387,14 +387,17 @@ void TestCleanCategories::finishedScansReleaseTheirItems()
                                   {"path", QStringLiteral("/DCIM/100APPLE/IMG_%1.JPG").arg(i)},
                                   {"size", 1000 + i},
                                   {"time", 700000000 + i}});
-    const QJsonObject fixture{
-        {"device", QJsonObject{{"name", "Big"}, {"productType", "iPhone14,2"}, {"deviceId", "BIG-1"},
-                               {"totalSpace", 64000000000.0}, {"usedSpace", 20000000000.0}}},
-        {"content", QJsonObject{{"photos", photos}}}};
+    const QJsonObject fixture{{"device", QJsonObject{{"name", "Big"},
+                                                     {"productType", "iPhone14,2"},
+                                                     {"deviceId", "BIG-1"},
+                                                     {"totalSpace", 64000000000.0},
+                                                     {"usedSpace", 20000000000.0}}},
+                              {"content", QJsonObject{{"photos", photos}}}};
     ZuSimReset();
     ZuSimSetTimeScale(0);
-    QVERIFY(ZuSimLoadFixture(
-        writeFile(m_dir->path(), "big.json", QJsonDocument(fixture).toJson(QJsonDocument::Compact)).toUtf8().constData()));
+    QVERIFY(ZuSimLoadFixture(writeFile(m_dir->path(), "big.json", QJsonDocument(fixture).toJson(QJsonDocument::Compact))
+                                 .toUtf8()
+                                 .constData()));
     m_events = std::make_unique<DeviceEvents>();
     m_device = attachDefaultDevice(*m_events);
     QVERIFY(m_device);
@@ -402,7 +405,9 @@ void TestCleanCategories::finishedScansReleaseTheirItems()
     auto scanOnce = [category] {
         RecordingCallback callback;
         std::atomic<int> items{0};
-        callback.inspect = [&items](const Note &n) { items += n.type == ZU_NOTIFY_SCAN_ITEM ? 1 : 0; };
+        callback.inspect = [&items](const Note &n) {
+            items += n.type == ZU_NOTIFY_SCAN_ITEM ? 1 : 0;
+        };
         runJob(category->Scan(&callback), callback);
         return items.load();
     };
@@ -411,7 +416,8 @@ void TestCleanCategories::finishedScansReleaseTheirItems()
     for (int i = 0; i < 9; ++i)
         QCOMPARE(scanOnce(), 50000);
     const qint64 tenth = residentKb();
-    QVERIFY2(tenth <= first + first / 10, qPrintable(QStringLiteral("%1 kB after one scan, %2 kB after ten").arg(first).arg(tenth)));
+    QVERIFY2(tenth <= first + first / 10,
+             qPrintable(QStringLiteral("%1 kB after one scan, %2 kB after ten").arg(first).arg(tenth)));
 }
 
 void TestCleanCategories::appScanWritesIcons()

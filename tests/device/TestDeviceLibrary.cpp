@@ -656,16 +656,15 @@ void TestDeviceLibrary::malformedFixtureRefused_data()
                                           << QString("content.apps[0].appSize is out of range");
     QTest::newRow("sizes that overflow") << QByteArray(
         "{\"device\":{\"name\":\"n\",\"productType\":\"a\",\"deviceId\":\"b\",\"totalSpace\":10,\"usedSpace\":1},"
-        "\"content\":{\"largeFiles\":[" + QByteArray("{\"size\":9007199254740992},").repeated(1100)
-        + "{\"size\":1}]}}")
+        "\"content\":{\"largeFiles\":["
+        + QByteArray("{\"size\":9007199254740992},").repeated(1100) + "{\"size\":1}]}}")
                                          << QString("add up beyond any device");
     QTest::newRow("total 1e22") << QByteArray(
         "{\"device\":{\"name\":\"n\",\"productType\":\"a\",\"deviceId\":\"b\",\"totalSpace\":1e22,\"usedSpace\":1}}")
                                 << QString("device.totalSpace");
     QTest::newRow("handle 1e22") << QByteArray(
         "{\"device\":{\"name\":\"n\",\"productType\":\"a\",\"deviceId\":\"b\",\"totalSpace\":10,\"usedSpace\":1,"
-        "\"handle\":1e22}}")
-                                 << QString("device.handle");
+        "\"handle\":1e22}}") << QString("device.handle");
 }
 
 void TestDeviceLibrary::malformedFixtureRefused()

@@ -314,10 +314,10 @@ void TestEngineJobs::removalMidScanKeepsLastCompleteLists()
     // The scan cut off and the ones that followed on a departed device all fail.
     QVERIFY(only(QStringLiteral("signalOneKeyScanRespond")).isEmpty());
     QCOMPARE(only(QStringLiteral("signalOneKeyScanFailed")),
-             QStringList({QStringLiteral("signalOneKeyScanFailed(32, -4)"), QStringLiteral("signalOneKeyScanFailed(64, -4)"),
-                          QStringLiteral("signalOneKeyScanFailed(128, -4)"),
-                          QStringLiteral("signalOneKeyScanFailed(256, -4)"),
-                          QStringLiteral("signalOneKeyScanFailed(512, -4)")}));
+             QStringList(
+                 {QStringLiteral("signalOneKeyScanFailed(32, -4)"), QStringLiteral("signalOneKeyScanFailed(64, -4)"),
+                  QStringLiteral("signalOneKeyScanFailed(128, -4)"), QStringLiteral("signalOneKeyScanFailed(256, -4)"),
+                  QStringLiteral("signalOneKeyScanFailed(512, -4)")}));
     {
         std::lock_guard<std::mutex> locker(store->Mutex());
         QCOMPARE(store->m_oneKeyResult.m_storageFiles.size(), storage);

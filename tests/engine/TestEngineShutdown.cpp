@@ -33,10 +33,10 @@ void TestEngineShutdown::enginecliExits_data()
     // all but certain): the waitfor still returns.
     QTest::newRow("early arrival") << QStringList({"wait 300", "waitfor singalDevConnToPC", "info", "quit"})
                                    << "device name=";
-    QTest::newRow("records with handles") << QStringList(
-        {"waitfor singalDevConnToPC", "connect", "waitfor signalConnToDev", "loadcalls", "waitfor signalLoadCallLogData",
-         "show calls", "quit"})
-                                          << "call id=";
+    QTest::newRow("records with handles")
+        << QStringList({"waitfor singalDevConnToPC", "connect", "waitfor signalConnToDev", "loadcalls",
+                        "waitfor signalLoadCallLogData", "show calls", "quit"})
+        << "call id=";
 }
 
 void TestEngineShutdown::enginecliExits()

@@ -38,6 +38,7 @@
 #include <functional>
 #include <memory>
 #include <type_traits>
+#include <utility>
 #include <vector>
 #include <mutex>
 
@@ -113,7 +114,7 @@ template<typename Db> int copyList(Db *database)
 template<typename Db> int copySessions(Db *database)
 {
     using Session = std::remove_pointer_t<decltype(database->GetSession(0))>;
-    using Message = std::remove_pointer_t<decltype(static_cast<Session *>(nullptr)->GetMessage(0))>;
+    using Message = std::remove_pointer_t<decltype(std::declval<Session &>().GetMessage(0))>;
     std::vector<Message> messages;
     const int sessions = database ? database->GetSessionCount() : 0;
     for (int s = 0; s < sessions; ++s) {
@@ -216,89 +217,82 @@ int main(int argc, char **argv)
     using M = IPrivacyDataManager;
     const Kind kinds[] = {
         {"contacts", "contacts", [] { return new CProcessLoadAddressBookTask(nullptr); },
-         [](M *m) { return jobOf(m, &M::GetContactDatabase); },
-         [](CGlobalData *s) {
-             return s->m_contacts.size();
-         },
-         [](M *m) { return copyList(databaseOf(m, &M::GetContactDatabase)); }},
+         [](M *m) { return jobOf(m, &M::GetContactDatabase); }, [](CGlobalData *s) { return s->m_contacts.size(); },
+         [](M *m) {
+             return copyList(databaseOf(m, &M::GetContactDatabase));
+         }},
         {"messages", "messages", [] { return new CProcessLoadSMSTask(nullptr); },
          [](M *m) { return jobOf(m, &M::GetSmsDatabase); },
-         [](CGlobalData *s) {
-             return messagesOf(s->m_smsConversations);
-         },
-         [](M *m) { return copySms(databaseOf(m, &M::GetSmsDatabase)); }},
+         [](CGlobalData *s) { return messagesOf(s->m_smsConversations); },
+         [](M *m) {
+             return copySms(databaseOf(m, &M::GetSmsDatabase));
+         }},
         {"calls", "calls", [] { return new CProcessLoadCallLogTask(nullptr); },
          [](M *m) { return jobOf(m, &M::GetCallLogDatabase); },
-         [](CGlobalData *s) {
-             return s->m_obLCallLogSession.size();
-         },
-         [](M *m) { return copyList(databaseOf(m, &M::GetCallLogDatabase)); }},
+         [](CGlobalData *s) { return s->m_obLCallLogSession.size(); },
+         [](M *m) {
+             return copyList(databaseOf(m, &M::GetCallLogDatabase));
+         }},
         {"notes", "notes", [] { return new CProcessLoadNoteTask(nullptr); },
-         [](M *m) { return jobOf(m, &M::GetNoteDatabase); },
-         [](CGlobalData *s) {
-             return s->m_notes.size();
-         },
-         [](M *m) { return copyList(databaseOf(m, &M::GetNoteDatabase)); }},
+         [](M *m) { return jobOf(m, &M::GetNoteDatabase); }, [](CGlobalData *s) { return s->m_notes.size(); },
+         [](M *m) {
+             return copyList(databaseOf(m, &M::GetNoteDatabase));
+         }},
         {"safari history", "pages", [] { return new CProcessLoadSafariHistoryTask(nullptr); },
          [](M *m) { return jobOf(m, &M::GetSafariHistoryDatabase); },
-         [](CGlobalData *s) {
-             return s->m_safariHistory.size();
-         },
-         [](M *m) { return copyList(databaseOf(m, &M::GetSafariHistoryDatabase)); }},
+         [](CGlobalData *s) { return s->m_safariHistory.size(); },
+         [](M *m) {
+             return copyList(databaseOf(m, &M::GetSafariHistoryDatabase));
+         }},
         {"cookies", "cookies", [] { return new CProcessLoadSafariCookieTask(nullptr); },
          [](M *m) { return jobOf(m, &M::GetSafariCookieDatabase); },
-         [](CGlobalData *s) {
-             return s->m_safariCookies.size();
-         },
-         [](M *m) { return copyList(databaseOf(m, &M::GetSafariCookieDatabase)); }},
+         [](CGlobalData *s) { return s->m_safariCookies.size(); },
+         [](M *m) {
+             return copyList(databaseOf(m, &M::GetSafariCookieDatabase));
+         }},
         {"safari cache", "entries", [] { return new CProcessLoadSafariCacheTask(nullptr); },
          [](M *m) { return jobOf(m, &M::GetSafariCacheDatabase); },
-         [](CGlobalData *s) {
-             return s->m_safariCache.size();
-         },
-         [](M *m) { return copyList(databaseOf(m, &M::GetSafariCacheDatabase)); }},
+         [](CGlobalData *s) { return s->m_safariCache.size(); },
+         [](M *m) {
+             return copyList(databaseOf(m, &M::GetSafariCacheDatabase));
+         }},
         {"photos", "photos", [] { return new CProcessLoadPhotoAndVideoTask(nullptr); },
-         [](M *m) { return jobOf(m, &M::GetPhotoDatabase); },
-         [](CGlobalData *s) {
-             return s->m_photos.size();
-         },
-         [](M *m) { return copyPhotos(databaseOf(m, &M::GetPhotoDatabase)); }},
+         [](M *m) { return jobOf(m, &M::GetPhotoDatabase); }, [](CGlobalData *s) { return s->m_photos.size(); },
+         [](M *m) {
+             return copyPhotos(databaseOf(m, &M::GetPhotoDatabase));
+         }},
         {"calendar", "events", [] { return new CProcessLoadCallendarTask(nullptr); },
-         [](M *m) { return jobOf(m, &M::GetCalendarDatabase); },
-         [](CGlobalData *s) {
-             return s->m_calendar.size();
-         },
-         [](M *m) { return copyList(databaseOf(m, &M::GetCalendarDatabase)); }},
+         [](M *m) { return jobOf(m, &M::GetCalendarDatabase); }, [](CGlobalData *s) { return s->m_calendar.size(); },
+         [](M *m) {
+             return copyList(databaseOf(m, &M::GetCalendarDatabase));
+         }},
         {"bookmarks", "bookmarks", [] { return new CProcessLoadBookMarkTask(nullptr); },
-         [](M *m) { return jobOf(m, &M::GetBookmarkDatabase); },
-         [](CGlobalData *s) {
-             return s->m_bookmarks.size();
-         },
-         [](M *m) { return copyList(databaseOf(m, &M::GetBookmarkDatabase)); }},
+         [](M *m) { return jobOf(m, &M::GetBookmarkDatabase); }, [](CGlobalData *s) { return s->m_bookmarks.size(); },
+         [](M *m) {
+             return copyList(databaseOf(m, &M::GetBookmarkDatabase));
+         }},
         {"voice memos", "memos", [] { return new CProcessLoadVoiceMemosTask(nullptr); },
-         [](M *m) { return jobOf(m, &M::GetVoiceMemoDatabase); },
-         [](CGlobalData *s) {
-             return s->m_voiceMemos.size();
-         },
-         [](M *m) { return copyList(databaseOf(m, &M::GetVoiceMemoDatabase)); }},
+         [](M *m) { return jobOf(m, &M::GetVoiceMemoDatabase); }, [](CGlobalData *s) { return s->m_voiceMemos.size(); },
+         [](M *m) {
+             return copyList(databaseOf(m, &M::GetVoiceMemoDatabase));
+         }},
         {"whatsapp", "messages", [] { return new CProcessLoadWhatsAppTask(nullptr); },
          [](M *m) { return jobOf(m, &M::GetWhatsAppDatabase); },
-         [](CGlobalData *s) {
-             return messagesOf(s->m_whatsAppSessions);
-         },
-         [](M *m) { return copySessions(databaseOf(m, &M::GetWhatsAppDatabase)); }},
+         [](CGlobalData *s) { return messagesOf(s->m_whatsAppSessions); },
+         [](M *m) {
+             return copySessions(databaseOf(m, &M::GetWhatsAppDatabase));
+         }},
         {"viber", "messages", [] { return new CProcessLoadViberTask(nullptr); },
          [](M *m) { return jobOf(m, &M::GetViberDatabase); },
-         [](CGlobalData *s) {
-             return messagesOf(s->m_viberSessions);
-         },
-         [](M *m) { return copySessions(databaseOf(m, &M::GetViberDatabase)); }},
+         [](CGlobalData *s) { return messagesOf(s->m_viberSessions); },
+         [](M *m) {
+             return copySessions(databaseOf(m, &M::GetViberDatabase));
+         }},
         {"kik", "messages", [] { return new CProcessLoadKikTask(nullptr); },
-         [](M *m) { return jobOf(m, &M::GetKikDatabase); },
-         [](CGlobalData *s) {
-             return messagesOf(s->m_kikSessions);
-         },
-         [](M *m) { return copySessions(databaseOf(m, &M::GetKikDatabase)); }},
+         [](M *m) { return jobOf(m, &M::GetKikDatabase); }, [](CGlobalData *s) { return messagesOf(s->m_kikSessions); },
+         [](M *m) {
+             return copySessions(databaseOf(m, &M::GetKikDatabase));
+         }},
         {"wechat", "messages", [] { return new CProcessLoadWeChatTask(nullptr); },
          [](M *m) { return jobOf(m, &M::GetWeChatDatabase); },
          [](CGlobalData *s) {
@@ -308,13 +302,14 @@ int main(int argc, char **argv)
                      n += conversation->m_messages.size();
              return n;
          },
-         [](M *m) { return copyWeChat(databaseOf(m, &M::GetWeChatDatabase)); }},
+         [](M *m) {
+             return copyWeChat(databaseOf(m, &M::GetWeChatDatabase));
+         }},
     };
 
     std::printf("fixture: %s (parsed in %lld ms)\n\n", argv[1], static_cast<long long>(parseMs));
-    std::printf(
-        "| kind | records | library job ms | whole load ms | loader ms | plain copy ms | loader / copy "
-        "| records/s (whole) | records/s (loader) | peak bytes/record | kept bytes/record |\n");
+    std::printf("| kind | records | library job ms | whole load ms | loader ms | plain copy ms | loader / copy "
+                "| records/s (whole) | records/s (loader) | peak bytes/record | kept bytes/record |\n");
     std::printf("|---|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|\n");
     CGlobalData *store = CGlobalData::GetInstance();
     for (const Kind &kind : kinds) {
@@ -353,8 +348,8 @@ int main(int argc, char **argv)
         const double loaderMs = qMax(wholeMs - jobMs, 0.001);
         const double perRecord = records > 0 ? 1024.0 / records : 0;
         Q_UNUSED(copied);
-        std::printf("| %s | %d %s | %.1f | %.1f | %.1f | %.1f | %.1f | %.0f | %.0f | %.0f | %.0f |\n", kind.name, records,
-                    kind.unit, jobMs, wholeMs, loaderMs, copyMs, loaderMs / qMax(copyMs, 0.001),
+        std::printf("| %s | %d %s | %.1f | %.1f | %.1f | %.1f | %.1f | %.0f | %.0f | %.0f | %.0f |\n", kind.name,
+                    records, kind.unit, jobMs, wholeMs, loaderMs, copyMs, loaderMs / qMax(copyMs, 0.001),
                     records / (wholeMs / 1000), records / (loaderMs / 1000), (peak - rssBefore) * perRecord,
                     (rssAfter - rssBefore) * perRecord);
         std::fflush(stdout);

@@ -63,7 +63,9 @@ void EngineConsole::addLoadCommands(CController *controller)
         const QString kind = args.value(0);
         CGlobalData *s = CGlobalData::GetInstance();
         std::lock_guard<std::mutex> locker(s->Mutex());
-        auto q = [](const QString &text) { return QLatin1Char('"') + text + QLatin1Char('"'); };
+        auto q = [](const QString &text) {
+            return QLatin1Char('"') + text + QLatin1Char('"');
+        };
         auto flags = [](bool checked, bool deleted) {
             return QStringLiteral(" checked=%1 deleted=%2").arg(checked ? 1 : 0).arg(deleted ? 1 : 0);
         };
