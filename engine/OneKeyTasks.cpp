@@ -177,10 +177,16 @@ CCtrlLoadAppSizeCallback::CCtrlLoadAppSizeCallback(const QStringList &names, Voi
     , m_names(names)
 { }
 
-int CCtrlLoadAppSizeCallback::OnStateChange(int notifyType, int64_t, int64_t, void *data)
+int CCtrlLoadAppSizeCallback::OnStateChange(int notifyType, int64_t value1, int64_t, void *data)
 {
     if (IsStoppedByStopAll())
         return -1;
+    if (notifyType == ZU_NOTIFY_JOB_FAILED) {
+        // A failed app list is no list of sizes.
+        NotifyLoadFailed(CTaskCallback::LoadAppSize,
+                         value1 < 0 && value1 >= INT_MIN ? static_cast<int>(value1) : ZU_ERROR_FAILED);
+        return 0;
+    }
     CGlobalData *store = CGlobalData::GetInstance();
     if (notifyType == ZU_NOTIFY_SCAN_ITEM) {
         if (!data)

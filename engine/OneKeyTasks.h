@@ -62,7 +62,8 @@ private:
 };
 
 // Stores the data size of each wanted app (names compared without case; the library's
-// "微信" counts as "WeChat") and notifies when the app list has ended.
+// "微信" counts as "WeChat") and notifies when the app list has ended; a failed list (19)
+// reports signalLoadFailed(LoadAppSize, error) instead.
 class CCtrlLoadAppSizeCallback : public CCallBack, public CCtrlCallback
 {
 public:
