@@ -81,6 +81,19 @@ void CheckItunesThread::RunPass()
 
 bool CheckItunesThread::CheckAndKillITunes()
 {
+    const quint32 pid = FindITunes();
+    if (pid == 0 || !EndITunes(pid))
+        return false;
+    if (!m_notified) {
+        m_notified = true;
+        if (m_notify)
+            m_notify();
+    }
+    return true; // one process per pass
+}
+
+quint32 CheckItunesThread::FindITunes() const
+{
     const QString wanted = QString::fromLatin1(kITunes);
     const quint32 self = static_cast<quint32>(::getpid());
     const QStringList entries = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
@@ -90,18 +103,22 @@ bool CheckItunesThread::CheckAndKillITunes()
         if (!isPid || pid == 0 || pid == self)
             continue;
         // Exact, case-sensitive executable file name.
-        if (CONSOLE::CProcessConsole::executableName(pid) != wanted)
-            continue;
-        Pause(kBeforeKillMs);
-        KillProcess(pid);
-        if (!m_notified) {
-            m_notified = true;
-            if (m_notify)
-                m_notify();
-        }
-        return true; // one process per pass
+        if (CONSOLE::CProcessConsole::executableName(pid) == wanted)
+            return pid;
     }
-    return false;
+    return 0;
+}
+
+bool CheckItunesThread::EndITunes(quint32 processId)
+{
+    if (!Pause(kBeforeKillMs))
+        return false;
+    // The process may have ended and its id gone to another program, or it may run
+    // another program now: look again just before ending it.
+    if (CONSOLE::CProcessConsole::executableName(processId) != QLatin1String(kITunes))
+        return false;
+    KillProcess(processId);
+    return true;
 }
 
 void CheckItunesThread::KillProcess(quint32 processId)

@@ -23,8 +23,14 @@ public:
     void RunPass();
 
     // Ends the first process named exactly "iTunes.exe" (never this process); true when
-    // one was found. Signals through the notify function once per window.
+    // one was ended. Signals through the notify function once per window.
     bool CheckAndKillITunes();
+    // The steps of CheckAndKillITunes. FindITunes: the id of the first "iTunes.exe"
+    // process, 0 when none runs. EndITunes: waits 2 s (scaled), then ends the process
+    // only if it still runs "iTunes.exe" (an id whose program changed meanwhile is left
+    // alone); false when it did not end it or Stop came first.
+    quint32 FindITunes() const;
+    bool EndITunes(quint32 processId);
 
     // Ends the loop and joins the thread; wakes a pass that is waiting. Idempotent.
     // With VESTO_ITUNES_WATCHER=off in the environment the loop only waits for Stop.

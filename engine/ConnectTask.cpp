@@ -39,7 +39,7 @@ int CCtrlDevConnCallback::OnStateChange(int notifyType, int64_t value1, int64_t 
             DeviceInfo *info = nullptr;
             m_device.second->GetBaseInfo(&info);
             if (info)
-                productType = QString::fromLocal8Bit(zuText(info->productType).c_str());
+                productType = QString::fromStdString(zuText(info->productType));
         }
         const QString deviceType = lookupDeviceType(productType);
         {

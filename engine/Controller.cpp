@@ -98,12 +98,12 @@ DeviceInfoRecord *CController::ReadDeviceInfo()
         DeviceInfo *info = nullptr;
         device.second->GetDeviceInfo(&info);
         if (info) {
-            block.m_deviceId = QString::fromLocal8Bit(zuText(info->uniqueDeviceId).c_str());
-            block.m_deviceName = QString::fromLocal8Bit(zuText(info->deviceName).c_str());
+            block.m_deviceId = QString::fromStdString(zuText(info->uniqueDeviceId));
+            block.m_deviceName = QString::fromStdString(zuText(info->deviceName));
             block.m_freeSpace = info->freeSpace;
             block.m_totalSpace = info->totalSpace;
-            block.m_productType = QString::fromLocal8Bit(zuText(info->productType).c_str());
-            block.m_activationState = QString::fromLocal8Bit(zuText(info->activationState).c_str());
+            block.m_productType = QString::fromStdString(zuText(info->productType));
+            block.m_activationState = QString::fromStdString(zuText(info->activationState));
         }
     } else {
         block.m_deviceName.clear();
@@ -136,6 +136,17 @@ bool CController::CheckBackupPassword(const QString &password)
     if (!device.second)
         return false;
     return device.second->VerifyBackupPassword(password.toStdString()) != 0;
+}
+
+void CController::SetWeChatMessageChecked(qint64 id, bool checked)
+{
+    const DevicePair device = m_connection->GetDevice(0);
+    IPrivacyDataManager *manager = nullptr;
+    IWeChatDatabase *database = nullptr;
+    if (id == 0 || !device.second || device.second->GetPrivacyDataManager(&manager) != 0 || !manager
+        || manager->GetWeChatDatabase(&database) != 0 || !database)
+        return;
+    database->SetMessageChecked(static_cast<ZuHandle>(id), checked ? 1 : 0);
 }
 
 void CController::StopAll()

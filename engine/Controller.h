@@ -101,6 +101,10 @@ public:
     bool IsFindMyIPhoneOn();
     bool IsBackupEncrypted();
     bool CheckBackupPassword(const QString &password);
+    // Hands the selection of a WeChat message (the id is the message's handle) to the
+    // device library, which keeps it for the next load; an unknown id, id 0 or no device
+    // changes nothing. Any thread.
+    void SetWeChatMessageChecked(qint64 id, bool checked);
 
     // Stopping. StopAll raises the stop generation: every job and loader built before it
     // answers -1 / stops at its next notification or test. StopTask: 0 backup and 1

@@ -70,12 +70,16 @@ int CController::PostOneKeyScan(int flags)
         std::lock_guard<std::mutex> locker(store->Mutex());
         result.Clear(category);
     };
-    for (int category : {0x100, 0x80, 0x200, 0x40, 0x20, 0x2})
-        clear(category);
+    // Junk kinds that this scan does not cover show nothing stale; a scanned category
+    // keeps its list until its scan completes (a failed scan leaves it as it was).
+    for (int category : {0x100, 0x80, 0x200, 0x40, 0x20})
+        if (!(flags & 1))
+            clear(category);
+    if (!(flags & 2))
+        clear(0x2);
 
     int count = 0;
     auto post = [&](int category) {
-        clear(category);
         PostTask(new COneKeyScanTask(NotifyOneKeyScanRespond, category));
         ++count;
     };
@@ -117,8 +121,8 @@ int CController::PostOneKeyClear(int code)
                 continue;
             }
             DeviceAppInfo item;
-            item.id = record.identifier.toLocal8Bit().toStdString();
-            item.name = record.name.toLocal8Bit().toStdString();
+            item.id = record.identifier.toStdString();
+            item.name = record.name.toStdString();
             item.appSize = static_cast<int64_t>(record.size);
             apps.push_back(item);
             list.removeAt(i);
@@ -167,14 +171,14 @@ int CController::PostEraseWeChatDataTask(int mode, const QMap<qint64, QVector<qi
         return 0;
     // The batch's countdown counts the tasks that got a job: one without a job would
     // otherwise keep the signal from ever coming.
-    auto countdown = std::make_shared<std::atomic<int>>(0);
+    auto countdown = std::make_shared<WeChatBatch>();
     QList<CEraseWeChatDataTask *> tasks;
     for (auto it = accounts.constBegin(); it != accounts.constEnd(); ++it) { // ascending ids
         if (it.value().isEmpty())
             continue;
         auto *task = new CEraseWeChatDataTask(mode, it.key(), &it.value(), NotifyEraseWeChatData, countdown);
         if (task->HasWork())
-            ++*countdown;
+            ++countdown->remaining;
         tasks << task;
     }
     for (CEraseWeChatDataTask *task : tasks)

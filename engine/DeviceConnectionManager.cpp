@@ -111,7 +111,10 @@ void DeviceConnectionManager::HandleDeviceEvent(int connectType, int handle)
         IBaseDevice *device = nullptr;
         GetiOSPrivacyCleanDevice(&device, handle);
         std::lock_guard<std::mutex> locker(m_mutex);
-        m_devices.append(DevicePair(handle, device)); // kept even without an object
+        // A handle without an object is no device to work on: it never takes a place
+        // (device 0 must be one that jobs can use).
+        if (device)
+            m_devices.append(DevicePair(handle, device));
         function = m_attachFunction;
         userValue = m_attachUserValue;
     } else {

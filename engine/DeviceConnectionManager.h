@@ -7,8 +7,8 @@
 
 #include <zudriver.h>
 
-// (device handle, device object). The object may be null when the library had none for
-// the handle; callers then behave as without a device.
+// (device handle, device object). The list holds only handles for which the library had
+// an object; GetDevice answers (0, null) for an index it does not hold.
 using DevicePair = QPair<int, IBaseDevice *>;
 using DeviceEventFunc = int (*)(int handle, void *userValue);
 

@@ -91,6 +91,11 @@ int CCtrlEraseAllCallback::OnStateChange(int notifyType, int64_t, int64_t, void 
     return 0;
 }
 
+int CCtrlLoadSMSDataCallback::OnStateChange(int, int64_t, int64_t, void *)
+{
+    return IsStoppedByStopAll() ? -1 : 0;
+}
+
 CBackupDevDataTask::CBackupDevDataTask(IntIntNotifyFunc notify)
 {
     IBaseDevice *device = deviceZero();

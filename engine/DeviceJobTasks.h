@@ -57,6 +57,16 @@ private:
     int m_step;
 };
 
+// The message load's stop test in callback form (the message loader runs its jobs without
+// a callback, so nothing builds one): answers -1 once a StopAll has followed its
+// construction, else 0, and does nothing more.
+class CCtrlLoadSMSDataCallback : public CCallBack, public CCtrlCallback
+{
+public:
+    CCtrlLoadSMSDataCallback() = default;
+    int OnStateChange(int notifyType, int64_t value1, int64_t value2, void *data) override;
+};
+
 class CBackupDevDataTask : public CTask
 {
 public:

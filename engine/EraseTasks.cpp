@@ -3,6 +3,9 @@
 #include "Controller.h"
 
 #include <QThread>
+#include <QtGlobal>
+
+#include <climits>
 #include <QtDebug>
 
 namespace {
@@ -41,37 +44,91 @@ CCtrlEraseCallback::CCtrlEraseCallback(const char *className, VoidNotifyFunc not
     , m_className(className)
 { }
 
-int CCtrlEraseCallback::OnStateChange(int notifyType, int64_t, int64_t, void *)
+int CCtrlEraseCallback::OnStateChange(int notifyType, int64_t value1, int64_t, void *)
 {
     qDebug("%s::OnStateChange Notify_Type:%d threadid:%08x", m_className, notifyType,
            static_cast<unsigned>(reinterpret_cast<quintptr>(QThread::currentThreadId())));
     if (IsStoppedByStopAll())
         return -1;
-    Report();
+    if (notifyType == ZU_NOTIFY_JOB_FAILED)
+        Report(value1 < 0 && value1 >= INT_MIN ? static_cast<int>(value1) : ZU_ERROR_FAILED);
+    else
+        Report(0);
     return 0;
 }
 
-void CCtrlEraseCallback::Report()
+void CCtrlEraseCallback::SetFailureReport(FailNotifyFunc notify, int kind)
 {
-    if (m_notify)
+    m_failNotify = notify;
+    m_failedKind = kind;
+}
+
+void CCtrlEraseCallback::Report(int error)
+{
+    if (error != 0)
+        ReportFailure(error);
+    else if (m_notify)
         m_notify();
+}
+
+void CCtrlEraseCallback::ReportFailure(int error)
+{
+    if (m_failNotify && m_failedKind != 0)
+        m_failNotify(m_failedKind, error);
 }
 
 CCtrlEraseWeChatDataCallback::CCtrlEraseWeChatDataCallback(VoidNotifyFunc notify, WeChatCountdown countdown)
     : CCtrlEraseCallback("CCtrlEraseWeChatDataCallback", notify)
-    , m_countdown(countdown ? countdown : std::make_shared<std::atomic<int>>(1))
-{ }
-
-void CCtrlEraseWeChatDataCallback::Report()
+    , m_countdown(countdown ? countdown : std::make_shared<WeChatBatch>())
 {
+    if (!countdown)
+        m_countdown->remaining = 1;
+    SetFailureReport(NotifyEraseFailed, CTaskCallback::EraseWeChat);
+}
+
+void CCtrlEraseWeChatDataCallback::Report(int error)
+{
+    if (error != 0) {
+        int none = 0;
+        m_countdown->error.compare_exchange_strong(none, error);
+    }
     // Exactly the notification that brings the batch to zero reports it.
-    if (m_countdown->fetch_sub(1) == 1 && m_notify)
+    if (m_countdown->remaining.fetch_sub(1) != 1)
+        return;
+    const int first = m_countdown->error.load();
+    if (first != 0)
+        ReportFailure(first);
+    else if (m_notify)
         m_notify();
 }
 
 CEraseRecordTask::CEraseRecordTask(Kind kind, int mode, const RecordIds *ids, CCtrlEraseCallback *callback)
 {
+    // In the order of Kind.
+    static const int failedKinds[] = {
+        CTaskCallback::EraseSMS,
+        CTaskCallback::EraseCallLog,
+        CTaskCallback::EraseNote,
+        CTaskCallback::EraseSMSAttachment,
+        CTaskCallback::EraseNoteAttachment,
+        CTaskCallback::EraseSafariHistory,
+        CTaskCallback::EraseSafariCookie,
+        CTaskCallback::EraseSafariCache,
+        CTaskCallback::ErasePhotoAndVideo,
+        CTaskCallback::EraseWhatsApp,
+        CTaskCallback::EraseWhatsAppAttachment,
+        CTaskCallback::EraseViber,
+        CTaskCallback::EraseKik,
+        CTaskCallback::EraseKikAttachment,
+        CTaskCallback::EraseContact,
+        CTaskCallback::EraseCalendar,
+        CTaskCallback::EraseBookMark,
+        CTaskCallback::EraseVoiceMemo,
+    };
+    static_assert(sizeof failedKinds / sizeof failedKinds[0] == VoiceMemo + 1, "one failure kind per erase kind");
     std::unique_ptr<CCtrlEraseCallback> owned(callback);
+    if (callback)
+        callback->SetFailureReport(NotifyEraseFailed, failedKinds[kind]);
     IBaseDevice *device = CController::GetInstance()->Connection()->GetDevice(0).second;
     if (!device)
         return;

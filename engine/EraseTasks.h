@@ -20,19 +20,27 @@
 using RecordIds = QVector<qint64>;
 
 // Hands every notification of its job on as one signal without values, unless a StopAll
-// followed its construction (then -1).
+// followed its construction (then -1). A failure (19: the device left, the library could
+// not erase) is never handed on as the kind's erased signal: it goes to the failure
+// report set with SetFailureReport (signalEraseFailed with a CTaskCallback::FailedKind).
 class CCtrlEraseCallback : public CCallBack, public CCtrlCallback
 {
 public:
     CCtrlEraseCallback(const char *className, VoidNotifyFunc notify);
     int OnStateChange(int notifyType, int64_t value1, int64_t value2, void *data) override;
 
+    void SetFailureReport(FailNotifyFunc notify, int kind);
+
 protected:
-    virtual void Report();
+    // The job ended: error 0 for success, else the library's error.
+    virtual void Report(int error);
+    void ReportFailure(int error);
     VoidNotifyFunc m_notify;
 
 private:
     const char *m_className;
+    FailNotifyFunc m_failNotify = nullptr;
+    int m_failedKind = 0;
 };
 
 #define VESTO_ERASE_CALLBACK(Name) \
@@ -63,8 +71,14 @@ VESTO_ERASE_CALLBACK(CCtrlEraseCalendarDataCallback)
 VESTO_ERASE_CALLBACK(CCtrlEraseBookMarkDataCallback)
 VESTO_ERASE_CALLBACK(CCtrlEraseVoiceMemoDataCallback)
 
-// One countdown per WeChat batch: the signal follows the last account's job, once.
-using WeChatCountdown = std::shared_ptr<std::atomic<int>>;
+// One countdown per WeChat batch: the signal follows the last account's job, once; it is
+// the failure signal when any job of the batch failed.
+struct WeChatBatch
+{
+    std::atomic<int> remaining{0};
+    std::atomic<int> error{0}; // the first failure's error, 0 while none
+};
+using WeChatCountdown = std::shared_ptr<WeChatBatch>;
 
 class CCtrlEraseWeChatDataCallback : public CCtrlEraseCallback
 {
@@ -72,7 +86,7 @@ public:
     CCtrlEraseWeChatDataCallback(VoidNotifyFunc notify, WeChatCountdown countdown);
 
 protected:
-    void Report() override;
+    void Report(int error) override;
 
 private:
     WeChatCountdown m_countdown;

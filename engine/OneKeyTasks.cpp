@@ -6,6 +6,7 @@
 
 #include <QtDebug>
 
+#include <climits>
 #include <mutex>
 
 namespace {
@@ -71,40 +72,55 @@ bool isJunkClean(int code)
 }
 } // namespace
 
-CCtrlOneKeyScanCallback::CCtrlOneKeyScanCallback(IntIntNotifyFunc notify, int category)
+CCtrlOneKeyScanCallback::CCtrlOneKeyScanCallback(IntIntNotifyFunc notify, int category, FailNotifyFunc failed)
     : m_notify(notify)
+    , m_failed(failed)
     , m_category(category)
 { }
 
-int CCtrlOneKeyScanCallback::OnStateChange(int notifyType, int64_t, int64_t, void *data)
+int CCtrlOneKeyScanCallback::OnStateChange(int notifyType, int64_t value1, int64_t, void *data)
 {
+    if (IsStoppedByStopAll())
+        return -1;
+    if (notifyType == ZU_NOTIFY_SCAN_ITEM) {
+        if (!data)
+            return 0;
+        if (m_category == 0x10) {
+            AppResultInfo app;
+            appInfoToRecord(static_cast<const DeviceAppInfo *>(data), &app);
+            m_apps.append(app);
+        } else if (m_category == 0x400) {
+            PhotoRecord photo;
+            photoItemToRecord(static_cast<const CleanItem *>(data), &photo);
+            m_photos.append(photo);
+        } else {
+            OneKeyItemRecord item;
+            cleanItemToRecord(static_cast<const CleanItem *>(data), &item);
+            m_items.append(item);
+        }
+        return 0;
+    }
+    if (notifyType != ZU_NOTIFY_JOB_DONE) {
+        // Cut off or failed: the store keeps the last complete scan of the category.
+        if (m_failed)
+            m_failed(m_category, value1 < 0 && value1 >= INT_MIN ? static_cast<int>(value1) : ZU_ERROR_FAILED);
+        return 0;
+    }
     CGlobalData *store = CGlobalData::GetInstance();
     int count = 0;
     {
-        // The stop is tested under the store's lock: a scan posted after a StopAll empties
-        // the lists under the same lock, so no item of the stopped scan can follow.
+        // The stop is tested again under the store's lock, so a scan stopped meanwhile
+        // never replaces the lists of a later one.
         std::lock_guard<std::mutex> locker(store->Mutex());
         if (IsStoppedByStopAll())
             return -1;
         OneKeyScanResult &result = store->m_oneKeyResult;
-        if (notifyType == ZU_NOTIFY_SCAN_ITEM) {
-            if (!data)
-                return 0;
-            if (m_category == 0x10) {
-                AppResultInfo app;
-                appInfoToRecord(static_cast<const DeviceAppInfo *>(data), &app);
-                result.m_apps.append(app);
-            } else if (m_category == 0x400) {
-                PhotoRecord photo;
-                photoItemToRecord(static_cast<const CleanItem *>(data), &photo);
-                result.m_photoExport.append(photo);
-            } else if (QList<OneKeyItemRecord> *items = result.ItemList(m_category)) {
-                OneKeyItemRecord item;
-                cleanItemToRecord(static_cast<const CleanItem *>(data), &item);
-                items->append(item);
-            }
-            return 0;
-        }
+        if (m_category == 0x10)
+            result.m_apps.swap(m_apps);
+        else if (m_category == 0x400)
+            result.m_photoExport.swap(m_photos);
+        else if (QList<OneKeyItemRecord> *items = result.ItemList(m_category))
+            items->swap(m_items);
         count = result.Count(m_category);
     }
     if (m_notify)
@@ -150,7 +166,8 @@ int CCtrlOneKeyClearCallback::OnStateChange(int notifyType, int64_t, int64_t, vo
         else
             delete app;
     } else if (m_notify) {
-        m_notify(m_code, kEndNotify, nullptr);
+        // A failure never looks like the normal end.
+        m_notify(m_code, notifyType == ZU_NOTIFY_JOB_FAILED ? kFailedNotify : kEndNotify, nullptr);
     }
     return 0;
 }
@@ -160,10 +177,16 @@ CCtrlLoadAppSizeCallback::CCtrlLoadAppSizeCallback(const QStringList &names, Voi
     , m_names(names)
 { }
 
-int CCtrlLoadAppSizeCallback::OnStateChange(int notifyType, int64_t, int64_t, void *data)
+int CCtrlLoadAppSizeCallback::OnStateChange(int notifyType, int64_t value1, int64_t, void *data)
 {
     if (IsStoppedByStopAll())
         return -1;
+    if (notifyType == ZU_NOTIFY_JOB_FAILED) {
+        // A failed app list is no list of sizes.
+        NotifyLoadFailed(CTaskCallback::LoadAppSize,
+                         value1 < 0 && value1 >= INT_MIN ? static_cast<int>(value1) : ZU_ERROR_FAILED);
+        return 0;
+    }
     CGlobalData *store = CGlobalData::GetInstance();
     if (notifyType == ZU_NOTIFY_SCAN_ITEM) {
         if (!data)

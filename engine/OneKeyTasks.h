@@ -6,6 +6,7 @@
 // the store's mutex held.
 
 #include "CtrlCallback.h"
+#include "GlobalData.h"
 #include "Task.h"
 #include "TaskCallback.h"
 
@@ -13,17 +14,25 @@
 
 #include <QStringList>
 
-// Appends each reported item to its category's store list (converted to the list's
-// record type) and reports (category, count) when the scan ends.
+// Collects each reported item (converted to its category's record type) and, when the
+// scan ends, puts the collection in place of the category's store list and reports
+// (category, count). A scan that fails or is cut off (any end but 15) leaves the store's
+// list as the last complete scan left it and reports signalOneKeyScanFailed(category,
+// error) instead.
 class CCtrlOneKeyScanCallback : public CCallBack, public CCtrlCallback
 {
 public:
-    CCtrlOneKeyScanCallback(IntIntNotifyFunc notify, int category);
+    CCtrlOneKeyScanCallback(IntIntNotifyFunc notify, int category, FailNotifyFunc failed = NotifyOneKeyScanFailed);
     int OnStateChange(int notifyType, int64_t value1, int64_t value2, void *data) override;
 
 private:
     IntIntNotifyFunc m_notify;
+    FailNotifyFunc m_failed;
     int m_category;
+    // What this scan found so far (library thread only).
+    QList<OneKeyItemRecord> m_items;
+    QList<PhotoRecord> m_photos;
+    QList<AppResultInfo> m_apps;
 };
 
 // Reports the clean's per-item results and its end through signalOneKeyClearRespond.
@@ -34,7 +43,10 @@ private:
 //   whose match also leaves the compress list);
 // - the end of an app removal (0x10): an AppResultInfo of the removed app (empty when
 //   the library gave no item), with the library's notify type;
-// - the end of every other code: notify type 3599 and null.
+// - the end of every other code: notify type 3599 (kEndNotify) and null;
+// - a failure of every other code (the library reported 19, e.g. the device left, or a
+//   backup copy could not be written): notify type 19 (kFailedNotify) and null, in place
+//   of the normal end.
 class CCtrlOneKeyClearCallback : public CCallBack, public CCtrlCallback
 {
 public:
@@ -42,6 +54,7 @@ public:
     int OnStateChange(int notifyType, int64_t value1, int64_t value2, void *data) override;
 
     static const int kEndNotify = 0xE0F;
+    static const int kFailedNotify = ZU_NOTIFY_JOB_FAILED;
 
 private:
     ClearNotifyFunc m_notify;
@@ -49,7 +62,8 @@ private:
 };
 
 // Stores the data size of each wanted app (names compared without case; the library's
-// "微信" counts as "WeChat") and notifies when the app list has ended.
+// "微信" counts as "WeChat") and notifies when the app list has ended; a failed list (19)
+// reports signalLoadFailed(LoadAppSize, error) instead.
 class CCtrlLoadAppSizeCallback : public CCallBack, public CCtrlCallback
 {
 public:

@@ -5,14 +5,15 @@
 #include <QByteArray>
 
 namespace {
+// The library's texts are UTF-8 whatever the locale.
 QString fromLibrary(const std::string &text)
 {
-    return QString::fromStdString(text);
+    return QString::fromUtf8(text.data(), static_cast<int>(text.size()));
 }
 
 std::string toLibrary(const QString &text)
 {
-    return text.toLocal8Bit().toStdString();
+    return text.toUtf8().toStdString();
 }
 } // namespace
 

@@ -27,7 +27,7 @@ CTask::~CTask()
 
 void CTask::Execute()
 {
-    if (m_process)
+    if (m_process && !m_stop.IsStopped())
         m_process->Process();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CtrlCallback.h"
+#include "StopToken.h"
 
 #include <memory>
 
@@ -44,6 +45,10 @@ public:
 // (process first, then callback) is safe. A task that is dropped unrun at shutdown never
 // started its job, so nothing calls its callback either.
 //
+// A stop cannot undo what a task already did, but a task whose stop generation has
+// passed (CController::StopAll after it was built) does not start: Execute skips it, so
+// a confirmed stop never lets a queued erase run.
+//
 // Loader hook: a load task builds its loader (a CProcessTask subclass taking a StopToken
 // when it is built, see StopToken.h) and hands it to SetProcess; it adopts no callback.
 class CTask
@@ -54,7 +59,8 @@ public:
     CTask(const CTask &) = delete;
     CTask &operator=(const CTask &) = delete;
 
-    void Execute(); // worker thread
+    void Execute(); // worker thread; nothing when a StopAll followed the construction
+    bool IsStopped() const { return m_stop.IsStopped(); }
 
     CProcessTask *Process() const { return m_process.get(); }
     bool HasWork() const { return m_process != nullptr; }
@@ -67,6 +73,7 @@ protected:
     void SetJob(IDeviceJob *job);
 
 private:
+    StopToken m_stop; // taken when the task is built (GUI thread)
     std::unique_ptr<CProcessTask> m_process;
     std::unique_ptr<CCtrlCallback> m_callback;
 };

@@ -236,6 +236,21 @@ void CTaskCallback::EmitITunesClose()
     emit signalsiTunesClose();
 }
 
+void CTaskCallback::EmitLoadFailed(int kind, int error)
+{
+    emit signalLoadFailed(kind, error);
+}
+
+void CTaskCallback::EmitOneKeyScanFailed(int category, int error)
+{
+    emit signalOneKeyScanFailed(category, error);
+}
+
+void CTaskCallback::EmitEraseFailed(int kind, int error)
+{
+    emit signalEraseFailed(kind, error);
+}
+
 int NotifyDevConnToPC(int handle, void *userValue)
 {
     Q_UNUSED(handle);
@@ -466,4 +481,19 @@ void NotifyEraseAllTask(int step, int notifyType)
 void NotifyITunesClose()
 {
     CTaskCallback::GetInstance()->EmitITunesClose();
+}
+
+void NotifyLoadFailed(int kind, int error)
+{
+    CTaskCallback::GetInstance()->EmitLoadFailed(kind, error);
+}
+
+void NotifyOneKeyScanFailed(int category, int error)
+{
+    CTaskCallback::GetInstance()->EmitOneKeyScanFailed(category, error);
+}
+
+void NotifyEraseFailed(int kind, int error)
+{
+    CTaskCallback::GetInstance()->EmitEraseFailed(kind, error);
 }

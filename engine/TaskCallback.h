@@ -11,6 +11,16 @@
 // Pointer arguments carry values, never device-library objects: the pointer of
 // signalConnToDev is the device handle in pointer form; the pointer of
 // signalOneKeyClearRespond is a heap copy that the receiver owns.
+//
+// Failures. A load, scan or record erase that fails, or that the device's removal cuts
+// off, never ends with its normal signal: it ends with one of the failure signals below
+// instead, so a page can tell "failed" from "found nothing". The scan data store then
+// keeps the lists of the last load or scan of that kind that completed. error is the
+// device library's code (ZU_ERROR_DEVICE_GONE, -4, when the device left; ZU_ERROR_FAILED,
+// -1, or another negative value otherwise). A job stopped by CController::StopAll ends
+// with no signal at all, as before. A one-key clean that fails ends with
+// signalOneKeyClearRespond(code, CCtrlOneKeyClearCallback::kFailedNotify (19), null)
+// instead of its normal end (see OneKeyTasks.h).
 class CTaskCallback : public QObject
 {
     Q_OBJECT
@@ -65,6 +75,51 @@ public:
     void EmitOneKeyClearRespond(int actionCode, int notifyType, void *data);
     void EmitEraseAllTask(int step, int notifyType);
     void EmitITunesClose();
+    void EmitLoadFailed(int kind, int error);
+    void EmitOneKeyScanFailed(int category, int error);
+    void EmitEraseFailed(int kind, int error);
+
+    // The kind named by signalLoadFailed and signalEraseFailed: which load or erase signal
+    // the failure stands in for.
+    enum FailedKind : int {
+        // Loads: signalLoadAddressBookData .. signalLoadAppSize.
+        LoadAddressBook = 1,
+        LoadSMS,
+        LoadCallLog,
+        LoadNote,
+        LoadSafariHistory,
+        LoadSafariCookie,
+        LoadSafariCache,
+        LoadPhotoAndVideo,
+        LoadWhatsApp,
+        LoadWeChat,
+        LoadViber,
+        LoadKik,
+        LoadCallendar,
+        LoadBookMark,
+        LoadVoiceMemos,
+        LoadAppSize,
+        // Record erases: signalEraseSMSData .. signalEraseVoiceMemoData.
+        EraseSMS = 101,
+        EraseCallLog,
+        EraseNote,
+        EraseSMSAttachment,
+        EraseNoteAttachment,
+        EraseSafariHistory,
+        EraseSafariCookie,
+        EraseSafariCache,
+        ErasePhotoAndVideo,
+        EraseWhatsApp,
+        EraseWhatsAppAttachment,
+        EraseWeChat,
+        EraseViber,
+        EraseKik,
+        EraseKikAttachment,
+        EraseContact,
+        EraseCalendar,
+        EraseBookMark,
+        EraseVoiceMemo,
+    };
 signals:
     void singalDevConnToPC();
     void singalDevDisconnFromPC(qulonglong);
@@ -111,6 +166,17 @@ signals:
     void signalOneKeyClearRespond(int, int, void *);
     void signalEraseAllTask(int, int);
     void signalsiTunesClose();
+    // A record load (kind: a Load* value) failed or was cut off; stands in for its load
+    // signal.
+    void signalLoadFailed(int kind, int error);
+    // A one-key scan of category (0x2 .. 0x800) failed or was cut off; stands in for
+    // signalOneKeyScanRespond. The category's store list is the one of its last complete
+    // scan.
+    void signalOneKeyScanFailed(int category, int error);
+    // A record erase (kind: an Erase* value) failed: nothing may be shown as erased. For a
+    // WeChat batch it comes once, after the batch's last job, in place of
+    // signalEraseWeChatData.
+    void signalEraseFailed(int kind, int error);
 
 private:
     CTaskCallback();
@@ -123,6 +189,7 @@ using ConnNotifyFunc = int (*)(int state, void *handle);
 using VoidNotifyFunc = void (*)();
 using IntIntNotifyFunc = void (*)(int, int);
 using ClearNotifyFunc = void (*)(int actionCode, int notifyType, void *data);
+using FailNotifyFunc = void (*)(int kind, int error);
 
 int NotifyDevConnToPC(int handle, void *userValue);
 int NotifyDevDisconnFromPC(int handle, void *userValue);
@@ -169,3 +236,6 @@ void NotifyOneKeyScanRespond(int category, int count);
 void NotifyOneKeyClearRespond(int actionCode, int notifyType, void *data);
 void NotifyEraseAllTask(int step, int notifyType);
 void NotifyITunesClose();
+void NotifyLoadFailed(int kind, int error);
+void NotifyOneKeyScanFailed(int category, int error);
+void NotifyEraseFailed(int kind, int error);

@@ -8,5 +8,10 @@ build="${1:-$root/build}"
 shift || true
 # Let ccache share results between checkouts in different folders.
 export CCACHE_BASEDIR="$root" CCACHE_NOHASHDIR=true
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-O1 "$@" >/dev/null
+# CI builds the project's own code with warnings as errors.
+werror=()
+if [ "${CI:-}" = true ]; then
+  werror=(-DVESTO_WERROR=ON)
+fi
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-O1 "${werror[@]}" "$@" >/dev/null
 cmake --build "$build" -j "$(nproc)"

@@ -64,9 +64,10 @@ enum ZuNotify : int {
 enum ZuError : int {
     ZU_ERROR_NONE = 0,
     ZU_ERROR_FAILED = -1,
-    ZU_ERROR_DEVICE_GONE = -4, // the device left while the job ran
-    ZU_ERROR_NO_SPACE = -36,   // the device lacks storage
-    ZU_ERROR_STOPPED = 1003,   // the caller answered -1
+    ZU_ERROR_DEVICE_GONE = -4,   // the device left while the job ran
+    ZU_ERROR_BACKUP_FAILED = -5, // a backup copy could not be written (the item is kept)
+    ZU_ERROR_NO_SPACE = -36,     // the device lacks storage
+    ZU_ERROR_STOPPED = 1003,     // the caller answered -1
 };
 
 // Connect types of CDeviceConnectCallBack::AppleDevCallback.
@@ -84,7 +85,7 @@ public:
     virtual ~CCallBack() = default;
     // Called on a library thread while the job's Run executes. Answer 0 to go
     // on, -1 to abort the job. data points at an item owned by the library (or
-    // is null); it stays valid while the job object exists.
+    // is null); it stays valid until the job's Run returns: copy what you keep.
     virtual int OnStateChange(int notifyType, int64_t value1, int64_t value2, void *data) = 0;
 };
 
@@ -753,6 +754,10 @@ class IWeChatDatabase
     virtual IWeChatAccount *GetAccount(int index) = 0;
     // Looks an account up by the handle its GetHandle gave; null when unknown.
     virtual IWeChatAccount *FindAccount(ZuHandle handle) = 0;
+    // Sets the selection of the message with this handle (checked 1 or 0): the
+    // message's checked value from the next load of its account on. Returns 0, or
+    // -1 for a handle the library does not know (nothing changes).
+    virtual int SetMessageChecked(ZuHandle message, int checked) = 0;
 };
 
 class IPrivacyDataManager

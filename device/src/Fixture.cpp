@@ -5,11 +5,91 @@
 #include <QJsonDocument>
 #include <QJsonParseError>
 
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <iterator>
+
 namespace {
 
 // Children of a record: a WeChat account's conversations, a conversation's
 // messages, a message's or a note's attachments. A record has one kind.
 const char *const kChildKeys[] = {"sessions", "messages", "attachments"};
+
+// Numbers the library reads from records (sizes, times, counts, flags): each must
+// be a JSON number or an integer text within the exactly representable range, so
+// every cast and sum on them is defined. Sizes must not be negative.
+const char *const kNumberKeys[] = {"size", "appSize", "dataSize", "time",      "duration", "callType", "start",
+                                   "end",  "created", "expires",  "direction", "kind",     "width",    "height"};
+const char *const kSizeKeys[] = {"size", "appSize", "dataSize"};
+constexpr double kLargestNumber = 9007199254740992.0; // 2^53
+
+bool inRange(double value)
+{
+    return std::isfinite(value) && std::fabs(value) <= kLargestNumber;
+}
+
+bool checkNumbers(const QJsonObject &obj, const QString &where, QString *error)
+{
+    for (auto it = obj.begin(); it != obj.end(); ++it) {
+        const QString field = QStringLiteral("%1.%2").arg(where, it.key());
+        const bool numeric = std::any_of(std::begin(kNumberKeys), std::end(kNumberKeys),
+                                         [&](const char *key) { return it.key() == QLatin1String(key); });
+        double value = 0;
+        if (it.value().isDouble()) {
+            value = it.value().toDouble();
+        } else if (numeric && it.value().isString()) {
+            bool ok = false;
+            const qint64 n = it.value().toString().toLongLong(&ok);
+            if (!ok) {
+                *error = QStringLiteral("%1 is not a number").arg(field);
+                return false;
+            }
+            value = static_cast<double>(n);
+            if (n > static_cast<qint64>(kLargestNumber) || n < -static_cast<qint64>(kLargestNumber))
+                value = HUGE_VAL;
+        } else {
+            continue;
+        }
+        if (!inRange(value)) {
+            *error = QStringLiteral("%1 is out of range (at most 2^53 in size)").arg(field);
+            return false;
+        }
+        const bool size = std::any_of(std::begin(kSizeKeys), std::end(kSizeKeys),
+                                      [&](const char *key) { return it.key() == QLatin1String(key); });
+        if (size && value < 0) {
+            *error = QStringLiteral("%1 is negative").arg(field);
+            return false;
+        }
+    }
+    return true;
+}
+
+// Bytes of the records and their children; false when the sum overflows.
+bool addSizes(const QVector<ContentRecord> &records, qint64 *sum)
+{
+    for (const ContentRecord &record : records) {
+        if (__builtin_add_overflow(*sum, record.size, sum) || !addSizes(record.children, sum))
+            return false;
+    }
+    return true;
+}
+
+// A device number: a JSON number within 0 .. 2^53.
+bool deviceNumber(const QJsonObject &device, const char *key, qint64 fallback, qint64 *out, QString *error)
+{
+    const QJsonValue value = device.value(QLatin1String(key));
+    if (value.isUndefined()) {
+        *out = fallback;
+        return true;
+    }
+    if (!value.isDouble() || !inRange(value.toDouble()) || value.toDouble() < 0) {
+        *error = QStringLiteral("device.%1 is not a number from 0 to 2^53").arg(QLatin1String(key));
+        return false;
+    }
+    *out = static_cast<qint64>(value.toDouble());
+    return true;
+}
 
 bool readRecord(const QJsonValue &value, const QString &where, ContentRecord *out, QString *error)
 {
@@ -45,6 +125,8 @@ bool readRecord(const QJsonValue &value, const QString &where, ContentRecord *ou
         }
         obj.remove(QLatin1String(key));
     }
+    if (!checkNumbers(obj, where, error))
+        return false;
     record.fields = obj;
     record.deleted = record.flag("deleted");
     record.size = record.number("size") + record.number("appSize") + record.number("dataSize");
@@ -113,6 +195,15 @@ bool Fixture::parse(const QByteArray &json, Fixture *out, QString *error)
             return false;
         }
     }
+    for (const char *key : {"handle", "connectAnswer"}) {
+        const QJsonValue v = device.value(QLatin1String(key));
+        if (!v.isUndefined()
+            && (!v.isDouble() || v.toDouble() != std::trunc(v.toDouble()) || v.toDouble() < INT_MIN
+                || v.toDouble() > INT_MAX)) {
+            *error = QStringLiteral("device.%1 is not a whole number in the int range").arg(QLatin1String(key));
+            return false;
+        }
+    }
     p.handle = device.value(QLatin1String("handle")).toInt(1);
     p.name = textOf(device, "name");
     p.productType = textOf(device, "productType");
@@ -123,9 +214,11 @@ bool Fixture::parse(const QByteArray &json, Fixture *out, QString *error)
     p.phoneNumber = textOf(device, "phoneNumber");
     p.activationState = textOf(device, "activationState", QStringLiteral("Activated"));
     p.marketingName = textOf(device, "marketingName");
-    p.totalSpace = static_cast<qint64>(device.value(QLatin1String("totalSpace")).toDouble());
-    const qint64 used = static_cast<qint64>(device.value(QLatin1String("usedSpace")).toDouble());
-    p.systemSpace = static_cast<qint64>(device.value(QLatin1String("systemSpace")).toDouble(0));
+    qint64 used = 0;
+    if (!deviceNumber(device, "totalSpace", 0, &p.totalSpace, error)
+        || !deviceNumber(device, "usedSpace", 0, &used, error)
+        || !deviceNumber(device, "systemSpace", 0, &p.systemSpace, error))
+        return false;
     if (p.totalSpace <= 0 || used < 0 || used > p.totalSpace || p.systemSpace < 0 || p.systemSpace > used) {
         *error = QStringLiteral(
             "device sizes are inconsistent (need 0 <= systemSpace <= usedSpace <= totalSpace, totalSpace > 0)");
@@ -161,8 +254,23 @@ bool Fixture::parse(const QByteArray &json, Fixture *out, QString *error)
             list.append(record);
         }
     }
+    // The listed content must fit in the device beside the system, or the free space
+    // would read 0 and every figure derived from it would be wrong.
+    qint64 listed = 0;
+    for (const QString &kind : DeviceContent::kinds()) {
+        if (!addSizes(fixture.content.list(kind), &listed)) {
+            *error = QStringLiteral("the content's sizes add up beyond any device");
+            return false;
+        }
+    }
+    if (listed > p.totalSpace - p.systemSpace) {
+        *error = QStringLiteral("the content takes %1 bytes, more than the device holds beside the system "
+                                "(totalSpace - systemSpace = %2)")
+                     .arg(listed)
+                     .arg(p.totalSpace - p.systemSpace);
+        return false;
+    }
     // What the lists do not account for is the user's other data.
-    const qint64 listed = fixture.content.usedBytes();
     fixture.content.setOtherData(qMax<qint64>(0, used - p.systemSpace - listed));
     *out = fixture;
     return true;

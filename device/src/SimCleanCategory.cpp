@@ -188,8 +188,10 @@ IDeviceJob *SimCleanCategory::ExportItems(CCallBack *callback)
             if (index < 0)
                 continue;
             const ContentRecord &record = records[index];
-            MediaCache::instance().writeBackupFile(deviceId, sub, record.text("name"),
-                                                   QString::fromStdString(itemFor(record).path), record.handle);
+            if (!writeBackup(deviceId, sub, record)) {
+                job.fail(ZU_ERROR_BACKUP_FAILED);
+                return;
+            }
             done += 1;
             CleanItem *item = job.keep(itemFor(record));
             if (!job.notify(ZU_NOTIFY_ITEM_DONE, static_cast<int64_t>(item->size), 0, item))
@@ -197,6 +199,14 @@ IDeviceJob *SimCleanCategory::ExportItems(CCallBack *callback)
         }
         job.notify(ZU_NOTIFY_JOB_DONE, done);
     });
+}
+
+bool SimCleanCategory::writeBackup(const QString &deviceId, const QString &sub, const ContentRecord &record) const
+{
+    return !MediaCache::instance()
+                .writeBackupFile(deviceId, sub, record.text("name"), QString::fromStdString(itemFor(record).path),
+                                 record.handle)
+                .isEmpty();
 }
 
 IDeviceJob *SimCleanCategory::ProcessItems(CCallBack *callback)
@@ -210,38 +220,36 @@ IDeviceJob *SimCleanCategory::ProcessItems(CCallBack *callback)
         int done = 0;
         for (const CleanItem &wanted : items) {
             job.pause(kProcessItemMs);
-            ContentRecord record;
-            bool found = false;
-            job.device()->editContent([&](DeviceContent &content) {
-                QVector<ContentRecord> &list = content.list(m_kind);
-                const int index = findRecord(list, wanted);
-                if (index < 0)
-                    return;
-                found = true;
-                record = list[index];
-                if (m_mode != Mode::PhotoCompress)
-                    list.remove(index);
-            });
-            if (!found)
+            const QVector<ContentRecord> records = job.device()->content().list(m_kind);
+            const int index = findRecord(records, wanted);
+            if (index < 0)
                 continue;
+            const ContentRecord record = records[index];
             const CleanItem before = itemFor(record);
-            if (m_mode != Mode::Junk)
-                MediaCache::instance().writeBackupFile(deviceId, sub, record.text("name"),
-                                                       QString::fromStdString(before.path), record.handle);
+            // The copy comes first: an item whose copy was not written is never removed
+            // or shrunk, and the job stops there with a failure.
+            if (m_mode != Mode::Junk && !writeBackup(deviceId, sub, record)) {
+                job.fail(ZU_ERROR_BACKUP_FAILED);
+                return;
+            }
             done += 1;
             if (m_mode == Mode::PhotoCompress) {
                 if (!job.notify(ZU_NOTIFY_ITEM_BACKED_UP, static_cast<int64_t>(before.size), 0, job.keep(before)))
                     return;
-                job.device()->editContent([&](DeviceContent &content) {
-                    QVector<ContentRecord> &list = content.list(m_kind);
-                    const int index = findRecord(list, before);
-                    if (index < 0)
-                        return;
-                    list[index].size = list[index].size * kCompressedPercent / 100;
-                    list[index].fields.insert(QStringLiteral("compressed"), true);
-                    list[index].fields.insert(QStringLiteral("size"), double(list[index].size));
-                });
             }
+            job.device()->editContent([&](DeviceContent &content) {
+                QVector<ContentRecord> &list = content.list(m_kind);
+                const int at = findRecord(list, before);
+                if (at < 0)
+                    return;
+                if (m_mode != Mode::PhotoCompress) {
+                    list.remove(at);
+                    return;
+                }
+                list[at].size = list[at].size * kCompressedPercent / 100;
+                list[at].fields.insert(QStringLiteral("compressed"), true);
+                list[at].fields.insert(QStringLiteral("size"), double(list[at].size));
+            });
             if (!job.notify(ZU_NOTIFY_ITEM_DONE, static_cast<int64_t>(before.size), 0, job.keep(before)))
                 return;
         }

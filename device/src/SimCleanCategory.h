@@ -34,6 +34,8 @@ public:
 private:
     bool belongs(const ContentRecord &record) const;
     QVector<CleanItem> takeAdded();
+    // Copies the record's file into <backup>/<deviceId>/<sub>; false when it could not.
+    bool writeBackup(const QString &deviceId, const QString &sub, const ContentRecord &record) const;
 
     SimDevice *m_device;
     const int m_category;

@@ -52,12 +52,11 @@ IDeviceJob *SimDatabaseBase<View>::loadJob(CCallBack *callback,
         const DeviceContent content = job.device()->readableContent();
         const int count = recordCount(content.list(m_kind));
         job.pause(kLoadMs + count * kLoadPerThousandMs / 1000);
-        auto fresh = std::make_shared<View>();
-        if (!job.notify(ZU_NOTIFY_JOB_DONE, count)) {
-            std::lock_guard<std::mutex> lock(m_mutex);
-            m_view = fresh; // a failed load leaves nothing to read
+        // A failed load (the device left, a fault) changes nothing: the items of the last
+        // complete load stay readable, and Run reports the failure.
+        if (!job.notify(ZU_NOTIFY_JOB_DONE, count))
             return;
-        }
+        auto fresh = std::make_shared<View>();
         build(content, *fresh);
         std::lock_guard<std::mutex> lock(m_mutex);
         m_view = fresh;
@@ -603,7 +602,7 @@ IDeviceJob *SimWeChatAccount::Load(CCallBack *callback)
     using View = ChatView<SimWeChatSession, int>;
     const ZuHandle account = m_handle;
     const QString owner = m_name;
-    return loadJob(callback, [account, owner](const DeviceContent &content, View &view) {
+    return loadJob(callback, [this, account, owner](const DeviceContent &content, View &view) {
         for (const ContentRecord &a : content.list(QStringLiteral("wechat"))) {
             if (a.handle != account)
                 continue;
@@ -632,7 +631,7 @@ IDeviceJob *SimWeChatAccount::Load(CCallBack *callback)
                             (message->type == 34 ? MediaCache::instance().audio(m.handle) : picture(m, kind))
                                 .toStdString();
                     }
-                    message->checked = 1;
+                    message->checked = checkedValue(m.handle);
                     session->messages.push_back(message);
                 }
                 if (!session->messages.empty()) {
@@ -672,6 +671,32 @@ IDeviceJob *SimWeChatAccount::EraseItems(ZuHandleList ids, CCallBack *callback)
     });
 }
 
+int SimWeChatAccount::checkedValue(ZuHandle message) const
+{
+    std::lock_guard<std::mutex> lock(m_selectionMutex);
+    const auto it = m_selection.find(message);
+    return it == m_selection.end() || it->second ? 1 : 0;
+}
+
+bool SimWeChatAccount::setMessageChecked(ZuHandle message, bool checked)
+{
+    // Only a message the account holds (on the device or in the backup) is known.
+    const DeviceContent content = m_device->readableContent();
+    bool known = false;
+    for (const ContentRecord &a : content.list(QStringLiteral("wechat"))) {
+        if (a.handle != m_handle)
+            continue;
+        for (const ContentRecord &session : a.children)
+            for (const ContentRecord &m : session.children)
+                known = known || m.handle == message;
+    }
+    if (!known)
+        return false;
+    std::lock_guard<std::mutex> lock(m_selectionMutex);
+    m_selection[message] = checked;
+    return true;
+}
+
 std::string *SimWeChatAccount::GetName(std::string *out)
 {
     if (out)
@@ -704,6 +729,20 @@ int SimWeChatDatabase::GetAccountCount()
 IWeChatAccount *SimWeChatDatabase::GetAccount(int index)
 {
     return at(view()->accounts, index);
+}
+
+int SimWeChatDatabase::SetMessageChecked(ZuHandle message, int checked)
+{
+    std::vector<SimWeChatAccount *> accounts;
+    {
+        std::lock_guard<std::mutex> lock(m_accountsMutex);
+        for (auto &entry : m_accounts)
+            accounts.push_back(entry.second.get());
+    }
+    for (SimWeChatAccount *account : accounts)
+        if (account->setMessageChecked(message, checked != 0))
+            return 0;
+    return -1;
 }
 
 IWeChatAccount *SimWeChatDatabase::FindAccount(ZuHandle handle)

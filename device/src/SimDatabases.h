@@ -248,9 +248,17 @@ public:
     ZuHandle GetHandle() override { return m_handle; }
     std::string *GetName(std::string *out) override;
 
+    // The selection of one of this account's messages; false when the account holds no
+    // message with that handle.
+    bool setMessageChecked(ZuHandle message, bool checked);
+
 private:
+    int checkedValue(ZuHandle message) const;
+
     const ZuHandle m_handle;
     const QString m_name;
+    mutable std::mutex m_selectionMutex;
+    std::map<ZuHandle, bool> m_selection; // messages whose selection was set
 };
 
 struct WeChatAccountView
@@ -269,6 +277,7 @@ public:
     int GetAccountCount() override;
     IWeChatAccount *GetAccount(int index) override;
     IWeChatAccount *FindAccount(ZuHandle handle) override;
+    int SetMessageChecked(ZuHandle message, int checked) override;
 
 private:
     SimWeChatAccount *accountFor(ZuHandle handle, const QString &name);

@@ -23,6 +23,10 @@ int SimJob::Run()
     JobContext context(this);
     std::thread worker([this, &context] { m_body(context); });
     worker.join();
+    // Nothing is notified any more: the items handed on and the body (with what it
+    // captured) go now; only this small shell stays, so a second Run still answers.
+    std::vector<std::shared_ptr<void>>().swap(m_kept);
+    m_body = nullptr;
     Simulator::instance().jobEnded();
     return context.result();
 }

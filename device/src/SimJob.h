@@ -28,8 +28,8 @@ public:
     // Sleeps the job's share of time, multiplied by the time scale.
     void pause(int milliseconds) const;
     SimDevice *device() const;
-    // Keeps a copy of an item for as long as the job exists, so a pointer
-    // handed on with a notification stays valid after the job has ended.
+    // Keeps a copy of an item until Run returns, so a pointer handed on with a
+    // notification stays valid while the caller handles it.
     template<typename T> T *keep(T value);
     bool stoppedByCaller() const { return m_stoppedByCaller; }
     int result() const { return m_result; }
@@ -44,8 +44,9 @@ private:
 
 // One device job. Built by a factory on any thread; IDeviceJob::Run runs the
 // body on a library thread and returns when it has ended, so nothing is
-// notified after Run returns. Owned by the device, kept for the life of the
-// library.
+// notified after Run returns. Owned by the device; when Run returns, the items
+// it handed on and its body are released and only a small shell stays (a
+// second Run answers ZU_ERROR_FAILED).
 class SimJob final : public IDeviceJob
 {
 public:

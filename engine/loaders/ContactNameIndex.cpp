@@ -73,6 +73,14 @@ int ContactNameIndex::Walk(const QString &input) const
 
 QString ContactNameIndex::Find(const QString &number) const
 {
+    auto it = m_found.constFind(number);
+    if (it == m_found.cend())
+        it = m_found.insert(number, Look(number));
+    return it.value();
+}
+
+QString ContactNameIndex::Look(const QString &number) const
+{
     const QString input = cleanNumber(number);
     if (input.isEmpty())
         return QString();

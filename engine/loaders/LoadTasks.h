@@ -7,11 +7,12 @@ class CProcessLoadTask;
 
 // The load tasks: each carries its kind's loader (built here, on the GUI thread, so a
 // StopAll raised after posting stops it) and adopts no callback. Without device number 0
-// the task carries nothing and runs without effect.
+// the task carries nothing and runs without effect. A failed load reports
+// signalLoadFailed with the task's kind (a CTaskCallback::FailedKind value).
 class CLoadDataTask : public CTask
 {
 protected:
-    explicit CLoadDataTask(CProcessLoadTask *loader); // takes ownership
+    CLoadDataTask(CProcessLoadTask *loader, int failedKind); // takes ownership
 };
 
 class CLoadAddressBookDataTask : public CLoadDataTask

@@ -3,11 +3,13 @@
 #include "ContactNameIndex.h"
 #include "GlobalData.h"
 
-#include <QDebug>
+#include <QLoggingCategory>
 
 #include <zudriver.h>
 
 #include <mutex>
+
+Q_LOGGING_CATEGORY(vestoLoaders, "vesto.engine.loaders", QtWarningMsg)
 
 CProcessLoadAddressBookTask::CProcessLoadAddressBookTask(VoidNotifyFunc)
     : CProcessLoadTask(nullptr)
@@ -17,25 +19,38 @@ CProcessLoadAddressBookTask::CProcessLoadAddressBookTask(VoidNotifyFunc, const S
     : CProcessLoadTask(nullptr, stop)
 { }
 
-bool CProcessLoadAddressBookTask::LoadWith(IPrivacyDataManager *manager, const StopToken &stop)
+bool CProcessLoadAddressBookTask::LoadWith(IPrivacyDataManager *manager, const StopToken &stop, int *error)
 {
     CProcessLoadAddressBookTask contacts(nullptr, stop);
     if (contacts.IsStopped())
         return false;
     if (!contacts.WantsLoad())
         return true;
+    std::mutex &mutex = CGlobalData::GetInstance()->Mutex();
     {
-        std::lock_guard<std::mutex> locker(CGlobalData::GetInstance()->Mutex());
+        std::lock_guard<std::mutex> locker(mutex);
         contacts.ClearLists();
     }
-    return contacts.Read(manager);
+    const bool complete = contacts.Read(manager);
+    if (contacts.Error() != 0) {
+        std::lock_guard<std::mutex> locker(mutex);
+        contacts.RestoreLists();
+        if (error)
+            *error = contacts.Error();
+        return false;
+    }
+    return complete;
 }
 
 std::unique_ptr<ContactNameIndex> CProcessLoadAddressBookTask::Names(IPrivacyDataManager *manager,
-                                                                     const StopToken &stop)
+                                                                     CProcessLoadTask &outer)
 {
-    if (!LoadWith(manager, stop))
+    int error = 0;
+    if (!LoadWith(manager, outer.Stop(), &error)) {
+        if (error != 0)
+            outer.Fail(error);
         return nullptr;
+    }
     QList<ContactRecord> contacts;
     {
         std::lock_guard<std::mutex> locker(CGlobalData::GetInstance()->Mutex());
@@ -53,7 +68,7 @@ bool CProcessLoadAddressBookTask::WantsLoad()
 
 void CProcessLoadAddressBookTask::ClearLists()
 {
-    CGlobalData::GetInstance()->m_contacts.clear();
+    TakeList(CGlobalData::GetInstance()->m_contacts);
 }
 
 bool CProcessLoadAddressBookTask::Read(IPrivacyDataManager *manager)
@@ -90,12 +105,12 @@ bool CProcessLoadAddressBookTask::Read(IPrivacyDataManager *manager)
             number.remove(QLatin1Char(' '));
             number.remove(QLatin1Char('-'));
             record.m_numbers << number;
-            qDebug().nospace().noquote() << "contactName:" << record.m_name << " phoneNumber:" << number
-                                         << " labelType:" << phone->labelType << " propertyType:" << phone->propertyType
-                                         << " state:" << record.m_deleted;
         }
         contacts << record;
     }
+    // Names and numbers are personal data: only the count goes to the (off by default)
+    // debug category.
+    qCDebug(vestoLoaders, "contacts read: %d", static_cast<int>(contacts.size()));
     CGlobalData *store = CGlobalData::GetInstance();
     std::lock_guard<std::mutex> locker(store->Mutex());
     store->m_contacts.append(contacts);

@@ -18,11 +18,14 @@ public:
     CProcessLoadAddressBookTask(VoidNotifyFunc notify, const StopToken &stop);
 
     // The side step of the message and call-history loads: reads the contacts unless
-    // they are loaded already, with the caller's stop token. False when a stop ended it.
-    static bool LoadWith(IPrivacyDataManager *manager, const StopToken &stop);
-    // LoadWith, then an index of the store's contacts for naming numbers; null when a
-    // stop ended the contacts step.
-    static std::unique_ptr<ContactNameIndex> Names(IPrivacyDataManager *manager, const StopToken &stop);
+    // they are loaded already, with the caller's stop token. False when a stop ended it or
+    // its job failed (then *error holds the library's error and the store's contacts are
+    // those of before).
+    static bool LoadWith(IPrivacyDataManager *manager, const StopToken &stop, int *error = nullptr);
+    // LoadWith with the outer load's stop token, then an index of the store's contacts for
+    // naming numbers; null when a stop ended the contacts step or its job failed (the
+    // outer load is then marked failed).
+    static std::unique_ptr<ContactNameIndex> Names(IPrivacyDataManager *manager, CProcessLoadTask &outer);
 
 protected:
     void ClearLists() override;

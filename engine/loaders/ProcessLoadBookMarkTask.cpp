@@ -6,7 +6,7 @@
 
 void CProcessLoadBookMarkTask::ClearLists()
 {
-    CGlobalData::GetInstance()->m_bookmarks.clear();
+    TakeList(CGlobalData::GetInstance()->m_bookmarks);
 }
 
 bool CProcessLoadBookMarkTask::Read(IPrivacyDataManager *manager)

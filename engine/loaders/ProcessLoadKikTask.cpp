@@ -21,8 +21,8 @@ void fillAttachment(const KikAttachmentItem &item, KikAttachmentRecord &record)
 void CProcessLoadKikTask::ClearLists()
 {
     CGlobalData *store = CGlobalData::GetInstance();
-    store->m_kikSessions.clear();
-    store->m_kikAttachments.clear();
+    TakeList(store->m_kikSessions);
+    TakeList(store->m_kikAttachments);
 }
 
 bool CProcessLoadKikTask::Read(IPrivacyDataManager *manager)

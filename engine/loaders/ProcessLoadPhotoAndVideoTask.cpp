@@ -6,7 +6,7 @@
 
 void CProcessLoadPhotoAndVideoTask::ClearLists()
 {
-    CGlobalData::GetInstance()->m_photos.clear();
+    TakeList(CGlobalData::GetInstance()->m_photos);
 }
 
 bool CProcessLoadPhotoAndVideoTask::Read(IPrivacyDataManager *manager)
@@ -20,7 +20,7 @@ bool CProcessLoadPhotoAndVideoTask::Read(IPrivacyDataManager *manager)
             PhotoItem *item = nullptr;
             return database->GetItem(&item, i) == 0 ? item : nullptr;
         },
-        [](const PhotoItem &item, PhotoRecord &record) {
+        [this](const PhotoItem &item, PhotoRecord &record) {
             if (item.thumbnailPath.empty())
                 return false;
             const quint32 time = static_cast<quint32>(item.time);

@@ -30,13 +30,13 @@ QString namesFor(const QString &addresses, const ContactNameIndex &contacts)
 void CProcessLoadSMSTask::ClearLists()
 {
     CGlobalData *store = CGlobalData::GetInstance();
-    store->m_smsConversations.clear();
-    store->m_smsAttachments.clear();
+    TakeList(store->m_smsConversations);
+    TakeList(store->m_smsAttachments);
 }
 
 bool CProcessLoadSMSTask::Read(IPrivacyDataManager *manager)
 {
-    const std::unique_ptr<ContactNameIndex> names = CProcessLoadAddressBookTask::Names(manager, Stop());
+    const std::unique_ptr<ContactNameIndex> names = CProcessLoadAddressBookTask::Names(manager, *this);
     if (!names)
         return false;
     CGlobalData *store = CGlobalData::GetInstance();

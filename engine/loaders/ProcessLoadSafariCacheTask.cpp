@@ -6,7 +6,7 @@
 
 void CProcessLoadSafariCacheTask::ClearLists()
 {
-    CGlobalData::GetInstance()->m_safariCache.clear();
+    TakeList(CGlobalData::GetInstance()->m_safariCache);
 }
 
 bool CProcessLoadSafariCacheTask::Read(IPrivacyDataManager *manager)

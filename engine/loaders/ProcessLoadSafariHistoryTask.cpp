@@ -6,7 +6,7 @@
 
 void CProcessLoadSafariHistoryTask::ClearLists()
 {
-    CGlobalData::GetInstance()->m_safariHistory.clear();
+    TakeList(CGlobalData::GetInstance()->m_safariHistory);
 }
 
 bool CProcessLoadSafariHistoryTask::Read(IPrivacyDataManager *manager)

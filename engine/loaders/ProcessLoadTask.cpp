@@ -39,26 +39,55 @@ void CProcessLoadTask::LoadFrom(IBaseDevice *device)
     bool complete = true;
     if (device->GetPrivacyDataManager(&manager) == 0 && manager)
         complete = Read(manager);
+    if (m_error != 0 && !m_stop.IsStopped()) {
+        {
+            std::lock_guard<std::mutex> locker(store->Mutex());
+            RestoreLists();
+        }
+        if (m_failNotify && m_failedKind != 0)
+            m_failNotify(m_failedKind, m_error);
+        return;
+    }
+    DropTakenLists();
     if (complete && m_notify && !m_stop.IsStopped())
         m_notify();
+}
+
+void CProcessLoadTask::SetFailureReport(FailNotifyFunc notify, int kind)
+{
+    m_failNotify = notify;
+    m_failedKind = kind;
+}
+
+void CProcessLoadTask::Fail(int error)
+{
+    if (m_error == 0)
+        m_error = error < 0 ? error : ZU_ERROR_FAILED;
+}
+
+void CProcessLoadTask::RestoreLists()
+{
+    // Last taken first, so a list taken twice ends with what it held before the first.
+    for (auto it = m_restore.rbegin(); it != m_restore.rend(); ++it)
+        (*it)();
+    m_restore.clear();
 }
 
 bool CProcessLoadTask::RunJob(IDeviceJob *job)
 {
     if (!job)
         return false;
-    job->Run();
+    const int result = job->Run();
+    if (result < 0 && !IsStopped()) {
+        Fail(result);
+        return false;
+    }
     return true;
 }
 
 QString CProcessLoadTask::Text(const std::string &text)
 {
     return QString::fromStdString(text);
-}
-
-QString CProcessLoadTask::Date(qint64 deviceSeconds, const QString &pattern)
-{
-    return DeviceTime::format(deviceSeconds, pattern);
 }
 
 qint64 CProcessLoadTask::WholeSeconds(double seconds)

@@ -4,9 +4,14 @@
 #include "Task.h"
 #include "TaskCallback.h"
 
+#include <DeviceTime.h>
+
 #include <QString>
 
+#include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 class IBaseDevice;
 class IPrivacyDataManager;
@@ -17,6 +22,10 @@ class IDeviceJob;
 // worker. Process() fetches device number 0 and hands it to LoadFrom; a stop raised
 // after the loader was built ends the load without a signal, keeping what was stored so
 // far.
+//
+// A load whose library job fails (the device left, or the library reported an error)
+// puts the kind's lists back as the last complete load left them and reports the failure
+// (CTaskCallback::signalLoadFailed) instead of its load signal.
 //
 // Store lists are changed with the store's mutex held. Records are built into local
 // lists and handed to the store in one step (when the load ends or stops), so a load
@@ -38,9 +47,29 @@ public:
     bool IsStopped() const { return m_stop.IsStopped(); }
     const StopToken &Stop() const { return m_stop; }
 
+    // Where a failure is reported: kind is a CTaskCallback::FailedKind value; 0 (the
+    // default) reports nothing.
+    void SetFailureReport(FailNotifyFunc notify, int kind);
+    // The library's error of the first job that failed, 0 while none did.
+    int Error() const { return m_error; }
+    // Marks the load failed (a side step's job failed).
+    void Fail(int error);
+
 protected:
-    // Empties the kind's store lists (frame step 3); called with the store's mutex held.
+    // Empties the kind's store lists (frame step 3) through TakeList; called with the
+    // store's mutex held.
     virtual void ClearLists() = 0;
+    // Empties one store list, keeping its records until the load has ended so that a
+    // failed load can put them back. Store's mutex held.
+    template<typename List> void TakeList(List &list)
+    {
+        auto kept = std::make_shared<List>();
+        kept->swap(list);
+        m_restore.push_back([&list, kept] { list.swap(*kept); });
+    }
+    // Puts the taken lists back (store's mutex held) or lets them go.
+    void RestoreLists();
+    void DropTakenLists() { m_restore.clear(); }
     // Reads the kind (frame steps 5 to 7). Returns true when the load ran to its end, so
     // that the frame may report it; false after a stop or where the kind's rules end the
     // load silently.
@@ -49,13 +78,15 @@ protected:
     virtual bool WantsLoad() { return true; }
 
     // Runs a database's load job; false when the database handed out none (the kind then
-    // reads as empty: its items of an earlier load are not read again).
-    static bool RunJob(IDeviceJob *job);
+    // reads as empty: its items of an earlier load are not read again) or when the job
+    // failed (recorded, see Error: the frame then reports the failure).
+    bool RunJob(IDeviceJob *job);
 
     // Conversions shared by the kinds.
     static QString Text(const std::string &text); // UTF-8
-    // A device time (seconds since 2001-01-01) in local time with a Qt pattern.
-    static QString Date(qint64 deviceSeconds, const QString &pattern);
+    // A device time (seconds since 2001-01-01) in local time with a Qt pattern; the local
+    // offsets are looked up once per day of the load's dates (see DeviceTime::Formatter).
+    QString Date(qint64 deviceSeconds, const QString &pattern) { return m_dates.format(deviceSeconds, pattern); }
     // Seconds truncated toward zero; 0 for a value that is not finite or does not fit.
     static qint64 WholeSeconds(double seconds);
     // A time reported as decimal text: read as a number, truncated, low 32 bits.
@@ -64,4 +95,9 @@ protected:
 private:
     VoidNotifyFunc m_notify;
     StopToken m_stop;
+    FailNotifyFunc m_failNotify = nullptr;
+    int m_failedKind = 0;
+    int m_error = 0;
+    std::vector<std::function<void()>> m_restore; // worker thread; run under the store's mutex
+    DeviceTime::Formatter m_dates;                // worker thread
 };

@@ -6,7 +6,7 @@
 
 void CProcessLoadViberTask::ClearLists()
 {
-    CGlobalData::GetInstance()->m_viberSessions.clear();
+    TakeList(CGlobalData::GetInstance()->m_viberSessions);
 }
 
 bool CProcessLoadViberTask::Read(IPrivacyDataManager *manager)

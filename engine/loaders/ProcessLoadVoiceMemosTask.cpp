@@ -6,7 +6,7 @@
 
 void CProcessLoadVoiceMemosTask::ClearLists()
 {
-    CGlobalData::GetInstance()->m_voiceMemos.clear();
+    TakeList(CGlobalData::GetInstance()->m_voiceMemos);
 }
 
 bool CProcessLoadVoiceMemosTask::Read(IPrivacyDataManager *manager)

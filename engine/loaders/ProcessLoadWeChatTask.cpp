@@ -38,7 +38,7 @@ void CProcessLoadWeChatTask::ClearLists()
 {
     // The account entries own their conversations and messages; they go with the entry
     // (or with a page's copy that still holds them).
-    CGlobalData::GetInstance()->m_weChatAccounts.clear();
+    TakeList(CGlobalData::GetInstance()->m_weChatAccounts);
 }
 
 bool CProcessLoadWeChatTask::Read(IPrivacyDataManager *manager)

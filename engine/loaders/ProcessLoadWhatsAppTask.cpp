@@ -15,8 +15,8 @@ bool isAttachment(const WhatsAppAttachmentItem *item)
 void CProcessLoadWhatsAppTask::ClearLists()
 {
     CGlobalData *store = CGlobalData::GetInstance();
-    store->m_whatsAppSessions.clear();
-    store->m_whatsAppAttachments.clear();
+    TakeList(store->m_whatsAppSessions);
+    TakeList(store->m_whatsAppAttachments);
 }
 
 bool CProcessLoadWhatsAppTask::Read(IPrivacyDataManager *manager)

@@ -4,7 +4,11 @@
 #include "SimTestSupport.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -73,6 +77,18 @@ QVector<CleanItem> scan(ICleanCategory *category)
     return scan(category, callback);
 }
 
+// VmRSS of this process in kB.
+qint64 residentKb()
+{
+    QFile file(QStringLiteral("/proc/self/status"));
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : file.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
+    return 0;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Category)
@@ -95,6 +111,9 @@ private slots:
     void processBacksUpAndDeletes_data();
     void processBacksUpAndDeletes();
     void compressionBacksUpThenShrinks();
+    void unwritableBackupStopsAndKeepsItems_data();
+    void unwritableBackupStopsAndKeepsItems();
+    void finishedScansReleaseTheirItems();
     void appScanWritesIcons();
     void uninstallRemovesApp();
     void uninstallUnknownAppFails();
@@ -315,6 +334,90 @@ void TestCleanCategories::compressionBacksUpThenShrinks()
     QVERIFY(QFileInfo(QDir(m_backup).filePath("TEST-DEVICE-1/Compress/IMG_0001.JPG")).isFile());
     QVERIFY(scan(category).isEmpty()); // a compressed photo is not offered again
     QCOMPARE(scan(categoryOf(m_device, Category::PhotoExport)).size(), 3);
+}
+
+void TestCleanCategories::unwritableBackupStopsAndKeepsItems_data()
+{
+    QTest::addColumn<Category>("which");
+    QTest::addColumn<bool>("process");
+    QTest::newRow("back up and delete large files") << Category::Large << true;
+    QTest::newRow("back up and delete photos") << Category::PhotoExport << true;
+    QTest::newRow("compress photos") << Category::PhotoCompress << true;
+    QTest::newRow("export large files") << Category::Large << false;
+}
+
+void TestCleanCategories::unwritableBackupStopsAndKeepsItems()
+{
+    QFETCH(Category, which);
+    QFETCH(bool, process);
+    ICleanCategory *category = categoryOf(m_device, which);
+    const QVector<CleanItem> items = scan(category);
+    QVERIFY(!items.isEmpty());
+    const int handle = ZuSimDefaultHandle();
+    const qint64 freeBefore = ZuSimFreeSpace(handle);
+    // A file where the backup folder should be: no copy can be written (as with a full
+    // or read-only folder; permissions do not stop root).
+    const QString blocked = writeFile(m_dir->path(), "blocked", "not a folder");
+    ZuSimSetBackupFolder(blocked.toUtf8().constData());
+    for (const CleanItem &item : items)
+        category->AddItem(&item);
+    RecordingCallback callback;
+    QCOMPARE(runJob(process ? category->ProcessItems(&callback) : category->ExportItems(&callback), callback),
+             int(ZU_ERROR_BACKUP_FAILED));
+    QCOMPARE(callback.types(), QVector<int>{ZU_NOTIFY_JOB_FAILED});
+    QCOMPARE(callback.notes().at(0).value1, qint64(ZU_ERROR_BACKUP_FAILED));
+    // Nothing was removed or shrunk.
+    QCOMPARE(ZuSimFreeSpace(handle), freeBefore);
+    const QVector<CleanItem> after = scan(category);
+    QCOMPARE(after.size(), items.size());
+    for (int i = 0; i < items.size(); ++i)
+        QCOMPARE(after[i].size, items[i].size);
+}
+
+void TestCleanCategories::finishedScansReleaseTheirItems()
+{
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    QSKIP("the sanitizers keep freed memory in quarantine: resident size says nothing here");
+#endif
+    // 50,000 photos, scanned ten times: memory after the tenth scan stays within 10 % of
+    // memory after the first (a job that kept its items grew by about 40 MB a scan).
+    QJsonArray photos;
+    for (int i = 0; i < 50000; ++i)
+        photos.append(QJsonObject{{"name", QStringLiteral("IMG_%1.JPG").arg(i)},
+                                  {"path", QStringLiteral("/DCIM/100APPLE/IMG_%1.JPG").arg(i)},
+                                  {"size", 1000 + i},
+                                  {"time", 700000000 + i}});
+    const QJsonObject fixture{{"device", QJsonObject{{"name", "Big"},
+                                                     {"productType", "iPhone14,2"},
+                                                     {"deviceId", "BIG-1"},
+                                                     {"totalSpace", 64000000000.0},
+                                                     {"usedSpace", 20000000000.0}}},
+                              {"content", QJsonObject{{"photos", photos}}}};
+    ZuSimReset();
+    ZuSimSetTimeScale(0);
+    QVERIFY(ZuSimLoadFixture(writeFile(m_dir->path(), "big.json", QJsonDocument(fixture).toJson(QJsonDocument::Compact))
+                                 .toUtf8()
+                                 .constData()));
+    m_events = std::make_unique<DeviceEvents>();
+    m_device = attachDefaultDevice(*m_events);
+    QVERIFY(m_device);
+    ICleanCategory *category = categoryOf(m_device, Category::PhotoExport);
+    auto scanOnce = [category] {
+        RecordingCallback callback;
+        std::atomic<int> items{0};
+        callback.inspect = [&items](const Note &n) {
+            items += n.type == ZU_NOTIFY_SCAN_ITEM ? 1 : 0;
+        };
+        runJob(category->Scan(&callback), callback);
+        return items.load();
+    };
+    QCOMPARE(scanOnce(), 50000);
+    const qint64 first = residentKb();
+    for (int i = 0; i < 9; ++i)
+        QCOMPARE(scanOnce(), 50000);
+    const qint64 tenth = residentKb();
+    QVERIFY2(tenth <= first + first / 10,
+             qPrintable(QStringLiteral("%1 kB after one scan, %2 kB after ten").arg(first).arg(tenth)));
 }
 
 void TestCleanCategories::appScanWritesIcons()

@@ -632,6 +632,39 @@ void TestDeviceLibrary::malformedFixtureRefused_data()
         "{\"device\":{\"name\":\"n\",\"productType\":\"a\",\"deviceId\":\"b\",\"totalSpace\":10,\"usedSpace\":1},"
         "\"content\":{\"largeFiles\":[{\"size\":-5}]}}")
                                    << QString("negative");
+    // Content larger than the device: free space would read 0.
+    QTest::newRow("content above space") << QByteArray(
+        "{\"device\":{\"name\":\"n\",\"productType\":\"a\",\"deviceId\":\"b\",\"totalSpace\":100,\"usedSpace\":50,"
+        "\"systemSpace\":40},\"content\":{\"largeFiles\":[{\"size\":30},{\"size\":31}]}}")
+                                         << QString("more than the device holds");
+    // Numbers are range-checked before any cast or sum.
+    QTest::newRow("size 1e22") << QByteArray(
+        "{\"device\":{\"name\":\"n\",\"productType\":\"a\",\"deviceId\":\"b\",\"totalSpace\":10,\"usedSpace\":1},"
+        "\"content\":{\"largeFiles\":[{\"size\":1e22}]}}")
+                               << QString("content.largeFiles[0].size is out of range");
+    QTest::newRow("time 1e22") << QByteArray(
+        "{\"device\":{\"name\":\"n\",\"productType\":\"a\",\"deviceId\":\"b\",\"totalSpace\":10,\"usedSpace\":1},"
+        "\"content\":{\"calls\":[{\"number\":\"1\",\"time\":-1e22}]}}")
+                               << QString("content.calls[0].time is out of range");
+    QTest::newRow("large time text") << QByteArray(
+        "{\"device\":{\"name\":\"n\",\"productType\":\"a\",\"deviceId\":\"b\",\"totalSpace\":10,\"usedSpace\":1},"
+        "\"content\":{\"messages\":[{\"messages\":[{\"text\":\"x\",\"time\":\"99999999999999999999\"}]}]}}")
+                                     << QString("content.messages[0].messages[0].time is not a number");
+    QTest::newRow("size text above 2^53") << QByteArray(
+        "{\"device\":{\"name\":\"n\",\"productType\":\"a\",\"deviceId\":\"b\",\"totalSpace\":10,\"usedSpace\":1},"
+        "\"content\":{\"apps\":[{\"id\":\"a\",\"appSize\":\"9007199254740993\"}]}}")
+                                          << QString("content.apps[0].appSize is out of range");
+    QTest::newRow("sizes that overflow") << QByteArray(
+        "{\"device\":{\"name\":\"n\",\"productType\":\"a\",\"deviceId\":\"b\",\"totalSpace\":10,\"usedSpace\":1},"
+        "\"content\":{\"largeFiles\":["
+        + QByteArray("{\"size\":9007199254740992},").repeated(1100) + "{\"size\":1}]}}")
+                                         << QString("add up beyond any device");
+    QTest::newRow("total 1e22") << QByteArray(
+        "{\"device\":{\"name\":\"n\",\"productType\":\"a\",\"deviceId\":\"b\",\"totalSpace\":1e22,\"usedSpace\":1}}")
+                                << QString("device.totalSpace");
+    QTest::newRow("handle 1e22") << QByteArray(
+        "{\"device\":{\"name\":\"n\",\"productType\":\"a\",\"deviceId\":\"b\",\"totalSpace\":10,\"usedSpace\":1,"
+        "\"handle\":1e22}}") << QString("device.handle");
 }
 
 void TestDeviceLibrary::malformedFixtureRefused()

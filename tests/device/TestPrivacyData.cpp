@@ -416,6 +416,21 @@ void TestPrivacyData::weChatAccountsAndMessageTypes()
     // Loading the database again keeps the account objects.
     load(wechat);
     QCOMPARE(wechat->GetAccount(0), account);
+
+    // A message's selection is set by its handle and read back from the next load on;
+    // an unknown or truncated handle changes nothing.
+    const ZuHandle first = session->GetMessage(0)->handle;
+    QCOMPARE(session->GetMessage(0)->checked, 1);
+    QCOMPARE(wechat->SetMessageChecked(first, 0), 0);
+    QCOMPARE(wechat->SetMessageChecked(first & 0xffffffffu, 0), -1);
+    QCOMPARE(wechat->SetMessageChecked(0, 0), -1);
+    load(account);
+    session = account->GetSession(0);
+    QCOMPARE(session->GetMessage(0)->checked, 0);
+    QCOMPARE(session->GetMessage(1)->checked, 1);
+    QCOMPARE(wechat->SetMessageChecked(first, 1), 0);
+    load(account);
+    QCOMPARE(account->GetSession(0)->GetMessage(0)->checked, 1);
 }
 
 void TestPrivacyData::loadsReadBackupSnapshot()
@@ -635,14 +650,17 @@ void TestPrivacyData::faults()
     QVERIFY(sms->EraseDeleted(nullptr)); // erases still get jobs
     ZuSimClearFaults();
 
-    // A failed load leaves nothing to read.
+    // A failed load changes nothing: the last complete load stays readable, and Run
+    // reports the failure.
     load(sms);
     QCOMPARE(sms->GetConversationCount(), 2);
+    ISmsConversation *first = sms->GetConversation(0);
     ZuSimFailAtNotification(h, ZU_SIM_JOB_LOAD, 1, -3);
     RecordingCallback failed;
-    QVERIFY(runJob(sms->Load(&failed), failed) != 0);
+    QCOMPARE(runJob(sms->Load(&failed), failed), -3);
     QCOMPARE(failed.types(), QVector<int>{ZU_NOTIFY_JOB_FAILED});
-    QCOMPARE(sms->GetConversationCount(), 0);
+    QCOMPARE(sms->GetConversationCount(), 2);
+    QCOMPARE(sms->GetConversation(0), first);
     ZuSimClearFaults();
 
     // An erase on a device that left fails and erases nothing.

@@ -204,6 +204,7 @@ public:
     int GetAccountCount() override { return accounts.count(); }
     IWeChatAccount *GetAccount(int index) override { return accounts.at(index); }
     IWeChatAccount *FindAccount(ZuHandle) override { return nullptr; }
+    int SetMessageChecked(ZuHandle, int) override { return -1; }
     FakeList<FakeWeChatAccount> accounts;
 };
 

@@ -28,6 +28,7 @@ private slots:
     void connectAnswers_data();
     void connectAnswers();
     void twoDevices();
+    void arrivalWithoutObjectTakesNoPlace();
     void removalIsSignExtended();
     void readDeviceInfo();
     void queriesWithoutDevice();
@@ -167,6 +168,21 @@ void TestEngineDevice::twoDevices()
     QVERIFY(controller->PostConnectDevTask());
     QVERIFY(drainWorker());
     QCOMPARE(m_recorder->lines.last(), QStringLiteral("signalConnToDev(3, 2)"));
+}
+
+void TestEngineDevice::arrivalWithoutObjectTakesNoPlace()
+{
+    // The library has no object for handle 3: the arrival is reported, but device 0
+    // stays the one jobs can use.
+    CController *controller = CController::GetInstance();
+    QVERIFY(attach(1));
+    ZuSimFailGetter(3, ZU_SIM_GET_DEVICE);
+    QVERIFY(attach(3));
+    QCOMPARE(controller->Connection()->DeviceCount(), 1);
+    QCOMPARE(controller->Connection()->GetDevice(0).first, 1);
+    QVERIFY(controller->Connection()->GetDevice(0).second);
+    QCOMPARE(controller->Connection()->GetDevice(1).second, nullptr);
+    detach(3);
 }
 
 void TestEngineDevice::removalIsSignExtended()

@@ -73,8 +73,11 @@ void TestEngineHub::signalsByIntrospection()
                                   "signalOneKeyScanRespond(int,int)",
                                   "signalOneKeyClearRespond(int,int,void*)",
                                   "signalEraseAllTask(int,int)",
-                                  "signalsiTunesClose()"};
-    QCOMPARE(expected.size(), 45);
+                                  "signalsiTunesClose()",
+                                  "signalLoadFailed(int,int)",
+                                  "signalOneKeyScanFailed(int,int)",
+                                  "signalEraseFailed(int,int)"};
+    QCOMPARE(expected.size(), 48);
 
     const QMetaObject *meta = CTaskCallback::GetInstance()->metaObject();
     QStringList found;
@@ -123,6 +126,11 @@ void TestEngineHub::notifyFunctionsEmit_data()
     row("wechat erase", [] { NotifyEraseWeChatData(); }, SIGNAL(signalEraseWeChatData()), {});
     row("app sizes", [] { NotifyLoadAppSize(); }, SIGNAL(signalLoadAppSize()), {});
     row("itunes", [] { NotifyITunesClose(); }, SIGNAL(signalsiTunesClose()), {});
+    row("load failed", [] { NotifyLoadFailed(CTaskCallback::LoadCallLog, -4); }, SIGNAL(signalLoadFailed(int, int)),
+        {3, -4});
+    row("scan failed", [] { NotifyOneKeyScanFailed(0x20, -4); }, SIGNAL(signalOneKeyScanFailed(int, int)), {0x20, -4});
+    row("erase failed", [] { NotifyEraseFailed(CTaskCallback::EraseWeChat, -1); }, SIGNAL(signalEraseFailed(int, int)),
+        {112, -1});
 }
 
 void TestEngineHub::notifyFunctionsEmit()

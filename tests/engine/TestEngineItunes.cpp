@@ -1,6 +1,11 @@
 #include "CheckItunesThread.h"
 #include "DummyProcess.h"
 
+#include <ProcessConsole.h>
+
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <atomic>
@@ -14,6 +19,7 @@ private slots:
     void watcherLeavesOtherNames_data();
     void watcherLeavesOtherNames();
     void watcherThreadStopsPromptly();
+    void watcherLeavesAProcessWhoseProgramChanged();
 };
 
 static std::atomic<int> g_iTunesNotices{0};
@@ -87,6 +93,33 @@ void TestEngineITunes::watcherThreadStopsPromptly()
     watcher->Stop();
     QVERIFY(watcher->isFinished());
     delete watcher;
+}
+
+void TestEngineITunes::watcherLeavesAProcessWhoseProgramChanged()
+{
+    // A shell named "iTunes.exe" that runs "sleep" instead once told to.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("iTunes.exe"));
+    QVERIFY(QFile::copy(QStringLiteral("/bin/sh"), path));
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QProcess process;
+    process.start(path, {QStringLiteral("-c"), QStringLiteral("read line; exec /bin/sleep 600")});
+    QVERIFY(process.waitForStarted(10000));
+    const auto pid = static_cast<quint32>(process.processId());
+
+    g_iTunesNotices = 0;
+    CheckItunesThread watcher(countNotice);
+    QTRY_COMPARE(watcher.FindITunes(), pid);
+    // Its program changes between the look and the end (the 2 s wait).
+    process.write("go\n");
+    QTRY_COMPARE(CONSOLE::CProcessConsole::executableName(pid), QStringLiteral("sleep"));
+    QVERIFY(!watcher.EndITunes(pid));
+    QVERIFY(!process.waitForFinished(20));
+    QCOMPARE(process.state(), QProcess::Running);
+    QCOMPARE(watcher.FindITunes(), 0u);
+    QCOMPARE(g_iTunesNotices.load(), 0);
+    process.kill();
+    process.waitForFinished(5000);
 }
 
 QTEST_GUILESS_MAIN(TestEngineITunes)

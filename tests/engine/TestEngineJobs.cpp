@@ -40,6 +40,12 @@ private slots:
     void fillPercentage();
     void fillThroughTheDevice();
     void eraseAllStoppedByStopAll();
+    // Before the cleans and erases below empty the kinds they use.
+    void stoppedQueueRunsNoErase();
+    void loadSmsCallbackAnswersStopAll();
+    void removalMidLoadKeepsLastCompleteLists();
+    void removalMidScanKeepsLastCompleteLists();
+    void removalMidCleanEndsAsFailure();
     void oneKeyScanPostsTenTasksInOrder();
     void oneKeyScanWithoutFlagsOrDevice();
     void scanAfterStopAllDoesNotMix();
@@ -53,10 +59,12 @@ private slots:
     void eraseKinds();
     void eraseSelectedMessages();
     void weChatBatchSignalsOnce();
+    void failedEraseIsNoErase();
     void eraseAllSteps_data(); // last: step 2 empties the device
     void eraseAllSteps();
 
 private:
+    void reattach();
     QStringList run(const std::function<void()> &post);
     QStringList only(const QString &prefix) const;
     HubRecorder *m_recorder = nullptr;
@@ -87,6 +95,16 @@ void TestEngineJobs::cleanup()
     delete m_recorder;
     m_recorder = nullptr;
     ZuSimSetTimeScale(qEnvironmentVariable("ZUDRIVER_TIME_SCALE", QStringLiteral("0.001")).toDouble());
+}
+
+void TestEngineJobs::reattach()
+{
+    // After a fault made the device leave: bring it back for the tests that follow.
+    CController *controller = CController::GetInstance();
+    QTRY_COMPARE_WITH_TIMEOUT(controller->Connection()->DeviceCount(), 0, 20000);
+    ZuSimClearFaults();
+    QVERIFY(ZuSimAttachDevice(kHandle, 0));
+    QTRY_COMPARE_WITH_TIMEOUT(controller->Connection()->DeviceCount(), 1, 20000);
 }
 
 QStringList TestEngineJobs::run(const std::function<void()> &post)
@@ -194,6 +212,130 @@ void TestEngineJobs::fillThroughTheDevice()
         last = percent;
     }
     QCOMPARE(lines.last(), QStringLiteral("signalFillDataSignal(12, 100)"));
+}
+
+void TestEngineJobs::failedEraseIsNoErase()
+{
+    CController *controller = CController::GetInstance();
+    ZuSimFailAtNotification(kHandle, ZU_SIM_JOB_ERASE_RECORDS, 1, -1);
+    run([controller] { controller->PostEraseCallLogDataTask(0, {}); });
+    QCOMPARE(only(QStringLiteral("signalErase")), QStringList{QStringLiteral("signalEraseFailed(102, -1)")});
+
+    // A WeChat batch with a failed job ends once, as a failure.
+    QVERIFY(ZuSimRecordCount(kHandle, "wechat", true) > 0);
+    run([controller] { controller->PostLoadWeChatDataTask(); });
+    QMap<qint64, QVector<qint64>> accounts;
+    {
+        CGlobalData *store = CGlobalData::GetInstance();
+        std::lock_guard<std::mutex> locker(store->Mutex());
+        for (const WeChatAccountRecord &account : store->m_weChatAccounts)
+            accounts[account.m_id] << account.m_conversations.value(0)->m_id;
+    }
+    QVERIFY(!accounts.isEmpty());
+    run([controller, accounts] { controller->PostEraseWeChatDataTask(1, accounts); });
+    QCOMPARE(only(QStringLiteral("signalErase")), QStringList{QStringLiteral("signalEraseFailed(112, -1)")});
+}
+
+void TestEngineJobs::stoppedQueueRunsNoErase()
+{
+    // Built before the confirmed stop, run after it: the erase never starts.
+    CController *controller = CController::GetInstance();
+    const int before = ZuSimRecordCount(kHandle, "calls", true);
+    const int deleted = before - ZuSimRecordCount(kHandle, "calls", false);
+    QVERIFY(deleted > 0);
+    auto *task = new CEraseCallLogDataTask(0, nullptr, NotifyEraseCallLogData);
+    QVERIFY(task->HasWork());
+    controller->StopAll();
+    QVERIFY(task->IsStopped());
+    run([controller, task] { controller->PostTask(task); });
+    QCOMPARE(ZuSimRecordCount(kHandle, "calls", true), before);
+    QVERIFY(m_recorder->lines.isEmpty());
+    // A task built after the stop runs.
+    run([controller] { controller->PostEraseCallLogDataTask(0, {}); });
+    QCOMPARE(ZuSimRecordCount(kHandle, "calls", true), before - deleted);
+}
+
+void TestEngineJobs::loadSmsCallbackAnswersStopAll()
+{
+    CCtrlLoadSMSDataCallback built;
+    QCOMPARE(built.OnStateChange(ZU_NOTIFY_JOB_DONE, 0, 0, nullptr), 0);
+    CController::GetInstance()->StopAll();
+    QCOMPARE(built.OnStateChange(ZU_NOTIFY_JOB_DONE, 0, 0, nullptr), -1);
+    CCtrlLoadSMSDataCallback later; // built after the stop: starts clean
+    QCOMPARE(later.OnStateChange(ZU_NOTIFY_JOB_DONE, 0, 0, nullptr), 0);
+    QVERIFY(m_recorder->lines.isEmpty());
+}
+
+void TestEngineJobs::removalMidLoadKeepsLastCompleteLists()
+{
+    CController *controller = CController::GetInstance();
+    CGlobalData *store = CGlobalData::GetInstance();
+    ZuSimSetTimeScale(0.01);
+    // A backup and a restore first, as in the erase flows; then a complete load.
+    run([controller] { controller->PostBackupTask(); });
+    QVERIFY(ZuSimHasBackup(kHandle));
+    QStringList lines = run([controller] { controller->PostLoadCallLogDataTask(); });
+    QVERIFY2(lines.contains(QStringLiteral("signalLoadCallLogData()")), qPrintable(lines.join('\n')));
+    QList<CallLogRecord> complete;
+    {
+        std::lock_guard<std::mutex> locker(store->Mutex());
+        complete = store->m_obLCallLogSession;
+    }
+    QVERIFY(!complete.isEmpty());
+
+    // The device leaves during the next load: a failure, and the lists of the complete
+    // load stay.
+    ZuSimLeaveDuringJob(kHandle, ZU_SIM_JOB_LOAD, 1);
+    lines = run([controller] { controller->PostLoadCallLogDataTask(); });
+    QCOMPARE(only(QStringLiteral("signalLoad")), QStringList{QStringLiteral("signalLoadFailed(3, -4)")});
+    {
+        std::lock_guard<std::mutex> locker(store->Mutex());
+        QCOMPARE(store->m_obLCallLogSession.size(), complete.size());
+        QCOMPARE(store->m_obLCallLogSession.first().m_id, complete.first().m_id);
+    }
+    reattach();
+}
+
+void TestEngineJobs::removalMidScanKeepsLastCompleteLists()
+{
+    CController *controller = CController::GetInstance();
+    CGlobalData *store = CGlobalData::GetInstance();
+    run([controller] { controller->PostOneKeyScan(1); });
+    QCOMPARE(only(QStringLiteral("signalOneKeyScanRespond")).size(), 5);
+    int storage = 0;
+    {
+        std::lock_guard<std::mutex> locker(store->Mutex());
+        storage = store->m_oneKeyResult.m_storageFiles.size();
+    }
+    QVERIFY(storage > 1);
+
+    ZuSimLeaveDuringJob(kHandle, ZU_SIM_JOB_SCAN, 2);
+    run([controller] { controller->PostOneKeyScan(1); });
+    // The scan cut off and the ones that followed on a departed device all fail.
+    QVERIFY(only(QStringLiteral("signalOneKeyScanRespond")).isEmpty());
+    QCOMPARE(only(QStringLiteral("signalOneKeyScanFailed")),
+             QStringList(
+                 {QStringLiteral("signalOneKeyScanFailed(32, -4)"), QStringLiteral("signalOneKeyScanFailed(64, -4)"),
+                  QStringLiteral("signalOneKeyScanFailed(128, -4)"), QStringLiteral("signalOneKeyScanFailed(256, -4)"),
+                  QStringLiteral("signalOneKeyScanFailed(512, -4)")}));
+    {
+        std::lock_guard<std::mutex> locker(store->Mutex());
+        QCOMPARE(store->m_oneKeyResult.m_storageFiles.size(), storage);
+    }
+    reattach();
+}
+
+void TestEngineJobs::removalMidCleanEndsAsFailure()
+{
+    CController *controller = CController::GetInstance();
+    run([controller] { controller->PostOneKeyScan(1); });
+    QVERIFY(ZuSimRecordCount(kHandle, "storageFiles", true) > 1);
+    ZuSimLeaveDuringJob(kHandle, ZU_SIM_JOB_CLEAN, 2);
+    run([controller] { controller->PostOneKeyClear(0x20); });
+    const QStringList ends = only(QStringLiteral("signalOneKeyClearRespond(32, 19"));
+    QCOMPARE(ends, QStringList{QStringLiteral("signalOneKeyClearRespond(32, 19, null)")});
+    QCOMPARE(only(QStringLiteral("signalOneKeyClearRespond(32, 3599")).size(), 0);
+    reattach();
 }
 
 void TestEngineJobs::eraseAllSteps_data()

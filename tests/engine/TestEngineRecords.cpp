@@ -7,6 +7,8 @@
 
 #include <DeviceTime.h>
 
+#include <ctime>
+
 #include <QtTest>
 
 // Records of the scan data store, their converters, the size sums and the contact-name
@@ -29,6 +31,8 @@ private slots:
     void findContactName();
     void deviceTime_data();
     void deviceTime();
+    void deviceTimeFormatterAcrossDstChanges_data();
+    void deviceTimeFormatterAcrossDstChanges();
     void chatCopiesKeepTheirParts();
     void oneKeyListsByCategory();
 };
@@ -325,6 +329,45 @@ void TestEngineRecords::deviceTime()
     QFETCH(QString, utcText);
     QCOMPARE(DeviceTime::toLocal(seconds).toUTC().toString(pattern), utcText);
     QCOMPARE(DeviceTime::format(seconds, pattern), DeviceTime::toLocal(seconds).toString(pattern));
+}
+
+void TestEngineRecords::deviceTimeFormatterAcrossDstChanges_data()
+{
+    // POSIX rules, so the test needs no time-zone files.
+    QTest::addColumn<QByteArray>("zone");
+    QTest::newRow("Central Europe") << QByteArray("CET-1CEST,M3.5.0,M10.5.0/3");
+    QTest::newRow("US Eastern") << QByteArray("EST5EDT,M3.2.0,M11.1.0");
+    QTest::newRow("half-hour change") << QByteArray("LHST-10:30LHDT-11,M10.1.0,M4.1.0");
+    QTest::newRow("UTC") << QByteArray("UTC0");
+}
+
+void TestEngineRecords::deviceTimeFormatterAcrossDstChanges()
+{
+    QFETCH(QByteArray, zone);
+    const QByteArray before = qgetenv("TZ");
+    qputenv("TZ", zone);
+    tzset();
+    // Every 10 min 17 s of 2023 (both changes of each zone), against the exact conversion.
+    DeviceTime::Formatter formatter;
+    const qint64 start = 694224000; // 2023-01-01 00:00 UTC
+    int mismatches = 0;
+    QString first;
+    for (qint64 t = start; t < start + 365 * 86400; t += 617) {
+        for (const QString &pattern : {QStringLiteral("MM/dd/yyyy HH:mm:ss"), QStringLiteral("yyyy-MM-dd")}) {
+            const QString fast = formatter.format(t, pattern);
+            const QString exact = DeviceTime::format(t, pattern);
+            if (fast != exact && mismatches++ == 0)
+                first = QStringLiteral("%1: %2 instead of %3").arg(t).arg(fast, exact);
+        }
+    }
+    // A zone pattern takes the exact path.
+    QCOMPARE(formatter.format(start, QStringLiteral("HH:mm t")), DeviceTime::format(start, QStringLiteral("HH:mm t")));
+    if (before.isNull())
+        qunsetenv("TZ");
+    else
+        qputenv("TZ", before);
+    tzset();
+    QVERIFY2(mismatches == 0, qPrintable(first));
 }
 
 void TestEngineRecords::chatCopiesKeepTheirParts()

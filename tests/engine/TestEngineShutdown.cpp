@@ -29,6 +29,14 @@ void TestEngineShutdown::enginecliExits_data()
         {"waitfor singalDevConnToPC", "connect", "waitfor signalConnToDev", "quit"})
                                       << "signalConnToDev(3, ";
     QTest::newRow("unknown command") << QStringList({"bogus", "quit"}) << "unknown command: bogus";
+    // The arrival comes before the script waits for it (the wait only makes that order
+    // all but certain): the waitfor still returns.
+    QTest::newRow("early arrival") << QStringList({"wait 300", "waitfor singalDevConnToPC", "info", "quit"})
+                                   << "device name=";
+    QTest::newRow("records with handles")
+        << QStringList({"waitfor singalDevConnToPC", "connect", "waitfor signalConnToDev", "loadcalls",
+                        "waitfor signalLoadCallLogData", "show calls", "quit"})
+        << "call id=";
 }
 
 void TestEngineShutdown::enginecliExits()

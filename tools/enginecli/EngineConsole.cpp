@@ -76,7 +76,13 @@ void EngineConsole::print(const QString &args)
     const QString name = QString::fromLatin1(signal.name());
     m_out << name << '(' << args << ')' << '\n';
     m_out.flush();
-    if (m_paused && !m_waitSignal.isEmpty() && name == m_waitSignal && --m_waitCount <= 0) {
+    if (!m_paused || m_waitSignal != name) {
+        // Kept for a later waitfor: device notifications start before the first command
+        // runs, so an arrival may come before the script waits for it.
+        m_unclaimed[name] += 1;
+        return;
+    }
+    if (--m_waitCount <= 0) {
         m_waitSignal.clear();
         m_paused = false;
         QTimer::singleShot(0, this, &EngineConsole::runQueue);
@@ -172,8 +178,17 @@ bool EngineConsole::execute(const QString &line)
         return false;
     }
     if (name == QLatin1String("waitfor")) {
-        m_waitSignal = args.value(0);
-        m_waitCount = qMax(1, intArg(args, 1, 1));
+        // Emissions seen before (and not claimed by an earlier waitfor) count first.
+        const QString signal = args.value(0);
+        int wanted = qMax(1, intArg(args, 1, 1));
+        int &seen = m_unclaimed[signal];
+        const int claimed = qMin(seen, wanted);
+        seen -= claimed;
+        wanted -= claimed;
+        if (wanted == 0)
+            return true;
+        m_waitSignal = signal;
+        m_waitCount = wanted;
         m_paused = true;
         return false;
     }
@@ -205,7 +220,7 @@ void EngineConsole::addCommands()
         m_help.insert(QString::fromLatin1(name), QString::fromLatin1(help));
     };
     add("help", "list the commands", [this](const QStringList &) {
-        m_out << "wait <ms> | waitfor <signal> [count] | quit\n";
+        m_out << "wait <ms> | waitfor <signal> [count] (emissions not claimed by an earlier waitfor count) | quit\n";
         for (auto it = m_help.constBegin(); it != m_help.constEnd(); ++it)
             m_out << it.key() << ": " << it.value() << '\n';
         m_out.flush();

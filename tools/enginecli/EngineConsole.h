@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QHash>
 #include <QMap>
 #include <QSocketNotifier>
 #include <QStringList>
@@ -13,8 +14,9 @@ class CController;
 // Headless driver of the engine: runs commands (one per command-line argument, then one
 // per line of standard input) against CController, and prints every signal of the hub as
 // one line "name(arg, ...)". "wait <ms>" and "waitfor <signal> [count]" pause the command
-// queue; the program ends after "quit", or when standard input has ended and the queue is
-// empty.
+// queue; waitfor counts the emissions since the start that no earlier waitfor claimed, so
+// a signal that came before the script asked for it (an early arrival) is not missed.
+// The program ends after "quit", or when standard input has ended and the queue is empty.
 class EngineConsole : public QObject
 {
     Q_OBJECT
@@ -51,5 +53,6 @@ private:
     bool m_quitting = false;
     QString m_waitSignal;
     int m_waitCount = 0;
+    QHash<QString, int> m_unclaimed; // emissions no waitfor has claimed yet, by signal name
     QTextStream m_out;
 };

@@ -56,4 +56,113 @@ void EngineConsole::addLoadCommands(CController *controller)
               << " bookmarks=" << s->m_bookmarks.size() << " voicememos=" << s->m_voiceMemos.size() << '\n';
     });
     m_help.insert(QStringLiteral("records"), QStringLiteral("print how many records of each kind the store holds"));
+
+    // One line per record: its handle (what the erase commands take) and the fields the
+    // pages show. Device texts are quoted as they are.
+    m_commands.insert(QStringLiteral("show"), [this](const QStringList &args) {
+        const QString kind = args.value(0);
+        CGlobalData *s = CGlobalData::GetInstance();
+        std::lock_guard<std::mutex> locker(s->Mutex());
+        auto q = [](const QString &text) {
+            return QLatin1Char('"') + text + QLatin1Char('"');
+        };
+        auto flags = [](bool checked, bool deleted) {
+            return QStringLiteral(" checked=%1 deleted=%2").arg(checked ? 1 : 0).arg(deleted ? 1 : 0);
+        };
+        if (kind == QLatin1String("contacts")) {
+            for (const ContactRecord &r : s->m_contacts)
+                m_out << "contact name=" << q(r.m_name) << " numbers=" << q(r.m_numbers.join(QLatin1Char(',')))
+                      << " deleted=" << (r.m_deleted ? 1 : 0) << '\n';
+        } else if (kind == QLatin1String("sms")) {
+            for (const SmsConversationRecord &r : s->m_smsConversations)
+                m_out << "sms id=" << r.m_id << " addresses=" << q(r.m_addresses) << " names=" << q(r.m_names)
+                      << " messages=" << r.m_messages.size() << " checked=" << (r.m_checked ? 1 : 0) << '\n';
+            for (const AttachmentFileRecord &r : s->m_smsAttachments)
+                m_out << "smsattachment id=" << r.m_id << " path=" << q(r.m_path) << '\n';
+        } else if (kind == QLatin1String("calls")) {
+            for (const CallLogRecord &r : s->m_obLCallLogSession)
+                m_out << "call id=" << r.m_id << " number=" << q(r.m_number) << " name=" << q(r.m_name)
+                      << " date=" << q(r.m_date) << " duration=" << q(r.m_duration) << flags(r.m_checked, r.m_deleted)
+                      << '\n';
+        } else if (kind == QLatin1String("notes")) {
+            for (const NoteRecord &r : s->m_notes)
+                m_out << "note id=" << r.m_id << " title=" << q(r.m_title) << " date=" << q(r.m_date)
+                      << flags(r.m_checked, r.m_deleted) << '\n';
+            for (const AttachmentFileRecord &r : s->m_noteAttachments)
+                m_out << "noteattachment id=" << r.m_id << " path=" << q(r.m_path) << '\n';
+        } else if (kind == QLatin1String("history")) {
+            for (const SafariHistoryRecord &r : s->m_safariHistory)
+                m_out << "history id=" << r.m_id << " title=" << q(r.m_title) << " url=" << q(r.m_url)
+                      << flags(r.m_checked, r.m_deleted) << '\n';
+        } else if (kind == QLatin1String("cookies")) {
+            for (const SafariCookieRecord &r : s->m_safariCookies)
+                m_out << "cookie id=" << r.m_id << " size=" << r.m_size << " created=" << q(r.m_created)
+                      << " expires=" << q(r.m_expires) << " checked=" << (r.m_checked ? 1 : 0) << '\n';
+        } else if (kind == QLatin1String("cache")) {
+            for (const SafariCacheRecord &r : s->m_safariCache)
+                m_out << "cache id=" << r.m_id << " address=" << q(r.m_item) << " size=" << r.m_size
+                      << " files=" << r.m_files.size() << " checked=" << (r.m_checked ? 1 : 0) << '\n';
+        } else if (kind == QLatin1String("photos")) {
+            for (const PhotoRecord &r : s->m_photos)
+                m_out << "photo id=" << r.m_id << " name=" << q(r.m_deviceName) << " date=" << q(r.m_date)
+                      << " size=" << r.m_size << flags(r.m_checked, r.m_deleted) << '\n';
+        } else if (kind == QLatin1String("whatsapp")) {
+            for (const WhatsAppSessionRecord &r : s->m_whatsAppSessions)
+                m_out << "whatsapp id=" << r.m_id << " name=" << q(r.m_name) << " messages=" << r.m_messages.size()
+                      << flags(r.m_checked, r.m_deleted) << '\n';
+            for (const WhatsAppAttachmentRecord &r : s->m_whatsAppAttachments)
+                m_out << "whatsappattachment id=" << r.m_id << " name=" << q(r.m_devicePath) << " size=" << r.m_size
+                      << '\n';
+        } else if (kind == QLatin1String("wechat")) {
+            for (const WeChatAccountRecord &account : s->m_weChatAccounts) {
+                m_out << "wechataccount id=" << account.m_id << " conversations=" << account.m_conversations.size()
+                      << '\n';
+                for (const auto &c : account.m_conversations) {
+                    m_out << "wechatsession account=" << c->m_accountId << " id=" << c->m_id
+                          << " name=" << q(c->m_firstText) << " nick=" << q(c->m_text1)
+                          << " messages=" << c->m_messages.size() << " checked=" << (c->m_checked ? 1 : 0) << '\n';
+                    for (const auto &m : c->m_messages)
+                        m_out << "wechatmessage session=" << c->m_id << " id=" << m->m_id << " date=" << q(m->m_date)
+                              << " text=" << q(m->m_text) << flags(m->m_checked, m->m_deleted) << '\n';
+                }
+            }
+        } else if (kind == QLatin1String("viber")) {
+            for (const ViberSessionRecord &r : s->m_viberSessions)
+                m_out << "viber id=" << r.m_id << " name=" << q(r.m_name.isEmpty() ? r.m_fallbackName : r.m_name)
+                      << " messages=" << r.m_messages.size() << " checked=" << (r.m_checked ? 1 : 0) << '\n';
+        } else if (kind == QLatin1String("kik")) {
+            for (const KikSessionRecord &r : s->m_kikSessions)
+                m_out << "kik id=" << r.m_id << " name=" << q(r.m_firstText) << " messages=" << r.m_messages.size()
+                      << '\n';
+            for (const KikAttachmentRecord &r : s->m_kikAttachments)
+                m_out << "kikattachment id=" << r.m_id << " name=" << q(r.m_firstText) << '\n';
+        } else if (kind == QLatin1String("calendar")) {
+            for (const CalendarRecord &r : s->m_calendar)
+                m_out << "event id=" << r.m_id << " title=" << q(r.m_title) << " start=" << q(r.m_start)
+                      << " end=" << q(r.m_end) << flags(r.m_checked, r.m_deleted) << '\n';
+        } else if (kind == QLatin1String("bookmarks")) {
+            for (const BookmarkRecord &r : s->m_bookmarks)
+                m_out << "bookmark title=" << q(r.m_secondText) << " url=" << q(r.m_firstText)
+                      << flags(r.m_checked, r.m_deleted) << '\n';
+        } else if (kind == QLatin1String("voicememos")) {
+            for (const VoiceMemoRecord &r : s->m_voiceMemos)
+                m_out << "voicememo title=" << q(r.m_firstText) << flags(r.m_checked, r.m_deleted) << '\n';
+        } else if (kind == QLatin1String("appsizes")) {
+            for (auto it = s->m_appDataSizes.constBegin(); it != s->m_appDataSizes.constEnd(); ++it)
+                m_out << "appsize name=" << q(it.key()) << " data=" << it.value() << '\n';
+        } else {
+            m_out << "unknown kind: " << kind << '\n';
+        }
+        m_out.flush();
+    });
+    m_help.insert(QStringLiteral("show"),
+                  QStringLiteral("print a kind's records with their handles: show <contacts|sms|calls|notes|history|"
+                                 "cookies|cache|photos|whatsapp|wechat|viber|kik|calendar|bookmarks|voicememos|"
+                                 "appsizes>"));
+    m_commands.insert(QStringLiteral("wechatcheck"), [](const QStringList &args) {
+        CController::GetInstance()->SetWeChatMessageChecked(args.value(0).toLongLong(nullptr, 0),
+                                                            args.value(1, QStringLiteral("1")) != QLatin1String("0"));
+    });
+    m_help.insert(QStringLiteral("wechatcheck"),
+                  QStringLiteral("hand a WeChat message's selection to the library: wechatcheck <id> <0|1>"));
 }
