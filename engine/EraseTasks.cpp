@@ -69,6 +69,32 @@ void CCtrlEraseWeChatDataCallback::Report()
         m_notify();
 }
 
+const char *CEraseRecordTask::CallbackName(Kind kind)
+{
+    // In the order of Kind.
+    static const char *const names[] = {
+        "CCtrlEraseSMSDataCallback",
+        "CCtrlEraseCallLogDataCallback",
+        "CCtrlEraseNoteDataCallback",
+        "CCtrlEraseSMSAttachmentCallback",
+        "CCtrlEraseNoteAttachmentCallback",
+        "CCtrlEraseSafariHistoryDataCallback",
+        "CCtrlEraseSafariCookieDataCallback",
+        "CCtrlEraseSafariCacheDataCallback",
+        "CCtrlErasePhotoAndVideoDataCallback",
+        "CCtrlEraseWhatsAppDataCallback",
+        "CCtrlEraseWhatsAppAttachmentDataCallback",
+        "CCtrlEraseViberDataCallback",
+        "CCtrlEraseKikDataCallback",
+        "CCtrlEraseKikAttachmentDataCallback",
+        "CCtrlEraseContactDataCallback",
+        "CCtrlEraseCalendarDataCallback",
+        "CCtrlEraseBookMarkDataCallback",
+        "CCtrlEraseVoiceMemoDataCallback",
+    };
+    return names[kind];
+}
+
 CEraseRecordTask::CEraseRecordTask(Kind kind, int mode, const RecordIds *ids, CCtrlEraseCallback *callback)
 {
     std::unique_ptr<CCtrlEraseCallback> owned(callback);

@@ -26,15 +26,14 @@ private:
     int m_category;
 };
 
-// Reports the clean's per-item results and its end through signalOneKeyClearRespond.
-// The pointer handed on is always a heap record the receiver owns (delete it as the type
-// named here), or null:
-// - a per-item result (14 or 64) of any code but 0x2 (nothing) and 0x10 (nothing):
-//   a OneKeyItemRecord made from the item (for 0x800 with 14, the compressed photo,
-//   whose match also leaves the compress list);
-// - the end of an app removal (0x10): an AppResultInfo of the removed app (empty when
-//   the library gave no item), with the library's notify type;
-// - the end of every other code: notify type 3599 and null.
+// Reports the clean's per-item results and its end through signalOneKeyClearRespond,
+// with a value copy of what the notification carried:
+// - a per-item result (14 or 64) of any code but 0x2 (nothing) and 0x10 (nothing): an
+//   Item made from the library's item (None when it gave none); for 0x800 with 14, the
+//   compressed photo, whose match also leaves the compress list;
+// - the end of an app removal (0x10): an App of the removed app (empty when the library
+//   gave no item), with the library's notify type;
+// - the end of every other code: notify type 3599 and None.
 class CCtrlOneKeyClearCallback : public CCallBack, public CCtrlCallback
 {
 public:
