@@ -69,7 +69,11 @@ void EngineConsole::print(const QString &args)
     const QString name = QString::fromLatin1(signal.name());
     m_out << name << '(' << args << ')' << '\n';
     m_out.flush();
-    if (m_paused && !m_waitSignal.isEmpty() && name == m_waitSignal && --m_waitCount <= 0) {
+    if (!m_paused || m_waitSignal != name) {
+        ++m_unclaimed[name]; // a later "waitfor" counts it: it may come before its command runs
+        return;
+    }
+    if (--m_waitCount <= 0) {
         m_waitSignal.clear();
         m_paused = false;
         QTimer::singleShot(0, this, &EngineConsole::runQueue);
@@ -159,8 +163,15 @@ bool EngineConsole::execute(const QString &line)
         return false;
     }
     if (name == QLatin1String("waitfor")) {
-        m_waitSignal = args.value(0);
-        m_waitCount = qMax(1, intArg(args, 1, 1));
+        const QString signal = args.value(0);
+        int count = qMax(1, intArg(args, 1, 1));
+        const int seen = qMin(count, m_unclaimed.value(signal));
+        m_unclaimed[signal] -= seen;
+        count -= seen;
+        if (count == 0)
+            return true;
+        m_waitSignal = signal;
+        m_waitCount = count;
         m_paused = true;
         return false;
     }

@@ -15,8 +15,9 @@ class CController;
 // Headless driver of the engine: runs commands (one per command-line argument, then one
 // per line of standard input) against CController, and prints every signal of the hub as
 // one line "name(arg, ...)". "wait <ms>" and "waitfor <signal> [count]" pause the command
-// queue; the program ends after "quit", or when standard input has ended and the queue is
-// empty.
+// queue; "waitfor" also counts signals of that name that came before it ran and that no
+// earlier "waitfor" counted. The program ends after "quit", or when standard input has
+// ended and the queue is empty.
 class EngineConsole : public QObject
 {
     Q_OBJECT
@@ -54,5 +55,6 @@ private:
     bool m_quitting = false;
     QString m_waitSignal;
     int m_waitCount = 0;
+    QMap<QString, int> m_unclaimed; // signals seen that no "waitfor" has counted yet
     QTextStream m_out;
 };
