@@ -6,14 +6,6 @@
 #include <DeviceType.h>
 #include <Log.h>
 
-namespace {
-// The handle travels in pointer form, sign-extended like every widened handle.
-void *handleAsPointer(int handle)
-{
-    return reinterpret_cast<void *>(static_cast<intptr_t>(handle));
-}
-} // namespace
-
 CCtrlDevConnCallback::CCtrlDevConnCallback(ConnNotifyFunc notify, const DevicePair &device)
     : m_notify(notify)
     , m_device(device)
@@ -47,14 +39,14 @@ int CCtrlDevConnCallback::OnStateChange(int notifyType, int64_t value1, int64_t 
             store->m_deviceInfo.m_deviceType = deviceType;
         }
         if (m_notify)
-            m_notify(3, handleAsPointer(handle));
+            m_notify(ConnConnected, DeviceHandle(handle));
     } else if (notifyType == ZU_NOTIFY_NEED_TRUST) {
         if (m_notify)
-            m_notify(2, handleAsPointer(handle));
+            m_notify(ConnNeedsTrust, DeviceHandle(handle));
     } else {
         CController::GetInstance()->Connection()->RemoveDevice(handle);
         if (m_notify)
-            m_notify(4, nullptr);
+            m_notify(ConnFailed, 0);
     }
     return 0;
 }

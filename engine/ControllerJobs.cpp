@@ -16,6 +16,14 @@ bool hasDevice(CController *controller)
 {
     return controller->Connection()->GetDevice(0).second != nullptr;
 }
+
+// Posts one kind's record erase when device number 0 is there; the ids are read now.
+template<typename Task>
+void postErase(CController *controller, int mode, const QVector<qint64> &ids, VoidNotifyFunc notify)
+{
+    if (hasDevice(controller))
+        controller->PostTask(new Task(mode, &ids, notify));
+}
 } // namespace
 
 void CController::PostBackupTask()
@@ -140,30 +148,75 @@ void CController::PostLoadAppSizeTask(QStringList names)
     PostTask(new CLoadAppSizeTask(names, NotifyLoadAppSize));
 }
 
-#define VESTO_POST_ERASE(Operation, Task, Notify) \
-    void CController::Operation(int mode, const QVector<qint64> &ids) \
-    { \
-        if (hasDevice(this)) \
-            PostTask(new Task(mode, &ids, Notify)); \
-    }
+void CController::PostEraseSMSDataTask(int mode, const QVector<qint64> &ids)
+{
+    postErase<CEraseSMSDataTask>(this, mode, ids, NotifyEraseSMSData);
+}
 
-VESTO_POST_ERASE(PostEraseSMSDataTask, CEraseSMSDataTask, NotifyEraseSMSData)
-VESTO_POST_ERASE(PostEraseCallLogDataTask, CEraseCallLogDataTask, NotifyEraseCallLogData)
-VESTO_POST_ERASE(PostEraseNoteDataTask, CEraseNoteDataTask, NotifyEraseNoteData)
-VESTO_POST_ERASE(PostEraseSMSAttachmentTask, CEraseSMSAttachmentTask, NotifyEraseSMSAttachmentData)
-VESTO_POST_ERASE(PostEraseNoteAttachmentTask, CEraseNoteAttachmentTask, NotifyEraseNoteAttachmentData)
-VESTO_POST_ERASE(PostEraseSafariHistoryDataTask, CEraseSafariHistoryDataTask, NotifyEraseSafariHistoryData)
-VESTO_POST_ERASE(PostEraseSafariCookieDataTask, CEraseSafariCookieDataTask, NotifyEraseSafariCookieData)
-VESTO_POST_ERASE(PostEraseSafariCacheDataTask, CEraseSafariCacheDataTask, NotifyEraseSafariCacheData)
-VESTO_POST_ERASE(PostErasePhotoAndVideoDataTask, CErasePhotoAndVideoDataTask, NotifyErasePhotoAndVideoData)
-VESTO_POST_ERASE(PostEraseWhatsAppDataTask, CEraseWhatsAppDataTask, NotifyEraseWhatsAppData)
-VESTO_POST_ERASE(PostEraseWhatsAppAttachmentDataTask, CEraseWhatsAppAttachmentDataTask,
-                 NotifyEraseWhatsAppAttachmentData)
-VESTO_POST_ERASE(PostEraseViberDataTask, CEraseViberDataTask, NotifyEraseViberData)
-VESTO_POST_ERASE(PostEraseKikDataTask, CEraseKikDataTask, NotifyEraseKikData)
-VESTO_POST_ERASE(PostEraseKikAttachmentDataTask, CEraseKikAttachmentDataTask, NotifyEraseKikAttachmentData)
+void CController::PostEraseCallLogDataTask(int mode, const QVector<qint64> &ids)
+{
+    postErase<CEraseCallLogDataTask>(this, mode, ids, NotifyEraseCallLogData);
+}
 
-#undef VESTO_POST_ERASE
+void CController::PostEraseNoteDataTask(int mode, const QVector<qint64> &ids)
+{
+    postErase<CEraseNoteDataTask>(this, mode, ids, NotifyEraseNoteData);
+}
+
+void CController::PostEraseSMSAttachmentTask(int mode, const QVector<qint64> &ids)
+{
+    postErase<CEraseSMSAttachmentTask>(this, mode, ids, NotifyEraseSMSAttachmentData);
+}
+
+void CController::PostEraseNoteAttachmentTask(int mode, const QVector<qint64> &ids)
+{
+    postErase<CEraseNoteAttachmentTask>(this, mode, ids, NotifyEraseNoteAttachmentData);
+}
+
+void CController::PostEraseSafariHistoryDataTask(int mode, const QVector<qint64> &ids)
+{
+    postErase<CEraseSafariHistoryDataTask>(this, mode, ids, NotifyEraseSafariHistoryData);
+}
+
+void CController::PostEraseSafariCookieDataTask(int mode, const QVector<qint64> &ids)
+{
+    postErase<CEraseSafariCookieDataTask>(this, mode, ids, NotifyEraseSafariCookieData);
+}
+
+void CController::PostEraseSafariCacheDataTask(int mode, const QVector<qint64> &ids)
+{
+    postErase<CEraseSafariCacheDataTask>(this, mode, ids, NotifyEraseSafariCacheData);
+}
+
+void CController::PostErasePhotoAndVideoDataTask(int mode, const QVector<qint64> &ids)
+{
+    postErase<CErasePhotoAndVideoDataTask>(this, mode, ids, NotifyErasePhotoAndVideoData);
+}
+
+void CController::PostEraseWhatsAppDataTask(int mode, const QVector<qint64> &ids)
+{
+    postErase<CEraseWhatsAppDataTask>(this, mode, ids, NotifyEraseWhatsAppData);
+}
+
+void CController::PostEraseWhatsAppAttachmentDataTask(int mode, const QVector<qint64> &ids)
+{
+    postErase<CEraseWhatsAppAttachmentDataTask>(this, mode, ids, NotifyEraseWhatsAppAttachmentData);
+}
+
+void CController::PostEraseViberDataTask(int mode, const QVector<qint64> &ids)
+{
+    postErase<CEraseViberDataTask>(this, mode, ids, NotifyEraseViberData);
+}
+
+void CController::PostEraseKikDataTask(int mode, const QVector<qint64> &ids)
+{
+    postErase<CEraseKikDataTask>(this, mode, ids, NotifyEraseKikData);
+}
+
+void CController::PostEraseKikAttachmentDataTask(int mode, const QVector<qint64> &ids)
+{
+    postErase<CEraseKikAttachmentDataTask>(this, mode, ids, NotifyEraseKikAttachmentData);
+}
 
 int CController::PostEraseWeChatDataTask(int mode, const QMap<qint64, QVector<qint64>> &accounts)
 {

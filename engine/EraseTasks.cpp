@@ -102,6 +102,32 @@ void CCtrlEraseWeChatDataCallback::Report(int error)
         m_notify();
 }
 
+const char *CEraseRecordTask::CallbackName(Kind kind)
+{
+    // In the order of Kind.
+    static const char *const names[] = {
+        "CCtrlEraseSMSDataCallback",
+        "CCtrlEraseCallLogDataCallback",
+        "CCtrlEraseNoteDataCallback",
+        "CCtrlEraseSMSAttachmentCallback",
+        "CCtrlEraseNoteAttachmentCallback",
+        "CCtrlEraseSafariHistoryDataCallback",
+        "CCtrlEraseSafariCookieDataCallback",
+        "CCtrlEraseSafariCacheDataCallback",
+        "CCtrlErasePhotoAndVideoDataCallback",
+        "CCtrlEraseWhatsAppDataCallback",
+        "CCtrlEraseWhatsAppAttachmentDataCallback",
+        "CCtrlEraseViberDataCallback",
+        "CCtrlEraseKikDataCallback",
+        "CCtrlEraseKikAttachmentDataCallback",
+        "CCtrlEraseContactDataCallback",
+        "CCtrlEraseCalendarDataCallback",
+        "CCtrlEraseBookMarkDataCallback",
+        "CCtrlEraseVoiceMemoDataCallback",
+    };
+    return names[kind];
+}
+
 CEraseRecordTask::CEraseRecordTask(Kind kind, int mode, const RecordIds *ids, CCtrlEraseCallback *callback)
 {
     // In the order of Kind.

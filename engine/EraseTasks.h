@@ -43,34 +43,6 @@ private:
     int m_failedKind = 0;
 };
 
-#define VESTO_ERASE_CALLBACK(Name) \
-    class Name : public CCtrlEraseCallback \
-    { \
-    public: \
-        explicit Name(VoidNotifyFunc notify) \
-            : CCtrlEraseCallback(#Name, notify) \
-        { } \
-    };
-
-VESTO_ERASE_CALLBACK(CCtrlEraseSMSDataCallback)
-VESTO_ERASE_CALLBACK(CCtrlEraseCallLogDataCallback)
-VESTO_ERASE_CALLBACK(CCtrlEraseNoteDataCallback)
-VESTO_ERASE_CALLBACK(CCtrlEraseSMSAttachmentCallback)
-VESTO_ERASE_CALLBACK(CCtrlEraseNoteAttachmentCallback)
-VESTO_ERASE_CALLBACK(CCtrlEraseSafariHistoryDataCallback)
-VESTO_ERASE_CALLBACK(CCtrlEraseSafariCookieDataCallback)
-VESTO_ERASE_CALLBACK(CCtrlEraseSafariCacheDataCallback)
-VESTO_ERASE_CALLBACK(CCtrlErasePhotoAndVideoDataCallback)
-VESTO_ERASE_CALLBACK(CCtrlEraseWhatsAppDataCallback)
-VESTO_ERASE_CALLBACK(CCtrlEraseWhatsAppAttachmentDataCallback)
-VESTO_ERASE_CALLBACK(CCtrlEraseViberDataCallback)
-VESTO_ERASE_CALLBACK(CCtrlEraseKikDataCallback)
-VESTO_ERASE_CALLBACK(CCtrlEraseKikAttachmentDataCallback)
-VESTO_ERASE_CALLBACK(CCtrlEraseContactDataCallback)
-VESTO_ERASE_CALLBACK(CCtrlEraseCalendarDataCallback)
-VESTO_ERASE_CALLBACK(CCtrlEraseBookMarkDataCallback)
-VESTO_ERASE_CALLBACK(CCtrlEraseVoiceMemoDataCallback)
-
 // One countdown per WeChat batch: the signal follows the last account's job, once; it is
 // the failure signal when any job of the batch failed.
 struct WeChatBatch
@@ -117,46 +89,77 @@ public:
         VoiceMemo
     };
 
+    // The name of the kind's callback class, for the log lines ("CCtrlEraseSMSDataCallback").
+    static const char *CallbackName(Kind kind);
+
 protected:
     CEraseRecordTask(Kind kind, int mode, const RecordIds *ids, CCtrlEraseCallback *callback);
 };
 
-#define VESTO_ERASE_TASK(Name, KindValue, CallbackName) \
-    class Name : public CEraseRecordTask \
-    { \
-    public: \
-        Name(int mode, const RecordIds *ids, VoidNotifyFunc notify) \
-            : CEraseRecordTask(KindValue, mode, ids, new CallbackName(notify)) \
-        { } \
-    };
+// The callback of one kind's erase.
+template<CEraseRecordTask::Kind K> class CCtrlEraseKindCallback : public CCtrlEraseCallback
+{
+public:
+    explicit CCtrlEraseKindCallback(VoidNotifyFunc notify)
+        : CCtrlEraseCallback(CEraseRecordTask::CallbackName(K), notify)
+    { }
+};
 
-#define VESTO_WHOLE_KIND_ERASE_TASK(Name, KindValue, CallbackName) \
-    class Name : public CEraseRecordTask \
-    { \
-    public: \
-        explicit Name(VoidNotifyFunc notify) \
-            : CEraseRecordTask(KindValue, 0, nullptr, new CallbackName(notify)) \
-        { } \
-    };
+// The erase of one kind's given or deleted records.
+template<CEraseRecordTask::Kind K> class CEraseKindTask : public CEraseRecordTask
+{
+public:
+    CEraseKindTask(int mode, const RecordIds *ids, VoidNotifyFunc notify)
+        : CEraseRecordTask(K, mode, ids, new CCtrlEraseKindCallback<K>(notify))
+    { }
+};
 
-VESTO_ERASE_TASK(CEraseSMSDataTask, Sms, CCtrlEraseSMSDataCallback)
-VESTO_ERASE_TASK(CEraseCallLogDataTask, CallLog, CCtrlEraseCallLogDataCallback)
-VESTO_ERASE_TASK(CEraseNoteDataTask, Note, CCtrlEraseNoteDataCallback)
-VESTO_ERASE_TASK(CEraseSMSAttachmentTask, SmsAttachment, CCtrlEraseSMSAttachmentCallback)
-VESTO_ERASE_TASK(CEraseNoteAttachmentTask, NoteAttachment, CCtrlEraseNoteAttachmentCallback)
-VESTO_ERASE_TASK(CEraseSafariHistoryDataTask, SafariHistory, CCtrlEraseSafariHistoryDataCallback)
-VESTO_ERASE_TASK(CEraseSafariCookieDataTask, SafariCookie, CCtrlEraseSafariCookieDataCallback)
-VESTO_ERASE_TASK(CEraseSafariCacheDataTask, SafariCache, CCtrlEraseSafariCacheDataCallback)
-VESTO_ERASE_TASK(CErasePhotoAndVideoDataTask, PhotoAndVideo, CCtrlErasePhotoAndVideoDataCallback)
-VESTO_ERASE_TASK(CEraseWhatsAppDataTask, WhatsApp, CCtrlEraseWhatsAppDataCallback)
-VESTO_ERASE_TASK(CEraseWhatsAppAttachmentDataTask, WhatsAppAttachment, CCtrlEraseWhatsAppAttachmentDataCallback)
-VESTO_ERASE_TASK(CEraseViberDataTask, Viber, CCtrlEraseViberDataCallback)
-VESTO_ERASE_TASK(CEraseKikDataTask, Kik, CCtrlEraseKikDataCallback)
-VESTO_ERASE_TASK(CEraseKikAttachmentDataTask, KikAttachment, CCtrlEraseKikAttachmentDataCallback)
-VESTO_WHOLE_KIND_ERASE_TASK(CEraseContactDataTask, Contact, CCtrlEraseContactDataCallback)
-VESTO_WHOLE_KIND_ERASE_TASK(CEraseCalendarDataTask, Calendar, CCtrlEraseCalendarDataCallback)
-VESTO_WHOLE_KIND_ERASE_TASK(CEraseBooMarkDataTask, BookMark, CCtrlEraseBookMarkDataCallback)
-VESTO_WHOLE_KIND_ERASE_TASK(CEraseVoiceMemoDataTask, VoiceMemo, CCtrlEraseVoiceMemoDataCallback)
+// The erase of a kind that is erased as a whole, with no selection.
+template<CEraseRecordTask::Kind K> class CEraseWholeKindTask : public CEraseRecordTask
+{
+public:
+    explicit CEraseWholeKindTask(VoidNotifyFunc notify)
+        : CEraseRecordTask(K, 0, nullptr, new CCtrlEraseKindCallback<K>(notify))
+    { }
+};
+
+using CCtrlEraseSMSDataCallback = CCtrlEraseKindCallback<CEraseRecordTask::Sms>;
+using CCtrlEraseCallLogDataCallback = CCtrlEraseKindCallback<CEraseRecordTask::CallLog>;
+using CCtrlEraseNoteDataCallback = CCtrlEraseKindCallback<CEraseRecordTask::Note>;
+using CCtrlEraseSMSAttachmentCallback = CCtrlEraseKindCallback<CEraseRecordTask::SmsAttachment>;
+using CCtrlEraseNoteAttachmentCallback = CCtrlEraseKindCallback<CEraseRecordTask::NoteAttachment>;
+using CCtrlEraseSafariHistoryDataCallback = CCtrlEraseKindCallback<CEraseRecordTask::SafariHistory>;
+using CCtrlEraseSafariCookieDataCallback = CCtrlEraseKindCallback<CEraseRecordTask::SafariCookie>;
+using CCtrlEraseSafariCacheDataCallback = CCtrlEraseKindCallback<CEraseRecordTask::SafariCache>;
+using CCtrlErasePhotoAndVideoDataCallback = CCtrlEraseKindCallback<CEraseRecordTask::PhotoAndVideo>;
+using CCtrlEraseWhatsAppDataCallback = CCtrlEraseKindCallback<CEraseRecordTask::WhatsApp>;
+using CCtrlEraseWhatsAppAttachmentDataCallback = CCtrlEraseKindCallback<CEraseRecordTask::WhatsAppAttachment>;
+using CCtrlEraseViberDataCallback = CCtrlEraseKindCallback<CEraseRecordTask::Viber>;
+using CCtrlEraseKikDataCallback = CCtrlEraseKindCallback<CEraseRecordTask::Kik>;
+using CCtrlEraseKikAttachmentDataCallback = CCtrlEraseKindCallback<CEraseRecordTask::KikAttachment>;
+using CCtrlEraseContactDataCallback = CCtrlEraseKindCallback<CEraseRecordTask::Contact>;
+using CCtrlEraseCalendarDataCallback = CCtrlEraseKindCallback<CEraseRecordTask::Calendar>;
+using CCtrlEraseBookMarkDataCallback = CCtrlEraseKindCallback<CEraseRecordTask::BookMark>;
+using CCtrlEraseVoiceMemoDataCallback = CCtrlEraseKindCallback<CEraseRecordTask::VoiceMemo>;
+
+using CEraseSMSDataTask = CEraseKindTask<CEraseRecordTask::Sms>;
+using CEraseCallLogDataTask = CEraseKindTask<CEraseRecordTask::CallLog>;
+using CEraseNoteDataTask = CEraseKindTask<CEraseRecordTask::Note>;
+using CEraseSMSAttachmentTask = CEraseKindTask<CEraseRecordTask::SmsAttachment>;
+using CEraseNoteAttachmentTask = CEraseKindTask<CEraseRecordTask::NoteAttachment>;
+using CEraseSafariHistoryDataTask = CEraseKindTask<CEraseRecordTask::SafariHistory>;
+using CEraseSafariCookieDataTask = CEraseKindTask<CEraseRecordTask::SafariCookie>;
+using CEraseSafariCacheDataTask = CEraseKindTask<CEraseRecordTask::SafariCache>;
+using CErasePhotoAndVideoDataTask = CEraseKindTask<CEraseRecordTask::PhotoAndVideo>;
+using CEraseWhatsAppDataTask = CEraseKindTask<CEraseRecordTask::WhatsApp>;
+using CEraseWhatsAppAttachmentDataTask = CEraseKindTask<CEraseRecordTask::WhatsAppAttachment>;
+using CEraseViberDataTask = CEraseKindTask<CEraseRecordTask::Viber>;
+using CEraseKikDataTask = CEraseKindTask<CEraseRecordTask::Kik>;
+using CEraseKikAttachmentDataTask = CEraseKindTask<CEraseRecordTask::KikAttachment>;
+using CEraseContactDataTask = CEraseWholeKindTask<CEraseRecordTask::Contact>;
+using CEraseCalendarDataTask = CEraseWholeKindTask<CEraseRecordTask::Calendar>;
+using CEraseBooMarkDataTask = CEraseWholeKindTask<CEraseRecordTask::BookMark>;
+using CEraseVoiceMemoDataTask = CEraseWholeKindTask<CEraseRecordTask::VoiceMemo>;
 
 // One WeChat account (looked up by its handle); mode 1 erases the given conversations or
 // messages of that account, mode 0 its deleted records, other modes nothing. Without a

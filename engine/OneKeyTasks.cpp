@@ -141,33 +141,30 @@ int CCtrlOneKeyClearCallback::OnStateChange(int notifyType, int64_t, int64_t, vo
         // Temporary files report no items; an app removal's items are not app records.
         if (m_code == 0x2 || (m_code & 0x10))
             return 0;
-        OneKeyItemRecord *record = nullptr;
+        OneKeyClearItem result;
         if (data) {
-            record = new OneKeyItemRecord;
-            cleanItemToRecord(static_cast<const CleanItem *>(data), record);
+            result.kind = OneKeyClearItem::Item;
+            cleanItemToRecord(static_cast<const CleanItem *>(data), &result.item);
         }
-        if ((m_code & 0x800) && notifyType == ZU_NOTIFY_ITEM_DONE && record) {
+        if ((m_code & 0x800) && notifyType == ZU_NOTIFY_ITEM_DONE && data) {
             CGlobalData *store = CGlobalData::GetInstance();
             std::lock_guard<std::mutex> locker(store->Mutex());
-            store->m_oneKeyResult.m_photoCompress.removeOne(*record);
+            store->m_oneKeyResult.m_photoCompress.removeOne(result.item);
         }
         if (m_notify)
-            m_notify(m_code, notifyType, record);
-        else
-            delete record;
+            m_notify(m_code, notifyType, result);
         return 0;
     }
     if (m_code & 0x10) {
-        auto *app = new AppResultInfo;
+        OneKeyClearItem result;
+        result.kind = OneKeyClearItem::App;
         if (data)
-            appInfoToRecord(static_cast<const DeviceAppInfo *>(data), app);
+            appInfoToRecord(static_cast<const DeviceAppInfo *>(data), &result.app);
         if (m_notify)
-            m_notify(m_code, notifyType, app);
-        else
-            delete app;
+            m_notify(m_code, notifyType, result);
     } else if (m_notify) {
         // A failure never looks like the normal end.
-        m_notify(m_code, notifyType == ZU_NOTIFY_JOB_FAILED ? kFailedNotify : kEndNotify, nullptr);
+        m_notify(m_code, notifyType == ZU_NOTIFY_JOB_FAILED ? kFailedNotify : kEndNotify, OneKeyClearItem());
     }
     return 0;
 }

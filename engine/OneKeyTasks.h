@@ -35,17 +35,16 @@ private:
     QList<AppResultInfo> m_apps;
 };
 
-// Reports the clean's per-item results and its end through signalOneKeyClearRespond.
-// The pointer handed on is always a heap record the receiver owns (delete it as the type
-// named here), or null:
-// - a per-item result (14 or 64) of any code but 0x2 (nothing) and 0x10 (nothing):
-//   a OneKeyItemRecord made from the item (for 0x800 with 14, the compressed photo,
-//   whose match also leaves the compress list);
-// - the end of an app removal (0x10): an AppResultInfo of the removed app (empty when
-//   the library gave no item), with the library's notify type;
-// - the end of every other code: notify type 3599 (kEndNotify) and null;
+// Reports the clean's per-item results and its end through signalOneKeyClearRespond,
+// with a value copy of what the notification carried:
+// - a per-item result (14 or 64) of any code but 0x2 (nothing) and 0x10 (nothing): an
+//   Item made from the library's item (None when it gave none); for 0x800 with 14, the
+//   compressed photo, whose match also leaves the compress list;
+// - the end of an app removal (0x10): an App of the removed app (empty when the library
+//   gave no item), with the library's notify type;
+// - the end of every other code: notify type 3599 (kEndNotify) and None;
 // - a failure of every other code (the library reported 19, e.g. the device left, or a
-//   backup copy could not be written): notify type 19 (kFailedNotify) and null, in place
+//   backup copy could not be written): notify type 19 (kFailedNotify) and None, in place
 //   of the normal end.
 class CCtrlOneKeyClearCallback : public CCallBack, public CCtrlCallback
 {

@@ -9,7 +9,11 @@ CTaskCallback *CTaskCallback::GetInstance()
 
 CTaskCallback::CTaskCallback()
     : QObject(nullptr)
-{ }
+{
+    // Queued delivery copies the arguments by their type names.
+    qRegisterMetaType<DeviceHandle>("DeviceHandle");
+    qRegisterMetaType<OneKeyClearItem>();
+}
 
 void CTaskCallback::EmitDevConnToPC()
 {
@@ -21,7 +25,7 @@ void CTaskCallback::EmitDevDisconnFromPC(qulonglong handle)
     emit singalDevDisconnFromPC(handle);
 }
 
-void CTaskCallback::EmitConnToDev(int state, void *handle)
+void CTaskCallback::EmitConnToDev(int state, DeviceHandle handle)
 {
     emit signalConnToDev(state, handle);
 }
@@ -221,9 +225,9 @@ void CTaskCallback::EmitOneKeyScanRespond(int category, int count)
     emit signalOneKeyScanRespond(category, count);
 }
 
-void CTaskCallback::EmitOneKeyClearRespond(int actionCode, int notifyType, void *data)
+void CTaskCallback::EmitOneKeyClearRespond(int actionCode, int notifyType, const OneKeyClearItem &result)
 {
-    emit signalOneKeyClearRespond(actionCode, notifyType, data);
+    emit signalOneKeyClearRespond(actionCode, notifyType, result);
 }
 
 void CTaskCallback::EmitEraseAllTask(int step, int notifyType)
@@ -267,7 +271,7 @@ int NotifyDevDisconnFromPC(int handle, void *userValue)
     return 0;
 }
 
-int NotifyConnToDev(int state, void *handle)
+int NotifyConnToDev(int state, DeviceHandle handle)
 {
     CTaskCallback::GetInstance()->EmitConnToDev(state, handle);
     return 0;
@@ -468,9 +472,9 @@ void NotifyOneKeyScanRespond(int category, int count)
     CTaskCallback::GetInstance()->EmitOneKeyScanRespond(category, count);
 }
 
-void NotifyOneKeyClearRespond(int actionCode, int notifyType, void *data)
+void NotifyOneKeyClearRespond(int actionCode, int notifyType, const OneKeyClearItem &result)
 {
-    CTaskCallback::GetInstance()->EmitOneKeyClearRespond(actionCode, notifyType, data);
+    CTaskCallback::GetInstance()->EmitOneKeyClearRespond(actionCode, notifyType, result);
 }
 
 void NotifyEraseAllTask(int step, int notifyType)

@@ -1,5 +1,11 @@
 #pragma once
 
+#include "EngineTypes.h"
+#include "ScanRecords.h"
+
+#include <AppResultInfo.h>
+
+#include <QMetaType>
 #include <QObject>
 
 // The one channel from the engine to the user interface. Notify functions run on the
@@ -8,9 +14,8 @@
 // arguments. Receivers connect by name: the spellings ("singal", "Callendar",
 // "signalsiTunesClose") are part of the interface.
 //
-// Pointer arguments carry values, never device-library objects: the pointer of
-// signalConnToDev is the device handle in pointer form; the pointer of
-// signalOneKeyClearRespond is a heap copy that the receiver owns.
+// Every argument is a value: no device-library object and no heap pointer crosses the
+// queue, so nothing leaks when no slot is connected and nothing is freed twice when two are.
 //
 // Failures. A load, scan or record erase that fails, or that the device's removal cuts
 // off, never ends with its normal signal: it ends with one of the failure signals below
@@ -19,8 +24,20 @@
 // device library's code (ZU_ERROR_DEVICE_GONE, -4, when the device left; ZU_ERROR_FAILED,
 // -1, or another negative value otherwise). A job stopped by CController::StopAll ends
 // with no signal at all, as before. A one-key clean that fails ends with
-// signalOneKeyClearRespond(code, CCtrlOneKeyClearCallback::kFailedNotify (19), null)
+// signalOneKeyClearRespond(code, CCtrlOneKeyClearCallback::kFailedNotify (19), None)
 // instead of its normal end (see OneKeyTasks.h).
+
+// What one notification of a one-key clean hands over: a processed item (per-item
+// results), the removed app (the end of an app removal), or nothing (every other end).
+struct OneKeyClearItem
+{
+    enum Kind { None, Item, App };
+    Kind kind = None;
+    OneKeyItemRecord item; // kind Item
+    AppResultInfo app;     // kind App (empty when the library gave no item)
+};
+Q_DECLARE_METATYPE(OneKeyClearItem)
+
 class CTaskCallback : public QObject
 {
     Q_OBJECT
@@ -32,7 +49,7 @@ public:
     // One emitter per signal; callable from any thread.
     void EmitDevConnToPC();
     void EmitDevDisconnFromPC(qulonglong handle);
-    void EmitConnToDev(int state, void *handle);
+    void EmitConnToDev(int state, DeviceHandle handle);
     void EmitBackupDevData(int notifyType, int value);
     void EmitLoadAddressBookData();
     void EmitLoadSMSData();
@@ -72,7 +89,7 @@ public:
     void EmitRestoreDevData(int nNotifyType, int nParam);
     void EmitFillData(int nNotifyType, int nParam);
     void EmitOneKeyScanRespond(int category, int count);
-    void EmitOneKeyClearRespond(int actionCode, int notifyType, void *data);
+    void EmitOneKeyClearRespond(int actionCode, int notifyType, const OneKeyClearItem &result);
     void EmitEraseAllTask(int step, int notifyType);
     void EmitITunesClose();
     void EmitLoadFailed(int kind, int error);
@@ -123,7 +140,7 @@ public:
 signals:
     void singalDevConnToPC();
     void singalDevDisconnFromPC(qulonglong);
-    void signalConnToDev(int, void *);
+    void signalConnToDev(int state, DeviceHandle handle); // state: DeviceConnState
     void signalBackupDevData(int, int);
     void signalLoadAddressBookData();
     void signalLoadSMSData();
@@ -163,7 +180,7 @@ signals:
     void signalRestoreDevData(int nNotifyType, int nParam);
     void signalFillDataSignal(int nNotifyType, int nParam);
     void signalOneKeyScanRespond(int, int);
-    void signalOneKeyClearRespond(int, int, void *);
+    void signalOneKeyClearRespond(int actionCode, int notifyType, const OneKeyClearItem &result);
     void signalEraseAllTask(int, int);
     void signalsiTunesClose();
     // A record load (kind: a Load* value) failed or was cut off; stands in for its load
@@ -185,15 +202,15 @@ private:
 // Notify functions: the plain functions that callbacks, loaders, the device connection
 // and the iTunes watcher hold. Each emits one signal of the hub.
 using DevNotifyFunc = int (*)(int handle, void *userValue);
-using ConnNotifyFunc = int (*)(int state, void *handle);
+using ConnNotifyFunc = int (*)(int state, DeviceHandle handle);
 using VoidNotifyFunc = void (*)();
 using IntIntNotifyFunc = void (*)(int, int);
-using ClearNotifyFunc = void (*)(int actionCode, int notifyType, void *data);
+using ClearNotifyFunc = void (*)(int actionCode, int notifyType, const OneKeyClearItem &result);
 using FailNotifyFunc = void (*)(int kind, int error);
 
 int NotifyDevConnToPC(int handle, void *userValue);
 int NotifyDevDisconnFromPC(int handle, void *userValue);
-int NotifyConnToDev(int state, void *handle);
+int NotifyConnToDev(int state, DeviceHandle handle);
 void NotifyBackupDevData(int notifyType, int value);
 void NotifyLoadAddressBookData();
 void NotifyLoadSMSData();
@@ -233,7 +250,7 @@ void NotifyEraseVoiceMemoData();
 void NotifyRestoreDevData(int nNotifyType, int nParam);
 void NotifyFillData(int nNotifyType, int nParam);
 void NotifyOneKeyScanRespond(int category, int count);
-void NotifyOneKeyClearRespond(int actionCode, int notifyType, void *data);
+void NotifyOneKeyClearRespond(int actionCode, int notifyType, const OneKeyClearItem &result);
 void NotifyEraseAllTask(int step, int notifyType);
 void NotifyITunesClose();
 void NotifyLoadFailed(int kind, int error);

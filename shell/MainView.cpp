@@ -42,8 +42,6 @@ constexpr int kConnectModel = int(FeatureModel::DeviceConnection);
 constexpr int kFirstFeature = int(FeatureModel::OneKeyClean);
 const int kTrustRecheckMs = 5000;
 
-enum DeviceState { Disconnected = 0, Connecting = 1, NeedsTrust = 2, Connected = 3 };
-
 ZuStyleButton *makeTitleButton(QWidget *parent, const char *name, const QString &toolTip)
 {
     auto *button = new ZuStyleButton(parent);
@@ -426,18 +424,18 @@ void MainView::SlotDevDisconnectFromPC(qulonglong handle)
         return;
     m_deviceConnected = false;
     m_connectedHandle = 0;
-    SlotGetDeviceState(Disconnected);
+    SlotGetDeviceState(ConnDisconnected);
 
     // The connected device left while another stays attached: that one arrives now.
     if (!s_programState && CController::GetInstance()->Connection()->DeviceCount() > 0)
         SlotDevConnectToPC();
 }
 
-void MainView::slotConnToDev(int state, void *handle)
+void MainView::slotConnToDev(int state, DeviceHandle handle)
 {
-    if (state == Connected) {
+    if (state == ConnConnected) {
         m_deviceConnected = true;
-        m_connectedHandle = qulonglong(reinterpret_cast<quintptr>(handle));
+        m_connectedHandle = qulonglong(handle); // compared with the removal's widened handle
     }
     SlotGetDeviceState(state);
 }
@@ -445,14 +443,14 @@ void MainView::slotConnToDev(int state, void *handle)
 void MainView::SlotGetDeviceState(int state)
 {
     switch (state) {
-    case Disconnected: onDeviceDisconnected(); break;
-    case Connecting:
+    case ConnDisconnected: onDeviceDisconnected(); break;
+    case ConnConnecting:
         if (s_programState)
             SwitchModel(kConnectModel);
         else
             showConnectPage(DeviceConnectModel::ConnectingPage);
         break;
-    case NeedsTrust:
+    case ConnNeedsTrust:
         if (s_programState) {
             if (!WaitForDeviceUnlock(this))
                 return;
@@ -463,7 +461,11 @@ void MainView::SlotGetDeviceState(int state)
         }
         CController::GetInstance()->PostConnectDevTask();
         break;
-    case Connected: onDeviceConnected(); break;
+    case ConnConnected: onDeviceConnected(); break;
+    case ConnFailed:
+        // The engine has dropped the device; the connecting page stays until the next
+        // arrival or removal.
+        break;
     default: break;
     }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <EngineTypes.h>
+
 #include <QMenu>
 #include <QWidget>
 
@@ -71,7 +73,7 @@ public slots:
     void SlotDevConnectToPC();
     void SlotDevDisconnectFromPC(qulonglong handle);
     void SlotGetDeviceState(int state);
-    void slotConnToDev(int state, void *handle);
+    void slotConnToDev(int state, DeviceHandle handle);
     void SlotCloseTrustDig();
     void SlotCloseiTunesTip();
 

@@ -20,6 +20,7 @@ private slots:
     void notifyFunctionsEmit();
     void queuedDeliveryKeepsOrder();
     void arrivalThenRemovalArriveInOrder();
+    void cleanResultIsACopyForEveryReceiver();
 };
 
 void TestEngineHub::initTestCase()
@@ -31,7 +32,7 @@ void TestEngineHub::signalsByIntrospection()
 {
     const QStringList expected = {"singalDevConnToPC()",
                                   "singalDevDisconnFromPC(qulonglong)",
-                                  "signalConnToDev(int,void*)",
+                                  "signalConnToDev(int,DeviceHandle)",
                                   "signalBackupDevData(int,int)",
                                   "signalLoadAddressBookData()",
                                   "signalLoadSMSData()",
@@ -71,7 +72,7 @@ void TestEngineHub::signalsByIntrospection()
                                   "signalRestoreDevData(int,int)",
                                   "signalFillDataSignal(int,int)",
                                   "signalOneKeyScanRespond(int,int)",
-                                  "signalOneKeyClearRespond(int,int,void*)",
+                                  "signalOneKeyClearRespond(int,int,OneKeyClearItem)",
                                   "signalEraseAllTask(int,int)",
                                   "signalsiTunesClose()",
                                   "signalLoadFailed(int,int)",
@@ -112,14 +113,16 @@ void TestEngineHub::notifyFunctionsEmit_data()
         SIGNAL(singalDevDisconnFromPC(qulonglong)), {QVariant::fromValue<qulonglong>(~0ULL)});
     row("removal of INT_MIN is sign-extended", [] { NotifyDevDisconnFromPC(INT_MIN, nullptr); },
         SIGNAL(singalDevDisconnFromPC(qulonglong)), {QVariant::fromValue<qulonglong>(0xFFFFFFFF80000000ULL)});
-    row("connected", [] { QCOMPARE(NotifyConnToDev(3, reinterpret_cast<void *>(quintptr(5))), 0); },
-        SIGNAL(signalConnToDev(int, void *)), {3, QVariant::fromValue(reinterpret_cast<void *>(quintptr(5)))});
+    row("connected", [] { QCOMPARE(NotifyConnToDev(ConnConnected, 5), 0); }, SIGNAL(signalConnToDev(int, DeviceHandle)),
+        {3, QVariant::fromValue<DeviceHandle>(5)});
+    row("failed", [] { QCOMPARE(NotifyConnToDev(ConnFailed, 0), 0); }, SIGNAL(signalConnToDev(int, DeviceHandle)),
+        {4, QVariant::fromValue<DeviceHandle>(0)});
     row("backup", [] { NotifyBackupDevData(66, 50); }, SIGNAL(signalBackupDevData(int, int)), {66, 50});
     row("restore", [] { NotifyRestoreDevData(22, 1); }, SIGNAL(signalRestoreDevData(int, int)), {22, 1});
     row("fill", [] { NotifyFillData(14, 99); }, SIGNAL(signalFillDataSignal(int, int)), {14, 99});
     row("scan", [] { NotifyOneKeyScanRespond(0x20, 3); }, SIGNAL(signalOneKeyScanRespond(int, int)), {0x20, 3});
-    row("clear", [] { NotifyOneKeyClearRespond(1, 3599, nullptr); }, SIGNAL(signalOneKeyClearRespond(int, int, void *)),
-        {1, 3599, QVariant::fromValue<void *>(nullptr)});
+    row("clear", [] { NotifyOneKeyClearRespond(1, 3599, OneKeyClearItem()); },
+        SIGNAL(signalOneKeyClearRespond(int, int, OneKeyClearItem)), {1, 3599, int(OneKeyClearItem::None)});
     row("erase all", [] { NotifyEraseAllTask(4, 29); }, SIGNAL(signalEraseAllTask(int, int)), {4, 29});
     row("calendar load", [] { NotifyLoadCallendarData(); }, SIGNAL(signalLoadCallendarData()), {});
     row("bookmark erase", [] { NotifyEraseBookMarkData(); }, SIGNAL(signalEraseBookMarkData()), {});
@@ -145,8 +148,8 @@ void TestEngineHub::notifyFunctionsEmit()
     QCOMPARE(spy.count(), 1);
     QCOMPARE(spy.at(0).size(), args.size());
     for (int i = 0; i < args.size(); ++i) {
-        if (args.at(i).userType() == QMetaType::VoidStar)
-            QCOMPARE(spy.at(0).at(i).value<void *>(), args.at(i).value<void *>());
+        if (spy.at(0).at(i).userType() == qMetaTypeId<OneKeyClearItem>())
+            QCOMPARE(int(spy.at(0).at(i).value<OneKeyClearItem>().kind), args.at(i).toInt());
         else
             QCOMPARE(spy.at(0).at(i), args.at(i));
     }
@@ -218,6 +221,55 @@ void TestEngineHub::arrivalThenRemovalArriveInOrder()
     library.join();
     QTRY_COMPARE(recorder.events.size(), 2);
     QCOMPARE(recorder.events, QStringList({"arrive", "leave:18446744073709551615"}));
+}
+
+// The clean's item travels by value: each receiver gets its own copy, and one sent to no
+// receiver at all leaves nothing behind (the leak checker of the sanitizer pass watches).
+class ClearReceiver : public QObject
+{
+    Q_OBJECT
+public:
+    QStringList names;
+public slots:
+    void onClear(int, int, const OneKeyClearItem &result)
+    {
+        names << (result.kind == OneKeyClearItem::App ? result.app.name : result.item.m_name);
+    }
+};
+
+void TestEngineHub::cleanResultIsACopyForEveryReceiver()
+{
+    CTaskCallback *hub = CTaskCallback::GetInstance();
+    std::thread nobodyListens([] {
+        OneKeyClearItem result;
+        result.kind = OneKeyClearItem::Item;
+        result.item.m_name = QStringLiteral("unheard.jpg");
+        NotifyOneKeyClearRespond(OneKeyPhotoCompress, 14, result);
+    });
+    nobodyListens.join();
+    QCoreApplication::processEvents();
+
+    ClearReceiver first;
+    ClearReceiver second;
+    // One by name, as the pages connect, one by member.
+    QVERIFY(connect(hub, SIGNAL(signalOneKeyClearRespond(int, int, OneKeyClearItem)), &first,
+                    SLOT(onClear(int, int, OneKeyClearItem))));
+    connect(hub, &CTaskCallback::signalOneKeyClearRespond, &second, &ClearReceiver::onClear);
+    std::thread library([] {
+        OneKeyClearItem photo;
+        photo.kind = OneKeyClearItem::Item;
+        photo.item.m_name = QStringLiteral("IMG_0001.JPG");
+        NotifyOneKeyClearRespond(OneKeyPhotoCompress, 14, photo);
+        OneKeyClearItem app;
+        app.kind = OneKeyClearItem::App;
+        app.app.name = QStringLiteral("Maps");
+        NotifyOneKeyClearRespond(OneKeyApps, 15, app);
+    });
+    library.join();
+    QTRY_COMPARE(first.names.size(), 2);
+    QTRY_COMPARE(second.names.size(), 2);
+    QCOMPARE(first.names, QStringList({"IMG_0001.JPG", "Maps"}));
+    QCOMPARE(second.names, first.names);
 }
 
 QTEST_GUILESS_MAIN(TestEngineHub)

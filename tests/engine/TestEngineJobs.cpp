@@ -523,7 +523,7 @@ void TestEngineJobs::appRemovalOfCheckedApps()
     // One end per app, each with the removed app's record; no per-item app notifications.
     QCOMPARE(lines.size(), 2);
     for (const QString &line : lines)
-        QVERIFY2(line.startsWith(QLatin1String("signalOneKeyClearRespond(16, 15, item")), qPrintable(line));
+        QVERIFY2(line.startsWith(QLatin1String("signalOneKeyClearRespond(16, 15, app")), qPrintable(line));
     run([controller] { controller->PostOneKeyScan(16); });
     QCOMPARE(apps.size(), total - 2); // really gone from the device
 }

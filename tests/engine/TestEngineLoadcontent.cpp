@@ -1,4 +1,5 @@
 #include "Controller.h"
+#include "EngineTypes.h"
 #include "GlobalData.h"
 #include "HubRecorder.h"
 #include "TaskCallback.h"
@@ -7,6 +8,7 @@
 
 #include <AppStyle.h>
 
+#include <QMetaMethod>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -231,60 +233,56 @@ bool TestEngineLoadContent::loadKind(Post post, const QString &signal)
 
 void TestEngineLoadContent::everyKindFillsItsList_data()
 {
-    QTest::addColumn<Post>("post");
-    QTest::addColumn<QString>("signal");
-    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("kind");
     QTest::addColumn<int>("count");
-    QTest::newRow("messages") << &CController::PostLoadSMSDataTask << "signalLoadSMSData()"
-                              << "sms" << 2;
-    QTest::newRow("message files") << &CController::PostLoadSMSDataTask << "signalLoadSMSData()"
-                                   << "smsAttachments" << 1;
-    QTest::newRow("calls") << &CController::PostLoadCallLogDataTask << "signalLoadCallLogData()"
-                           << "calls" << 2;
-    QTest::newRow("notes: the empty one left out") << &CController::PostLoadNoteDataTask << "signalLoadNoteData()"
-                                                   << "notes" << 1;
-    QTest::newRow("note files") << &CController::PostLoadNoteDataTask << "signalLoadNoteData()"
-                                << "noteAttachments" << 1;
-    QTest::newRow("history: the empty one left out")
-        << &CController::PostLoadSafariHistoryDataTask << "signalLoadSafariHistoryData()"
-        << "history" << 1;
-    QTest::newRow("cookies") << &CController::PostLoadSafariCookieDataTask << "signalLoadSafariCookieData()"
-                             << "cookies" << 1;
-    QTest::newRow("cache") << &CController::PostLoadSafariCacheDataTask << "signalLoadSafariCacheData()"
-                           << "cache" << 1;
-    QTest::newRow("photos") << &CController::PostLoadPhotoAndVideoDataTask << "signalLoadPhotoAndVideoData()"
-                            << "photos" << 2;
-    QTest::newRow("calendar") << &CController::PostLoadCallendarDataTask << "signalLoadCallendarData()"
-                              << "calendar" << 1;
-    QTest::newRow("bookmarks") << &CController::PostLoadBookMarkDataTask << "signalLoadBookMarkData()"
-                               << "bookmarks" << 1;
-    QTest::newRow("voice memos") << &CController::PostLoadVoiceMemosDataTask << "signalLoadVoiceMemosData()"
-                                 << "voice" << 1;
-    QTest::newRow("whatsapp: the empty one left out")
-        << &CController::PostLoadWhatsAppDataTask << "signalLoadWhatsAppData()"
-        << "whatsapp" << 1;
-    QTest::newRow("whatsapp files") << &CController::PostLoadWhatsAppDataTask << "signalLoadWhatsAppData()"
-                                    << "whatsappAttachments" << 1;
-    QTest::newRow("viber") << &CController::PostLoadViberDataTask << "signalLoadViberData()"
-                           << "viber" << 1;
-    QTest::newRow("kik") << &CController::PostLoadKikDataTask << "signalLoadKikData()"
-                         << "kik" << 1;
-    QTest::newRow("kik files") << &CController::PostLoadKikDataTask << "signalLoadKikData()"
-                               << "kikAttachments" << 1;
-    QTest::newRow("wechat") << &CController::PostLoadWeChatDataTask << "signalLoadWeChatData()"
-                            << "wechat" << 3;
+    // What the fixture holds of each kind: the empty note, history entry and WhatsApp chat
+    // are left out; WeChat counts accounts.
+    const QMap<int, int> expected = {{KindMessages, 2},
+                                     {KindMessageAttachments, 1},
+                                     {KindPhotosAndVideos, 2},
+                                     {KindCallHistory, 2},
+                                     {KindCalendar, 1},
+                                     {KindContacts, 2},
+                                     {KindWhatsApp, 1},
+                                     {KindWhatsAppAttachments, 1},
+                                     {KindNotes, 1},
+                                     {KindBookmarks, 1},
+                                     {KindSafariHistory, 1},
+                                     {KindVoiceMemos, 1},
+                                     {KindWeChat, 1},
+                                     {KindWeChatAccount, 1},
+                                     {KindKik, 1},
+                                     {KindSafariCache, 1},
+                                     {KindSafariCookies, 1},
+                                     {KindNoteAttachments, 1},
+                                     {KindViber, 1},
+                                     {KindKikAttachments, 1}};
+    for (const DataKindInfo &kind : dataKinds())
+        QTest::newRow(kind.name) << int(kind.id) << expected.value(kind.id, -1);
 }
 
+// Every row of the kinds table: its load posts, fills its store list through the
+// simulated device and reports with its own signal (contacts report nothing).
 void TestEngineLoadContent::everyKindFillsItsList()
 {
-    QFETCH(Post, post);
-    QFETCH(QString, signal);
-    QFETCH(QString, kind);
+    QFETCH(int, kind);
     QFETCH(int, count);
-    QVERIFY(loadKind(post, signal));
-    QCOMPARE(countOf(kind), count);
-    QVERIFY(loadKind(post, signal)); // a reload replaces, never adds
-    QCOMPARE(countOf(kind), count);
+    const DataKindInfo *info = findDataKind(kind);
+    QVERIFY(info);
+    QVERIFY2(count >= 0, "a kind of the table that this test does not know");
+    const QString signal =
+        info->loaded ? QString::fromLatin1(QMetaMethod::fromSignal(info->loaded).name()) + QStringLiteral("()")
+                     : QString();
+    CGlobalData *s = CGlobalData::GetInstance();
+    for (int pass = 0; pass < 2; ++pass) { // a reload replaces, never adds
+        m_recorder->clear();
+        (CController::GetInstance()->*info->load)();
+        QVERIFY(drainWorker());
+        const QStringList reports = m_recorder->lines.filter(QStringLiteral("signalLoad"));
+        QCOMPARE(reports, signal.isEmpty() ? QStringList() : QStringList{signal});
+        std::lock_guard<std::mutex> locker(s->Mutex());
+        QCOMPARE(info->count(*s), count);
+    }
 }
 
 void TestEngineLoadContent::contentOfEachKind()

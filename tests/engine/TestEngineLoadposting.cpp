@@ -1,4 +1,5 @@
 #include "Controller.h"
+#include "EngineTypes.h"
 #include "GlobalData.h"
 #include "HubRecorder.h"
 #include "Task.h"
@@ -9,6 +10,7 @@
 
 #include <AppStyle.h>
 
+#include <QMetaMethod>
 #include <QSharedPointer>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -104,20 +106,15 @@ void TestEngineLoadPosting::everyKind_data()
 {
     QTest::addColumn<Post>("post");
     QTest::addColumn<QString>("signal");
-    QTest::newRow("messages") << &CController::PostLoadSMSDataTask << "signalLoadSMSData()";
-    QTest::newRow("calls") << &CController::PostLoadCallLogDataTask << "signalLoadCallLogData()";
-    QTest::newRow("notes") << &CController::PostLoadNoteDataTask << "signalLoadNoteData()";
-    QTest::newRow("history") << &CController::PostLoadSafariHistoryDataTask << "signalLoadSafariHistoryData()";
-    QTest::newRow("cookies") << &CController::PostLoadSafariCookieDataTask << "signalLoadSafariCookieData()";
-    QTest::newRow("cache") << &CController::PostLoadSafariCacheDataTask << "signalLoadSafariCacheData()";
-    QTest::newRow("photos") << &CController::PostLoadPhotoAndVideoDataTask << "signalLoadPhotoAndVideoData()";
-    QTest::newRow("whatsapp") << &CController::PostLoadWhatsAppDataTask << "signalLoadWhatsAppData()";
-    QTest::newRow("wechat") << &CController::PostLoadWeChatDataTask << "signalLoadWeChatData()";
-    QTest::newRow("viber") << &CController::PostLoadViberDataTask << "signalLoadViberData()";
-    QTest::newRow("kik") << &CController::PostLoadKikDataTask << "signalLoadKikData()";
-    QTest::newRow("calendar") << &CController::PostLoadCallendarDataTask << "signalLoadCallendarData()";
-    QTest::newRow("bookmarks") << &CController::PostLoadBookMarkDataTask << "signalLoadBookMarkData()";
-    QTest::newRow("voice memos") << &CController::PostLoadVoiceMemosDataTask << "signalLoadVoiceMemosData()";
+    // One row per load of the kinds table that reports (kinds sharing a load share a row).
+    QList<Post> seen;
+    for (const DataKindInfo &kind : dataKinds()) {
+        if (!kind.loaded || seen.contains(kind.load))
+            continue;
+        seen << kind.load;
+        QTest::newRow(kind.name) << kind.load
+                                 << QString::fromLatin1(QMetaMethod::fromSignal(kind.loaded).name()) + "()";
+    }
 }
 
 void TestEngineLoadPosting::postingReportsOnce()
@@ -161,14 +158,11 @@ void TestEngineLoadPosting::nothingWithoutDevice()
 void TestEngineLoadPosting::repeatedReloadsOfEveryKind()
 {
     CController *controller = CController::GetInstance();
-    const QList<Post> posts = {&CController::PostLoadSMSDataTask,           &CController::PostLoadCallLogDataTask,
-                               &CController::PostLoadNoteDataTask,          &CController::PostLoadSafariHistoryDataTask,
-                               &CController::PostLoadSafariCookieDataTask,  &CController::PostLoadSafariCacheDataTask,
-                               &CController::PostLoadPhotoAndVideoDataTask, &CController::PostLoadWhatsAppDataTask,
-                               &CController::PostLoadWeChatDataTask,        &CController::PostLoadViberDataTask,
-                               &CController::PostLoadKikDataTask,           &CController::PostLoadCallendarDataTask,
-                               &CController::PostLoadBookMarkDataTask,      &CController::PostLoadVoiceMemosDataTask,
-                               &CController::PostLoadAddressBookDataTask};
+    QList<Post> posts;
+    for (const DataKindInfo &kind : dataKinds()) {
+        if (!posts.contains(kind.load))
+            posts << kind.load;
+    }
     for (int round = 0; round < 3; ++round) {
         for (Post post : posts)
             (controller->*post)();

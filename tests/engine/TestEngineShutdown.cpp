@@ -34,7 +34,7 @@ void TestEngineShutdown::enginecliExits_data()
     QTest::newRow("early arrival") << QStringList({"wait 300", "waitfor singalDevConnToPC", "info", "quit"})
                                    << "device name=";
     QTest::newRow("records with handles")
-        << QStringList({"waitfor singalDevConnToPC", "connect", "waitfor signalConnToDev", "loadcalls",
+        << QStringList({"waitfor singalDevConnToPC", "connect", "waitfor signalConnToDev", "load calls",
                         "waitfor signalLoadCallLogData", "show calls", "quit"})
         << "call id=";
 }

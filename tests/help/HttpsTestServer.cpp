@@ -1,5 +1,7 @@
 #include "HttpsTestServer.h"
 
+#include <memory>
+
 #include <QFile>
 #include <QHostAddress>
 #include <QProcess>
@@ -115,7 +117,8 @@ void HttpsTestServer::incomingConnection(qintptr descriptor)
     socket->setLocalCertificate(m_certificate);
     socket->setPrivateKey(m_key);
     socket->setPeerVerifyMode(QSslSocket::VerifyNone);
-    auto *buffer = new QByteArray;
+    // Owned by the connection: freed with it, whichever of socket and server goes first.
+    auto buffer = std::make_shared<QByteArray>();
     connect(socket, &QSslSocket::readyRead, this, [this, socket, buffer] {
         buffer->append(socket->readAll());
         if (buffer->contains("\r\n\r\n")) {
@@ -124,7 +127,6 @@ void HttpsTestServer::incomingConnection(qintptr descriptor)
         }
     });
     connect(socket, &QSslSocket::disconnected, socket, &QObject::deleteLater);
-    connect(socket, &QObject::destroyed, this, [buffer] { delete buffer; });
     // A client that rejects our certificate drops the handshake; close our side too.
     connect(socket, &QAbstractSocket::errorOccurred, socket, [socket] {
         socket->abort();

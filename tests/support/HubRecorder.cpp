@@ -16,12 +16,12 @@ HubRecorder::HubRecorder()
         const char *slot = "onVoid()";
         if (params == "qulonglong")
             slot = "onHandle(qulonglong)";
-        else if (params == "int,void*")
-            slot = "onIntPointer(int,void*)";
+        else if (params == "int,DeviceHandle")
+            slot = "onIntHandle(int,DeviceHandle)";
         else if (params == "int,int")
             slot = "onIntInt(int,int)";
-        else if (params == "int,int,void*")
-            slot = "onIntIntPointer(int,int,void*)";
+        else if (params == "int,int,OneKeyClearItem")
+            slot = "onIntIntItem(int,int,OneKeyClearItem)";
         connect(hub, signal, this, mine->method(mine->indexOfSlot(slot)), Qt::QueuedConnection);
     }
 }
@@ -54,9 +54,9 @@ void HubRecorder::onHandle(qulonglong handle)
     add(QString::number(handle));
 }
 
-void HubRecorder::onIntPointer(int a, void *b)
+void HubRecorder::onIntHandle(int a, DeviceHandle b)
 {
-    add(QStringLiteral("%1, %2").arg(a).arg(qint64(reinterpret_cast<intptr_t>(b))));
+    add(QStringLiteral("%1, %2").arg(a).arg(b));
 }
 
 void HubRecorder::onIntInt(int a, int b)
@@ -64,9 +64,10 @@ void HubRecorder::onIntInt(int a, int b)
     add(QStringLiteral("%1, %2").arg(a).arg(b));
 }
 
-void HubRecorder::onIntIntPointer(int a, int b, void *c)
+void HubRecorder::onIntIntItem(int a, int b, const OneKeyClearItem &c)
 {
-    add(QStringLiteral("%1, %2, %3").arg(a).arg(b).arg(c ? QStringLiteral("item") : QStringLiteral("null")));
+    static const char *const kinds[] = {"null", "item", "app"};
+    add(QStringLiteral("%1, %2, %3").arg(a).arg(b).arg(QLatin1String(kinds[c.kind])));
 }
 
 #include "Controller.h"

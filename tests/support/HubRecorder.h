@@ -1,10 +1,12 @@
 #pragma once
 
+#include "TaskCallback.h"
+
 #include <QObject>
 #include <QStringList>
 
 // Records every signal of the hub, as delivered on the GUI thread, as one line
-// "name(arg, ...)" (pointers as numbers). Shared by the engine tests.
+// "name(arg, ...)" (a clean's item as "item", "app" or "null"). Shared by the engine tests.
 class HubRecorder : public QObject
 {
     Q_OBJECT
@@ -23,9 +25,9 @@ public:
 public slots:
     void onVoid();
     void onHandle(qulonglong handle);
-    void onIntPointer(int a, void *b);
+    void onIntHandle(int a, DeviceHandle b);
     void onIntInt(int a, int b);
-    void onIntIntPointer(int a, int b, void *c);
+    void onIntIntItem(int a, int b, const OneKeyClearItem &c);
 
 private:
     void add(const QString &args);

@@ -5,8 +5,6 @@
 #include <ScanRecords.h>
 #include <TaskCallback.h>
 
-#include <AppResultInfo.h>
-
 #include <QCoreApplication>
 #include <QMetaMethod>
 #include <QTimer>
@@ -15,11 +13,6 @@
 #include <unistd.h>
 
 namespace {
-QString pointerText(void *p)
-{
-    return QStringLiteral("0x%1").arg(reinterpret_cast<quintptr>(p), 0, 16);
-}
-
 int intArg(const QStringList &args, int index, int fallback = 0)
 {
     bool ok = false;
@@ -60,12 +53,12 @@ void EngineConsole::connectHub()
         const char *slot = "onVoid()";
         if (params == "qulonglong")
             slot = "onHandle(qulonglong)";
-        else if (params == "int,void*")
-            slot = "onIntPointer(int,void*)";
+        else if (params == "int,DeviceHandle")
+            slot = "onIntHandle(int,DeviceHandle)";
         else if (params == "int,int")
             slot = "onIntInt(int,int)";
-        else if (params == "int,int,void*")
-            slot = "onIntIntPointer(int,int,void*)";
+        else if (params == "int,int,OneKeyClearItem")
+            slot = "onIntIntItem(int,int,OneKeyClearItem)";
         QObject::connect(hub, signal, this, mine->method(mine->indexOfSlot(slot)), Qt::QueuedConnection);
     }
 }
@@ -99,9 +92,9 @@ void EngineConsole::onHandle(qulonglong handle)
     print(QString::number(handle));
 }
 
-void EngineConsole::onIntPointer(int a, void *b)
+void EngineConsole::onIntHandle(int a, DeviceHandle b)
 {
-    print(QStringLiteral("%1, %2").arg(a).arg(pointerText(b)));
+    print(QStringLiteral("%1, %2").arg(a).arg(b));
 }
 
 void EngineConsole::onIntInt(int a, int b)
@@ -109,19 +102,13 @@ void EngineConsole::onIntInt(int a, int b)
     print(QStringLiteral("%1, %2").arg(a).arg(b));
 }
 
-void EngineConsole::onIntIntPointer(int a, int b, void *c)
+void EngineConsole::onIntIntItem(int a, int b, const OneKeyClearItem &c)
 {
-    // The one-key clean hands over heap records that the receiver owns.
     QString item = QStringLiteral("null");
-    if (c && (a & 0x10)) {
-        auto *app = static_cast<AppResultInfo *>(c);
-        item = QStringLiteral("app \"%1\" size=%2").arg(app->name).arg(app->size);
-        delete app;
-    } else if (c) {
-        auto *record = static_cast<OneKeyItemRecord *>(c);
-        item = QStringLiteral("item \"%1\" size=%2").arg(record->m_name).arg(record->m_size);
-        delete record;
-    }
+    if (c.kind == OneKeyClearItem::App)
+        item = QStringLiteral("app \"%1\" size=%2").arg(c.app.name).arg(c.app.size);
+    else if (c.kind == OneKeyClearItem::Item)
+        item = QStringLiteral("item \"%1\" size=%2").arg(c.item.m_name).arg(c.item.m_size);
     print(QStringLiteral("0x%1, %2, %3").arg(a, 0, 16).arg(b).arg(item));
 }
 
@@ -250,4 +237,5 @@ void EngineConsole::addCommands()
     add("stopall", "stop every job and load built so far", [c](const QStringList &) { c->StopAll(); });
     addJobCommands(c);
     addLoadCommands(c);
+    addEraseCommands(c);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <TaskCallback.h>
+
 #include <QObject>
 #include <QHash>
 #include <QMap>
@@ -26,9 +28,9 @@ public:
 public slots:
     void onVoid();
     void onHandle(qulonglong handle);
-    void onIntPointer(int a, void *b);
+    void onIntHandle(int a, DeviceHandle b);
     void onIntInt(int a, int b);
-    void onIntIntPointer(int a, int b, void *c);
+    void onIntIntItem(int a, int b, const OneKeyClearItem &c);
 
 private slots:
     void readStdin();
@@ -37,8 +39,9 @@ private slots:
 private:
     using Command = std::function<void(const QStringList &args)>;
     void addCommands();
-    void addJobCommands(CController *controller);  // the posting commands of the jobs
-    void addLoadCommands(CController *controller); // the record loads and the store's counts
+    void addJobCommands(CController *controller);   // the posting commands of the jobs
+    void addLoadCommands(CController *controller);  // the record loads and the store's counts
+    void addEraseCommands(CController *controller); // the record erases, by the kinds table
     void connectHub();
     void print(const QString &args);
     void finish();

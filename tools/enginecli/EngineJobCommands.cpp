@@ -1,6 +1,7 @@
 #include "EngineConsole.h"
 
 #include <Controller.h>
+#include <EngineTypes.h>
 #include <GlobalData.h>
 #include <OneKeyTasks.h>
 #include <ScanRecords.h>
@@ -17,13 +18,6 @@ int number(const QStringList &args, int index, int fallback = 0)
     return ok ? value : fallback;
 }
 
-QVector<qint64> ids(const QStringList &args, int from)
-{
-    QVector<qint64> list;
-    for (int i = from; i < args.size(); ++i)
-        list << args.at(i).toLongLong(nullptr, 0);
-    return list;
-}
 } // namespace
 
 void EngineConsole::addJobCommands(CController *c)
@@ -48,9 +42,9 @@ void EngineConsole::addJobCommands(CController *c)
             OneKeyScanResult &r = store->m_oneKeyResult;
             const int category = number(a, 0), index = number(a, 1);
             const bool on = number(a, 2, 1) != 0;
-            if (category == 0x10 && index >= 0 && index < r.m_apps.size())
+            if (category == OneKeyApps && index >= 0 && index < r.m_apps.size())
                 r.m_apps[index].checked = on;
-            else if (category == 0x400 && index >= 0 && index < r.m_photoExport.size())
+            else if (category == OneKeyPhotoExport && index >= 0 && index < r.m_photoExport.size())
                 r.m_photoExport[index].m_checked = on;
             else if (QList<OneKeyItemRecord> *items = r.ItemList(category);
                      items && index >= 0 && index < items->size())
@@ -63,10 +57,10 @@ void EngineConsole::addJobCommands(CController *c)
         std::lock_guard<std::mutex> locker(store->Mutex());
         OneKeyScanResult &r = store->m_oneKeyResult;
         const int category = number(a, 0);
-        if (category == 0x10) {
+        if (category == OneKeyApps) {
             for (const AppResultInfo &app : r.m_apps)
                 m_out << app.name << " size=" << app.size << " checked=" << app.checked << '\n';
-        } else if (category == 0x400) {
+        } else if (category == OneKeyPhotoExport) {
             for (const PhotoRecord &p : r.m_photoExport)
                 m_out << p.m_deviceName << " size=" << p.m_size << " checked=" << p.m_checked << '\n';
         } else if (QList<OneKeyItemRecord> *items = r.ItemList(category)) {
@@ -77,64 +71,6 @@ void EngineConsole::addJobCommands(CController *c)
     add("appsize", "post the app-size scan: appsize <name> ...",
         [c](const QStringList &a) { c->PostLoadAppSizeTask(a); });
 
-    struct EraseKind
-    {
-        const char *name;
-        void (CController::*post)(int, const QVector<qint64> &);
-    };
-    const EraseKind kinds[] = {
-        {"sms", &CController::PostEraseSMSDataTask},
-        {"calllog", &CController::PostEraseCallLogDataTask},
-        {"note", &CController::PostEraseNoteDataTask},
-        {"smsattachment", &CController::PostEraseSMSAttachmentTask},
-        {"noteattachment", &CController::PostEraseNoteAttachmentTask},
-        {"safarihistory", &CController::PostEraseSafariHistoryDataTask},
-        {"safaricookie", &CController::PostEraseSafariCookieDataTask},
-        {"safaricache", &CController::PostEraseSafariCacheDataTask},
-        {"photo", &CController::PostErasePhotoAndVideoDataTask},
-        {"whatsapp", &CController::PostEraseWhatsAppDataTask},
-        {"whatsappattachment", &CController::PostEraseWhatsAppAttachmentDataTask},
-        {"viber", &CController::PostEraseViberDataTask},
-        {"kik", &CController::PostEraseKikDataTask},
-        {"kikattachment", &CController::PostEraseKikAttachmentDataTask},
-    };
-    QMap<QString, std::function<void(int, const QVector<qint64> &)>> erasers;
-    for (const EraseKind &kind : kinds) {
-        auto post = kind.post;
-        erasers.insert(QString::fromLatin1(kind.name),
-                       [c, post](int mode, const QVector<qint64> &list) { (c->*post)(mode, list); });
-    }
-    const QMap<QString, std::function<void()>> wholeKinds = {
-        {QStringLiteral("contact"),
-         [c] {
-             c->PostEraseContactDataTask();
-         }},
-        {QStringLiteral("calendar"),
-         [c] {
-             c->PostEraseCalendarDataTask();
-         }},
-        {QStringLiteral("bookmark"),
-         [c] {
-             c->PostEraseBookMarkDataTask();
-         }},
-        {QStringLiteral("voicememo"),
-         [c] {
-             c->PostEraseVoiceMemoDataTask();
-         }},
-    };
-    add("erase",
-        "post a record erase: erase <kind> <mode> [id ...] (sms calllog note smsattachment "
-        "noteattachment safarihistory safaricookie safaricache photo whatsapp whatsappattachment "
-        "viber kik kikattachment; contact calendar bookmark voicememo take no mode)",
-        [this, erasers, wholeKinds](const QStringList &a) {
-            const QString kind = a.value(0);
-            if (erasers.contains(kind))
-                erasers.value(kind)(number(a, 1), ids(a, 2));
-            else if (wholeKinds.contains(kind))
-                wholeKinds.value(kind)();
-            else
-                m_out << "unknown kind: " << kind << '\n';
-        });
     add("erasewechat", "post a WeChat erase: erasewechat <mode> <account>:<id>,<id> ...",
         [this, c](const QStringList &a) {
             QMap<qint64, QVector<qint64>> accounts;

@@ -1,0 +1,74 @@
+#include "EngineTypes.h"
+
+#include "Controller.h"
+#include "GlobalData.h"
+#include "TaskCallback.h"
+
+namespace {
+// The size of one list of the store, for any of its list members.
+template<auto List> int listSize(const CGlobalData &store)
+{
+    return (store.*List).size();
+}
+
+using C = CController;
+using H = CTaskCallback;
+using S = CGlobalData;
+} // namespace
+
+const QVector<DataKindInfo> &dataKinds()
+{
+    static const QVector<DataKindInfo> kinds = {
+        {KindMessages, "messages", &C::PostLoadSMSDataTask, &H::signalLoadSMSData, listSize<&S::m_smsConversations>,
+         &C::PostEraseSMSDataTask, nullptr, &H::signalEraseSMSData},
+        {KindMessageAttachments, "messageattachments", &C::PostLoadSMSDataTask, &H::signalLoadSMSData,
+         listSize<&S::m_smsAttachments>, &C::PostEraseSMSAttachmentTask, nullptr, &H::signalEraseSMSAttachmentData},
+        {KindPhotosAndVideos, "photos", &C::PostLoadPhotoAndVideoDataTask, &H::signalLoadPhotoAndVideoData,
+         listSize<&S::m_photos>, &C::PostErasePhotoAndVideoDataTask, nullptr, &H::signalErasePhotoAndVideoData},
+        {KindCallHistory, "calls", &C::PostLoadCallLogDataTask, &H::signalLoadCallLogData,
+         listSize<&S::m_obLCallLogSession>, &C::PostEraseCallLogDataTask, nullptr, &H::signalEraseCallLogData},
+        {KindCalendar, "calendar", &C::PostLoadCallendarDataTask, &H::signalLoadCallendarData, listSize<&S::m_calendar>,
+         nullptr, &C::PostEraseCalendarDataTask, &H::signalEraseCalendarData},
+        {KindContacts, "contacts", &C::PostLoadAddressBookDataTask, nullptr, listSize<&S::m_contacts>, nullptr,
+         &C::PostEraseContactDataTask, &H::signalEraseContactData},
+        {KindWhatsApp, "whatsapp", &C::PostLoadWhatsAppDataTask, &H::signalLoadWhatsAppData,
+         listSize<&S::m_whatsAppSessions>, &C::PostEraseWhatsAppDataTask, nullptr, &H::signalEraseWhatsAppData},
+        {KindWhatsAppAttachments, "whatsappattachments", &C::PostLoadWhatsAppDataTask, &H::signalLoadWhatsAppData,
+         listSize<&S::m_whatsAppAttachments>, &C::PostEraseWhatsAppAttachmentDataTask, nullptr,
+         &H::signalEraseWhatsAppAttachmentData},
+        {KindNotes, "notes", &C::PostLoadNoteDataTask, &H::signalLoadNoteData, listSize<&S::m_notes>,
+         &C::PostEraseNoteDataTask, nullptr, &H::signalEraseNoteData},
+        {KindBookmarks, "bookmarks", &C::PostLoadBookMarkDataTask, &H::signalLoadBookMarkData,
+         listSize<&S::m_bookmarks>, nullptr, &C::PostEraseBookMarkDataTask, &H::signalEraseBookMarkData},
+        {KindSafariHistory, "history", &C::PostLoadSafariHistoryDataTask, &H::signalLoadSafariHistoryData,
+         listSize<&S::m_safariHistory>, &C::PostEraseSafariHistoryDataTask, nullptr, &H::signalEraseSafariHistoryData},
+        {KindVoiceMemos, "voicememos", &C::PostLoadVoiceMemosDataTask, &H::signalLoadVoiceMemosData,
+         listSize<&S::m_voiceMemos>, nullptr, &C::PostEraseVoiceMemoDataTask, &H::signalEraseVoiceMemoData},
+        {KindWeChat, "wechat", &C::PostLoadWeChatDataTask, &H::signalLoadWeChatData, listSize<&S::m_weChatAccounts>,
+         nullptr, nullptr, &H::signalEraseWeChatData},
+        {KindWeChatAccount, "wechataccount", &C::PostLoadWeChatDataTask, &H::signalLoadWeChatData,
+         listSize<&S::m_weChatAccounts>, nullptr, nullptr, &H::signalEraseWeChatData},
+        {KindKik, "kik", &C::PostLoadKikDataTask, &H::signalLoadKikData, listSize<&S::m_kikSessions>,
+         &C::PostEraseKikDataTask, nullptr, &H::signalEraseKikData},
+        {KindSafariCache, "cache", &C::PostLoadSafariCacheDataTask, &H::signalLoadSafariCacheData,
+         listSize<&S::m_safariCache>, &C::PostEraseSafariCacheDataTask, nullptr, &H::signalEraseSafariCacheData},
+        {KindSafariCookies, "cookies", &C::PostLoadSafariCookieDataTask, &H::signalLoadSafariCookieData,
+         listSize<&S::m_safariCookies>, &C::PostEraseSafariCookieDataTask, nullptr, &H::signalEraseSafariCookieData},
+        {KindNoteAttachments, "noteattachments", &C::PostLoadNoteDataTask, &H::signalLoadNoteData,
+         listSize<&S::m_noteAttachments>, &C::PostEraseNoteAttachmentTask, nullptr, &H::signalEraseNoteAttachmentData},
+        {KindViber, "viber", &C::PostLoadViberDataTask, &H::signalLoadViberData, listSize<&S::m_viberSessions>,
+         &C::PostEraseViberDataTask, nullptr, &H::signalEraseViberData},
+        {KindKikAttachments, "kikattachments", &C::PostLoadKikDataTask, &H::signalLoadKikData,
+         listSize<&S::m_kikAttachments>, &C::PostEraseKikAttachmentDataTask, nullptr, &H::signalEraseKikAttachmentData},
+    };
+    return kinds;
+}
+
+const DataKindInfo *findDataKind(int id)
+{
+    for (const DataKindInfo &kind : dataKinds()) {
+        if (kind.id == id)
+            return &kind;
+    }
+    return nullptr;
+}
