@@ -42,7 +42,7 @@ constexpr int kConnectModel = int(FeatureModel::DeviceConnection);
 constexpr int kFirstFeature = int(FeatureModel::OneKeyClean);
 const int kTrustRecheckMs = 5000;
 
-enum DeviceState { Disconnected = 0, Connecting = 1, NeedsTrust = 2, Connected = 3 };
+enum DeviceState { Disconnected = 0, Connecting = 1, NeedsTrust = 2, Connected = 3, ConnectFailed = 4 };
 
 ZuStyleButton *makeTitleButton(QWidget *parent, const char *name, const QString &toolTip)
 {
@@ -459,17 +459,35 @@ void MainView::SlotGetDeviceState(int state)
         } else {
             ZuMessageBox box(tr("Please unlock the device and trust the connection if needed. Then click Continue."),
                              tr("Notice"), ZuMessageBox::Ok, nullptr);
+            // The text asks for Continue: the button says so.
+            box.setButtonTexts(tr("Yes"), tr("No"), tr("Continue"), tr("Cancel"));
+            m_trustNotice = &box;
             box.exec();
+            m_trustNotice = nullptr;
+            // The device left while the notice was up: nothing to connect to.
+            if (CController::GetInstance()->Connection()->DeviceCount() == 0)
+                return;
         }
         CController::GetInstance()->PostConnectDevTask();
         break;
     case Connected: onDeviceConnected(); break;
+    case ConnectFailed:
+        // Back to the no-device page with its help link; plugging the device in again
+        // posts a new connect.
+        if (!s_programState) {
+            SwitchModel(kConnectModel);
+            if (auto *connectModel = qobject_cast<ZuModel *>(model(kConnectModel)))
+                connectModel->SwitchPage(0);
+        }
+        break;
     default: break;
     }
 }
 
 void MainView::onDeviceDisconnected()
 {
+    if (m_trustNotice)
+        m_trustNotice->close();
     if (s_programState) {
         if (ZuModel *shown = currentModel())
             shown->OnRestartDeviceStateChanged();

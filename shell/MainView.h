@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMenu>
+#include <QPointer>
 #include <QWidget>
 
 #include <memory>
@@ -8,6 +9,7 @@
 class EraseTipDialog;
 class ShellServices;
 class QCloseEvent;
+class ZuMessageBox;
 class QFrame;
 class QLabel;
 class QStackedWidget;
@@ -146,6 +148,8 @@ private:
     // The device that reached "connected" (its handle), or 0: only it drives the window.
     qulonglong m_connectedHandle = 0;
     bool m_deviceConnected = false;
+    // The unlock-and-trust notice while it is up; it goes with its device.
+    QPointer<ZuMessageBox> m_trustNotice;
 
     std::unique_ptr<ShellServices> m_services; // installed while the window lives
 

@@ -3,15 +3,22 @@
 #include "ScreenshotRegistry.h"
 
 #include "Controller.h"
+#include "DeviceConnectNullTipDialog.h"
+#include "LanguageSelectView.h"
 #include "MainView.h"
+#include "SafeLevelSettingDialog.h"
+#include "ZuAbout.h"
 #include "ZuMessageBox.h"
 #include "ZuModel.h"
 #include "libAutoUpdate.h"
 
 #include <zudriver_sim.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QDeadlineTimer>
+#include <QPainter>
 #include <QStackedWidget>
 
 #include <functional>
@@ -73,12 +80,54 @@ VESTO_SCREENSHOT(mainwindow)
 VESTO_SCREENSHOT(mainwindow_connecting)
 {
     auto window = freshWindow();
-    // A connect that never succeeds keeps the connecting page up.
-    ZuSimSetConnectAnswer(kHandle, 99);
-    ZuSimAttachDevice(kHandle, 0);
+    // The connecting page as a connect in progress shows it.
     MainView *view = window.get();
+    if (auto *model = qobject_cast<ZuModel *>(view->model(5)))
+        model->SwitchPage(1);
     waitFor([view] { return view->GetCurrentModelIndex() == 5 && connectPage(view) == 1; });
     return finish(std::move(window));
+}
+
+VESTO_SCREENSHOT(language_dialog_open)
+{
+    LanguageSelectView dialog;
+    dialog.show();
+    QApplication::processEvents();
+    auto *combo = dialog.findChild<QComboBox *>(QStringLiteral("comboBox"));
+    combo->showPopup();
+    // The pointer rests on the third entry, so both the current and the hovered entry show.
+    combo->view()->setCurrentIndex(combo->model()->index(combo->currentIndex(), 0));
+    QApplication::processEvents();
+    const QImage body = shoot(&dialog);
+    QWidget *popup = combo->view()->window();
+    const QImage list = popup->grab().toImage();
+    const QPoint at = popup->geometry().topLeft() - dialog.geometry().topLeft();
+    QImage out(body.size().expandedTo(QSize(at.x() + list.width(), at.y() + list.height())), QImage::Format_ARGB32);
+    out.fill(body.pixel(0, 0));
+    QPainter painter(&out);
+    painter.drawImage(0, 0, body);
+    painter.drawImage(at, list);
+    painter.end();
+    combo->hidePopup();
+    return out;
+}
+
+VESTO_SCREENSHOT(security_level_dialog)
+{
+    SafeLevelSettingDialog dialog;
+    return shoot(&dialog);
+}
+
+VESTO_SCREENSHOT(about_dialog)
+{
+    ZuAbout dialog;
+    return shoot(&dialog);
+}
+
+VESTO_SCREENSHOT(connection_help_dialog)
+{
+    DeviceConnectNullTipDialog dialog;
+    return shoot(&dialog);
 }
 
 VESTO_SCREENSHOT(mainwindow_onekey_connected)
