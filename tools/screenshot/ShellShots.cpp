@@ -18,7 +18,10 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDeadlineTimer>
+#include <QHoverEvent>
+#include <QMenu>
 #include <QPainter>
+#include <QMouseEvent>
 #include <QStackedWidget>
 
 #include <functional>
@@ -95,20 +98,41 @@ VESTO_SCREENSHOT(language_dialog_open)
     QApplication::processEvents();
     auto *combo = dialog.findChild<QComboBox *>(QStringLiteral("comboBox"));
     combo->showPopup();
-    // The pointer rests on the third entry, so both the current and the hovered entry show.
-    combo->view()->setCurrentIndex(combo->model()->index(combo->currentIndex(), 0));
+    // The pointer rests on the fifth entry, so both the current and the hovered entry show.
+    QAbstractItemView *list = combo->view();
+    list->viewport()->setAttribute(Qt::WA_Hover);
+    const QPoint over = list->visualRect(combo->model()->index(4, 0)).center();
+    QMouseEvent move(QEvent::MouseMove, over, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(list->viewport(), &move);
+    QHoverEvent hover(QEvent::HoverMove, over, over - QPoint(0, 1));
+    QApplication::sendEvent(list->viewport(), &hover);
     QApplication::processEvents();
     const QImage body = shoot(&dialog);
-    QWidget *popup = combo->view()->window();
-    const QImage list = popup->grab().toImage();
+    QWidget *popup = list->window();
+    const QImage shown = popup->grab().toImage();
     const QPoint at = popup->geometry().topLeft() - dialog.geometry().topLeft();
-    QImage out(body.size().expandedTo(QSize(at.x() + list.width(), at.y() + list.height())), QImage::Format_ARGB32);
+    QImage out(body.size().expandedTo(QSize(at.x() + shown.width(), at.y() + shown.height())), QImage::Format_ARGB32);
     out.fill(body.pixel(0, 0));
     QPainter painter(&out);
     painter.drawImage(0, 0, body);
-    painter.drawImage(at, list);
+    painter.drawImage(at, shown);
     painter.end();
     combo->hidePopup();
+    return out;
+}
+
+VESTO_SCREENSHOT(mainwindow_tools_menu)
+{
+    auto window = freshWindow();
+    window->SlotPopMenu();
+    QApplication::processEvents();
+    QMenu *menu = window->toolsMenu();
+    QImage out = shoot(window.get());
+    QPainter painter(&out);
+    painter.drawImage(menu->geometry().topLeft() - window->geometry().topLeft(), menu->grab().toImage());
+    painter.end();
+    menu->hide();
+    window.reset();
     return out;
 }
 
