@@ -6,10 +6,12 @@
 
 #include "AppStyle.h"
 #include "DeviceConnectNullTipDialog.h"
+#include "DeviceConnectTipDialog.h"
 #include "LanguageSelectView.h"
 #include "MainView.h"
 #include "ProgramStart.h"
 #include "SafeLevelSettingDialog.h"
+#include "UpdateCheckReport.h"
 #include "ZuAbout.h"
 #include "ZuMessageBox.h"
 #include "ZuModel.h"
@@ -64,10 +66,11 @@ void TestLayoutFit::labelsFit_data()
     for (const QFileInfo &qm : QDir(kTranslations).entryInfoList({QStringLiteral("*.qm")}, QDir::Files, QDir::Name))
         if (!languages.contains(qm.baseName()))
             languages << qm.baseName();
-    const QStringList widgets{QStringLiteral("main window"),      QStringLiteral("connecting page"),
-                              QStringLiteral("help dialog"),      QStringLiteral("about"),
-                              QStringLiteral("language dialog"),  QStringLiteral("security level dialog"),
-                              QStringLiteral("exit confirmation")};
+    const QStringList widgets{QStringLiteral("main window"),       QStringLiteral("connecting page"),
+                              QStringLiteral("help dialog"),       QStringLiteral("about"),
+                              QStringLiteral("language dialog"),   QStringLiteral("security level dialog"),
+                              QStringLiteral("exit confirmation"), QStringLiteral("trust notice"),
+                              QStringLiteral("update finding"),    QStringLiteral("illustrated help dialog")};
     for (const QString &language : qAsConst(languages))
         for (const QString &widget : widgets)
             QTest::newRow(qPrintable(language + QLatin1Char(' ') + widget)) << language << widget;
@@ -121,7 +124,20 @@ void TestLayoutFit::labelsFit()
         owned.reset(new LanguageSelectView);
     else if (widget == QLatin1String("security level dialog"))
         owned.reset(new SafeLevelSettingDialog);
-    else
+    else if (widget == QLatin1String("illustrated help dialog"))
+        owned.reset(new DeviceConnectTipDialog);
+    else if (widget == QLatin1String("trust notice")) {
+        auto *box = new ZuMessageBox(
+            MainView::tr("Please unlock the device and trust the connection if needed. Then click Continue."),
+            MainView::tr("Notice"), ZuMessageBox::Ok);
+        box->setButtonTexts(MainView::tr("Yes"), MainView::tr("No"), MainView::tr("Continue"), MainView::tr("Cancel"));
+        owned.reset(box);
+    } else if (widget == QLatin1String("update finding")) {
+        owned.reset(new ZuMessageBox(
+            UpdateCheckReport::findingText(QStringLiteral("1.0.0.0"), QStringLiteral("2.0"),
+                                           QStringLiteral("https://www.tekmaro.com/vesto-free/download/")),
+            QString(), ZuMessageBox::Ok));
+    } else
         owned.reset(new ZuMessageBox(MainView::tr("Are you sure you want to exit the program?"), QString(),
                                      ZuMessageBox::Ok | ZuMessageBox::Cancel));
     checkLabelsFit(shown(owned.get()));
