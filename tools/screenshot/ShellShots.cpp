@@ -7,6 +7,7 @@
 #include "LanguageSelectView.h"
 #include "MainView.h"
 #include "SafeLevelSettingDialog.h"
+#include "UpdateCheckReport.h"
 #include "ZuAbout.h"
 #include "ZuMessageBox.h"
 #include "ZuModel.h"
@@ -134,6 +135,13 @@ VESTO_SCREENSHOT(mainwindow_tools_menu)
     menu->hide();
     window.reset();
     return out;
+}
+
+VESTO_SCREENSHOT(update_check_finding)
+{
+    ZuMessageBox box(UpdateCheckReport::findingText(QStringLiteral("1.0.0.0"), QStringLiteral("2.0"), QString()),
+                     QString(), ZuMessageBox::Ok);
+    return shoot(&box);
 }
 
 VESTO_SCREENSHOT(security_level_dialog)
