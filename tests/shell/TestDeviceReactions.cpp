@@ -208,7 +208,9 @@ void TestDeviceReactions::failedConnectShowsNoDevicePage()
     // Plugged in again, the device connects.
     ZuSimSetConnectAnswer(kFirst, 12);
     ZuSimDetachDevice(kFirst, 0);
-    QTRY_VERIFY_WITH_TIMEOUT(!ZuSimIsAttached(kFirst), kWait);
+    // The window has seen the removal before the device comes back, as with a real cable.
+    QTRY_COMPARE_WITH_TIMEOUT(ZuSimPendingEvents(), 0, kWait);
+    QCoreApplication::processEvents();
     m_env->attach(kFirst);
     QTRY_COMPARE_WITH_TIMEOUT(m_window->GetCurrentModelIndex(), 0, kWait);
     QCOMPARE(connectCount(), 2);
