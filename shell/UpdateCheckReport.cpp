@@ -2,6 +2,7 @@
 
 #include "UpdateDecision.h"
 #include "VersionHelper.h"
+#include "WebAddress.h"
 #include "WebLinks.h"
 #include "ZuMessageBox.h"
 #include "libAutoUpdate.h"
@@ -16,11 +17,6 @@ const char kProductCode[] = "w48";
 const char kDownloadPage[] = "https://www.tekmaro.com/vesto-free/download/";
 // A server that does not answer counts as a failed check.
 const int kTimeoutMs = 20000;
-
-bool isWebAddress(const QString &text)
-{
-    return text.startsWith(QLatin1String("https://")) || text.startsWith(QLatin1String("http://"));
-}
 
 } // namespace
 
@@ -65,7 +61,7 @@ void UpdateCheckReport::onInfo(int type, const QString &body)
         return;
     }
     if (type == libAutoUpdate::TypeLink)
-        report(findingText(own, m_version, isWebAddress(body.trimmed()) ? body.trimmed() : QString()));
+        report(findingText(own, m_version, WebAddress::fromText(body.trimmed()).toString()));
 }
 
 QString UpdateCheckReport::findingText(const QString &ownVersion, const QString &reply, const QString &downloadAddress)

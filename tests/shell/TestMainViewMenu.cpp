@@ -463,6 +463,9 @@ void TestMainViewMenu::checkWithoutUpdaterReports()
     QFETCH(QByteArray, link);
     QFETCH(QString, expected);
     QVERIFY(QFile::remove(m_env->filePath(QStringLiteral("appAutoUpdate.exe"))));
+    // Real time for the request's own time limit: a handshake may take longer than its scaled form.
+    TimeScale::setFactor(1.0);
+    auto restore = qScopeGuard([] { TimeScale::setFactor(0); });
     MainView *w = window();
     // The window's own check a second after start goes first, so it takes none of these replies.
     QTRY_VERIFY_WITH_TIMEOUT(!m_server.targets().isEmpty(), 20000);
