@@ -46,6 +46,8 @@ void ZuAbout::InitIcon()
     ui->label_Zu_NAME->setFont(style.fontForStyle(16));
     for (QLabel *label : {ui->label_APP_NAME, ui->label_2, ui->label_APP_NAME2, ui->label, ui->label_ver})
         label->setFont(style.fontForStyle(8));
+    // The tag line may wrap onto a second line; the form's one-line height would cut it.
+    ui->label_APP_NAME->setMaximumHeight(QWIDGETSIZE_MAX);
 }
 
 void ZuAbout::paintEvent(QPaintEvent *event)

@@ -1,10 +1,16 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and starts the program with the simulated iPhone.
+# Installs what is missing, builds the program (not the tests) and starts it with the
+# simulated iPhone. A second start with nothing changed goes straight to the window.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 bash "$root/scripts/setup.sh"
 build="${BUILD_DIR:-$root/build}"
-bash "$root/scripts/build.sh" "$build"
+export CCACHE_BASEDIR="$root" CCACHE_NOHASHDIR=true
+# Configure once; later builds re-run CMake by themselves when a CMakeLists changes.
+if [ ! -f "$build/build.ninja" ]; then
+  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-O1 >/dev/null
+fi
+cmake --build "$build" -j "$(nproc)" --target program
 exe="$build/bin/vestofree"
 cd "$build/bin"
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then

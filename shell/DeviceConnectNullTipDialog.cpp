@@ -36,13 +36,15 @@ DeviceConnectNullTipDialog::DeviceConnectNullTipDialog(QWidget *parent)
     auto *body = new QWidget(this);
     body->setObjectName(QStringLiteral("widget_2"));
     body->setMinimumSize(530, 286);
-    body->setMaximumHeight(286);
     body->setStyleSheet(QStringLiteral("background-color: rgb(255, 255, 255);"));
     outer->addWidget(body);
 
     auto *layoutWidget = new QWidget(body);
     layoutWidget->setObjectName(QStringLiteral("layoutWidget"));
-    layoutWidget->setGeometry(40, 18, 481, 261);
+    // Laid out rather than placed, so wrapped lines in longer languages make the dialog grow.
+    auto *bodyLayout = new QVBoxLayout(body);
+    bodyLayout->setContentsMargins(40, 18, 9, 7);
+    bodyLayout->addWidget(layoutWidget);
     auto *column = new QVBoxLayout(layoutWidget);
     column->setObjectName(QStringLiteral("verticalLayout_3"));
     column->setSpacing(16);
@@ -54,6 +56,7 @@ DeviceConnectNullTipDialog::DeviceConnectNullTipDialog(QWidget *parent)
     QLabel *label = addLabel(layoutWidget, "label",
                              tr("Your device is connected but unrecognized? Please try the following methods:"),
                              QStringLiteral("color: rgb(72, 72, 72);"));
+    label->setWordWrap(true);
     lead->addWidget(label);
     QLabel *separator = addLabel(layoutWidget, "label_6", QString(), QStringLiteral("background-color: #d8d8d8;"));
     separator->setFixedHeight(1);
@@ -63,6 +66,7 @@ DeviceConnectNullTipDialog::DeviceConnectNullTipDialog(QWidget *parent)
     QFont bold = condition->font();
     bold.setBold(true);
     condition->setFont(bold);
+    condition->setWordWrap(true);
     lead->addWidget(condition);
     column->addLayout(lead);
 
@@ -133,6 +137,7 @@ DeviceConnectNullTipDialog::DeviceConnectNullTipDialog(QWidget *parent)
     connect(fixLink, &QLabel::linkActivated, this, &DeviceConnectNullTipDialog::OnClickedStartFixTool);
     connect(moreLink, &QLabel::linkActivated, this, &DeviceConnectNullTipDialog::OpenUrlAboutFixOS);
     fixLink->hide();
+    adjustSize();
 }
 
 DeviceConnectNullTipDialog::~DeviceConnectNullTipDialog() = default;

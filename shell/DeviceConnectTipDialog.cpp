@@ -12,7 +12,8 @@ DeviceConnectTipDialog::DeviceConnectTipDialog(QWidget *parent)
     : ZuStyleDialog(parent)
 {
     setObjectName(QStringLiteral("DeviceConnectTipDialog"));
-    setFixedSize(596, 370);
+    setFixedWidth(596);
+    setMinimumHeight(370);
     auto *outer = new QVBoxLayout(this);
     outer->setSpacing(0);
     outer->setContentsMargins(10, 10, 10, 10);
@@ -36,7 +37,8 @@ DeviceConnectTipDialog::DeviceConnectTipDialog(QWidget *parent)
 
     auto *head = new QWidget(body);
     head->setObjectName(QStringLiteral("widget_4"));
-    head->setFixedHeight(35);
+    // At least one line high; a headline that wraps takes the room it needs.
+    head->setMinimumHeight(35);
     auto *headLayout = new QHBoxLayout(head);
     headLayout->setContentsMargins(20, 0, 0, 0);
     auto *headline = new QLabel(tr("Your iDevice is not recognized in Tekmaro Vesto Pro. Please try one of the "
@@ -84,6 +86,9 @@ DeviceConnectTipDialog::DeviceConnectTipDialog(QWidget *parent)
     }
     bodyLayout->addLayout(columns);
     title->setMoveTarget(this, 10, 10, true);
+    layout()->activate();
+    setMinimumHeight(qMax(370, layout()->totalHeightForWidth(596)));
+    adjustSize();
 }
 
 DeviceConnectTipDialog::~DeviceConnectTipDialog() = default;

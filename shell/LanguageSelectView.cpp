@@ -100,6 +100,17 @@ void LanguageSelectView::initDialog()
           static_cast<QWidget *>(ui->pushButton), static_cast<QWidget *>(ui->pushButton_2)})
         w->setFont(style.fontForStyle(8));
     ui->label_3->setFont(style.fontForStyle(6));
+    fitNoticeHeight();
+}
+
+void LanguageSelectView::fitNoticeHeight()
+{
+    // A notice that wraps onto more lines in another language makes the dialog taller
+    // instead of running into the buttons.
+    setMaximumHeight(QWIDGETSIZE_MAX);
+    layout()->activate();
+    const int needed = layout()->totalHeightForWidth(width());
+    setFixedHeight(qMax(minimumHeight(), needed));
 }
 
 void LanguageSelectView::loadLanguages()
@@ -137,6 +148,7 @@ void LanguageSelectView::writeText()
         // The choice stays pending, so pressing OK again retries the write.
         ui->label_3->setText(tr("The language could not be saved. Please make sure the program folder is writable, "
                                 "then try again."));
+        fitNoticeHeight();
         return;
     }
     m_currentIndex = index;

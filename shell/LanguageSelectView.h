@@ -35,6 +35,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    void fitNoticeHeight();
     void initDialog();
     void loadLanguages();
     // Writes the name whole (UTF-8, no line end, no byte-order mark); false leaves

@@ -457,14 +457,26 @@ void MainView::SlotGetDeviceState(int state)
         } else {
             ZuMessageBox box(tr("Please unlock the device and trust the connection if needed. Then click Continue."),
                              tr("Notice"), ZuMessageBox::Ok, nullptr);
+            // The text asks for Continue: the button says so.
+            box.setButtonTexts(tr("Yes"), tr("No"), tr("Continue"), tr("Cancel"));
+            m_trustNotice = &box;
             box.exec();
+            m_trustNotice = nullptr;
+            // The device left while the notice was up: nothing to connect to.
+            if (CController::GetInstance()->Connection()->DeviceCount() == 0)
+                return;
         }
         CController::GetInstance()->PostConnectDevTask();
         break;
     case ConnConnected: onDeviceConnected(); break;
     case ConnFailed:
-        // The engine has dropped the device; the connecting page stays until the next
-        // arrival or removal.
+        // Back to the no-device page with its help link; plugging the device in again
+        // posts a new connect.
+        if (!s_programState) {
+            SwitchModel(kConnectModel);
+            if (auto *connectModel = qobject_cast<ZuModel *>(model(kConnectModel)))
+                connectModel->SwitchPage(0);
+        }
         break;
     default: break;
     }
@@ -472,6 +484,8 @@ void MainView::SlotGetDeviceState(int state)
 
 void MainView::onDeviceDisconnected()
 {
+    if (m_trustNotice)
+        m_trustNotice->close();
     if (s_programState) {
         if (ZuModel *shown = currentModel())
             shown->OnRestartDeviceStateChanged();

@@ -3,6 +3,7 @@
 #include <EngineTypes.h>
 
 #include <QMenu>
+#include <QPointer>
 #include <QWidget>
 
 #include <memory>
@@ -10,6 +11,7 @@
 class EraseTipDialog;
 class ShellServices;
 class QCloseEvent;
+class ZuMessageBox;
 class QFrame;
 class QLabel;
 class QStackedWidget;
@@ -148,6 +150,8 @@ private:
     // The device that reached "connected" (its handle), or 0: only it drives the window.
     qulonglong m_connectedHandle = 0;
     bool m_deviceConnected = false;
+    // The unlock-and-trust notice while it is up; it goes with its device.
+    QPointer<ZuMessageBox> m_trustNotice;
 
     std::unique_ptr<ShellServices> m_services; // installed while the window lives
 

@@ -14,7 +14,7 @@
 #include "SafeLevelSettingDialog.h"
 #include "SecurityLevel.h"
 #include "SiblingProgram.h"
-#include "SingleInstanceGuard.h"
+#include "UpdateCheckReport.h"
 #include "UpdateDecision.h"
 #include "VersionHelper.h"
 #include "WebAddress.h"
@@ -31,6 +31,7 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 
@@ -48,7 +49,6 @@ enum MenuKey {
 };
 
 const char kProductCode[] = "w48";
-const char kInstanceName[] = "TekmaroVestoFreeforWin";
 
 // Built-in addresses; each can be replaced in the "Links" group of "config.ini".
 struct DefaultLink
@@ -105,15 +105,6 @@ bool menuEntryShown(int key)
     return state == 1;
 }
 
-// The new instance must find the lock free even while this one is still
-// shutting down, so the lock file goes before the restarter starts.
-void releaseSingleInstanceLock()
-{
-    const QString path = SingleInstanceGuard::lockFilePath(QLatin1String(kInstanceName));
-    if (QFile::exists(path) && !QFile::remove(path))
-        writeLog("single-instance lock could not be released: %s", path.toUtf8().constData());
-}
-
 } // namespace
 
 void MainView::InitMenu()
@@ -139,6 +130,12 @@ void MainView::InitMenu()
         {"actionAbout", tr("About"), 0, &MainView::SlotAbout, false},
         {"actionExit", tr("Exit"), 0, nullptr, false},
     };
+    // The menu is a window of its own: give it the window's font and the skin's colours.
+    m_menu.setFont(AppStyle::instance().fontForStyle(0));
+    m_menu.setStyleSheet(QStringLiteral("QMenu{background:#ffffff;border:1px solid #dcdcdc;padding:4px 0px;}"
+                                        "QMenu::item{color:#484848;padding:6px 28px 6px 20px;}"
+                                        "QMenu::item:selected{background:#e3f0ff;color:#1f6fcc;}"
+                                        "QMenu::separator{height:1px;background:#e6e6e6;margin:4px 10px;}"));
     for (const Row &row : rows) {
         auto *action = new QAction(row.text, &m_menu);
         action->setObjectName(QLatin1String(row.objectName));
@@ -197,6 +194,9 @@ void MainView::SlotLanguage()
 
 void MainView::SlotLanguageChange()
 {
+    // The choice is saved: the dialog has done its part.
+    if (auto *dialog = qobject_cast<QDialog *>(sender()))
+        dialog->accept();
     // Without the restarter the new language waits for the next start; the program goes on.
     if (!SiblingProgram::isAvailable(QStringLiteral("RestartApp.exe"))) {
         writeLog("RestartApp.exe missing: the language applies at the next start");
@@ -206,7 +206,8 @@ void MainView::SlotLanguageChange()
         releaseCrashReport(m_crashReport);
         m_crashReport = nullptr;
     }
-    releaseSingleInstanceLock();
+    // The restarter waits until this instance has ended and its single-instance lock is
+    // free, so the lock stays ours until then and is never removed under a new instance.
     SiblingProgram::startDetached(QStringLiteral("RestartApp.exe"));
     // Leave through the event loop, so the worker threads are stopped and joined
     // on the way out instead of being cut off mid-job.
@@ -264,6 +265,11 @@ void MainView::SlotCheckUpdate(int type, QString reply)
 
 void MainView::SlotShowUpdateDlg()
 {
+    // Without the updater the window reports the check's finding itself.
+    if (!SiblingProgram::isAvailable(QStringLiteral("appAutoUpdate.exe"))) {
+        UpdateCheckReport::start(this);
+        return;
+    }
     SiblingProgram::startDetached(QStringLiteral("appAutoUpdate.exe"), QDir::currentPath());
 }
 

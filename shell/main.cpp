@@ -15,7 +15,14 @@
 #ifdef VESTO_TEST_HOOKS
 #include "libAutoUpdate.h"
 
+#include "LanguageSelectView.h"
+
+#include <QAction>
 #include <QByteArray>
+#include <QComboBox>
+#include <QFile>
+#include <QMenu>
+#include <QPushButton>
 #include <csignal>
 
 namespace {
@@ -44,6 +51,46 @@ void scheduleTestActions(QApplication &app)
     }
     if (qEnvironmentVariableIsSet("VESTO_TEST_QUIT_AFTER_START"))
         QTimer::singleShot(0, &app, &QCoreApplication::quit);
+}
+
+// Appends "<pid> <language>" to the file VESTO_TEST_START_LOG names, once the window is up.
+void logStart()
+{
+    const QString path = qEnvironmentVariable("VESTO_TEST_START_LOG");
+    if (path.isEmpty())
+        return;
+    QFile log(path);
+    if (log.open(QIODevice::Append))
+        log.write(QByteArray::number(QCoreApplication::applicationPid()) + ' ' + currentLanguage.toUtf8() + '\n');
+}
+
+// Picks the language VESTO_TEST_CHOOSE_LANGUAGE names (its English name) in the language
+// dialog from the tools menu and presses OK, unless the program already runs in it.
+void chooseLanguage(MainView &window)
+{
+    const QString wanted = qEnvironmentVariable("VESTO_TEST_CHOOSE_LANGUAGE");
+    if (wanted.isEmpty() || wanted == currentLanguage)
+        return;
+    int row = -1;
+    for (int i = 0; i < LanguageSelectView::languageCount(); ++i)
+        if (LanguageSelectView::writtenName(i) == wanted)
+            row = i;
+    if (row < 0)
+        return;
+    auto *answer = new QTimer(&window);
+    answer->setInterval(10);
+    QObject::connect(answer, &QTimer::timeout, [answer, row] {
+        auto *dialog = qobject_cast<LanguageSelectView *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        answer->stop();
+        dialog->findChild<QComboBox *>(QStringLiteral("comboBox"))->setCurrentIndex(row);
+        dialog->findChild<QPushButton *>(QStringLiteral("pushButton"))->click();
+    });
+    QTimer::singleShot(0, &window, [&window, answer] {
+        answer->start();
+        window.toolsMenu()->findChild<QAction *>(QStringLiteral("actionLanguage"))->trigger();
+    });
 }
 
 } // namespace
@@ -80,6 +127,8 @@ int main(int argc, char *argv[])
 
 #ifdef VESTO_TEST_HOOKS
     scheduleTestActions(*app);
+    logStart();
+    chooseLanguage(*window);
 #endif
     const int result = app->exec();
 

@@ -269,6 +269,10 @@
         <translation>Annuler</translation>
     </message>
     <message>
+        <source>Continue</source>
+        <translation>Continuer</translation>
+    </message>
+    <message>
         <source>Please unlock the device and trust the connection if needed. Then click Continue.</source>
         <translation>Veuillez déverrouiller l'appareil et faire confiance à cet ordinateur si nécessaire. Cliquez ensuite sur Continuer.</translation>
     </message>
@@ -592,6 +596,21 @@
     <message>
         <source>Tekmaro Vesto Free</source>
         <translation>Tekmaro Vesto Free</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateCheckReport</name>
+    <message>
+        <source>The check for updates failed. Please check your Internet connection and try again later.</source>
+        <translation>La recherche de mises à jour a échoué. Veuillez vérifier votre connexion Internet et réessayer plus tard.</translation>
+    </message>
+    <message>
+        <source>You are using the latest version (%1).</source>
+        <translation>Vous utilisez la dernière version (%1).</translation>
+    </message>
+    <message>
+        <source>A new version (%1) is available. You can download it from %2</source>
+        <translation>Une nouvelle version (%1) est disponible. Vous pouvez la télécharger sur %2</translation>
     </message>
 </context>
 </TS>

@@ -4,6 +4,7 @@
 
 #include <QContextMenuEvent>
 #include <QCursor>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -190,12 +191,47 @@ void ZuCustomNOButton::paintEvent(QPaintEvent *event)
         return;
     }
     QPainter painter(this);
+    // A button without a picture of its own for the disabled state fades its normal one,
+    // so a disabled tab cannot be taken for an enabled one.
+    if (m_state == Disabled && image == m_images[Normal])
+        painter.setOpacity(0.45);
     const QPixmap pixmap(AppStyle::instance().skinPath() + QLatin1Char('/') + image);
     if (!pixmap.isNull())
         painter.drawPixmap(rect(), pixmap);
     painter.setPen(m_textColors[m_state]);
-    if (!text().isEmpty())
-        painter.drawText(m_textRect, int(m_textAlignment), text());
+    if (!text().isEmpty()) {
+        const CaptionLayout caption = captionLayout();
+        painter.setFont(caption.font);
+        painter.drawText(m_textRect, caption.flags, text());
+    }
+}
+
+ZuCustomNOButton::CaptionLayout ZuCustomNOButton::captionLayout() const
+{
+    const int oneLine = int(m_textAlignment);
+    const int wrapped = oneLine | Qt::TextWordWrap;
+    const auto fits = [this](const QFont &f, int flags) {
+        const QRect needed = QFontMetrics(f).boundingRect(m_textRect, flags, text());
+        return needed.width() <= m_textRect.width() && needed.height() <= m_textRect.height();
+    };
+    QFont f = font();
+    if (fits(f, oneLine))
+        return {f, oneLine};
+    if (fits(f, wrapped))
+        return {f, wrapped};
+    // Smaller sizes of the same family, down to a size that can still be read.
+    const bool pixels = f.pixelSize() > 0;
+    const qreal start = pixels ? f.pixelSize() : f.pointSizeF();
+    const qreal smallest = pixels ? 9 : 7;
+    for (qreal size = start - 1; size >= smallest; size -= 1) {
+        if (pixels)
+            f.setPixelSize(int(size));
+        else
+            f.setPointSizeF(size);
+        if (fits(f, wrapped))
+            return {f, wrapped};
+    }
+    return {f, wrapped};
 }
 
 void ZuCustomNOButton::startRename()

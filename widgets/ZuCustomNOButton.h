@@ -55,6 +55,14 @@ public:
     int heldState() const { return m_heldState; }
     QRect textRect() const { return m_textRect; }
     Qt::Alignment textAlignment() const { return m_textAlignment; }
+    // How the caption is drawn inside textRect(): the button's font on one line when it
+    // fits, else wrapped onto more lines, else the same family in smaller sizes.
+    struct CaptionLayout
+    {
+        QFont font;
+        int flags;
+    };
+    CaptionLayout captionLayout() const;
     QString stateImage(int state) const;
     QColor stateTextColor(int state) const;
     QLineEdit *renameEditor() const { return m_renameEditor; }

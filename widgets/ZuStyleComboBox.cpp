@@ -27,9 +27,10 @@ void ZuStyleComboBox::setItemList(const QStringList &items)
                                      "QComboBox::drop-down{border:0px;}"));
         m_list->setStyleSheet(
             QStringLiteral("QListWidget{outline:0px;}"
-                           "QListWidget::item:hover{border-image:url(:/TekmaroClean/Resources/treeitem.png);}"
+                           "QListWidget::item:hover{border-image:url(:/TekmaroClean/Resources/treeitem.png);"
+                           "color:#1f6fcc;}"
                            "QListWidget::item:selected{border-image:url(:/TekmaroClean/Resources/treeitem.png);"
-                           "border-radius:3px;outline:0px;}"));
+                           "border-radius:3px;outline:0px;color:#1f6fcc;}"));
         const QFont font = AppStyle::instance().fontForStyle(1);
         m_list->setFont(font);
         setFont(font);

@@ -7,6 +7,7 @@
 #include "ZuMessageBox.h"
 #include "ZuProgressBarGif.h"
 #include "ZuStyleScanProcessView.h"
+#include "ScanProcessWidget.h"
 
 #include <QLabel>
 #include <QMovie>
@@ -60,6 +61,8 @@ private slots:
     void stopButtonAsks();
     void forecasts_data();
     void forecasts();
+    void olderPanelSizeText_data();
+    void olderPanelSizeText();
     void form();
 
 private:
@@ -235,6 +238,26 @@ void TestScanProcessView::form()
     QCOMPARE(view.findChild<QLabel *>(QStringLiteral("labelInfo"))->text(),
              QStringLiteral("Scanning your device. Please do not use the device to avoid any problems."));
     QCOMPARE(view.findChild<QLabel *>(QStringLiteral("labelImage"))->movie()->fileName(), m_skin->path() + "scan.gif");
+}
+
+void TestScanProcessView::olderPanelSizeText_data()
+{
+    QTest::addColumn<qint64>("bytes");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("exactly 1024 stays bytes") << qint64(1024) << QStringLiteral("1024.00Byte");
+    QTest::newRow("kilobytes") << qint64(1536) << QStringLiteral("1.50KB");
+    QTest::newRow("gigabytes") << (qint64(3) << 30) << QStringLiteral("3.00GB");
+    // Three divisions at most: terabytes stay in GB.
+    QTest::newRow("terabytes") << (qint64(5) << 40) << QStringLiteral("5120.00GB");
+}
+
+void TestScanProcessView::olderPanelSizeText()
+{
+    QFETCH(qint64, bytes);
+    QFETCH(QString, text);
+    ScanProcessWidget panel;
+    panel.setSizeText(bytes);
+    QCOMPARE(panel.findChild<QLabel *>(QStringLiteral("labelInfo"))->text(), text);
 }
 
 QTEST_MAIN(TestScanProcessView)

@@ -25,6 +25,7 @@
 
 #include <zudriver_sim.h>
 
+#include <QApplication>
 #include <QFile>
 #include <QLabel>
 #include <QSettings>
@@ -55,7 +56,8 @@ private slots:
     void arrivalShowsConnectingAndConnects();
     void trustNeededAsksAndConnectsAgain();
     void connectedOpensOneKeyClean();
-    void failedConnectChangesNothing();
+    void failedConnectShowsNoDevicePage();
+    void trustNoticeGoesWithDevice();
     void removalResetsEverything();
     void otherDeviceDoesNotDisturb();
     void connectedDeviceLeavesAnotherStays();
@@ -125,15 +127,24 @@ void TestDeviceReactions::connectFirst()
 
 void TestDeviceReactions::arrivalShowsConnectingAndConnects()
 {
-    // A connect that fails keeps the connecting page on screen.
-    ZuSimSetConnectAnswer(kFirst, 5);
+    // The connect waits for the user's trust: the connecting page is up meanwhile.
+    ZuSimSetConnectAnswer(kFirst, 16);
     auto *connectModel = qobject_cast<ZuModel *>(m_window->model(5));
+    int model = -1;
+    int page = -1;
+    QByteArray shown;
+    onNextModal([&](QWidget *box) {
+        model = m_window->GetCurrentModelIndex();
+        page = currentPage(m_window, 5);
+        shown = connectModel->stackedWidget()->currentWidget()->metaObject()->className();
+        ZuSimSetConnectAnswer(kFirst, 12);
+        box->findChild<QPushButton *>(QStringLiteral("pushButton_ok"))->click();
+    });
     m_env->attach(kFirst);
-    QTRY_COMPARE_WITH_TIMEOUT(connectCount(), 1, kWait);
-    QTRY_COMPARE_WITH_TIMEOUT(currentPage(m_window, 5), 1, kWait);
-    QCOMPARE(m_window->GetCurrentModelIndex(), 5);
-    QCOMPARE(connectModel->stackedWidget()->currentWidget()->metaObject()->className(), "DevConnectView");
-    QCOMPARE(connectCount(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(m_window->GetCurrentModelIndex(), 0, kWait);
+    QCOMPARE(model, 5);
+    QCOMPARE(page, 1);
+    QCOMPARE(shown, QByteArray("DevConnectView"));
 }
 
 void TestDeviceReactions::trustNeededAsksAndConnectsAgain()
@@ -181,17 +192,48 @@ void TestDeviceReactions::connectedOpensOneKeyClean()
     QVERIFY(ZuErasePrivateDataModel::GetInstance()->startPage()->text().contains(name));
 }
 
-void TestDeviceReactions::failedConnectChangesNothing()
+void TestDeviceReactions::failedConnectShowsNoDevicePage()
 {
     ZuSimSetConnectAnswer(kFirst, 7);
     m_env->attach(kFirst);
     QTRY_COMPARE_WITH_TIMEOUT(connectCount(), 1, kWait);
-    // The failure drops the device from the engine's list.
+    // The failure drops the device from the engine's list and leaves the connecting page
+    // for the no-device page with its help link.
     QTRY_COMPARE_WITH_TIMEOUT(CController::GetInstance()->Connection()->DeviceCount(), 0, kWait);
-    QCoreApplication::processEvents();
+    QTRY_COMPARE_WITH_TIMEOUT(currentPage(m_window, 5), 0, kWait);
     QCOMPARE(m_window->GetCurrentModelIndex(), 5);
-    QCOMPARE(currentPage(m_window, 5), 1);
+    QVERIFY(m_window->model(5)->findChild<QLabel *>(QStringLiteral("labelLink"))->isVisible());
     QVERIFY(allTabsEnabled(false));
+
+    // Plugged in again, the device connects.
+    ZuSimSetConnectAnswer(kFirst, 12);
+    ZuSimDetachDevice(kFirst, 0);
+    // The window has seen the removal before the device comes back, as with a real cable.
+    QTRY_COMPARE_WITH_TIMEOUT(ZuSimPendingEvents(), 0, kWait);
+    QCoreApplication::processEvents();
+    m_env->attach(kFirst);
+    QTRY_COMPARE_WITH_TIMEOUT(m_window->GetCurrentModelIndex(), 0, kWait);
+    QCOMPARE(connectCount(), 2);
+    QVERIFY(allTabsEnabled(true));
+}
+
+void TestDeviceReactions::trustNoticeGoesWithDevice()
+{
+    ZuSimSetConnectAnswer(kFirst, 16);
+    QString button;
+    bool shown = false;
+    onNextModal([&](QWidget *box) {
+        shown = true;
+        button = box->findChild<QPushButton *>(QStringLiteral("pushButton_ok"))->text();
+        // The device leaves while the notice is up.
+        ZuSimDetachDevice(kFirst, 0);
+    });
+    m_env->attach(kFirst);
+    QTRY_VERIFY_WITH_TIMEOUT(shown, kWait);
+    QTRY_VERIFY_WITH_TIMEOUT(!QApplication::activeModalWidget(), kWait);
+    QCOMPARE(button, QStringLiteral("Continue"));
+    QTRY_COMPARE_WITH_TIMEOUT(currentPage(m_window, 5), 0, kWait);
+    QCOMPARE(connectCount(), 1);
 }
 
 void TestDeviceReactions::removalResetsEverything()

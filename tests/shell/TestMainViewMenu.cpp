@@ -78,6 +78,8 @@ private slots:
     void updateCheck_data();
     void updateCheck();
     void checkForUpdatesEntryStartsUpdater();
+    void checkWithoutUpdaterReports_data();
+    void checkWithoutUpdaterReports();
     void exitCancelKeepsWindow();
     void exitOkRunsCleanUpAndEndsLoop();
 
@@ -426,6 +428,53 @@ void TestMainViewMenu::checkForUpdatesEntryStartsUpdater()
     w->toolsMenu()->findChild<QAction *>(QStringLiteral("actionCheckForUpdates"))->trigger();
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(marker(QStringLiteral("updater.ran"))), 20000);
     QCOMPARE(m_server.targets().size(), before); // the entry does not ask the server
+}
+
+void TestMainViewMenu::checkWithoutUpdaterReports_data()
+{
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("reply");
+    QTest::addColumn<QByteArray>("link");
+    QTest::addColumn<QString>("expected");
+    const QVersionNumber own = QVersionNumber::fromString(QStringLiteral(VESTO_VERSION_STRING));
+    const QByteArray newer = QVersionNumber(own.majorVersion() + 1).toString().toLatin1();
+    QTest::newRow("newer, link from the server")
+        << 200 << newer << QByteArray("https://example.test/get")
+        << QStringLiteral("A new version (%1) is available. You can download it from https://example.test/get")
+               .arg(QString::fromLatin1(newer));
+    QTest::newRow("newer, no usable link")
+        << 200 << newer << QByteArray("<html>")
+        << QStringLiteral("A new version (%1) is available. You can download it from "
+                          "https://www.tekmaro.com/vesto-free/download/")
+               .arg(QString::fromLatin1(newer));
+    QTest::newRow("current")
+        << 200 << QByteArray(VESTO_VERSION_STRING) << QByteArray()
+        << QStringLiteral("You are using the latest version (%1).").arg(QStringLiteral(VESTO_VERSION_STRING));
+    const QString failed =
+        QStringLiteral("The check for updates failed. Please check your Internet connection and try again later.");
+    QTest::newRow("page instead of a version") << 200 << QByteArray("<html>1.0</html>") << QByteArray() << failed;
+    QTest::newRow("server error") << 500 << QByteArray("oops") << QByteArray() << failed;
+}
+
+void TestMainViewMenu::checkWithoutUpdaterReports()
+{
+    QFETCH(int, status);
+    QFETCH(QByteArray, reply);
+    QFETCH(QByteArray, link);
+    QFETCH(QString, expected);
+    QVERIFY(QFile::remove(m_env->filePath(QStringLiteral("appAutoUpdate.exe"))));
+    // Real time for the request's own time limit: a handshake may take longer than its scaled form.
+    TimeScale::setFactor(1.0);
+    auto restore = qScopeGuard([] { TimeScale::setFactor(0); });
+    MainView *w = window();
+    // The window's own check a second after start goes first, so it takes none of these replies.
+    QTRY_VERIFY_WITH_TIMEOUT(!m_server.targets().isEmpty(), 20000);
+    m_server.setResponses({{status, reply, {}}, {200, link, {}}});
+    ZuMessageBox::setNextAnswer(ZuMessageBox::Ok);
+    w->toolsMenu()->findChild<QAction *>(QStringLiteral("actionCheckForUpdates"))->trigger();
+    QTRY_COMPARE_WITH_TIMEOUT(ZuMessageBox::pendingAnswers(), 0, 20000);
+    QCOMPARE(ZuMessageBox::lastAnsweredText(), expected);
+    QVERIFY(!QFile::exists(marker(QStringLiteral("updater.ran"))));
 }
 
 void TestMainViewMenu::exitCancelKeepsWindow()

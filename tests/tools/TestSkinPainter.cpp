@@ -54,6 +54,9 @@ void TestSkinPainter::statesDiffer_data()
                                                 "check-off-hover", "check-partial-hover", "check-on-hover"};
     QTest::newRow("bars") << QSize(200, 8) << QStringList{"bar-track", "bar-fill"};
     QTest::newRow("tabs") << QSize(134, 115) << QStringList{"tab-normal", "tab-selected"};
+    QTest::newRow("radio buttons") << QSize(16, 16)
+                                   << QStringList{"radio-off", "radio-on", "radio-off-hover", "radio-on-hover"};
+    QTest::newRow("title buttons") << QSize(24, 24) << QStringList{"title-normal", "title-hover", "title-pressed"};
 }
 
 void TestSkinPainter::statesDiffer()

@@ -154,6 +154,49 @@ private slots:
         QCOMPARE(pixelAt(button, QPoint(3, 3)), kDisabled);
     }
 
+    void disabledWithoutOwnPictureFades()
+    {
+        // A tab passes its normal picture for the disabled state: the button fades it.
+        ZuCustomNOButton button;
+        button.resize(40, 20);
+        const QString s = QStringLiteral("s");
+        button.setStateImages(TestSkin::stateImage(s, 0), TestSkin::stateImage(s, 1), TestSkin::stateImage(s, 2),
+                              TestSkin::stateImage(s, 3), TestSkin::stateImage(s, 0));
+        const QColor enabled = pixelAt(&button, QPoint(3, 3));
+        button.setButtonEnabled(false);
+        const QColor disabled = pixelAt(&button, QPoint(3, 3));
+        QCOMPARE(enabled, kNormal);
+        QVERIFY(disabled != enabled);
+    }
+
+    void captionFits_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("wrapped");
+        QTest::addColumn<bool>("smaller");
+        QTest::newRow("short: one line") << QStringLiteral("Erase") << false << false;
+        QTest::newRow("long: two lines") << QStringLiteral("Erase Private Fragments") << true << false;
+        QTest::newRow("one long word: smaller") << QStringLiteral("Effacerlesfragmentsprivés") << true << true;
+    }
+
+    void captionFits()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, wrapped);
+        QFETCH(bool, smaller);
+        ZuCustomNOButton button;
+        button.setFixedButtonSize(134, 100);
+        button.setTextFont(AppStyle::instance().fontForStyle(8));
+        button.setTextRect(QRect(0, 50, 134, 50));
+        button.setText(text);
+        const ZuCustomNOButton::CaptionLayout caption = button.captionLayout();
+        QCOMPARE(bool(caption.flags & Qt::TextWordWrap), wrapped);
+        QCOMPARE(caption.font.pixelSize() < button.font().pixelSize(), smaller);
+        QCOMPARE(caption.font.family(), button.font().family());
+        const QRect needed = QFontMetrics(caption.font).boundingRect(button.textRect(), caption.flags, text);
+        QVERIFY2(needed.width() <= 134 && needed.height() <= 50, qPrintable(QString::number(needed.width())));
+    }
+
     void textIsDrawnInStateColour()
     {
         ZuCustomNOButton button;

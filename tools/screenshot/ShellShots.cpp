@@ -3,15 +3,26 @@
 #include "ScreenshotRegistry.h"
 
 #include "Controller.h"
+#include "DeviceConnectNullTipDialog.h"
+#include "LanguageSelectView.h"
 #include "MainView.h"
+#include "SafeLevelSettingDialog.h"
+#include "UpdateCheckReport.h"
+#include "ZuAbout.h"
 #include "ZuMessageBox.h"
 #include "ZuModel.h"
 #include "libAutoUpdate.h"
 
 #include <zudriver_sim.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QDeadlineTimer>
+#include <QHoverEvent>
+#include <QMenu>
+#include <QPainter>
+#include <QMouseEvent>
 #include <QStackedWidget>
 
 #include <functional>
@@ -73,12 +84,82 @@ VESTO_SCREENSHOT(mainwindow)
 VESTO_SCREENSHOT(mainwindow_connecting)
 {
     auto window = freshWindow();
-    // A connect that never succeeds keeps the connecting page up.
-    ZuSimSetConnectAnswer(kHandle, 99);
-    ZuSimAttachDevice(kHandle, 0);
+    // The connecting page as a connect in progress shows it.
     MainView *view = window.get();
+    if (auto *model = qobject_cast<ZuModel *>(view->model(5)))
+        model->SwitchPage(1);
     waitFor([view] { return view->GetCurrentModelIndex() == 5 && connectPage(view) == 1; });
     return finish(std::move(window));
+}
+
+VESTO_SCREENSHOT(language_dialog_open)
+{
+    LanguageSelectView dialog;
+    dialog.show();
+    QApplication::processEvents();
+    auto *combo = dialog.findChild<QComboBox *>(QStringLiteral("comboBox"));
+    combo->showPopup();
+    // The pointer rests on the fifth entry, so both the current and the hovered entry show.
+    QAbstractItemView *list = combo->view();
+    list->viewport()->setAttribute(Qt::WA_Hover);
+    const QPoint over = list->visualRect(combo->model()->index(4, 0)).center();
+    QMouseEvent move(QEvent::MouseMove, over, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(list->viewport(), &move);
+    QHoverEvent hover(QEvent::HoverMove, over, over - QPoint(0, 1));
+    QApplication::sendEvent(list->viewport(), &hover);
+    QApplication::processEvents();
+    const QImage body = shoot(&dialog);
+    QWidget *popup = list->window();
+    const QImage shown = popup->grab().toImage();
+    const QPoint at = popup->geometry().topLeft() - dialog.geometry().topLeft();
+    QImage out(body.size().expandedTo(QSize(at.x() + shown.width(), at.y() + shown.height())), QImage::Format_ARGB32);
+    out.fill(body.pixel(0, 0));
+    QPainter painter(&out);
+    painter.drawImage(0, 0, body);
+    painter.drawImage(at, shown);
+    painter.end();
+    combo->hidePopup();
+    return out;
+}
+
+VESTO_SCREENSHOT(mainwindow_tools_menu)
+{
+    auto window = freshWindow();
+    window->SlotPopMenu();
+    QApplication::processEvents();
+    QMenu *menu = window->toolsMenu();
+    QImage out = shoot(window.get());
+    QPainter painter(&out);
+    painter.drawImage(menu->geometry().topLeft() - window->geometry().topLeft(), menu->grab().toImage());
+    painter.end();
+    menu->hide();
+    window.reset();
+    return out;
+}
+
+VESTO_SCREENSHOT(update_check_finding)
+{
+    ZuMessageBox box(UpdateCheckReport::findingText(QStringLiteral("1.0.0.0"), QStringLiteral("2.0"), QString()),
+                     QString(), ZuMessageBox::Ok);
+    return shoot(&box);
+}
+
+VESTO_SCREENSHOT(security_level_dialog)
+{
+    SafeLevelSettingDialog dialog;
+    return shoot(&dialog);
+}
+
+VESTO_SCREENSHOT(about_dialog)
+{
+    ZuAbout dialog;
+    return shoot(&dialog);
+}
+
+VESTO_SCREENSHOT(connection_help_dialog)
+{
+    DeviceConnectNullTipDialog dialog;
+    return shoot(&dialog);
 }
 
 VESTO_SCREENSHOT(mainwindow_onekey_connected)

@@ -5,8 +5,10 @@
 #include "ScreenshotRegistry.h"
 
 #include "AppStyle.h"
+#include "ProgramStart.h"
 
 #include <QApplication>
+#include <QTranslator>
 #include <QDir>
 #include <QFileInfo>
 #include <QTextStream>
@@ -18,6 +20,17 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     installFontSubstitutions();
     initAppStyle();
+    // VESTO_SCREENSHOT_LANGUAGE=French: the pictures in that translation.
+    QTranslator translator;
+    const QString language = qEnvironmentVariable("VESTO_SCREENSHOT_LANGUAGE");
+    if (!language.isEmpty()) {
+        if (!translator.load(translationFolderPath() + language + QStringLiteral(".qm"))) {
+            QTextStream(stderr) << "screenshot: no translation " << language << '\n';
+            return 2;
+        }
+        QCoreApplication::installTranslator(&translator);
+        currentLanguage = language;
+    }
 
     QTextStream out(stdout);
     QTextStream err(stderr);

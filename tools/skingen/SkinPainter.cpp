@@ -167,7 +167,8 @@ Glyph glyphFor(const QStringList &words)
         {"feedback", Glyph::Mail},    {"email", Glyph::Mail},
         {"home", Glyph::Home},        {"settings", Glyph::Gear},
         {"setting", Glyph::Gear},     {"gear", Glyph::Gear},
-        {"option", Glyph::Gear},
+        {"option", Glyph::Gear},      {"tools", Glyph::Menu},
+        {"mini", Glyph::Minimize},
     };
     for (const QString &w : words) {
         const auto it = names.find(w.toLower());
@@ -408,6 +409,46 @@ void paintTab(QPainter &p, const QRect &r, bool selected, const QStringList &wor
         drawGlyph(p, glyphBox, g, selected ? kAccent : kText, QString());
 }
 
+// A title-strip button: a bare line glyph that a soft tile comes up behind under the
+// pointer; the close button turns red, as window close buttons do.
+void paintTitleButton(QPainter &p, const QRect &r, State s, const QStringList &words)
+{
+    const Glyph g = glyphFor(words);
+    const bool close = g == Glyph::Close;
+    QColor tile = Qt::transparent;
+    QColor ink = kText;
+    if (s == State::Hover) {
+        tile = close ? QColor(0xe8, 0x4c, 0x3d) : kAccentPale;
+        ink = close ? kWhite : kAccent;
+    } else if (s == State::Pressed) {
+        tile = close ? QColor(0xc0, 0x39, 0x2b) : kAccent;
+        ink = kWhite;
+    }
+    if (tile.alpha() > 0) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(tile);
+        p.drawRoundedRect(inner(r), 3, 3);
+    }
+    const qreal m = qMax<qreal>(2.0, r.width() / 8.0);
+    drawGlyph(p, QRectF(r).adjusted(m, m, -m, -m), g, ink, QString());
+}
+
+// Exclusive choices: a ring, filled with a dot when chosen.
+void paintRadio(QPainter &p, const QRect &r, bool on, bool hover)
+{
+    const qreal side = qMin(r.width(), r.height()) - 1.0;
+    const QRectF ring(r.x() + (r.width() - side) / 2.0, r.y() + (r.height() - side) / 2.0, side, side);
+    p.setPen(QPen(on || hover ? kAccent : QColor(0xb4, 0xb4, 0xb4), 1.2));
+    p.setBrush(hover && !on ? kAccentPale : kWhite);
+    p.drawEllipse(ring.adjusted(0.6, 0.6, -0.6, -0.6));
+    if (on) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(hover ? kAccentLight : kAccent);
+        const qreal d = side * 0.26;
+        p.drawEllipse(ring.adjusted(d, d, -d, -d));
+    }
+}
+
 void paintCheck(QPainter &p, const QRect &r, const QString &kind)
 {
     const bool hover = kind.endsWith(QLatin1String("-hover"));
@@ -536,6 +577,17 @@ QVector<QImage> SkinPainter::paint(const SkinEntry &e, bool *known)
             paintTab(p, full, k == QLatin1String("tab-selected"), nameWords(e));
         } else if (k.startsWith(QLatin1String("button-")) && stateFromWord(k.mid(7), &state)) {
             paintButton(p, full, state, e.label, false);
+        } else if (k.startsWith(QLatin1String("title-")) && stateFromWord(k.mid(6), &state)) {
+            paintTitleButton(p, full, state, nameWords(e));
+        } else if (k.startsWith(QLatin1String("radio-"))) {
+            const bool hover = k.endsWith(QLatin1String("-hover"));
+            const QString base = hover ? k.left(k.size() - 6) : k;
+            if (base != QLatin1String("radio-on") && base != QLatin1String("radio-off")) {
+                *known = false;
+                paintPlain(p, full, label, kWhite);
+            } else {
+                paintRadio(p, full, base == QLatin1String("radio-on"), hover);
+            }
         } else if (k.startsWith(QLatin1String("check-"))) {
             static const QStringList checks = {"check-off",       "check-partial",       "check-on",
                                                "check-off-hover", "check-partial-hover", "check-on-hover"};

@@ -2,8 +2,9 @@
 //   skingen --out <folder> <manifest>...
 // Manifest lines: name WIDTHxHEIGHT kind [label words]. Kinds: plain, bg, icon
 // (glyph from the label or the file name), button-normal/-hover/-pressed/
-// -disabled/-selected (label drawn as text), check-off/-partial/-on with
-// -hover variants, bar-track, bar-fill, spinner, strip. A strip's label may
+// -disabled/-selected (label drawn as text), title-normal/-hover/-pressed (a bare
+// glyph from the file name, a tile under the pointer), check-off/-partial/-on and
+// radio-off/-on with -hover variants, bar-track, bar-fill, spinner, strip. A strip's label may
 // start with its frame count and state words ("strip 3 normal hover pressed
 // close"); without them it has width/height frames in the order normal, hover,
 // pressed, selected, disabled. Every .gif is animated. Unknown kinds paint as

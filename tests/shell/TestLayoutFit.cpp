@@ -1,0 +1,147 @@
+// No cut-off text: the shell's window, pages and dialogs laid out in every language the
+// build has a translation for, each label and button measured against its geometry.
+#include "ShellTestEnv.h"
+
+#include "LabelsFit.h"
+
+#include "AppStyle.h"
+#include "DeviceConnectNullTipDialog.h"
+#include "DeviceConnectTipDialog.h"
+#include "LanguageSelectView.h"
+#include "MainView.h"
+#include "ProgramStart.h"
+#include "SafeLevelSettingDialog.h"
+#include "UpdateCheckReport.h"
+#include "ZuAbout.h"
+#include "ZuMessageBox.h"
+#include "ZuModel.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QStackedWidget>
+#include <QTest>
+#include <QTranslator>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+const QString kTranslations = QStringLiteral(VESTO_BIN_DIR "/language/main");
+
+// Builds the widget to check (already shown); the env gives the application folder.
+using Builder = std::function<QWidget *(ShellTestEnv &)>;
+
+QWidget *shown(QWidget *w)
+{
+    w->show();
+    QApplication::processEvents();
+    return w;
+}
+
+} // namespace
+
+class TestLayoutFit : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void labelsFit_data();
+    void labelsFit();
+};
+
+void TestLayoutFit::initTestCase()
+{
+    installFontSubstitutions();
+    QVERIFY2(QDir(kTranslations).exists(), qPrintable(kTranslations));
+}
+
+void TestLayoutFit::labelsFit_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("widget");
+
+    // Every language the build translates, plus the source texts.
+    QStringList languages{QStringLiteral("English")};
+    for (const QFileInfo &qm : QDir(kTranslations).entryInfoList({QStringLiteral("*.qm")}, QDir::Files, QDir::Name))
+        if (!languages.contains(qm.baseName()))
+            languages << qm.baseName();
+    const QStringList widgets{QStringLiteral("main window"),       QStringLiteral("connecting page"),
+                              QStringLiteral("help dialog"),       QStringLiteral("about"),
+                              QStringLiteral("language dialog"),   QStringLiteral("security level dialog"),
+                              QStringLiteral("exit confirmation"), QStringLiteral("trust notice"),
+                              QStringLiteral("update finding"),    QStringLiteral("illustrated help dialog")};
+    for (const QString &language : qAsConst(languages))
+        for (const QString &widget : widgets)
+            QTest::newRow(qPrintable(language + QLatin1Char(' ') + widget)) << language << widget;
+}
+
+void TestLayoutFit::labelsFit()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, widget);
+
+    QTranslator translator;
+    if (language != QLatin1String("English"))
+        QVERIFY(translator.load(kTranslations + QLatin1Char('/') + language + QStringLiteral(".qm")));
+    QCoreApplication::installTranslator(&translator);
+    const QString previousLanguage = currentLanguage;
+    currentLanguage = language;
+    struct Restore
+    {
+        QTranslator *t;
+        QString language;
+        ~Restore()
+        {
+            QCoreApplication::removeTranslator(t);
+            currentLanguage = language;
+        }
+    } restore{&translator, previousLanguage};
+
+    ShellTestEnv env;
+    QVERIFY(env.isValid());
+    MainView *window = nullptr;
+    std::unique_ptr<QWidget> owned;
+    if (widget == QLatin1String("main window") || widget == QLatin1String("connecting page")) {
+        window = env.createWindow();
+        QWidget *root = window;
+        if (widget == QLatin1String("connecting page")) {
+            auto *model = qobject_cast<ZuModel *>(window->model(5));
+            QVERIFY(model);
+            model->SwitchPage(1);
+            QApplication::processEvents();
+            root = model;
+        }
+        checkLabelsFit(root);
+        env.destroyWindow(window);
+        return;
+    }
+    if (widget == QLatin1String("help dialog"))
+        owned.reset(new DeviceConnectNullTipDialog);
+    else if (widget == QLatin1String("about"))
+        owned.reset(new ZuAbout);
+    else if (widget == QLatin1String("language dialog"))
+        owned.reset(new LanguageSelectView);
+    else if (widget == QLatin1String("security level dialog"))
+        owned.reset(new SafeLevelSettingDialog);
+    else if (widget == QLatin1String("illustrated help dialog"))
+        owned.reset(new DeviceConnectTipDialog);
+    else if (widget == QLatin1String("trust notice")) {
+        auto *box = new ZuMessageBox(
+            MainView::tr("Please unlock the device and trust the connection if needed. Then click Continue."),
+            MainView::tr("Notice"), ZuMessageBox::Ok);
+        box->setButtonTexts(MainView::tr("Yes"), MainView::tr("No"), MainView::tr("Continue"), MainView::tr("Cancel"));
+        owned.reset(box);
+    } else if (widget == QLatin1String("update finding")) {
+        owned.reset(new ZuMessageBox(
+            UpdateCheckReport::findingText(QStringLiteral("1.0.0.0"), QStringLiteral("2.0"),
+                                           QStringLiteral("https://www.tekmaro.com/vesto-free/download/")),
+            QString(), ZuMessageBox::Ok));
+    } else
+        owned.reset(new ZuMessageBox(MainView::tr("Are you sure you want to exit the program?"), QString(),
+                                     ZuMessageBox::Ok | ZuMessageBox::Cancel));
+    checkLabelsFit(shown(owned.get()));
+}
+
+QTEST_MAIN(TestLayoutFit)
+#include "TestLayoutFit.moc"
