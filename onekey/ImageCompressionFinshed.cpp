@@ -73,7 +73,7 @@ void ImageCompressionFinshed::setupForm()
     m_label = new QLabel(this);
     m_label->setObjectName(QStringLiteral("label"));
     m_label->setAlignment(Qt::AlignCenter);
-    m_label->setMinimumSize(100, 100);
+    m_label->setFixedSize(100, 100);
 
     m_labelRow1 = new QLabel(this);
     m_labelRow1->setObjectName(QStringLiteral("label_row1"));

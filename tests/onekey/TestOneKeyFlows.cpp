@@ -30,6 +30,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
+
 namespace {
 const int kHandle = 1;
 const int kWait = 20000;
@@ -318,7 +320,12 @@ void TestOneKeyFlows::stopThenNewScanCounts()
     QCOMPARE(model()->currentPage(), int(OneKeyPage::QuickScanning));
     QTRY_COMPARE_WITH_TIMEOUT(model()->currentPage(), int(OneKeyPage::OverallResult), kWait);
     QCOMPARE(model()->receivedCount(), 10);
-    QCOMPARE(rows.size(), 10);
+    // Each category of the new run once: the stopped run's answers did not count.
+    QList<int> categories;
+    for (const QList<QVariant> &row : qAsConst(rows))
+        categories.append(row.at(0).toInt());
+    std::sort(categories.begin(), categories.end());
+    QCOMPARE(categories, (QList<int>{0x2, 0x8, 0x10, 0x20, 0x40, 0x80, 0x100, 0x200, 0x400, 0x800}));
     QVERIFY(tabsEnabled(true));
     // The run switched only once every list was complete.
     const OneKeyScanResult lists = oneKeySnapshot();
