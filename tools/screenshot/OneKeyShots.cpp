@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QMovie>
+#include <QTranslator>
 
 #include <functional>
 #include <memory>
@@ -66,6 +67,42 @@ private:
     std::unique_ptr<MainView> m_window;
 };
 
+// The French interface for the life of the object (the longest texts the language dialog
+// offers).
+class French
+{
+public:
+    French()
+    {
+        if (m_translator.load(QApplication::applicationDirPath() + QStringLiteral("/language/main/French.qm")))
+            QApplication::installTranslator(&m_translator);
+    }
+    ~French() { QApplication::removeTranslator(&m_translator); }
+
+private:
+    QTranslator m_translator;
+};
+
+QImage quickScanResult()
+{
+    OneKeyWindow window;
+    window.model()->SlotOneKeyScanAll();
+    ZuOneKeyClearModel *model = window.model();
+    settle([model] { return model->currentPage() == OneKeyPage::OverallResult; });
+    return window.shot();
+}
+
+QImage junkCleaned()
+{
+    OneKeyWindow window;
+    auto *page = window.model()->pageAs<ImageCompressionFinshed>(OneKeyPage::JunkCleaned);
+    page->SetReleasedSize(2634797273ull);
+    window.model()->SwitchPage(OneKeyPage::JunkCleaned);
+    // The success animation has played through.
+    settle([page] { return page->movie() && page->movie()->state() == QMovie::NotRunning; }, 3000);
+    return window.shot();
+}
+
 } // namespace
 
 VESTO_SCREENSHOT(onekey_start)
@@ -87,21 +124,38 @@ VESTO_SCREENSHOT(onekey_scanning)
 
 VESTO_SCREENSHOT(onekey_result)
 {
-    OneKeyWindow window;
-    window.model()->SlotOneKeyScanAll();
-    ZuOneKeyClearModel *model = window.model();
-    settle([model] { return model->currentPage() == OneKeyPage::OverallResult; });
-    return window.shot();
+    return quickScanResult();
 }
 
 VESTO_SCREENSHOT(onekey_finished)
 {
+    return junkCleaned();
+}
+
+VESTO_SCREENSHOT(onekey_french_start)
+{
+    French french;
     OneKeyWindow window;
-    auto *page = window.model()->pageAs<ImageCompressionFinshed>(OneKeyPage::JunkCleaned);
-    page->SetReleasedSize(2634797273ull);
-    window.model()->SwitchPage(OneKeyPage::JunkCleaned);
-    // The success animation has played through.
-    settle([page] { return page->movie() && page->movie()->state() == QMovie::NotRunning; }, 3000);
+    return window.shot();
+}
+
+VESTO_SCREENSHOT(onekey_french_result)
+{
+    French french;
+    return quickScanResult();
+}
+
+VESTO_SCREENSHOT(onekey_french_finished)
+{
+    French french;
+    return junkCleaned();
+}
+
+VESTO_SCREENSHOT(onekey_french_nolargefile)
+{
+    French french;
+    OneKeyWindow window;
+    window.model()->SwitchPage(OneKeyPage::NoLargeFile);
     return window.shot();
 }
 
