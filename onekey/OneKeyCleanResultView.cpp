@@ -8,6 +8,7 @@
 #include "QuickScanFlag.h"
 #include "RecordSums.h"
 #include "ReleasableSpace.h"
+#include "SeparatorLine.h"
 #include "SizeText.h"
 #include "ZuCustomNOButton.h"
 #include "ZuMessageBox.h"
@@ -18,19 +19,12 @@
 #include <QVBoxLayout>
 
 namespace {
+const QString kRule = QStringLiteral("background-color: rgb(230, 230, 230);");
 bool isJunkCategory(int category)
 {
     return category == 0x20 || category == 0x40 || category == 0x80 || category == 0x100 || category == 0x200;
 }
 
-QLabel *separator(QWidget *parent, const char *name)
-{
-    auto *line = new QLabel(parent);
-    line->setObjectName(QLatin1String(name));
-    line->setFixedHeight(1);
-    line->setStyleSheet(QStringLiteral("background-color: rgb(230, 230, 230);"));
-    return line;
-}
 } // namespace
 
 OneKeyCleanResultView::OneKeyCleanResultView(QWidget *parent)
@@ -114,7 +108,7 @@ OneKeyCleanResultView::OneKeyCleanResultView(QWidget *parent)
     lines->addLayout(line2);
     headerRow->addLayout(lines);
     header->addLayout(headerRow);
-    header->addWidget(separator(widget, "label_2"));
+    header->addWidget(separatorLine(widget, "label_2", kRule));
     column->addLayout(header);
 
     // The five category rows.
@@ -130,7 +124,7 @@ OneKeyCleanResultView::OneKeyCleanResultView(QWidget *parent)
     m_widgetLargeFiles = makeRow("widgetLargeFiles");
     m_widgetAppManager = makeRow("widgetAppManager");
     column->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
-    auto *label3 = separator(widget, "label_3");
+    auto *label3 = separatorLine(widget, "label_3", kRule);
     label3->setFixedSize(866, 1);
     column->addWidget(label3);
 

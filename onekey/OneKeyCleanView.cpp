@@ -8,6 +8,7 @@
 #include "OneKeySnapshot.h"
 #include "QuickScanFlag.h"
 #include "ReleasableSpace.h"
+#include "SeparatorLine.h"
 #include "SizeText.h"
 #include "ZuMessageBox.h"
 #include "ZuStyleButton.h"
@@ -17,14 +18,7 @@
 #include <QVBoxLayout>
 
 namespace {
-QLabel *separator(QWidget *parent, const char *name)
-{
-    auto *line = new QLabel(parent);
-    line->setObjectName(QLatin1String(name));
-    line->setFixedHeight(1);
-    line->setStyleSheet(QStringLiteral("background-color: #e6e6e6;"));
-    return line;
-}
+const QString kRule = QStringLiteral("background-color: #e6e6e6;");
 } // namespace
 
 OneKeyCleanView::OneKeyCleanView(QWidget *parent)
@@ -117,7 +111,7 @@ void OneKeyCleanView::setupForm()
     titleInner->addWidget(m_labelTitle);
     titleInner->addWidget(m_labelText);
     title->addLayout(titleInner);
-    title->addWidget(separator(layoutWidget, "label_2"));
+    title->addWidget(separatorLine(layoutWidget, "label_2", kRule));
     left->addLayout(title);
 
     // Category row.
@@ -187,7 +181,7 @@ void OneKeyCleanView::setupForm()
     bottom->setObjectName(QStringLiteral("verticalLayout_9"));
     bottom->setSpacing(12);
     bottom->setContentsMargins(23, 50, 0, 0);
-    bottom->addWidget(separator(layoutWidget, "label_3"));
+    bottom->addWidget(separatorLine(layoutWidget, "label_3", kRule));
     auto makeRow = [&](const char *widgetName, const char *layoutName, QLabel **image, const char *imageName,
                        QLabel **caption, const char *captionName, QLabel **value, const char *valueName) {
         auto *row = new QWidget(layoutWidget);
