@@ -230,6 +230,7 @@ bool ZuOneKeyClearModel::IsResultPageShown() const
 void ZuOneKeyClearModel::OnDeviceConnected()
 {
     endScan();
+    QuickScanFlag::set(false);
     ResetTotalReleased();
     showStartPage();
 }
@@ -237,6 +238,7 @@ void ZuOneKeyClearModel::OnDeviceConnected()
 void ZuOneKeyClearModel::ResetPages()
 {
     endScan();
+    QuickScanFlag::set(false);
     showStartPage();
 }
 

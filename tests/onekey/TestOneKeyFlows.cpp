@@ -102,6 +102,7 @@ private slots:
     void singleCategoryScan_data();
     void singleCategoryScan();
     void stopThenNewScanCounts();
+    void tempFilesCleanFromStartPage();
     void deviceLeavesMidScan();
 
 private:
@@ -334,6 +335,26 @@ void TestOneKeyFlows::stopThenNewScanCounts()
     QCOMPARE(lists.m_largeFiles.size(), sums.largeFileCount);
     auto *result = model()->pageAs<OneKeyCleanResultView>(OneKeyPage::OverallResult);
     QCOMPARE(result->appRow()->GetSize(), sums.apps);
+}
+
+void TestOneKeyFlows::tempFilesCleanFromStartPage()
+{
+    connectDevice();
+    const qint64 freeBefore = ZuSimFreeSpace(kHandle);
+    QVERIFY(estimateReleasableSize() > 0);
+    QuickScanFlag::set(true);
+    clickStartButton("pushButton_Temporary");
+    QCOMPARE(model()->currentPage(), int(OneKeyPage::TempCleaning));
+    QVERIFY(tabsEnabled(false, true));
+    QVERIFY(!QuickScanFlag::isSet());
+    QTRY_COMPARE_WITH_TIMEOUT(model()->currentPage(), int(OneKeyPage::TempCleaned), kWait);
+    QVERIFY(tabsEnabled(true));
+    const qint64 freed = ZuSimFreeSpace(kHandle) - freeBefore;
+    QVERIFY(freed > 0);
+    QCOMPARE(
+        model()->page(OneKeyPage::TempCleaned)->findChild<QLabel *>(QStringLiteral("label_compression_size"))->text(),
+        formatSize(quint64(freed), 2));
+    QCOMPARE(ZuSimRecordCount(kHandle, "tempFiles", true), 0);
 }
 
 void TestOneKeyFlows::deviceLeavesMidScan()

@@ -204,7 +204,9 @@ void TestOneKeyPages::deviceConnectedResetsTotalAndShowsStart()
     model.show();
     model.SwitchPage(OneKeyPage::LargeFiles);
     const int resets = model.resetCount();
+    QuickScanFlag::set(true);
     model.OnDeviceConnected();
+    QVERIFY(!QuickScanFlag::isSet());
     QCOMPARE(model.currentPage(), 0);
     QCOMPARE(model.totalReleased(), quint64(0));
     QCOMPARE(model.resetCount(), resets + 1);
