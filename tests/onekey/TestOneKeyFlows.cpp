@@ -11,6 +11,7 @@
 #include "OneScanResultSubWidget.h"
 #include "QuickScanFlag.h"
 #include "ReleasableSpace.h"
+#include "ShellServices.h"
 #include "SizeText.h"
 #include "TaskCallback.h"
 #include "ZuCustomNOButton.h"
@@ -31,6 +32,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 const int kHandle = 1;
@@ -89,6 +91,28 @@ FixtureSums sumsOf(const QJsonObject &fixture)
 }
 } // namespace
 
+// The window's services as the features reach them. Until the main window installs its
+// own, the test hands the features the window's tab lock directly.
+class WindowServices : public ShellServices
+{
+public:
+    explicit WindowServices(MainView *window)
+        : m_window(window)
+    { }
+    int currentModelIndex() const override { return m_window->GetCurrentModelIndex(); }
+    void switchModel(int index) override { m_window->SwitchModel(index); }
+    void setOtherTabsEnabled(bool enable) override { m_window->SetOtherTabsEnabled(enable); }
+    void setProgramState(bool waiting) override { m_window->setProgramState(waiting); }
+    bool programState() const override { return MainView::programState(); }
+    qulonglong connectedDevice() const override { return 0; }
+    bool waitForDeviceUnlock(QWidget *parent) override { return m_window->WaitForDeviceUnlock(parent); }
+    QWidget *window() const override { return m_window; }
+    QString currentLanguage() const override { return QStringLiteral("English"); }
+
+private:
+    MainView *m_window;
+};
+
 class TestOneKeyFlows : public QObject
 {
     Q_OBJECT
@@ -116,6 +140,7 @@ private:
 
     ShellTestEnv *m_env = nullptr;
     MainView *m_window = nullptr;
+    std::unique_ptr<WindowServices> m_services;
     QString m_fixture = QStringLiteral(VESTO_BIN_DIR "/zudriver_fixture.json");
 };
 
@@ -125,10 +150,14 @@ void TestOneKeyFlows::init()
     QVERIFY(m_env->isValid());
     m_fixture = QStringLiteral(VESTO_BIN_DIR "/zudriver_fixture.json");
     m_window = m_env->createWindow();
+    m_services = std::make_unique<WindowServices>(m_window);
+    Shell::installServices(m_services.get());
 }
 
 void TestOneKeyFlows::cleanup()
 {
+    Shell::installServices(nullptr);
+    m_services.reset();
     m_env->destroyWindow(m_window);
     m_window = nullptr;
     delete m_env;
