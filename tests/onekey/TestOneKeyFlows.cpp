@@ -1,9 +1,8 @@
 // The one-key scans end to end: the real main window, the engine and the simulated device
 // at a small time scale. Quick Scan, the single-category scans, Stop followed by a new
 // scan, and a device that leaves in the middle of a scan.
-#include "../shell/ShellTestEnv.h"
-
 #include "Controller.h"
+#include "FlowDriver.h"
 #include "GlobalData.h"
 #include "MainView.h"
 #include "OneKeyCleanResultView.h"
@@ -11,7 +10,6 @@
 #include "OneScanResultSubWidget.h"
 #include "QuickScanFlag.h"
 #include "ReleasableSpace.h"
-#include "ShellServices.h"
 #include "SizeText.h"
 #include "TaskCallback.h"
 #include "ZuCustomNOButton.h"
@@ -19,7 +17,6 @@
 #include "ZuOneKeyClearModel.h"
 #include "ZuStyleButton.h"
 #include "ZuStyleScanProcessView.h"
-#include "ZuTabControlWidget.h"
 
 #include <zudriver_sim.h>
 
@@ -91,28 +88,6 @@ FixtureSums sumsOf(const QJsonObject &fixture)
 }
 } // namespace
 
-// The window's services as the features reach them. Until the main window installs its
-// own, the test hands the features the window's tab lock directly.
-class WindowServices : public ShellServices
-{
-public:
-    explicit WindowServices(MainView *window)
-        : m_window(window)
-    { }
-    int currentModelIndex() const override { return m_window->GetCurrentModelIndex(); }
-    void switchModel(int index) override { m_window->SwitchModel(index); }
-    void setOtherTabsEnabled(bool enable) override { m_window->SetOtherTabsEnabled(enable); }
-    void setProgramState(bool waiting) override { m_window->setProgramState(waiting); }
-    bool programState() const override { return MainView::programState(); }
-    qulonglong connectedDevice() const override { return 0; }
-    bool waitForDeviceUnlock(QWidget *parent) override { return m_window->WaitForDeviceUnlock(parent); }
-    QWidget *window() const override { return m_window; }
-    QString currentLanguage() const override { return QStringLiteral("English"); }
-
-private:
-    MainView *m_window;
-};
-
 class TestOneKeyFlows : public QObject
 {
     Q_OBJECT
@@ -134,34 +109,27 @@ private:
     // Loads the shipped fixture changed by edit, before the device arrives.
     void loadFixture(const std::function<void(QJsonObject &content)> &edit);
     ZuOneKeyClearModel *model() const { return qobject_cast<ZuOneKeyClearModel *>(m_window->model(0)); }
-    bool tabsEnabled(bool enabled, bool exceptCurrent = false) const;
+    bool otherTabsLocked() const;
     void click(QWidget *button);
     void clickStartButton(const char *name);
 
-    ShellTestEnv *m_env = nullptr;
+    std::unique_ptr<FlowDriver> m_flow;
     MainView *m_window = nullptr;
-    std::unique_ptr<WindowServices> m_services;
     QString m_fixture = QStringLiteral(VESTO_BIN_DIR "/zudriver_fixture.json");
 };
 
 void TestOneKeyFlows::init()
 {
-    m_env = new ShellTestEnv;
-    QVERIFY(m_env->isValid());
+    m_flow = std::make_unique<FlowDriver>();
+    QVERIFY(m_flow->start());
     m_fixture = QStringLiteral(VESTO_BIN_DIR "/zudriver_fixture.json");
-    m_window = m_env->createWindow();
-    m_services = std::make_unique<WindowServices>(m_window);
-    Shell::installServices(m_services.get());
+    m_window = m_flow->window();
 }
 
 void TestOneKeyFlows::cleanup()
 {
-    Shell::installServices(nullptr);
-    m_services.reset();
-    m_env->destroyWindow(m_window);
+    m_flow.reset();
     m_window = nullptr;
-    delete m_env;
-    m_env = nullptr;
     QuickScanFlag::set(false);
 }
 
@@ -171,7 +139,7 @@ void TestOneKeyFlows::loadFixture(const std::function<void(QJsonObject &)> &edit
     QJsonObject content = fixture.value(QStringLiteral("content")).toObject();
     edit(content);
     fixture.insert(QStringLiteral("content"), content);
-    m_fixture = m_env->filePath(QStringLiteral("fixture.json"));
+    m_fixture = m_flow->filePath(QStringLiteral("fixture.json"));
     QFile file(m_fixture);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(QJsonDocument(fixture).toJson(QJsonDocument::Compact));
@@ -181,22 +149,16 @@ void TestOneKeyFlows::loadFixture(const std::function<void(QJsonObject &)> &edit
 
 void TestOneKeyFlows::connectDevice()
 {
-    m_env->attach(kHandle);
-    QTRY_COMPARE_WITH_TIMEOUT(m_window->GetCurrentModelIndex(), 0, kWait);
-    QTRY_VERIFY_WITH_TIMEOUT(tabsEnabled(true), kWait);
-    QCOMPARE(model()->currentPage(), 0);
+    m_flow->attachDevice(kHandle);
+    QVERIFY(m_flow->waitForConnected());
+    QVERIFY(m_flow->waitForPage(FeatureModel::OneKeyClean, OneKeyPage::Start));
+    QVERIFY(m_flow->allTabs(true));
 }
 
-bool TestOneKeyFlows::tabsEnabled(bool enabled, bool exceptCurrent) const
+bool TestOneKeyFlows::otherTabsLocked() const
 {
-    ZuTabControlWidget *tabs = m_window->tabBar();
-    for (int i = 0; i < tabs->tabCount(); ++i) {
-        if (exceptCurrent && i == tabs->currentTabIndex())
-            continue;
-        if (tabs->tabButton(i)->isEnabled() != enabled)
-            return false;
-    }
-    return true;
+    return m_flow->tabEnabled(FeatureModel::OneKeyClean) && !m_flow->tabEnabled(FeatureModel::EraseAllData)
+           && !m_flow->tabEnabled(FeatureModel::EraseFragments);
 }
 
 void TestOneKeyFlows::click(QWidget *button)
@@ -241,12 +203,12 @@ void TestOneKeyFlows::quickScan()
 
     clickStartButton("pushButton");
     QCOMPARE(model()->currentPage(), int(OneKeyPage::QuickScanning));
-    QVERIFY(tabsEnabled(false, true));
+    QVERIFY(otherTabsLocked());
     QVERIFY(model()->isScanRunning());
 
     QTRY_COMPARE_WITH_TIMEOUT(model()->currentPage(), int(OneKeyPage::OverallResult), kWait);
     QCOMPARE(model()->receivedCount(), 10);
-    QVERIFY(tabsEnabled(true));
+    QVERIFY(m_flow->allTabs(true));
     QVERIFY(QuickScanFlag::isSet());
     QVERIFY(model()->IsResultPageShown());
 
@@ -302,10 +264,10 @@ void TestOneKeyFlows::singleCategoryScan()
 
     clickStartButton(button.toLatin1().constData());
     QCOMPARE(model()->currentPage(), scanningPage);
-    QVERIFY(tabsEnabled(false, true));
+    QVERIFY(otherTabsLocked());
     QVERIFY(!QuickScanFlag::isSet());
     QTRY_COMPARE_WITH_TIMEOUT(model()->currentPage(), resultPage, kWait);
-    QVERIFY(tabsEnabled(true));
+    QVERIFY(m_flow->allTabs(true));
     QVERIFY(!model()->isScanRunning());
 
     const OneKeyScanResult lists = oneKeySnapshot();
@@ -338,7 +300,7 @@ void TestOneKeyFlows::stopThenNewScanCounts()
     auto *scanning = model()->pageAs<ZuStyleScanProcessView>(OneKeyPage::QuickScanning);
     click(scanning->findChild<ZuCustomNOButton *>(QStringLiteral("btnStop")));
     QCOMPARE(model()->currentPage(), int(OneKeyPage::OverallResult));
-    QVERIFY(tabsEnabled(true));
+    QVERIFY(m_flow->allTabs(true));
 
     // Responses of the stopped run still on their way: one queued before the next scan is
     // posted, as a late worker would leave it.
@@ -356,7 +318,7 @@ void TestOneKeyFlows::stopThenNewScanCounts()
         categories.append(row.at(0).toInt());
     std::sort(categories.begin(), categories.end());
     QCOMPARE(categories, (QList<int>{0x2, 0x8, 0x10, 0x20, 0x40, 0x80, 0x100, 0x200, 0x400, 0x800}));
-    QVERIFY(tabsEnabled(true));
+    QVERIFY(m_flow->allTabs(true));
     // The run switched only once every list was complete.
     const OneKeyScanResult lists = oneKeySnapshot();
     QCOMPARE(lists.m_apps.size(), sums.appCount);
@@ -374,10 +336,10 @@ void TestOneKeyFlows::tempFilesCleanFromStartPage()
     QuickScanFlag::set(true);
     clickStartButton("pushButton_Temporary");
     QCOMPARE(model()->currentPage(), int(OneKeyPage::TempCleaning));
-    QVERIFY(tabsEnabled(false, true));
+    QVERIFY(otherTabsLocked());
     QVERIFY(!QuickScanFlag::isSet());
     QTRY_COMPARE_WITH_TIMEOUT(model()->currentPage(), int(OneKeyPage::TempCleaned), kWait);
-    QVERIFY(tabsEnabled(true));
+    QVERIFY(m_flow->allTabs(true));
     const qint64 freed = ZuSimFreeSpace(kHandle) - freeBefore;
     QVERIFY(freed > 0);
     QCOMPARE(
@@ -392,8 +354,8 @@ void TestOneKeyFlows::deviceLeavesMidScan()
     ZuSimSetTimeScale(0.05);
     clickStartButton("pushButton");
     QTRY_VERIFY_WITH_TIMEOUT(model()->receivedCount() >= 1, kWait);
-    ZuSimDetachDevice(kHandle, 0);
-    QTRY_COMPARE_WITH_TIMEOUT(m_window->GetCurrentModelIndex(), 5, kWait);
+    m_flow->detachDevice(kHandle);
+    QVERIFY(m_flow->waitForDisconnected());
     QCOMPARE(model()->currentPage(), 0);
     QTRY_COMPARE_WITH_TIMEOUT(ZuSimRunningJobs(), 0, kWait);
 
@@ -406,7 +368,7 @@ void TestOneKeyFlows::deviceLeavesMidScan()
     QCoreApplication::processEvents();
     QCoreApplication::processEvents();
     QCOMPARE(model()->currentPage(), 0);
-    QVERIFY(tabsEnabled(true));
+    QVERIFY(m_flow->allTabs(true));
 }
 
 QTEST_MAIN(TestOneKeyFlows)

@@ -15,7 +15,7 @@
 #include "ZuCustomNOButton.h"
 #include "ZuMessageBox.h"
 #include "ZuOneKeyClearModel.h"
-#include "ShellServices.h"
+#include "RecordingShellServices.h"
 #include "ZuStyleButton.h"
 
 #include <zudriver_sim.h>
@@ -83,22 +83,6 @@ public:
     QList<QUrl> urls;
 public slots:
     void handle(const QUrl &url) { urls.append(url); }
-};
-
-// Records the tab lock the pages ask of the main window.
-class RecordingServices : public ShellServices
-{
-public:
-    int currentModelIndex() const override { return 0; }
-    void switchModel(int) override { }
-    void setOtherTabsEnabled(bool enable) override { tabs.append(enable); }
-    void setProgramState(bool) override { }
-    bool programState() const override { return false; }
-    qulonglong connectedDevice() const override { return 0; }
-    bool waitForDeviceUnlock(QWidget *) override { return true; }
-    QWidget *window() const override { return nullptr; }
-    QString currentLanguage() const override { return QStringLiteral("English"); }
-    QList<bool> tabs;
 };
 
 class TestOneKeyPages : public QObject
@@ -230,21 +214,19 @@ void TestOneKeyPages::scanWithoutDeviceTellsAndUnlocks()
 {
     QFETCH(QString, slot);
     ZuSimReset(); // no device attached
-    RecordingServices services;
-    Shell::installServices(&services);
+    RecordingShellServices services;
     ZuOneKeyClearModel model(nullptr);
     model.show();
     // Quick Scan hides the start page before the model posts.
     model.page(0)->hide();
     ZuMessageBox::setNextAnswer(ZuMessageBox::Ok);
     QVERIFY(QMetaObject::invokeMethod(&model, slot.toLatin1().constData()));
-    Shell::installServices(nullptr);
     QCOMPARE(ZuMessageBox::pendingAnswers(), 0);
     QVERIFY(ZuMessageBox::lastAnsweredText().contains(QLatin1String("scan could not start")));
     QCOMPARE(model.currentPage(), 0);
     QVERIFY(model.page(0)->isVisible());
     QVERIFY(!model.isScanRunning());
-    QCOMPARE(services.tabs, (QList<bool>{false, true}));
+    QCOMPARE(services.tabsCalls, (QList<bool>{false, true}));
 }
 
 // ---- Estimate ----------------------------------------------------------------------
