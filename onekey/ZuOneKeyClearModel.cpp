@@ -1,48 +1,528 @@
-// SCAFFOLD: replaced when this feature is built
 #include "ZuOneKeyClearModel.h"
 
-#include <QLabel>
-#include <QStackedWidget>
-#include <QVBoxLayout>
+#include "AppStyle.h"
+#include "Controller.h"
+#include "DeviceFolderName.h"
+#include "ImageCompressionFinshed.h"
+#include "Log.h"
+#include "OneKeyCleanResultView.h"
+#include "OneKeyCleanView.h"
+#include "OneKeySnapshot.h"
+#include "QuickScanFlag.h"
+#include "ShellServices.h"
+#include "StopToken.h"
+#include "TaskCallback.h"
+#include "ZuMessageBox.h"
+#include "ZuStyleScanProcessView.h"
+#include "scaffold/AppManagerView.h"
+#include "scaffold/CacheCleanProcessView.h"
+#include "scaffold/ImageCompressionScanReslut.h"
+#include "scaffold/ImageExportBrowseView.h"
+#include "scaffold/JunkCleanScanResultView.h"
+#include "scaffold/LargeFilesCleanView.h"
+#include "scaffold/LargeFilesProcessView.h"
+#include "scaffold/TaskExecuteView.h"
+
+#include <QPointer>
+
+namespace P = OneKeyPage;
 
 namespace {
-const int kPageCount = 31;
-const int kResultPages[] = {2, 4, 12, 17, 24, 30};
+const int kEndNotify = 0xE0F;
+
+void setTabsEnabled(bool enable)
+{
+    Shell::services()->setOtherTabsEnabled(enable);
+}
 } // namespace
 
 ZuOneKeyClearModel::ZuOneKeyClearModel(QWidget *parent)
     : ZuModel(parent)
 {
-    for (int index = 0; index < kPageCount; ++index) {
-        auto *page = new QWidget(this);
-        auto *layout = new QVBoxLayout(page);
-        auto *label = new QLabel(tr("1-Click Free Up Space, page %1: not built yet").arg(index), page);
-        label->setObjectName(QStringLiteral("labelNotBuilt"));
-        label->setAlignment(Qt::AlignCenter);
-        label->setStyleSheet(QStringLiteral("color: rgb(120, 120, 120);"));
-        layout->addWidget(label);
-        addPage(index, page);
+    setObjectName(QStringLiteral("ZuOneKeyClearModel"));
+    InitPages();
+
+    // Queued also when a test emits on the GUI thread: a response always waits behind
+    // what the event queue already holds.
+    CTaskCallback *hub = CTaskCallback::GetInstance();
+    connect(hub, &CTaskCallback::signalOneKeyScanRespond, this, &ZuOneKeyClearModel::SlotScanCallBack,
+            Qt::QueuedConnection);
+    connect(hub, &CTaskCallback::signalOneKeyClearRespond, this, &ZuOneKeyClearModel::SlotClearCallBack,
+            Qt::QueuedConnection);
+}
+
+ZuOneKeyClearModel::~ZuOneKeyClearModel() = default;
+
+// ---- Pages -------------------------------------------------------------------------
+
+ZuStyleScanProcessView *ZuOneKeyClearModel::addScanningPage(int index, const char *gif)
+{
+    auto *scanning = new ZuStyleScanProcessView(AppStyle::instance().skinPath() + QLatin1String(gif), this, index);
+    scanning->setObjectName(QStringLiteral("scanningPage%1").arg(index));
+    addPage(index, scanning);
+    connect(scanning, &ZuStyleScanProcessView::ShowNextView, this, &ZuModel::SwitchPage);
+    // A confirmed Stop ends the run: its late responses count no more.
+    connect(scanning, &ZuStyleScanProcessView::ShowNextView, this, [this] { m_scanRunning = false; });
+    return scanning;
+}
+
+ImageCompressionFinshed *ZuOneKeyClearModel::addFinishedPage(int index)
+{
+    auto *finished = new ImageCompressionFinshed(this, index);
+    finished->setObjectName(QStringLiteral("finishedPage%1").arg(index));
+    addPage(index, finished);
+    return finished;
+}
+
+void ZuOneKeyClearModel::InitPages()
+{
+    auto *start = new OneKeyCleanView(this);
+    connect(start, &OneKeyCleanView::ShowNextView, this, &ZuOneKeyClearModel::SlotOneKeyScanAll);
+    connect(start, &OneKeyCleanView::onScanJunk, this, &ZuOneKeyClearModel::SlotOneKeyScanJunk);
+    connect(start, &OneKeyCleanView::onScanCache, this, &ZuOneKeyClearModel::slotClearCache);
+    connect(start, &OneKeyCleanView::onScanImage, this, &ZuOneKeyClearModel::SlotOneKeyScanImage);
+    connect(start, &OneKeyCleanView::onScanLargeFile, this, &ZuOneKeyClearModel::SlotOneKeyScanLargeFile);
+    connect(start, &OneKeyCleanView::onScanApps, this, &ZuOneKeyClearModel::SlotOneKeyScanApp);
+    addPage(P::Start, start);
+    SwitchPage(P::Start);
+
+    InitScanPages();
+    InitJunkPages();
+    InitCachePages();
+    InitPhotoPages();
+    InitLargeFilePages();
+    InitAppPages();
+}
+
+void ZuOneKeyClearModel::InitScanPages()
+{
+    addScanningPage(P::QuickScanning, "files_scanning.gif");
+    auto *result = new OneKeyCleanResultView(this);
+    addPage(P::OverallResult, result);
+    connect(result, &OneKeyCleanResultView::Rescan, this, &ZuOneKeyClearModel::SlotOneKeyScanAll);
+    connect(result, &OneKeyCleanResultView::onBackHome, this, &ZuModel::SwitchPage);
+    connect(this, &ZuOneKeyClearModel::signalScanReturn, result, &OneKeyCleanResultView::UpdateResultInfo);
+    connect(result, &OneKeyCleanResultView::ShowJunkView, this, &ZuOneKeyClearModel::slotClearFinishView);
+    connect(result, &OneKeyCleanResultView::ShowImageView, this, &ZuOneKeyClearModel::slotClearFinishView);
+    connect(result, &OneKeyCleanResultView::ShowLargeFilesView, this, &ZuOneKeyClearModel::slotClearFinishView);
+    connect(result, &OneKeyCleanResultView::ShowAppView, this, &ZuOneKeyClearModel::slotClearFinishView);
+    connect(result, &OneKeyCleanResultView::ShowCacheView, this, &ZuOneKeyClearModel::slotClearCache);
+}
+
+void ZuOneKeyClearModel::InitJunkPages()
+{
+    addScanningPage(P::JunkScanning, "files_scanning.gif");
+    auto *junk = new JunkCleanScanResultView(this);
+    addPage(P::JunkResult, junk);
+    connect(junk, &JunkCleanScanResultView::onShowJunkCleanProess, this, &ZuModel::SwitchPage);
+    connect(junk, &JunkCleanScanResultView::onBack, this, &ZuModel::SwitchPage);
+    connect(this, &ZuOneKeyClearModel::signalScanReturn, junk, &JunkCleanScanResultView::UpdateResult);
+    auto *cleaning = new TaskExecuteView(this, P::JunkCleaning);
+    addPage(P::JunkCleaning, cleaning);
+    connect(cleaning, &TaskExecuteView::onClickedCancel, this, &ZuModel::SwitchPage);
+    cleaning->SetMaxSize(int(junk->GetSelectedSize()));
+    cleaning->SetMaxValue(junk->GetSelectedCount());
+    for (int index : {int(P::JunkCleaned), int(P::JunkStopped)}) {
+        ImageCompressionFinshed *finished = addFinishedPage(index);
+        connect(finished, &ImageCompressionFinshed::onShowEndView, this, &ZuModel::SwitchPage);
     }
 }
+
+void ZuOneKeyClearModel::InitCachePages()
+{
+    auto *cleaning = new CacheCleanProcessView(this);
+    addPage(P::TempCleaning, cleaning);
+    connect(cleaning, &CacheCleanProcessView::onShowNextView, this, &ZuModel::SwitchPage);
+    connect(cleaning, &CacheCleanProcessView::onClickedCancel, this, &ZuOneKeyClearModel::slotCacheClickedCancel);
+    connect(addFinishedPage(P::TempCleaned), &ImageCompressionFinshed::onShowEndView, this,
+            &ZuOneKeyClearModel::slotFreshData);
+    connect(addFinishedPage(P::TempStopped), &ImageCompressionFinshed::onShowEndView, this, &ZuModel::SwitchPage);
+}
+
+void ZuOneKeyClearModel::InitPhotoPages()
+{
+    addScanningPage(P::PhotoScanning, "photos_scanning.gif");
+    auto *photos = new ImageCompressionScanReslut(this);
+    addPage(P::PhotoResult, photos);
+    connect(photos, &ImageCompressionScanReslut::onShowBackView, this, &ZuModel::SwitchPage);
+    connect(photos, &ImageCompressionScanReslut::onCompressView, this, &ZuOneKeyClearModel::SlotInitExpressionImage);
+    connect(photos, &ImageCompressionScanReslut::onExportView, this, &ZuOneKeyClearModel::SlotInitExporeImage);
+    for (int index : {int(P::PhotoBackingUp), int(P::PhotoCompressing)}) {
+        auto *progress = new TaskExecuteView(this, index);
+        addPage(index, progress);
+        connect(progress, &TaskExecuteView::onClickedCancel, this, &ZuOneKeyClearModel::slotClickedCancel);
+    }
+    connect(this, &ZuOneKeyClearModel::signalExport, pageAs<TaskExecuteView>(P::PhotoBackingUp),
+            &TaskExecuteView::SetExportData);
+    connect(this, &ZuOneKeyClearModel::signalExpression, pageAs<TaskExecuteView>(P::PhotoCompressing),
+            &TaskExecuteView::SetExpressionData);
+    connect(addFinishedPage(P::PhotosCompressed), &ImageCompressionFinshed::onShowEndView, this,
+            &ZuOneKeyClearModel::slotFreshData);
+    connect(addFinishedPage(P::CompressStopped), &ImageCompressionFinshed::onShowEndView, this,
+            &ZuOneKeyClearModel::slotFreshData);
+    auto *browser = new ImageExportBrowseView(this);
+    addPage(P::PhotoExportBrowser, browser);
+    connect(browser, &ImageExportBrowseView::onBackScanReslutView, this, &ZuModel::SwitchPage);
+    connect(browser, &ImageExportBrowseView::onStartExport, this, &ZuModel::SwitchPage);
+    connect(browser, &ImageExportBrowseView::onStartDelete, this, &ZuModel::SwitchPage);
+    for (int index : {int(P::PhotoExporting), int(P::PhotoExportDeleting)}) {
+        auto *progress = new LargeFilesProcessView(this, index);
+        addPage(index, progress);
+        connect(progress, &LargeFilesProcessView::onShowNextView, this, &ZuModel::SwitchPage);
+    }
+    connect(addFinishedPage(P::PhotosDeleted), &ImageCompressionFinshed::onShowEndView, this,
+            &ZuOneKeyClearModel::slotScanPhotos);
+    connect(addFinishedPage(P::PhotosExported), &ImageCompressionFinshed::onShowEndView, this,
+            &ZuOneKeyClearModel::slotFreshData);
+    photos->UpdateSavingEstimates();
+}
+
+void ZuOneKeyClearModel::InitLargeFilePages()
+{
+    addScanningPage(P::LargeScanning, "files_scanning.gif");
+    connect(addFinishedPage(P::NoLargeFile), &ImageCompressionFinshed::onShowEndView, this, &ZuModel::SwitchPage);
+    auto *list = new LargeFilesCleanView(this);
+    addPage(P::LargeFiles, list);
+    connect(list, &LargeFilesCleanView::onShowBackView, this, &ZuModel::SwitchPage);
+    connect(list, &LargeFilesCleanView::onShowNextLargeFilesExportView, this,
+            &ZuOneKeyClearModel::slotLargeFilesExport);
+    connect(list, &LargeFilesCleanView::onShowNextLargeFilesDeleteView, this, &ZuModel::SwitchPage);
+    for (int index : {int(P::LargeExporting), int(P::LargeDeleting)}) {
+        auto *progress = new LargeFilesProcessView(this, index);
+        addPage(index, progress);
+        connect(progress, &LargeFilesProcessView::onShowNextView, this, &ZuModel::SwitchPage);
+    }
+    connect(this, &ZuOneKeyClearModel::signalLargeExport, pageAs<LargeFilesProcessView>(P::LargeExporting),
+            &LargeFilesProcessView::SetLargeFileView);
+    connect(addFinishedPage(P::LargeExported), &ImageCompressionFinshed::onShowEndView, this,
+            &ZuOneKeyClearModel::slotFreshData);
+    connect(addFinishedPage(P::LargeDeleted), &ImageCompressionFinshed::onShowEndView, this,
+            &ZuOneKeyClearModel::slotFreshData);
+}
+
+void ZuOneKeyClearModel::InitAppPages()
+{
+    addScanningPage(P::AppScanning, "apps_uninstall_sanning.gif");
+    auto *apps = new AppManagerView(this);
+    addPage(P::AppManager, apps);
+    connect(apps, &AppManagerView::onShowBackView, this, &ZuModel::SwitchPage);
+    connect(apps, &AppManagerView::onUninstallCheckedApp, this, &ZuModel::SwitchPage);
+    ImageCompressionFinshed *removed = addFinishedPage(P::AppsRemoved);
+    connect(removed, &ImageCompressionFinshed::onShowEndView, this, &ZuOneKeyClearModel::slotFreshData);
+    connect(removed, &ImageCompressionFinshed::onShowNextView, this, &ZuModel::SwitchPage);
+}
+
+// ---- What the main window asks -----------------------------------------------------
 
 bool ZuOneKeyClearModel::IsResultPageShown() const
 {
-    const int current = m_stackedWidget->currentIndex();
-    for (int page : kResultPages) {
-        if (page == current)
-            return true;
+    switch (currentPage()) {
+    case P::OverallResult:
+    case P::JunkResult:
+    case P::PhotoResult:
+    case P::PhotoExportBrowser:
+    case P::LargeFiles:
+    case P::AppManager: return true;
+    default: return false;
     }
-    return false;
-}
-
-void ZuOneKeyClearModel::ResetTotalReleased()
-{
-    m_totalReleased = 0;
-    ++m_resetCount;
 }
 
 void ZuOneKeyClearModel::OnDeviceConnected()
 {
+    endScan();
+    QuickScanFlag::set(false);
     ResetTotalReleased();
-    SwitchPage(StartPage);
+    showStartPage();
+}
+
+void ZuOneKeyClearModel::ResetPages()
+{
+    endScan();
+    QuickScanFlag::set(false);
+    showStartPage();
+}
+
+void ZuOneKeyClearModel::ResetTotalReleased()
+{
+    m_nTotalReleased = 0;
+    ++m_resetCount;
+}
+
+void ZuOneKeyClearModel::showStartPage()
+{
+    SwitchPage(P::Start);
+    // "Quick Scan" hides the start page; when no scan page followed it must come back.
+    page(P::Start)->show();
+}
+
+void ZuOneKeyClearModel::SetOutputFolder(const QString &sub)
+{
+    const QString folder = deviceFolderName(deviceInfoSnapshot().m_deviceId);
+    m_strOutputFolder = folder.isEmpty() ? QString() : folder + sub;
+}
+
+void ZuOneKeyClearModel::RefreshResultPages()
+{
+    const OneKeyScanResult lists = oneKeySnapshot();
+    pageAs<ImageCompressionScanReslut>(P::PhotoResult)->UpdateSavingEstimates();
+    auto *largeFiles = pageAs<LargeFilesCleanView>(P::LargeFiles);
+    largeFiles->ResetView();
+    largeFiles->LoadLargeFiles(lists.m_largeFiles);
+    auto *apps = pageAs<AppManagerView>(P::AppManager);
+    apps->ClearSelectAll();
+    apps->SetApps(lists.m_apps);
+}
+
+// ---- Scans ---------------------------------------------------------------------------
+
+void ZuOneKeyClearModel::startScan(int flags, int scanningPage, Animation animation, bool animateAfterPosting,
+                                   bool clearQuickScan)
+{
+    setTabsEnabled(false);
+    auto *scanning = pageAs<ZuStyleScanProcessView>(scanningPage);
+    auto animate = [scanning, animation] {
+        if (animation == Animation::Forecast)
+            scanning->startGifWithForecast();
+        else
+            scanning->startGif();
+    };
+    if (!animateAfterPosting)
+        animate();
+    m_nReceivedCount = 0;
+
+    // The barrier goes into the event queue before any task of this run can answer:
+    // whatever the queue holds in front of it is an older run's.
+    const quint64 serial = ++m_scanSerial;
+    m_barrierPassed = false;
+    QMetaObject::invokeMethod(
+        this,
+        [this, serial] {
+            if (serial == m_scanSerial)
+                m_barrierPassed = true;
+        },
+        Qt::QueuedConnection);
+    m_scanGeneration = StopToken::Generation();
+    m_nExpectedCount = CController::GetInstance()->PostOneKeyScan(flags);
+    if (flags == 31)
+        writeLog("PostOneKeyScanTask Quick Scan");
+    if (animateAfterPosting)
+        animate();
+    if (clearQuickScan)
+        QuickScanFlag::set(false);
+    if (m_nExpectedCount <= 0) {
+        scanNotPosted();
+        return;
+    }
+    m_scanRunning = true;
+    SwitchPage(scanningPage);
+}
+
+void ZuOneKeyClearModel::scanNotPosted()
+{
+    endScan();
+    setTabsEnabled(true);
+    showStartPage();
+    ZuMessageBox box(tr("The device is not ready, so the scan could not start. Please connect your device and try "
+                        "again."),
+                     QString(), ZuMessageBox::Ok, this);
+    box.setIconImage(QStringLiteral("tip_warning.png"));
+    box.setButtonTexts(tr("Yes"), tr("No"), tr("OK"), tr("Cancel"));
+    box.exec();
+}
+
+void ZuOneKeyClearModel::endScan()
+{
+    m_scanRunning = false;
+    ++m_scanSerial; // a pending barrier no longer opens anything
+    m_barrierPassed = false;
+}
+
+bool ZuOneKeyClearModel::scanResponseIsCurrent() const
+{
+    return m_scanRunning && m_barrierPassed && StopToken::Generation() == m_scanGeneration;
+}
+
+void ZuOneKeyClearModel::SlotOneKeyScanAll()
+{
+    startScan(31, P::QuickScanning, Animation::Forecast, true, false);
+}
+
+void ZuOneKeyClearModel::SlotOneKeyScanJunk()
+{
+    startScan(1, P::JunkScanning, Animation::Plain, false, true);
+}
+
+void ZuOneKeyClearModel::SlotOneKeyScanImage()
+{
+    startScan(4, P::PhotoScanning, Animation::Forecast, false, true);
+}
+
+void ZuOneKeyClearModel::SlotOneKeyScanLargeFile()
+{
+    startScan(8, P::LargeScanning, Animation::Forecast, false, true);
+}
+
+void ZuOneKeyClearModel::SlotOneKeyScanApp()
+{
+    startScan(16, P::AppScanning, Animation::Plain, false, true);
+}
+
+void ZuOneKeyClearModel::SlotScanCallBack(int nScanFlags, int nCount)
+{
+    if (!scanResponseIsCurrent()) {
+        // Stopped since it was posted (the Stop of the scanning page, the device leaving).
+        if (m_scanRunning && StopToken::Generation() != m_scanGeneration)
+            m_scanRunning = false;
+        return;
+    }
+    emit signalScanReturn(nScanFlags);
+    ++m_nReceivedCount;
+    writeLog("Get PostOneKeyScanTask");
+    if (m_nReceivedCount != m_nExpectedCount)
+        return;
+
+    m_scanRunning = false;
+    switch (m_nReceivedCount) {
+    case 10:
+        writeLog("Get PostOneKeyScanTask Quick Scan");
+        SwitchPage(P::OverallResult);
+        pageAs<OneKeyCleanResultView>(P::OverallResult)->UpdateClearSize(0, 0);
+        loadExportBrowser();
+        QuickScanFlag::set(true);
+        break;
+    case 5: SwitchPage(P::JunkResult); break;
+    case 2:
+        SwitchPage(P::PhotoResult);
+        pageAs<ImageCompressionScanReslut>(P::PhotoResult)->UpdateSavingEstimates();
+        loadExportBrowser();
+        break;
+    case 1:
+        if (nScanFlags == 8)
+            SwitchPage(nCount != 0 ? P::LargeFiles : P::NoLargeFile);
+        else if (nScanFlags == 16)
+            SwitchPage(P::AppManager);
+        break;
+    default: break;
+    }
+    setTabsEnabled(true);
+    RefreshResultPages();
+}
+
+void ZuOneKeyClearModel::loadExportBrowser()
+{
+    auto *browser = pageAs<ImageExportBrowseView>(P::PhotoExportBrowser);
+    browser->SetPhotoList(oneKeySnapshot().m_photoExport);
+    browser->BuildDateGroups();
+    browser->CreateDateGroupWidgets();
+}
+
+// ---- Jobs ----------------------------------------------------------------------------
+
+void ZuOneKeyClearModel::SlotInitExpressionImage(int page)
+{
+    m_nBackupCount = 0;
+    m_nCompressCount = 0;
+    m_nCompressSaving = 0;
+    const int photos = oneKeySnapshot().m_photoCompress.size();
+    for (int index : {int(P::PhotoBackingUp), int(P::PhotoCompressing)}) {
+        auto *progress = pageAs<TaskExecuteView>(index);
+        progress->SetMaxSize(photos);
+        progress->StartPercentPhase();
+    }
+    SwitchPage(page);
+}
+
+void ZuOneKeyClearModel::SlotInitExporeImage(int page)
+{
+    loadExportBrowser();
+    SwitchPage(page);
+}
+
+void ZuOneKeyClearModel::slotLargeFilesExport(int page)
+{
+    m_nLargeExportCount = 0;
+    int picked = 0;
+    for (const OneKeyItemRecord &file : oneKeySnapshot().m_largeFiles)
+        picked += file.m_checked ? 1 : 0;
+    auto *progress = pageAs<LargeFilesProcessView>(P::LargeExporting);
+    progress->ResetProgress();
+    progress->SetExportTotal(picked);
+    SwitchPage(page);
+    CController::GetInstance()->PostOneKeyClear(0x1008);
+}
+
+void ZuOneKeyClearModel::slotClearCache(int page)
+{
+    pageAs<CacheCleanProcessView>(P::TempCleaning)->StartTimeEstimate();
+    const DeviceInfoRecord info = deviceInfoSnapshot();
+    m_nFreeBeforeClean = info.m_freeSpace > 0 ? quint64(info.m_freeSpace) : 0;
+    setTabsEnabled(false);
+    if (CController::GetInstance()->PostOneKeyClear(2) <= 0) {
+        scanNotPosted();
+        return;
+    }
+    SwitchPage(page);
+}
+
+void ZuOneKeyClearModel::SlotClearCallBack(int nScanFlags, int nNtStatus, void *pData)
+{
+    // The hub hands over a heap record: an app of a removal, else a one-key item.
+    if (nScanFlags & 0x10)
+        delete static_cast<AppResultInfo *>(pData);
+    else
+        delete static_cast<OneKeyItemRecord *>(pData);
+
+    const bool end = (nScanFlags & 0x10) ? true : nNtStatus == kEndNotify;
+    if (!end)
+        return;
+    setTabsEnabled(true);
+    if (nScanFlags == 0x2 && currentPage() == P::TempCleaning) {
+        // What the clean freed is what the device now reports beyond the free space it
+        // started from; a device that left reports nothing.
+        const DeviceInfoRecord info = *CController::GetInstance()->ReadDeviceInfo();
+        const quint64 freeNow = info.m_freeSpace > 0 ? quint64(info.m_freeSpace) : 0;
+        const quint64 released = freeNow > m_nFreeBeforeClean ? freeNow - m_nFreeBeforeClean : 0;
+        pageAs<ImageCompressionFinshed>(P::TempCleaned)->SetReleasedSize(released);
+        SwitchPage(P::TempCleaned);
+    }
+}
+
+// ---- Navigation ----------------------------------------------------------------------
+
+void ZuOneKeyClearModel::slotClearFinishView(int page)
+{
+    pageAs<LargeFilesCleanView>(P::LargeFiles)->ResetView();
+    QuickScanFlag::set(true);
+    SwitchPage(page);
+}
+
+void ZuOneKeyClearModel::slotFreshData(int page)
+{
+    RefreshResultPages();
+    SwitchPage(page);
+}
+
+void ZuOneKeyClearModel::slotScanPhotos()
+{
+    SwitchPage(P::Start);
+}
+
+void ZuOneKeyClearModel::slotCacheClickedCancel(int page)
+{
+    setTabsEnabled(true);
+    SwitchPage(page);
+}
+
+void ZuOneKeyClearModel::slotClickedCancel(int page)
+{
+    SetOutputFolder(QStringLiteral("/Compress"));
+    auto *finished = pageAs<ImageCompressionFinshed>(page);
+    if (finished)
+        finished->SetFolderPath(m_strOutputFolder);
+    CController::GetInstance()->StopAll();
+    setTabsEnabled(true);
+    m_nTotalReleased += m_nCompressSaving;
+    if (finished)
+        finished->ShowReleasedSize(m_nCompressSaving);
+    SwitchPage(page);
 }

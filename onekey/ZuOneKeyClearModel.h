@@ -1,30 +1,122 @@
-// SCAFFOLD: replaced when this feature is built
 #pragma once
 
+#include "OneKeyPage.h"
 #include "ZuModel.h"
 
-// Page model of the one-key clean feature (index 0 of the main window). Its result pages
-// are 2, 4, 12, 17, 24 and 30. GUI thread only.
+#include <QStackedWidget>
+
+class ImageCompressionFinshed;
+class ZuStyleScanProcessView;
+
+// Page model of the one-key clean (model 0 of the main window): 32 pages built once (see
+// OneKeyPage), the scans of the five categories with their response counting, and the
+// navigation between the pages. Lives as long as the window; GUI thread only.
+//
+// Engine responses arrive queued from the signal hub, connected once in the constructor.
+// A scan counts only the responses of the run it posted: a response queued before the
+// scan was posted, or delivered after a StopAll raised the stop generation past the one
+// the scan was posted in, belongs to an older run and is dropped. The pages read the
+// store's one-key lists through a snapshot taken under the store's lock, so a list that
+// the worker still fills is never read while it changes.
+//
+// The clean responses (released space, "CleanSizeConfig.ini") are built with the clean
+// pages; until then SlotClearCallBack frees the payloads, unlocks the tabs and leaves the
+// progress page.
 class ZuOneKeyClearModel : public ZuModel
 {
     Q_OBJECT
 
 public:
-    enum Page { StartPage = 0 };
-
     explicit ZuOneKeyClearModel(QWidget *parent = nullptr);
+    ~ZuOneKeyClearModel() override;
 
-    // Whether one of the result pages is shown; asked before the feature is left.
+    // ZuModel hooks. Result pages: 2, 4, 12, 17, 24 and 30.
     bool IsResultPageShown() const override;
-    // A device connected: the released bytes start again at 0 on the start page.
+    // A device connected: the released total starts again and the start page shows.
     void OnDeviceConnected() override;
-    // A device connected: the bytes released since then start again at 0.
-    void ResetTotalReleased();
+    // The device left or the window starts over: the running scan is forgotten and the
+    // start page shows.
+    void ResetPages() override;
 
-    qint64 totalReleased() const { return m_totalReleased; }
+    // The bytes released since the device connected start again at 0.
+    void ResetTotalReleased();
+    // The output sub-path of a job: the device's folder name followed by sub ("/Compress",
+    // "/Export", "/Large"); empty when the device has no usable identifier.
+    void SetOutputFolder(const QString &sub);
+    // Pages 12, 24 and 30 reload from the store.
+    void RefreshResultPages();
+
+    QWidget *page(int index) const { return m_stackedWidget->widget(index); }
+    template<typename Page> Page *pageAs(int index) const { return qobject_cast<Page *>(page(index)); }
+
+    quint64 totalReleased() const { return m_nTotalReleased; }
     int resetCount() const { return m_resetCount; }
+    QString outputFolder() const { return m_strOutputFolder; }
+    bool isScanRunning() const { return m_scanRunning; }
+    int expectedCount() const { return m_nExpectedCount; }
+    int receivedCount() const { return m_nReceivedCount; }
+
+signals:
+    void signalExport(int count);
+    void signalExpression(int count, qulonglong saving);
+    void signalScanReturn(int category);
+    void signalLargeExport(int count);
+
+public slots:
+    void SlotOneKeyScanAll();
+    void SlotOneKeyScanJunk();
+    void SlotOneKeyScanImage();
+    void SlotOneKeyScanLargeFile();
+    void SlotOneKeyScanApp();
+    void SlotScanCallBack(int nScanFlags, int nCount);
+    void SlotClearCallBack(int nScanFlags, int nNtStatus, void *pData);
+    void SlotInitExporeImage(int page);
+    void slotClickedCancel(int page);
+    void slotClearFinishView(int page);
+    void slotFreshData(int page);
+    void slotScanPhotos();
+    void slotClearCache(int page);
+    void slotCacheClickedCancel(int page);
+    void SlotInitExpressionImage(int page);
+    void slotLargeFilesExport(int page);
 
 private:
-    qint64 m_totalReleased = 0;
+    enum class Animation { Plain, Forecast };
+
+    void InitPages();
+    void InitScanPages();
+    void InitJunkPages();
+    void InitCachePages();
+    void InitPhotoPages();
+    void InitLargeFilePages();
+    void InitAppPages();
+    ZuStyleScanProcessView *addScanningPage(int index, const char *gif);
+    ImageCompressionFinshed *addFinishedPage(int index);
+
+    void startScan(int flags, int scanningPage, Animation animation, bool animateAfterPosting, bool clearQuickScan);
+    // Nothing was posted (no device): the tabs unlock, the start page stays and says so.
+    void scanNotPosted();
+    void endScan();
+    void showStartPage();
+    void loadExportBrowser();
+    bool scanResponseIsCurrent() const;
+
+    int m_nExpectedCount = 0;
+    int m_nReceivedCount = 0;
+    quint64 m_nTaskReleased = 0;
+    QString m_strOutputFolder;
+    quint64 m_nTotalReleased = 0;
+    quint64 m_nFreeBeforeClean = 0;
+    int m_nBackupCount = 0;
+    int m_nCompressCount = 0;
+    quint64 m_nCompressSaving = 0;
+    int m_nLargeExportCount = 0;
+
+    // The running scan: posted in stop generation m_scanGeneration; responses count once
+    // the barrier posted before it has come through the event queue.
+    bool m_scanRunning = false;
+    quint64 m_scanGeneration = 0;
+    quint64 m_scanSerial = 0;
+    bool m_barrierPassed = false;
     int m_resetCount = 0;
 };

@@ -1,15 +1,8 @@
 #pragma once
 
+#include "WebLink.h"
+
 #include <QString>
-
-// Web addresses the program opens are settings: group "Links" of "config.ini" beside the
-// executable may override each key; otherwise, or when the setting is not an http or
-// https address, the built-in default is used. GUI thread only.
-QString webLink(const QString &key, const QString &defaultUrl);
-
-// Hands the address to the desktop when it is an http or https address; false, and
-// nothing opened, otherwise.
-bool openWebLink(const QString &address);
 
 // The technical FAQ page, in French when the interface language is French (any case).
 QString technicalFaqLink(const QString &language);

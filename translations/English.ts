@@ -532,13 +532,6 @@
     </message>
 </context>
 <context>
-    <name>ZuOneKeyClearModel</name>
-    <message>
-        <source>1-Click Free Up Space, page %1: not built yet</source>
-        <translation>1-Click Free Up Space, page %1: not built yet</translation>
-    </message>
-</context>
-<context>
     <name>ZuProgressBarGif</name>
     <message>
         <source>About %1 Minute(s)</source>
@@ -592,6 +585,324 @@
     <message>
         <source>Tekmaro Vesto Free</source>
         <translation>Tekmaro Vesto Free</translation>
+    </message>
+</context>
+<context>
+    <name>AppManagerView</name>
+    <message>
+        <source>Apps</source>
+        <translation>Apps</translation>
+    </message>
+    <message>
+        <source>%1 apps</source>
+        <translation>%1 apps</translation>
+    </message>
+</context>
+<context>
+    <name>CacheCleanProcessView</name>
+    <message>
+        <source>Temporary-file clean</source>
+        <translation>Temporary-file clean</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+</context>
+<context>
+    <name>ImageCompressionFinshed</name>
+    <message>
+        <source>Done</source>
+        <translation>Done</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continue</translation>
+    </message>
+    <message>
+        <source>Share it with your friends:</source>
+        <translation>Share it with your friends:</translation>
+    </message>
+    <message>
+        <source>Congratulations! Cleanup completed.</source>
+        <translation>Congratulations! Cleanup completed.</translation>
+    </message>
+    <message>
+        <source>has been released!</source>
+        <translation>has been released!</translation>
+    </message>
+    <message>
+        <source>has been released.</source>
+        <translation>has been released.</translation>
+    </message>
+    <message>
+        <source>Congratulations! Exported successfully.</source>
+        <translation>Congratulations! Exported successfully.</translation>
+    </message>
+    <message>
+        <source>Congratulations! Deleted successfully.</source>
+        <translation>Congratulations! Deleted successfully.</translation>
+    </message>
+    <message>
+        <source>Cleanup stopped!</source>
+        <translation>Cleanup stopped!</translation>
+    </message>
+    <message>
+        <source>Open Backup Folder</source>
+        <translation>Open Backup Folder</translation>
+    </message>
+    <message>
+        <source>Compress stopped!</source>
+        <translation>Compress stopped!</translation>
+    </message>
+    <message>
+        <source>Open Export Folder</source>
+        <translation>Open Export Folder</translation>
+    </message>
+    <message>
+        <source>There is no large file to be deleted on your device.</source>
+        <translation>There is no large file to be deleted on your device.</translation>
+    </message>
+    <message>
+        <source>All selected apps have been removed.</source>
+        <translation>All selected apps have been removed.</translation>
+    </message>
+</context>
+<context>
+    <name>ImageCompressionScanReslut</name>
+    <message>
+        <source>Photos</source>
+        <translation>Photos</translation>
+    </message>
+    <message>
+        <source>%1 photos to compress, %2 to export</source>
+        <translation>%1 photos to compress, %2 to export</translation>
+    </message>
+</context>
+<context>
+    <name>ImageExportBrowseView</name>
+    <message>
+        <source>Photo export</source>
+        <translation>Photo export</translation>
+    </message>
+    <message>
+        <source>%1 photos</source>
+        <translation>%1 photos</translation>
+    </message>
+</context>
+<context>
+    <name>JunkCleanScanResultView</name>
+    <message>
+        <source>Junk Files</source>
+        <translation>Junk Files</translation>
+    </message>
+    <message>
+        <source>Last category scanned: 0x%1</source>
+        <translation>Last category scanned: 0x%1</translation>
+    </message>
+</context>
+<context>
+    <name>LargeFilesCleanView</name>
+    <message>
+        <source>Large Files</source>
+        <translation>Large Files</translation>
+    </message>
+    <message>
+        <source>%1 large files</source>
+        <translation>%1 large files</translation>
+    </message>
+</context>
+<context>
+    <name>LargeFilesProcessView</name>
+    <message>
+        <source>Export</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 of %2</translation>
+    </message>
+</context>
+<context>
+    <name>OneKeyCleanResultView</name>
+    <message>
+        <source>Back</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Rescan</source>
+        <translation>Rescan</translation>
+    </message>
+    <message>
+        <source> More can be freed up.</source>
+        <translation> More can be freed up.</translation>
+    </message>
+    <message>
+        <source> has been released!</source>
+        <translation> has been released!</translation>
+    </message>
+    <message>
+        <source>Clean</source>
+        <translation>Clean</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Done</translation>
+    </message>
+    <message>
+        <source>Junk Files:</source>
+        <translation>Junk Files:</translation>
+    </message>
+    <message>
+        <source>Temporary Files:</source>
+        <translation>Temporary Files:</translation>
+    </message>
+    <message>
+        <source>Photos:</source>
+        <translation>Photos:</translation>
+    </message>
+    <message>
+        <source>Large Files:</source>
+        <translation>Large Files:</translation>
+    </message>
+    <message>
+        <source>Apps:</source>
+        <translation>Apps:</translation>
+    </message>
+    <message>
+        <source>If you go back, the scanning result won&apos;t be saved. Are you sure you want to go back?</source>
+        <translation>If you go back, the scanning result won&apos;t be saved. Are you sure you want to go back?</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>OneKeyCleanView</name>
+    <message>
+        <source>Refresh Your Mobile!</source>
+        <translation>Refresh Your Mobile!</translation>
+    </message>
+    <message>
+        <source>Free up space for your iOS device easily.</source>
+        <translation>Free up space for your iOS device easily.</translation>
+    </message>
+    <message>
+        <source>Quick Scan</source>
+        <translation>Quick Scan</translation>
+    </message>
+    <message>
+        <source>Last use</source>
+        <translation>Last use</translation>
+    </message>
+    <message>
+        <source>Total space released</source>
+        <translation>Total space released</translation>
+    </message>
+    <message>
+        <source>Junk Files</source>
+        <translation>Junk Files</translation>
+    </message>
+    <message>
+        <source>Temp Files</source>
+        <translation>Temp Files</translation>
+    </message>
+    <message>
+        <source>Photos</source>
+        <translation>Photos</translation>
+    </message>
+    <message>
+        <source>Large Files</source>
+        <translation>Large Files</translation>
+    </message>
+    <message>
+        <source>Apps</source>
+        <translation>Apps</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>Scan completed! No need for further cleaning.</source>
+        <translation>Scan completed! No need for further cleaning.</translation>
+    </message>
+</context>
+<context>
+    <name>OneKeyScaffoldPage</name>
+    <message>
+        <source>%1: not built yet</source>
+        <translation>%1: not built yet</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Back</translation>
+    </message>
+</context>
+<context>
+    <name>OneScanResultSubWidget</name>
+    <message>
+        <source>About</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>You can save up to </source>
+        <translation>You can save up to </translation>
+    </message>
+    <message>
+        <source>Too few temporary files on your iPhone to clean.</source>
+        <translation>Too few temporary files on your iPhone to clean.</translation>
+    </message>
+</context>
+<context>
+    <name>TaskExecuteView</name>
+    <message>
+        <source>Progress</source>
+        <translation>Progress</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 of %2</translation>
+    </message>
+</context>
+<context>
+    <name>ZuOneKeyClearModel</name>
+    <message>
+        <source>The device is not ready, so the scan could not start. Please connect your device and try again.</source>
+        <translation>The device is not ready, so the scan could not start. Please connect your device and try again.</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 </TS>

@@ -536,13 +536,6 @@
     </message>
 </context>
 <context>
-    <name>ZuOneKeyClearModel</name>
-    <message>
-        <source>1-Click Free Up Space, page %1: not built yet</source>
-        <translation>1-Clic Libérer de l'espace, page %1 : pas encore disponible</translation>
-    </message>
-</context>
-<context>
     <name>ZuProgressBarGif</name>
     <message>
         <source>About %1 Minute(s)</source>
@@ -611,6 +604,324 @@
     <message>
         <source>A new version (%1) is available. You can download it from %2</source>
         <translation>Une nouvelle version (%1) est disponible. Vous pouvez la télécharger sur %2</translation>
+    </message>
+</context>
+<context>
+    <name>AppManagerView</name>
+    <message>
+        <source>Apps</source>
+        <translation>Apps</translation>
+    </message>
+    <message>
+        <source>%1 apps</source>
+        <translation>%1 apps</translation>
+    </message>
+</context>
+<context>
+    <name>CacheCleanProcessView</name>
+    <message>
+        <source>Temporary-file clean</source>
+        <translation>Nettoyage des fichiers temporaires</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Arrêter</translation>
+    </message>
+</context>
+<context>
+    <name>ImageCompressionFinshed</name>
+    <message>
+        <source>Done</source>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continuer</translation>
+    </message>
+    <message>
+        <source>Share it with your friends:</source>
+        <translation>Partagez-le avec vos amis :</translation>
+    </message>
+    <message>
+        <source>Congratulations! Cleanup completed.</source>
+        <translation>Félicitations ! Nettoyage terminé.</translation>
+    </message>
+    <message>
+        <source>has been released!</source>
+        <translation>ont été libérés !</translation>
+    </message>
+    <message>
+        <source>has been released.</source>
+        <translation>ont été libérés.</translation>
+    </message>
+    <message>
+        <source>Congratulations! Exported successfully.</source>
+        <translation>Félicitations ! Exportation réussie.</translation>
+    </message>
+    <message>
+        <source>Congratulations! Deleted successfully.</source>
+        <translation>Félicitations ! Suppression réussie.</translation>
+    </message>
+    <message>
+        <source>Cleanup stopped!</source>
+        <translation>Nettoyage arrêté !</translation>
+    </message>
+    <message>
+        <source>Open Backup Folder</source>
+        <translation>Ouvrir le dossier de sauvegarde</translation>
+    </message>
+    <message>
+        <source>Compress stopped!</source>
+        <translation>Compression arrêtée !</translation>
+    </message>
+    <message>
+        <source>Open Export Folder</source>
+        <translation>Ouvrir le dossier d&apos;exportation</translation>
+    </message>
+    <message>
+        <source>There is no large file to be deleted on your device.</source>
+        <translation>Aucun fichier volumineux à supprimer sur votre appareil.</translation>
+    </message>
+    <message>
+        <source>All selected apps have been removed.</source>
+        <translation>Toutes les apps sélectionnées ont été supprimées.</translation>
+    </message>
+</context>
+<context>
+    <name>ImageCompressionScanReslut</name>
+    <message>
+        <source>Photos</source>
+        <translation>Photos</translation>
+    </message>
+    <message>
+        <source>%1 photos to compress, %2 to export</source>
+        <translation>%1 photos à compresser, %2 à exporter</translation>
+    </message>
+</context>
+<context>
+    <name>ImageExportBrowseView</name>
+    <message>
+        <source>Photo export</source>
+        <translation>Exportation de photos</translation>
+    </message>
+    <message>
+        <source>%1 photos</source>
+        <translation>%1 photos</translation>
+    </message>
+</context>
+<context>
+    <name>JunkCleanScanResultView</name>
+    <message>
+        <source>Junk Files</source>
+        <translation>Fichiers inutiles</translation>
+    </message>
+    <message>
+        <source>Last category scanned: 0x%1</source>
+        <translation>Dernière catégorie analysée : 0x%1</translation>
+    </message>
+</context>
+<context>
+    <name>LargeFilesCleanView</name>
+    <message>
+        <source>Large Files</source>
+        <translation>Fichiers volumineux</translation>
+    </message>
+    <message>
+        <source>%1 large files</source>
+        <translation>%1 fichiers volumineux</translation>
+    </message>
+</context>
+<context>
+    <name>LargeFilesProcessView</name>
+    <message>
+        <source>Export</source>
+        <translation>Exportation</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 sur %2</translation>
+    </message>
+</context>
+<context>
+    <name>OneKeyCleanResultView</name>
+    <message>
+        <source>Back</source>
+        <translation>Retour</translation>
+    </message>
+    <message>
+        <source>Rescan</source>
+        <translation>Relancer</translation>
+    </message>
+    <message>
+        <source> More can be freed up.</source>
+        <translation> peuvent encore être libérés.</translation>
+    </message>
+    <message>
+        <source> has been released!</source>
+        <translation> ont été libérés !</translation>
+    </message>
+    <message>
+        <source>Clean</source>
+        <translation>Nettoyer</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <source>Junk Files:</source>
+        <translation>Fichiers inutiles :</translation>
+    </message>
+    <message>
+        <source>Temporary Files:</source>
+        <translation>Fichiers temporaires :</translation>
+    </message>
+    <message>
+        <source>Photos:</source>
+        <translation>Photos :</translation>
+    </message>
+    <message>
+        <source>Large Files:</source>
+        <translation>Fichiers volumineux :</translation>
+    </message>
+    <message>
+        <source>Apps:</source>
+        <translation>Apps :</translation>
+    </message>
+    <message>
+        <source>If you go back, the scanning result won&apos;t be saved. Are you sure you want to go back?</source>
+        <translation>Si vous revenez en arrière, le résultat de l&apos;analyse ne sera pas conservé. Voulez-vous vraiment revenir en arrière ?</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Avertissement</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>OneKeyCleanView</name>
+    <message>
+        <source>Refresh Your Mobile!</source>
+        <translation>Rafraîchissez votre mobile !</translation>
+    </message>
+    <message>
+        <source>Free up space for your iOS device easily.</source>
+        <translation>Libérez facilement de l&apos;espace sur votre appareil iOS.</translation>
+    </message>
+    <message>
+        <source>Quick Scan</source>
+        <translation>Analyse rapide</translation>
+    </message>
+    <message>
+        <source>Last use</source>
+        <translation>Dernière utilisation</translation>
+    </message>
+    <message>
+        <source>Total space released</source>
+        <translation>Espace total libéré</translation>
+    </message>
+    <message>
+        <source>Junk Files</source>
+        <translation>Fichiers inutiles</translation>
+    </message>
+    <message>
+        <source>Temp Files</source>
+        <translation>Fichiers temp.</translation>
+    </message>
+    <message>
+        <source>Photos</source>
+        <translation>Photos</translation>
+    </message>
+    <message>
+        <source>Large Files</source>
+        <translation>Fichiers volumineux</translation>
+    </message>
+    <message>
+        <source>Apps</source>
+        <translation>Apps</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucune</translation>
+    </message>
+    <message>
+        <source>Scan completed! No need for further cleaning.</source>
+        <translation>Analyse terminée ! Aucun nettoyage supplémentaire n&apos;est nécessaire.</translation>
+    </message>
+</context>
+<context>
+    <name>OneKeyScaffoldPage</name>
+    <message>
+        <source>%1: not built yet</source>
+        <translation>%1 : pas encore disponible</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Retour</translation>
+    </message>
+</context>
+<context>
+    <name>OneScanResultSubWidget</name>
+    <message>
+        <source>About</source>
+        <translation>Environ</translation>
+    </message>
+    <message>
+        <source>You can save up to </source>
+        <translation>Vous pouvez économiser jusqu&apos;à </translation>
+    </message>
+    <message>
+        <source>Too few temporary files on your iPhone to clean.</source>
+        <translation>Trop peu de fichiers temporaires à nettoyer sur votre iPhone.</translation>
+    </message>
+</context>
+<context>
+    <name>TaskExecuteView</name>
+    <message>
+        <source>Progress</source>
+        <translation>Progression</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 sur %2</translation>
+    </message>
+</context>
+<context>
+    <name>ZuOneKeyClearModel</name>
+    <message>
+        <source>The device is not ready, so the scan could not start. Please connect your device and try again.</source>
+        <translation>L&apos;appareil n&apos;est pas prêt : l&apos;analyse n&apos;a pas pu démarrer. Veuillez connecter votre appareil et réessayer.</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
     </message>
 </context>
 </TS>

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QWidget>
+
+class DeviceInfoWidget;
+class QLabel;
+class ZuStyleButton;
+
+// Page 0 of the one-key model, the start page: "Quick Scan", the five category buttons,
+// the device's storage panel and the device's last clean ("CleanSizeConfig.ini"). It does
+// no device work: each button emits a signal that the model turns into tasks. Every show
+// reads the store and the settings file again. GUI thread only.
+class OneKeyCleanView : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit OneKeyCleanView(QWidget *parent = nullptr);
+    ~OneKeyCleanView() override;
+
+signals:
+    void ShowNextView(int page);
+    void onScanJunk(int value);
+    void onScanCache(int page);
+    void onScanImage(int value);
+    void onScanLargeFile(int value);
+    void onScanApps(int value);
+
+private slots:
+    void slotScanJunk();
+    void slotScanCache();
+    void slotScanImage();
+    void slotScanLargeFile();
+    void slotScanApps();
+    void ClickedNextButton();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void setupForm();
+    void refresh();
+
+    QLabel *m_labelTitle = nullptr;
+    QLabel *m_labelText = nullptr;
+    ZuStyleButton *m_pushButton = nullptr; // Quick Scan
+    ZuStyleButton *m_pushButtonJunk = nullptr;
+    ZuStyleButton *m_pushButtonTemporary = nullptr;
+    ZuStyleButton *m_pushButtonPhotos = nullptr;
+    ZuStyleButton *m_pushButtonLarge = nullptr;
+    ZuStyleButton *m_pushButtonApps = nullptr;
+    QLabel *m_categoryLabels[5] = {};
+    QLabel *m_labelDateImage = nullptr;
+    QLabel *m_labelDate1 = nullptr;
+    QLabel *m_labelDate2 = nullptr;
+    QLabel *m_labelSizeImage = nullptr;
+    QLabel *m_labelSize = nullptr;
+    QLabel *m_labelSize2 = nullptr;
+    DeviceInfoWidget *m_widget11 = nullptr;
+};

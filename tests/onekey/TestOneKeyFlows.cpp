@@ -1,0 +1,375 @@
+// The one-key scans end to end: the real main window, the engine and the simulated device
+// at a small time scale. Quick Scan, the single-category scans, Stop followed by a new
+// scan, and a device that leaves in the middle of a scan.
+#include "Controller.h"
+#include "FlowDriver.h"
+#include "GlobalData.h"
+#include "MainView.h"
+#include "OneKeyCleanResultView.h"
+#include "OneKeySnapshot.h"
+#include "OneScanResultSubWidget.h"
+#include "QuickScanFlag.h"
+#include "ReleasableSpace.h"
+#include "SizeText.h"
+#include "TaskCallback.h"
+#include "ZuCustomNOButton.h"
+#include "ZuMessageBox.h"
+#include "ZuOneKeyClearModel.h"
+#include "ZuStyleButton.h"
+#include "ZuStyleScanProcessView.h"
+
+#include <zudriver_sim.h>
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+const int kHandle = 1;
+const int kWait = 20000;
+
+// Sums of the shipped fixture, computed here from the file, not from the program.
+struct FixtureSums
+{
+    quint64 crashLogs = 0;
+    quint64 otherJunk = 0;
+    quint64 photos = 0; // photos that can be exported (not deleted)
+    quint64 largeFiles = 0;
+    quint64 apps = 0;
+    int largeFileCount = 0;
+    int appCount = 0;
+    int tempFileCount = 0;
+};
+
+QJsonObject readFixture(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QJsonObject();
+    return QJsonDocument::fromJson(file.readAll()).object();
+}
+
+quint64 sizeSum(const QJsonArray &records)
+{
+    quint64 sum = 0;
+    for (const QJsonValue &record : records)
+        sum += quint64(record.toObject().value(QStringLiteral("size")).toDouble());
+    return sum;
+}
+
+FixtureSums sumsOf(const QJsonObject &fixture)
+{
+    const QJsonObject content = fixture.value(QStringLiteral("content")).toObject();
+    FixtureSums sums;
+    sums.crashLogs = sizeSum(content.value(QStringLiteral("crashLogs")).toArray());
+    for (const char *kind : {"storageFiles", "photoCaches", "downloadedTemp", "iTunesCaches"})
+        sums.otherJunk += sizeSum(content.value(QLatin1String(kind)).toArray());
+    for (const QJsonValue &photo : content.value(QStringLiteral("photos")).toArray()) {
+        if (!photo.toObject().value(QStringLiteral("deleted")).toBool())
+            sums.photos += quint64(photo.toObject().value(QStringLiteral("size")).toDouble());
+    }
+    sums.largeFiles = sizeSum(content.value(QStringLiteral("largeFiles")).toArray());
+    sums.largeFileCount = content.value(QStringLiteral("largeFiles")).toArray().size();
+    for (const QJsonValue &app : content.value(QStringLiteral("apps")).toArray()) {
+        const QJsonObject a = app.toObject();
+        sums.apps += quint64(qMax(0.0, a.value(QStringLiteral("appSize")).toDouble()))
+                     + quint64(qMax(0.0, a.value(QStringLiteral("dataSize")).toDouble()));
+    }
+    sums.appCount = content.value(QStringLiteral("apps")).toArray().size();
+    sums.tempFileCount = content.value(QStringLiteral("tempFiles")).toArray().size();
+    return sums;
+}
+} // namespace
+
+class TestOneKeyFlows : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void quickScan_data();
+    void quickScan();
+    void singleCategoryScan_data();
+    void singleCategoryScan();
+    void stopThenNewScanCounts();
+    void tempFilesCleanFromStartPage();
+    void deviceLeavesMidScan();
+
+private:
+    void connectDevice();
+    // Loads the shipped fixture changed by edit, before the device arrives.
+    void loadFixture(const std::function<void(QJsonObject &content)> &edit);
+    ZuOneKeyClearModel *model() const { return qobject_cast<ZuOneKeyClearModel *>(m_window->model(0)); }
+    bool otherTabsLocked() const;
+    void click(QWidget *button);
+    void clickStartButton(const char *name);
+
+    std::unique_ptr<FlowDriver> m_flow;
+    MainView *m_window = nullptr;
+    QString m_fixture = QStringLiteral(VESTO_BIN_DIR "/zudriver_fixture.json");
+};
+
+void TestOneKeyFlows::init()
+{
+    m_flow = std::make_unique<FlowDriver>();
+    QVERIFY(m_flow->start());
+    m_fixture = QStringLiteral(VESTO_BIN_DIR "/zudriver_fixture.json");
+    m_window = m_flow->window();
+}
+
+void TestOneKeyFlows::cleanup()
+{
+    m_flow.reset();
+    m_window = nullptr;
+    QuickScanFlag::set(false);
+}
+
+void TestOneKeyFlows::loadFixture(const std::function<void(QJsonObject &)> &edit)
+{
+    QJsonObject fixture = readFixture(QStringLiteral(VESTO_BIN_DIR "/zudriver_fixture.json"));
+    QJsonObject content = fixture.value(QStringLiteral("content")).toObject();
+    edit(content);
+    fixture.insert(QStringLiteral("content"), content);
+    m_fixture = m_flow->filePath(QStringLiteral("fixture.json"));
+    QFile file(m_fixture);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QJsonDocument(fixture).toJson(QJsonDocument::Compact));
+    file.close();
+    QVERIFY2(ZuSimLoadFixture(m_fixture.toLocal8Bit().constData()), ZuSimLastError());
+}
+
+void TestOneKeyFlows::connectDevice()
+{
+    m_flow->attachDevice(kHandle);
+    QVERIFY(m_flow->waitForConnected());
+    QVERIFY(m_flow->waitForPage(FeatureModel::OneKeyClean, OneKeyPage::Start));
+    QVERIFY(m_flow->allTabs(true));
+}
+
+bool TestOneKeyFlows::otherTabsLocked() const
+{
+    return m_flow->tabEnabled(FeatureModel::OneKeyClean) && !m_flow->tabEnabled(FeatureModel::EraseAllData)
+           && !m_flow->tabEnabled(FeatureModel::EraseFragments);
+}
+
+void TestOneKeyFlows::click(QWidget *button)
+{
+    QVERIFY(button);
+    QVERIFY(button->isVisible());
+    QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
+}
+
+void TestOneKeyFlows::clickStartButton(const char *name)
+{
+    click(model()->page(OneKeyPage::Start)->findChild<QPushButton *>(QLatin1String(name)));
+}
+
+void TestOneKeyFlows::quickScan_data()
+{
+    QTest::addColumn<bool>("bigCrashLogs");
+    QTest::newRow("shipped fixture: crash logs below 5 MiB") << false;
+    QTest::newRow("crash logs of 6 MB, an empty junk kind") << true;
+}
+
+void TestOneKeyFlows::quickScan()
+{
+    QFETCH(bool, bigCrashLogs);
+    if (bigCrashLogs) {
+        loadFixture([](QJsonObject &content) {
+            QJsonArray logs;
+            for (int i = 0; i < 3; ++i)
+                logs.append(
+                    QJsonObject{{"name", QStringLiteral("JetsamEvent-%1.ips").arg(i)},
+                                {"path", QStringLiteral("/var/mobile/Library/Logs/CrashReporter/%1.ips").arg(i)},
+                                {"size", 2000000},
+                                {"time", 700000000},
+                                {"app", "Mail"}});
+            content.insert(QStringLiteral("crashLogs"), logs);
+            content.insert(QStringLiteral("photoCaches"), QJsonArray());
+        });
+    }
+    const FixtureSums sums = sumsOf(readFixture(m_fixture));
+    QCOMPARE(sums.crashLogs >= 5242880, bigCrashLogs);
+    connectDevice();
+
+    clickStartButton("pushButton");
+    QCOMPARE(model()->currentPage(), int(OneKeyPage::QuickScanning));
+    QVERIFY(otherTabsLocked());
+    QVERIFY(model()->isScanRunning());
+
+    QTRY_COMPARE_WITH_TIMEOUT(model()->currentPage(), int(OneKeyPage::OverallResult), kWait);
+    QCOMPARE(model()->receivedCount(), 10);
+    QVERIFY(m_flow->allTabs(true));
+    QVERIFY(QuickScanFlag::isSet());
+    QVERIFY(model()->IsResultPageShown());
+
+    auto *result = model()->pageAs<OneKeyCleanResultView>(OneKeyPage::OverallResult);
+    const quint64 junk = (sums.crashLogs >= 5242880 ? sums.crashLogs : 0) + sums.otherJunk;
+    QCOMPARE(result->junkRow()->GetSize(), junk);
+    QCOMPARE(result->junkRow()->valueLabel()->text(), formatSize(junk, 2));
+    QCOMPARE(result->imageRow()->GetSize(), sums.photos);
+    QCOMPARE(result->largeFilesRow()->GetSize(), sums.largeFiles);
+    QCOMPARE(result->appRow()->GetSize(), sums.apps);
+    QCOMPARE(result->cacheRow()->GetSize(), estimateReleasableSize());
+    const quint64 total = junk + sums.photos + sums.largeFiles + sums.apps + estimateReleasableSize();
+    QCOMPARE(result->findChild<QLabel *>(QStringLiteral("label"))->text(), formatSize(total, 2));
+    for (OneScanResultSubWidget *row :
+         {result->junkRow(), result->imageRow(), result->largeFilesRow(), result->appRow()})
+        QCOMPARE(row->button()->text(), QStringLiteral("Clean"));
+
+    // The large-file row leads into its page with the flag set; Back returns at once.
+    click(result->largeFilesRow()->button());
+    QCOMPARE(model()->currentPage(), int(OneKeyPage::LargeFiles));
+    click(model()->page(OneKeyPage::LargeFiles)->findChild<QPushButton *>(QStringLiteral("pushButtonBack")));
+    QCOMPARE(model()->currentPage(), int(OneKeyPage::OverallResult));
+    QVERIFY(!QuickScanFlag::isSet());
+}
+
+void TestOneKeyFlows::singleCategoryScan_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("scanningPage");
+    QTest::addColumn<int>("resultPage");
+    QTest::addColumn<bool>("noLargeFiles");
+    QTest::newRow("junk") << "pushButton_Junk" << int(OneKeyPage::JunkScanning) << int(OneKeyPage::JunkResult) << false;
+    QTest::newRow("photos") << "pushButton_Photos" << int(OneKeyPage::PhotoScanning) << int(OneKeyPage::PhotoResult)
+                            << false;
+    QTest::newRow("large files") << "pushButton_Large" << int(OneKeyPage::LargeScanning) << int(OneKeyPage::LargeFiles)
+                                 << false;
+    QTest::newRow("no large file") << "pushButton_Large" << int(OneKeyPage::LargeScanning)
+                                   << int(OneKeyPage::NoLargeFile) << true;
+    QTest::newRow("apps") << "pushButton_Apps" << int(OneKeyPage::AppScanning) << int(OneKeyPage::AppManager) << false;
+}
+
+void TestOneKeyFlows::singleCategoryScan()
+{
+    QFETCH(QString, button);
+    QFETCH(int, scanningPage);
+    QFETCH(int, resultPage);
+    QFETCH(bool, noLargeFiles);
+    if (noLargeFiles)
+        loadFixture([](QJsonObject &content) { content.insert(QStringLiteral("largeFiles"), QJsonArray()); });
+    const FixtureSums sums = sumsOf(readFixture(m_fixture));
+    connectDevice();
+    QuickScanFlag::set(true);
+
+    clickStartButton(button.toLatin1().constData());
+    QCOMPARE(model()->currentPage(), scanningPage);
+    QVERIFY(otherTabsLocked());
+    QVERIFY(!QuickScanFlag::isSet());
+    QTRY_COMPARE_WITH_TIMEOUT(model()->currentPage(), resultPage, kWait);
+    QVERIFY(m_flow->allTabs(true));
+    QVERIFY(!model()->isScanRunning());
+
+    const OneKeyScanResult lists = oneKeySnapshot();
+    if (resultPage == OneKeyPage::LargeFiles || resultPage == OneKeyPage::NoLargeFile)
+        QCOMPARE(lists.m_largeFiles.size(), sums.largeFileCount);
+    if (resultPage == OneKeyPage::AppManager)
+        QCOMPARE(lists.m_apps.size(), sums.appCount);
+
+    // Back (or Done on page 23) goes to the start page: the flag is clear.
+    QWidget *page = model()->page(resultPage);
+    QPushButton *back = page->findChild<QPushButton *>(QStringLiteral("pushButtonBack"));
+    if (!back)
+        back = page->findChild<QPushButton *>(QStringLiteral("pushButton_done"));
+    click(back);
+    QCOMPARE(model()->currentPage(), int(OneKeyPage::Start));
+}
+
+void TestOneKeyFlows::stopThenNewScanCounts()
+{
+    const FixtureSums sums = sumsOf(readFixture(m_fixture));
+    connectDevice();
+    // Slow enough that Stop lands while the scan runs.
+    ZuSimSetTimeScale(0.05);
+    clickStartButton("pushButton");
+    QCOMPARE(model()->currentPage(), int(OneKeyPage::QuickScanning));
+    QTRY_VERIFY_WITH_TIMEOUT(model()->receivedCount() >= 1, kWait);
+    QVERIFY(model()->receivedCount() < 10);
+
+    ZuMessageBox::setNextAnswer(ZuMessageBox::Yes);
+    auto *scanning = model()->pageAs<ZuStyleScanProcessView>(OneKeyPage::QuickScanning);
+    click(scanning->findChild<ZuCustomNOButton *>(QStringLiteral("btnStop")));
+    QCOMPARE(model()->currentPage(), int(OneKeyPage::OverallResult));
+    QVERIFY(m_flow->allTabs(true));
+
+    // Responses of the stopped run still on their way: one queued before the next scan is
+    // posted, as a late worker would leave it.
+    QSignalSpy rows(model(), &ZuOneKeyClearModel::signalScanReturn);
+    CTaskCallback::GetInstance()->EmitOneKeyScanRespond(0x20, 3);
+    CTaskCallback::GetInstance()->EmitOneKeyScanRespond(0x10, 2);
+    ZuSimSetTimeScale(0.001);
+    click(model()->page(OneKeyPage::OverallResult)->findChild<QPushButton *>(QStringLiteral("pushButton_2")));
+    QCOMPARE(model()->currentPage(), int(OneKeyPage::QuickScanning));
+    QTRY_COMPARE_WITH_TIMEOUT(model()->currentPage(), int(OneKeyPage::OverallResult), kWait);
+    QCOMPARE(model()->receivedCount(), 10);
+    // Each category of the new run once: the stopped run's answers did not count.
+    QList<int> categories;
+    for (const QList<QVariant> &row : qAsConst(rows))
+        categories.append(row.at(0).toInt());
+    std::sort(categories.begin(), categories.end());
+    QCOMPARE(categories, (QList<int>{0x2, 0x8, 0x10, 0x20, 0x40, 0x80, 0x100, 0x200, 0x400, 0x800}));
+    QVERIFY(m_flow->allTabs(true));
+    // The run switched only once every list was complete.
+    const OneKeyScanResult lists = oneKeySnapshot();
+    QCOMPARE(lists.m_apps.size(), sums.appCount);
+    QCOMPARE(lists.m_tempFiles.size(), sums.tempFileCount);
+    QCOMPARE(lists.m_largeFiles.size(), sums.largeFileCount);
+    auto *result = model()->pageAs<OneKeyCleanResultView>(OneKeyPage::OverallResult);
+    QCOMPARE(result->appRow()->GetSize(), sums.apps);
+}
+
+void TestOneKeyFlows::tempFilesCleanFromStartPage()
+{
+    connectDevice();
+    const qint64 freeBefore = ZuSimFreeSpace(kHandle);
+    QVERIFY(estimateReleasableSize() > 0);
+    QuickScanFlag::set(true);
+    clickStartButton("pushButton_Temporary");
+    QCOMPARE(model()->currentPage(), int(OneKeyPage::TempCleaning));
+    QVERIFY(otherTabsLocked());
+    QVERIFY(!QuickScanFlag::isSet());
+    QTRY_COMPARE_WITH_TIMEOUT(model()->currentPage(), int(OneKeyPage::TempCleaned), kWait);
+    QVERIFY(m_flow->allTabs(true));
+    const qint64 freed = ZuSimFreeSpace(kHandle) - freeBefore;
+    QVERIFY(freed > 0);
+    QCOMPARE(
+        model()->page(OneKeyPage::TempCleaned)->findChild<QLabel *>(QStringLiteral("label_compression_size"))->text(),
+        formatSize(quint64(freed), 2));
+    QCOMPARE(ZuSimRecordCount(kHandle, "tempFiles", true), 0);
+}
+
+void TestOneKeyFlows::deviceLeavesMidScan()
+{
+    connectDevice();
+    ZuSimSetTimeScale(0.05);
+    clickStartButton("pushButton");
+    QTRY_VERIFY_WITH_TIMEOUT(model()->receivedCount() >= 1, kWait);
+    m_flow->detachDevice(kHandle);
+    QVERIFY(m_flow->waitForDisconnected());
+    QCOMPARE(model()->currentPage(), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(ZuSimRunningJobs(), 0, kWait);
+
+    ZuSimSetTimeScale(0.001);
+    connectDevice();
+    QVERIFY(model()->page(0)->isVisible());
+    QVERIFY(!model()->isScanRunning());
+    // Whatever the left run still had queued changes nothing now.
+    CTaskCallback::GetInstance()->EmitOneKeyScanRespond(0x10, 1);
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    QCOMPARE(model()->currentPage(), 0);
+    QVERIFY(m_flow->allTabs(true));
+}
+
+QTEST_MAIN(TestOneKeyFlows)
+#include "TestOneKeyFlows.moc"

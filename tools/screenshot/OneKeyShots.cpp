@@ -1,0 +1,174 @@
+// Pictures of the one-key clean tab: the start page, a scan running, the overall result
+// and finished pages, in the main window with the simulated device connected.
+
+#include "ScreenshotRegistry.h"
+
+#include "Controller.h"
+#include "ImageCompressionFinshed.h"
+#include "MainView.h"
+#include "ZuOneKeyClearModel.h"
+#include "libAutoUpdate.h"
+
+#include <zudriver_sim.h>
+
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QMovie>
+#include <QTranslator>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+const int kDevice = 1;
+
+bool settle(const std::function<bool()> &done, int milliseconds = 20000)
+{
+    QDeadlineTimer deadline(milliseconds);
+    while (!done()) {
+        if (deadline.hasExpired())
+            return false;
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    return true;
+}
+
+// The main window on the one-key tab with the fixture's device connected.
+class OneKeyWindow
+{
+public:
+    OneKeyWindow()
+    {
+        ZuSimReset();
+        ZuSimSetTimeScale(0.001);
+        libAutoUpdate::setServerHostOverride(QStringLiteral("127.0.0.1:1"));
+        m_window = std::make_unique<MainView>();
+        QObject::disconnect(CTaskCallback::GetInstance(), &CTaskCallback::signalsiTunesClose, m_window.get(),
+                            &MainView::SlotCloseiTunesTip);
+        m_window->show();
+        ZuSimAttachDevice(kDevice, 0);
+        MainView *view = m_window.get();
+        settle([view] { return view->GetCurrentModelIndex() == 0; });
+    }
+
+    ~OneKeyWindow()
+    {
+        CController::GetInstance()->StopAll();
+        ZuSimDetachDevice(kDevice, 0);
+        settle([] { return CController::GetInstance()->Connection()->DeviceCount() == 0 && ZuSimRunningJobs() == 0; });
+        m_window.reset();
+    }
+
+    ZuOneKeyClearModel *model() const { return qobject_cast<ZuOneKeyClearModel *>(m_window->model(0)); }
+    QImage shot() { return shoot(m_window.get()); }
+
+private:
+    std::unique_ptr<MainView> m_window;
+};
+
+// The French interface for the life of the object (the longest texts the language dialog
+// offers).
+class French
+{
+public:
+    French()
+    {
+        if (m_translator.load(QApplication::applicationDirPath() + QStringLiteral("/language/main/French.qm")))
+            QApplication::installTranslator(&m_translator);
+    }
+    ~French() { QApplication::removeTranslator(&m_translator); }
+
+private:
+    QTranslator m_translator;
+};
+
+QImage quickScanResult()
+{
+    OneKeyWindow window;
+    window.model()->SlotOneKeyScanAll();
+    ZuOneKeyClearModel *model = window.model();
+    settle([model] { return model->currentPage() == OneKeyPage::OverallResult; });
+    return window.shot();
+}
+
+QImage junkCleaned()
+{
+    OneKeyWindow window;
+    auto *page = window.model()->pageAs<ImageCompressionFinshed>(OneKeyPage::JunkCleaned);
+    page->SetReleasedSize(2634797273ull);
+    window.model()->SwitchPage(OneKeyPage::JunkCleaned);
+    // The success animation has played through.
+    settle([page] { return page->movie() && page->movie()->state() == QMovie::NotRunning; }, 3000);
+    return window.shot();
+}
+
+} // namespace
+
+VESTO_SCREENSHOT(onekey_start)
+{
+    OneKeyWindow window;
+    return window.shot();
+}
+
+VESTO_SCREENSHOT(onekey_scanning)
+{
+    OneKeyWindow window;
+    // A slow device keeps the scanning page up while the picture is taken.
+    ZuSimSetTimeScale(1);
+    window.model()->SlotOneKeyScanAll();
+    ZuOneKeyClearModel *model = window.model();
+    settle([model] { return model->receivedCount() >= 1; }, 5000);
+    return window.shot();
+}
+
+VESTO_SCREENSHOT(onekey_result)
+{
+    return quickScanResult();
+}
+
+VESTO_SCREENSHOT(onekey_finished)
+{
+    return junkCleaned();
+}
+
+VESTO_SCREENSHOT(onekey_french_start)
+{
+    French french;
+    OneKeyWindow window;
+    return window.shot();
+}
+
+VESTO_SCREENSHOT(onekey_french_result)
+{
+    French french;
+    return quickScanResult();
+}
+
+VESTO_SCREENSHOT(onekey_french_finished)
+{
+    French french;
+    return junkCleaned();
+}
+
+VESTO_SCREENSHOT(onekey_french_nolargefile)
+{
+    French french;
+    OneKeyWindow window;
+    window.model()->SwitchPage(OneKeyPage::NoLargeFile);
+    return window.shot();
+}
+
+VESTO_SCREENSHOT(onekey_finished_stopped)
+{
+    OneKeyWindow window;
+    window.model()->SwitchPage(OneKeyPage::CompressStopped);
+    return window.shot();
+}
+
+VESTO_SCREENSHOT(onekey_finished_nolargefile)
+{
+    OneKeyWindow window;
+    window.model()->SwitchPage(OneKeyPage::NoLargeFile);
+    return window.shot();
+}
