@@ -191,6 +191,7 @@ void ScanResultLists::DropLoad(ScanLoad load)
     case ScanLoad::Message:
         s.m_smsConversations.clear();
         s.m_contacts.clear();
+        s.m_contactsLoaded = false; // the next message load reads them again
         smsAttachments.clear();
         break;
     case ScanLoad::Photo: s.m_photos.clear(); break;

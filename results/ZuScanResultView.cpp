@@ -159,7 +159,11 @@ ZuScanResultView::ZuScanResultView(int viewMode, int loadMode, QWidget *parent)
     connect(this, &ZuScanResultView::SignalScanOver, this, &ZuScanResultView::slotAllTaskEnd);
 }
 
-ZuScanResultView::~ZuScanResultView() = default;
+ZuScanResultView::~ZuScanResultView()
+{
+    // The base destructor may still hide the widget: nothing is reset on the way out.
+    m_destroying = true;
+}
 
 void ZuScanResultView::BuildForm()
 {
@@ -720,7 +724,7 @@ void ZuScanResultView::showEvent(QShowEvent *event)
 void ZuScanResultView::hideEvent(QHideEvent *event)
 {
     // A minimised main window hides nothing of the flow: only a real page change counts.
-    if (!event->spontaneous()) {
+    if (!event->spontaneous() && !m_destroying) {
         m_shown = false;
         if (!m_eraseRequested)
             ResetForScan();

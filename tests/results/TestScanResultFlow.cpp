@@ -10,6 +10,7 @@
 #include "MainView.h"
 #include "ScanKinds.h"
 #include "ScanningData.h"
+#include "ShellServices.h"
 #include "ZuCustomNOButton.h"
 #include "ZuEraseDeletedFilesModel.h"
 #include "ZuErasePrivateDataModel.h"
@@ -23,6 +24,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QPointer>
+#include <QStackedWidget>
 #include <QTest>
 #include <QTreeWidgetItem>
 
@@ -69,6 +71,28 @@ void saveShot(QWidget *window, const QString &name)
     window->grab().save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
 }
 
+// Until the main window installs its own services, the window's answers are forwarded
+// from here, so the results window sees the real current feature.
+class MainViewServices : public ShellServices
+{
+public:
+    explicit MainViewServices(MainView *window)
+        : m_window(window)
+    { }
+    int currentModelIndex() const override { return m_window->GetCurrentModelIndex(); }
+    void switchModel(int index) override { m_window->SwitchModel(index); }
+    void setOtherTabsEnabled(bool enable) override { m_window->SetOtherTabsEnabled(enable); }
+    void setProgramState(bool waiting) override { m_window->setProgramState(waiting); }
+    bool programState() const override { return MainView::programState(); }
+    qulonglong connectedDevice() const override { return 0; }
+    bool waitForDeviceUnlock(QWidget *) override { return false; }
+    QWidget *window() const override { return m_window; }
+    QString currentLanguage() const override { return QStringLiteral("English"); }
+
+private:
+    MainView *m_window;
+};
+
 } // namespace
 
 class TestScanResultFlow : public QObject
@@ -94,6 +118,7 @@ private:
 
     ShellTestEnv *m_env = nullptr;
     MainView *m_window = nullptr;
+    MainViewServices *m_services = nullptr;
 };
 
 void TestScanResultFlow::init()
@@ -103,12 +128,21 @@ void TestScanResultFlow::init()
     QVERIFY(m_env->isValid());
     m_window = m_env->createWindow();
     m_window->resize(1000, 720);
+    if (!Shell::services()->window()) {
+        m_services = new MainViewServices(m_window);
+        Shell::installServices(m_services);
+    }
 }
 
 void TestScanResultFlow::cleanup()
 {
     ZuSimClearFaults();
     QTRY_COMPARE_WITH_TIMEOUT(ZuSimRunningJobs(), 0, kWait);
+    if (m_services) {
+        Shell::installServices(nullptr);
+        delete m_services;
+        m_services = nullptr;
+    }
     m_env->destroyWindow(m_window);
     m_window = nullptr;
     delete m_env;
@@ -268,8 +302,10 @@ void TestScanResultFlow::feedbackDialogSurvivesDeviceRemoval()
     runScan(view);
     QPointer<ScanningData> page = view->scanningPage();
     QPointer<QWidget> dialog;
+    bool opened = false;
     bool survived = false;
     onNextModal([&](QWidget *modal) {
+        opened = qobject_cast<ZuFeedback *>(modal) != nullptr;
         dialog = modal;
         // The device leaves while the dialog is open: the window resets and deletes the
         // page that opened it.
@@ -280,10 +316,10 @@ void TestScanResultFlow::feedbackDialogSurvivesDeviceRemoval()
     });
     auto *link = page->findChild<QLabel *>(QStringLiteral("label_3"));
     emit link->linkActivated(QStringLiteral("vesto_help"));
-    QTRY_VERIFY_WITH_TIMEOUT(dialog, kWait);
-    QTRY_VERIFY_WITH_TIMEOUT(!dialog || !dialog->isVisible(), kWait);
+    QTRY_VERIFY_WITH_TIMEOUT(opened, kWait);
     QVERIFY(survived);
-    QVERIFY(qobject_cast<ZuFeedback *>(dialog.data()) || !dialog);
+    // The closed dialog is released.
+    QTRY_VERIFY_WITH_TIMEOUT(!dialog, kWait);
 }
 
 void TestScanResultFlow::backDuringScanStopsAndNextScanMatches()
