@@ -5,6 +5,7 @@
 #include <ZuFeedback.h>
 
 #include <QCoreApplication>
+#include <QBoxLayout>
 #include <QGridLayout>
 #include <QLabel>
 #include <QMovie>
@@ -13,11 +14,10 @@
 #include <QTimer>
 
 namespace {
-QLabel *textLabel(QWidget *parent, const char *name, const QRect &geometry, int pointSize)
+QLabel *textLabel(QWidget *parent, const char *name, int pointSize)
 {
     auto *label = new QLabel(parent);
     label->setObjectName(QLatin1String(name));
-    label->setGeometry(geometry);
     QFont font(QStringLiteral("Segoe UI"));
     font.setPointSize(pointSize);
     label->setFont(font);
@@ -63,23 +63,40 @@ ScanningData::ScanningData(QWidget *parent)
     innerGrid->addWidget(m_textBox, 2, 1);
     innerGrid->addItem(new QSpacerItem(20, 222, QSizePolicy::Minimum, QSizePolicy::Expanding), 3, 1);
 
-    QLabel *title = textLabel(m_textBox, "label", QRect(10, 20, 421, 20), 14);
+    // The three lines are laid out rather than placed: translated and substituted fonts
+    // are wider than the designer's, and no line may be cut.
+    auto *lines = new QVBoxLayout(m_textBox);
+    lines->setContentsMargins(10, 20, 10, 10);
+    lines->setSpacing(12);
+    QLabel *title = textLabel(m_textBox, "label", 14);
     title->setAlignment(Qt::AlignCenter);
     title->setText(QCoreApplication::translate("ScanningData", "No data scanned"));
-    QLabel *line2 = textLabel(m_textBox, "label_2", QRect(10, 55, 421, 21), 11);
+    lines->addWidget(title);
+    QLabel *line2 = textLabel(m_textBox, "label_2", 11);
     line2->setAlignment(Qt::AlignCenter);
+    line2->setWordWrap(true);
     line2->setText(
-        QCoreApplication::translate("ScanningData", "No data scanned?Please confirm your device can be backed up\t"));
-    QLabel *via = textLabel(m_textBox, "label_5", QRect(40, 90, 151, 16), 11);
+        QCoreApplication::translate("ScanningData", "No data scanned?Please confirm your device can be backed up\t")
+            .trimmed());
+    lines->addWidget(line2);
+    auto *third = new QHBoxLayout();
+    third->setSpacing(4);
+    third->addStretch(1);
+    QLabel *via = textLabel(m_textBox, "label_5", 11);
     via->setText(QCoreApplication::translate("ScanningData", "via itunes.if so,please"));
-    QLabel *link = textLabel(m_textBox, "label_3", QRect(190, 87, 71, 21), 11);
+    third->addWidget(via);
+    QLabel *link = textLabel(m_textBox, "label_3", 11);
     link->setTextFormat(Qt::RichText);
     link->setOpenExternalLinks(false); // the link only opens the feedback dialog
     link->setText(QCoreApplication::translate(
         "ScanningData", "<html><head/><body><p><a href=\"vesto_help\"><span style=\" text-decoration: underline; "
                         "color:#2990ff;\">click here</span></a></p></body></html>"));
-    QLabel *improve = textLabel(m_textBox, "label_4", QRect(260, 90, 131, 16), 11);
+    third->addWidget(link);
+    QLabel *improve = textLabel(m_textBox, "label_4", 11);
     improve->setText(QCoreApplication::translate("ScanningData", "to help us improve."));
+    third->addWidget(improve);
+    third->addStretch(1);
+    lines->addLayout(third);
     connect(link, &QLabel::linkActivated, this, &ScanningData::slotClickedHere);
 }
 

@@ -18,6 +18,7 @@
 #include <ZuStyleTreeWidget.h>
 
 #include <QDebug>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -127,7 +128,10 @@ ZuScanResultView::ZuScanResultView(int viewMode, int loadMode, QWidget *parent)
     m_tree->setPalette(palette);
     palette.setColor(QPalette::WindowText, AppStyle::instance().colorForIndex(1));
     m_labelScanType->setPalette(palette);
-    m_tree->setStyleSheet(QStringLiteral("QTreeView::item{margin:10px;}"));
+    // Rows keep their 10 px of air above and below; sideways the name needs every pixel.
+    m_tree->setStyleSheet(QStringLiteral("QTreeView::item{margin:10px 0px 10px 0px;}"));
+    // Long kind names (and translations) wrap in their column instead of being cut.
+    m_tree->setWordWrap(true);
 
     NewScanningPage();
     auto *deviceMovie = new QMovie(m_skinFolder + QStringLiteral("device_mini.png"), QByteArray(), m_deviceImage);
@@ -760,7 +764,13 @@ void ZuScanResultView::RefreshKindTree(QTreeWidgetItem *item, bool loaded)
         box->setIcon(icon + QStringLiteral("_no_data.png"));
         item->setDisabled(true);
     }
-    const QString text = QStringLiteral("%1 (%2)").arg(name).arg(count);
+    QString text = QStringLiteral("%1 (%2)").arg(name).arg(count);
+    // A last line too long for the name column puts the count on a line of its own.
+    const QFontMetrics metrics(item->font(2));
+    const int visible = m_tree->viewport()->width() - m_tree->header()->sectionViewportPosition(2);
+    const int room = qMin(m_tree->columnWidth(2), visible > 0 ? visible : m_tree->columnWidth(2)) - 8;
+    if (metrics.horizontalAdvance(text.section(QLatin1Char('\n'), -1)) > room)
+        text = QStringLiteral("%1\n(%2)").arg(name).arg(count);
     item->setText(2, text);
     if (info->tooltip)
         item->setToolTip(2, text);

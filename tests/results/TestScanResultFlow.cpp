@@ -18,6 +18,7 @@
 #include "ZuMessageBox.h"
 #include "ZuScanResultView.h"
 #include "ZuStyleTreeWidget.h"
+#include "ZuTabControlWidget.h"
 
 #include <zudriver_sim.h>
 
@@ -159,7 +160,8 @@ void TestScanResultFlow::connectDevice(const char *fixtureName)
 
 ZuScanResultView *TestScanResultFlow::openResults(int feature)
 {
-    m_window->SwitchModel(feature);
+    m_window->tabBar()->tabButton(feature)->click();
+    QCoreApplication::processEvents();
     auto *model = qobject_cast<EraseScanFlowModel *>(m_window->model(feature));
     model->SwitchPage(2);
     ZuScanResultView *view = model->scanResultView();
@@ -177,6 +179,7 @@ void TestScanResultFlow::deletedDataScan()
 {
     connectDevice("scan.json");
     ZuScanResultView *view = openResults(2);
+    QCOMPARE(m_window->GetCurrentModelIndex(), 2);
     QVERIFY(view->IsShowing());
     QCOMPARE(view->kindTree()->topLevelItemCount(), 10);
     runScan(view);
