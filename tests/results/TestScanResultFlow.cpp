@@ -1,7 +1,7 @@
 // The scan results window end to end: the real main window, the simulated device with a
 // small fixture, the loads posted as the analysis page posts them.
+#include "FlowDriver.h"
 #include "ScanFlowHelpers.h"
-#include "ShellTestEnv.h"
 
 #include "CStrangeCheckbox.h"
 #include "Controller.h"
@@ -10,7 +10,6 @@
 #include "MainView.h"
 #include "ScanKinds.h"
 #include "ScanningData.h"
-#include "ShellServices.h"
 #include "ZuCustomNOButton.h"
 #include "ZuEraseDeletedFilesModel.h"
 #include "ZuErasePrivateDataModel.h"
@@ -18,11 +17,11 @@
 #include "ZuMessageBox.h"
 #include "ZuScanResultView.h"
 #include "ZuStyleTreeWidget.h"
-#include "ZuTabControlWidget.h"
 
 #include <zudriver_sim.h>
 
 #include <QDir>
+#include <memory>
 #include <QLabel>
 #include <QPointer>
 #include <QStackedWidget>
@@ -31,7 +30,6 @@
 
 namespace {
 
-const int kDevice = 1;
 const int kWait = 10000;
 
 QString fixture(const char *name)
@@ -72,28 +70,6 @@ void saveShot(QWidget *window, const QString &name)
     window->grab().save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
 }
 
-// Until the main window installs its own services, the window's answers are forwarded
-// from here, so the results window sees the real current feature.
-class MainViewServices : public ShellServices
-{
-public:
-    explicit MainViewServices(MainView *window)
-        : m_window(window)
-    { }
-    int currentModelIndex() const override { return m_window->GetCurrentModelIndex(); }
-    void switchModel(int index) override { m_window->SwitchModel(index); }
-    void setOtherTabsEnabled(bool enable) override { m_window->SetOtherTabsEnabled(enable); }
-    void setProgramState(bool waiting) override { m_window->setProgramState(waiting); }
-    bool programState() const override { return MainView::programState(); }
-    qulonglong connectedDevice() const override { return 0; }
-    bool waitForDeviceUnlock(QWidget *) override { return false; }
-    QWidget *window() const override { return m_window; }
-    QString currentLanguage() const override { return QStringLiteral("English"); }
-
-private:
-    MainView *m_window;
-};
-
 } // namespace
 
 class TestScanResultFlow : public QObject
@@ -117,53 +93,41 @@ private:
     ZuScanResultView *openResults(int feature);
     void runScan(ZuScanResultView *view);
 
-    ShellTestEnv *m_env = nullptr;
+    std::unique_ptr<FlowDriver> m_flow;
     MainView *m_window = nullptr;
-    MainViewServices *m_services = nullptr;
 };
 
 void TestScanResultFlow::init()
 {
     ZuMessageBox::clearNextAnswers();
-    m_env = new ShellTestEnv;
-    QVERIFY(m_env->isValid());
-    m_window = m_env->createWindow();
+    m_flow = std::make_unique<FlowDriver>();
+    QVERIFY(m_flow->start());
+    m_window = m_flow->window();
     m_window->resize(1000, 720);
-    if (!Shell::services()->window()) {
-        m_services = new MainViewServices(m_window);
-        Shell::installServices(m_services);
-    }
 }
 
 void TestScanResultFlow::cleanup()
 {
-    ZuSimClearFaults();
+    ZuSimClearFaults(); // releases held loads, so the worker can settle
     QTRY_COMPARE_WITH_TIMEOUT(ZuSimRunningJobs(), 0, kWait);
-    if (m_services) {
-        Shell::installServices(nullptr);
-        delete m_services;
-        m_services = nullptr;
-    }
-    m_env->destroyWindow(m_window);
+    m_flow.reset();
     m_window = nullptr;
-    delete m_env;
-    m_env = nullptr;
     ZuMessageBox::clearNextAnswers();
 }
 
 void TestScanResultFlow::connectDevice(const char *fixtureName)
 {
     QVERIFY(ZuSimLoadFixture(fixture(fixtureName).toUtf8().constData()));
-    m_env->attach(kDevice);
-    QTRY_COMPARE_WITH_TIMEOUT(m_window->GetCurrentModelIndex(), 0, kWait);
+    m_flow->attachDevice();
+    QVERIFY(m_flow->waitForConnected());
 }
 
 ZuScanResultView *TestScanResultFlow::openResults(int feature)
 {
-    m_window->tabBar()->tabButton(feature)->click();
-    QCoreApplication::processEvents();
+    if (!m_flow->clickTab(static_cast<FeatureModel>(feature)))
+        return nullptr;
     auto *model = qobject_cast<EraseScanFlowModel *>(m_window->model(feature));
-    model->SwitchPage(2);
+    model->SwitchPage(EraseScanFlowModel::ScanResultPage);
     ZuScanResultView *view = model->scanResultView();
     QCoreApplication::processEvents();
     return view;
@@ -312,7 +276,7 @@ void TestScanResultFlow::feedbackDialogSurvivesDeviceRemoval()
         dialog = modal;
         // The device leaves while the dialog is open: the window resets and deletes the
         // page that opened it.
-        ZuSimDetachDevice(kDevice, 0);
+        m_flow->detachDevice();
         QTRY_COMPARE_WITH_TIMEOUT(m_window->GetCurrentModelIndex(), 5, kWait);
         survived = !page && dialog && dialog->isVisible();
         qobject_cast<QDialog *>(modal)->reject();

@@ -6,6 +6,7 @@
 #include "GlobalData.h"
 #include "KindPlaceholderPage.h"
 #include "ScanKinds.h"
+#include "RecordingShellServices.h"
 #include "ShellServices.h"
 #include "TaskCallback.h"
 #include "ZuCustomNOButton.h"
@@ -17,23 +18,6 @@
 #include <QTreeWidgetItem>
 
 namespace {
-
-// The main window as the results window sees it: which feature is shown.
-class FakeShell : public ShellServices
-{
-public:
-    int model = 2;
-    int unlocks = 0;
-    int currentModelIndex() const override { return model; }
-    void switchModel(int index) override { model = index; }
-    void setOtherTabsEnabled(bool enable) override { unlocks += enable ? 1 : 0; }
-    void setProgramState(bool) override { }
-    bool programState() const override { return false; }
-    qulonglong connectedDevice() const override { return 0; }
-    bool waitForDeviceUnlock(QWidget *) override { return false; }
-    QWidget *window() const override { return nullptr; }
-    QString currentLanguage() const override { return QStringLiteral("English"); }
-};
 
 void emitLoad(ScanLoad load)
 {
@@ -94,19 +78,19 @@ private slots:
 private:
     void finishScan(ZuScanResultView *view);
 
-    FakeShell m_shell;
+    RecordingShellServices m_shell;
     ZuScanResultView *m_view = nullptr;
 };
 
 void TestScanResultView::initTestCase()
 {
-    Shell::installServices(&m_shell);
+    // m_shell installed itself when it was made.
 }
 
 void TestScanResultView::init()
 {
     fillStore(CGlobalData::GetInstance());
-    m_shell.model = 3;
+    m_shell.modelIndex = 3;
     m_view = new ZuScanResultView(1, 3);
     m_view->resize(898, 680);
     m_view->show();
@@ -151,7 +135,8 @@ void TestScanResultView::treeOfEachMode()
         QTreeWidgetItem *item = tree->topLevelItem(i);
         QCOMPARE(item->text(3), keys.at(i));
         QVERIFY(item->isDisabled());
-        QVERIFY(item->text(2).endsWith(QStringLiteral(" (0)")));
+        // The count follows the name, on its own line when the column is narrow.
+        QVERIFY(item->text(2).endsWith(QStringLiteral(" (0)")) || item->text(2).endsWith(QStringLiteral("\n(0)")));
         auto *box = qobject_cast<CStrangeCheckbox *>(tree->itemWidget(item, 0));
         QVERIFY(box);
         QCOMPARE(box->checkState(), 0);
@@ -193,7 +178,7 @@ void TestScanResultView::progressStepsPerKind()
 {
     QFETCH(int, viewMode);
     QFETCH(int, step);
-    m_shell.model = viewMode + 2;
+    m_shell.modelIndex = viewMode + 2;
     ZuScanResultView view(viewMode, viewMode + 2);
     view.StartScan();
     const QList<ScanLoad> loads = scanLoadsOfMode(view.loadMode());
@@ -223,7 +208,7 @@ void TestScanResultView::signalsOutsideAScanAreDropped()
 void TestScanResultView::otherFeatureShownChangesNothing()
 {
     m_view->StartScan();
-    m_shell.model = 2;
+    m_shell.modelIndex = 2;
     emitLoad(ScanLoad::CallLog);
     QVERIFY(!m_view->IsKindDone(ScanLoad::CallLog));
     QCOMPARE(CGlobalData::GetInstance()->m_obLCallLogSession.size(), 3); // not filtered
@@ -294,7 +279,7 @@ void TestScanResultView::boxesIgnoredWhileLoading()
 
 void TestScanResultView::wechatAccountsAndTheirBoxes()
 {
-    m_shell.model = 2;
+    m_shell.modelIndex = 2;
     ZuScanResultView view(0, 2);
     view.show();
     finishScan(&view);
