@@ -55,13 +55,14 @@ constexpr int kScanLoadCount = static_cast<int>(ScanLoad::Count);
 struct ScanKindInfo
 {
     int kind;
-    const char *display; // shown name, translated in the context "ZuScanResultView"
-    const char *key;     // column 3 of the tree item
-    const char *icon;    // with records; "<name>_no_data.png" without
-    int deletedPosition; // top-level position in the deleted-data tree, -1 when absent
-    int privatePosition; // the same in the private-data tree
-    bool tooltip;        // the item's text is repeated as its tooltip
-    ScanLoad load;       // the load whose end makes the kind's records valid
+    const char *display;    // shown name, translated in the context "ZuScanResultView"
+    const char *key;        // column 3 of the tree item
+    const char *icon;       // with records
+    const char *noDataIcon; // greyed, without records
+    int deletedPosition;    // top-level position in the deleted-data tree, -1 when absent
+    int privatePosition;    // the same in the private-data tree
+    bool tooltip;           // the item's text is repeated as its tooltip
+    ScanLoad load;          // the load whose end makes the kind's records valid
 };
 
 // Every kind of the tree, in the order the tree refresh tests the keys.

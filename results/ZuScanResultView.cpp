@@ -395,7 +395,7 @@ void ZuScanResultView::AddKindItem(const ScanKindInfo &info)
     box->setText(QString());
     box->setCheckState(0);
     box->setCheckEnabled(false);
-    box->setIcon(m_skinFolder + QLatin1String(info.icon) + QStringLiteral(".png"));
+    box->setIcon(m_skinFolder + QLatin1String(info.icon));
     const int kind = info.kind;
     connect(box, &CStrangeCheckbox::clicked, this, [this, kind](bool checked) { OnKindBoxClicked(kind, checked); });
     auto *item = new QTreeWidgetItem(0);
@@ -752,16 +752,15 @@ void ZuScanResultView::RefreshKindTree(QTreeWidgetItem *item, bool loaded)
         name = name.left(qMax(0, paren - 1));
     // Only a kind whose load ended in this scan shows what its lists hold.
     const int count = loaded && m_loadDone[static_cast<int>(info->load)] ? m_lists.Count(info->kind) : 0;
-    const QString icon = m_skinFolder + QLatin1String(info->icon);
     if (count > 0) {
         item->setDisabled(false);
         box->setCheckState(2);
         box->setCheckEnabled(true);
-        box->setIcon(icon + QStringLiteral(".png"));
+        box->setIcon(m_skinFolder + QLatin1String(info->icon));
     } else {
         box->setCheckState(0);
         box->setCheckEnabled(false);
-        box->setIcon(icon + QStringLiteral("_no_data.png"));
+        box->setIcon(m_skinFolder + QLatin1String(info->noDataIcon));
         item->setDisabled(true);
     }
     QString text = QStringLiteral("%1 (%2)").arg(name).arg(count);
