@@ -57,9 +57,12 @@ template<typename Record> QList<qint64> checkedIds(const QList<Record> &list)
     return ids;
 }
 
-QString untitled(const char *text)
+// The first name that is not empty, else the translated stand-in.
+QString chatName(const QString &name, const QString &second, const char *standIn)
 {
-    return QCoreApplication::translate("ZuScanResultView", text);
+    if (!name.isEmpty())
+        return name;
+    return !second.isEmpty() ? second : QCoreApplication::translate("ZuScanResultView", standIn);
 }
 
 } // namespace
@@ -77,9 +80,7 @@ WhatsAppSessionRecord ScanResultLists::FromViber(const ViberSessionRecord &sessi
 {
     WhatsAppSessionRecord chat;
     chat.m_id = session.m_id;
-    chat.m_name = !session.m_name.isEmpty()           ? session.m_name
-                  : !session.m_fallbackName.isEmpty() ? session.m_fallbackName
-                                                      : untitled(QT_TRANSLATE_NOOP("ZuScanResultView", "unknown"));
+    chat.m_name = chatName(session.m_name, session.m_fallbackName, QT_TRANSLATE_NOOP("ZuScanResultView", "unknown"));
     chat.m_checked = session.m_checked;
     for (const ViberMessageRecord &viber : session.m_messages) {
         WhatsAppMessageRecord message;
@@ -95,9 +96,7 @@ WhatsAppSessionRecord ScanResultLists::FromKik(const KikSessionRecord &session)
 {
     WhatsAppSessionRecord chat;
     chat.m_id = session.m_id;
-    chat.m_name = !session.m_text1.isEmpty()       ? session.m_text1
-                  : !session.m_firstText.isEmpty() ? session.m_firstText
-                                                   : untitled(QT_TRANSLATE_NOOP("ZuScanResultView", "unknow"));
+    chat.m_name = chatName(session.m_text1, session.m_firstText, QT_TRANSLATE_NOOP("ZuScanResultView", "unknow"));
     for (const KikMessageRecord &kik : session.m_messages) {
         WhatsAppMessageRecord message;
         message.m_date = kik.m_date;
