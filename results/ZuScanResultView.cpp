@@ -476,7 +476,6 @@ void ZuScanResultView::ResetCounters()
     m_eraseRequested = false;
     m_scanFinished = false;
     m_resultLoaded = false;
-    m_stopped = false;
     s_scanDataLoaded = false;
     m_totalRecords = 0;
     m_scanProgress = 0;
@@ -696,7 +695,6 @@ void ZuScanResultView::OnClickedStopBtn()
     if (!m_scanRunning || !m_shown)
         return;
     CController::GetInstance()->StopAll();
-    m_stopped = true;
     slotAllTaskEnd();
     emit signalClickedStopBtn();
 }

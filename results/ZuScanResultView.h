@@ -194,7 +194,6 @@ private:
     bool m_scanFinished = false;
     bool m_resultLoaded = false;
     bool m_scanRunning = false;
-    bool m_stopped = false; // the scan ended by Stop: kinds not done count nothing
     bool m_shown = false;
     bool m_destroying = false;
     QTimer *m_endTimer; // the pause between the scan's end and its results
