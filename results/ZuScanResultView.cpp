@@ -161,6 +161,8 @@ ZuScanResultView::ZuScanResultView(int viewMode, int loadMode, QWidget *parent)
     connect(m_endTimer, &QTimer::timeout, this, &ZuScanResultView::FinishScanShown);
     ConnectLoads();
     connect(this, &ZuScanResultView::SignalScanOver, this, &ZuScanResultView::slotAllTaskEnd);
+    connect(CTaskCallback::GetInstance(), &CTaskCallback::signalLoadFailed, this,
+            &ZuScanResultView::SlotScanLoadFailed);
 }
 
 ZuScanResultView::~ZuScanResultView()
@@ -560,6 +562,36 @@ bool ZuScanResultView::IsCurrentMode() const
 
 void ZuScanResultView::OnLoadFinished(ScanLoad load)
 {
+    OnLoadReported(load, false);
+}
+
+void ZuScanResultView::SlotScanLoadFailed(int kind, int error)
+{
+    static const QMap<int, ScanLoad> loads = {
+        {CTaskCallback::LoadSMS, ScanLoad::Message},
+        {CTaskCallback::LoadCallLog, ScanLoad::CallLog},
+        {CTaskCallback::LoadNote, ScanLoad::Note},
+        {CTaskCallback::LoadSafariHistory, ScanLoad::SafariHistory},
+        {CTaskCallback::LoadSafariCookie, ScanLoad::SafariCookie},
+        {CTaskCallback::LoadSafariCache, ScanLoad::SafariCache},
+        {CTaskCallback::LoadPhotoAndVideo, ScanLoad::Photo},
+        {CTaskCallback::LoadWhatsApp, ScanLoad::WhatsApp},
+        {CTaskCallback::LoadWeChat, ScanLoad::WeChat},
+        {CTaskCallback::LoadViber, ScanLoad::Viber},
+        {CTaskCallback::LoadKik, ScanLoad::Kik},
+        {CTaskCallback::LoadCallendar, ScanLoad::Calendar},
+        {CTaskCallback::LoadBookMark, ScanLoad::Bookmark},
+        {CTaskCallback::LoadVoiceMemos, ScanLoad::VoiceMemo},
+    };
+    const auto it = loads.constFind(kind);
+    if (it == loads.constEnd() || !scanLoadsOfMode(m_loadMode).contains(it.value()))
+        return;
+    writeLog("scan result: load %s failed, error %d", scanLoadTag(it.value()), error);
+    OnLoadReported(it.value(), true);
+}
+
+void ZuScanResultView::OnLoadReported(ScanLoad load, bool failed)
+{
     if (!IsCurrentMode())
         return;
     const int index = static_cast<int>(load);
@@ -570,7 +602,11 @@ void ZuScanResultView::OnLoadFinished(ScanLoad load)
         return;
     }
     m_loadDone[index] = true;
-    m_totalRecords += m_lists.ApplyLoad(load, m_viewMode);
+    // A failed load keeps nothing: its lists may hold an earlier, unfiltered load.
+    if (failed)
+        m_lists.DropLoad(load);
+    else
+        m_totalRecords += m_lists.ApplyLoad(load, m_viewMode);
     if (load == ScanLoad::WeChat && m_lists.WeChatAccountCount() > 1) {
         for (int account = 1; account < m_lists.WeChatAccountCount(); ++account) {
             AddWeChatAccountItem(account);

@@ -124,6 +124,9 @@ public slots:
     void SlotScanCalendarFinished() { OnLoadFinished(ScanLoad::Calendar); }
     void SlotScanBookmarkFinished() { OnLoadFinished(ScanLoad::Bookmark); }
     void SlotScanVoiceFinished() { OnLoadFinished(ScanLoad::VoiceMemo); }
+    // A load of the scan failed or was cut off (kind: CTaskCallback::FailedKind): the kind
+    // reports with nothing found, so the scan can end.
+    void SlotScanLoadFailed(int kind, int error);
 
     // A click on a kind box (checked: the state the press left) / a WeChat account box.
     void OnKindBoxClicked(int kind, bool checked);
@@ -148,6 +151,7 @@ private:
     void DeletePages();
     void NewScanningPage();
     void OnLoadFinished(ScanLoad load);
+    void OnLoadReported(ScanLoad load, bool failed);
     void ShowHeaderCount();
     void AdvanceScanProgress();
     void CheckScanOver();

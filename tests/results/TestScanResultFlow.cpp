@@ -87,6 +87,7 @@ private slots:
     void feedbackDialogSurvivesDeviceRemoval();
     void backDuringScanStopsAndNextScanMatches();
     void scanTwiceGivesSameCounts();
+    void failedLoadsEndTheScanWithNothingOffered();
 
 private:
     void connectDevice(const char *fixtureName);
@@ -336,6 +337,20 @@ void TestScanResultFlow::scanTwiceGivesSameCounts()
         second << shownCount(view, info->kind);
     QCOMPARE(second, first);
     QCOMPARE(headerCount(view), total);
+}
+
+void TestScanResultFlow::failedLoadsEndTheScanWithNothingOffered()
+{
+    connectDevice("scan.json");
+    ZuScanResultView *view = openResults(2);
+    // Every record load fails at its report: the scan still ends, and nothing is offered.
+    ZuSimFailAtNotification(ZuSimDefaultHandle(), ZU_SIM_JOB_LOAD, 1, -5);
+    runScan(view);
+    for (const ScanKindInfo *info : scanKindsOfMode(0))
+        QCOMPARE(shownCount(view, info->kind), 0);
+    QVERIFY(view->EraseSelection().isEmpty());
+    QVERIFY(!eraseNowEnabled(view));
+    QVERIFY(view->scanningPage() && view->scanningPage()->isVisible());
 }
 
 QTEST_MAIN(TestScanResultFlow)

@@ -69,6 +69,7 @@ private slots:
     void progressStepsPerKind();
     void signalsOutsideAScanAreDropped();
     void otherFeatureShownChangesNothing();
+    void failedLoadCountsNothing();
     void boxClickWritesRecordsAndPage();
     void pageReportsSetTheBox();
     void boxesIgnoredWhileLoading();
@@ -212,6 +213,19 @@ void TestScanResultView::otherFeatureShownChangesNothing()
     emitLoad(ScanLoad::CallLog);
     QVERIFY(!m_view->IsKindDone(ScanLoad::CallLog));
     QCOMPARE(CGlobalData::GetInstance()->m_obLCallLogSession.size(), 3); // not filtered
+}
+
+void TestScanResultView::failedLoadCountsNothing()
+{
+    m_view->StartScan();
+    CTaskCallback::GetInstance()->EmitLoadFailed(CTaskCallback::LoadPhotoAndVideo, -5);
+    QVERIFY(m_view->IsKindDone(ScanLoad::Photo));
+    QCOMPARE(CGlobalData::GetInstance()->m_photos.size(), 0);
+    QCOMPARE(m_view->ScanProgress(), 9);
+    QVERIFY(m_view->KindItem(ScanKind::Photo)->isDisabled());
+    // A load of the other mode's set is not this window's.
+    CTaskCallback::GetInstance()->EmitLoadFailed(CTaskCallback::LoadBookMark, -5);
+    QCOMPARE(m_view->ScanProgress(), 9);
 }
 
 void TestScanResultView::boxClickWritesRecordsAndPage()
