@@ -8,11 +8,12 @@
 #include "ShellServices.h"
 #include "ZuScanResultView.h"
 
-EraseScanFlowModel::EraseScanFlowModel(const QString &feature, QWidget *parent)
+EraseScanFlowModel::EraseScanFlowModel(const QString &feature, int featureIndex, QWidget *parent)
     : ZuModel(parent)
 {
     m_startPage = new EraseTabPage(feature, this);
-    m_scanResultView = new ZuScanResultView(this);
+    m_scanResultView = new ZuScanResultView(featureIndex == 2 ? 0 : 1, featureIndex, this);
+    connect(m_scanResultView, &ZuScanResultView::SignalSwitchPage, this, &ZuModel::SwitchPage);
     m_confirmPage = new EraseSafeConfirm(feature, 3, this);
     m_restartPage = new DeviceRestartView(1, feature, 5, this);
     addScaffoldPages(this, feature, 10,

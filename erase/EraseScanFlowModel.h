@@ -29,7 +29,8 @@ public:
         FinishedPage = 9,
     };
 
-    EraseScanFlowModel(const QString &feature, QWidget *parent);
+    // featureIndex: 2 erase deleted files (deleted-data results), 3 erase private data.
+    EraseScanFlowModel(const QString &feature, int featureIndex, QWidget *parent);
 
     bool IsResultPageShown() const override;
     void OnDeviceConnected() override;

@@ -4,7 +4,7 @@
 ZuEraseDeletedFilesModel *ZuEraseDeletedFilesModel::s_instance = nullptr;
 
 ZuEraseDeletedFilesModel::ZuEraseDeletedFilesModel(QWidget *parent)
-    : EraseScanFlowModel(tr("Erase Deleted Files"), parent)
+    : EraseScanFlowModel(tr("Erase Deleted Files"), 2, parent)
 {
     s_instance = this;
 }

@@ -6,7 +6,7 @@
 ZuErasePrivateDataModel *ZuErasePrivateDataModel::s_instance = nullptr;
 
 ZuErasePrivateDataModel::ZuErasePrivateDataModel(QWidget *parent)
-    : EraseScanFlowModel(tr("Erase Private Data"), parent)
+    : EraseScanFlowModel(tr("Erase Private Data"), 3, parent)
 {
     s_instance = this;
 }

@@ -107,6 +107,14 @@ ZUDRIVER_EXPORT void ZuSimLeaveDuringJob(int handle, int job, int n);
 ZUDRIVER_EXPORT void ZuSimSetNoReturnAfterRestart(int handle, bool never);
 ZUDRIVER_EXPORT void ZuSimClearFaults();
 
+// Load timing for tests ("" or null: every kind; kinds as the fixture names them:
+// "messages", "photos", "wechat", ...). Cleared by ZuSimReset and ZuSimClearFaults.
+// Every load of the kind waits this many real (unscaled) milliseconds more.
+ZUDRIVER_EXPORT void ZuSimSetLoadDelay(const char *kind, int milliseconds);
+// While held, loads of the kind never finish: they wait until released, until their
+// device leaves, or until ZuSimReset / ZuSimClearFaults.
+ZUDRIVER_EXPORT void ZuSimHoldLoads(const char *kind, bool hold);
+
 // Content figures, for tests.
 ZUDRIVER_EXPORT int64_t ZuSimFreeSpace(int handle);
 ZUDRIVER_EXPORT int64_t ZuSimUsedSpace(int handle);

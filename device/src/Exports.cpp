@@ -186,6 +186,17 @@ void ZuSimClearFaults()
 {
     for (auto &entry : Simulator::instance().devices())
         entry.second->clearFaults();
+    Simulator::instance().clearLoadKnobs();
+}
+
+void ZuSimSetLoadDelay(const char *kind, int milliseconds)
+{
+    Simulator::instance().setLoadDelay(QString::fromUtf8(kind ? kind : ""), milliseconds);
+}
+
+void ZuSimHoldLoads(const char *kind, bool hold)
+{
+    Simulator::instance().setLoadHold(QString::fromUtf8(kind ? kind : ""), hold);
 }
 
 int64_t ZuSimFreeSpace(int handle)

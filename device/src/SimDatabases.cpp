@@ -2,6 +2,7 @@
 
 #include "MediaCache.h"
 #include "SimDevice.h"
+#include "Simulator.h"
 
 #include <QJsonArray>
 
@@ -52,6 +53,8 @@ IDeviceJob *SimDatabaseBase<View>::loadJob(CCallBack *callback,
         const DeviceContent content = job.device()->readableContent();
         const int count = recordCount(content.list(m_kind));
         job.pause(kLoadMs + count * kLoadPerThousandMs / 1000);
+        SimDevice *device = job.device();
+        Simulator::instance().loadGate(m_kind, [device] { return device->isAttached(); });
         // A failed load (the device left, a fault) changes nothing: the items of the last
         // complete load stay readable, and Run reports the failure.
         if (!job.notify(ZU_NOTIFY_JOB_DONE, count))

@@ -174,6 +174,7 @@ bool Simulator::reset()
     m_manager->reset();
     m_autoArrival = false;
     m_timeScale = scaleFromEnvironment();
+    clearLoadKnobs();
     for (auto &entry : devices()) {
         entry.second->setAttached(false);
         entry.second->clearFaults();
@@ -186,4 +187,35 @@ bool Simulator::reset()
         m_hasFixture = false;
     }
     return loadFixture(defaultFixturePath());
+}
+
+void Simulator::setLoadDelay(const QString &kind, int milliseconds)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_loadDelays.insert(kind, qMax(0, milliseconds));
+}
+
+void Simulator::setLoadHold(const QString &kind, bool hold)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_loadHolds.insert(kind, hold);
+}
+
+void Simulator::clearLoadKnobs()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_loadDelays.clear();
+    m_loadHolds.clear();
+}
+
+int Simulator::loadDelay(const QString &kind) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_loadDelays.value(kind) + m_loadDelays.value(QString());
+}
+
+bool Simulator::loadHeld(const QString &kind) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_loadHolds.value(kind) || m_loadHolds.value(QString());
 }

@@ -8,6 +8,8 @@
 #include <QString>
 
 #include <atomic>
+#include <chrono>
+#include <thread>
 #include <map>
 
 class SimDevice;
@@ -47,6 +49,16 @@ public:
 
     bool reset();
 
+    // Load timing knobs for tests: an extra real (unscaled) delay of every load of a
+    // kind, and a hold under which loads of a kind do not finish. An empty kind means
+    // every kind. Cleared by reset() and clearLoadKnobs().
+    void setLoadDelay(const QString &kind, int milliseconds);
+    void setLoadHold(const QString &kind, bool hold);
+    void clearLoadKnobs();
+    // Run by a load job of the kind before it reports: sleeps the delay, then waits
+    // while the kind is held and stillWanted() answers true.
+    template<typename StillWanted> void loadGate(const QString &kind, StillWanted stillWanted);
+
     void jobStarted() { m_runningJobs.fetch_add(1); }
     void jobEnded() { m_runningJobs.fetch_sub(1); }
     int runningJobs() const { return m_runningJobs.load(); }
@@ -79,4 +91,16 @@ private:
     std::atomic<double> m_timeScale{1.0};
     std::atomic<bool> m_autoArrival{true};
     std::atomic<int> m_runningJobs{0};
+    QHash<QString, int> m_loadDelays; // under m_mutex
+    QHash<QString, bool> m_loadHolds; // under m_mutex
+    int loadDelay(const QString &kind) const;
+    bool loadHeld(const QString &kind) const;
 };
+
+template<typename StillWanted> void Simulator::loadGate(const QString &kind, StillWanted stillWanted)
+{
+    if (const int ms = loadDelay(kind))
+        std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+    while (loadHeld(kind) && stillWanted())
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+}

@@ -84,6 +84,9 @@ State stateFromName(const SkinEntry &e)
 {
     static const QRegularExpression sep(QStringLiteral("[^A-Za-z]+"));
     State s = State::Normal;
+    // "..._no_data.png" is the greyed twin of an icon shown when its kind holds nothing.
+    if (QFileInfo(e.name).completeBaseName().endsWith(QLatin1String("_no_data")))
+        s = State::Disabled;
     for (const QString &w : QFileInfo(e.name).completeBaseName().split(sep, Qt::SkipEmptyParts)) {
         State found;
         if (stateFromWord(w, &found))

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+// The data kinds of the scan results window and the loads that fill them.
+//
+// A kind is the small number the erase flows and the kind pages share; every tree
+// item of the window carries the kind's key (never translated) in its column 3.
+namespace ScanKind {
+enum : int {
+    Message = 0,
+    SmsAttachment = 1,
+    Photo = 2,
+    CallHistory = 3,
+    Calendar = 4,
+    Contact = 5,
+    WhatsApp = 7,
+    WhatsAppAttachment = 8,
+    Note = 10,
+    Bookmark = 11,
+    SafariHistory = 15,
+    VoiceMemo = 16,
+    WeChat = 19,
+    WeChatAccount = 20,
+    Kik = 24,
+    SafariCache = 26,
+    SafariCookie = 27,
+    NoteAttachment = 28,
+    Viber = 29,
+    KikAttachment = 30,
+};
+} // namespace ScanKind
+
+// One record load of a scan, in the order of the window's done flags.
+enum class ScanLoad : int {
+    Message,
+    Photo,
+    Note,
+    CallLog,
+    WhatsApp,
+    SafariHistory,
+    SafariCookie,
+    SafariCache,
+    Viber,
+    Kik,
+    WeChat,
+    Calendar,
+    Bookmark,
+    VoiceMemo,
+    Count
+};
+constexpr int kScanLoadCount = static_cast<int>(ScanLoad::Count);
+
+struct ScanKindInfo
+{
+    int kind;
+    const char *display;    // shown name, translated in the context "ZuScanResultView"
+    const char *key;        // column 3 of the tree item
+    const char *icon;       // with records
+    const char *noDataIcon; // greyed, without records
+    int deletedPosition;    // top-level position in the deleted-data tree, -1 when absent
+    int privatePosition;    // the same in the private-data tree
+    bool tooltip;           // the item's text is repeated as its tooltip
+    ScanLoad load;          // the load whose end makes the kind's records valid
+};
+
+// Every kind of the tree, in the order the tree refresh tests the keys.
+const QList<ScanKindInfo> &scanKinds();
+const ScanKindInfo *scanKindByKey(const QString &key);
+const ScanKindInfo *scanKindById(int kind);
+// The kinds of a view mode (0 deleted data, 1 private data) in tree order.
+QList<const ScanKindInfo *> scanKindsOfMode(int viewMode);
+// The loads a scan of the load mode waits for (2 deleted data: nine, 3 private data:
+// eleven), in the order the analysis page posts them.
+QList<ScanLoad> scanLoadsOfMode(int loadMode);
+// The name of a load for trace lines ("msg", "photo", ...).
+const char *scanLoadTag(ScanLoad load);

@@ -1,0 +1,357 @@
+// The scan results window end to end: the real main window, the simulated device with a
+// small fixture, the loads posted as the analysis page posts them.
+#include "FlowDriver.h"
+#include "ScanFlowHelpers.h"
+
+#include "CStrangeCheckbox.h"
+#include "Controller.h"
+#include "EraseScanFlowModel.h"
+#include "GlobalData.h"
+#include "MainView.h"
+#include "ScanKinds.h"
+#include "ScanningData.h"
+#include "ZuCustomNOButton.h"
+#include "ZuEraseDeletedFilesModel.h"
+#include "ZuErasePrivateDataModel.h"
+#include "ZuFeedback.h"
+#include "ZuMessageBox.h"
+#include "ZuScanResultView.h"
+#include "ZuStyleTreeWidget.h"
+
+#include <zudriver_sim.h>
+
+#include <QDir>
+#include <memory>
+#include <QLabel>
+#include <QPointer>
+#include <QStackedWidget>
+#include <QTest>
+#include <QTreeWidgetItem>
+
+namespace {
+
+const int kWait = 10000;
+
+QString fixture(const char *name)
+{
+    return QStringLiteral(VESTO_SOURCE_DIR "/tests/results/fixtures/") + QLatin1String(name);
+}
+
+// Count shown by a kind's tree item, -1 without the item.
+int shownCount(ZuScanResultView *view, int kind)
+{
+    QTreeWidgetItem *item = view->KindItem(kind);
+    if (!item)
+        return -1;
+    const QString text = item->text(2);
+    const int open = text.lastIndexOf(QLatin1Char('('));
+    return text.mid(open + 1, text.size() - open - 2).toInt();
+}
+
+QString headerCount(ZuScanResultView *view)
+{
+    return view->findChild<QLabel *>(QStringLiteral("label_SizeCount"))->text();
+}
+
+ZuCustomNOButton *button(ZuScanResultView *view, const char *name)
+{
+    return view->findChild<ZuCustomNOButton *>(QLatin1String(name));
+}
+
+bool eraseNowEnabled(ZuScanResultView *view)
+{
+    return button(view, "btnEraseNow")->state() != ZuCustomNOButton::Disabled;
+}
+
+void saveShot(QWidget *window, const QString &name)
+{
+    const QString folder = QStringLiteral(VESTO_BIN_DIR "/../screenshots/results");
+    QDir().mkpath(folder);
+    window->grab().save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
+}
+
+} // namespace
+
+class TestScanResultFlow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void deletedDataScan();
+    void privateDataScan();
+    void stopAnsweredNoThenYes();
+    void emptyScanShowsNoDataPage();
+    void feedbackDialogSurvivesDeviceRemoval();
+    void backDuringScanStopsAndNextScanMatches();
+    void scanTwiceGivesSameCounts();
+    void failedLoadsEndTheScanWithNothingOffered();
+
+private:
+    void connectDevice(const char *fixtureName);
+    ZuScanResultView *openResults(int feature);
+    void runScan(ZuScanResultView *view);
+
+    std::unique_ptr<FlowDriver> m_flow;
+    MainView *m_window = nullptr;
+};
+
+void TestScanResultFlow::init()
+{
+    ZuMessageBox::clearNextAnswers();
+    m_flow = std::make_unique<FlowDriver>();
+    QVERIFY(m_flow->start());
+    m_window = m_flow->window();
+    m_window->resize(1000, 720);
+}
+
+void TestScanResultFlow::cleanup()
+{
+    ZuSimClearFaults(); // releases held loads, so the worker can settle
+    QTRY_COMPARE_WITH_TIMEOUT(ZuSimRunningJobs(), 0, kWait);
+    m_flow.reset();
+    m_window = nullptr;
+    ZuMessageBox::clearNextAnswers();
+}
+
+void TestScanResultFlow::connectDevice(const char *fixtureName)
+{
+    QVERIFY(ZuSimLoadFixture(fixture(fixtureName).toUtf8().constData()));
+    m_flow->attachDevice();
+    QVERIFY(m_flow->waitForConnected());
+}
+
+ZuScanResultView *TestScanResultFlow::openResults(int feature)
+{
+    if (!m_flow->clickTab(static_cast<FeatureModel>(feature)))
+        return nullptr;
+    auto *model = qobject_cast<EraseScanFlowModel *>(m_window->model(feature));
+    model->SwitchPage(EraseScanFlowModel::ScanResultPage);
+    ZuScanResultView *view = model->scanResultView();
+    QCoreApplication::processEvents();
+    return view;
+}
+
+void TestScanResultFlow::runScan(ZuScanResultView *view)
+{
+    startScan(view);
+    QTRY_VERIFY_WITH_TIMEOUT(view->IsResultLoaded(), kWait);
+}
+
+void TestScanResultFlow::deletedDataScan()
+{
+    connectDevice("scan.json");
+    ZuScanResultView *view = openResults(2);
+    QCOMPARE(m_window->GetCurrentModelIndex(), 2);
+    QVERIFY(view->IsShowing());
+    QCOMPARE(view->kindTree()->topLevelItemCount(), 10);
+    runScan(view);
+
+    // Deleted records only: conversations with a deleted message, deleted contacts, ...
+    using namespace ScanKind;
+    const QList<QPair<int, int>> expected = {{Message, 2},   {Contact, 1},       {Calendar, 1}, {CallHistory, 1},
+                                             {Note, 1},      {SafariHistory, 1}, {Bookmark, 1}, {Photo, 1},
+                                             {VoiceMemo, 1}, {WeChat, 1}};
+    for (const auto &kind : expected) {
+        QCOMPARE(shownCount(view, kind.first), kind.second);
+        QVERIFY(!view->KindItem(kind.first)->isDisabled());
+        QCOMPARE(view->KindBox(kind.first)->checkState(), 2);
+    }
+    // The second WeChat account keeps its deleted conversation: an item of its own.
+    QCOMPARE(view->kindTree()->topLevelItemCount(), 11);
+    QTreeWidgetItem *account = view->kindTree()->topLevelItem(10);
+    QCOMPARE(account->text(3), QStringLiteral("WeChat_1"));
+    QCOMPARE(account->text(2), QStringLiteral("WeChat_1 (1)"));
+    QCOMPARE(view->WeChatAccountBox(1)->checkState(), 2);
+    // Header: 2 conversations + 1 contact + one record each of eight kinds + 2 WeChat.
+    QCOMPARE(headerCount(view), QStringLiteral("12"));
+    QCOMPARE(view->CurrentItem(), view->KindItem(Message));
+    QVERIFY(view->KindItem(Message)->isSelected());
+    QVERIFY(view->KindPage(Message) && view->KindPage(Message)->isVisible());
+    QVERIFY(eraseNowEnabled(view));
+    QVERIFY(!button(view, "pushButton_2")->isVisible());
+    saveShot(m_window, QStringLiteral("scan_results_deleted"));
+    // The store holds the deleted records only.
+    for (const SmsConversationRecord &c : CGlobalData::GetInstance()->m_smsConversations) {
+        QVERIFY(std::any_of(c.m_messages.cbegin(), c.m_messages.cend(),
+                            [](const SmsMessageRecord &m) { return m.m_deleted; }));
+    }
+}
+
+void TestScanResultFlow::privateDataScan()
+{
+    connectDevice("scan.json");
+    ZuScanResultView *view = openResults(3);
+    QCOMPARE(view->kindTree()->topLevelItemCount(), 15);
+    runScan(view);
+
+    using namespace ScanKind;
+    const QList<QPair<int, int>> expected = {
+        {Message, 2}, {CallHistory, 2},   {SafariCookie, 2},   {SafariCache, 1}, {SafariHistory, 2},      {Photo, 3},
+        {Note, 2},    {SmsAttachment, 1}, {NoteAttachment, 1}, {WhatsApp, 2},    {WhatsAppAttachment, 1}, {Viber, 2},
+        {Kik, 1},     {KikAttachment, 1}, {WeChat, 2}};
+    for (const auto &kind : expected)
+        QCOMPARE(shownCount(view, kind.first), kind.second);
+    // The account without present messages is gone: no account item.
+    QCOMPARE(view->kindTree()->topLevelItemCount(), 15);
+    // 2+1 messages, 3 photos, 2+1 notes, 2 calls, 2+1 WhatsApp, 2 history, 2 cookies,
+    // 1 cache, 2 Viber, 1+1 Kik, 2 WeChat.
+    QCOMPARE(headerCount(view), QStringLiteral("25"));
+    QCOMPARE(view->CurrentItem(), view->KindItem(Message));
+    QVERIFY(eraseNowEnabled(view));
+    QCOMPARE(view->findChild<QLabel *>(QStringLiteral("label_Scan_Type"))->text(), QStringLiteral("    Private Data"));
+    // Converted chats: one per store conversation, in order.
+    QCOMPARE(view->lists().viberSessions.size(), CGlobalData::GetInstance()->m_viberSessions.size());
+    QCOMPARE(view->lists().viberSessions.at(1).m_name, QStringLiteral("+49302222"));
+    saveShot(m_window, QStringLiteral("scan_results_private"));
+}
+
+void TestScanResultFlow::stopAnsweredNoThenYes()
+{
+    connectDevice("scan.json");
+    ZuScanResultView *view = openResults(2);
+    // Photos are the seventh load: it never finishes, voice memos and WeChat wait behind it.
+    ZuSimHoldLoads("photos", true);
+    startScan(view);
+    QTRY_VERIFY_WITH_TIMEOUT(view->IsKindDone(ScanLoad::Bookmark), kWait);
+
+    ZuMessageBox::setNextAnswer(2);
+    button(view, "pushButton_2")->click();
+    QVERIFY(view->IsScanRunning());
+    QVERIFY(!view->IsResultLoaded());
+
+    ZuMessageBox::setNextAnswer(1);
+    button(view, "pushButton_2")->click();
+    QVERIFY(!view->IsScanRunning());
+    QTRY_VERIFY_WITH_TIMEOUT(view->IsResultLoaded(), kWait);
+    // The kinds that reported keep their counts; the cut-off ones count 0, disabled.
+    QCOMPARE(shownCount(view, ScanKind::Message), 2);
+    QCOMPARE(shownCount(view, ScanKind::Bookmark), 1);
+    for (int kind : {ScanKind::Photo, ScanKind::VoiceMemo, ScanKind::WeChat}) {
+        QCOMPARE(shownCount(view, kind), 0);
+        QVERIFY(view->KindItem(kind)->isDisabled());
+        QCOMPARE(view->KindBox(kind)->checkState(), 0);
+    }
+    QCOMPARE(headerCount(view), QStringLiteral("8"));
+    QVERIFY(eraseNowEnabled(view));
+
+    // The held load ends after the stop: whatever it publishes is never offered.
+    ZuSimHoldLoads("photos", false);
+    QTRY_COMPARE_WITH_TIMEOUT(ZuSimRunningJobs(), 0, kWait);
+    QTest::qWait(50);
+    QCOMPARE(shownCount(view, ScanKind::Photo), 0);
+    for (const ScanKindPick &pick : view->EraseSelection())
+        QVERIFY(pick.kind != ScanKind::Photo && pick.kind != ScanKind::WeChat);
+    // A second Stop cannot end the scan again.
+    QVERIFY(!button(view, "pushButton_2")->isVisible());
+}
+
+void TestScanResultFlow::emptyScanShowsNoDataPage()
+{
+    connectDevice("empty.json");
+    ZuScanResultView *view = openResults(2);
+    runScan(view);
+    QVERIFY(view->scanningPage());
+    QVERIFY(view->scanningPage()->isVisible());
+    QVERIFY(view->scanningPage()->textBox()->isVisible());
+    QVERIFY(!eraseNowEnabled(view));
+    QVERIFY(!view->CurrentItem());
+    for (int i = 0; i < view->kindTree()->topLevelItemCount(); ++i)
+        QVERIFY(view->kindTree()->topLevelItem(i)->isDisabled());
+    saveShot(m_window, QStringLiteral("scan_results_no_data"));
+}
+
+void TestScanResultFlow::feedbackDialogSurvivesDeviceRemoval()
+{
+    connectDevice("empty.json");
+    ZuScanResultView *view = openResults(3);
+    runScan(view);
+    QPointer<ScanningData> page = view->scanningPage();
+    QPointer<QWidget> dialog;
+    bool opened = false;
+    bool survived = false;
+    onNextModal([&](QWidget *modal) {
+        opened = qobject_cast<ZuFeedback *>(modal) != nullptr;
+        dialog = modal;
+        // The device leaves while the dialog is open: the window resets and deletes the
+        // page that opened it.
+        m_flow->detachDevice();
+        QTRY_COMPARE_WITH_TIMEOUT(m_window->GetCurrentModelIndex(), 5, kWait);
+        survived = !page && dialog && dialog->isVisible();
+        qobject_cast<QDialog *>(modal)->reject();
+    });
+    auto *link = page->findChild<QLabel *>(QStringLiteral("label_3"));
+    emit link->linkActivated(QStringLiteral("vesto_help"));
+    QTRY_VERIFY_WITH_TIMEOUT(opened, kWait);
+    QVERIFY(survived);
+    // The closed dialog is released.
+    QTRY_VERIFY_WITH_TIMEOUT(!dialog, kWait);
+}
+
+void TestScanResultFlow::backDuringScanStopsAndNextScanMatches()
+{
+    connectDevice("scan.json");
+    ZuScanResultView *view = openResults(2);
+    ZuSimHoldLoads("photos", true);
+    startScan(view);
+    QTRY_VERIFY_WITH_TIMEOUT(view->IsKindDone(ScanLoad::Bookmark), kWait);
+    ZuMessageBox::setNextAnswer(1);
+    button(view, "btnBack")->click();
+    auto *model = qobject_cast<EraseScanFlowModel *>(m_window->model(2));
+    QCOMPARE(model->stackedWidget()->currentIndex(), 0);
+    QVERIFY(!view->IsShowing());
+    QVERIFY(!view->IsScanRunning());
+    // The window and the store are empty again.
+    QCOMPARE(CGlobalData::GetInstance()->m_smsConversations.size(), 0);
+    QCOMPARE(shownCount(view, ScanKind::Message), 0);
+
+    // The stopped load ends; the loads queued behind it never report.
+    ZuSimHoldLoads("photos", false);
+    QTRY_COMPARE_WITH_TIMEOUT(ZuSimRunningJobs(), 0, kWait);
+    QTest::qWait(50);
+    QVERIFY(!view->IsKindDone(ScanLoad::Photo));
+    QVERIFY(!view->IsKindDone(ScanLoad::WeChat));
+
+    model->SwitchPage(2);
+    runScan(view);
+    QCOMPARE(headerCount(view), QStringLiteral("12"));
+    QCOMPARE(shownCount(view, ScanKind::Photo), 1);
+    QCOMPARE(shownCount(view, ScanKind::Message), 2);
+}
+
+void TestScanResultFlow::scanTwiceGivesSameCounts()
+{
+    connectDevice("scan.json");
+    ZuScanResultView *view = openResults(3);
+    runScan(view);
+    QList<int> first;
+    for (const ScanKindInfo *info : scanKindsOfMode(1))
+        first << shownCount(view, info->kind);
+    const QString total = headerCount(view);
+
+    runScan(view); // StartScan resets the window first
+    QList<int> second;
+    for (const ScanKindInfo *info : scanKindsOfMode(1))
+        second << shownCount(view, info->kind);
+    QCOMPARE(second, first);
+    QCOMPARE(headerCount(view), total);
+}
+
+void TestScanResultFlow::failedLoadsEndTheScanWithNothingOffered()
+{
+    connectDevice("scan.json");
+    ZuScanResultView *view = openResults(2);
+    // Every record load fails at its report: the scan still ends, and nothing is offered.
+    ZuSimFailAtNotification(ZuSimDefaultHandle(), ZU_SIM_JOB_LOAD, 1, -5);
+    runScan(view);
+    for (const ScanKindInfo *info : scanKindsOfMode(0))
+        QCOMPARE(shownCount(view, info->kind), 0);
+    QVERIFY(view->EraseSelection().isEmpty());
+    QVERIFY(!eraseNowEnabled(view));
+    QVERIFY(view->scanningPage() && view->scanningPage()->isVisible());
+}
+
+QTEST_MAIN(TestScanResultFlow)
+#include "TestScanResultFlow.moc"

@@ -1,0 +1,180 @@
+// The counting rules of the results window, kind by kind and mode by mode, over a store
+// filled without a device.
+#include "StoreFixture.h"
+
+#include "ScanResultLists.h"
+
+#include <GlobalData.h>
+
+#include <QTest>
+
+Q_DECLARE_METATYPE(ScanLoad)
+
+class TestScanResultLists : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { fillStore(CGlobalData::GetInstance()); }
+    void cleanupTestCase() { clearStore(CGlobalData::GetInstance()); }
+
+    void countingRules_data();
+    void countingRules();
+    void attachmentPhotosCarryTheSourceFlag();
+    void viberAndKikConversion();
+    void wechatFiltersAccounts_data();
+    void wechatFiltersAccounts();
+    void droppedLoadLeavesNothingToErase();
+    void checksGoIntoTheStoresOwnLists();
+    void clearAllEmptiesConvertedChats();
+};
+
+void TestScanResultLists::countingRules_data()
+{
+    QTest::addColumn<ScanLoad>("load");
+    QTest::addColumn<int>("viewMode");
+    QTest::addColumn<int>("added");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("shown");
+
+    // Messages: conversations with a wanted message; deleted view adds contacts, private
+    // view adds the attachment photos instead.
+    QTest::newRow("messages deleted") << ScanLoad::Message << 0 << 2 + 1 << int(ScanKind::Message) << 2;
+    QTest::newRow("messages private") << ScanLoad::Message << 1 << 2 + 2 << int(ScanKind::Message) << 2;
+    QTest::newRow("contacts private filtered, not counted")
+        << ScanLoad::Message << 1 << 4 << int(ScanKind::Contact) << 1;
+    QTest::newRow("photos deleted") << ScanLoad::Photo << 0 << 1 << int(ScanKind::Photo) << 1;
+    QTest::newRow("photos private") << ScanLoad::Photo << 1 << 2 << int(ScanKind::Photo) << 2;
+    QTest::newRow("notes deleted") << ScanLoad::Note << 0 << 1 << int(ScanKind::Note) << 1;
+    QTest::newRow("notes private with attachments")
+        << ScanLoad::Note << 1 << 2 + 2 << int(ScanKind::NoteAttachment) << 2;
+    QTest::newRow("calls deleted") << ScanLoad::CallLog << 0 << 1 << int(ScanKind::CallHistory) << 1;
+    QTest::newRow("calls private") << ScanLoad::CallLog << 1 << 2 << int(ScanKind::CallHistory) << 2;
+    QTest::newRow("whatsapp private") << ScanLoad::WhatsApp << 1 << 2 + 1 << int(ScanKind::WhatsApp) << 2;
+    QTest::newRow("whatsapp deleted") << ScanLoad::WhatsApp << 0 << 2 << int(ScanKind::WhatsAppAttachment) << 1;
+    QTest::newRow("history deleted") << ScanLoad::SafariHistory << 0 << 1 << int(ScanKind::SafariHistory) << 1;
+    QTest::newRow("cookies never filtered") << ScanLoad::SafariCookie << 0 << 2 << int(ScanKind::SafariCookie) << 2;
+    QTest::newRow("cache never filtered") << ScanLoad::SafariCache << 1 << 1 << int(ScanKind::SafariCache) << 1;
+    QTest::newRow("viber counts the store's list") << ScanLoad::Viber << 1 << 2 << int(ScanKind::Viber) << 2;
+    QTest::newRow("kik private adds attachments") << ScanLoad::Kik << 1 << 1 + 1 << int(ScanKind::KikAttachment) << 1;
+    QTest::newRow("kik deleted adds nothing") << ScanLoad::Kik << 0 << 0 << int(ScanKind::Kik) << 1;
+    QTest::newRow("calendar deleted") << ScanLoad::Calendar << 0 << 1 << int(ScanKind::Calendar) << 1;
+    QTest::newRow("calendar private filters, adds nothing")
+        << ScanLoad::Calendar << 1 << 0 << int(ScanKind::Calendar) << 2;
+    QTest::newRow("bookmarks deleted") << ScanLoad::Bookmark << 0 << 1 << int(ScanKind::Bookmark) << 1;
+    QTest::newRow("bookmarks private") << ScanLoad::Bookmark << 1 << 0 << int(ScanKind::Bookmark) << 2;
+    QTest::newRow("voice memos deleted") << ScanLoad::VoiceMemo << 0 << 1 << int(ScanKind::VoiceMemo) << 1;
+    QTest::newRow("voice memos private") << ScanLoad::VoiceMemo << 1 << 0 << int(ScanKind::VoiceMemo) << 2;
+}
+
+void TestScanResultLists::countingRules()
+{
+    QFETCH(ScanLoad, load);
+    QFETCH(int, viewMode);
+    QFETCH(int, added);
+    QFETCH(int, kind);
+    QFETCH(int, shown);
+    ScanResultLists lists(CGlobalData::GetInstance());
+    QCOMPARE(lists.ApplyLoad(load, viewMode), added);
+    QCOMPARE(lists.Count(kind), shown);
+}
+
+void TestScanResultLists::attachmentPhotosCarryTheSourceFlag()
+{
+    ScanResultLists lists(CGlobalData::GetInstance());
+    lists.ApplyLoad(ScanLoad::WhatsApp, 1);
+    QCOMPARE(lists.whatsAppAttachments.size(), 1);
+    const PhotoRecord &photo = lists.whatsAppAttachments.first();
+    QCOMPARE(photo.m_id, qint64(21));
+    QCOMPARE(photo.m_thumbnail, QStringLiteral("/tmp/w.jpg"));
+    QVERIFY(photo.m_deleted);
+    QVERIFY(!photo.m_checked);
+}
+
+void TestScanResultLists::viberAndKikConversion()
+{
+    ScanResultLists lists(CGlobalData::GetInstance());
+    lists.ApplyLoad(ScanLoad::Viber, 1);
+    QCOMPARE(lists.viberSessions.size(), 2);
+    QCOMPARE(lists.viberSessions.at(0).m_name, QStringLiteral("Anna"));
+    QCOMPARE(lists.viberSessions.at(1).m_name, QStringLiteral("+4930")); // the fallback name
+    QCOMPARE(lists.viberSessions.at(1).m_id, qint64(32));
+
+    ViberSessionRecord nameless;
+    nameless.m_messages << ViberMessageRecord();
+    QCOMPARE(ScanResultLists::FromViber(nameless).m_name, QStringLiteral("unknown"));
+    KikSessionRecord kik = CGlobalData::GetInstance()->m_kikSessions.first();
+    const WhatsAppSessionRecord chat = ScanResultLists::FromKik(kik);
+    QCOMPARE(chat.m_name, QStringLiteral("unknow"));
+    QVERIFY(chat.m_messages.first().m_hasAttachment);
+    QCOMPARE(chat.m_messages.first().m_attachment.m_localFile, QStringLiteral("/tmp/k.jpg"));
+    QVERIFY(!chat.m_messages.first().m_deleted); // the deleted mark is not taken over
+}
+
+void TestScanResultLists::wechatFiltersAccounts_data()
+{
+    QTest::addColumn<int>("viewMode");
+    QTest::addColumn<int>("accounts");
+    QTest::addColumn<int>("added");
+    QTest::addColumn<int>("firstAccount");
+    QTest::newRow("deleted: both accounts keep one conversation") << 0 << 2 << 2 << 1;
+    QTest::newRow("private: the deleted-only account goes") << 1 << 1 << 2 << 2;
+}
+
+void TestScanResultLists::wechatFiltersAccounts()
+{
+    QFETCH(int, viewMode);
+    QFETCH(int, accounts);
+    QFETCH(int, added);
+    QFETCH(int, firstAccount);
+    ScanResultLists lists(CGlobalData::GetInstance());
+    QCOMPARE(lists.ApplyLoad(ScanLoad::WeChat, viewMode), added);
+    QCOMPARE(lists.WeChatAccountCount(), accounts);
+    QCOMPARE(lists.Count(ScanKind::WeChat), firstAccount);
+}
+
+void TestScanResultLists::droppedLoadLeavesNothingToErase()
+{
+    ScanResultLists lists(CGlobalData::GetInstance());
+    lists.ApplyLoad(ScanLoad::Kik, 1);
+    lists.DropLoad(ScanLoad::Kik);
+    lists.DropLoad(ScanLoad::Photo);
+    QCOMPARE(lists.Count(ScanKind::Kik), 0);
+    QCOMPARE(lists.kikSessions.size(), 0);
+    QCOMPARE(lists.kikAttachments.size(), 0);
+    QCOMPARE(lists.Pick(ScanKind::Photo).ids.size(), 0);
+}
+
+void TestScanResultLists::checksGoIntoTheStoresOwnLists()
+{
+    CGlobalData *store = CGlobalData::GetInstance();
+    ScanResultLists lists(store);
+    lists.ApplyLoad(ScanLoad::CallLog, 1);
+    lists.SetChecked(ScanKind::CallHistory, false);
+    for (const CallLogRecord &call : store->m_obLCallLogSession)
+        QVERIFY(!call.m_checked);
+    store->m_obLCallLogSession[1].m_checked = true;
+    const ScanKindPick pick = lists.Pick(ScanKind::CallHistory);
+    QCOMPARE(pick.ids, QList<qint64>{2});
+    QVERIFY(!pick.wholeKind);
+    QVERIFY(lists.Pick(ScanKind::Contact).wholeKind);
+
+    lists.ApplyLoad(ScanLoad::WeChat, 0);
+    lists.SetWeChatAccountChecked(1, false);
+    QCOMPARE(lists.PickedWeChatConversations(), QList<qint64>{51});
+}
+
+void TestScanResultLists::clearAllEmptiesConvertedChats()
+{
+    ScanResultLists lists(CGlobalData::GetInstance());
+    lists.ApplyLoad(ScanLoad::Viber, 1);
+    lists.ApplyLoad(ScanLoad::Kik, 1);
+    lists.ClearAll();
+    QVERIFY(lists.viberSessions.isEmpty());
+    QVERIFY(lists.kikSessions.isEmpty());
+    QCOMPARE(CGlobalData::GetInstance()->m_viberSessions.size(), 0);
+    QCOMPARE(CGlobalData::GetInstance()->m_weChatAccounts.size(), 0);
+}
+
+QTEST_GUILESS_MAIN(TestScanResultLists)
+#include "TestScanResultLists.moc"
