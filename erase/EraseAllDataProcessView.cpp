@@ -40,6 +40,7 @@ EraseAllDataProcessView::EraseAllDataProcessView(QWidget *parent)
     m_info->setStyleSheet(QStringLiteral("color: #484848;"));
     m_progress = new ZuProgressBarGif(this);
     m_progress->setObjectName(QStringLiteral("widget_3"));
+    m_progress->setFixedSize(688, 59); // the panel places its parts at fixed positions
     m_image = new QLabel(QStringLiteral("TextLabel"), this);
     m_image->setObjectName(QStringLiteral("label_image"));
     m_image->setAttribute(Qt::WA_TranslucentBackground);
@@ -72,7 +73,7 @@ EraseAllDataProcessView::EraseAllDataProcessView(QWidget *parent)
     auto *page = new QVBoxLayout(this);
     page->setContentsMargins(0, 0, 0, 20);
     page->addLayout(header);
-    page->addWidget(m_progress);
+    page->addWidget(m_progress, 0, Qt::AlignHCenter);
     page->addWidget(separator(this, "label_2"));
     page->addStretch();
     page->addLayout(imageRow);
