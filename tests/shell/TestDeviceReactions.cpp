@@ -302,6 +302,8 @@ void TestDeviceReactions::resumeAfterRestart()
     case 1:
         ZuEraseAllDataModel::GetInstance()->setFillPassesLeft(passes);
         ZuEraseAllDataModel::GetInstance()->OnDeviceRestarting();
+        // The fill job is never made, so the flow stays on its fill page to be looked at.
+        ZuSimFailJobCreation(kFirst, ZU_SIM_JOB_FILL);
         break;
     case 2:
         ZuEraseDeletedFilesModel::GetInstance()->confirmPage()->setFillPassesLeft(passes);
