@@ -67,6 +67,13 @@ int CCtrlFillDataCallback::OnStateChange(int notifyType, int64_t value1, int64_t
 {
     if (IsStop(2) == -1)
         return -1;
+    if (notifyType != ZU_NOTIFY_ITEM_DONE && notifyType != ZU_NOTIFY_FILL_DONE) {
+        // A failed pass carries the library's error code, not a share of the space.
+        writeLog("fill data failed. Notify_Type:%d error code:%d.", notifyType, low32(value1));
+        if (m_notify)
+            m_notify(notifyType, low32(value1));
+        return 0;
+    }
     const int percent = Percentage(static_cast<quint64>(value1), static_cast<quint64>(value2));
     qDebug("********fill progress. Notify_Type:%d value:%d param1:%lld param2:%lld", notifyType, percent,
            static_cast<long long>(value1), static_cast<long long>(value2));

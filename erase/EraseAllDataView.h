@@ -1,23 +1,56 @@
-// SCAFFOLD: replaced when this feature is built
 #pragma once
 
-#include "EraseScaffoldPage.h"
-#include "SecurityLevel.h"
+#include <QWidget>
 
-// Level page of the erase-all flow: shows the security level it will erase with.
-class EraseAllDataView : public EraseScaffoldPage
+class QLabel;
+class QLineEdit;
+class ZuCustomNOButton;
+
+// Page 1 of the erase-all flow, the last one before the device is erased: the tips, the
+// security level link (opens the level dialog), the typed word "delete" and "Erase Now".
+// On the right word and the user's consent it locks the other tabs, posts the backup
+// that begins the run and emits onErase(2). It holds the fill pass count of the level it
+// shows, which the model copies when a run starts. Owned by the model's page stack.
+// GUI thread only.
+class EraseAllDataView : public QWidget
 {
     Q_OBJECT
 
 public:
-    EraseAllDataView(const QString &feature, int index, QWidget *parent = nullptr);
+    explicit EraseAllDataView(QWidget *parent = nullptr);
+
+    // File, images, button looks, line edit and the first level (from the "Level" file).
+    void InitPage();
+    // Level 0 gives two passes and "High", 2 none and "Low", anything else one and "Medium".
+    void SetSecurityLevel(int level);
 
     int level() const { return m_level; }
-    int fillPasses() const { return ::fillPassesForLevel(m_level); }
+    // True when the text, simplified and compared without case, is the word "delete" of
+    // the interface language.
+    static bool IsConfirmWord(const QString &typed);
+
+    // Fill passes of the shown level; both are always written together.
+    int nTotalFillPasses = 1;
+    int nRemainingFillPasses = 1;
+
+signals:
+    void onBackHome(int page);
+    void onErase(int page);
 
 public slots:
     void slotSettingLevel(int level);
+    void slotSettingEraseLevel();
+    void slotBackHome();
+    void slotErase();
+
+protected:
+    void showEvent(QShowEvent *event) override;
 
 private:
-    int m_level;
+    QLabel *m_image;
+    QLabel *m_levelLink;
+    QLineEdit *m_lineEdit;
+    ZuCustomNOButton *m_home;
+    ZuCustomNOButton *m_erase;
+    int m_level = 1;
 };

@@ -1,22 +1,142 @@
-// SCAFFOLD: replaced when this feature is built
 #include "ZuEraseAllDataModel.h"
 
 #include "Controller.h"
-#include "ShellServices.h"
-
+#include "EraseAllDataFailureView.h"
+#include "EraseAllDataFinishedView.h"
+#include "EraseAllDataProcessView.h"
 #include "EraseAllDataView.h"
-#include "EraseScaffoldPage.h"
+#include "EraseTabPage.h"
+#include "FillDataProcessView.h"
+#include "Log.h"
+#include "ShellServices.h"
+#include "TaskCallback.h"
+#include "TimeScale.h"
+#include "ZuMessageBox.h"
+
+#include <QStackedWidget>
+#include <QTimer>
+
+namespace {
+// Notifications of the device library that this flow acts on.
+enum Notify : int {
+    FillDone = 12,
+    FillProgress = 14,
+    BackupDone = 20,
+    RestoreRestarts = 22,
+    RestoreFailed = 23,
+    StepFailed = 32,
+    BackupProgress = 66,
+};
+const int kBackupStopped = 1003;
+
+// The code that ends each erase step, and the step that follows it (0: the restore).
+struct StepEnd
+{
+    int step;
+    int doneCode;
+    int next;
+};
+const StepEnd kSteps[] = {{1, 30, 2}, {2, 28, 4}, {4, 29, 8}, {8, 31, 0}};
+
+QString backupFailureText(int code)
+{
+    switch (code) {
+    case -38:
+        return ZuEraseAllDataModel::tr("It failed to analyze your device. Please set up your iDevice first. Make sure "
+                                       "you can access the Home screen and try it again. (error code: %1)");
+    case -36:
+        return ZuEraseAllDataModel::tr("Your PC doesn't have enough storage for data processing. Please free up space "
+                                       "in the disk which has the most available space and try it again. (error "
+                                       "code: %1)");
+    case -19:
+        return ZuEraseAllDataModel::tr("Please unlock your device and tap \"Trust\" from the pop-up alert on your "
+                                       "device before you continue. (error code: %1)");
+    case -10:
+        return ZuEraseAllDataModel::tr("Your iDevice storage is almost full. Please free up your iPhone space and try "
+                                       "it again. (error code: %1)");
+    default:
+        return ZuEraseAllDataModel::tr("There may be unknown error with your iTunes. Please uninstall and reinstall "
+                                       "iTunes to fix. Make sure you have the latest version of iTunes and try it "
+                                       "again. (error code: %1)");
+    }
+}
+} // namespace
 
 ZuEraseAllDataModel *ZuEraseAllDataModel::s_instance = nullptr;
 
 ZuEraseAllDataModel::ZuEraseAllDataModel(QWidget *parent)
     : ZuModel(parent)
+    , m_restartTimeout(new QTimer(this))
 {
-    const QString feature = tr("Erase All Data");
-    m_startPage = new EraseScaffoldPage(feature, 0, this);
-    m_levelPage = new EraseAllDataView(feature, 1, this);
-    addScaffoldPages(this, feature, 12, {{0, m_startPage}, {1, m_levelPage}});
+    setObjectName(QStringLiteral("ZuEraseAllDataModel"));
+    m_restartTimeout->setSingleShot(true);
+    connect(m_restartTimeout, &QTimer::timeout, this, &ZuEraseAllDataModel::slotRestartTimeout);
+
+    m_startPage = new EraseTabPage(tr("Erase All Data"), this);
+    addPage(StartPage, m_startPage);
+    SwitchPage(StartPage);
+
+    pEraseAllDataView = new EraseAllDataView(this);
+    pEraseAllDataView->InitPage();
+    addPage(LevelPage, pEraseAllDataView);
+    connect(pEraseAllDataView, &EraseAllDataView::onErase, this, &ZuEraseAllDataModel::slotErase);
+    connect(pEraseAllDataView, &EraseAllDataView::onBackHome, this, &ZuModel::SwitchPage);
+
+    m_progressPage = new EraseAllDataProcessView(this);
+    m_progressPage->SetScanningMode();
+    addPage(ProgressPage, m_progressPage);
+    connect(this, &ZuEraseAllDataModel::onUpdateBackupData, m_progressPage,
+            &EraseAllDataProcessView::slotScanDataProcess);
+    connect(m_progressPage, &EraseAllDataProcessView::SignalStopConfirmed, this,
+            &ZuEraseAllDataModel::slotStopConfirmed);
+    connect(m_progressPage, &EraseAllDataProcessView::SignalBackupStop, this, &ZuEraseAllDataModel::slotStopBackupTask);
+
+    for (int index : {StoppedPage, ErrorPage}) {
+        auto *page = new EraseAllDataFailureView(this);
+        addPage(index, page);
+        connect(page, &EraseAllDataFailureView::SignalSwitchPage, this, &ZuModel::SwitchPage);
+    }
+
+    auto *restorePage = new EraseAllDataProcessView(this);
+    restorePage->SetScanningMode();
+    addPage(RestorePage, restorePage);
+    connect(this, &ZuEraseAllDataModel::onUpdateEraseData, restorePage, &EraseAllDataProcessView::slotEraseDataProcess);
+
+    // Shown when the user gives up on a device that does not come back from its restart.
+    auto *restartStopped = new EraseAllDataFailureView(this);
+    restartStopped->SetStoppedAfterDeletionVariant(true);
+    addPage(RestartStoppedPage, restartStopped);
+    connect(restartStopped, &EraseAllDataFailureView::SignalSwitchPage, this, &ZuModel::SwitchPage);
+
+    m_restartPage = new EraseAllDataProcessView(this);
+    m_restartPage->SetRestartingMode();
+    m_restartPage->SetClearProgramStateOnHide(1);
+    addPage(RestartPage, m_restartPage);
+    connect(m_restartPage, &EraseAllDataProcessView::SignalRestartStop, this,
+            &ZuEraseAllDataModel::slotStopRestoreTask);
+
+    m_fillPage = new FillDataProcessView(this);
+    addPage(FillPage, m_fillPage);
+    connect(m_fillPage, &FillDataProcessView::SignalFillStop, this, &ZuEraseAllDataModel::slotStopFillTask);
+
+    for (int index : {FillFailedPage, FillStoppedPage}) {
+        auto *page = new EraseAllDataFailureView(this);
+        addPage(index, page);
+        connect(page, &EraseAllDataFailureView::SignalSwitchPage, this, &ZuModel::SwitchPage);
+    }
+
+    auto *finished = new EraseAllDataFinishedView(this);
+    finished->SetFinishedText(tr("All the data has been erased."));
+    addPage(FinishedPage, finished);
+    connect(finished, &EraseAllDataFinishedView::SignalSwitchPage, this, &ZuModel::SwitchPage);
+
     s_instance = this;
+
+    CTaskCallback *hub = CTaskCallback::GetInstance();
+    connect(hub, &CTaskCallback::signalBackupDevData, this, &ZuEraseAllDataModel::SlotBackupCallback);
+    connect(hub, &CTaskCallback::signalEraseAllTask, this, &ZuEraseAllDataModel::SlotEraseAllTaskCallback);
+    connect(hub, &CTaskCallback::signalRestoreDevData, this, &ZuEraseAllDataModel::SlotRestoreCallback);
+    connect(hub, &CTaskCallback::signalFillDataSignal, this, &ZuEraseAllDataModel::SlotFillDataCallback);
 }
 
 ZuEraseAllDataModel::~ZuEraseAllDataModel()
@@ -30,10 +150,29 @@ ZuEraseAllDataModel *ZuEraseAllDataModel::GetInstance()
     return s_instance;
 }
 
+EraseAllDataFailureView *ZuEraseAllDataModel::resultPage(int index) const
+{
+    return qobject_cast<EraseAllDataFailureView *>(m_stackedWidget->widget(index));
+}
+
+bool ZuEraseAllDataModel::isShown() const
+{
+    return Shell::services()->currentModelIndex() == int(FeatureModel::EraseAllData);
+}
+
+bool ZuEraseAllDataModel::isRestartTimeoutRunning() const
+{
+    return m_restartTimeout->isActive();
+}
+
+int ZuEraseAllDataModel::refreshStamp() const
+{
+    return m_startPage->refreshStamp();
+}
+
 void ZuEraseAllDataModel::RefreshDeviceInfo()
 {
-    m_refreshStamp = nextEraseRefreshStamp();
-    m_startPage->setDetail(eraseDeviceText());
+    m_startPage->RefreshDeviceInfo();
 }
 
 void ZuEraseAllDataModel::SwitchToPage(int page)
@@ -41,13 +180,279 @@ void ZuEraseAllDataModel::SwitchToPage(int page)
     SwitchPage(page);
 }
 
+int ZuEraseAllDataModel::FillPercent(int totalPasses, int remainingPasses, int passPercent)
+{
+    const int pass = qBound(0, passPercent, 100);
+    if (totalPasses <= 0)
+        return pass;
+    const int done = qBound(0, totalPasses - remainingPasses, totalPasses);
+    return qBound(0, done * 50 + pass / totalPasses, 100);
+}
+
+void ZuEraseAllDataModel::unlockTabs()
+{
+    Shell::services()->setOtherTabsEnabled(true);
+}
+
+void ZuEraseAllDataModel::endRun()
+{
+    m_phase = Phase::Idle;
+    m_step = 0;
+    m_restartTimeout->stop();
+    m_awaitingArrival = false;
+}
+
+void ZuEraseAllDataModel::showBox(const QString &title, const QString &text)
+{
+    ZuMessageBox box(QString(), title, ZuMessageBox::Ok, this);
+    box.setText(text);
+    box.exec();
+}
+
+// ---- Start of a run ------------------------------------------------------------------
+
+void ZuEraseAllDataModel::slotErase(int iPage)
+{
+    m_progressPage->CancelStopWait();
+    m_progressPage->SetInfoText(tr("Scanning, please wait..."));
+    m_progressPage->ShowStopButton();
+    nTotalFillPasses = pEraseAllDataView->nTotalFillPasses;
+    nRemainingFillPasses = pEraseAllDataView->nRemainingFillPasses;
+    const bool fills = nRemainingFillPasses > 0;
+    resultPage(StoppedPage)->SetStoppedVariant(fills);
+    resultPage(ErrorPage)->SetErrorVariant(fills);
+    resultPage(RestartStoppedPage)->SetStoppedAfterDeletionVariant(fills);
+    resultPage(FillFailedPage)->SetCompletedVariant(fills);
+    resultPage(FillStoppedPage)->SetStoppedAfterDeletionVariant(fills);
+    m_restartTimeout->stop();
+    m_phase = Phase::Backup;
+    m_step = 0;
+    SwitchPage(iPage);
+}
+
+// ---- Device notifications ------------------------------------------------------------
+
+void ZuEraseAllDataModel::SlotBackupCallback(int nNotifyType, int nParam)
+{
+    if (!isShown() || m_phase != Phase::Backup)
+        return;
+    if (nNotifyType == BackupDone) {
+        m_phase = Phase::Erase;
+        m_step = 1;
+        CController::GetInstance()->PostEraseAllTask(1);
+        SwitchPage(ProgressPage);
+        return;
+    }
+    if (nNotifyType == BackupProgress) {
+        emit onUpdateBackupData(nParam);
+        return;
+    }
+    writeLog("EraseAllData backup failed. error code:%d", nParam);
+    endRun();
+    unlockTabs();
+    SwitchPage(StartPage);
+    if (nParam == kBackupStopped) {
+        SwitchPage(ErrorPage);
+        return;
+    }
+    showBox(tr("Data Analysis Failed"), backupFailureText(nParam).arg(nParam));
+}
+
+void ZuEraseAllDataModel::SlotEraseAllTaskCallback(int nFlage, int nNotifyType)
+{
+    if (!isShown() || m_phase != Phase::Erase || nFlage != m_step)
+        return;
+    if (nNotifyType == StepFailed) {
+        // A failed step ends the run: the device was not erased as asked.
+        writeLog("EraseAllData erase step %d failed.", nFlage);
+        endRun();
+        unlockTabs();
+        SwitchPage(ErrorPage);
+        return;
+    }
+    for (const StepEnd &end : kSteps) {
+        if (end.step != nFlage || end.doneCode != nNotifyType)
+            continue;
+        if (end.next != 0) {
+            m_step = end.next;
+            CController::GetInstance()->PostEraseAllTask(end.next);
+        } else {
+            m_phase = Phase::Restore;
+            m_step = 0;
+            CController::GetInstance()->PostRestoreTask(0);
+        }
+        return;
+    }
+}
+
+void ZuEraseAllDataModel::SlotRestoreCallback(int nNotifyType, int nParam)
+{
+    if (!isShown() || m_phase != Phase::Restore)
+        return;
+    if (nNotifyType == RestoreRestarts) {
+        OnDeviceRestarting();
+        return;
+    }
+    if (nNotifyType == RestoreFailed) {
+        writeLog("EraseAllData restore failed. error code:%d", nParam);
+        endRun();
+        unlockTabs();
+        SwitchPage(ErrorPage);
+        showBox(tr("Data Erasing Failed"), tr("It failed to erasing data for unknown error. Please restart this "
+                                              "program and try it again. (error code: %1)")
+                                               .arg(nParam));
+        return;
+    }
+    emit onUpdateEraseData(nParam);
+}
+
+void ZuEraseAllDataModel::SlotFillDataCallback(int nNotifyType, int nParam)
+{
+    if (!isShown() || m_phase != Phase::Fill)
+        return;
+    if (nNotifyType == FillProgress) {
+        m_fillPage->SetFillPercent(FillPercent(nTotalFillPasses, nRemainingFillPasses, nParam));
+        return;
+    }
+    if (nNotifyType == FillDone) {
+        if (nRemainingFillPasses == 2) {
+            nRemainingFillPasses = 1;
+            CController::GetInstance()->PostFillTask();
+            return;
+        }
+        endRun();
+        unlockTabs();
+        SwitchToPage(FinishedPage);
+        return;
+    }
+    // The erase itself has finished; only the overwrite of the free space did not.
+    writeLog("EraseAllData fill failed. error code:%d", nParam);
+    endRun();
+    unlockTabs();
+    SwitchPage(FillFailedPage);
+    showBox(tr("Warning"), tr("Sorry, Fill failed!(error code: %1)").arg(nParam));
+}
+
+// ---- Stops ---------------------------------------------------------------------------
+
+void ZuEraseAllDataModel::slotStopConfirmed()
+{
+    // The page stopped the backup; whatever the run queued or runs after it stops too, and
+    // the run's late notifications no longer count.
+    const Phase stopped = m_phase;
+    endRun();
+    CController *controller = CController::GetInstance();
+    controller->StopAll();
+    if (stopped == Phase::Restore)
+        controller->StopTask(1);
+    writeLog("EraseAllData Stop.");
+}
+
+void ZuEraseAllDataModel::slotStopBackupTask(int)
+{
+    unlockTabs();
+    SwitchPage(StoppedPage);
+}
+
+void ZuEraseAllDataModel::slotStopRestoreTask(int)
+{
+    endRun();
+    unlockTabs();
+    CController::GetInstance()->StopTask(1);
+    Shell::services()->setProgramState(false);
+    writeLog("EraseAllData Stop Restart.");
+    SwitchPage(RestartStoppedPage);
+}
+
+void ZuEraseAllDataModel::slotStopFillTask(int)
+{
+    endRun();
+    unlockTabs();
+    CController::GetInstance()->StopTask(2);
+    writeLog("EraseAllData Stop Fill.");
+    SwitchPage(FillStoppedPage);
+}
+
+// ---- The device's restart ------------------------------------------------------------
+
+void ZuEraseAllDataModel::OnDeviceRestarting()
+{
+    m_phase = Phase::Restart;
+    m_step = 0;
+    m_restartDevice = Shell::services()->connectedDevice();
+    m_awaitingArrival = true;
+    Shell::services()->setProgramState(true);
+    SwitchPage(RestartPage);
+    m_restartTimeout->start(TimeScale::scaled(kRestartTimeoutMs));
+}
+
+void ZuEraseAllDataModel::slotRestartTimeout()
+{
+    if (m_phase != Phase::Restart || m_timeoutBoxOpen)
+        return;
+    writeLog("EraseAllData device restart timeout.");
+    // From now on the user may give up waiting.
+    m_restartPage->ShowStopButton();
+    m_timeoutBoxOpen = true;
+    showBox(QString(), tr("Connection timeout! Please simply disconnect your iDevice and reconnect it. Kindly wait "
+                          "for it to continue."));
+    m_timeoutBoxOpen = false;
+    if (m_phase == Phase::Restart && m_awaitingArrival)
+        m_restartTimeout->start(TimeScale::scaled(kRestartTimeoutMs));
+}
+
+void ZuEraseAllDataModel::OnRestartDeviceArrived()
+{
+    if (m_phase != Phase::Restart)
+        return;
+    m_awaitingArrival = false;
+    m_restartTimeout->stop();
+}
+
+void ZuEraseAllDataModel::OnRestartDeviceStateChanged()
+{
+    if (m_phase != Phase::Restart)
+        return;
+    m_awaitingArrival = true;
+    m_restartTimeout->start(TimeScale::scaled(kRestartTimeoutMs));
+}
+
 void ZuEraseAllDataModel::ResumeAfterRestart()
 {
-    if (m_fillPassesLeft > 0) {
+    if (m_phase != Phase::Restart)
+        return;
+    const qulonglong device = Shell::services()->connectedDevice();
+    if (m_restartDevice != 0 && device != m_restartDevice) {
+        // Another device: the restarted one is still awaited.
+        writeLog("EraseAllData another device connected during the restart.");
+        m_awaitingArrival = true;
+        m_restartTimeout->start(TimeScale::scaled(kRestartTimeoutMs));
+        return;
+    }
+    m_restartTimeout->stop();
+    m_awaitingArrival = false;
+    if (nRemainingFillPasses > 0) {
+        m_phase = Phase::Fill;
+        m_fillPage->SetFillPercent(0);
         CController::GetInstance()->PostFillTask();
         SwitchPage(FillPage);
-    } else {
-        Shell::services()->setOtherTabsEnabled(true);
-        SwitchToPage(FinishedPage);
+        return;
     }
+    endRun();
+    unlockTabs();
+    SwitchToPage(FinishedPage);
+}
+
+// ---- The main window starting over ---------------------------------------------------
+
+void ZuEraseAllDataModel::ResetPages()
+{
+    endRun();
+    m_progressPage->CancelStopWait();
+    SwitchPage(StartPage);
+}
+
+void ZuEraseAllDataModel::OnDeviceConnected()
+{
+    RefreshDeviceInfo();
 }

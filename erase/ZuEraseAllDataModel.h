@@ -1,26 +1,50 @@
-// SCAFFOLD: replaced when this feature is built
 #pragma once
 
 #include "ZuModel.h"
 
+class EraseAllDataFailureView;
+class EraseAllDataFinishedView;
+class EraseAllDataProcessView;
 class EraseAllDataView;
-class EraseScaffoldPage;
+class EraseTabPage;
+class FillDataProcessView;
+class QTimer;
 
-// Page model of the erase-all feature (index 1 of the main window): 0 start, 1 level,
-// 8 fill progress, 11 finished; the rest are result and progress pages.
+// Page model of the "Erase All Data" tab (model 1 of the main window). Its twelve pages
+// are the states of one run; the indices are an interface (the main window and the result
+// pages switch by number). A run is a chain: each device task is posted by the slot that
+// receives the notification ending the one before, so at most one task of a run is queued
+// or running. The run's phase decides which notifications count: anything that arrives
+// outside its phase (a stopped or finished run's late notifications) changes nothing.
+// Across the device's restart after the restore the main window hands device events to
+// the ZuModel hooks. One instance, built by the main window; GUI thread only.
 class ZuEraseAllDataModel : public ZuModel
 {
     Q_OBJECT
 
 public:
-    enum Page { StartPage = 0, LevelPage = 1, FillPage = 8, FinishedPage = 11 };
+    enum PageIndex {
+        StartPage = 0,
+        LevelPage = 1,
+        ProgressPage = 2,
+        StoppedPage = 3,
+        ErrorPage = 4,
+        RestorePage = 5,
+        RestartStoppedPage = 6,
+        RestartPage = 7,
+        FillPage = 8,
+        FillFailedPage = 9,
+        FillStoppedPage = 10,
+        FinishedPage = 11,
+    };
+    enum class Phase { Idle, Backup, Erase, Restore, Restart, Fill };
+
+    // Interval after which a device that has not come back from its restart is reported
+    // (time-scaled); the report repeats once per expiry while the device stays away.
+    static constexpr int kRestartTimeoutMs = 300000;
 
     explicit ZuEraseAllDataModel(QWidget *parent = nullptr);
     ~ZuEraseAllDataModel() override;
-
-    void OnDeviceConnected() override { RefreshDeviceInfo(); }
-    // Fills the free space when passes are left, else shows the finished page.
-    void ResumeAfterRestart() override;
 
     // The one instance; null before it is built and after it is gone.
     static ZuEraseAllDataModel *GetInstance();
@@ -28,17 +52,67 @@ public:
     void RefreshDeviceInfo();
     void SwitchToPage(int page);
 
-    // Fill passes still to run (1 at start); read when the device is back after the restart.
-    int fillPassesLeft() const { return m_fillPassesLeft; }
-    void setFillPassesLeft(int passes) { m_fillPassesLeft = passes; }
+    // Overall fill percentage: two passes run 0-50 and 50-100, one pass 0-100; a run
+    // without passes never divides by zero. Always 0 to 100.
+    static int FillPercent(int totalPasses, int remainingPasses, int passPercent);
 
-    EraseAllDataView *levelPage() const { return m_levelPage; }
-    int refreshStamp() const { return m_refreshStamp; }
+    // Fill passes of the current run: 2, 1 or 0 (1 before the first run). Copied from the
+    // start page when a run starts; only the fill handler lowers the remaining count.
+    int nTotalFillPasses = 1;
+    int nRemainingFillPasses = 1;
+    int fillPassesLeft() const { return nRemainingFillPasses; }
+    void setFillPassesLeft(int passes) { nRemainingFillPasses = passes; }
+
+    Phase phase() const { return m_phase; }
+    bool isRestartTimeoutRunning() const;
+    EraseAllDataView *levelPage() const { return pEraseAllDataView; }
+    int refreshStamp() const;
+
+    // The restore reported that the device restarts: the main window's restart flag is
+    // raised, the restart page shown and the wait for the same device begins.
+    void OnDeviceRestarting();
+
+    // ---- ZuModel hooks ----
+    void OnDeviceConnected() override;
+    void ResetPages() override;
+    void OnRestartDeviceArrived() override;
+    void OnRestartDeviceStateChanged() override;
+    void ResumeAfterRestart() override;
+
+    EraseAllDataView *pEraseAllDataView = nullptr;
+
+signals:
+    void onUpdateBackupData(int percent);
+    void onUpdateEraseData(int value);
+
+private slots:
+    void SlotBackupCallback(int nNotifyType, int nParam);
+    void SlotEraseAllTaskCallback(int nFlage, int nNotifyType);
+    void SlotRestoreCallback(int nNotifyType, int nParam);
+    void SlotFillDataCallback(int nNotifyType, int nParam);
+    void slotErase(int iPage);
+    void slotStopConfirmed();
+    void slotStopBackupTask(int);
+    void slotStopRestoreTask(int);
+    void slotStopFillTask(int);
+    void slotRestartTimeout();
 
 private:
+    bool isShown() const;
+    void endRun();
+    void unlockTabs();
+    void showBox(const QString &title, const QString &text);
+    EraseAllDataFailureView *resultPage(int index) const;
+
     static ZuEraseAllDataModel *s_instance;
-    EraseScaffoldPage *m_startPage;
-    EraseAllDataView *m_levelPage;
-    int m_fillPassesLeft = 1;
-    int m_refreshStamp = 0;
+    EraseTabPage *m_startPage = nullptr;
+    EraseAllDataProcessView *m_progressPage = nullptr;
+    EraseAllDataProcessView *m_restartPage = nullptr;
+    FillDataProcessView *m_fillPage = nullptr;
+    QTimer *m_restartTimeout = nullptr;
+    Phase m_phase = Phase::Idle;
+    int m_step = 0;                 // erase step awaited (1, 2, 4, 8)
+    qulonglong m_restartDevice = 0; // device that restarts; only it resumes the run
+    bool m_awaitingArrival = false;
+    bool m_timeoutBoxOpen = false;
 };

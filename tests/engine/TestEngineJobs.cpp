@@ -38,6 +38,7 @@ private slots:
     void backupFailureCode();
     void fillPercentage_data();
     void fillPercentage();
+    void fillFailureCarriesTheErrorCode();
     void fillThroughTheDevice();
     void eraseAllStoppedByStopAll();
     // Before the cleans and erases below empty the kinds they use.
@@ -198,6 +199,14 @@ void TestEngineJobs::fillPercentage()
     CCtrlFillDataCallback callback(recordIntInt);
     QCOMPARE(callback.OnStateChange(14, done, total, nullptr), 0);
     QCOMPARE(g_direct, QStringList({QStringLiteral("14, %1").arg(percent)}));
+}
+
+void TestEngineJobs::fillFailureCarriesTheErrorCode()
+{
+    g_direct.clear();
+    CCtrlFillDataCallback callback(recordIntInt);
+    QCOMPARE(callback.OnStateChange(19, -36, 0, nullptr), 0);
+    QCOMPARE(g_direct, QStringList({QStringLiteral("19, -36")}));
 }
 
 void TestEngineJobs::fillThroughTheDevice()

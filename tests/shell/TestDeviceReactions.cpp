@@ -343,7 +343,9 @@ void TestDeviceReactions::resumeAfterRestart()
     switch (model) {
     case 1:
         ZuEraseAllDataModel::GetInstance()->setFillPassesLeft(passes);
-        m_window->setProgramState(true);
+        ZuEraseAllDataModel::GetInstance()->OnDeviceRestarting();
+        // The fill job is never made, so the flow stays on its fill page to be looked at.
+        ZuSimFailJobCreation(kFirst, ZU_SIM_JOB_FILL);
         break;
     case 2:
         ZuEraseDeletedFilesModel::GetInstance()->confirmPage()->setFillPassesLeft(passes);
@@ -378,7 +380,7 @@ void TestDeviceReactions::resumeAfterRestart()
     QTRY_COMPARE_WITH_TIMEOUT(CController::GetInstance()->Connection()->DeviceCount(), 0, kWait);
     QCoreApplication::processEvents();
     QCOMPARE(m_window->GetCurrentModelIndex(), model);
-    QCOMPARE(currentPage(m_window, model), 5);
+    QCOMPARE(currentPage(m_window, model), model == 1 ? int(ZuEraseAllDataModel::RestartPage) : 5);
 
     ZuSimAttachDevice(kFirst, 0);
     QTRY_COMPARE_WITH_TIMEOUT(connectCount(), connectsBefore + 1, kWait);

@@ -1,0 +1,104 @@
+#include "ErasingReturnView.h"
+
+#include "AppStyle.h"
+#include "EraseButtonLooks.h"
+#include "ShellServices.h"
+#include "ZuCustomNOButton.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+ErasingReturnView::ErasingReturnView(QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("ErasingReturnView"));
+    const QString colour = QStringLiteral("color: rgb(97, 108, 114);");
+    auto *title = new QLabel(tr("Stopped by user"), this);
+    title->setObjectName(QStringLiteral("label"));
+    title->setStyleSheet(colour);
+    m_deletionImage = new QLabel(QStringLiteral("data unrecovery imge1"), this);
+    m_deletionImage->setObjectName(QStringLiteral("label_4"));
+    m_deletionImage->setFixedSize(102, 137);
+    m_erasureImage = new QLabel(QStringLiteral("data unrecovery imge2"), this);
+    m_erasureImage->setObjectName(QStringLiteral("label_3"));
+    m_erasureImage->setFixedSize(102, 137);
+    auto *deletionCaption = new QLabel(tr("Data Deletion"), this);
+    deletionCaption->setObjectName(QStringLiteral("label_6"));
+    auto *erasureCaption = new QLabel(tr("Data Erasure"), this);
+    erasureCaption->setObjectName(QStringLiteral("label_5"));
+    for (QLabel *caption : {deletionCaption, erasureCaption}) {
+        caption->setAlignment(Qt::AlignCenter);
+        caption->setStyleSheet(colour);
+    }
+    auto *separator = new QLabel(this);
+    separator->setObjectName(QStringLiteral("label_2"));
+    separator->setFixedHeight(1);
+    separator->setStyleSheet(QStringLiteral("background-color: rgb(232, 232, 232);"));
+    auto *home = new ZuCustomNOButton(this);
+    home->setObjectName(QStringLiteral("pushButton"));
+    home->setText(tr("      Home"));
+    home->setFixedSize(110, 30);
+    home->setStyleSheet(QStringLiteral("color: rgb(85, 179, 104);"));
+
+    connect(home, &QPushButton::clicked, this, &ErasingReturnView::OnClickedHomeBtn);
+    const AppStyle &style = AppStyle::instance();
+    title->setFont(style.fontForStyle(21));
+    erasureCaption->setFont(style.fontForStyle(17));
+    deletionCaption->setFont(style.fontForStyle(17));
+    styleEraseBackButton(home, style.fontForStyle(10));
+
+    auto *titleRow = new QHBoxLayout;
+    titleRow->addStretch();
+    titleRow->addWidget(title);
+    titleRow->addStretch();
+    auto column = [](QLabel *image, QLabel *caption) {
+        auto *box = new QVBoxLayout;
+        box->addStretch(1);
+        box->addWidget(image, 0, Qt::AlignHCenter);
+        box->addStretch(1);
+        box->addWidget(caption);
+        return box;
+    };
+    auto *steps = new QHBoxLayout;
+    steps->addStretch();
+    steps->addLayout(column(m_deletionImage, deletionCaption));
+    steps->addStretch();
+    steps->addLayout(column(m_erasureImage, erasureCaption));
+    steps->addStretch();
+    auto *buttons = new QHBoxLayout;
+    buttons->setContentsMargins(50, 0, 0, 0);
+    buttons->addWidget(home);
+    buttons->addStretch();
+
+    auto *page = new QVBoxLayout(this);
+    page->setContentsMargins(0, 10, 0, 30);
+    page->setSpacing(0);
+    page->addLayout(titleRow);
+    page->addSpacing(30);
+    page->addLayout(steps);
+    page->addSpacing(120);
+    page->addStretch();
+    page->addWidget(separator);
+    page->addSpacing(30);
+    page->addLayout(buttons);
+}
+
+void ErasingReturnView::SetResultImages()
+{
+    // Setting a pixmap clears the placeholder text even when the file is missing.
+    const QString skin = AppStyle::instance().skinPath();
+    m_deletionImage->setPixmap(QPixmap(skin + QStringLiteral("data_deletion_success.png")));
+    m_erasureImage->setPixmap(QPixmap(skin + QStringLiteral("data_erasure_failed.png")));
+}
+
+void ErasingReturnView::showEvent(QShowEvent *event)
+{
+    Shell::services()->setOtherTabsEnabled(true);
+    QWidget::showEvent(event);
+}
+
+void ErasingReturnView::OnClickedHomeBtn()
+{
+    emit SignalSwitchPage(0);
+}

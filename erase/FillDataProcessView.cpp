@@ -1,0 +1,114 @@
+#include "FillDataProcessView.h"
+
+#include "AppStyle.h"
+#include "EraseButtonLooks.h"
+#include "ShellServices.h"
+#include "ZuCustomNOButton.h"
+#include "ZuFillDataProgressBar.h"
+#include "ZuMessageBox.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace {
+QLabel *tipRow(QWidget *parent, QVBoxLayout *into, const char *imageName, const char *labelName, const QString &text)
+{
+    auto *image = new QLabel(parent);
+    image->setObjectName(QLatin1String(imageName));
+    image->setFixedSize(20, 18);
+    image->setPixmap(QPixmap(AppStyle::instance().skinPath() + QStringLiteral("tip_erase.png")));
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(QLatin1String(labelName));
+    label->setWordWrap(true);
+    label->setStyleSheet(QStringLiteral("color: rgb(76, 76, 76);"));
+    label->setFont(AppStyle::instance().fontForStyle(8));
+    auto *row = new QHBoxLayout;
+    row->setContentsMargins(120, 0, 120, 0);
+    row->addWidget(image, 0, Qt::AlignTop);
+    row->addWidget(label, 1);
+    into->addLayout(row);
+    return label;
+}
+} // namespace
+
+FillDataProcessView::FillDataProcessView(QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("FillDataProcessView"));
+    auto *title = new QLabel(tr("<html><head/><body><p>Overwriting all personal data</p></body></html>"), this);
+    title->setObjectName(QStringLiteral("label_title"));
+    title->setStyleSheet(QStringLiteral("color: rgb(97, 108, 114);"));
+    auto *picture = new QWidget(this);
+    picture->setObjectName(QStringLiteral("widget"));
+    picture->setFixedSize(153, 306);
+    auto *image = new QLabel(picture);
+    image->setObjectName(QStringLiteral("label_image"));
+    image->setGeometry(0, 0, 153, 306);
+    image->setPixmap(QPixmap(AppStyle::instance().skinPath() + QStringLiteral("erasing_all_the free_bg.png")));
+    m_percent = new QLabel(QStringLiteral("0 %"), picture);
+    m_percent->setObjectName(QStringLiteral("label_percent"));
+    m_percent->setGeometry(50, 130, 54, 12);
+    m_percent->setAlignment(Qt::AlignCenter);
+    m_percent->setStyleSheet(QStringLiteral("color: rgb(65, 153, 248);"));
+    m_bar = new ZuFillDataProgressBar(picture);
+    m_bar->setObjectName(QStringLiteral("widget_ProgressBar"));
+    m_bar->setGeometry(10, 150, 132, 6);
+    auto *stop = new ZuCustomNOButton(this);
+    stop->setObjectName(QStringLiteral("pushButton_stop"));
+    stop->setText(tr("Stop"));
+    stop->setFixedSize(90, 30);
+    auto *separator = new QLabel(this);
+    separator->setObjectName(QStringLiteral("label_spe1"));
+    separator->setFixedHeight(1);
+    separator->setStyleSheet(QStringLiteral("background-color: rgb(232, 232, 232);"));
+
+    connect(stop, &QPushButton::clicked, this, &FillDataProcessView::slotStop);
+    const AppStyle &style = AppStyle::instance();
+    styleEraseActionButton(stop, style.fontForStyle(10), 90);
+    const QString language = Shell::services()->currentLanguage();
+    const bool narrow = language == QLatin1String("Spanish") || language == QLatin1String("Italian")
+                        || language == QLatin1String("Portuguese");
+    title->setFont(style.fontForStyle(narrow ? 23 : 27));
+    m_percent->setFont(style.fontForStyle(9));
+
+    auto *page = new QVBoxLayout(this);
+    page->setContentsMargins(0, 30, 0, 20);
+    page->setSpacing(12);
+    page->addWidget(title, 0, Qt::AlignHCenter);
+    page->addWidget(picture, 0, Qt::AlignHCenter);
+    tipRow(
+        this, page, "label_image1", "label_warnning1",
+        tr("1. You may see a \"Storage Almost Full\" prompt on the device. Please don't worry, tap \u201cDone\u201d to "
+           "continue."));
+    tipRow(this, page, "label_image2", "label_warnning2", tr("2. Please don\u2019t disconnect the device."));
+    page->addStretch();
+    page->addWidget(separator);
+    auto *buttonRow = new QHBoxLayout;
+    buttonRow->setContentsMargins(0, 0, 30, 0);
+    buttonRow->addStretch();
+    buttonRow->addWidget(stop);
+    page->addLayout(buttonRow);
+}
+
+void FillDataProcessView::SetFillPercent(int percent)
+{
+    percent = qBound(0, percent, 100);
+    m_percent->setText(QStringLiteral("%1 %").arg(percent));
+    m_bar->setValue(percent);
+}
+
+void FillDataProcessView::slotStop()
+{
+    ZuMessageBox box(tr("It may damage your data or device if you stop the unrecoverable erasing process. Are you sure "
+                        "you want to stop now?"),
+                     tr("Warning"), ZuMessageBox::Ok | ZuMessageBox::Cancel, this);
+    box.setIconImage(QStringLiteral("tip_warning.png"));
+    box.setButtonTexts(tr("Yes"), tr("No"), tr("OK"), tr("Cancel"));
+    box.exec();
+    if (box.getResult() != ZuMessageBox::Ok)
+        return;
+    emit SignalFillStop(10);
+    m_bar->setValue(0);
+    m_percent->setText(QStringLiteral("0 %"));
+}

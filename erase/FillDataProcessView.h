@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QWidget>
+
+class QLabel;
+class ZuFillDataProgressBar;
+
+// Page 8 of the erase-all flow: the free space is overwritten once or twice. The model
+// feeds the overall percentage; a confirmed stop is reported with SignalFillStop(10).
+// No flow logic. Owned by the model's page stack. GUI thread only.
+class FillDataProcessView : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit FillDataProcessView(QWidget *parent = nullptr);
+
+    // Shows 0 to 100 (values outside are clamped).
+    void SetFillPercent(int percent);
+
+signals:
+    void SignalFillStop(int page);
+
+public slots:
+    void slotStop();
+
+private:
+    QLabel *m_percent;
+    ZuFillDataProgressBar *m_bar;
+};

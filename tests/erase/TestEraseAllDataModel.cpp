@@ -1,0 +1,399 @@
+// The erase-all model's run, driven through the signal hub as the engine drives it: the
+// order of the device tasks, every failure and stop path, the restart hand-over and the
+// fill passes by level. The device work itself is covered end to end elsewhere.
+#include "AppStyle.h"
+#include "EraseAllDataFailureView.h"
+#include "EraseAllDataProcessView.h"
+#include "EraseAllDataView.h"
+#include "SecurityLevel.h"
+#include "RecordingShellServices.h"
+#include "TaskCallback.h"
+#include "TimeScale.h"
+#include "ZuEraseAllDataModel.h"
+#include "ZuMessageBox.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+using Model = ZuEraseAllDataModel;
+
+namespace {
+// The last tab call: 1 unlocked, 0 locked, -1 none.
+int lastTabs(const RecordingShellServices &shell)
+{
+    return shell.tabsCalls.isEmpty() ? -1 : int(shell.tabsCalls.last());
+}
+} // namespace
+
+class TestEraseAllDataModel : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void runByLevel_data();
+    void runByLevel();
+    void backupFailures_data();
+    void backupFailures();
+    void eraseStepFailureEndsTheRun();
+    void otherStepPairsAreIgnored();
+    void restoreFailure();
+    void fillFailureShowsTheCode();
+    void stopDuringTheEraseSteps();
+    void stopDuringTheFill();
+    void ignoredWhileAnotherFeatureIsShown();
+    void restartTimeoutOnePerExpiryAndAWayOut();
+    void onlyTheRestartedDeviceResumes();
+    void resetCancelsTheRun();
+
+private:
+    void startRun(int level);
+    void runToRestart(int level);
+    int page() const { return m_model->currentPage(); }
+    QString pageLabel(int index, const char *name) const;
+
+    QTemporaryDir *m_dir = nullptr;
+    RecordingShellServices *m_shell = nullptr;
+    Model *m_model = nullptr;
+};
+
+void TestEraseAllDataModel::init()
+{
+    m_dir = new QTemporaryDir;
+    QVERIFY(m_dir->isValid());
+    AppStyle::setApplicationFolder(m_dir->path());
+    initAppStyle();
+    AppStyle::instance().setSkinPath(QStringLiteral(VESTO_BIN_DIR "/skin/"));
+    TimeScale::setFactor(0.001);
+    securityLevel = 1;
+    m_shell = new RecordingShellServices;
+    m_shell->modelIndex = int(FeatureModel::EraseAllData);
+    ::currentLanguage = QStringLiteral("English");
+    ZuMessageBox::clearNextAnswers();
+    m_model = new Model;
+    m_model->resize(900, 600);
+    m_model->show();
+}
+
+void TestEraseAllDataModel::cleanup()
+{
+    delete m_model;
+    m_model = nullptr;
+    ZuMessageBox::clearNextAnswers();
+    delete m_shell;
+    m_shell = nullptr;
+    TimeScale::setFactor(0);
+    AppStyle::setApplicationFolder(QString());
+    delete m_dir;
+    m_dir = nullptr;
+}
+
+QString TestEraseAllDataModel::pageLabel(int index, const char *name) const
+{
+    return m_model->stackedWidget()->widget(index)->findChild<QLabel *>(QLatin1String(name))->text();
+}
+
+void TestEraseAllDataModel::startRun(int level)
+{
+    securityLevel = level;
+    m_model->SwitchPage(Model::LevelPage);
+    m_model->pEraseAllDataView->findChild<QLineEdit *>(QStringLiteral("lineEdit"))->setText(QStringLiteral("delete"));
+    ZuMessageBox::setNextAnswer(ZuMessageBox::Yes);
+    m_model->pEraseAllDataView->slotErase();
+    QCOMPARE(page(), int(Model::ProgressPage));
+    QCOMPARE(m_model->phase(), Model::Phase::Backup);
+    QCOMPARE(lastTabs(*m_shell), 0);
+}
+
+void TestEraseAllDataModel::runToRestart(int level)
+{
+    startRun(level);
+    NotifyBackupDevData(66, 100);
+    NotifyBackupDevData(20, 0);
+    QCOMPARE(m_model->phase(), Model::Phase::Erase);
+    NotifyEraseAllTask(1, 30);
+    NotifyEraseAllTask(2, 28);
+    NotifyEraseAllTask(4, 29);
+    NotifyEraseAllTask(8, 31);
+    QCOMPARE(m_model->phase(), Model::Phase::Restore);
+    NotifyRestoreDevData(68, 40);
+    QCOMPARE(page(), int(Model::ProgressPage));
+    NotifyRestoreDevData(22, 0);
+    QCOMPARE(page(), int(Model::RestartPage));
+    QVERIFY(m_shell->state);
+    QVERIFY(m_model->isRestartTimeoutRunning());
+}
+
+void TestEraseAllDataModel::runByLevel_data()
+{
+    QTest::addColumn<int>("level");
+    QTest::addColumn<int>("passes");
+    QTest::newRow("High") << 0 << 2;
+    QTest::newRow("Medium") << 1 << 1;
+    QTest::newRow("Low") << 2 << 0;
+}
+
+void TestEraseAllDataModel::runByLevel()
+{
+    QFETCH(int, level);
+    QFETCH(int, passes);
+    runToRestart(level);
+    QCOMPARE(m_model->nTotalFillPasses, passes);
+    // The result pages of the run list the fill step only when the run fills.
+    QCOMPARE(!m_model->stackedWidget()
+                  ->widget(Model::StoppedPage)
+                  ->findChild<QLabel *>(QStringLiteral("label_warnning3"))
+                  ->isHidden(),
+             passes > 0);
+
+    m_model->ResumeAfterRestart();
+    QVERIFY(!m_shell->state);
+    if (passes == 0) {
+        QCOMPARE(page(), int(Model::FinishedPage));
+        QCOMPARE(lastTabs(*m_shell), 1);
+        return;
+    }
+    QCOMPARE(page(), int(Model::FillPage));
+    QStringList shown;
+    for (int pass = 0; pass < passes; ++pass) {
+        for (int percent : {0, 50, 100}) {
+            NotifyFillData(14, percent);
+            shown << pageLabel(Model::FillPage, "label_percent");
+        }
+        NotifyFillData(12, 100);
+    }
+    const QStringList expected =
+        passes == 2 ? QStringList{"0 %", "25 %", "50 %", "50 %", "75 %", "100 %"} : QStringList{"0 %", "50 %", "100 %"};
+    QCOMPARE(shown, expected);
+    QCOMPARE(page(), int(Model::FinishedPage));
+    QCOMPARE(lastTabs(*m_shell), 1);
+    QCOMPARE(m_model->phase(), Model::Phase::Idle);
+    // A late fill notification changes nothing any more.
+    NotifyFillData(19, -1);
+    QCOMPARE(page(), int(Model::FinishedPage));
+}
+
+void TestEraseAllDataModel::backupFailures_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("start");
+    QTest::newRow("-38") << -38 << "It failed to analyze your device.";
+    QTest::newRow("-36") << -36 << "Your PC doesn't have enough storage";
+    QTest::newRow("-19") << -19 << "Please unlock your device and tap \"Trust\"";
+    QTest::newRow("-10") << -10 << "Your iDevice storage is almost full.";
+    QTest::newRow("5") << 5 << "There may be unknown error with your iTunes.";
+    QTest::newRow("1003: no box") << 1003 << "";
+}
+
+void TestEraseAllDataModel::backupFailures()
+{
+    QFETCH(int, code);
+    QFETCH(QString, start);
+    startRun(1);
+    ZuMessageBox::setNextAnswer(ZuMessageBox::Ok);
+    NotifyBackupDevData(66, 30);
+    NotifyBackupDevData(24, code);
+    QCOMPARE(lastTabs(*m_shell), 1);
+    QCOMPARE(m_model->phase(), Model::Phase::Idle);
+    if (start.isEmpty()) {
+        QCOMPARE(page(), int(Model::ErrorPage));
+        QCOMPARE(ZuMessageBox::pendingAnswers(), 1);
+        return;
+    }
+    QCOMPARE(page(), int(Model::StartPage));
+    QCOMPARE(ZuMessageBox::pendingAnswers(), 0);
+    const QString text = ZuMessageBox::lastAnsweredText();
+    QVERIFY2(text.startsWith(start), qPrintable(text));
+    QVERIFY2(text.endsWith(QStringLiteral("(error code: %1)").arg(code)), qPrintable(text));
+}
+
+void TestEraseAllDataModel::eraseStepFailureEndsTheRun()
+{
+    startRun(1);
+    NotifyBackupDevData(20, 0);
+    NotifyEraseAllTask(1, 30);
+    NotifyEraseAllTask(2, 32);
+    QCOMPARE(page(), int(Model::ErrorPage));
+    QCOMPARE(pageLabel(Model::ErrorPage, "label_title"), QStringLiteral("Operation error"));
+    QCOMPARE(lastTabs(*m_shell), 1);
+    QCOMPARE(m_model->phase(), Model::Phase::Idle);
+    NotifyEraseAllTask(4, 29);
+    NotifyRestoreDevData(22, 0);
+    QCOMPARE(page(), int(Model::ErrorPage));
+    QVERIFY(!m_shell->state);
+}
+
+void TestEraseAllDataModel::otherStepPairsAreIgnored()
+{
+    startRun(1);
+    NotifyBackupDevData(20, 0);
+    NotifyEraseAllTask(2, 30); // not the step that runs
+    NotifyEraseAllTask(1, 28); // not step 1's code
+    NotifyEraseAllTask(8, 31); // a step that was never posted
+    QCOMPARE(m_model->phase(), Model::Phase::Erase);
+    NotifyEraseAllTask(1, 30);
+    NotifyEraseAllTask(8, 28);
+    NotifyEraseAllTask(2, 28);
+    NotifyEraseAllTask(4, 29);
+    QCOMPARE(m_model->phase(), Model::Phase::Erase);
+    NotifyEraseAllTask(8, 31);
+    QCOMPARE(m_model->phase(), Model::Phase::Restore);
+    QCOMPARE(page(), int(Model::ProgressPage));
+}
+
+void TestEraseAllDataModel::restoreFailure()
+{
+    startRun(0);
+    NotifyBackupDevData(20, 0);
+    for (auto step : {std::make_pair(1, 30), std::make_pair(2, 28), std::make_pair(4, 29), std::make_pair(8, 31)})
+        NotifyEraseAllTask(step.first, step.second);
+    ZuMessageBox::setNextAnswer(ZuMessageBox::Ok);
+    NotifyRestoreDevData(23, -36);
+    QCOMPARE(page(), int(Model::ErrorPage));
+    QCOMPARE(lastTabs(*m_shell), 1);
+    QVERIFY(ZuMessageBox::lastAnsweredText().endsWith(QLatin1String("(error code: -36)")));
+    QVERIFY(!m_shell->state);
+}
+
+void TestEraseAllDataModel::fillFailureShowsTheCode()
+{
+    runToRestart(0);
+    m_model->ResumeAfterRestart();
+    NotifyFillData(14, 100);
+    NotifyFillData(12, 100);
+    QCOMPARE(m_model->nRemainingFillPasses, 1);
+    ZuMessageBox::setNextAnswer(ZuMessageBox::Ok);
+    NotifyFillData(19, -36);
+    QCOMPARE(page(), int(Model::FillFailedPage));
+    QCOMPARE(pageLabel(Model::FillFailedPage, "label_title"), QStringLiteral("Completed"));
+    QCOMPARE(ZuMessageBox::lastAnsweredText(), QStringLiteral("Sorry, Fill failed!(error code: -36)"));
+    QCOMPARE(lastTabs(*m_shell), 1);
+    QCOMPARE(pageLabel(Model::FillPage, "label_percent"), QStringLiteral("50 %"));
+}
+
+void TestEraseAllDataModel::stopDuringTheEraseSteps()
+{
+    startRun(1);
+    NotifyBackupDevData(20, 0);
+    NotifyEraseAllTask(1, 30);
+    auto *progress = qobject_cast<EraseAllDataProcessView *>(m_model->stackedWidget()->widget(Model::ProgressPage));
+    ZuMessageBox::setNextAnswer(ZuMessageBox::Ok);
+    progress->findChild<QPushButton *>(QStringLiteral("pushButton_stop"))->click();
+    QCOMPARE(m_model->phase(), Model::Phase::Idle);
+    // The stopped run's late notifications move nothing.
+    NotifyEraseAllTask(2, 28);
+    NotifyEraseAllTask(4, 29);
+    NotifyEraseAllTask(8, 31);
+    NotifyRestoreDevData(22, 0);
+    QCOMPARE(page(), int(Model::ProgressPage));
+    QVERIFY(!m_shell->state);
+    QTRY_COMPARE_WITH_TIMEOUT(page(), int(Model::StoppedPage), 5000);
+    QCOMPARE(lastTabs(*m_shell), 1);
+    QCOMPARE(pageLabel(Model::StoppedPage, "label_title"), QStringLiteral("Operation stopped by user"));
+
+    // The next run starts clean.
+    startRun(1);
+    QCOMPARE(pageLabel(Model::ProgressPage, "labelInfo_2"), QStringLiteral("Scanning, please wait..."));
+    NotifyBackupDevData(20, 0);
+    QCOMPARE(m_model->phase(), Model::Phase::Erase);
+}
+
+void TestEraseAllDataModel::stopDuringTheFill()
+{
+    runToRestart(1);
+    m_model->ResumeAfterRestart();
+    NotifyFillData(14, 30);
+    ZuMessageBox::setNextAnswer(ZuMessageBox::Ok);
+    m_model->stackedWidget()
+        ->widget(Model::FillPage)
+        ->findChild<QPushButton *>(QStringLiteral("pushButton_stop"))
+        ->click();
+    QCOMPARE(page(), int(Model::FillStoppedPage));
+    QCOMPARE(lastTabs(*m_shell), 1);
+    NotifyFillData(14, 60);
+    NotifyFillData(12, 100);
+    NotifyFillData(19, 1003);
+    QCOMPARE(page(), int(Model::FillStoppedPage));
+    QCOMPARE(pageLabel(Model::FillPage, "label_percent"), QStringLiteral("0 %"));
+}
+
+void TestEraseAllDataModel::ignoredWhileAnotherFeatureIsShown()
+{
+    startRun(1);
+    m_shell->modelIndex = 0;
+    NotifyBackupDevData(24, -36);
+    NotifyBackupDevData(20, 0);
+    QCOMPARE(m_model->phase(), Model::Phase::Backup);
+    QCOMPARE(page(), int(Model::ProgressPage));
+    QCOMPARE(lastTabs(*m_shell), 0);
+    m_shell->modelIndex = 1;
+    NotifyBackupDevData(20, 0);
+    QCOMPARE(m_model->phase(), Model::Phase::Erase);
+}
+
+void TestEraseAllDataModel::restartTimeoutOnePerExpiryAndAWayOut()
+{
+    runToRestart(1);
+    auto *stop = m_model->stackedWidget()
+                     ->widget(Model::RestartPage)
+                     ->findChild<QPushButton *>(QStringLiteral("pushButton_stop"));
+    QVERIFY(!stop->isVisible());
+    // 300000 ms at the test's time scale: two expiries, one box each.
+    ZuMessageBox::setNextAnswer(ZuMessageBox::Ok);
+    ZuMessageBox::setNextAnswer(ZuMessageBox::Ok);
+    QTRY_COMPARE_WITH_TIMEOUT(ZuMessageBox::pendingAnswers(), 0, 5000);
+    QVERIFY(ZuMessageBox::lastAnsweredText().startsWith(QLatin1String("Connection timeout!")));
+    QCOMPARE(page(), int(Model::RestartPage));
+    QVERIFY(m_model->isRestartTimeoutRunning());
+    // The way out: the restart page now offers its stop.
+    QVERIFY(stop->isVisible());
+    ZuMessageBox::setNextAnswer(ZuMessageBox::Ok);
+    stop->click();
+    QCOMPARE(page(), int(Model::RestartStoppedPage));
+    QVERIFY(!m_model->isRestartTimeoutRunning());
+    QVERIFY(!m_shell->state);
+    QCOMPARE(lastTabs(*m_shell), 1);
+    m_model->ResumeAfterRestart(); // the device comes back too late: nothing moves
+    QCOMPARE(page(), int(Model::RestartStoppedPage));
+}
+
+void TestEraseAllDataModel::onlyTheRestartedDeviceResumes()
+{
+    m_shell->device = 7;
+    runToRestart(1);
+    m_model->OnRestartDeviceStateChanged(); // it leaves
+    QVERIFY(m_model->isRestartTimeoutRunning());
+    m_shell->device = 9;
+    m_model->OnRestartDeviceArrived();
+    QVERIFY(!m_model->isRestartTimeoutRunning());
+    m_model->ResumeAfterRestart();
+    QCOMPARE(page(), int(Model::RestartPage));
+    QVERIFY(m_model->isRestartTimeoutRunning());
+    QVERIFY(m_shell->state);
+    m_shell->device = 7;
+    m_model->OnRestartDeviceArrived();
+    m_model->ResumeAfterRestart();
+    QCOMPARE(page(), int(Model::FillPage));
+    QVERIFY(!m_model->isRestartTimeoutRunning());
+}
+
+void TestEraseAllDataModel::resetCancelsTheRun()
+{
+    runToRestart(1);
+    m_model->ResetPages();
+    QCOMPARE(page(), int(Model::StartPage));
+    QVERIFY(!m_model->isRestartTimeoutRunning());
+    QCOMPARE(m_model->phase(), Model::Phase::Idle);
+    m_model->ResumeAfterRestart();
+    NotifyFillData(12, 100);
+    QCOMPARE(page(), int(Model::StartPage));
+}
+
+QTEST_MAIN(TestEraseAllDataModel)
+#include "TestEraseAllDataModel.moc"

@@ -1,0 +1,284 @@
+// "Erase All Data" end to end: the real main window, the simulated device at a small
+// time scale, the user's clicks and answers. Each run ends on the page its outcome asks
+// for, with the tabs unlocked, and what the device holds afterwards is checked.
+#include "FlowDriver.h"
+#include "MainView.h"
+#include "SecurityLevel.h"
+#include "TaskCallback.h"
+#include "ZuEraseAllDataModel.h"
+#include "ZuMessageBox.h"
+#include "zudriver_sim.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QtTest>
+
+using Model = ZuEraseAllDataModel;
+namespace {
+const FeatureModel kEraseAll = FeatureModel::EraseAllData;
+const int kRunWait = 30000;
+
+// Records the hub's erase-step notifications and the fill page's percentages.
+class RunRecorder : public QObject
+{
+public:
+    explicit RunRecorder(Model *model)
+    {
+        // Queued after the model's own connections, so the page already shows the value.
+        connect(
+            CTaskCallback::GetInstance(), &CTaskCallback::signalEraseAllTask, this,
+            [this](int step, int code) { steps << QStringLiteral("%1:%2").arg(step).arg(code); }, Qt::QueuedConnection);
+        auto *percent =
+            model->stackedWidget()->widget(Model::FillPage)->findChild<QLabel *>(QStringLiteral("label_percent"));
+        connect(
+            CTaskCallback::GetInstance(), &CTaskCallback::signalFillDataSignal, this,
+            [this, percent](int type, int) {
+                if (type == 14)
+                    percents << percent->text().chopped(2).toInt();
+            },
+            Qt::QueuedConnection);
+    }
+    QStringList steps;
+    QList<int> percents;
+};
+} // namespace
+
+class TestEraseAllFlow : public QObject
+{
+    Q_OBJECT
+private slots:
+    void cleanup();
+
+    void completeRunByLevel_data();
+    void completeRunByLevel();
+    void backupFailureShowsItsBox_data();
+    void backupFailureShowsItsBox();
+    void failuresEndOnTheirResultPage_data();
+    void failuresEndOnTheirResultPage();
+    void stopDuringTheBackup();
+    void stopDuringTheFill();
+    void deviceThatNeverComesBack();
+
+private:
+    // Window up, device connected, erase-all tab on its level page with the word typed;
+    // the next click on "Erase Now" starts the run.
+    bool reachLevelPage(FlowDriver &flow, int level);
+    bool startRun(FlowDriver &flow, int level);
+    int handle() const { return ZuSimDefaultHandle(); }
+};
+
+void TestEraseAllFlow::cleanup()
+{
+    ZuMessageBox::clearNextAnswers();
+    securityLevel = 1;
+}
+
+bool TestEraseAllFlow::reachLevelPage(FlowDriver &flow, int level)
+{
+    if (!flow.start())
+        return false;
+    flow.attachDevice();
+    if (!flow.waitForConnected() || !flow.clickTab(kEraseAll) || !flow.waitForPage(kEraseAll, Model::StartPage))
+        return false;
+    securityLevel = level;
+    // The start page's checks belong to the start page; the run begins on the level page.
+    flow.model(kEraseAll)->SwitchPage(Model::LevelPage);
+    auto *edit = flow.model(kEraseAll)->findChild<QLineEdit *>(QStringLiteral("lineEdit"));
+    edit->setText(QStringLiteral(" Delete "));
+    return flow.waitForPage(kEraseAll, Model::LevelPage);
+}
+
+bool TestEraseAllFlow::startRun(FlowDriver &flow, int level)
+{
+    if (!reachLevelPage(flow, level))
+        return false;
+    flow.answerNextBox(ZuMessageBox::Yes);
+    if (!flow.clickButton(QStringLiteral("pushButton_erase")))
+        return false;
+    return flow.waitForPage(kEraseAll, Model::ProgressPage) && !flow.tabEnabled(FeatureModel::OneKeyClean);
+}
+
+void TestEraseAllFlow::completeRunByLevel_data()
+{
+    QTest::addColumn<int>("level");
+    QTest::addColumn<int>("fills");
+    QTest::newRow("High") << 0 << 2;
+    QTest::newRow("Medium") << 1 << 1;
+    QTest::newRow("Low") << 2 << 0;
+}
+
+void TestEraseAllFlow::completeRunByLevel()
+{
+    QFETCH(int, level);
+    QFETCH(int, fills);
+    FlowDriver flow;
+    QVERIFY(startRun(flow, level));
+    RunRecorder recorder(qobject_cast<Model *>(flow.model(kEraseAll)));
+    QVERIFY(ZuSimRecordCount(handle(), "messages", true) > 0);
+    QVERIFY(ZuSimRecordCount(handle(), "photos", true) > 0);
+
+    QVERIFY(flow.waitForPage(kEraseAll, Model::FinishedPage, kRunWait));
+    QVERIFY(flow.allTabs(true));
+    QVERIFY(!MainView::programState());
+    QCoreApplication::processEvents();
+    QCOMPARE(recorder.steps, QStringList({"1:30", "2:28", "4:29", "8:31"}));
+    const QString log = flow.logText();
+    QCOMPARE(log.count(QStringLiteral("fill data start.")), fills);
+    QVERIFY(log.contains(QStringLiteral("restore data start. restore type:0")));
+    // The device left for its restart and came back.
+    QVERIFY(log.count(QStringLiteral("connect to ios device start.")) >= 2);
+    // What was on the device is gone.
+    QCOMPARE(ZuSimRecordCount(handle(), "messages", true), 0);
+    QCOMPARE(ZuSimRecordCount(handle(), "photos", true), 0);
+
+    if (fills == 0) {
+        QVERIFY(recorder.percents.isEmpty());
+        return;
+    }
+    QVERIFY(!recorder.percents.isEmpty());
+    for (int i = 1; i < recorder.percents.size(); ++i)
+        QVERIFY2(recorder.percents.at(i) >= recorder.percents.at(i - 1), qPrintable(QString::number(i)));
+    QCOMPARE(recorder.percents.last(), 100);
+    if (fills == 2) {
+        QVERIFY(recorder.percents.contains(50));
+        const int firstPassEnd = int(recorder.percents.indexOf(50));
+        QVERIFY(recorder.percents.first() <= 5);
+        QVERIFY(firstPassEnd > 0 && firstPassEnd < recorder.percents.size() - 1);
+    }
+}
+
+void TestEraseAllFlow::backupFailureShowsItsBox_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("start");
+    QTest::newRow("-36") << -36 << "Your PC doesn't have enough storage";
+    QTest::newRow("-19") << -19 << "Please unlock your device";
+    QTest::newRow("7") << 7 << "There may be unknown error with your iTunes.";
+}
+
+void TestEraseAllFlow::backupFailureShowsItsBox()
+{
+    QFETCH(int, code);
+    QFETCH(QString, start);
+    FlowDriver flow;
+    QVERIFY(reachLevelPage(flow, 1));
+    ZuSimFailAtNotification(handle(), ZU_SIM_JOB_BACKUP, 4, code);
+    flow.answerNextBox(ZuMessageBox::Yes);
+    flow.answerNextBox(ZuMessageBox::Ok);
+    QVERIFY(flow.clickButton(QStringLiteral("pushButton_erase")));
+    QTRY_COMPARE_WITH_TIMEOUT(ZuMessageBox::pendingAnswers(), 0, kRunWait);
+    const QString text = ZuMessageBox::lastAnsweredText();
+    QVERIFY2(text.startsWith(start) && text.endsWith(QStringLiteral("(error code: %1)").arg(code)), qPrintable(text));
+    QVERIFY(flow.waitForPage(kEraseAll, Model::StartPage));
+    QVERIFY(flow.allTabs(true));
+    QVERIFY(flow.logText().contains(QStringLiteral("EraseAllData backup failed. error code:%1").arg(code)));
+}
+
+void TestEraseAllFlow::failuresEndOnTheirResultPage_data()
+{
+    QTest::addColumn<int>("job");
+    QTest::addColumn<int>("notification");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("logLine");
+    QTest::newRow("erase step") << int(ZU_SIM_JOB_ERASE_STEP) << 1 << -1 << int(Model::ErrorPage) << ""
+                                << "EraseAllData erase step 1 failed.";
+    QTest::newRow("restore, -36") << int(ZU_SIM_JOB_RESTORE) << 3 << -36 << int(Model::ErrorPage) << "(error code: -36)"
+                                  << "EraseAllData restore failed. error code:-36";
+    QTest::newRow("restore, other code") << int(ZU_SIM_JOB_RESTORE) << 2 << -1 << int(Model::ErrorPage)
+                                         << "(error code: -1)"
+                                         << "EraseAllData restore failed. error code:-1";
+    QTest::newRow("fill") << int(ZU_SIM_JOB_FILL) << 3 << -36 << int(Model::FillFailedPage)
+                          << "Sorry, Fill failed!(error code: -36)"
+                          << "EraseAllData fill failed. error code:-36";
+}
+
+void TestEraseAllFlow::failuresEndOnTheirResultPage()
+{
+    QFETCH(int, job);
+    QFETCH(int, notification);
+    QFETCH(int, code);
+    QFETCH(int, page);
+    QFETCH(QString, box);
+    QFETCH(QString, logLine);
+    FlowDriver flow;
+    QVERIFY(reachLevelPage(flow, 1));
+    ZuSimFailAtNotification(handle(), job, notification, code);
+    flow.answerNextBox(ZuMessageBox::Yes);
+    if (!box.isEmpty())
+        flow.answerNextBox(ZuMessageBox::Ok);
+    QVERIFY(flow.clickButton(QStringLiteral("pushButton_erase")));
+    QVERIFY(flow.waitForPage(kEraseAll, page, kRunWait));
+    QTRY_COMPARE_WITH_TIMEOUT(ZuMessageBox::pendingAnswers(), 0, kRunWait);
+    if (!box.isEmpty())
+        QVERIFY2(ZuMessageBox::lastAnsweredText().endsWith(box), qPrintable(ZuMessageBox::lastAnsweredText()));
+    QVERIFY(flow.allTabs(true));
+    QVERIFY(!MainView::programState());
+    QVERIFY(flow.logText().contains(logLine));
+    // Nothing is left running or queued that could move the page later.
+    QTRY_COMPARE_WITH_TIMEOUT(ZuSimRunningJobs(), 0, kRunWait);
+    QCoreApplication::processEvents();
+    QCOMPARE(flow.currentPage(kEraseAll), page);
+}
+
+void TestEraseAllFlow::stopDuringTheBackup()
+{
+    FlowDriver flow(0.1); // a backup long enough to be stopped
+    QVERIFY(startRun(flow, 1));
+    QTRY_VERIFY_WITH_TIMEOUT(ZuSimRunningJobs() > 0, kRunWait);
+    flow.answerNextBox(ZuMessageBox::Ok);
+    QVERIFY(flow.clickButton(QStringLiteral("pushButton_stop")));
+    // The backup ends with 1003; after the cancelling wait the run is on its stopped page.
+    QVERIFY(flow.waitForPage(kEraseAll, Model::StoppedPage, kRunWait));
+    QVERIFY(flow.allTabs(true));
+    QTRY_COMPARE_WITH_TIMEOUT(ZuSimRunningJobs(), 0, kRunWait);
+    QCoreApplication::processEvents();
+    QCOMPARE(flow.currentPage(kEraseAll), int(Model::StoppedPage));
+    const QString log = flow.logText();
+    QCOMPARE(log.count(QStringLiteral("restore data start.")), 0);
+    QVERIFY(ZuSimUsedSpace(handle()) > 0);
+}
+
+void TestEraseAllFlow::stopDuringTheFill()
+{
+    FlowDriver flow(0.1); // a fill long enough to be stopped
+    QVERIFY(startRun(flow, 1));
+    QVERIFY(flow.waitForPage(kEraseAll, Model::FillPage, kRunWait));
+    flow.answerNextBox(ZuMessageBox::Ok);
+    QVERIFY(flow.clickButton(QStringLiteral("pushButton_stop")));
+    QVERIFY(flow.waitForPage(kEraseAll, Model::FillStoppedPage));
+    QVERIFY(flow.allTabs(true));
+    QTRY_COMPARE_WITH_TIMEOUT(ZuSimRunningJobs(), 0, kRunWait);
+    QCoreApplication::processEvents();
+    QCOMPARE(flow.currentPage(kEraseAll), int(Model::FillStoppedPage));
+    QVERIFY(flow.logText().contains(QStringLiteral("EraseAllData Stop Fill.")));
+}
+
+void TestEraseAllFlow::deviceThatNeverComesBack()
+{
+    FlowDriver flow(0.01); // 3 s between two time-out boxes
+    QVERIFY(reachLevelPage(flow, 1));
+    ZuSimSetNoReturnAfterRestart(handle(), true);
+    flow.answerNextBox(ZuMessageBox::Yes);
+    QVERIFY(flow.clickButton(QStringLiteral("pushButton_erase")));
+    QVERIFY(flow.waitForPage(kEraseAll, Model::RestartPage, kRunWait));
+    QVERIFY(MainView::programState());
+    // 300000 ms at the time scale: one box per expiry.
+    flow.answerNextBox(ZuMessageBox::Ok);
+    QTRY_COMPARE_WITH_TIMEOUT(ZuMessageBox::pendingAnswers(), 0, kRunWait);
+    QVERIFY(ZuMessageBox::lastAnsweredText().startsWith(QLatin1String("Connection timeout!")));
+    QCOMPARE(flow.currentPage(kEraseAll), int(Model::RestartPage));
+    QVERIFY(flow.logText().contains(QStringLiteral("EraseAllData device restart timeout.")));
+    // The way out.
+    flow.answerNextBox(ZuMessageBox::Ok);
+    QVERIFY(flow.clickButton(QStringLiteral("pushButton_stop")));
+    QVERIFY(flow.waitForPage(kEraseAll, Model::RestartStoppedPage));
+    QVERIFY(!MainView::programState());
+    QVERIFY(flow.allTabs(true));
+}
+
+QTEST_MAIN(TestEraseAllFlow)
+#include "TestEraseAllFlow.moc"

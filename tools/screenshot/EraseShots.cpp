@@ -1,0 +1,79 @@
+// Pictures of the erase-all pages and the shared return, result and finished pages.
+
+#include "ScreenshotRegistry.h"
+
+#include "EraseAllDataFailureView.h"
+#include "EraseAllDataFinishedView.h"
+#include "EraseAllDataProcessView.h"
+#include "EraseAllDataView.h"
+#include "ErasingReturnView.h"
+#include "FillDataProcessView.h"
+
+#include <QLineEdit>
+
+namespace {
+template<typename Page> QImage pageShot(Page *page, const QSize &size)
+{
+    page->resize(size);
+    const QImage image = shoot(page);
+    delete page;
+    return image;
+}
+} // namespace
+
+VESTO_SCREENSHOT(erase_all_start)
+{
+    auto *page = new EraseAllDataView;
+    page->InitPage();
+    page->show();
+    page->slotSettingLevel(0);
+    page->findChild<QLineEdit *>(QStringLiteral("lineEdit"))->setText(QStringLiteral("delete"));
+    return pageShot(page, QSize(888, 558));
+}
+
+VESTO_SCREENSHOT(erase_all_progress)
+{
+    auto *scanning = new EraseAllDataProcessView;
+    scanning->SetScanningMode();
+    scanning->slotScanDataProcess(40);
+    auto *restarting = new EraseAllDataProcessView;
+    restarting->SetRestartingMode();
+    return sideBySide({pageShot(scanning, QSize(825, 585)), pageShot(restarting, QSize(825, 585))});
+}
+
+VESTO_SCREENSHOT(erase_all_fill)
+{
+    auto *page = new FillDataProcessView;
+    page->SetFillPercent(75);
+    return pageShot(page, QSize(872, 690));
+}
+
+VESTO_SCREENSHOT(erase_result_variants)
+{
+    QVector<QImage> images;
+    for (int variant = 0; variant < 4; ++variant) {
+        auto *page = new EraseAllDataFailureView;
+        switch (variant) {
+        case 0: page->SetErrorVariant(true); break;
+        case 1: page->SetCompletedVariant(true); break;
+        case 2: page->SetStoppedVariant(false); break;
+        default: page->SetStoppedAfterDeletionVariant(true); break;
+        }
+        images << pageShot(page, QSize(855, 626));
+    }
+    return sideBySide({sideBySide({images[0], images[1]}), sideBySide({images[2], images[3]})});
+}
+
+VESTO_SCREENSHOT(erase_return)
+{
+    auto *page = new ErasingReturnView;
+    page->SetResultImages();
+    return pageShot(page, QSize(825, 585));
+}
+
+VESTO_SCREENSHOT(erase_finished)
+{
+    auto *page = new EraseAllDataFinishedView;
+    page->SetFinishedText(QObject::tr("All the data has been erased."));
+    return pageShot(page, QSize(825, 585));
+}
