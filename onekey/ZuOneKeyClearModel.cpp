@@ -11,6 +11,7 @@
 #include "QuickScanFlag.h"
 #include "ShellServices.h"
 #include "StopToken.h"
+#include "OneKeyTasks.h"
 #include "TaskCallback.h"
 #include "ZuMessageBox.h"
 #include "ZuStyleScanProcessView.h"
@@ -46,6 +47,8 @@ ZuOneKeyClearModel::ZuOneKeyClearModel(QWidget *parent)
     // what the event queue already holds.
     CTaskCallback *hub = CTaskCallback::GetInstance();
     connect(hub, &CTaskCallback::signalOneKeyScanRespond, this, &ZuOneKeyClearModel::SlotScanCallBack,
+            Qt::QueuedConnection);
+    connect(hub, &CTaskCallback::signalOneKeyScanFailed, this, &ZuOneKeyClearModel::SlotScanFailed,
             Qt::QueuedConnection);
     connect(hub, &CTaskCallback::signalOneKeyClearRespond, this, &ZuOneKeyClearModel::SlotClearCallBack,
             Qt::QueuedConnection);
@@ -464,18 +467,31 @@ void ZuOneKeyClearModel::slotClearCache(int page)
     SwitchPage(page);
 }
 
-void ZuOneKeyClearModel::SlotClearCallBack(int nScanFlags, int nNtStatus, void *pData)
+void ZuOneKeyClearModel::SlotScanFailed(int nScanFlags, int error)
 {
-    // The hub hands over a heap record: an app of a removal, else a one-key item.
-    if (nScanFlags & 0x10)
-        delete static_cast<AppResultInfo *>(pData);
-    else
-        delete static_cast<OneKeyItemRecord *>(pData);
+    writeLog("One-key scan of category 0x%x failed (error %d).", unsigned(nScanFlags), error);
+    // It answers for its category, so the scan ends instead of waiting forever.
+    SlotScanCallBack(nScanFlags, 0);
+}
 
-    const bool end = (nScanFlags & 0x10) ? true : nNtStatus == kEndNotify;
+void ZuOneKeyClearModel::SlotClearCallBack(int nScanFlags, int nNtStatus, const OneKeyClearItem &)
+{
+    const bool failed = !(nScanFlags & 0x10) && nNtStatus == CCtrlOneKeyClearCallback::kFailedNotify;
+    const bool end = (nScanFlags & 0x10) ? true : (nNtStatus == kEndNotify || failed);
     if (!end)
         return;
     setTabsEnabled(true);
+    if (failed) {
+        writeLog("One-key clean 0x%x failed.", unsigned(nScanFlags));
+        if (currentPage() == P::TempCleaning) {
+            SwitchPage(P::Start);
+            ZuMessageBox box(tr("The clean did not finish. Please connect the device and try again."), tr("Notice"),
+                             ZuMessageBox::Ok, Shell::services()->window());
+            box.setIconImage(QStringLiteral("tip_warning.png"));
+            box.exec();
+        }
+        return;
+    }
     if (nScanFlags == 0x2 && currentPage() == P::TempCleaning) {
         // What the clean freed is what the device now reports beyond the free space it
         // started from; a device that left reports nothing.

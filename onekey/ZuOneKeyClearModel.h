@@ -1,6 +1,7 @@
 #pragma once
 
 #include "OneKeyPage.h"
+#include "TaskCallback.h"
 #include "ZuModel.h"
 
 #include <QStackedWidget>
@@ -20,8 +21,9 @@ class ZuStyleScanProcessView;
 // the worker still fills is never read while it changes.
 //
 // The clean responses (released space, "CleanSizeConfig.ini") are built with the clean
-// pages; until then SlotClearCallBack frees the payloads, unlocks the tabs and leaves the
-// progress page.
+// pages; until then SlotClearCallBack unlocks the tabs and leaves the progress page. A
+// failed scan of a category still answers for it (the scan ends; the category keeps the
+// list of its last complete scan); a failed clean never shows the cleaned page.
 class ZuOneKeyClearModel : public ZuModel
 {
     Q_OBJECT
@@ -69,7 +71,8 @@ public slots:
     void SlotOneKeyScanLargeFile();
     void SlotOneKeyScanApp();
     void SlotScanCallBack(int nScanFlags, int nCount);
-    void SlotClearCallBack(int nScanFlags, int nNtStatus, void *pData);
+    void SlotClearCallBack(int nScanFlags, int nNtStatus, const OneKeyClearItem &result);
+    void SlotScanFailed(int nScanFlags, int error);
     void SlotInitExporeImage(int page);
     void slotClickedCancel(int page);
     void slotClearFinishView(int page);
