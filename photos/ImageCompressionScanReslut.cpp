@@ -48,7 +48,10 @@ ImageCompressionScanReslut::ImageCompressionScanReslut(QWidget *parent)
 
     // Compression column.
     label_compress_size = makeLabel(this, "label_compress_size", QStringLiteral("600MB"), darkText);
-    label_compress_size->setFixedSize(345, 40);
+    // Two lines of 12 points need more than 40 pixels; longer languages take a third.
+    label_compress_size->setFixedWidth(345);
+    label_compress_size->setMinimumHeight(40);
+    label_compress_size->setMaximumHeight(66);
     label_compress_size->setFont(pointFont(12));
     label_compress_size->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     label_compress_size->setWordWrap(true);
@@ -81,7 +84,10 @@ ImageCompressionScanReslut::ImageCompressionScanReslut(QWidget *parent)
 
     // Export column.
     label_export_size = makeLabel(this, "label_export_size", QStringLiteral("0KB"), darkText);
-    label_export_size->setFixedSize(345, 40);
+    // Two lines of 12 points need more than 40 pixels; longer languages take a third.
+    label_export_size->setFixedWidth(345);
+    label_export_size->setMinimumHeight(40);
+    label_export_size->setMaximumHeight(66);
     label_export_size->setFont(pointFont(12));
     label_export_size->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     label_export_size->setWordWrap(true);

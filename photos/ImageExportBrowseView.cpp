@@ -13,10 +13,12 @@
 #include <ZuStyleScrollArea.h>
 
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QScrollBar>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -69,6 +71,9 @@ ImageExportBrowseView::ImageExportBrowseView(QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("ImageExportBrowseView"));
+    m_loadTimer = new QTimer(this);
+    m_loadTimer->setInterval(0);
+    connect(m_loadTimer, &QTimer::timeout, this, &ImageExportBrowseView::LoadPendingPictures);
     InitControls();
     InitConnections();
 }
@@ -107,6 +112,8 @@ void ImageExportBrowseView::InitControls()
     lines->setSpacing(0);
     auto *line1 = new QHBoxLayout;
     auto *line2 = new QHBoxLayout;
+    line1->setSpacing(6);
+    line2->setSpacing(6);
     auto makeLabel = [&](const char *name, const QString &text) {
         auto *l = new QLabel(text, header);
         l->setObjectName(QLatin1String(name));
@@ -299,6 +306,7 @@ bool ImageExportBrowseView::eventFilter(QObject *watched, QEvent *event)
 
 void ImageExportBrowseView::ClearDateGroups()
 {
+    m_pending.clear();
     for (int day : qAsConst(m_live)) {
         m_groups.at(day)->DeleteAllThumbnails();
         delete m_groups.at(day);
@@ -389,9 +397,13 @@ void ImageExportBrowseView::UpdateViewport()
             m_live.removeAt(i);
         }
     }
+    // Pictures on screen are loaded now; those of the rows around it a few at a time
+    // from the event loop, so a jump never waits for a whole margin of decoding.
     const auto rowOf = [](int y) {
         return y / ImagePreviewControls::kRowPitch;
     };
+    const int columns = ImagePreviewControls::kColumns;
+    m_pending.clear();
     for (int day = qMax(0, m_days.DayAt(buildTop)); day < m_days.Count(); ++day) {
         const PhotoDayIndex::Day &d = m_days.Days().at(day);
         if (d.top > buildBottom)
@@ -400,12 +412,42 @@ void ImageExportBrowseView::UpdateViewport()
         const int rowsTop = d.top + ImagePreviewControls::RowTop(0);
         const int first = qMax(0, rowOf(buildTop - rowsTop));
         const int last = qMax(0, rowOf(buildBottom - rowsTop) + 1);
-        const int columns = ImagePreviewControls::kColumns;
-        group->LoadThumbnails(first * columns, last * columns);
+        const int shownFirst = qBound(first, rowOf(top - rowsTop), last);
+        const int shownLast = qBound(shownFirst, rowOf(top + height - rowsTop) + 1, last);
+        group->LoadThumbnails(shownFirst * columns, shownLast * columns);
+        if (first < shownFirst)
+            m_pending.append({day, first * columns, shownFirst * columns});
+        if (shownLast < last)
+            m_pending.append({day, shownLast * columns, last * columns});
         const int keepFirst = qMax(0, rowOf(keepTop - rowsTop));
         const int keepLast = qMax(0, rowOf(keepBottom - rowsTop) + 1);
         group->ReleaseTilesOutside(keepFirst * columns, keepLast * columns);
     }
+    if (!m_pending.isEmpty())
+        m_loadTimer->start();
+}
+
+void ImageExportBrowseView::LoadPendingPictures()
+{
+    QElapsedTimer budget;
+    budget.start();
+    while (!m_pending.isEmpty() && budget.elapsed() < 8) {
+        PendingRange &range = m_pending.first();
+        ImagePreviewControls *group = GroupOfDay(range.day);
+        if (!group || range.from >= range.to || range.from >= group->TileCount()) {
+            m_pending.removeFirst();
+            continue;
+        }
+        group->LoadThumbnails(range.from, range.from + 1);
+        range.from += 1;
+    }
+    if (m_pending.isEmpty())
+        m_loadTimer->stop();
+}
+
+bool ImageExportBrowseView::HasPendingPictures() const
+{
+    return !m_pending.isEmpty();
 }
 
 int ImageExportBrowseView::DayCheckState(int day) const

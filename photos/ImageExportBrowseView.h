@@ -12,6 +12,7 @@
 class ImagePreviewControls;
 class QCheckBox;
 class QLabel;
+class QTimer;
 class ZuCustomNOButton;
 class ZuStyleComboBox;
 class ZuStyleScrollArea;
@@ -50,6 +51,8 @@ public:
     int DayCheckState(int day) const; // 0 none, 1 some, 2 all
     ZuStyleScrollArea *ScrollArea() const { return scrollArea; }
     void EnsureBuilt();
+    // Pictures of the rows around the screen still waiting for the event loop.
+    bool HasPendingPictures() const;
 
 signals:
     void onStartExport(int page);
@@ -80,6 +83,14 @@ private:
     void SyncCurrentDateCheckBox();
     void StartExport(int code, int page);
     void Tell(const QString &text);
+    void LoadPendingPictures();
+
+    struct PendingRange
+    {
+        int day;
+        int from;
+        int to;
+    };
 
     QList<PhotoRecord> *m_photoList = nullptr;
     PhotoDayIndex m_days;
@@ -88,6 +99,8 @@ private:
     bool m_stale = false;
     bool m_filling = false;
     bool m_bulk = false;
+    QVector<PendingRange> m_pending;
+    QTimer *m_loadTimer = nullptr;
 
     QLabel *label_image = nullptr;
     QLabel *label_2 = nullptr;

@@ -1,12 +1,12 @@
 // bench_photo_browser: the photo export browser over a generated library.
 //
 //   fixturegen --photos 10000 --out photos10k.json
-//   QT_QPA_PLATFORM=offscreen bench_photo_browser [--sorted] [--steps n] photos10k.json
+//   QT_QPA_PLATFORM=offscreen bench_photo_browser [--sorted] [--wheel] [--steps n] photos10k.json
 //
 // Reads the "photos" list of a device fixture (live records), gives every photo one of
 // a few dozen camera-sized JPEG files as its picture, then times: the page built and
 // first painted, a select-all off and on, and scrolling from top to bottom in n jumps
-// while a 16 ms probe timer measures the longest wait of the event loop. Prints the peak
+// (--wheel: n turns of three rows from the top) while a 16 ms probe timer measures the longest wait of the event loop. Prints the peak
 // resident memory over the size before the page was built. --sorted orders the list
 // newest first (as a camera roll comes); without it the fixture's random order holds.
 #include <ImageExportBrowseView.h>
@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -72,16 +73,17 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QStringList args = app.arguments().mid(1);
     const bool sorted = args.removeAll(QStringLiteral("--sorted")) > 0;
+    const bool wheel = args.removeAll(QStringLiteral("--wheel")) > 0;
     int steps = 400;
     const int stepsAt = args.indexOf(QStringLiteral("--steps"));
     if (stepsAt >= 0 && stepsAt + 1 < args.size()) {
         steps = qMax(1, args.at(stepsAt + 1).toInt());
-        args.remove(stepsAt + 1);
-        args.remove(stepsAt);
+        args.removeAt(stepsAt + 1);
+        args.removeAt(stepsAt);
     }
     QTextStream out(stdout);
     if (args.size() != 1) {
-        out << "usage: bench_photo_browser [--sorted] [--steps n] fixture.json\n";
+        out << "usage: bench_photo_browser [--sorted] [--wheel] [--steps n] fixture.json\n";
         return 2;
     }
     QFile file(args.first());
@@ -97,6 +99,10 @@ int main(int argc, char **argv)
                                   .toArray();
     QTemporaryDir folder;
     initAppStyle();
+    // The bench sits in tools/bin; the painted skin is in bin/skin of the same build.
+    const QString skin = QCoreApplication::applicationDirPath() + QStringLiteral("/../../bin/skin/");
+    if (QFileInfo::exists(skin))
+        AppStyle::instance().setSkinPath(skin);
     const QStringList pictures = makePictures(folder.path(), 24);
 
     QList<PhotoRecord> list;
@@ -155,7 +161,9 @@ int main(int argc, char **argv)
     scroller.setInterval(16);
     QObject::connect(&scroller, &QTimer::timeout, [&] {
         step += 1;
-        bar->setValue(int(qint64(bar->maximum()) * step / steps));
+        // Jumps spread over the whole library (every tick a new screen), or wheel
+        // turns of three rows from the top.
+        bar->setValue(wheel ? step * 360 : int(qint64(bar->maximum()) * step / steps));
         page.repaint();
         if (step >= steps)
             app.quit();
@@ -171,7 +179,7 @@ int main(int argc, char **argv)
         << "\n";
     out << "first paint ms " << firstPaint << "\n";
     out << "select none ms " << selectNone << ", select all ms " << selectAll << "\n";
-    out << "scroll " << steps << " jumps ms " << scrollTime << ", worst probe gap ms " << worstGap
+    out << "scroll " << steps << (wheel ? " wheel turns ms " : " jumps ms ") << scrollTime << ", worst probe gap ms " << worstGap
         << " (stall over the 16 ms tick: " << qMax<qint64>(0, worstGap - 16) << ")\n";
     out << "live groups at the end " << page.LiveGroupCount() << "\n";
     out << "peak resident KB " << peakKb() << ", before the page KB " << before << ", growth KB " << (peakKb() - before)

@@ -12,6 +12,7 @@
 #include <ZuStyleScrollArea.h>
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QImage>
 #include <QPainter>
