@@ -1,7 +1,7 @@
 // The export browser against the simulated device: Export Only writes exactly the picked
 // photos into the device's export folder and removes nothing; Backup & Delete removes
 // exactly the picks, the page drops its tiles at once, and a new scan no longer finds them.
-#include "TestShell.h"
+#include <RecordingShellServices.h>
 
 #include <Controller.h>
 #include <GlobalData.h>
@@ -64,7 +64,7 @@ private:
 
     TestSkin m_skin;
     QTemporaryDir m_backup;
-    TestShell m_shell;
+    RecordingShellServices m_shell;
     QList<int> m_ends;
 };
 
@@ -137,10 +137,10 @@ void TestPhotoExportFlow::exportOnlyWritesThePicks()
     QVERIFY(runClear([&page] { page.slotExportOnly(); }, 0x1400));
     QCOMPARE(started.count(), 1);
     QCOMPARE(started.at(0).at(0).toInt(), 18);
-    QCOMPARE(m_shell.tabCalls, QList<bool>{false});
+    QCOMPARE(m_shell.tabsCalls, QList<bool>{false});
     QCOMPARE(exportedFiles(), picked);
     QCOMPARE(ZuSimRecordCount(kHandle, "photos", false), onDevice);
-    m_shell.tabCalls.clear();
+    m_shell.tabsCalls.clear();
 }
 
 void TestPhotoExportFlow::backUpAndDeleteRemovesThePicks()

@@ -1,7 +1,7 @@
 // The photo result page and the export browser against the store, without a device:
 // savings, Back, language adjustments; days, picks, the jump, the lazy build while
 // scrolling, and exports that cannot start.
-#include "TestShell.h"
+#include <RecordingShellServices.h>
 
 #include <AppStyle.h>
 #include <GlobalData.h>
@@ -98,22 +98,21 @@ private slots:
 private:
     TestSkin m_skin;
     QTemporaryDir m_appFolder;
-    TestShell *m_shell = nullptr;
+    RecordingShellServices *m_shell = nullptr;
 };
 
 void TestPhotoPages::initTestCase()
 {
     m_skin.addImage(QStringLiteral("default_photo.png"), 12, 11, Qt::gray);
     AppStyle::setApplicationFolder(m_appFolder.path());
-    m_shell = new TestShell;
+    m_shell = new RecordingShellServices;
 }
 
 void TestPhotoPages::cleanup()
 {
     ZuMessageBox::clearNextAnswers();
-    m_shell->tabCalls.clear();
-    m_shell->tabsEnabled = true;
-    m_shell->language = QStringLiteral("English");
+    m_shell->tabsCalls.clear();
+    currentLanguage = QStringLiteral("English");
     CGlobalData::GetInstance()->m_oneKeyResult = OneKeyScanResult();
     QFile::remove(m_appFolder.path() + QStringLiteral("/language/language"));
 }
@@ -238,7 +237,7 @@ void TestPhotoPages::languageAdjustments()
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(fileContent.toUtf8());
     }
-    m_shell->language = language;
+    currentLanguage = language;
     ImageCompressionScanReslut page;
     QLabel *saving = child<QLabel>(&page, "label_export_size");
     ZuCustomNOButton *button = child<ZuCustomNOButton>(&page, "pushButton_compress");
@@ -442,7 +441,7 @@ void TestPhotoPages::exportWithNothingPicked()
     ZuMessageBox::setNextAnswer(ZuMessageBox::Ok);
     page.slotExportOnly();
     QCOMPARE(exported.count(), 0);
-    QVERIFY(m_shell->tabCalls.isEmpty());
+    QVERIFY(m_shell->tabsCalls.isEmpty());
     QCOMPARE(ZuMessageBox::lastAnsweredText(), QStringLiteral("Please select at least one photo."));
 }
 
@@ -470,8 +469,7 @@ void TestPhotoPages::exportWithoutDevice()
     else
         page.slotExportOnly();
     QCOMPARE(exported.count() + deleted.count(), 0);
-    QCOMPARE(m_shell->tabCalls, (QList<bool>{false, true}));
-    QVERIFY(m_shell->tabsEnabled);
+    QCOMPARE(m_shell->tabsCalls, (QList<bool>{false, true}));
     QVERIFY(ZuMessageBox::lastAnsweredText().startsWith(QStringLiteral("The photos could not be exported.")));
     QCOMPARE(list.size(), 7);
     QVERIFY(page.GroupOfDay(0));
@@ -491,10 +489,10 @@ void TestPhotoPages::emptyListDoesNothing()
     page.slotComboBox(0);
     page.slotCheckBoxCurrentDate(false);
     QCOMPARE(exported.count(), 0);
-    QVERIFY(m_shell->tabCalls.isEmpty());
+    QVERIFY(m_shell->tabsCalls.isEmpty());
     ImageExportBrowseView unloaded;
     unloaded.slotExportOnly();
-    QVERIFY(m_shell->tabCalls.isEmpty());
+    QVERIFY(m_shell->tabsCalls.isEmpty());
 }
 
 int main(int argc, char **argv)

@@ -179,8 +179,8 @@ int main(int argc, char **argv)
         << "\n";
     out << "first paint ms " << firstPaint << "\n";
     out << "select none ms " << selectNone << ", select all ms " << selectAll << "\n";
-    out << "scroll " << steps << (wheel ? " wheel turns ms " : " jumps ms ") << scrollTime << ", worst probe gap ms " << worstGap
-        << " (stall over the 16 ms tick: " << qMax<qint64>(0, worstGap - 16) << ")\n";
+    out << "scroll " << steps << (wheel ? " wheel turns ms " : " jumps ms ") << scrollTime << ", worst probe gap ms "
+        << worstGap << " (stall over the 16 ms tick: " << qMax<qint64>(0, worstGap - 16) << ")\n";
     out << "live groups at the end " << page.LiveGroupCount() << "\n";
     out << "peak resident KB " << peakKb() << ", before the page KB " << before << ", growth KB " << (peakKb() - before)
         << "\n";
