@@ -34,6 +34,21 @@ QLabel *makeLabel(QWidget *parent, const char *name, const QString &text, const 
     return label;
 }
 
+// One of the two saving texts over the pictures: rich text, centred, wrapped. Two lines
+// of 12 points need more than 40 pixels; longer languages take a third.
+QLabel *makeSavingLabel(QWidget *parent, const char *name, const QString &text)
+{
+    QLabel *label = makeLabel(parent, name, text, QStringLiteral("color: rgb(72, 72, 72);"));
+    label->setFixedWidth(345);
+    label->setMinimumHeight(40);
+    label->setMaximumHeight(66);
+    label->setFont(pointFont(12));
+    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    label->setWordWrap(true);
+    label->setTextFormat(Qt::RichText);
+    return label;
+}
+
 } // namespace
 
 ImageCompressionScanReslut::ImageCompressionScanReslut(QWidget *parent)
@@ -42,20 +57,11 @@ ImageCompressionScanReslut::ImageCompressionScanReslut(QWidget *parent)
     setObjectName(QStringLiteral("ImageCompressionScanReslut"));
     setWindowTitle(QStringLiteral("ImageCompressionScanReslut"));
     resize(934, 625);
-    const QString darkText = QStringLiteral("color: rgb(72, 72, 72);");
     const QString greyText = QStringLiteral("color: rgb(120, 120, 120);");
     const QString line = QStringLiteral("background-color: rgb(230, 230, 230);");
 
     // Compression column.
-    label_compress_size = makeLabel(this, "label_compress_size", QStringLiteral("600MB"), darkText);
-    // Two lines of 12 points need more than 40 pixels; longer languages take a third.
-    label_compress_size->setFixedWidth(345);
-    label_compress_size->setMinimumHeight(40);
-    label_compress_size->setMaximumHeight(66);
-    label_compress_size->setFont(pointFont(12));
-    label_compress_size->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    label_compress_size->setWordWrap(true);
-    label_compress_size->setTextFormat(Qt::RichText);
+    label_compress_size = makeSavingLabel(this, "label_compress_size", QStringLiteral("600MB"));
     widget = new QWidget(this);
     widget->setObjectName(QStringLiteral("widget"));
     widget->setFixedSize(345, 234);
@@ -83,15 +89,7 @@ ImageCompressionScanReslut::ImageCompressionScanReslut(QWidget *parent)
     pushButton_compress->setText(tr("Backup & Compress"));
 
     // Export column.
-    label_export_size = makeLabel(this, "label_export_size", QStringLiteral("0KB"), darkText);
-    // Two lines of 12 points need more than 40 pixels; longer languages take a third.
-    label_export_size->setFixedWidth(345);
-    label_export_size->setMinimumHeight(40);
-    label_export_size->setMaximumHeight(66);
-    label_export_size->setFont(pointFont(12));
-    label_export_size->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    label_export_size->setWordWrap(true);
-    label_export_size->setTextFormat(Qt::RichText);
+    label_export_size = makeSavingLabel(this, "label_export_size", QStringLiteral("0KB"));
     widget_2 = new QWidget(this);
     widget_2->setObjectName(QStringLiteral("widget_2"));
     widget_2->setFixedSize(325, 189);
