@@ -67,7 +67,6 @@ void photoItemToRecord(const CleanItem *item, PhotoRecord *record)
     record->m_deleted = item->deleted != 0;
     record->m_checked = item->checked;
     record->m_time = item->time;
-    record->m_mediaKind = item->isVideo ? 1 : 0;
 }
 
 void recordToPhotoItem(const PhotoRecord &record, CleanItem *item)
@@ -81,7 +80,6 @@ void recordToPhotoItem(const PhotoRecord &record, CleanItem *item)
     item->deleted = record.m_deleted ? 1 : 0;
     item->checked = record.m_checked;
     item->time = record.m_time;
-    item->isVideo = record.m_mediaKind == 1;
 }
 
 void appInfoToRecord(const DeviceAppInfo *item, AppResultInfo *record)

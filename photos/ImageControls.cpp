@@ -3,8 +3,22 @@
 #include <ZuStyleLabel.h>
 
 #include <QCheckBox>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPainter>
+
+namespace {
+
+// The one-key photo list carries no media kind; its device names carry the suffix.
+bool isVideo(const PhotoRecord &photo)
+{
+    if (photo.m_mediaKind == 1)
+        return true;
+    const QString suffix = QFileInfo(photo.m_deviceName).suffix().toLower();
+    return suffix == QLatin1String("mov") || suffix == QLatin1String("mp4") || suffix == QLatin1String("m4v");
+}
+
+} // namespace
 
 ImageControls::ImageControls(const PhotoRecordRef &record, QWidget *parent)
     : QWidget(parent)
@@ -23,7 +37,7 @@ ImageControls::ImageControls(const PhotoRecordRef &record, QWidget *parent)
     checkBox->setFixedSize(20, 20);
     checkBox->setIconSize(QSize(20, 20));
     if (const PhotoRecord *photo = m_record.get())
-        m_video = photo->m_mediaKind == 1;
+        m_video = isVideo(*photo);
     if (m_video) {
         auto *marker = new QLabel(QStringLiteral("\u25B6"), this);
         marker->setObjectName(QStringLiteral("videoMarker"));

@@ -169,6 +169,7 @@ void TestPhotoTile::missingPictureShowsDefault_data()
     QTest::newRow("unreadable file") << QStringLiteral(VESTO_SOURCE_DIR "/CMakeLists.txt") << 0 << QColor(10, 200, 10)
                                      << false;
     QTest::newRow("video without picture") << QString() << 1 << QColor(200, 10, 10) << true;
+    QTest::newRow("video by its device name") << QString() << 2 << QColor(200, 10, 10) << true;
 }
 
 void TestPhotoTile::missingPictureShowsDefault()
@@ -177,7 +178,10 @@ void TestPhotoTile::missingPictureShowsDefault()
     QFETCH(int, kind);
     QFETCH(QColor, expected);
     QFETCH(bool, marker);
-    QList<PhotoRecord> list{photo(3, false, file, kind)};
+    // Kind 2: no kind given, the device name says "MOV".
+    QList<PhotoRecord> list{photo(3, false, file, kind == 2 ? 0 : kind)};
+    if (kind == 2)
+        list[0].m_deviceName = QStringLiteral("/DCIM/100APPLE/IMG_0042.MOV");
     QWidget parent;
     ImageControls tile(PhotoRecordRef(&list, 0), &parent);
     tile.LoadThumbnail();
