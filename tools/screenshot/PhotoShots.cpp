@@ -8,6 +8,7 @@
 #include <ImageControls.h>
 #include <ImageExportBrowseView.h>
 #include <ImagePreviewControls.h>
+#include <ShellServices.h>
 #include <ZuStyleLabel.h>
 #include <ZuStyleScrollArea.h>
 
@@ -16,6 +17,7 @@
 #include <QDir>
 #include <QImage>
 #include <QPainter>
+#include <QTranslator>
 #include <QComboBox>
 
 namespace {
@@ -72,9 +74,33 @@ QList<PhotoRecord> &shotPhotos()
     return list;
 }
 
-} // namespace
+// French texts and the French font choices while it lives.
+class FrenchForShot
+{
+public:
+    FrenchForShot()
+    {
+        m_loaded =
+            m_translator.load(QCoreApplication::applicationDirPath() + QStringLiteral("/language/main/French.qm"));
+        if (m_loaded)
+            QCoreApplication::installTranslator(&m_translator);
+        m_previous = currentLanguage;
+        currentLanguage = QStringLiteral("French");
+    }
+    ~FrenchForShot()
+    {
+        if (m_loaded)
+            QCoreApplication::removeTranslator(&m_translator);
+        currentLanguage = m_previous;
+    }
 
-VESTO_SCREENSHOT(photos_result_page)
+private:
+    QTranslator m_translator;
+    bool m_loaded = false;
+    QString m_previous;
+};
+
+QImage resultPage()
 {
     OneKeyScanResult &lists = CGlobalData::GetInstance()->m_oneKeyResult;
     const OneKeyScanResult saved = lists;
@@ -93,7 +119,7 @@ VESTO_SCREENSHOT(photos_result_page)
     return image;
 }
 
-VESTO_SCREENSHOT(photos_export_browser)
+QImage browser()
 {
     QList<PhotoRecord> list = shotPhotos();
     ImageExportBrowseView page;
@@ -110,6 +136,30 @@ VESTO_SCREENSHOT(photos_export_browser)
             tile->slotCursorEnter();
     }
     return shoot(&page);
+}
+
+} // namespace
+
+VESTO_SCREENSHOT(photos_result_page_french)
+{
+    FrenchForShot french;
+    return resultPage();
+}
+
+VESTO_SCREENSHOT(photos_export_browser_french)
+{
+    FrenchForShot french;
+    return browser();
+}
+
+VESTO_SCREENSHOT(photos_result_page)
+{
+    return resultPage();
+}
+
+VESTO_SCREENSHOT(photos_export_browser)
+{
+    return browser();
 }
 
 VESTO_SCREENSHOT(photos_export_browser_scrolled)
