@@ -74,11 +74,11 @@ void TestPhotoExportFlow::initTestCase()
     QVERIFY(ZuSimReset());
     ZuSimSetBackupFolder(QFile::encodeName(m_backup.path()).constData());
     CTaskCallback *hub = CTaskCallback::GetInstance();
-    connect(hub, &CTaskCallback::signalOneKeyClearRespond, this, [this](int code, int notify, void *data) {
-        delete static_cast<OneKeyItemRecord *>(data);
-        if (notify == 0xE0F)
-            m_ends.append(code);
-    });
+    connect(hub, &CTaskCallback::signalOneKeyClearRespond, this,
+            [this](int code, int notify, const OneKeyClearItem &) {
+                if (notify == 0xE0F)
+                    m_ends.append(code);
+            });
     CController *controller = CController::GetInstance();
     controller->SetDevConnectCallback(NotifyConnect, this);
     controller->SetDevDisconnectCallback(NotifyConnect, this);
