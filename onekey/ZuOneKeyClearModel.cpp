@@ -4,6 +4,8 @@
 #include "Controller.h"
 #include "DeviceFolderName.h"
 #include "ImageCompressionFinshed.h"
+#include "ImageCompressionScanReslut.h"
+#include "ImageExportBrowseView.h"
 #include "Log.h"
 #include "OneKeyCleanResultView.h"
 #include "OneKeyCleanView.h"
@@ -17,8 +19,6 @@
 #include "ZuStyleScanProcessView.h"
 #include "scaffold/AppManagerView.h"
 #include "scaffold/CacheCleanProcessView.h"
-#include "scaffold/ImageCompressionScanReslut.h"
-#include "scaffold/ImageExportBrowseView.h"
 #include "scaffold/JunkCleanScanResultView.h"
 #include "scaffold/LargeFilesCleanView.h"
 #include "scaffold/LargeFilesProcessView.h"
@@ -146,6 +146,7 @@ void ZuOneKeyClearModel::InitPhotoPages()
 {
     addScanningPage(P::PhotoScanning, "photos_scanning.gif");
     auto *photos = new ImageCompressionScanReslut(this);
+    photos->SetQuickScanHook([] { return QuickScanFlag::takeReturnPage() == P::OverallResult; });
     addPage(P::PhotoResult, photos);
     connect(photos, &ImageCompressionScanReslut::onShowBackView, this, &ZuModel::SwitchPage);
     connect(photos, &ImageCompressionScanReslut::onCompressView, this, &ZuOneKeyClearModel::SlotInitExpressionImage);
@@ -414,7 +415,9 @@ void ZuOneKeyClearModel::SlotScanCallBack(int nScanFlags, int nCount)
 void ZuOneKeyClearModel::loadExportBrowser()
 {
     auto *browser = pageAs<ImageExportBrowseView>(P::PhotoExportBrowser);
-    browser->SetPhotoList(oneKeySnapshot().m_photoExport);
+    // The store's own list: the browser writes the picks where the export request reads
+    // them. Loading only marks the page stale; it is built when shown.
+    browser->SetPhotoList(&CGlobalData::GetInstance()->m_oneKeyResult.m_photoExport);
     browser->BuildDateGroups();
     browser->CreateDateGroupWidgets();
 }
