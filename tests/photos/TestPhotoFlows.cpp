@@ -16,6 +16,7 @@
 #include <zudriver_sim.h>
 
 #include <QCheckBox>
+#include <QFile>
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QLabel>
@@ -85,6 +86,8 @@ bool startFlow(FlowDriver &flow)
 {
     if (!flow.start())
         return false;
+    // The device library writes its backups and exports into the test's folder.
+    ZuSimSetBackupFolder(QFile::encodeName(flow.filePath(QStringLiteral("backup"))).constData());
     flow.attachDevice();
     return flow.waitForConnected() && scanPhotos(flow);
 }
@@ -124,8 +127,9 @@ void TestPhotoFlows::backupAndCompress()
                 .contains(formatSize(saving, 2)));
     // Every photo was backed up into the device's compress folder before it shrank.
     QCOMPARE(filesIn(flow.path(), QStringLiteral("Compress")).size(), before);
+    // Done returns to the start of a single scan; the result page now holds the thinner list.
     QVERIFY(flow.clickButton(QStringLiteral("pushButton_done")));
-    QVERIFY(flow.waitForPage(kOneKey, OneKeyPage::PhotoResult));
+    QVERIFY(flow.waitForPage(kOneKey, OneKeyPage::Start));
     QCOMPARE(compressCount(), 0);
     QVERIFY(result->findChild<QLabel *>(QStringLiteral("label_compress_size"))
                 ->text()
