@@ -4,6 +4,8 @@
 #include "Controller.h"
 #include "DeviceFolderName.h"
 #include "ImageCompressionFinshed.h"
+#include "ImageCompressionScanReslut.h"
+#include "ImageExportBrowseView.h"
 #include "Log.h"
 #include "OneKeyCleanResultView.h"
 #include "OneKeyCleanView.h"
@@ -17,14 +19,14 @@
 #include "ZuStyleScanProcessView.h"
 #include "scaffold/AppManagerView.h"
 #include "scaffold/CacheCleanProcessView.h"
-#include "scaffold/ImageCompressionScanReslut.h"
-#include "scaffold/ImageExportBrowseView.h"
 #include "scaffold/JunkCleanScanResultView.h"
 #include "scaffold/LargeFilesCleanView.h"
 #include "scaffold/LargeFilesProcessView.h"
 #include "scaffold/TaskExecuteView.h"
 
 #include <QPointer>
+
+#include <zudriver.h>
 
 namespace P = OneKeyPage;
 
@@ -146,6 +148,7 @@ void ZuOneKeyClearModel::InitPhotoPages()
 {
     addScanningPage(P::PhotoScanning, "photos_scanning.gif");
     auto *photos = new ImageCompressionScanReslut(this);
+    photos->SetQuickScanHook([] { return QuickScanFlag::takeReturnPage() == P::OverallResult; });
     addPage(P::PhotoResult, photos);
     connect(photos, &ImageCompressionScanReslut::onShowBackView, this, &ZuModel::SwitchPage);
     connect(photos, &ImageCompressionScanReslut::onCompressView, this, &ZuOneKeyClearModel::SlotInitExpressionImage);
@@ -414,7 +417,9 @@ void ZuOneKeyClearModel::SlotScanCallBack(int nScanFlags, int nCount)
 void ZuOneKeyClearModel::loadExportBrowser()
 {
     auto *browser = pageAs<ImageExportBrowseView>(P::PhotoExportBrowser);
-    browser->SetPhotoList(oneKeySnapshot().m_photoExport);
+    // The store's own list: the browser writes the picks where the export request reads
+    // them. Loading only marks the page stale; it is built when shown.
+    browser->SetPhotoList(&CGlobalData::GetInstance()->m_oneKeyResult.m_photoExport);
     browser->BuildDateGroups();
     browser->CreateDateGroupWidgets();
 }
@@ -474,13 +479,17 @@ void ZuOneKeyClearModel::SlotScanFailed(int nScanFlags, int error)
     SlotScanCallBack(nScanFlags, 0);
 }
 
-void ZuOneKeyClearModel::SlotClearCallBack(int nScanFlags, int nNtStatus, const OneKeyClearItem &)
+void ZuOneKeyClearModel::SlotClearCallBack(int nScanFlags, int nNtStatus, const OneKeyClearItem &result)
 {
     const bool failed = !(nScanFlags & 0x10) && nNtStatus == CCtrlOneKeyClearCallback::kFailedNotify;
     const bool end = (nScanFlags & 0x10) ? true : (nNtStatus == kEndNotify || failed);
-    if (!end)
+    if (!end) {
+        photoItemDone(nScanFlags, nNtStatus, result);
         return;
+    }
     setTabsEnabled(true);
+    if (!failed && photoJobEnded(nScanFlags))
+        return;
     if (failed) {
         writeLog("One-key clean 0x%x failed.", unsigned(nScanFlags));
         if (currentPage() == P::TempCleaning) {
@@ -501,6 +510,57 @@ void ZuOneKeyClearModel::SlotClearCallBack(int nScanFlags, int nNtStatus, const 
         pageAs<ImageCompressionFinshed>(P::TempCleaned)->SetReleasedSize(released);
         SwitchPage(P::TempCleaned);
     }
+}
+
+// Per-item notifications of the photo jobs: backups and compressions move the
+// compression's progress pages; exports add up what they free.
+void ZuOneKeyClearModel::photoItemDone(int code, int notify, const OneKeyClearItem &result)
+{
+    const quint64 size = result.kind == OneKeyClearItem::Item ? result.item.m_size : 0;
+    if (code == 0x800 && notify == ZU_NOTIFY_ITEM_BACKED_UP) {
+        SwitchPage(P::PhotoBackingUp);
+        emit signalExport(++m_nBackupCount);
+    } else if (code == 0x800 && notify == ZU_NOTIFY_ITEM_DONE) {
+        SwitchPage(P::PhotoCompressing);
+        m_nCompressCount += 1;
+        m_nCompressSaving += size * 75 / 100;
+        pageAs<ImageCompressionFinshed>(P::PhotosCompressed)->AddCompressedSize(size);
+        emit signalExpression(m_nCompressCount, m_nCompressSaving);
+    } else if (code == 0x1400 || code == 0x2400) {
+        m_nTaskReleased += size;
+    }
+}
+
+// The end of a photo job: its finished page with the output folder. False for any other job.
+bool ZuOneKeyClearModel::photoJobEnded(int code)
+{
+    if (code == 0x800) {
+        pageAs<ImageCompressionScanReslut>(P::PhotoResult)->SetCompressSavingText(m_nCompressSaving);
+        m_nTotalReleased += m_nCompressSaving;
+        m_nCompressSaving = 0;
+        auto *finished = pageAs<ImageCompressionFinshed>(P::PhotosCompressed);
+        SetOutputFolder(QStringLiteral("/Compress"));
+        finished->SetFolderPath(m_strOutputFolder);
+        finished->ShowCompressedTotal();
+        finished->SetResultTexts(tr("Congratulations! Compressed successfully."), tr("has been released!"));
+        finished->PlayIconMovie(QStringLiteral("succeed_icon.gif"));
+        SwitchPage(P::PhotosCompressed);
+        return true;
+    }
+    if (code != 0x1400 && code != 0x2400)
+        return false;
+    const int page = code == 0x2400 ? P::PhotosDeleted : P::PhotosExported;
+    if (code == 0x2400) {
+        emit signalScanReturn(0x400);
+        m_nTotalReleased += m_nTaskReleased;
+    }
+    auto *finished = pageAs<ImageCompressionFinshed>(page);
+    SetOutputFolder(QStringLiteral("/Export"));
+    finished->SetFolderPath(m_strOutputFolder);
+    finished->SetReleasedSize(m_nTaskReleased);
+    m_nTaskReleased = 0;
+    SwitchPage(page);
+    return true;
 }
 
 // ---- Navigation ----------------------------------------------------------------------

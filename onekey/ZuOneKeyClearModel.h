@@ -84,6 +84,8 @@ public slots:
     void slotLargeFilesExport(int page);
 
 private:
+    void photoItemDone(int code, int notify, const OneKeyClearItem &result);
+    bool photoJobEnded(int code);
     enum class Animation { Plain, Forecast };
 
     void InitPages();

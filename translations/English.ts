@@ -669,28 +669,6 @@
     </message>
 </context>
 <context>
-    <name>ImageCompressionScanReslut</name>
-    <message>
-        <source>Photos</source>
-        <translation>Photos</translation>
-    </message>
-    <message>
-        <source>%1 photos to compress, %2 to export</source>
-        <translation>%1 photos to compress, %2 to export</translation>
-    </message>
-</context>
-<context>
-    <name>ImageExportBrowseView</name>
-    <message>
-        <source>Photo export</source>
-        <translation>Photo export</translation>
-    </message>
-    <message>
-        <source>%1 photos</source>
-        <translation>%1 photos</translation>
-    </message>
-</context>
-<context>
     <name>JunkCleanScanResultView</name>
     <message>
         <source>Junk Files</source>
@@ -903,6 +881,135 @@
     <message>
         <source>Cancel</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>ImageCompressionScanReslut</name>
+    <message>
+        <source>Before (26MB)</source>
+        <translation>Before (26MB)</translation>
+    </message>
+    <message>
+        <source>After (1.2MB)</source>
+        <translation>After (1.2MB)</translation>
+    </message>
+    <message>
+        <source>Lossless compression to free up about 75% of your camera’s photo space.</source>
+        <translation>Lossless compression to free up about 75% of your camera’s photo space.</translation>
+    </message>
+    <message>
+        <source>Backup &amp; Compress</source>
+        <translation>Backup &amp; Compress</translation>
+    </message>
+    <message>
+        <source>Export selected photos to PC and delete them from iOS device to save more space.</source>
+        <translation>Export selected photos to PC and delete them from iOS device to save more space.</translation>
+    </message>
+    <message>
+        <source>Export &amp; Delete</source>
+        <translation>Export &amp; Delete</translation>
+    </message>
+    <message>
+        <source>       Back</source>
+        <translation>       Back</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>&lt;font color = &apos;%1&apos;&gt;%2&lt;/font&gt; space can be saved by lossless photo compression.</source>
+        <translation>&lt;font color = '%1'&gt;%2&lt;/font&gt; space can be saved by lossless photo compression.</translation>
+    </message>
+    <message>
+        <source>Export and deletion of photos can help you save up to &lt;font color = &apos;%1&apos;&gt;%2&lt;/font&gt;</source>
+        <translation>Export and deletion of photos can help you save up to &lt;font color = '%1'&gt;%2&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>If you go back, the scanning result won&apos;t be saved. Are you sure you want to go back?</source>
+        <translation>If you go back, the scanning result won't be saved. Are you sure you want to go back?</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>ImageExportBrowseView</name>
+    <message>
+        <source>Export and deletion of all the photos will save you up to</source>
+        <translation>Export and deletion of all the photos will save you up to</translation>
+    </message>
+    <message>
+        <source>photos selected to save</source>
+        <translation>photos selected to save</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Select All</translation>
+    </message>
+    <message>
+        <source>    Back</source>
+        <translation>    Back</translation>
+    </message>
+    <message>
+        <source>Export Only</source>
+        <translation>Export Only</translation>
+    </message>
+    <message>
+        <source>Backup &amp; Delete</source>
+        <translation>Backup &amp; Delete</translation>
+    </message>
+    <message>
+        <source>Please select at least one photo.</source>
+        <translation>Please select at least one photo.</translation>
+    </message>
+    <message>
+        <source>The photos could not be exported. Please make sure your device is connected and try again.</source>
+        <translation>The photos could not be exported. Please make sure your device is connected and try again.</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>ImagePreviewControls</name>
+    <message>
+        <source>%1 photos</source>
+        <translation>%1 photos</translation>
     </message>
 </context>
 </TS>

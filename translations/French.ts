@@ -688,28 +688,6 @@
     </message>
 </context>
 <context>
-    <name>ImageCompressionScanReslut</name>
-    <message>
-        <source>Photos</source>
-        <translation>Photos</translation>
-    </message>
-    <message>
-        <source>%1 photos to compress, %2 to export</source>
-        <translation>%1 photos à compresser, %2 à exporter</translation>
-    </message>
-</context>
-<context>
-    <name>ImageExportBrowseView</name>
-    <message>
-        <source>Photo export</source>
-        <translation>Exportation de photos</translation>
-    </message>
-    <message>
-        <source>%1 photos</source>
-        <translation>%1 photos</translation>
-    </message>
-</context>
-<context>
     <name>JunkCleanScanResultView</name>
     <message>
         <source>Junk Files</source>
@@ -922,6 +900,135 @@
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>ImageCompressionScanReslut</name>
+    <message>
+        <source>Before (26MB)</source>
+        <translation>Avant (26MB)</translation>
+    </message>
+    <message>
+        <source>After (1.2MB)</source>
+        <translation>Après (1.2MB)</translation>
+    </message>
+    <message>
+        <source>Lossless compression to free up about 75% of your camera’s photo space.</source>
+        <translation>Compression sans perte pour libérer environ 75 % de l’espace photo de votre appareil.</translation>
+    </message>
+    <message>
+        <source>Backup &amp; Compress</source>
+        <translation>Sauver et compresser</translation>
+    </message>
+    <message>
+        <source>Export selected photos to PC and delete them from iOS device to save more space.</source>
+        <translation>Exportez les photos choisies vers le PC et supprimez-les de l’appareil iOS pour gagner de la place.</translation>
+    </message>
+    <message>
+        <source>Export &amp; Delete</source>
+        <translation>Exporter et supprimer</translation>
+    </message>
+    <message>
+        <source>       Back</source>
+        <translation>       Retour</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Démarrer</translation>
+    </message>
+    <message>
+        <source>&lt;font color = &apos;%1&apos;&gt;%2&lt;/font&gt; space can be saved by lossless photo compression.</source>
+        <translation>&lt;font color = '%1'&gt;%2&lt;/font&gt; peuvent être libérés par la compression sans perte.</translation>
+    </message>
+    <message>
+        <source>Export and deletion of photos can help you save up to &lt;font color = &apos;%1&apos;&gt;%2&lt;/font&gt;</source>
+        <translation>L’export et la suppression des photos peuvent libérer jusqu’à &lt;font color = '%1'&gt;%2&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>If you go back, the scanning result won&apos;t be saved. Are you sure you want to go back?</source>
+        <translation>Si vous revenez en arrière, le résultat de l’analyse ne sera pas enregistré. Voulez-vous vraiment revenir ?</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Avertissement</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>ImageExportBrowseView</name>
+    <message>
+        <source>Export and deletion of all the photos will save you up to</source>
+        <translation>L’export et la suppression de toutes les photos libéreront jusqu’à</translation>
+    </message>
+    <message>
+        <source>photos selected to save</source>
+        <translation>photos choisies pour libérer</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Tout sélectionner</translation>
+    </message>
+    <message>
+        <source>    Back</source>
+        <translation>    Retour</translation>
+    </message>
+    <message>
+        <source>Export Only</source>
+        <translation>Exporter</translation>
+    </message>
+    <message>
+        <source>Backup &amp; Delete</source>
+        <translation>Sauver et effacer</translation>
+    </message>
+    <message>
+        <source>Please select at least one photo.</source>
+        <translation>Veuillez choisir au moins une photo.</translation>
+    </message>
+    <message>
+        <source>The photos could not be exported. Please make sure your device is connected and try again.</source>
+        <translation>Les photos n’ont pas pu être exportées. Vérifiez que votre appareil est connecté et réessayez.</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Avertissement</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>ImagePreviewControls</name>
+    <message>
+        <source>%1 photos</source>
+        <translation>%1 photos</translation>
     </message>
 </context>
 </TS>

@@ -3,6 +3,7 @@
 #include "AppStyle.h"
 
 #include <QImage>
+#include <QImageReader>
 #include <QMouseEvent>
 
 namespace {
@@ -17,11 +18,18 @@ QImage defaultPicture(int type)
     return image;
 }
 
-QImage loadOrDefault(const QString &path, int type)
+// Decodes straight to the thumbnail size (a JPEG decodes at a fraction of its pixels), so
+// a tile never holds the full picture.
+QImage loadOrDefault(const QString &path, int type, const QSize &size)
 {
     QImage image;
-    if (!path.isEmpty())
-        image.load(path);
+    if (!path.isEmpty()) {
+        QImageReader reader(path);
+        if (reader.canRead()) {
+            reader.setScaledSize(size);
+            image = reader.read();
+        }
+    }
     if (image.isNull())
         image = defaultPicture(type);
     return image;
@@ -38,7 +46,7 @@ ZuStyleLabel::ZuStyleLabel(QWidget *parent)
 
 void ZuStyleLabel::loadThumbnail(const QString &path, int itemId, qint64 itemSize, int type)
 {
-    makePixmaps(loadOrDefault(path, type), 120, 110, itemId, itemSize);
+    makePixmaps(loadOrDefault(path, type, QSize(120, 110)), 120, 110, itemId, itemSize);
 }
 
 void ZuStyleLabel::showThumbnail(const QString &path, int itemId, qint64 itemSize, int width, int height,
@@ -50,7 +58,7 @@ void ZuStyleLabel::showThumbnail(const QString &path, int itemId, qint64 itemSiz
         if (image.isNull() && !m_path.isEmpty())
             image.load(m_path);
     } else {
-        image = loadOrDefault(path, type);
+        image = loadOrDefault(path, type, QSize(width, height));
     }
     makePixmaps(image, width, height, itemId, itemSize);
     setPixmap(checkMode != 0 ? m_faded : m_normal);

@@ -279,6 +279,12 @@ void TestOneKeyFlows::singleCategoryScan()
     // Back (or Done on page 23) goes to the start page: the flag is clear.
     QWidget *page = model()->page(resultPage);
     QPushButton *back = page->findChild<QPushButton *>(QStringLiteral("pushButtonBack"));
+    if (!back) {
+        // The photo result page asks before it drops the result.
+        back = page->findChild<QPushButton *>(QStringLiteral("pushButton_back"));
+        if (back)
+            ZuMessageBox::setNextAnswer(ZuMessageBox::Yes);
+    }
     if (!back)
         back = page->findChild<QPushButton *>(QStringLiteral("pushButton_done"));
     click(back);

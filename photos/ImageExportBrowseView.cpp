@@ -1,0 +1,626 @@
+#include "ImageExportBrowseView.h"
+
+#include "ImageControls.h"
+#include "ImagePreviewControls.h"
+
+#include <AppStyle.h>
+#include <Controller.h>
+#include <ShellServices.h>
+#include <SizeText.h>
+#include <ZuCustomNOButton.h>
+#include <ZuMessageBox.h>
+#include <ZuStyleComboBox.h>
+#include <ZuStyleScrollArea.h>
+
+#include <QCheckBox>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QScrollBar>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+const int kExportOnly = 0x1400;
+const int kExportDelete = 0x2400;
+const int kGroupLeft = 5;
+
+QString pageCheckRules()
+{
+    const QString skin = AppStyle::instance().skinPath();
+    QString rules;
+    const char *states[][2] = {{"unchecked", "checkbox2_normal.png"},
+                               {"unchecked:hover", "checkbox2_hover.png"},
+                               {"checked", "checkbox2_selected.png"},
+                               {"checked:hover", "checkbox2_selected_hover.png"},
+                               {"indeterminate", "checkbox2_half_selected.png"},
+                               {"indeterminate:hover", "checkbox2_half_selected_hover.png"}};
+    for (const auto &state : states) {
+        for (const char *name : {"checkBox_selectAll", "checkBox_currentDatePhoto"})
+            rules += QStringLiteral("QCheckBox#%1::indicator:%2 {image: url(%3);}")
+                         .arg(QLatin1String(name), QLatin1String(state[0]), skin + QLatin1String(state[1]));
+    }
+    return rules;
+}
+
+void styleButton(ZuCustomNOButton *button, const QString &name, const QString &text, int width, const QString &normal,
+                 const QString &hover, const QString &pressed, const QString &disabled, const QColor &normalText)
+{
+    button->setObjectName(name);
+    button->setText(text);
+    button->setFixedSize(width, width == 140 ? 31 : 30);
+    QFont font(QStringLiteral("Segoe UI"));
+    font.setPointSize(11);
+    button->setFont(font);
+    button->setStateImages(normal, hover, pressed, QString(), disabled);
+    button->setTextRect(QRect(0, 0, width, 30));
+    const QColor white(Qt::white);
+    button->setStateTextColors(normalText, white, white, white, white);
+}
+
+Qt::CheckState toCheckState(int state)
+{
+    return state == 0 ? Qt::Unchecked : state == 2 ? Qt::Checked : Qt::PartiallyChecked;
+}
+
+} // namespace
+
+ImageExportBrowseView::ImageExportBrowseView(QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("ImageExportBrowseView"));
+    m_loadTimer = new QTimer(this);
+    m_loadTimer->setInterval(0);
+    connect(m_loadTimer, &QTimer::timeout, this, &ImageExportBrowseView::LoadPendingPictures);
+    InitControls();
+    InitConnections();
+}
+
+ImageExportBrowseView::~ImageExportBrowseView()
+{
+    // Groups reach the page as their owner; they go before the page's members do.
+    ClearDateGroups();
+}
+
+void ImageExportBrowseView::InitControls()
+{
+    QFont font10(QStringLiteral("Segoe UI"));
+    font10.setPointSize(10);
+    const QString headerStyle = QStringLiteral("color: rgb(76, 76, 76);");
+
+    auto *page = new QVBoxLayout(this);
+    page->setSpacing(6);
+    page->setContentsMargins(0, 0, 0, 20);
+
+    // Header: what all photos would save, and what the picks save.
+    auto *header = new QWidget(this);
+    header->setObjectName(QStringLiteral("widget"));
+    header->setMinimumSize(600, 50);
+    header->setFixedHeight(50);
+    auto *headerRow = new QHBoxLayout(header);
+    headerRow->setContentsMargins(0, 0, 0, 0);
+    headerRow->setSpacing(15);
+    label_image = new QLabel(header);
+    label_image->setObjectName(QStringLiteral("label_image"));
+    label_image->setFixedSize(21, 42);
+    label_image->setPixmap(QPixmap(AppStyle::instance().skinPath() + QStringLiteral("/device_mini.png"))
+                               .scaled(21, 42, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    headerRow->addWidget(label_image);
+    auto *lines = new QVBoxLayout;
+    lines->setSpacing(0);
+    auto *line1 = new QHBoxLayout;
+    auto *line2 = new QHBoxLayout;
+    line1->setSpacing(6);
+    line2->setSpacing(6);
+    auto makeLabel = [&](const char *name, const QString &text) {
+        auto *l = new QLabel(text, header);
+        l->setObjectName(QLatin1String(name));
+        l->setFont(font10);
+        l->setStyleSheet(headerStyle);
+        return l;
+    };
+    label_2 = makeLabel("label_2", tr("Export and deletion of all the photos will save you up to"));
+    label_allExpectSize = makeLabel("label_allExpectSize", QStringLiteral("0"));
+    label_checkCount = makeLabel("label_checkCount", QStringLiteral("0"));
+    label_5 = makeLabel("label_5", tr("photos selected to save"));
+    label_checkSize = makeLabel("label_checkSize", QStringLiteral("0"));
+    line1->addWidget(label_2);
+    line1->addWidget(label_allExpectSize);
+    line1->addStretch(1);
+    line2->addWidget(label_checkCount);
+    line2->addWidget(label_5);
+    line2->addWidget(label_checkSize);
+    line2->addStretch(1);
+    lines->addLayout(line1);
+    lines->addLayout(line2);
+    headerRow->addLayout(lines, 1);
+    auto *row1 = new QHBoxLayout;
+    row1->setContentsMargins(40, 0, 0, 0);
+    row1->addWidget(header, 1);
+    page->addLayout(row1);
+
+    auto *separator = new QLabel(this);
+    separator->setObjectName(QStringLiteral("label_separate"));
+    separator->setFixedHeight(1);
+    separator->setStyleSheet(QStringLiteral("background-color: rgb(238, 238, 238);"));
+    auto *row2 = new QHBoxLayout;
+    row2->setContentsMargins(40, 0, 40, 10);
+    row2->addWidget(separator);
+    page->addLayout(row2);
+
+    // Select-all bar, the current-day bar and the scroll area of date groups.
+    auto *body = new QVBoxLayout;
+    body->setSpacing(0);
+    auto *selectBar = new QWidget(this);
+    selectBar->setObjectName(QStringLiteral("widget_2"));
+    selectBar->setFixedHeight(30);
+    auto *selectRow = new QHBoxLayout(selectBar);
+    selectRow->setSpacing(8);
+    selectRow->setContentsMargins(10, 0, 0, 0);
+    checkBox_selectAll = new QCheckBox(selectBar);
+    checkBox_selectAll->setObjectName(QStringLiteral("checkBox_selectAll"));
+    checkBox_selectAll->setTristate(true);
+    checkBox_selectAll->setCheckState(Qt::Checked);
+    label = new QLabel(tr("Select All"), selectBar);
+    label->setObjectName(QStringLiteral("label"));
+    label->setFont(AppStyle::instance().fontForStyle(8));
+    label->setStyleSheet(QStringLiteral("color: rgb(76, 76, 76);"));
+    selectRow->addWidget(checkBox_selectAll);
+    selectRow->addWidget(label);
+    selectRow->addStretch(1);
+    body->addWidget(selectBar);
+
+    auto *frame = new QWidget(this);
+    frame->setObjectName(QStringLiteral("widget_4"));
+    auto *frameLayout = new QVBoxLayout(frame);
+    frameLayout->setSpacing(0);
+    frameLayout->setContentsMargins(1, 1, 1, 1);
+    auto *dateBar = new QWidget(frame);
+    dateBar->setObjectName(QStringLiteral("widget_3"));
+    dateBar->setFixedHeight(30);
+    auto *dateRow = new QHBoxLayout(dateBar);
+    dateRow->setSpacing(10);
+    dateRow->setContentsMargins(10, 0, 0, 0);
+    checkBox_currentDatePhoto = new QCheckBox(dateBar);
+    checkBox_currentDatePhoto->setObjectName(QStringLiteral("checkBox_currentDatePhoto"));
+    checkBox_currentDatePhoto->setTristate(true);
+    checkBox_currentDatePhoto->setCheckState(Qt::Checked);
+    comboBox = new ZuStyleComboBox(dateBar);
+    comboBox->setObjectName(QStringLiteral("comboBox"));
+    comboBox->setFixedSize(120, 25);
+    comboBox->setFont(font10);
+    dateRow->addWidget(checkBox_currentDatePhoto);
+    dateRow->addWidget(comboBox);
+    dateRow->addStretch(1);
+    auto *dateBarRow = new QHBoxLayout;
+    dateBarRow->setSpacing(0);
+    dateBarRow->setContentsMargins(5, 6, 0, 0);
+    dateBarRow->addWidget(dateBar);
+    frameLayout->addLayout(dateBarRow);
+    scrollArea = new ZuStyleScrollArea(frame);
+    scrollArea->setObjectName(QStringLiteral("scrollArea"));
+    scrollArea->setFrameShape(QFrame::NoFrame);
+    scrollArea->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    scrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scrollArea->setWidgetResizable(true);
+    scrollArea->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    scrollAreaWidgetContents = new QWidget;
+    scrollAreaWidgetContents->setObjectName(QStringLiteral("scrollAreaWidgetContents"));
+    scrollArea->setWidget(scrollAreaWidgetContents);
+    frameLayout->addWidget(scrollArea, 1);
+    body->addWidget(frame, 1);
+    auto *row3 = new QHBoxLayout;
+    row3->setContentsMargins(40, 0, 40, 0);
+    row3->addLayout(body);
+    page->addLayout(row3, 1);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->setSpacing(30);
+    buttons->setContentsMargins(30, 20, 30, 0);
+    pushButton_back = new ZuCustomNOButton(this);
+    pushButton_exportOnly = new ZuCustomNOButton(this);
+    pushButton_start = new ZuCustomNOButton(this);
+    const QColor blue(QStringLiteral("#2990ff"));
+    styleButton(pushButton_back, QStringLiteral("pushButton_back"), tr("    Back"), 110,
+                QStringLiteral("back_button_normal.png"), QStringLiteral("back_button_hover.png"),
+                QStringLiteral("back_button_pressing.png"), QString(), blue);
+    styleButton(pushButton_exportOnly, QStringLiteral("pushButton_exportOnly"), tr("Export Only"), 110,
+                QStringLiteral("button110_1_normal.png"), QStringLiteral("button110_hover.png"),
+                QStringLiteral("button110_pressing.png"), QStringLiteral("button110_disable.png"), blue);
+    styleButton(pushButton_start, QStringLiteral("pushButton_start"), tr("Backup & Delete"), 140,
+                QStringLiteral("button140_normal.png"), QStringLiteral("button140_hover.png"),
+                QStringLiteral("button140_pressing.png"), QStringLiteral("button140_disable.png"), Qt::white);
+    buttons->addWidget(pushButton_back);
+    buttons->addStretch(1);
+    buttons->addWidget(pushButton_exportOnly);
+    buttons->addWidget(pushButton_start);
+    page->addLayout(buttons);
+
+    pushButton_exportOnly->setButtonEnabled(false);
+    pushButton_start->setButtonEnabled(false);
+
+    // One sheet for the page: its two boxes, the date groups and every tile.
+    setStyleSheet(pageCheckRules() + ImagePreviewControls::StyleSheet()
+                  + QStringLiteral("QWidget#widget_3 {background-color: #e9f3fe;}"
+                                   "QWidget#widget_4 {border: 1px solid rgb(238, 238, 238);}"));
+    dateBar->setAttribute(Qt::WA_StyledBackground, true);
+}
+
+void ImageExportBrowseView::InitConnections()
+{
+    connect(scrollArea->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { UpdateViewport(); });
+    scrollArea->viewport()->installEventFilter(this);
+    connect(pushButton_start, &QPushButton::clicked, this, &ImageExportBrowseView::slotExportDelete);
+    connect(pushButton_exportOnly, &QPushButton::clicked, this, &ImageExportBrowseView::slotExportOnly);
+    connect(pushButton_back, &QPushButton::clicked, this, &ImageExportBrowseView::slotShowBackView);
+    connect(comboBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &ImageExportBrowseView::slotComboBox);
+    connect(checkBox_currentDatePhoto, &QCheckBox::clicked, this, &ImageExportBrowseView::slotCheckBoxCurrentDate);
+    connect(checkBox_selectAll, &QCheckBox::clicked, this, &ImageExportBrowseView::slotCheckBoxSelectAll);
+}
+
+void ImageExportBrowseView::SetPhotoList(QList<PhotoRecord> *list)
+{
+    m_photoList = list;
+    m_stale = true;
+}
+
+void ImageExportBrowseView::BuildDateGroups()
+{
+    // The old groups go at once: their records may be about to change.
+    ClearDateGroups();
+    m_stale = true;
+}
+
+void ImageExportBrowseView::CreateDateGroupWidgets()
+{
+    if (isVisible())
+        EnsureBuilt();
+}
+
+void ImageExportBrowseView::EnsureBuilt()
+{
+    if (m_stale)
+        Rebuild();
+}
+
+void ImageExportBrowseView::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    EnsureBuilt();
+    UpdateViewport();
+}
+
+bool ImageExportBrowseView::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == scrollArea->viewport() && event->type() == QEvent::Resize) {
+        for (int day : qAsConst(m_live)) {
+            const PhotoDayIndex::Day &d = m_days.Days().at(day);
+            m_groups.at(day)->setGeometry(kGroupLeft, d.top, scrollArea->viewport()->width() - kGroupLeft, d.height);
+        }
+        UpdateViewport();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void ImageExportBrowseView::ClearDateGroups()
+{
+    m_pending.clear();
+    for (int day : qAsConst(m_live)) {
+        m_groups.at(day)->DeleteAllThumbnails();
+        delete m_groups.at(day);
+        m_groups[day] = nullptr;
+    }
+    m_live.clear();
+}
+
+void ImageExportBrowseView::Rebuild()
+{
+    m_stale = false;
+    ClearDateGroups();
+    m_days.Build(m_photoList, true);
+    m_groups.fill(nullptr, m_days.Count());
+
+    if (m_days.PhotoCount() > 0) {
+        quint64 total = 0;
+        for (const PhotoRecord &record : qAsConst(*m_photoList))
+            total += record.m_size;
+        label_checkCount->setText(QString::number(m_days.PhotoCount()));
+        label_allExpectSize->setText(formatSize(total, 2));
+        label_checkSize->setText(formatSize(total, 2));
+    }
+    QStringList dates;
+    dates.reserve(m_days.Count());
+    for (const PhotoDayIndex::Day &day : m_days.Days())
+        dates.append(day.date);
+    m_filling = true;
+    comboBox->setItemList(dates);
+    m_filling = false;
+    checkBox_currentDatePhoto->setCheckState(Qt::Checked);
+    checkBox_selectAll->setCheckState(Qt::Checked);
+    const bool any = m_days.Count() > 0;
+    pushButton_exportOnly->setButtonEnabled(any);
+    pushButton_start->setButtonEnabled(any);
+
+    scrollAreaWidgetContents->setMinimumHeight(m_days.ContentHeight());
+    scrollArea->verticalScrollBar()->setValue(0);
+    UpdateViewport();
+}
+
+ImagePreviewControls *ImageExportBrowseView::GroupOfDay(int day) const
+{
+    return day >= 0 && day < m_groups.size() ? m_groups.at(day) : nullptr;
+}
+
+int ImageExportBrowseView::LiveGroupCount() const
+{
+    return m_live.size();
+}
+
+ImagePreviewControls *ImageExportBrowseView::EnsureGroup(int day)
+{
+    if (ImagePreviewControls *group = m_groups.at(day))
+        return group;
+    const PhotoDayIndex::Day &d = m_days.Days().at(day);
+    auto *group = new ImagePreviewControls(m_photoList, d.date, d.indices, this, scrollAreaWidgetContents);
+    group->setGeometry(kGroupLeft, d.top, scrollArea->viewport()->width() - kGroupLeft, d.height);
+    group->SetFixedHeight(d.height);
+    // A new group starts with its box checked; the records may say otherwise.
+    const int state = DayCheckState(day);
+    group->DateCheckBox()->setCheckState(toCheckState(state));
+    group->show();
+    m_groups[day] = group;
+    m_live.append(day);
+    return group;
+}
+
+void ImageExportBrowseView::UpdateViewport()
+{
+    if (m_stale || m_days.Count() == 0 || !isVisible())
+        return;
+    const int top = scrollArea->verticalScrollBar()->value();
+    const int height = qMax(1, scrollArea->viewport()->height());
+    // Built: a half screen around the visible part. Kept: two screens around it.
+    const int buildTop = top - height / 2;
+    const int buildBottom = top + height + height / 2;
+    const int keepTop = top - 2 * height;
+    const int keepBottom = top + 3 * height;
+
+    for (int i = m_live.size() - 1; i >= 0; --i) {
+        const int day = m_live.at(i);
+        const PhotoDayIndex::Day &d = m_days.Days().at(day);
+        if (d.top + d.height < keepTop || d.top > keepBottom) {
+            m_groups.at(day)->DeleteAllThumbnails();
+            delete m_groups.at(day);
+            m_groups[day] = nullptr;
+            m_live.removeAt(i);
+        }
+    }
+    // Pictures on screen are loaded now; those of the rows around it a few at a time
+    // from the event loop, so a jump never waits for a whole margin of decoding.
+    const auto rowOf = [](int y) {
+        return y / ImagePreviewControls::kRowPitch;
+    };
+    const int columns = ImagePreviewControls::kColumns;
+    m_pending.clear();
+    for (int day = qMax(0, m_days.DayAt(buildTop)); day < m_days.Count(); ++day) {
+        const PhotoDayIndex::Day &d = m_days.Days().at(day);
+        if (d.top > buildBottom)
+            break;
+        ImagePreviewControls *group = EnsureGroup(day);
+        const int rowsTop = d.top + ImagePreviewControls::RowTop(0);
+        const int first = qMax(0, rowOf(buildTop - rowsTop));
+        const int last = qMax(0, rowOf(buildBottom - rowsTop) + 1);
+        const int shownFirst = qBound(first, rowOf(top - rowsTop), last);
+        const int shownLast = qBound(shownFirst, rowOf(top + height - rowsTop) + 1, last);
+        group->LoadThumbnails(shownFirst * columns, shownLast * columns);
+        if (first < shownFirst)
+            m_pending.append({day, first * columns, shownFirst * columns});
+        if (shownLast < last)
+            m_pending.append({day, shownLast * columns, last * columns});
+        const int keepFirst = qMax(0, rowOf(keepTop - rowsTop));
+        const int keepLast = qMax(0, rowOf(keepBottom - rowsTop) + 1);
+        group->ReleaseTilesOutside(keepFirst * columns, keepLast * columns);
+    }
+    if (!m_pending.isEmpty())
+        m_loadTimer->start();
+}
+
+void ImageExportBrowseView::LoadPendingPictures()
+{
+    QElapsedTimer budget;
+    budget.start();
+    while (!m_pending.isEmpty() && budget.elapsed() < 8) {
+        PendingRange &range = m_pending.first();
+        ImagePreviewControls *group = GroupOfDay(range.day);
+        if (!group || range.from >= range.to || range.from >= group->TileCount()) {
+            m_pending.removeFirst();
+            continue;
+        }
+        group->LoadThumbnails(range.from, range.from + 1);
+        range.from += 1;
+    }
+    if (m_pending.isEmpty())
+        m_loadTimer->stop();
+}
+
+bool ImageExportBrowseView::HasPendingPictures() const
+{
+    return !m_pending.isEmpty();
+}
+
+int ImageExportBrowseView::DayCheckState(int day) const
+{
+    if (!m_photoList || day < 0 || day >= m_days.Count())
+        return 0;
+    const QVector<int> &indices = m_days.Days().at(day).indices;
+    int checked = 0;
+    for (int index : indices) {
+        if (index < m_photoList->size() && m_photoList->at(index).m_checked)
+            checked += 1;
+    }
+    return checked == indices.size() ? 2 : checked == 0 ? 0 : 1;
+}
+
+void ImageExportBrowseView::OnGroupStateChanged(ImagePreviewControls *)
+{
+    if (m_bulk)
+        return;
+    SyncCurrentDateCheckBox();
+    UpdateSelectAllState();
+    UpdateSelectionTotals();
+}
+
+void ImageExportBrowseView::SyncCurrentDateCheckBox()
+{
+    const int i = comboBox->currentIndex();
+    if (i < 0 || i >= m_days.Count())
+        return;
+    checkBox_currentDatePhoto->setCheckState(toCheckState(DayCheckState(i)));
+}
+
+void ImageExportBrowseView::UpdateSelectAllState()
+{
+    int all = 0;
+    int none = 0;
+    for (int day = 0; day < m_days.Count(); ++day) {
+        const int state = DayCheckState(day);
+        all += state == 2 ? 1 : 0;
+        none += state == 0 ? 1 : 0;
+    }
+    const int days = m_days.Count();
+    const Qt::CheckState state = all == days ? Qt::Checked : none == days ? Qt::Unchecked : Qt::PartiallyChecked;
+    checkBox_selectAll->setCheckState(state);
+    const bool enable = state != Qt::Unchecked;
+    pushButton_start->setButtonEnabled(enable);
+    pushButton_exportOnly->setButtonEnabled(enable);
+}
+
+void ImageExportBrowseView::UpdateSelectionTotals()
+{
+    if (!m_photoList)
+        return;
+    int count = 0;
+    quint64 size = 0;
+    const int end = qMin(m_days.PhotoCount(), m_photoList->size());
+    for (int i = 0; i < end; ++i) {
+        const PhotoRecord &record = m_photoList->at(i);
+        if (record.m_checked) {
+            count += 1;
+            size += record.m_size;
+        }
+    }
+    label_checkCount->setText(QString::number(count));
+    label_checkSize->setText(formatSize(size, 2));
+}
+
+void ImageExportBrowseView::slotCheckBoxSelectAll(bool check)
+{
+    checkBox_currentDatePhoto->setCheckState(check ? Qt::Checked : Qt::Unchecked);
+    checkBox_selectAll->setCheckState(check ? Qt::Checked : Qt::Unchecked);
+    if (!m_photoList || m_stale) {
+        pushButton_start->setButtonEnabled(check && m_photoList && !m_photoList->isEmpty());
+        return;
+    }
+    // One pass over the records; the built groups follow without asking the page back.
+    m_bulk = true;
+    const int end = qMin(m_days.PhotoCount(), m_photoList->size());
+    for (int i = 0; i < end; ++i)
+        (*m_photoList)[i].m_checked = check;
+    for (int day : qAsConst(m_live)) {
+        m_groups.at(day)->SetAllChecked(check);
+        m_groups.at(day)->SetDateChecked(check);
+    }
+    m_bulk = false;
+    SyncCurrentDateCheckBox();
+    UpdateSelectAllState();
+    UpdateSelectionTotals();
+}
+
+void ImageExportBrowseView::slotCheckBoxCurrentDate(bool check)
+{
+    const int i = comboBox->currentIndex();
+    if (!m_photoList || i < 0 || i >= m_days.Count())
+        return;
+    m_bulk = true;
+    if (ImagePreviewControls *group = m_groups.at(i)) {
+        group->SetDateChecked(check);
+        group->SetAllChecked(check);
+    } else {
+        for (int index : m_days.Days().at(i).indices) {
+            if (index < m_photoList->size())
+                (*m_photoList)[index].m_checked = check;
+        }
+    }
+    m_bulk = false;
+    SyncCurrentDateCheckBox();
+    UpdateSelectAllState();
+    UpdateSelectionTotals();
+}
+
+void ImageExportBrowseView::slotComboBox(int index)
+{
+    if (m_filling || m_stale || index < 0 || index >= m_days.Count())
+        return;
+    // The day's group comes to the top; the viewport update builds it and its pictures.
+    scrollArea->verticalScrollBar()->setValue(m_days.Days().at(index).top);
+    UpdateViewport();
+    checkBox_currentDatePhoto->setCheckState(toCheckState(DayCheckState(index)));
+}
+
+void ImageExportBrowseView::slotExportOnly()
+{
+    StartExport(kExportOnly, 18);
+}
+
+void ImageExportBrowseView::slotExportDelete()
+{
+    StartExport(kExportDelete, 19);
+}
+
+void ImageExportBrowseView::slotShowBackView()
+{
+    emit onBackScanReslutView(12);
+}
+
+void ImageExportBrowseView::StartExport(int code, int page)
+{
+    if (!m_photoList || m_photoList->isEmpty())
+        return;
+    bool picked = false;
+    for (const PhotoRecord &record : qAsConst(*m_photoList)) {
+        if (record.m_checked) {
+            picked = true;
+            break;
+        }
+    }
+    if (!picked) {
+        Tell(tr("Please select at least one photo."));
+        return;
+    }
+    ShellServices *shell = Shell::services();
+    shell->setOtherTabsEnabled(false);
+    const int posted = CController::GetInstance()->PostOneKeyClear(code);
+    if (code == kExportDelete) {
+        // The picks left the list as the job was posted: no tile may outlive them.
+        ClearDateGroups();
+        m_stale = true;
+    }
+    if (posted <= 0) {
+        shell->setOtherTabsEnabled(true);
+        Tell(tr("The photos could not be exported. Please make sure your device is connected and try again."));
+        if (isVisible())
+            EnsureBuilt();
+        return;
+    }
+    emit code == kExportDelete ? onStartDelete(page) : onStartExport(page);
+}
+
+void ImageExportBrowseView::Tell(const QString &text)
+{
+    ZuMessageBox box(text, tr("Warning"), ZuMessageBox::Ok, Shell::services()->window());
+    box.setIconImage(QStringLiteral("tip_warning.png"));
+    box.setButtonTexts(tr("Yes"), tr("No"), tr("OK"), tr("Cancel"));
+    box.exec();
+}

@@ -1,0 +1,120 @@
+#pragma once
+
+#include "PhotoDayIndex.h"
+#include "PhotoGroupOwner.h"
+
+#include <ScanRecords.h>
+
+#include <QList>
+#include <QVector>
+#include <QWidget>
+
+class ImagePreviewControls;
+class QCheckBox;
+class QLabel;
+class QTimer;
+class ZuCustomNOButton;
+class ZuStyleComboBox;
+class ZuStyleScrollArea;
+
+// The photo export browser: the photos of a list (the store's photo-export list)
+// grouped by day, newest first, each day a date group of tiles; the user picks photos
+// one by one, by day or all at once, then exports them ("Export Only") or exports and
+// deletes them ("Backup & Delete").
+//
+// Cost follows the screen, not the library: loading only marks the page stale; it is
+// built when shown, from the day layout alone (heights known before any widget exists),
+// and date groups, tiles and pictures are created only near the viewport and dropped
+// again far from it. The list belongs to the store and must outlive the page; picks are
+// written into its records' checked flags, where the export request reads them.
+// GUI thread only.
+class ImageExportBrowseView : public QWidget, public PhotoGroupOwner
+{
+    Q_OBJECT
+
+public:
+    explicit ImageExportBrowseView(QWidget *parent = nullptr);
+    ~ImageExportBrowseView() override;
+
+    // Loading, in this order; the page is built when it is next shown (at once when it
+    // is visible). Every load picks every photo again.
+    void SetPhotoList(QList<PhotoRecord> *list);
+    void BuildDateGroups();
+    void CreateDateGroupWidgets();
+
+    void OnGroupStateChanged(ImagePreviewControls *group) override;
+
+    // For tests and the benchmark.
+    const PhotoDayIndex &DayIndex() const { return m_days; }
+    ImagePreviewControls *GroupOfDay(int day) const;
+    int LiveGroupCount() const;
+    int DayCheckState(int day) const; // 0 none, 1 some, 2 all
+    ZuStyleScrollArea *ScrollArea() const { return scrollArea; }
+    void EnsureBuilt();
+    // Pictures of the rows around the screen still waiting for the event loop.
+    bool HasPendingPictures() const;
+
+signals:
+    void onStartExport(int page);
+    void onStartDelete(int page);
+    void onBackScanReslutView(int page);
+
+public slots:
+    void slotExportDelete();
+    void slotExportOnly();
+    void slotShowBackView();
+    void slotComboBox(int index);
+    void slotCheckBoxCurrentDate(bool check);
+    void slotCheckBoxSelectAll(bool check);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void InitControls();
+    void InitConnections();
+    void Rebuild();
+    void ClearDateGroups();
+    void UpdateViewport();
+    ImagePreviewControls *EnsureGroup(int day);
+    void UpdateSelectAllState();
+    void UpdateSelectionTotals();
+    void SyncCurrentDateCheckBox();
+    void StartExport(int code, int page);
+    void Tell(const QString &text);
+    void LoadPendingPictures();
+
+    struct PendingRange
+    {
+        int day;
+        int from;
+        int to;
+    };
+
+    QList<PhotoRecord> *m_photoList = nullptr;
+    PhotoDayIndex m_days;
+    QVector<ImagePreviewControls *> m_groups; // per day; null while not built
+    QVector<int> m_live;                      // days whose group exists
+    bool m_stale = false;
+    bool m_filling = false;
+    bool m_bulk = false;
+    QVector<PendingRange> m_pending;
+    QTimer *m_loadTimer = nullptr;
+
+    QLabel *label_image = nullptr;
+    QLabel *label_2 = nullptr;
+    QLabel *label_allExpectSize = nullptr;
+    QLabel *label_checkCount = nullptr;
+    QLabel *label_5 = nullptr;
+    QLabel *label_checkSize = nullptr;
+    QCheckBox *checkBox_selectAll = nullptr;
+    QLabel *label = nullptr;
+    QCheckBox *checkBox_currentDatePhoto = nullptr;
+    ZuStyleComboBox *comboBox = nullptr;
+    ZuStyleScrollArea *scrollArea = nullptr;
+    QWidget *scrollAreaWidgetContents = nullptr;
+    ZuCustomNOButton *pushButton_back = nullptr;
+    ZuCustomNOButton *pushButton_exportOnly = nullptr;
+    ZuCustomNOButton *pushButton_start = nullptr;
+};

@@ -1,0 +1,195 @@
+// The export browser against the simulated device: Export Only writes exactly the picked
+// photos into the device's export folder and removes nothing; Backup & Delete removes
+// exactly the picks, the page drops its tiles at once, and a new scan no longer finds them.
+#include <RecordingShellServices.h>
+
+#include <Controller.h>
+#include <GlobalData.h>
+#include <ImageControls.h>
+#include <ImageExportBrowseView.h>
+#include <ImagePreviewControls.h>
+#include <TaskCallback.h>
+#include <TestSkin.h>
+#include <ZuStyleLabel.h>
+
+#include <zudriver_sim.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDirIterator>
+#include <QFileInfo>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+const int kHandle = 1;
+
+int NotifyConnect(int, void *)
+{
+    return 0;
+}
+
+QList<PhotoRecord> &exportList()
+{
+    return CGlobalData::GetInstance()->m_oneKeyResult.m_photoExport;
+}
+
+QSet<QString> namesOf(const QList<PhotoRecord> &list, bool checkedOnly)
+{
+    QSet<QString> names;
+    for (const PhotoRecord &record : list) {
+        if (!checkedOnly || record.m_checked)
+            names.insert(QFileInfo(record.m_deviceName).fileName());
+    }
+    return names;
+}
+
+} // namespace
+
+class TestPhotoExportFlow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void exportOnlyWritesThePicks();
+    void backUpAndDeleteRemovesThePicks();
+
+private:
+    bool scanPhotos();
+    bool runClear(const std::function<void()> &start, int code);
+    QSet<QString> exportedFiles() const;
+
+    TestSkin m_skin;
+    QTemporaryDir m_backup;
+    RecordingShellServices m_shell;
+    QList<int> m_ends;
+};
+
+void TestPhotoExportFlow::initTestCase()
+{
+    m_skin.addImage(QStringLiteral("default_photo.png"), 12, 11, Qt::gray);
+    QVERIFY(ZuSimReset());
+    ZuSimSetBackupFolder(QFile::encodeName(m_backup.path()).constData());
+    CTaskCallback *hub = CTaskCallback::GetInstance();
+    connect(hub, &CTaskCallback::signalOneKeyClearRespond, this,
+            [this](int code, int notify, const OneKeyClearItem &) {
+                if (notify == 0xE0F)
+                    m_ends.append(code);
+            });
+    CController *controller = CController::GetInstance();
+    controller->SetDevConnectCallback(NotifyConnect, this);
+    controller->SetDevDisconnectCallback(NotifyConnect, this);
+    controller->StartDeviceMonitor();
+    QVERIFY(ZuSimAttachDevice(kHandle, 0));
+    QTRY_COMPARE_WITH_TIMEOUT(controller->Connection()->DeviceCount(), 1, 20000);
+    QVERIFY(scanPhotos());
+    QVERIFY(exportList().size() > 20);
+}
+
+bool TestPhotoExportFlow::scanPhotos()
+{
+    QSignalSpy responses(CTaskCallback::GetInstance(), &CTaskCallback::signalOneKeyScanRespond);
+    if (CController::GetInstance()->PostOneKeyScan(4) != 2)
+        return false;
+    for (int i = 0; i < 3000 && responses.count() < 2; ++i)
+        responses.wait(10);
+    return responses.count() == 2;
+}
+
+bool TestPhotoExportFlow::runClear(const std::function<void()> &start, int code)
+{
+    m_ends.clear();
+    start();
+    for (int i = 0; i < 3000 && !m_ends.contains(code); ++i)
+        QTest::qWait(10);
+    return m_ends == QList<int>{code};
+}
+
+QSet<QString> TestPhotoExportFlow::exportedFiles() const
+{
+    QSet<QString> files;
+    QDirIterator it(m_backup.path(), QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        if (QFileInfo(path).dir().dirName() == QLatin1String("Export"))
+            files.insert(QFileInfo(path).fileName());
+    }
+    return files;
+}
+
+void TestPhotoExportFlow::exportOnlyWritesThePicks()
+{
+    const int onDevice = ZuSimRecordCount(kHandle, "photos", false);
+    ImageExportBrowseView page;
+    page.resize(934, 625);
+    page.SetPhotoList(&exportList());
+    page.show();
+    QVERIFY(page.DayIndex().Count() > 2);
+    // The user unticks the newest day.
+    QTest::mouseClick(page.GroupOfDay(0)->DateCheckBox(), Qt::LeftButton);
+    QCOMPARE(page.DayCheckState(0), 0);
+    const QSet<QString> picked = namesOf(exportList(), true);
+    QVERIFY(!picked.isEmpty() && picked.size() < exportList().size());
+    QSignalSpy started(&page, &ImageExportBrowseView::onStartExport);
+    QVERIFY(runClear([&page] { page.slotExportOnly(); }, 0x1400));
+    QCOMPARE(started.count(), 1);
+    QCOMPARE(started.at(0).at(0).toInt(), 18);
+    QCOMPARE(m_shell.tabsCalls, QList<bool>{false});
+    QCOMPARE(exportedFiles(), picked);
+    QCOMPARE(ZuSimRecordCount(kHandle, "photos", false), onDevice);
+    m_shell.tabsCalls.clear();
+}
+
+void TestPhotoExportFlow::backUpAndDeleteRemovesThePicks()
+{
+    QVERIFY(scanPhotos());
+    const int before = exportList().size();
+    ImageExportBrowseView page;
+    page.resize(934, 625);
+    page.SetPhotoList(&exportList());
+    page.show();
+    QTest::mouseClick(page.findChild<QCheckBox *>(QStringLiteral("checkBox_selectAll")), Qt::LeftButton);
+    ImagePreviewControls *newest = page.GroupOfDay(0);
+    QVERIFY(newest->TileCount() >= 1);
+    QSet<qint64> pickedIds;
+    for (int k = 0; k < qMin(3, newest->TileCount()); ++k) {
+        QTest::mousePress(newest->Tile(k)->thumbnail(), Qt::LeftButton);
+        pickedIds.insert(exportList().at(page.DayIndex().Days().at(0).indices.at(k)).m_id);
+    }
+    const QSet<QString> picked = namesOf(exportList(), true);
+    QCOMPARE(picked.size(), pickedIds.size());
+    QSignalSpy started(&page, &ImageExportBrowseView::onStartDelete);
+    QVERIFY(runClear(
+        [&page, &pickedIds, before] {
+            page.slotExportDelete();
+            // The picks left the list as the job was posted; no tile outlives them.
+            QCOMPARE(exportList().size(), before - pickedIds.size());
+            QCOMPARE(page.LiveGroupCount(), 0);
+        },
+        0x2400));
+    QCOMPARE(started.count(), 1);
+    QCOMPARE(started.at(0).at(0).toInt(), 19);
+    QVERIFY(exportedFiles().contains(picked));
+    QVERIFY(scanPhotos());
+    QCOMPARE(exportList().size(), before - pickedIds.size());
+    for (const PhotoRecord &record : exportList())
+        QVERIFY(!picked.contains(QFileInfo(record.m_deviceName).fileName()));
+    // Shown again, the page is built from the new list.
+    page.hide();
+    page.SetPhotoList(&exportList());
+    page.BuildDateGroups();
+    page.show();
+    QCOMPARE(page.DayIndex().PhotoCount(), exportList().size());
+}
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    TestPhotoExportFlow test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "TestPhotoExportFlow.moc"

@@ -1,0 +1,188 @@
+// bench_photo_browser: the photo export browser over a generated library.
+//
+//   fixturegen --photos 10000 --out photos10k.json
+//   QT_QPA_PLATFORM=offscreen bench_photo_browser [--sorted] [--wheel] [--steps n] photos10k.json
+//
+// Reads the "photos" list of a device fixture (live records), gives every photo one of
+// a few dozen camera-sized JPEG files as its picture, then times: the page built and
+// first painted, a select-all off and on, and scrolling from top to bottom in n jumps
+// (--wheel: n turns of three rows from the top) while a 16 ms probe timer measures the longest wait of the event loop. Prints the peak
+// resident memory over the size before the page was built. --sorted orders the list
+// newest first (as a camera roll comes); without it the fixture's random order holds.
+#include <ImageExportBrowseView.h>
+#include <ZuStyleScrollArea.h>
+
+#include <AppStyle.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPainter>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <QTimer>
+
+#include <algorithm>
+#include <sys/resource.h>
+
+namespace {
+
+long peakKb()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+long currentKb()
+{
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    return fields.size() > 1 ? fields.at(1).toLong() * 4 : 0;
+}
+
+QStringList makePictures(const QString &folder, int count)
+{
+    QStringList files;
+    for (int i = 0; i < count; ++i) {
+        QImage image(2016, 1512, QImage::Format_RGB32);
+        QPainter painter(&image);
+        painter.fillRect(image.rect(), QColor::fromHsv((i * 37) % 360, 120, 220));
+        painter.setPen(QPen(Qt::white, 40));
+        painter.drawEllipse(image.rect().adjusted(300, 200, -300, -200));
+        painter.end();
+        const QString file = folder + QStringLiteral("/camera_%1.jpg").arg(i);
+        image.save(file, "JPG", 85);
+        files.append(file);
+    }
+    return files;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    QStringList args = app.arguments().mid(1);
+    const bool sorted = args.removeAll(QStringLiteral("--sorted")) > 0;
+    const bool wheel = args.removeAll(QStringLiteral("--wheel")) > 0;
+    int steps = 400;
+    const int stepsAt = args.indexOf(QStringLiteral("--steps"));
+    if (stepsAt >= 0 && stepsAt + 1 < args.size()) {
+        steps = qMax(1, args.at(stepsAt + 1).toInt());
+        args.removeAt(stepsAt + 1);
+        args.removeAt(stepsAt);
+    }
+    QTextStream out(stdout);
+    if (args.size() != 1) {
+        out << "usage: bench_photo_browser [--sorted] [--wheel] [--steps n] fixture.json\n";
+        return 2;
+    }
+    QFile file(args.first());
+    if (!file.open(QIODevice::ReadOnly)) {
+        out << "cannot read " << args.first() << "\n";
+        return 2;
+    }
+    const QJsonArray photos = QJsonDocument::fromJson(file.readAll())
+                                  .object()
+                                  .value(QStringLiteral("content"))
+                                  .toObject()
+                                  .value(QStringLiteral("photos"))
+                                  .toArray();
+    QTemporaryDir folder;
+    initAppStyle();
+    // The bench sits in tools/bin; the painted skin is in bin/skin of the same build.
+    const QString skin = QCoreApplication::applicationDirPath() + QStringLiteral("/../../bin/skin/");
+    if (QFileInfo::exists(skin))
+        AppStyle::instance().setSkinPath(skin);
+    const QStringList pictures = makePictures(folder.path(), 24);
+
+    QList<PhotoRecord> list;
+    qint64 id = 1;
+    for (const QJsonValue &value : photos) {
+        const QJsonObject photo = value.toObject();
+        if (photo.value(QStringLiteral("deleted")).toBool())
+            continue;
+        PhotoRecord record;
+        record.m_id = id++;
+        record.m_deviceName = photo.value(QStringLiteral("path")).toString();
+        record.m_size = quint64(photo.value(QStringLiteral("size")).toDouble());
+        record.m_time = quint64(photo.value(QStringLiteral("time")).toDouble());
+        record.m_mediaKind = photo.value(QStringLiteral("video")).toBool() ? 1 : 0;
+        record.m_thumbnail = pictures.at(int(record.m_id % pictures.size()));
+        list.append(record);
+    }
+    if (sorted)
+        std::sort(list.begin(), list.end(),
+                  [](const PhotoRecord &a, const PhotoRecord &b) { return a.m_time > b.m_time; });
+
+    ImageExportBrowseView page;
+    page.resize(934, 625);
+    const long before = currentKb();
+    QElapsedTimer clock;
+    clock.start();
+    page.SetPhotoList(&list);
+    page.BuildDateGroups();
+    page.CreateDateGroupWidgets();
+    page.show();
+    page.repaint();
+    const qint64 firstPaint = clock.elapsed();
+
+    clock.restart();
+    page.slotCheckBoxSelectAll(false);
+    const qint64 selectNone = clock.elapsed();
+    clock.restart();
+    page.slotCheckBoxSelectAll(true);
+    const qint64 selectAll = clock.elapsed();
+
+    // Scrolling: one jump per 16 ms tick, each repainted, while the probe watches.
+    QScrollBar *bar = page.ScrollArea()->verticalScrollBar();
+    qint64 worstGap = 0;
+    QElapsedTimer probeClock;
+    probeClock.start();
+    qint64 lastTick = 0;
+    QTimer probe;
+    probe.setInterval(16);
+    QObject::connect(&probe, &QTimer::timeout, [&] {
+        const qint64 now = probeClock.elapsed();
+        worstGap = qMax(worstGap, now - lastTick);
+        lastTick = now;
+    });
+    int step = 0;
+    QTimer scroller;
+    scroller.setInterval(16);
+    QObject::connect(&scroller, &QTimer::timeout, [&] {
+        step += 1;
+        // Jumps spread over the whole library (every tick a new screen), or wheel
+        // turns of three rows from the top.
+        bar->setValue(wheel ? step * 360 : int(qint64(bar->maximum()) * step / steps));
+        page.repaint();
+        if (step >= steps)
+            app.quit();
+    });
+    clock.restart();
+    lastTick = probeClock.elapsed();
+    probe.start();
+    scroller.start();
+    app.exec();
+    const qint64 scrollTime = clock.elapsed();
+
+    out << "photos " << list.size() << (sorted ? " sorted" : " unsorted") << ", days " << page.DayIndex().Count()
+        << "\n";
+    out << "first paint ms " << firstPaint << "\n";
+    out << "select none ms " << selectNone << ", select all ms " << selectAll << "\n";
+    out << "scroll " << steps << (wheel ? " wheel turns ms " : " jumps ms ") << scrollTime << ", worst probe gap ms "
+        << worstGap << " (stall over the 16 ms tick: " << qMax<qint64>(0, worstGap - 16) << ")\n";
+    out << "live groups at the end " << page.LiveGroupCount() << "\n";
+    out << "peak resident KB " << peakKb() << ", before the page KB " << before << ", growth KB " << (peakKb() - before)
+        << "\n";
+    return 0;
+}
