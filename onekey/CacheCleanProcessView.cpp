@@ -97,8 +97,7 @@ void CacheCleanProcessView::setupForm()
     auto *gap = new QFrame(header);
     gap->setObjectName(QStringLiteral("frame_2"));
     gap->setMinimumHeight(12);
-    gap->setFrameShape(QFrame::StyledPanel);
-    gap->setFrameShadow(QFrame::Raised);
+    gap->setFrameShape(QFrame::NoFrame); // only a gap: a drawn panel would read as a second bar
     grid->addWidget(gap, 2, 1);
 
     m_btnStop = new ZuCustomNOButton(header);

@@ -542,10 +542,6 @@
         <translation>About %1 Minute(s)</translation>
     </message>
     <message>
-        <source>Stop</source>
-        <translation>Stop</translation>
-    </message>
-    <message>
         <source>If you stop clearing, some data won&apos;t be deleted. Are you sure you want to stop?</source>
         <translation>If you stop clearing, some data won&apos;t be deleted. Are you sure you want to stop?</translation>
     </message>

@@ -546,10 +546,6 @@
         <translation>Environ %1 minute(s)</translation>
     </message>
     <message>
-        <source>Stop</source>
-        <translation>Arrêter</translation>
-    </message>
-    <message>
         <source>If you stop clearing, some data won&apos;t be deleted. Are you sure you want to stop?</source>
         <translation>Si vous arrêtez le nettoyage, certaines données ne seront pas supprimées. Voulez-vous vraiment arrêter ?</translation>
     </message>
