@@ -40,6 +40,22 @@ namespace P = OneKeyPage;
 namespace {
 const int kEndNotify = 0xE0F;
 
+// The device's group of "CleanSizeConfig.ini" (letter case counting), appended with "0" in
+// every value when there is none.
+CleanSizeRecord &deviceGroup(std::vector<CleanSizeRecord> *records, const QString &deviceId)
+{
+    auto found = std::find_if(records->begin(), records->end(),
+                              [&deviceId](const CleanSizeRecord &r) { return r.m_deviceId == deviceId; });
+    if (found != records->end())
+        return *found;
+    CleanSizeRecord record(deviceId);
+    record.m_allCleanSize = QStringLiteral("0");
+    record.m_lastAllCleanDate = QStringLiteral("0");
+    record.m_lastDevUsedSpaceSize = QStringLiteral("0");
+    records->push_back(record);
+    return records->back();
+}
+
 void setTabsEnabled(bool enable)
 {
     Shell::services()->setOtherTabsEnabled(enable);
@@ -612,17 +628,7 @@ void ZuOneKeyClearModel::measureTempClean()
     std::vector<CleanSizeRecord> records;
     readCleanSizeConfig(&records);
     const QString used = QString::number(info.m_totalSpace - info.m_freeSpace);
-    auto found = std::find_if(records.begin(), records.end(),
-                              [&info](const CleanSizeRecord &r) { return r.m_deviceId == info.m_deviceId; });
-    if (found != records.end()) {
-        found->m_lastDevUsedSpaceSize = used;
-    } else {
-        CleanSizeRecord record(info.m_deviceId);
-        record.m_allCleanSize = QStringLiteral("0");
-        record.m_lastAllCleanDate = QStringLiteral("0");
-        record.m_lastDevUsedSpaceSize = used;
-        records.push_back(record);
-    }
+    deviceGroup(&records, info.m_deviceId).m_lastDevUsedSpaceSize = used;
     writeCleanSizeConfig(&records);
     emit signalScanReturn(2);
 }
@@ -654,18 +660,9 @@ void ZuOneKeyClearModel::SaveTotalCleanSize(quint64 total)
     readCleanSizeConfig(&records);
     const QString now =
         QLocale::system().toString(QDateTime::currentDateTime(), QStringLiteral("MM-dd-yyyy hh:mm:ss ddd"));
-    auto found = std::find_if(records.begin(), records.end(),
-                              [&deviceId](const CleanSizeRecord &r) { return r.m_deviceId == deviceId; });
-    if (found != records.end()) {
-        found->m_lastAllCleanDate = now;
-        found->m_allCleanSize = QString::number(total);
-    } else {
-        CleanSizeRecord record(deviceId);
-        record.m_allCleanSize = QString::number(total);
-        record.m_lastAllCleanDate = now;
-        record.m_lastDevUsedSpaceSize = QStringLiteral("0");
-        records.push_back(record);
-    }
+    CleanSizeRecord &group = deviceGroup(&records, deviceId);
+    group.m_lastAllCleanDate = now;
+    group.m_allCleanSize = QString::number(total);
     writeCleanSizeConfig(&records);
 }
 
