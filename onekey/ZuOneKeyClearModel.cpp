@@ -1,6 +1,8 @@
 #include "ZuOneKeyClearModel.h"
 
 #include "AppStyle.h"
+#include "CleanSizeRecord.h"
+#include "DeviceSettingsFiles.h"
 #include "Controller.h"
 #include "DeviceFolderName.h"
 #include "ImageCompressionFinshed.h"
@@ -12,19 +14,24 @@
 #include "OneKeySnapshot.h"
 #include "QuickScanFlag.h"
 #include "ShellServices.h"
+#include "TimeScale.h"
 #include "StopToken.h"
 #include "OneKeyTasks.h"
 #include "TaskCallback.h"
 #include "ZuMessageBox.h"
 #include "ZuStyleScanProcessView.h"
 #include "scaffold/AppManagerView.h"
-#include "scaffold/CacheCleanProcessView.h"
+#include "CacheCleanProcessView.h"
 #include "scaffold/JunkCleanScanResultView.h"
 #include "scaffold/LargeFilesCleanView.h"
 #include "scaffold/LargeFilesProcessView.h"
 #include "scaffold/TaskExecuteView.h"
 
+#include <QDateTime>
+#include <algorithm>
+#include <QLocale>
 #include <QPointer>
+#include <QTimer>
 
 #include <zudriver.h>
 
@@ -32,6 +39,22 @@ namespace P = OneKeyPage;
 
 namespace {
 const int kEndNotify = 0xE0F;
+
+// The device's group of "CleanSizeConfig.ini" (letter case counting), appended with "0" in
+// every value when there is none.
+CleanSizeRecord &deviceGroup(std::vector<CleanSizeRecord> *records, const QString &deviceId)
+{
+    auto found = std::find_if(records->begin(), records->end(),
+                              [&deviceId](const CleanSizeRecord &r) { return r.m_deviceId == deviceId; });
+    if (found != records->end())
+        return *found;
+    CleanSizeRecord record(deviceId);
+    record.m_allCleanSize = QStringLiteral("0");
+    record.m_lastAllCleanDate = QStringLiteral("0");
+    record.m_lastDevUsedSpaceSize = QStringLiteral("0");
+    records->push_back(record);
+    return records->back();
+}
 
 void setTabsEnabled(bool enable)
 {
@@ -43,6 +66,9 @@ ZuOneKeyClearModel::ZuOneKeyClearModel(QWidget *parent)
     : ZuModel(parent)
 {
     setObjectName(QStringLiteral("ZuOneKeyClearModel"));
+    m_measureTimer = new QTimer(this);
+    m_measureTimer->setSingleShot(true);
+    connect(m_measureTimer, &QTimer::timeout, this, &ZuOneKeyClearModel::measureTempClean);
     InitPages();
 
     // Queued also when a test emits on the GUI thread: a response always waits behind
@@ -235,6 +261,7 @@ bool ZuOneKeyClearModel::IsResultPageShown() const
 
 void ZuOneKeyClearModel::OnDeviceConnected()
 {
+    cancelTempMeasurement();
     endScan();
     QuickScanFlag::set(false);
     ResetTotalReleased();
@@ -243,6 +270,7 @@ void ZuOneKeyClearModel::OnDeviceConnected()
 
 void ZuOneKeyClearModel::ResetPages()
 {
+    cancelTempMeasurement();
     endScan();
     QuickScanFlag::set(false);
     showStartPage();
@@ -463,7 +491,9 @@ void ZuOneKeyClearModel::slotClearCache(int page)
 {
     pageAs<CacheCleanProcessView>(P::TempCleaning)->StartTimeEstimate();
     const DeviceInfoRecord info = deviceInfoSnapshot();
-    m_nFreeBeforeClean = info.m_freeSpace > 0 ? quint64(info.m_freeSpace) : 0;
+    cancelTempMeasurement();
+    m_freeBeforeKnown = info.m_freeSpace >= 0;
+    m_nFreeBeforeClean = m_freeBeforeKnown ? quint64(info.m_freeSpace) : 0;
     setTabsEnabled(false);
     if (CController::GetInstance()->PostOneKeyClear(2) <= 0) {
         scanNotPosted();
@@ -502,13 +532,11 @@ void ZuOneKeyClearModel::SlotClearCallBack(int nScanFlags, int nNtStatus, const 
         return;
     }
     if (nScanFlags == 0x2 && currentPage() == P::TempCleaning) {
-        // What the clean freed is what the device now reports beyond the free space it
-        // started from; a device that left reports nothing.
-        const DeviceInfoRecord info = *CController::GetInstance()->ReadDeviceInfo();
-        const quint64 freeNow = info.m_freeSpace > 0 ? quint64(info.m_freeSpace) : 0;
-        const quint64 released = freeNow > m_nFreeBeforeClean ? freeNow - m_nFreeBeforeClean : 0;
-        pageAs<ImageCompressionFinshed>(P::TempCleaned)->SetReleasedSize(released);
-        SwitchPage(P::TempCleaned);
+        pageAs<CacheCleanProcessView>(P::TempCleaning)->StopTimeEstimate();
+        // The device settles its free space a while after the clean; the tabs stay locked
+        // until the measurement.
+        setTabsEnabled(false);
+        m_measureTimer->start(TimeScale::scaled(60000));
     }
 }
 
@@ -563,6 +591,81 @@ bool ZuOneKeyClearModel::photoJobEnded(int code)
     return true;
 }
 
+bool ZuOneKeyClearModel::isMeasurePending() const
+{
+    return m_measureTimer->isActive();
+}
+
+void ZuOneKeyClearModel::cancelTempMeasurement()
+{
+    m_measureTimer->stop();
+}
+
+void ZuOneKeyClearModel::measureTempClean()
+{
+    const DeviceInfoRecord info = *CController::GetInstance()->ReadDeviceInfo();
+    setTabsEnabled(true);
+    if (!m_freeBeforeKnown || info.m_freeSpace < 0 || Shell::services()->connectedDevice() == 0) {
+        // Gone or unreadable: nothing can be measured, so nothing is shown or saved.
+        writeLog("Temporary-file clean: free space unknown, nothing counted.");
+        showStartPage();
+        return;
+    }
+    const quint64 freeNow = quint64(info.m_freeSpace);
+    auto *finished = pageAs<ImageCompressionFinshed>(P::TempCleaned);
+    SwitchPage(P::TempCleaned);
+    if (freeNow < m_nFreeBeforeClean) {
+        tempCleanFailed();
+        return;
+    }
+    const quint64 released = freeNow - m_nFreeBeforeClean;
+    finished->SetReleasedSize(released);
+    if (released > 0)
+        releaseSpace(released);
+    finished->SetResultTexts(tr("Congratulations! Cleanup completed."), tr("has been released!"));
+    finished->PlayIconMovie(QStringLiteral("succeed_icon.gif"));
+
+    std::vector<CleanSizeRecord> records;
+    readCleanSizeConfig(&records);
+    const QString used = QString::number(info.m_totalSpace - info.m_freeSpace);
+    deviceGroup(&records, info.m_deviceId).m_lastDevUsedSpaceSize = used;
+    writeCleanSizeConfig(&records);
+    emit signalScanReturn(2);
+}
+
+void ZuOneKeyClearModel::tempCleanFailed()
+{
+    auto *finished = pageAs<ImageCompressionFinshed>(P::TempCleaned);
+    finished->SetResultTexts(tr("Cleanup stopped!"), tr("has been released!"));
+    finished->SetReleasedSize(0);
+    finished->ShowStoppedLook();
+    finished->PlayIconMovie(QStringLiteral("stopped_icon.png"));
+    ZuMessageBox box(tr("Cleaning failed for some unknown errors. Please try it again."), QString(), ZuMessageBox::Ok,
+                     this);
+    box.setIconImage(QStringLiteral("tip_warning.png"));
+    box.exec();
+}
+
+void ZuOneKeyClearModel::releaseSpace(quint64 bytes)
+{
+    m_nTotalReleased += bytes;
+    SaveTotalCleanSize(m_nTotalReleased);
+    pageAs<OneKeyCleanResultView>(P::OverallResult)->UpdateClearSize(bytes, 1);
+}
+
+void ZuOneKeyClearModel::SaveTotalCleanSize(quint64 total)
+{
+    const QString deviceId = deviceInfoSnapshot().m_deviceId;
+    std::vector<CleanSizeRecord> records;
+    readCleanSizeConfig(&records);
+    const QString now =
+        QLocale::system().toString(QDateTime::currentDateTime(), QStringLiteral("MM-dd-yyyy hh:mm:ss ddd"));
+    CleanSizeRecord &group = deviceGroup(&records, deviceId);
+    group.m_lastAllCleanDate = now;
+    group.m_allCleanSize = QString::number(total);
+    writeCleanSizeConfig(&records);
+}
+
 // ---- Navigation ----------------------------------------------------------------------
 
 void ZuOneKeyClearModel::slotClearFinishView(int page)
@@ -585,6 +688,7 @@ void ZuOneKeyClearModel::slotScanPhotos()
 
 void ZuOneKeyClearModel::slotCacheClickedCancel(int page)
 {
+    cancelTempMeasurement();
     setTabsEnabled(true);
     SwitchPage(page);
 }

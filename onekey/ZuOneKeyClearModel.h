@@ -6,6 +6,8 @@
 
 #include <QStackedWidget>
 
+class QTimer;
+
 class ImageCompressionFinshed;
 class ZuStyleScanProcessView;
 
@@ -20,9 +22,11 @@ class ZuStyleScanProcessView;
 // store's one-key lists through a snapshot taken under the store's lock, so a list that
 // the worker still fills is never read while it changes.
 //
-// The clean responses (released space, "CleanSizeConfig.ini") are built with the clean
-// pages; until then SlotClearCallBack unlocks the tabs and leaves the progress page. A
-// failed scan of a category still answers for it (the scan ends; the category keeps the
+// Released space is what was measured: a temporary-file clean waits a minute after its end
+// (a single-shot timer that Stop, a device change or the window going away cancels), then
+// counts the rise of the device's free space; no rise counts nothing, a fall is a failed
+// clean. Every released amount is added to the total and saved in "CleanSizeConfig.ini".
+// A failed scan of a category still answers for it (the scan ends; the category keeps the
 // list of its last complete scan); a failed clean never shows the cleaned page.
 class ZuOneKeyClearModel : public ZuModel
 {
@@ -47,6 +51,10 @@ public:
     void SetOutputFolder(const QString &sub);
     // Pages 12, 24 and 30 reload from the store.
     void RefreshResultPages();
+    // Writes total with the current date into the device's group of "CleanSizeConfig.ini".
+    void SaveTotalCleanSize(quint64 total);
+    // Whether the minute's wait before measuring a temporary-file clean is running.
+    bool isMeasurePending() const;
 
     QWidget *page(int index) const { return m_stackedWidget->widget(index); }
     template<typename Page> Page *pageAs(int index) const { return qobject_cast<Page *>(page(index)); }
@@ -105,6 +113,11 @@ private:
     void showStartPage();
     void loadExportBrowser();
     bool scanResponseIsCurrent() const;
+    // Adds bytes to the total, saves it and tells the overall result page.
+    void releaseSpace(quint64 bytes);
+    void cancelTempMeasurement();
+    void measureTempClean();
+    void tempCleanFailed();
 
     int m_nExpectedCount = 0;
     int m_nReceivedCount = 0;
@@ -112,6 +125,8 @@ private:
     QString m_strOutputFolder;
     quint64 m_nTotalReleased = 0;
     quint64 m_nFreeBeforeClean = 0;
+    bool m_freeBeforeKnown = false;
+    QTimer *m_measureTimer = nullptr; // owned through the QObject tree
     int m_nBackupCount = 0;
     int m_nCompressCount = 0;
     quint64 m_nCompressSaving = 0;

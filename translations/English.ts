@@ -532,6 +532,37 @@
     </message>
 </context>
 <context>
+    <name>CacheCleanProcessView</name>
+    <message>
+        <source>Clearing temporary files. Please do not use the device to avoid any problems.</source>
+        <translation>Clearing temporary files. Please do not use the device to avoid any problems.</translation>
+    </message>
+    <message>
+        <source>About %1 Minute(s)</source>
+        <translation>About %1 Minute(s)</translation>
+    </message>
+    <message>
+        <source>If you stop clearing, some data won&apos;t be deleted. Are you sure you want to stop?</source>
+        <translation>If you stop clearing, some data won&apos;t be deleted. Are you sure you want to stop?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
     <name>ZuProgressBarGif</name>
     <message>
         <source>About %1 Minute(s)</source>
@@ -862,6 +893,22 @@
 </context>
 <context>
     <name>ZuOneKeyClearModel</name>
+    <message>
+        <source>Congratulations! Cleanup completed.</source>
+        <translation>Congratulations! Cleanup completed.</translation>
+    </message>
+    <message>
+        <source>has been released!</source>
+        <translation>has been released!</translation>
+    </message>
+    <message>
+        <source>Cleanup stopped!</source>
+        <translation>Cleanup stopped!</translation>
+    </message>
+    <message>
+        <source>Cleaning failed for some unknown errors. Please try it again.</source>
+        <translation>Cleaning failed for some unknown errors. Please try it again.</translation>
+    </message>
     <message>
         <source>The device is not ready, so the scan could not start. Please connect your device and try again.</source>
         <translation>The device is not ready, so the scan could not start. Please connect your device and try again.</translation>

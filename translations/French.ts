@@ -536,6 +536,37 @@
     </message>
 </context>
 <context>
+    <name>CacheCleanProcessView</name>
+    <message>
+        <source>Clearing temporary files. Please do not use the device to avoid any problems.</source>
+        <translation>Suppression des fichiers temporaires. N&apos;utilisez pas l&apos;appareil pour éviter tout problème.</translation>
+    </message>
+    <message>
+        <source>About %1 Minute(s)</source>
+        <translation>Environ %1 minute(s)</translation>
+    </message>
+    <message>
+        <source>If you stop clearing, some data won&apos;t be deleted. Are you sure you want to stop?</source>
+        <translation>Si vous arrêtez le nettoyage, certaines données ne seront pas supprimées. Voulez-vous vraiment arrêter ?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
     <name>ZuProgressBarGif</name>
     <message>
         <source>About %1 Minute(s)</source>
@@ -881,6 +912,22 @@
 </context>
 <context>
     <name>ZuOneKeyClearModel</name>
+    <message>
+        <source>Congratulations! Cleanup completed.</source>
+        <translation>Félicitations ! Nettoyage terminé.</translation>
+    </message>
+    <message>
+        <source>has been released!</source>
+        <translation>a été libéré !</translation>
+    </message>
+    <message>
+        <source>Cleanup stopped!</source>
+        <translation>Nettoyage arrêté !</translation>
+    </message>
+    <message>
+        <source>Cleaning failed for some unknown errors. Please try it again.</source>
+        <translation>Le nettoyage a échoué pour une raison inconnue. Veuillez réessayer.</translation>
+    </message>
     <message>
         <source>The device is not ready, so the scan could not start. Please connect your device and try again.</source>
         <translation>L&apos;appareil n&apos;est pas prêt : l&apos;analyse n&apos;a pas pu démarrer. Veuillez connecter votre appareil et réessayer.</translation>

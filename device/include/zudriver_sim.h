@@ -106,6 +106,10 @@ ZUDRIVER_EXPORT void ZuSimLeaveDuringJob(int handle, int job, int n);
 // After a restore the device leaves and never comes back.
 ZUDRIVER_EXPORT void ZuSimSetNoReturnAfterRestart(int handle, bool never);
 ZUDRIVER_EXPORT void ZuSimClearFaults();
+// The next temporary-file cleans of the device leave its free space changed by exactly
+// freeDelta bytes (positive, zero or negative) before they report their end, whatever
+// the removed files held. Cleared by ZuSimClearFaults.
+ZUDRIVER_EXPORT void ZuSimSetTempCleanFreeDelta(int handle, int64_t freeDelta);
 
 // Load timing for tests ("" or null: every kind; kinds as the fixture names them:
 // "messages", "photos", "wechat", ...). Cleared by ZuSimReset and ZuSimClearFaults.

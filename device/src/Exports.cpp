@@ -189,6 +189,12 @@ void ZuSimClearFaults()
     Simulator::instance().clearLoadKnobs();
 }
 
+void ZuSimSetTempCleanFreeDelta(int handle, int64_t freeDelta)
+{
+    if (SimDevice *device = knownDevice(handle))
+        device->setTempCleanFreeDelta(freeDelta);
+}
+
 void ZuSimSetLoadDelay(const char *kind, int milliseconds)
 {
     Simulator::instance().setLoadDelay(QString::fromUtf8(kind ? kind : ""), milliseconds);

@@ -148,6 +148,7 @@ IDeviceJob *SimCleanCategory::Clean(CCallBack *callback)
 {
     return m_device->makeJob(ZU_SIM_JOB_CLEAN, callback, ZU_NOTIFY_JOB_FAILED, 0, [this](JobContext &job) {
         int removed = 0;
+        const qint64 freeBefore = job.device()->freeSpace();
         for (;;) {
             job.pause(kCleanItemMs);
             // One record at a time, so the free space rises as the clean goes.
@@ -170,6 +171,8 @@ IDeviceJob *SimCleanCategory::Clean(CCallBack *callback)
             if (!job.notify(ZU_NOTIFY_ITEM_DONE, static_cast<int64_t>(item->size), 0, item))
                 return;
         }
+        if (m_category == 0x2)
+            job.device()->applyTempCleanFreeDelta(freeBefore);
         job.notify(ZU_NOTIFY_JOB_DONE, removed);
     });
 }

@@ -282,6 +282,21 @@ void SimDevice::setNoReturnAfterRestart(bool never)
     m_noReturn = never;
 }
 
+void SimDevice::setTempCleanFreeDelta(qint64 delta)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_hasTempCleanDelta = true;
+    m_tempCleanDelta = delta;
+}
+
+void SimDevice::applyTempCleanFreeDelta(qint64 freeBefore)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (!m_hasTempCleanDelta)
+        return;
+    m_freeAdjust += freeBefore + m_tempCleanDelta - freeSpaceLocked();
+}
+
 void SimDevice::clearFaults()
 {
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -290,6 +305,7 @@ void SimDevice::clearFaults()
     m_failAt.clear();
     m_leaveAt.clear();
     m_noReturn = false;
+    m_hasTempCleanDelta = false;
 }
 
 bool SimDevice::leaveFaultHits(ZuSimJob kind, int n)
@@ -425,7 +441,7 @@ void SimDevice::takeBackup()
 
 qint64 SimDevice::freeSpaceLocked() const
 {
-    const qint64 free = m_profile.totalSpace - m_profile.systemSpace - m_content.usedBytes();
+    const qint64 free = m_profile.totalSpace - m_profile.systemSpace - m_content.usedBytes() + m_freeAdjust;
     return qMax<qint64>(0, free);
 }
 

@@ -83,6 +83,11 @@ public:
     void leaveDuringJob(int job, int n);
     void setNoReturnAfterRestart(bool never);
     void clearFaults();
+    // A temporary-file clean then changes the free space by exactly this much.
+    void setTempCleanFreeDelta(qint64 delta);
+    // Called by the temporary-file clean before its end: when a delta is set, the free
+    // space becomes freeBefore + delta.
+    void applyTempCleanFreeDelta(qint64 freeBefore);
     bool leaveFaultHits(ZuSimJob kind, int n);
     bool failFaultHits(ZuSimJob kind, int n, int *code) const;
 
@@ -148,6 +153,9 @@ private:
     std::map<int, FailAt> m_failAt;
     std::map<int, int> m_leaveAt;
     bool m_noReturn = false;
+    bool m_hasTempCleanDelta = false;
+    qint64 m_tempCleanDelta = 0;
+    qint64 m_freeAdjust = 0; // added to the free space the content leaves
 
     SimBackup m_backupService;
     SimRestore m_restoreService;

@@ -1,7 +1,10 @@
 // The one-key scans end to end: the real main window, the engine and the simulated device
 // at a small time scale. Quick Scan, the single-category scans, Stop followed by a new
 // scan, and a device that leaves in the middle of a scan.
+#include "CacheCleanProcessView.h"
+#include "CleanSizeRecord.h"
 #include "Controller.h"
+#include "DeviceSettingsFiles.h"
 #include "FlowDriver.h"
 #include "GlobalData.h"
 #include "MainView.h"
@@ -12,6 +15,7 @@
 #include "ReleasableSpace.h"
 #include "SizeText.h"
 #include "TaskCallback.h"
+#include "TimeScale.h"
 #include "ZuCustomNOButton.h"
 #include "ZuMessageBox.h"
 #include "ZuOneKeyClearModel.h"
@@ -102,6 +106,10 @@ private slots:
     void singleCategoryScan();
     void stopThenNewScanCounts();
     void tempFilesCleanFromStartPage();
+    void tempCleanCountsMeasuredSpace_data();
+    void tempCleanCountsMeasuredSpace();
+    void tempCleanDeviceLeavesDuringWait();
+    void tempCleanStopped();
     void deviceLeavesMidScan();
 
 private:
@@ -110,8 +118,12 @@ private:
     void loadFixture(const std::function<void(QJsonObject &content)> &edit);
     ZuOneKeyClearModel *model() const { return qobject_cast<ZuOneKeyClearModel *>(m_window->model(0)); }
     bool otherTabsLocked() const;
+    bool pageIsTempCleaning() const { return model()->currentPage() == OneKeyPage::TempCleaning && otherTabsLocked(); }
     void click(QWidget *button);
     void clickStartButton(const char *name);
+    // The device's group of "CleanSizeConfig.ini", or a record with an empty id.
+    CleanSizeRecord cleanSizeRecord() const;
+    QString tempCleanedSizeText() const;
 
     std::unique_ptr<FlowDriver> m_flow;
     MainView *m_window = nullptr;
@@ -352,6 +364,112 @@ void TestOneKeyFlows::tempFilesCleanFromStartPage()
         model()->page(OneKeyPage::TempCleaned)->findChild<QLabel *>(QStringLiteral("label_compression_size"))->text(),
         formatSize(quint64(freed), 2));
     QCOMPARE(ZuSimRecordCount(kHandle, "tempFiles", true), 0);
+}
+
+CleanSizeRecord TestOneKeyFlows::cleanSizeRecord() const
+{
+    std::vector<CleanSizeRecord> records;
+    readCleanSizeConfig(&records);
+    const QString id = deviceInfoSnapshot().m_deviceId;
+    for (const CleanSizeRecord &record : records) {
+        if (record.m_deviceId == id)
+            return record;
+    }
+    return CleanSizeRecord(QString());
+}
+
+QString TestOneKeyFlows::tempCleanedSizeText() const
+{
+    return model()
+        ->page(OneKeyPage::TempCleaned)
+        ->findChild<QLabel *>(QStringLiteral("label_compression_size"))
+        ->text();
+}
+
+void TestOneKeyFlows::tempCleanCountsMeasuredSpace_data()
+{
+    QTest::addColumn<qint64>("freeDelta");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<bool>("failed");
+    QTest::newRow("free space rose by 5,000,000 bytes") << qint64(5000000) << QStringLiteral("4.77MB") << false;
+    QTest::newRow("no measurable change: the zero shows, nothing is added")
+        << qint64(0) << QStringLiteral("0.00Byte") << false;
+    QTest::newRow("free space fell: failure box, nothing saved") << qint64(-100) << QStringLiteral("0.00Byte") << true;
+}
+
+void TestOneKeyFlows::tempCleanCountsMeasuredSpace()
+{
+    QFETCH(qint64, freeDelta);
+    QFETCH(QString, shown);
+    QFETCH(bool, failed);
+    connectDevice();
+    ZuSimSetTempCleanFreeDelta(kHandle, freeDelta);
+    const qint64 freeBefore = ZuSimFreeSpace(kHandle);
+    if (failed)
+        m_flow->answerNextBox(ZuMessageBox::Ok);
+    clickStartButton("pushButton_Temporary");
+    QVERIFY(pageIsTempCleaning());
+    QTRY_COMPARE_WITH_TIMEOUT(model()->currentPage(), int(OneKeyPage::TempCleaned), kWait);
+    QCOMPARE(ZuSimFreeSpace(kHandle) - freeBefore, freeDelta);
+    QVERIFY(!model()->pageAs<CacheCleanProcessView>(OneKeyPage::TempCleaning)->isCounting());
+    QVERIFY(m_flow->allTabs(true));
+    QCOMPARE(tempCleanedSizeText(), shown);
+    const quint64 counted = freeDelta > 0 ? quint64(freeDelta) : 0;
+    QCOMPARE(model()->totalReleased(), counted);
+    const CleanSizeRecord record = cleanSizeRecord();
+    if (failed) {
+        QCOMPARE(ZuMessageBox::lastAnsweredText(),
+                 QStringLiteral("Cleaning failed for some unknown errors. Please try it again."));
+        QVERIFY(record.m_deviceId.isEmpty());
+        return;
+    }
+    // The used space after the clean is recorded; the total only when something was freed.
+    QCOMPARE(record.m_lastDevUsedSpaceSize, QString::number(ZuSimUsedSpace(kHandle)));
+    if (counted > 0) {
+        QCOMPARE(record.m_allCleanSize, QString::number(counted));
+        QVERIFY(!record.m_lastAllCleanDate.isEmpty() && record.m_lastAllCleanDate != QStringLiteral("0"));
+    } else {
+        QCOMPARE(record.m_allCleanSize, QStringLiteral("0"));
+    }
+}
+
+void TestOneKeyFlows::tempCleanDeviceLeavesDuringWait()
+{
+    connectDevice();
+    ZuSimSetTempCleanFreeDelta(kHandle, 5000000);
+    clickStartButton("pushButton_Temporary");
+    // A long wait before measuring, so the device can leave during it.
+    TimeScale::setFactor(0.2);
+    QTRY_VERIFY_WITH_TIMEOUT(model()->isMeasurePending(), kWait);
+    m_flow->detachDevice(kHandle);
+    QVERIFY(m_flow->waitForDisconnected());
+    TimeScale::setFactor(0.001);
+    QVERIFY(!model()->isMeasurePending());
+    QCOMPARE(model()->currentPage(), int(OneKeyPage::Start));
+    QCOMPARE(model()->totalReleased(), quint64(0));
+    QVERIFY(cleanSizeRecord().m_deviceId.isEmpty());
+}
+
+void TestOneKeyFlows::tempCleanStopped()
+{
+    connectDevice();
+    ZuSimSetTimeScale(10); // a clean slow enough to be stopped
+    clickStartButton("pushButton_Temporary");
+    QVERIFY(pageIsTempCleaning());
+    auto *stop = model()->page(OneKeyPage::TempCleaning)->findChild<ZuCustomNOButton *>(QStringLiteral("btnStop"));
+    m_flow->answerNextBox(ZuMessageBox::No);
+    click(stop);
+    QCOMPARE(model()->currentPage(), int(OneKeyPage::TempCleaning));
+    QVERIFY(model()->pageAs<CacheCleanProcessView>(OneKeyPage::TempCleaning)->isCounting());
+    m_flow->answerNextBox(ZuMessageBox::Yes);
+    click(stop);
+    QCOMPARE(model()->currentPage(), int(OneKeyPage::TempStopped));
+    QVERIFY(m_flow->allTabs(true));
+    QTRY_COMPARE_WITH_TIMEOUT(ZuSimRunningJobs(), 0, kWait);
+    QVERIFY(!model()->isMeasurePending());
+    QCOMPARE(model()->totalReleased(), quint64(0));
+    QVERIFY(cleanSizeRecord().m_deviceId.isEmpty());
+    ZuSimSetTimeScale(0.001);
 }
 
 void TestOneKeyFlows::deviceLeavesMidScan()

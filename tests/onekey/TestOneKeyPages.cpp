@@ -2,6 +2,8 @@
 // releasable-space estimate, the device folder name, the finished page's modes, the start
 // page's last-clean rows and the overall result's category rows.
 #include "AppStyle.h"
+#include "CacheCleanProcessView.h"
+#include "LabelsFit.h"
 #include "DeviceFolderName.h"
 #include "DeviceSettingsFiles.h"
 #include "GlobalData.h"
@@ -27,6 +29,7 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QTest>
 
 #include <mutex>
@@ -126,6 +129,11 @@ private slots:
     void releasedTotal();
     void backAsksFirst_data();
     void backAsksFirst();
+
+    void tempProgressEstimate_data();
+    void tempProgressEstimate();
+    void tempProgressLooks_data();
+    void tempProgressLooks();
 
 private:
     void writeRecords(std::vector<CleanSizeRecord> records);
@@ -669,6 +677,75 @@ void TestOneKeyPages::backAsksFirst()
     QCOMPARE(home.size(), emitted);
     QCOMPARE(ZuMessageBox::lastAnsweredText(),
              QStringLiteral("If you go back, the scanning result won't be saved. Are you sure you want to go back?"));
+}
+
+// ---- Temporary-file clean progress ----------------------------------------------------
+
+void TestOneKeyPages::tempProgressEstimate_data()
+{
+    QTest::addColumn<qint64>("freeSpace");
+    QTest::addColumn<qint64>("minutes");
+    QTest::newRow("10 GiB free") << qint64(10737418240LL) << qint64(15);
+    QTest::newRow("one byte under 1 GiB") << qint64(1073741823LL) << qint64(5);
+    QTest::newRow("no device: free space unknown") << qint64(-1) << qint64(5);
+    QTest::newRow("8 GiB free") << qint64(8) * GiB << qint64(13);
+}
+
+void TestOneKeyPages::tempProgressEstimate()
+{
+    QFETCH(qint64, freeSpace);
+    QFETCH(qint64, minutes);
+    setDevice(kDevice, 64 * GiB, freeSpace);
+    CacheCleanProcessView page(nullptr);
+    auto *time = page.findChild<QLabel *>(QStringLiteral("lbTime"));
+    QCOMPARE(page.remainingMinutes(), minutes);
+    QVERIFY(!page.isCounting());
+    page.StartTimeEstimate();
+    QVERIFY(page.isCounting());
+    QCOMPARE(time->text(), QStringLiteral("About %1 Minute(s)").arg(minutes));
+    if (minutes > 6) {
+        // Above the last five minutes the count only falls, a minute at a time.
+        page.SlotTimerOut();
+        QCOMPARE(time->text(), QStringLiteral("About %1 Minute(s)").arg(minutes - 1));
+    }
+    page.StopTimeEstimate();
+    QVERIFY(!page.isCounting());
+
+    // Stop answered with No: the clean and the countdown go on, nothing is asked for.
+    page.StartTimeEstimate();
+    QSignalSpy cancelled(&page, &CacheCleanProcessView::onClickedCancel);
+    ZuMessageBox::setNextAnswer(ZuMessageBox::No);
+    page.ClickedCancel();
+    QVERIFY(cancelled.isEmpty());
+    QVERIFY(page.isCounting());
+}
+
+void TestOneKeyPages::tempProgressLooks_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("English") << QStringLiteral("English");
+    QTest::newRow("French") << QStringLiteral("French");
+}
+
+void TestOneKeyPages::tempProgressLooks()
+{
+    QFETCH(QString, language);
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral(VESTO_BIN_DIR "/language/main/") + language + QStringLiteral(".qm")));
+    QCoreApplication::installTranslator(&translator);
+    {
+        CacheCleanProcessView page(nullptr);
+        page.resize(872, 595);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        for (const char *name : {"lbClear", "lbProcess"}) {
+            QMovie *movie = page.findChild<QLabel *>(QLatin1String(name))->movie();
+            QVERIFY2(movie && movie->isValid() && movie->state() == QMovie::Running, name);
+        }
+        QVERIFY(!page.findChild<QLabel *>(QStringLiteral("lbIcon"))->pixmap(Qt::ReturnByValue).isNull());
+        checkLabelsFit(&page);
+    }
+    QCoreApplication::removeTranslator(&translator);
 }
 
 QTEST_MAIN(TestOneKeyPages)

@@ -6,6 +6,7 @@
 #include "Controller.h"
 #include "ImageCompressionFinshed.h"
 #include "MainView.h"
+#include "TimeScale.h"
 #include "ZuOneKeyClearModel.h"
 #include "libAutoUpdate.h"
 
@@ -103,7 +104,49 @@ QImage junkCleaned()
     return window.shot();
 }
 
+// The temporary-file clean on a slow device, still running.
+QImage tempCleaning()
+{
+    OneKeyWindow window;
+    ZuSimSetTimeScale(5);
+    ZuOneKeyClearModel *model = window.model();
+    model->slotClearCache(OneKeyPage::TempCleaning);
+    settle([] { return false; }, 500);
+    return window.shot();
+}
+
+// A temporary-file clean that freed 5,000,000 bytes, measured after the wait.
+QImage tempCleaned()
+{
+    OneKeyWindow window;
+    ZuSimSetTempCleanFreeDelta(kDevice, 5000000);
+    TimeScale::setFactor(0.001); // the minute's wait before measuring
+    ZuOneKeyClearModel *model = window.model();
+    model->slotClearCache(OneKeyPage::TempCleaning);
+    settle([model] { return model->currentPage() == OneKeyPage::TempCleaned; });
+    TimeScale::setFactor(0);
+    auto *page = model->pageAs<ImageCompressionFinshed>(OneKeyPage::TempCleaned);
+    settle([page] { return page->movie() && page->movie()->state() == QMovie::NotRunning; }, 3000);
+    return window.shot();
+}
+
 } // namespace
+
+VESTO_SCREENSHOT(onekey_temp_cleaning)
+{
+    return tempCleaning();
+}
+
+VESTO_SCREENSHOT(onekey_french_temp_cleaning)
+{
+    French french;
+    return tempCleaning();
+}
+
+VESTO_SCREENSHOT(onekey_temp_cleaned)
+{
+    return tempCleaned();
+}
 
 VESTO_SCREENSHOT(onekey_start)
 {
