@@ -1,22 +1,54 @@
-// SCAFFOLD: replaced when this feature is built
 #pragma once
 
-#include "EraseScaffoldPage.h"
+#include "ScanRecords.h"
 
-// App grid page of the private-fragments erase.
-class ZuFragmentAppView : public EraseScaffoldPage
+#include <QList>
+#include <QWidget>
+
+class JStyleTableWidget;
+class ZuCustomNOButton;
+
+// Page 2 of the private-fragments erase: the scan result as a grid of fifteen app tiles
+// (three rows of five). The user picks among the apps that have a figure; "Erase Now"
+// is enabled while at least one is picked. The page reads the store's fragment app
+// list that the model fills and writes only the items' picked flag (m_checked). Made
+// and owned by the model; GUI thread only.
+class ZuFragmentAppView : public QWidget
 {
     Q_OBJECT
 
 public:
-    ZuFragmentAppView(const QString &feature, int index, QWidget *parent = nullptr);
+    explicit ZuFragmentAppView(QWidget *parent = nullptr);
 
-    bool IsShown() const { return m_shown; }
+    // Rebuilds the grid from the list; the pointer is kept (the store outlives the page).
+    void SetAppList(QList<PhotoRecord> *apps);
+    bool IsShown() const { return m_bShown; }
+
+    JStyleTableWidget *table() const { return m_table; }
+    ZuCustomNOButton *eraseNowButton() const { return m_eraseNow; }
+    ZuCustomNOButton *backButton() const { return m_back; }
+
+signals:
+    void signalClickedErase(int page);
+    void signalClickedBack(int page);
+
+public slots:
+    void slotCheckedSingleAppState(int aId, bool check);
+    void checkEreaseButtonState();
+    void slotClickedBackBtn();
+    void slotClickedEraseNowBtn();
 
 protected:
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
 
 private:
-    bool m_shown = false;
+    void InitView();
+    void FillAppGrid();
+
+    QList<PhotoRecord> *m_pApps = nullptr;
+    bool m_bShown = false;
+    JStyleTableWidget *m_table;
+    ZuCustomNOButton *m_eraseNow;
+    ZuCustomNOButton *m_back;
 };

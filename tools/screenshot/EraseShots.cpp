@@ -1,4 +1,5 @@
-// Pictures of the erase-all pages and the shared return, result and finished pages.
+// Pictures of the erase-all pages, the shared return, result and finished pages and the
+// private-fragments app grid.
 
 #include "ScreenshotRegistry.h"
 
@@ -8,6 +9,9 @@
 #include "EraseAllDataView.h"
 #include "ErasingReturnView.h"
 #include "FillDataProcessView.h"
+#include "FragmentAppTable.h"
+#include "ZuFragmentAppView.h"
+#include "AppStyle.h"
 
 #include <QLineEdit>
 
@@ -76,4 +80,26 @@ VESTO_SCREENSHOT(erase_finished)
     auto *page = new EraseAllDataFinishedView;
     page->SetFinishedText(QObject::tr("All the data has been erased."));
     return pageShot(page, QSize(825, 585));
+}
+
+VESTO_SCREENSHOT(erase_fragment_app_grid)
+{
+    // Some apps gathered data since the last measure (picked), the rest show no data.
+    const QStringList names = fragmentAppNames();
+    static const QMap<int, quint64> figures = {{0, 2048}, {3, 12}, {6, 517}, {10, 96}};
+    static QList<PhotoRecord> apps;
+    apps.clear();
+    for (int i = 0; i < kFragmentAppCount; ++i) {
+        const FragmentApp &app = fragmentApp(i);
+        PhotoRecord item;
+        item.m_id = i;
+        item.m_deviceName = names.at(i);
+        item.m_size = figures.value(i);
+        item.m_checked = item.m_size != 0 && i != 6;
+        item.m_thumbnail = AppStyle::instance().skinPath() + QLatin1String(item.m_size ? app.image : app.noDataImage);
+        apps.append(item);
+    }
+    auto *page = new ZuFragmentAppView;
+    page->SetAppList(&apps);
+    return pageShot(page, QSize(861, 557));
 }
