@@ -4,7 +4,9 @@
 
 #include <AppStyle.h>
 
+#include <QFontMetrics>
 #include <QIcon>
+#include <QTableView>
 
 CallLogView::CallLogView(int viewMode, QList<CallLogRecord> *records, QWidget *parent)
     : RecordTablePage(viewMode, QStringLiteral("CallLogView"), parent)
@@ -29,6 +31,9 @@ CallLogView::CallLogView(int viewMode, QList<CallLogRecord> *records, QWidget *p
     model->addRecordColumn(tr("Time"),
                            RecordTableModel::cell(list, [](const CallLogRecord &r) { return r.m_duration; }));
     setUpTable(model, {24, 10, 146, 130, 130, 100, 60}, {KeyColumn});
+    // The full date and time, whatever the font gives the digits.
+    const int dateWidth = QFontMetrics(table()->font()).horizontalAdvance(QStringLiteral("00/00/0000 00:00:00")) + 12;
+    table()->setColumnWidth(DateColumn, qMax(130, dateWidth));
 }
 
 QString CallLogView::CallTypeText(int callType)
