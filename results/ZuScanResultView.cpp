@@ -1,6 +1,13 @@
 #include "ZuScanResultView.h"
 
+#include "BookMarkView.h"
+#include "CallLogView.h"
+#include "CallendarView.h"
+#include "ContactView.h"
 #include "KindPlaceholderPage.h"
+#include "RecordTablePage.h"
+#include "SafariCookie.h"
+#include "SafariHistory.h"
 #include "ScanningData.h"
 
 #include <AppStyle.h>
@@ -890,8 +897,32 @@ void ZuScanResultView::HideAllPages()
         page->hide();
 }
 
+RecordTablePage *ZuScanResultView::MakeRecordPage(int kind)
+{
+    CGlobalData *store = CGlobalData::GetInstance();
+    switch (kind) {
+    case ScanKind::CallHistory: return new CallLogView(m_viewMode, &store->m_obLCallLogSession, m_pageHost);
+    case ScanKind::Contact: return new ContactView(m_viewMode, &store->m_contacts, m_pageHost);
+    case ScanKind::Calendar: return new CallendarView(m_viewMode, &store->m_calendar, m_pageHost);
+    case ScanKind::Bookmark: return new BookMarkView(m_viewMode, &store->m_bookmarks, m_pageHost);
+    case ScanKind::SafariHistory: return new SafariHistory(m_viewMode, &store->m_safariHistory, m_pageHost);
+    case ScanKind::SafariCookie: return new SafariCookie(m_viewMode, &store->m_safariCookies, m_pageHost);
+    default: return nullptr;
+    }
+}
+
 QWidget *ZuScanResultView::MakeKindPage(int kind)
 {
+    if (RecordTablePage *table = MakeRecordPage(kind)) {
+        connect(table, &RecordTablePage::checkCheckSignal, this,
+                [this, kind](int check) { synchronizeKindCheck(kind, check); });
+        connect(this, &ZuScanResultView::kindBoxChanged, table, [table, kind](int changed, bool checked) {
+            if (changed == kind)
+                table->receiveLeftCheckBoxState(checked);
+        });
+        table->ReloadData();
+        return table;
+    }
     const ScanKindInfo *info = scanKindById(kind);
     auto *page = new KindPlaceholderPage(kind, info ? DisplayName(*info).simplified() : QString(), m_lists.Count(kind),
                                          m_pageHost);

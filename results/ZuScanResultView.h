@@ -14,6 +14,7 @@ class QLabel;
 class QTimer;
 class QTreeWidget;
 class QTreeWidgetItem;
+class RecordTablePage;
 class ScanningData;
 class ZuCustomNOButton;
 class ZuProgressBarGif;
@@ -160,6 +161,7 @@ private:
     void SelectFirstKind();
     void SetBox(CStrangeCheckbox *box, int state);
     QWidget *MakeKindPage(int kind);
+    RecordTablePage *MakeRecordPage(int kind);
     bool IsCurrentMode() const;
     QString DisplayName(const ScanKindInfo &info) const;
 

@@ -4,13 +4,19 @@
 #include "ScanFlowHelpers.h"
 
 #include "CStrangeCheckbox.h"
+#include "CallLogView.h"
+#include "CallendarView.h"
+#include "ContactView.h"
 #include "Controller.h"
 #include "EraseScanFlowModel.h"
 #include "GlobalData.h"
 #include "MainView.h"
 #include "ScanKinds.h"
 #include "ScanningData.h"
+#include "ZuCheckStateDelegate.h"
 #include "ZuCustomNOButton.h"
+#include "ZuHeaderCheckBox.h"
+#include "ZuStyleCheckBoxSubImageWidget.h"
 #include "ZuEraseDeletedFilesModel.h"
 #include "ZuErasePrivateDataModel.h"
 #include "ZuFeedback.h"
@@ -21,6 +27,7 @@
 #include <zudriver_sim.h>
 
 #include <QDir>
+#include <QTableView>
 #include <memory>
 #include <QLabel>
 #include <QPointer>
@@ -70,6 +77,28 @@ void saveShot(QWidget *window, const QString &name)
     window->grab().save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
 }
 
+// Opens a kind's page as a click on its tree item does.
+RecordTablePage *openRecordPage(ZuScanResultView *view, int kind)
+{
+    emit view->kindTree()->itemClicked(view->KindItem(kind), 0);
+    auto *page = qobject_cast<RecordTablePage *>(view->KindPage(kind));
+    return page && page->isVisible() ? page : nullptr;
+}
+
+QString cellText(RecordTablePage *page, int row, int column)
+{
+    return page->model()->index(row, column).data().toString();
+}
+
+QList<qint64> pickedIds(ZuScanResultView *view, int kind)
+{
+    for (const ScanKindPick &pick : view->EraseSelection()) {
+        if (pick.kind == kind)
+            return pick.ids;
+    }
+    return {-1};
+}
+
 } // namespace
 
 class TestScanResultFlow : public QObject
@@ -88,6 +117,8 @@ private slots:
     void backDuringScanStopsAndNextScanMatches();
     void scanTwiceGivesSameCounts();
     void failedLoadsEndTheScanWithNothingOffered();
+    void privateRecordPagesReachBoxesAndStore();
+    void deletedRecordPagesShowTheFixture();
 
 private:
     void connectDevice(const char *fixtureName);
@@ -355,3 +386,91 @@ void TestScanResultFlow::failedLoadsEndTheScanWithNothingOffered()
 
 QTEST_MAIN(TestScanResultFlow)
 #include "TestScanResultFlow.moc"
+
+void TestScanResultFlow::privateRecordPagesReachBoxesAndStore()
+{
+    connectDevice("scan.json");
+    ZuScanResultView *view = openResults(3);
+    runScan(view);
+    CGlobalData *store = CGlobalData::GetInstance();
+
+    RecordTablePage *calls = openRecordPage(view, ScanKind::CallHistory);
+    QVERIFY(calls);
+    QCOMPARE(calls->model()->rowCount(), 2);
+    QCOMPARE(cellText(calls, 0, CallLogView::NumberColumn), QStringLiteral("+49 30 1111"));
+    QCOMPARE(cellText(calls, 0, CallLogView::NameColumn), QStringLiteral("Anna"));
+    QCOMPARE(cellText(calls, 0, CallLogView::TypeColumn), QStringLiteral("outgoing"));
+    QCOMPARE(cellText(calls, 1, CallLogView::TypeColumn), QStringLiteral("incoming"));
+    QVERIFY(calls->headerBox()->isVisible());
+    saveShot(m_window, QStringLiteral("call_history_page"));
+
+    // A row box unticked on the page: the record, the tree box and the read-out follow.
+    const QRect cell = calls->table()->visualRect(calls->model()->index(0, 0));
+    QTest::mouseClick(calls->table()->viewport(), Qt::LeftButton, {}, ZuCheckStateDelegate::boxRect(cell).center());
+    QVERIFY(!store->m_obLCallLogSession.at(0).m_checked);
+    QCOMPARE(view->KindBox(ScanKind::CallHistory)->checkState(), 1);
+    QCOMPARE(pickedIds(view, ScanKind::CallHistory), QList<qint64>{store->m_obLCallLogSession.at(1).m_id});
+
+    // The header box clears the page: the kind leaves the read-out.
+    QTest::mouseClick(calls->headerBox()->box(), Qt::LeftButton); // some -> all
+    QCOMPARE(view->KindBox(ScanKind::CallHistory)->checkState(), 2);
+    QTest::mouseClick(calls->headerBox()->box(), Qt::LeftButton); // all -> none
+    QCOMPARE(view->KindBox(ScanKind::CallHistory)->checkState(), 0);
+    QCOMPARE(pickedIds(view, ScanKind::CallHistory), QList<qint64>{-1});
+
+    // The tree box ticks the page again.
+    view->OnKindBoxClicked(ScanKind::CallHistory, true);
+    QTRY_COMPARE(calls->headerBox()->checkState(), 2);
+    QCOMPARE(pickedIds(view, ScanKind::CallHistory).size(), 2);
+
+    RecordTablePage *history = openRecordPage(view, ScanKind::SafariHistory);
+    QVERIFY(history);
+    QVERIFY(!calls->isVisible());
+    QCOMPARE(history->model()->rowCount(), 2);
+    const QRect visit = history->table()->visualRect(history->model()->index(1, 0));
+    QTest::mouseClick(history->table()->viewport(), Qt::LeftButton, {}, ZuCheckStateDelegate::boxRect(visit).center());
+    QCOMPARE(view->KindBox(ScanKind::SafariHistory)->checkState(), 1);
+    QCOMPARE(pickedIds(view, ScanKind::SafariHistory), QList<qint64>{store->m_safariHistory.at(0).m_id});
+
+    RecordTablePage *cookies = openRecordPage(view, ScanKind::SafariCookie);
+    QVERIFY(cookies);
+    QCOMPARE(cookies->model()->rowCount(), 2);
+    QCOMPARE(cellText(cookies, 0, 4), QStringLiteral("100 B"));
+    view->OnKindBoxClicked(ScanKind::SafariCookie, false);
+    QCOMPARE(pickedIds(view, ScanKind::SafariCookie), QList<qint64>{-1});
+    QVERIFY(!store->m_safariCookies.at(1).m_checked);
+}
+
+void TestScanResultFlow::deletedRecordPagesShowTheFixture()
+{
+    connectDevice("scan.json");
+    ZuScanResultView *view = openResults(2);
+    runScan(view);
+
+    RecordTablePage *calls = openRecordPage(view, ScanKind::CallHistory);
+    QVERIFY(calls);
+    QCOMPARE(calls->model()->rowCount(), 1);
+    QCOMPARE(cellText(calls, 0, CallLogView::NameColumn), QStringLiteral("Old Müller"));
+    QCOMPARE(cellText(calls, 0, CallLogView::TypeColumn), QStringLiteral("imcoming missed"));
+    QVERIFY(calls->table()->isColumnHidden(CallLogView::CheckColumn));
+
+    RecordTablePage *contacts = openRecordPage(view, ScanKind::Contact);
+    QVERIFY(contacts);
+    QCOMPARE(contacts->model()->rowCount(), 1);
+    QCOMPARE(cellText(contacts, 0, ContactView::NameColumn), QStringLiteral("Old Müller"));
+    QCOMPARE(cellText(contacts, 0, ContactView::CompanyColumn), QStringLiteral("Bäckerei Größe 北京"));
+    QCOMPARE(cellText(contacts, 0, ContactView::PhoneColumn), QStringLiteral("+49303333"));
+    saveShot(m_window, QStringLiteral("contacts_page"));
+    // Contacts go as a whole kind: the tree box alone decides.
+    view->OnKindBoxClicked(ScanKind::Contact, false);
+    QCOMPARE(contacts->CheckState(), 0);
+    for (const ScanKindPick &pick : view->EraseSelection())
+        QVERIFY(pick.kind != ScanKind::Contact);
+
+    auto *calendar = qobject_cast<CallendarView *>(openRecordPage(view, ScanKind::Calendar));
+    QVERIFY(calendar);
+    QCOMPARE(calendar->titleLabel()->text(), QStringLiteral("Old"));
+    RecordTablePage *bookmarks = openRecordPage(view, ScanKind::Bookmark);
+    QVERIFY(bookmarks);
+    QCOMPARE(cellText(bookmarks, 0, 3), QStringLiteral("https://old.example"));
+}

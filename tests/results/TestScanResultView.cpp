@@ -4,7 +4,9 @@
 
 #include "CStrangeCheckbox.h"
 #include "GlobalData.h"
-#include "KindPlaceholderPage.h"
+#include "CallLogView.h"
+#include "RecordTableModel.h"
+#include "ZuHeaderCheckBox.h"
 #include "ScanKinds.h"
 #include "RecordingShellServices.h"
 #include "ShellServices.h"
@@ -233,14 +235,16 @@ void TestScanResultView::boxClickWritesRecordsAndPage()
     finishScan(m_view);
     CGlobalData *store = CGlobalData::GetInstance();
     m_view->TreeItemClicked(m_view->KindItem(ScanKind::CallHistory), 0);
-    auto *page = qobject_cast<KindPlaceholderPage *>(m_view->KindPage(ScanKind::CallHistory));
+    auto *page = qobject_cast<CallLogView *>(m_view->KindPage(ScanKind::CallHistory));
     QVERIFY(page && page->isVisible());
+    QCOMPARE(page->model()->rowCount(), store->m_obLCallLogSession.size());
 
     m_view->OnKindBoxClicked(ScanKind::CallHistory, false);
     QCOMPARE(m_view->KindBox(ScanKind::CallHistory)->checkState(), 0);
     for (const CallLogRecord &call : store->m_obLCallLogSession)
         QVERIFY(!call.m_checked);
-    QVERIFY(!page->lastBoxState());
+    QCOMPARE(page->CheckState(), 0);
+    QTRY_COMPARE(page->headerBox()->checkState(), 0);
     // Other boxes are still checked: Erase Now stays available.
     QVERIFY(eraseNowEnabled(m_view));
 
@@ -252,7 +256,8 @@ void TestScanResultView::boxClickWritesRecordsAndPage()
     m_view->OnKindBoxClicked(ScanKind::CallHistory, true);
     for (const CallLogRecord &call : store->m_obLCallLogSession)
         QVERIFY(call.m_checked);
-    QVERIFY(page->lastBoxState());
+    QCOMPARE(page->CheckState(), 2);
+    QTRY_COMPARE(page->headerBox()->checkState(), 2);
 }
 
 void TestScanResultView::pageReportsSetTheBox()

@@ -1,0 +1,31 @@
+#include "SafariCookie.h"
+
+#include "RecordTableModel.h"
+
+SafariCookie::SafariCookie(int viewMode, QList<SafariCookieRecord> *records, QWidget *parent)
+    : RecordTablePage(viewMode, QStringLiteral("SafariCookie"), parent)
+{
+    QList<SafariCookieRecord> &list = *records;
+    auto *model = RecordTableModel::overRecords(list, this);
+    RecordTableModel::Look name;
+    name.toolTip = true;
+    model->addRecordColumn(QString(), {});
+    model->addRecordColumn(tr("Name"), RecordTableModel::cell(list, &SafariCookie::NameText), name);
+    model->addRecordColumn(tr("Created"),
+                           RecordTableModel::cell(list, [](const SafariCookieRecord &r) { return r.m_created; }));
+    model->addRecordColumn(tr("Expired"),
+                           RecordTableModel::cell(list, [](const SafariCookieRecord &r) { return r.m_expires; }));
+    model->addRecordColumn(tr("Size"), RecordTableModel::cell(list, &SafariCookie::SizeText));
+    setUpTable(model, {40, 200, 150, 150, 100}, {}, false);
+}
+
+QString SafariCookie::NameText(const SafariCookieRecord &cookie)
+{
+    // Joined, not arg()-formatted: a name may hold "%1".
+    return cookie.m_name1 + cookie.m_name2 + cookie.m_name3;
+}
+
+QString SafariCookie::SizeText(const SafariCookieRecord &cookie)
+{
+    return QString::number(cookie.m_size) + QStringLiteral(" B");
+}

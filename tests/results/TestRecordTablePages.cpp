@@ -1,0 +1,379 @@
+// The record table pages of the results window on their own: columns per view mode,
+// the texts of each kind, the check protocol with the window and the calendar's pane.
+#include "LabelsFit.h"
+
+#include "BookMarkView.h"
+#include "CallLogView.h"
+#include "CallendarView.h"
+#include "ContactView.h"
+#include "RecordTableModel.h"
+#include "SafariCookie.h"
+#include "SafariHistory.h"
+#include "ZuCheckStateDelegate.h"
+#include "ZuHeaderCheckBox.h"
+#include "ZuStyleCheckBoxSubImageWidget.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QSignalSpy>
+#include <QTableView>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+QString cellText(RecordTablePage *page, int row, int column)
+{
+    return page->model()->index(row, column).data().toString();
+}
+
+QList<CallLogRecord> calls(int count)
+{
+    QList<CallLogRecord> list;
+    for (int i = 0; i < count; ++i) {
+        CallLogRecord call;
+        call.m_id = 1000 + i;
+        call.m_number = QStringLiteral("+4930%1").arg(i);
+        call.m_name = QStringLiteral("Name %1").arg(i);
+        call.m_date = QStringLiteral("01/02/2026 10:00:00");
+        call.m_duration = QStringLiteral("00:01:00");
+        list << call;
+    }
+    return list;
+}
+
+// Clicks the painted box of a row the view shows.
+void clickRowBox(RecordTablePage *page, int row)
+{
+    QTableView *table = page->table();
+    table->scrollTo(page->model()->index(row, 0));
+    const QRect cell = table->visualRect(page->model()->index(row, 0));
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, ZuCheckStateDelegate::boxRect(cell).center());
+}
+
+int checkedCount(const QList<CallLogRecord> &list)
+{
+    return int(std::count_if(list.cbegin(), list.cend(), [](const CallLogRecord &c) { return c.m_checked; }));
+}
+
+} // namespace
+
+class TestRecordTablePages : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void callColumnsPerMode_data();
+    void callColumnsPerMode();
+    void callTexts_data();
+    void callTexts();
+    void rowAndHeaderClicksReachRecordsAndWindow();
+    void treeBoxSetsEveryRecordSilently();
+    void contactTexts();
+    void calendarPaneFollowsClicksAndElides();
+    void bookmarkAndHistoryColumns();
+    void cookieTexts();
+    void recordTextsArePlain();
+};
+
+void TestRecordTablePages::callColumnsPerMode_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::newRow("deleted data") << 0;
+    QTest::newRow("private data") << 1;
+}
+
+void TestRecordTablePages::callColumnsPerMode()
+{
+    QFETCH(int, mode);
+    QList<CallLogRecord> list = calls(3);
+    CallLogView page(mode, &list);
+    page.resize(667, 492);
+    page.show();
+    page.ReloadData();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    QTableView *table = page.table();
+    QCOMPARE(page.model()->columnCount(), 7);
+    QCOMPARE(page.model()->rowCount(), 3);
+    QCOMPARE(table->isColumnHidden(CallLogView::KeyColumn), true);
+    QCOMPARE(table->isColumnHidden(CallLogView::CheckColumn), mode == 0);
+    QCOMPARE(page.headerBox()->isVisible(), mode != 0);
+    const QStringList titles = {QString(),
+                                QString(),
+                                QStringLiteral("Name"),
+                                QStringLiteral("Phone Number"),
+                                QStringLiteral("Date"),
+                                QStringLiteral("Type"),
+                                QStringLiteral("Time")};
+    for (int column = 0; column < titles.size(); ++column)
+        QCOMPARE(page.model()->headerData(column, Qt::Horizontal).toString(), titles.at(column));
+    QCOMPARE(table->columnWidth(CallLogView::NameColumn), 146);
+    QCOMPARE(cellText(&page, 2, CallLogView::KeyColumn), QStringLiteral("1002"));
+    QCOMPARE(page.headerBox()->checkState(), 2);
+    checkLabelsFit(&page);
+}
+
+void TestRecordTablePages::callTexts_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("0") << 0 << "incoming";
+    QTest::newRow("1") << 1 << "outgoing";
+    QTest::newRow("9") << 9 << "outgoing";
+    QTest::newRow("17") << 17 << "outgoing facetime";
+    QTest::newRow("64") << 64 << "imcoming facetime missed";
+    QTest::newRow("65") << 65 << "imcoming missed";
+    QTest::newRow("3") << 3 << "unknown";
+    QTest::newRow("-1") << -1 << "unknown";
+    QTest::newRow("66") << 66 << "unknown";
+}
+
+void TestRecordTablePages::callTexts()
+{
+    QFETCH(int, type);
+    QFETCH(QString, text);
+    QList<CallLogRecord> list = calls(2);
+    list[0].m_callType = type;
+    list[0].m_name.clear();
+    list[1].m_name = QStringLiteral("Zoë Ångström 王小明");
+    CallLogView page(1, &list);
+    page.ReloadData();
+    QCOMPARE(cellText(&page, 0, CallLogView::TypeColumn), text);
+    QCOMPARE(cellText(&page, 0, CallLogView::NameColumn), QStringLiteral("unknown"));
+    QCOMPARE(cellText(&page, 1, CallLogView::NameColumn), list.at(1).m_name);
+    QCOMPARE(cellText(&page, 0, CallLogView::NumberColumn), QStringLiteral("+49300"));
+    QCOMPARE(cellText(&page, 0, CallLogView::DurationColumn), QStringLiteral("00:01:00"));
+    QVERIFY(!page.model()->index(0, CallLogView::NameColumn).data(Qt::DecorationRole).isNull());
+}
+
+void TestRecordTablePages::rowAndHeaderClicksReachRecordsAndWindow()
+{
+    QList<CallLogRecord> list = calls(120);
+    CallLogView page(1, &list);
+    page.resize(667, 492);
+    page.show();
+    page.ReloadData();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    QSignalSpy reports(&page, &RecordTablePage::checkCheckSignal);
+
+    clickRowBox(&page, 1);
+    QVERIFY(!list.at(1).m_checked);
+    QCOMPARE(checkedCount(list), 119);
+    QCOMPARE(reports.count(), 1);
+    QCOMPARE(reports.takeFirst().at(0).toInt(), 1);
+    QTRY_COMPARE(page.headerBox()->checkState(), 1);
+
+    // The partly checked header box checks every record, painted or not.
+    QTest::mouseClick(page.headerBox()->box(), Qt::LeftButton);
+    QCOMPARE(checkedCount(list), 120);
+    QCOMPARE(reports.count(), 1);
+    QCOMPARE(reports.takeFirst().at(0).toInt(), 2);
+    QTest::mouseClick(page.headerBox()->box(), Qt::LeftButton);
+    QCOMPARE(checkedCount(list), 0);
+    QCOMPARE(reports.takeFirst().at(0).toInt(), 0);
+
+    // A row never painted still counts by its record.
+    list[119].m_checked = true;
+    QCOMPARE(page.CheckState(), 1);
+    clickRowBox(&page, 119);
+    QVERIFY(!list.at(119).m_checked);
+    QCOMPARE(reports.takeFirst().at(0).toInt(), 0);
+
+    // A click beside the box, in another column, changes nothing.
+    const QRect name = page.table()->visualRect(page.model()->index(119, CallLogView::NameColumn));
+    QTest::mouseClick(page.table()->viewport(), Qt::LeftButton, {}, name.center());
+    QCOMPARE(checkedCount(list), 0);
+    QVERIFY(reports.isEmpty());
+}
+
+void TestRecordTablePages::treeBoxSetsEveryRecordSilently()
+{
+    QList<CallLogRecord> list = calls(200);
+    std::unique_ptr<RecordTablePage> pages[] = {std::make_unique<CallLogView>(0, &list),
+                                                std::make_unique<CallLogView>(1, &list)};
+    for (auto &page : pages) {
+        page->ReloadData();
+        QSignalSpy reports(page.get(), &RecordTablePage::checkCheckSignal);
+        page->receiveLeftCheckBoxState(false);
+        QCOMPARE(checkedCount(list), 0);
+        QTRY_COMPARE(page->headerBox()->checkState(), 0);
+        page->receiveLeftCheckBoxState(true);
+        QCOMPARE(checkedCount(list), 200);
+        QTRY_COMPARE(page->headerBox()->checkState(), 2);
+        QVERIFY(reports.isEmpty());
+    }
+    // With no record the page counts as all checked.
+    QList<CallLogRecord> none;
+    CallLogView empty(1, &none);
+    empty.ReloadData();
+    QCOMPARE(empty.CheckState(), 2);
+}
+
+void TestRecordTablePages::contactTexts()
+{
+    QList<ContactRecord> list;
+    ContactRecord plain;
+    plain.m_name = QStringLiteral("Anna");
+    ContactRecord full;
+    full.m_name = QStringLiteral("Jürgen Müller");
+    full.m_extraText = QStringLiteral("Bäckerei Größe 北京");
+    full.m_numbers = {QStringLiteral("+49301111"), QStringLiteral("+49302222")};
+    list << plain << full;
+    ContactView page(0, &list);
+    page.resize(688, 527);
+    page.show();
+    page.ReloadData();
+    QCOMPARE(cellText(&page, 0, ContactView::CompanyColumn), QStringLiteral("Unknown"));
+    QCOMPARE(cellText(&page, 0, ContactView::PhoneColumn), QString());
+    QCOMPARE(cellText(&page, 1, ContactView::NameColumn), full.m_name);
+    QCOMPARE(cellText(&page, 1, ContactView::CompanyColumn), full.m_extraText);
+    QCOMPARE(cellText(&page, 1, ContactView::PhoneColumn), QStringLiteral("+49301111"));
+    QCOMPARE(cellText(&page, 1, ContactView::EmailColumn), QString());
+    QVERIFY(page.table()->isColumnHidden(ContactView::CheckColumn));
+    QVERIFY(page.table()->isColumnHidden(ContactView::KeyColumn));
+    QVERIFY(!page.table()->isColumnHidden(ContactView::SpacerColumn));
+    QCOMPARE(page.model()->headerData(ContactView::CompanyColumn, Qt::Horizontal).toString(),
+             QStringLiteral("Company"));
+    // The tree box stands for the whole kind: the page follows, nothing emitted back.
+    QSignalSpy reports(&page, &RecordTablePage::checkCheckSignal);
+    page.receiveLeftCheckBoxState(false);
+    QCOMPARE(page.CheckState(), 0);
+    page.receiveLeftCheckBoxState(true);
+    QCOMPARE(page.CheckState(), 2);
+    QVERIFY(reports.isEmpty());
+    checkLabelsFit(&page);
+}
+
+void TestRecordTablePages::calendarPaneFollowsClicksAndElides()
+{
+    QList<CalendarRecord> list;
+    CalendarRecord first;
+    first.m_id = 7;
+    first.m_title = QStringLiteral("Quarterly planning meeting with the whole department");
+    first.m_secondText = QStringLiteral("Bring the slides. ").repeated(10);
+    first.m_start = QStringLiteral("01/02/2026 10:00");
+    CalendarRecord second;
+    second.m_id = 8;
+    second.m_title = QStringLiteral("Gym");
+    second.m_secondText = QStringLiteral("Leg day");
+    list << first << second;
+    CallendarView page(0, &list);
+    page.resize(641, 486);
+    page.show();
+    page.ReloadData();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+
+    // Opened: the first event, cut short, while no row is selected.
+    QVERIFY(!page.table()->currentIndex().isValid());
+    const QString shown = page.titleLabel()->text();
+    QVERIFY(shown.endsWith(QChar(0x2026)));
+    QVERIFY(QFontMetrics(page.titleLabel()->font()).horizontalAdvance(shown) <= CallendarView::TitleWidth);
+    QCOMPARE(page.noteLabel()->text(), first.m_secondText);
+    QVERIFY(page.noteLabel()->wordWrap());
+    // The table keeps the whole title, and shows it as its tool tip.
+    QCOMPARE(cellText(&page, 0, CallendarView::TitleColumn), first.m_title);
+    QCOMPARE(page.model()->index(0, CallendarView::TitleColumn).data(Qt::ToolTipRole).toString(), first.m_title);
+    QCOMPARE(cellText(&page, 0, CallendarView::StartColumn), QStringLiteral("01/02/2026 10:00"));
+    QCOMPARE(cellText(&page, 0, CallendarView::EndColumn), QStringLiteral("unknown"));
+
+    const QRect cell = page.table()->visualRect(page.model()->index(1, CallendarView::LocationColumn));
+    QTest::mouseClick(page.table()->viewport(), Qt::LeftButton, {}, cell.center());
+    QCOMPARE(page.titleLabel()->text(), QStringLiteral("Gym"));
+    QCOMPARE(page.noteLabel()->text(), QStringLiteral("Leg day"));
+    // A click below the last row keeps the pane.
+    QTest::mouseClick(page.table()->viewport(), Qt::LeftButton, {}, QPoint(cell.center().x(), cell.bottom() + 100));
+    QCOMPARE(page.titleLabel()->text(), QStringLiteral("Gym"));
+    QVERIFY(page.table()->isColumnHidden(CallendarView::CheckColumn));
+    QCOMPARE(CallendarView::ElideText(page.font(), QStringLiteral("ab"), 200), QStringLiteral("ab"));
+}
+
+void TestRecordTablePages::bookmarkAndHistoryColumns()
+{
+    QList<BookmarkRecord> marks;
+    BookmarkRecord mark;
+    mark.m_secondText = QStringLiteral("Apple");
+    mark.m_firstText = QStringLiteral("https://apple.com");
+    BookmarkRecord untitled;
+    untitled.m_firstText = QStringLiteral("https://x.example");
+    marks << mark << mark << untitled;
+    BookMarkView bookmarks(0, &marks);
+    bookmarks.resize(707, 504);
+    bookmarks.show();
+    bookmarks.ReloadData();
+    QCOMPARE(bookmarks.model()->rowCount(), 3);
+    QCOMPARE(cellText(&bookmarks, 1, BookMarkView::KeyColumn), cellText(&bookmarks, 0, BookMarkView::KeyColumn));
+    QCOMPARE(cellText(&bookmarks, 2, BookMarkView::TitleColumn), QString());
+    QCOMPARE(cellText(&bookmarks, 2, BookMarkView::UrlColumn), QStringLiteral("https://x.example"));
+    QCOMPARE(bookmarks.table()->columnWidth(BookMarkView::TitleColumn), 200);
+    QVERIFY(bookmarks.table()->isColumnHidden(BookMarkView::CheckColumn));
+
+    QList<SafariHistoryRecord> visits;
+    SafariHistoryRecord visit;
+    visit.m_id = -5;
+    visit.m_title = QStringLiteral("Ünïcödé");
+    visit.m_url = QStringLiteral("https://a.example/");
+    visits << visit;
+    for (int mode : {0, 1}) {
+        SafariHistory history(mode, &visits);
+        history.ReloadData();
+        QCOMPARE(history.table()->isColumnHidden(SafariHistory::CheckColumn), mode == 0);
+        QCOMPARE(cellText(&history, 0, SafariHistory::KeyColumn), QStringLiteral("-5"));
+        QCOMPARE(cellText(&history, 0, SafariHistory::TitleColumn), visit.m_title);
+        QCOMPARE(cellText(&history, 0, SafariHistory::UrlColumn), visit.m_url);
+    }
+}
+
+void TestRecordTablePages::cookieTexts()
+{
+    QList<SafariCookieRecord> list;
+    SafariCookieRecord a;
+    a.m_name1 = QStringLiteral(".a.example");
+    a.m_name2 = QStringLiteral("SID");
+    a.m_name3 = QStringLiteral("/");
+    a.m_size = 0;
+    a.m_created = QStringLiteral("2001-01-01 00:16:40");
+    SafariCookieRecord b;
+    b.m_name2 = QStringLiteral("%1x");
+    b.m_name3 = QStringLiteral("%2");
+    b.m_size = 2048;
+    list << a << b;
+    for (int mode : {0, 1}) {
+        SafariCookie page(mode, &list);
+        page.ReloadData();
+        QCOMPARE(cellText(&page, 0, SafariCookie::NameColumn), QStringLiteral(".a.exampleSID/"));
+        QCOMPARE(cellText(&page, 1, SafariCookie::NameColumn), QStringLiteral("%1x%2"));
+        QCOMPARE(page.model()->index(0, SafariCookie::NameColumn).data(Qt::ToolTipRole).toString(),
+                 QStringLiteral(".a.exampleSID/"));
+        QCOMPARE(cellText(&page, 0, SafariCookie::SizeColumn), QStringLiteral("0 B"));
+        QCOMPARE(cellText(&page, 1, SafariCookie::SizeColumn), QStringLiteral("2048 B"));
+        QCOMPARE(cellText(&page, 0, SafariCookie::CreatedColumn), a.m_created);
+        QVERIFY(page.table()->isColumnHidden(SafariCookie::CheckColumn));
+        QVERIFY(page.headerBox()->isHidden());
+        page.receiveLeftCheckBoxState(false);
+        QVERIFY(!list.at(0).m_checked && !list.at(1).m_checked);
+        page.receiveLeftCheckBoxState(true);
+        QVERIFY(list.at(0).m_checked && list.at(1).m_checked);
+    }
+}
+
+void TestRecordTablePages::recordTextsArePlain()
+{
+    const QString markup = QStringLiteral("<b>bold</b> & <img src=x>");
+    QList<CalendarRecord> list;
+    CalendarRecord event;
+    event.m_title = markup;
+    event.m_secondText = markup;
+    list << event;
+    CallendarView page(0, &list);
+    page.ReloadData();
+    QCOMPARE(page.noteLabel()->textFormat(), Qt::PlainText);
+    QCOMPARE(page.titleLabel()->textFormat(), Qt::PlainText);
+    QCOMPARE(page.noteLabel()->text(), markup);
+    const QString tip = page.model()->index(0, CallendarView::TitleColumn).data(Qt::ToolTipRole).toString();
+    QVERIFY(!tip.contains(QStringLiteral("<b>")));
+    QVERIFY(tip.contains(markup.toHtmlEscaped()));
+}
+
+QTEST_MAIN(TestRecordTablePages)
+#include "TestRecordTablePages.moc"

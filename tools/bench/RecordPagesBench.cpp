@@ -1,0 +1,89 @@
+// How the call history page of the scan results window scales: opening the page over
+// N call records (made in the store's form), checking every row from the header box,
+// unchecking one row, and scrolling to the end, each until the window has painted.
+//
+//     cmake --build build-release --target bench_record_pages skins
+//     QT_QPA_PLATFORM=offscreen build-release/tools/bin/bench_record_pages 1000 10000 100000
+#include <CallLogView.h>
+#include <ZuCheckStateDelegate.h>
+#include <ZuHeaderCheckBox.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QScrollBar>
+#include <QTableView>
+#include <QTextStream>
+
+#include <cstdio>
+
+namespace {
+
+QList<CallLogRecord> makeCalls(int count)
+{
+    QList<CallLogRecord> calls;
+    calls.reserve(count);
+    for (int i = 0; i < count; ++i) {
+        CallLogRecord call;
+        call.m_id = 100000 + i;
+        call.m_number = QStringLiteral("+49 30 %1").arg(i);
+        call.m_name = i % 3 ? QStringLiteral("Jürgen Müller %1").arg(i) : QString();
+        call.m_date = QStringLiteral("03/08/2023 20:26:40");
+        call.m_duration = QStringLiteral("00:01:%1").arg(i % 60, 2, 10, QLatin1Char('0'));
+        call.m_callType = i % 5;
+        calls << call;
+    }
+    return calls;
+}
+
+// Milliseconds of step, including the paint it causes.
+template<typename Step> double timed(QWidget *window, Step step)
+{
+    QElapsedTimer timer;
+    timer.start();
+    step();
+    window->repaint();
+    QCoreApplication::processEvents();
+    return timer.nsecsElapsed() / 1e6;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QList<int> sizes;
+    for (int i = 1; i < argc; ++i)
+        sizes << QString::fromLocal8Bit(argv[i]).toInt();
+    if (sizes.isEmpty())
+        sizes << 100000;
+    std::printf("%10s %10s %12s %12s %12s\n", "records", "open ms", "check all ms", "one row ms", "to end ms");
+    for (int size : qAsConst(sizes)) {
+        QList<CallLogRecord> calls = makeCalls(size);
+        for (CallLogRecord &call : calls)
+            call.m_checked = false;
+        QWidget window;
+        window.resize(667, 492);
+        window.show();
+        CallLogView *page = nullptr;
+        const double open = timed(&window, [&] {
+            page = new CallLogView(1, &calls, &window);
+            page->setGeometry(window.rect());
+            page->ReloadData();
+            page->show();
+        });
+        const double all = timed(&window, [&] {
+            page->checkDelegate()->setAllCheckStates(2, true);
+            page->headerBox()->refresh();
+        });
+        const double one = timed(&window, [&] {
+            page->model()->setData(page->model()->index(0, 0), 0, Qt::CheckStateRole);
+            page->headerBox()->rowsState();
+        });
+        const double end = timed(&window, [&] {
+            QScrollBar *bar = page->table()->verticalScrollBar();
+            bar->setValue(bar->maximum());
+        });
+        std::printf("%10d %10.1f %12.1f %12.1f %12.1f\n", size, open, all, one, end);
+    }
+    return 0;
+}
