@@ -15,6 +15,7 @@
 ZuCheckStateDelegate::ZuCheckStateDelegate(QAbstractItemView *view, int column)
     : NoFocusDelegate(view)
     , m_view(view)
+    , m_viewObject(view)
     , m_column(column)
 {
     view->setItemDelegateForColumn(column, this);
@@ -189,7 +190,12 @@ bool ZuCheckStateDelegate::editorEvent(QEvent *event, QAbstractItemModel *, cons
 
 bool ZuCheckStateDelegate::eventFilter(QObject *watched, QEvent *event)
 {
-    if (!m_view)
+    // Only these matter; others (focus changes while the view is being destroyed, when it
+    // is no longer a view) must not touch m_view.
+    const QEvent::Type type = event->type();
+    if (type != QEvent::KeyPress && type != QEvent::MouseMove && type != QEvent::Leave)
+        return false;
+    if (!qobject_cast<QAbstractItemView *>(m_viewObject.data()))
         return false;
     if (watched == m_view && event->type() == QEvent::KeyPress) {
         const auto *key = static_cast<QKeyEvent *>(event);

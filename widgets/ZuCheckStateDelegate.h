@@ -76,6 +76,9 @@ private:
     const QPixmap &image(int state, bool hover) const;
 
     QPointer<QAbstractItemView> m_view;
+    // The same object, watched as a plain QObject: while the view is being destroyed it is
+    // no longer a view, and only a checked cast may look at it then.
+    QPointer<QObject> m_viewObject;
     int m_column;
     QPersistentModelIndex m_pressed;
     QPersistentModelIndex m_hovered;

@@ -220,15 +220,17 @@ void TestCleanCategories::cleanRemovesEveryItem()
     const int count = scan(category).size();
     const qint64 freeBefore = ZuSimFreeSpace(ZuSimDefaultHandle());
     RecordingCallback callback;
+    // Notified items live only while the job runs: sum them as they come.
+    std::atomic<qint64> reported{0};
+    callback.inspect = [&reported](const Note &n) {
+        if (n.type == ZU_NOTIFY_ITEM_DONE && n.data)
+            reported += static_cast<qint64>(static_cast<const CleanItem *>(n.data)->size);
+    };
     QCOMPARE(runJob(category->Clean(&callback), callback), 0);
     QVector<int> expected(count, ZU_NOTIFY_ITEM_DONE);
     expected.append(ZU_NOTIFY_JOB_DONE);
     QCOMPARE(callback.types(), expected);
-    qint64 reported = 0;
-    for (const Note &n : callback.notes())
-        if (n.type == ZU_NOTIFY_ITEM_DONE)
-            reported += static_cast<qint64>(static_cast<CleanItem *>(n.data)->size);
-    QCOMPARE(reported, bytes);
+    QCOMPARE(reported.load(), bytes);
     QCOMPARE(ZuSimFreeSpace(ZuSimDefaultHandle()) - freeBefore, bytes);
     QVERIFY(scan(category).isEmpty());
 }

@@ -466,9 +466,11 @@ void TestMainViewMenu::checkWithoutUpdaterReports()
     // Real time for the request's own time limit: a handshake may take longer than its scaled form.
     TimeScale::setFactor(1.0);
     auto restore = qScopeGuard([] { TimeScale::setFactor(0); });
+    // The server outlives the rows: count this window's own requests from here.
+    const int before = m_server.targets().size();
     MainView *w = window();
     // The window's own check a second after start goes first, so it takes none of these replies.
-    QTRY_VERIFY_WITH_TIMEOUT(!m_server.targets().isEmpty(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_server.targets().size() > before, 20000);
     m_server.setResponses({{status, reply, {}}, {200, link, {}}});
     ZuMessageBox::setNextAnswer(ZuMessageBox::Ok);
     w->toolsMenu()->findChild<QAction *>(QStringLiteral("actionCheckForUpdates"))->trigger();
