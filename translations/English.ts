@@ -2,6 +2,156 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="en">
 <context>
+    <name>AppManagerView</name>
+    <message>
+        <source>Apps</source>
+        <translation>Apps</translation>
+    </message>
+    <message>
+        <source>%1 apps</source>
+        <translation>%1 apps</translation>
+    </message>
+</context>
+<context>
+    <name>BookMarkView</name>
+    <message>
+        <source>Title</source>
+        <translation>Title</translation>
+    </message>
+    <message>
+        <source>URL</source>
+        <translation>URL</translation>
+    </message>
+</context>
+<context>
+    <name>CacheCleanProcessView</name>
+    <message>
+        <source>Clearing temporary files. Please do not use the device to avoid any problems.</source>
+        <translation>Clearing temporary files. Please do not use the device to avoid any problems.</translation>
+    </message>
+    <message>
+        <source>About %1 Minute(s)</source>
+        <translation>About %1 Minute(s)</translation>
+    </message>
+    <message>
+        <source>If you stop clearing, some data won&apos;t be deleted. Are you sure you want to stop?</source>
+        <translation>If you stop clearing, some data won&apos;t be deleted. Are you sure you want to stop?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+</context>
+<context>
+    <name>CallLogView</name>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Phone Number</source>
+        <translation>Phone Number</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>incoming</source>
+        <translation>incoming</translation>
+    </message>
+    <message>
+        <source>outgoing</source>
+        <translation>outgoing</translation>
+    </message>
+    <message>
+        <source>outgoing facetime</source>
+        <translation>outgoing facetime</translation>
+    </message>
+    <message>
+        <source>imcoming facetime missed</source>
+        <translation>imcoming facetime missed</translation>
+    </message>
+    <message>
+        <source>imcoming missed</source>
+        <translation>imcoming missed</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>unknown</translation>
+    </message>
+</context>
+<context>
+    <name>CallendarView</name>
+    <message>
+        <source>Title</source>
+        <translation>Title</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Location</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Ends</source>
+        <translation>Ends</translation>
+    </message>
+    <message>
+        <source>Title: </source>
+        <translation>Title: </translation>
+    </message>
+    <message>
+        <source>Note: </source>
+        <translation>Note: </translation>
+    </message>
+</context>
+<context>
+    <name>ContactView</name>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Company</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Phone</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>Email</translation>
+    </message>
+</context>
+<context>
     <name>DevConnectNullView</name>
     <message>
         <source>DevConnectNullView</source>
@@ -12,8 +162,8 @@
         <translation>Please Connect Your iOS Device to PC</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href="11"&gt;&lt;span style=" font-size:10pt; font-weight:100; text-decoration: none; color:#2880e4;"&gt;Is your iDevice not being recognized?&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href="11"&gt;&lt;span style=" font-size:10pt; font-weight:100; text-decoration: none; color:#2880e4;"&gt;Is your iDevice not being recognized?&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href=&quot;11&quot;&gt;&lt;span style=&quot; font-size:10pt; font-weight:100; text-decoration: none; color:#2880e4;&quot;&gt;Is your iDevice not being recognized?&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href=&quot;11&quot;&gt;&lt;span style=&quot; font-size:10pt; font-weight:100; text-decoration: none; color:#2880e4;&quot;&gt;Is your iDevice not being recognized?&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
@@ -50,12 +200,12 @@
         <translation>3. Use the USB cable that comes with your iDevice.  Try to use a USB port on the back of your computer.</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href="11"&gt;&lt;span style=" font-weight:400; text-decoration: underline; color:#2990ff;"&gt;More Methods&amp;gt;&amp;gt;&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href="11"&gt;&lt;span style=" font-weight:400; text-decoration: underline; color:#2990ff;"&gt;More Methods&amp;gt;&amp;gt;&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href=&quot;11&quot;&gt;&lt;span style=&quot; font-weight:400; text-decoration: underline; color:#2990ff;&quot;&gt;More Methods&amp;gt;&amp;gt;&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href=&quot;11&quot;&gt;&lt;span style=&quot; font-weight:400; text-decoration: underline; color:#2990ff;&quot;&gt;More Methods&amp;gt;&amp;gt;&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href="11"&gt;&lt;span style=" font-size:9pt; font-weight:400; text-decoration: none; color:#2990ff;"&gt;Resolve Connection Issues&gt;&gt;&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href="11"&gt;&lt;span style=" font-size:9pt; font-weight:400; text-decoration: none; color:#2990ff;"&gt;Resolve Connection Issues&gt;&gt;&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href=&quot;11&quot;&gt;&lt;span style=&quot; font-size:9pt; font-weight:400; text-decoration: none; color:#2990ff;&quot;&gt;Resolve Connection Issues&gt;&gt;&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href=&quot;11&quot;&gt;&lt;span style=&quot; font-size:9pt; font-weight:400; text-decoration: none; color:#2990ff;&quot;&gt;Resolve Connection Issues&gt;&gt;&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
@@ -77,8 +227,8 @@
         <translation>Method 3:</translation>
     </message>
     <message>
-        <source>Reconnect your device or try another computer's USB port.</source>
-        <translation>Reconnect your device or try another computer's USB port.</translation>
+        <source>Reconnect your device or try another computer&apos;s USB port.</source>
+        <translation>Reconnect your device or try another computer&apos;s USB port.</translation>
     </message>
     <message>
         <source>For Desktop computer, please use the USB ports on the back of your computer case.</source>
@@ -116,10 +266,199 @@
     </message>
 </context>
 <context>
+    <name>EraseAllDataFailureView</name>
+    <message>
+        <source>Operation error</source>
+        <translation>Operation error</translation>
+    </message>
+    <message>
+        <source>Why failed?</source>
+        <translation>Why failed?</translation>
+    </message>
+    <message>
+        <source>Data Deletion</source>
+        <translation>Data Deletion</translation>
+    </message>
+    <message>
+        <source>Data Erasure</source>
+        <translation>Data Erasure</translation>
+    </message>
+    <message>
+        <source>        Failed to erase some of the data: </source>
+        <translation>        Failed to erase some of the data: </translation>
+    </message>
+    <message>
+        <source>             Erase private data and system settings</source>
+        <translation>             Erase private data and system settings</translation>
+    </message>
+    <message>
+        <source>             Fill the empty space on the device</source>
+        <translation>             Fill the empty space on the device</translation>
+    </message>
+    <message>
+        <source>   Home</source>
+        <translation>   Home</translation>
+    </message>
+    <message>
+        <source>Completed</source>
+        <translation>Completed</translation>
+    </message>
+    <message>
+        <source>Operation stopped by user</source>
+        <translation>Operation stopped by user</translation>
+    </message>
+</context>
+<context>
+    <name>EraseAllDataFinishedView</name>
+    <message>
+        <source>All the data has been erased.</source>
+        <translation>All the data has been erased.</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Done</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>Share</translation>
+    </message>
+    <message>
+        <source>Share it with your friends:</source>
+        <translation>Share it with your friends:</translation>
+    </message>
+</context>
+<context>
+    <name>EraseAllDataProcessView</name>
+    <message>
+        <source>Scanning, please wait...</source>
+        <translation>Scanning, please wait...</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Restarting device, please wait...</source>
+        <translation>Restarting device, please wait...</translation>
+    </message>
+    <message>
+        <source>Erasing, please wait...</source>
+        <translation>Erasing, please wait...</translation>
+    </message>
+    <message>
+        <source>It may damage your data or device, if you stop. Are you sure you want to stop now?</source>
+        <translation>It may damage your data or device, if you stop. Are you sure you want to stop now?</translation>
+    </message>
+    <message>
+        <source>It may damage your data or device if you stop restarting. Are you sure you want to stop now?</source>
+        <translation>It may damage your data or device if you stop restarting. Are you sure you want to stop now?</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Cancelling, please wait a moment ...</source>
+        <translation>Cancelling, please wait a moment ...</translation>
+    </message>
+</context>
+<context>
     <name>EraseAllDataView</name>
     <message>
-        <source>Security level %1, %2 fill passes</source>
-        <translation>Security level %1, %2 fill passes</translation>
+        <source>Erase All Data</source>
+        <translation>Erase All Data</translation>
+    </message>
+    <message>
+        <source>1. Please close all background apps, such as Music, Navigation, etc.</source>
+        <translation>1. Please close all background apps, such as Music, Navigation, etc.</translation>
+    </message>
+    <message>
+        <source>2. If there are any apps updating on the device, please wait for them to complete.</source>
+        <translation>2. If there are any apps updating on the device, please wait for them to complete.</translation>
+    </message>
+    <message>
+        <source>3. Please make sure you have backed up any needed data.</source>
+        <translation>3. Please make sure you have backed up any needed data.</translation>
+    </message>
+    <message>
+        <source>Security Level:</source>
+        <translation>Security Level:</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Medium</translation>
+    </message>
+    <message>
+        <source>Please type</source>
+        <translation>Please type</translation>
+    </message>
+    <message>
+        <source>&apos;delete&apos;</source>
+        <translation>&apos;delete&apos;</translation>
+    </message>
+    <message>
+        <source>to confirm.</source>
+        <translation>to confirm.</translation>
+    </message>
+    <message>
+        <source>     Home</source>
+        <translation>     Home</translation>
+    </message>
+    <message>
+        <source>Erase Now</source>
+        <translation>Erase Now</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>High</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Low</translation>
+    </message>
+    <message>
+        <source>delete</source>
+        <translation>delete</translation>
+    </message>
+    <message>
+        <source>Sorry, the input is not correct. Please type &quot;delete&quot; again.</source>
+        <translation>Sorry, the input is not correct. Please type &quot;delete&quot; again.</translation>
+    </message>
+    <message>
+        <source>Attention</source>
+        <translation>Attention</translation>
+    </message>
+    <message>
+        <source>This will completely erase all data of your device. Are you sure you want to continue?</source>
+        <translation>This will completely erase all data of your device. Are you sure you want to continue?</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continue</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -166,87 +505,45 @@
     </message>
 </context>
 <context>
-    <name>LanguageSelectView</name>
+    <name>ErasingReturnView</name>
     <message>
-        <source>LanguageSelectView</source>
-        <translation>LanguageSelectView</translation>
+        <source>Stopped by user</source>
+        <translation>Stopped by user</translation>
     </message>
     <message>
-        <source>Please select a language</source>
-        <translation>Please select a language</translation>
+        <source>Data Deletion</source>
+        <translation>Data Deletion</translation>
     </message>
     <message>
-        <source>Notice</source>
-        <translation>Notice</translation>
+        <source>Data Erasure</source>
+        <translation>Data Erasure</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>Language</translation>
-    </message>
-    <message>
-        <source>The progam will restart to apply your changes. Please wait.</source>
-        <translation>The progam will restart to apply your changes. Please wait.</translation>
-    </message>
-    <message>
-        <source>The language could not be saved. Please make sure the program folder is writable, then try again.</source>
-        <translation>The language could not be saved. Please make sure the program folder is writable, then try again.</translation>
+        <source>      Home</source>
+        <translation>      Home</translation>
     </message>
 </context>
 <context>
-    <name>MainView</name>
+    <name>FillDataProcessView</name>
     <message>
-        <source>Tekmaro Vesto Pro</source>
-        <translation>Tekmaro Vesto Pro</translation>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Overwriting all personal data&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Overwriting all personal data&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>Feedback</source>
-        <translation>Feedback</translation>
+        <source>Stop</source>
+        <translation>Stop</translation>
     </message>
     <message>
-        <source>Tools</source>
-        <translation>Tools</translation>
+        <source>1. You may see a &quot;Storage Almost Full&quot; prompt on the device. Please don&apos;t worry, tap Ǎone” to continue.</source>
+        <translation>1. You may see a &quot;Storage Almost Full&quot; prompt on the device. Please don&apos;t worry, tap Ǎone” to continue.</translation>
     </message>
     <message>
-        <source>Minimize</source>
-        <translation>Minimize</translation>
+        <source>2. Please don’t disconnect the device.</source>
+        <translation>2. Please don’t disconnect the device.</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>Close</translation>
-    </message>
-    <message>
-        <source>1-Click
- Free Up Space</source>
-        <translation>1-Click
- Free Up Space</translation>
-    </message>
-    <message>
-        <source>Erase All Data</source>
-        <translation>Erase All Data</translation>
-    </message>
-    <message>
-        <source>Erase Deleted Files</source>
-        <translation>Erase Deleted Files</translation>
-    </message>
-    <message>
-        <source>Erase Private Data</source>
-        <translation>Erase Private Data</translation>
-    </message>
-    <message>
-        <source>Erase Private Fragments</source>
-        <translation>Erase Private Fragments</translation>
-    </message>
-    <message>
-        <source>If you leave, the scanning result won't be saved. Are you sure you want to leave?</source>
-        <translation>If you leave, the scanning result won't be saved. Are you sure you want to leave?</translation>
+        <source>It may damage your data or device if you stop the unrecoverable erasing process. Are you sure you want to stop now?</source>
+        <translation>It may damage your data or device if you stop the unrecoverable erasing process. Are you sure you want to stop now?</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -267,377 +564,6 @@
     <message>
         <source>Cancel</source>
         <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>Please unlock the device and trust the connection if needed. Then click Continue.</source>
-        <translation>Please unlock the device and trust the connection if needed. Then click Continue.</translation>
-    </message>
-    <message>
-        <source>Notice</source>
-        <translation>Notice</translation>
-    </message>
-    <message>
-        <source>Don't start iTunes and sync files when running the program to avoid data overwriting.</source>
-        <translation>Don't start iTunes and sync files when running the program to avoid data overwriting.</translation>
-    </message>
-    <message>
-        <source>Tutorial</source>
-        <translation>Tutorial</translation>
-    </message>
-    <message>
-        <source>Frequently Asked Questions</source>
-        <translation>Frequently Asked Questions</translation>
-    </message>
-    <message>
-        <source>Write a Product Review</source>
-        <translation>Write a Product Review</translation>
-    </message>
-    <message>
-        <source>Contact Us</source>
-        <translation>Contact Us</translation>
-    </message>
-    <message>
-        <source>View Facebook Fan Page</source>
-        <translation>View Facebook Fan Page</translation>
-    </message>
-    <message>
-        <source>Follow Us on Twitter</source>
-        <translation>Follow Us on Twitter</translation>
-    </message>
-    <message>
-        <source>Set Security Level</source>
-        <translation>Set Security Level</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>Language</translation>
-    </message>
-    <message>
-        <source>Check for updates</source>
-        <translation>Check for updates</translation>
-    </message>
-    <message>
-        <source>About</source>
-        <translation>About</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation>Exit</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to exit the program?</source>
-        <translation>Are you sure you want to exit the program?</translation>
-    </message>
-</context>
-<context>
-    <name>QObject</name>
-    <message>
-        <source>Byte</source>
-        <translation>Byte</translation>
-    </message>
-    <message>
-        <source>KB</source>
-        <translation>KB</translation>
-    </message>
-    <message>
-        <source>MB</source>
-        <translation>MB</translation>
-    </message>
-    <message>
-        <source>GB</source>
-        <translation>GB</translation>
-    </message>
-</context>
-<context>
-    <name>SafeLevelSettingDialog</name>
-    <message>
-        <source>Set security level</source>
-        <translation>Set security level</translation>
-    </message>
-    <message>
-        <source>SafeLevelSettingDialog</source>
-        <translation>SafeLevelSettingDialog</translation>
-    </message>
-    <message>
-        <source>High Level (2 Times)</source>
-        <translation>High Level (2 Times)</translation>
-    </message>
-    <message>
-        <source>Medium Level (1 Time, Recommended)</source>
-        <translation>Medium Level (1 Time, Recommended)</translation>
-    </message>
-    <message>
-        <source>Low Level (Quick Erasure)</source>
-        <translation>Low Level (Quick Erasure)</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;This option is highly recommended if you saved any private files (e.g. bank records, passwords, financial data, etc.) on your device. The applied security standard is according to the U.S. DoD 5220.22-M.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;This option is highly recommended if you saved any private files (e.g. bank records, passwords, financial data, etc.) on your device. The applied security standard is according to the U.S. DoD 5220.22-M.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Tekmaro Vesto Pro will totally overwrite your private data to make sure that the files are 100% unrecoverable.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Tekmaro Vesto Pro will totally overwrite your private data to make sure that the files are 100% unrecoverable.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>The fastest channel to permanently delete your data, it's twice faster than the others. It will destroy your data to make sure that the files are not recoverable.</source>
-        <translation>The fastest channel to permanently delete your data, it's twice faster than the others. It will destroy your data to make sure that the files are not recoverable.</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancel</translation>
-    </message>
-</context>
-<context>
-    <name>ScanProcessWidget</name>
-    <message>
-        <source>You can save</source>
-        <translation>You can save</translation>
-    </message>
-</context>
-<context>
-    <name>ZuAbout</name>
-    <message>
-        <source>ZuAbout</source>
-        <translation>ZuAbout</translation>
-    </message>
-    <message>
-        <source>Name: </source>
-        <translation>Name: </translation>
-    </message>
-    <message>
-        <source>Version: </source>
-        <translation>Version: </translation>
-    </message>
-    <message>
-        <source>About</source>
-        <translation>About</translation>
-    </message>
-    <message>
-        <source>Permanently Erase Your Private Data from iPhone/iPad/iPod!</source>
-        <translation>Permanently Erase Your Private Data from iPhone/iPad/iPod!</translation>
-    </message>
-</context>
-<context>
-    <name>ZuEraseAllDataModel</name>
-    <message>
-        <source>Erase All Data</source>
-        <translation>Erase All Data</translation>
-    </message>
-</context>
-<context>
-    <name>ZuEraseDeletedFilesModel</name>
-    <message>
-        <source>Erase Deleted Files</source>
-        <translation>Erase Deleted Files</translation>
-    </message>
-</context>
-<context>
-    <name>ZuEraseFragmentDataModel</name>
-    <message>
-        <source>Erase Private Fragments</source>
-        <translation>Erase Private Fragments</translation>
-    </message>
-</context>
-<context>
-    <name>ZuErasePrivateDataModel</name>
-    <message>
-        <source>Erase Private Data</source>
-        <translation>Erase Private Data</translation>
-    </message>
-</context>
-<context>
-    <name>ZuFeedback</name>
-    <message>
-        <source>Feedback</source>
-        <translation>Feedback</translation>
-    </message>
-    <message>
-        <source>Send us your comments or technical problems about %1.</source>
-        <translation>Send us your comments or technical problems about %1.</translation>
-    </message>
-    <message>
-        <source>E-mail:</source>
-        <translation>E-mail:</translation>
-    </message>
-    <message>
-        <source>Enter your email address</source>
-        <translation>Enter your email address</translation>
-    </message>
-    <message>
-        <source>Content:</source>
-        <translation>Content:</translation>
-    </message>
-    <message>
-        <source>If you have any comments or suggestions, please write directly to us.</source>
-        <translation>If you have any comments or suggestions, please write directly to us.</translation>
-    </message>
-    <message>
-        <source>Attach the log file (check the box to send automatically).</source>
-        <translation>Attach the log file (check the box to send automatically).</translation>
-    </message>
-    <message>
-        <source>Submit</source>
-        <translation>Submit</translation>
-    </message>
-    <message>
-        <source>Sending...</source>
-        <translation>Sending...</translation>
-    </message>
-    <message>
-        <source>Please enter your email address.</source>
-        <translation>Please enter your email address.</translation>
-    </message>
-    <message>
-        <source>Please enter a valid email address.</source>
-        <translation>Please enter a valid email address.</translation>
-    </message>
-    <message>
-        <source>Submitted successfully.</source>
-        <translation>Submitted successfully.</translation>
-    </message>
-    <message>
-        <source>Failed</source>
-        <translation>Failed</translation>
-    </message>
-</context>
-<context>
-    <name>ZuMessageBox</name>
-    <message>
-        <source>ZuMessageBox</source>
-        <translation>ZuMessageBox</translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <translation>Yes</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>NO</source>
-        <translation>NO</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>Tekmaro Vesto Free</source>
-        <translation>Tekmaro Vesto Free</translation>
-    </message>
-</context>
-<context>
-    <name>CacheCleanProcessView</name>
-    <message>
-        <source>Clearing temporary files. Please do not use the device to avoid any problems.</source>
-        <translation>Clearing temporary files. Please do not use the device to avoid any problems.</translation>
-    </message>
-    <message>
-        <source>About %1 Minute(s)</source>
-        <translation>About %1 Minute(s)</translation>
-    </message>
-    <message>
-        <source>If you stop clearing, some data won&apos;t be deleted. Are you sure you want to stop?</source>
-        <translation>If you stop clearing, some data won&apos;t be deleted. Are you sure you want to stop?</translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <translation>Yes</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>No</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancel</translation>
-    </message>
-</context>
-<context>
-    <name>ZuProgressBarGif</name>
-    <message>
-        <source>About %1 Minute(s)</source>
-        <translation>About %1 Minute(s)</translation>
-    </message>
-</context>
-<context>
-    <name>ZuScanResultView</name>
-    <message>
-        <source>Scan results: not built yet</source>
-        <translation>Scan results: not built yet</translation>
-    </message>
-</context>
-<context>
-    <name>ZuStyleScanProcessView</name>
-    <message>
-        <source>Scanning your device. Please do not use the device to avoid any problems.</source>
-        <translation>Scanning your device. Please do not use the device to avoid any problems.</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Stop</translation>
-    </message>
-    <message>
-        <source>Please wait...</source>
-        <translation>Please wait...</translation>
-    </message>
-    <message>
-        <source>If you stop scanning, some data won't be detected. Are you sure you want to stop?</source>
-        <translation>If you stop scanning, some data won't be detected. Are you sure you want to stop?</translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <translation>Yes</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>No</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancel</translation>
-    </message>
-</context>
-<context>
-    <name>ZuStyleWidgetTitle</name>
-    <message>
-        <source>Tekmaro Vesto Free</source>
-        <translation>Tekmaro Vesto Free</translation>
-    </message>
-</context>
-<context>
-    <name>AppManagerView</name>
-    <message>
-        <source>Apps</source>
-        <translation>Apps</translation>
-    </message>
-    <message>
-        <source>%1 apps</source>
-        <translation>%1 apps</translation>
-    </message>
-</context>
-<context>
-    <name>CacheCleanProcessView</name>
-    <message>
-        <source>Temporary-file clean</source>
-        <translation>Temporary-file clean</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Stop</translation>
     </message>
 </context>
 <context>
@@ -700,6 +626,135 @@
     </message>
 </context>
 <context>
+    <name>ImageCompressionScanReslut</name>
+    <message>
+        <source>Before (26MB)</source>
+        <translation>Before (26MB)</translation>
+    </message>
+    <message>
+        <source>After (1.2MB)</source>
+        <translation>After (1.2MB)</translation>
+    </message>
+    <message>
+        <source>Lossless compression to free up about 75% of your camera’s photo space.</source>
+        <translation>Lossless compression to free up about 75% of your camera’s photo space.</translation>
+    </message>
+    <message>
+        <source>Backup &amp; Compress</source>
+        <translation>Backup &amp; Compress</translation>
+    </message>
+    <message>
+        <source>Export selected photos to PC and delete them from iOS device to save more space.</source>
+        <translation>Export selected photos to PC and delete them from iOS device to save more space.</translation>
+    </message>
+    <message>
+        <source>Export &amp; Delete</source>
+        <translation>Export &amp; Delete</translation>
+    </message>
+    <message>
+        <source>       Back</source>
+        <translation>       Back</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>&lt;font color = &apos;%1&apos;&gt;%2&lt;/font&gt; space can be saved by lossless photo compression.</source>
+        <translation>&lt;font color = &apos;%1&apos;&gt;%2&lt;/font&gt; space can be saved by lossless photo compression.</translation>
+    </message>
+    <message>
+        <source>Export and deletion of photos can help you save up to &lt;font color = &apos;%1&apos;&gt;%2&lt;/font&gt;</source>
+        <translation>Export and deletion of photos can help you save up to &lt;font color = &apos;%1&apos;&gt;%2&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>If you go back, the scanning result won&apos;t be saved. Are you sure you want to go back?</source>
+        <translation>If you go back, the scanning result won&apos;t be saved. Are you sure you want to go back?</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>ImageExportBrowseView</name>
+    <message>
+        <source>Export and deletion of all the photos will save you up to</source>
+        <translation>Export and deletion of all the photos will save you up to</translation>
+    </message>
+    <message>
+        <source>photos selected to save</source>
+        <translation>photos selected to save</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Select All</translation>
+    </message>
+    <message>
+        <source>    Back</source>
+        <translation>    Back</translation>
+    </message>
+    <message>
+        <source>Export Only</source>
+        <translation>Export Only</translation>
+    </message>
+    <message>
+        <source>Backup &amp; Delete</source>
+        <translation>Backup &amp; Delete</translation>
+    </message>
+    <message>
+        <source>Please select at least one photo.</source>
+        <translation>Please select at least one photo.</translation>
+    </message>
+    <message>
+        <source>The photos could not be exported. Please make sure your device is connected and try again.</source>
+        <translation>The photos could not be exported. Please make sure your device is connected and try again.</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>ImagePreviewControls</name>
+    <message>
+        <source>%1 photos</source>
+        <translation>%1 photos</translation>
+    </message>
+</context>
+<context>
     <name>JunkCleanScanResultView</name>
     <message>
         <source>Junk Files</source>
@@ -708,6 +763,50 @@
     <message>
         <source>Last category scanned: 0x%1</source>
         <translation>Last category scanned: 0x%1</translation>
+    </message>
+</context>
+<context>
+    <name>KindPlaceholderPage</name>
+    <message>
+        <source>%1: %2 records
+(this page is not built yet)</source>
+        <translation>%1: %2 records
+(this page is not built yet)</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageSelectView</name>
+    <message>
+        <source>LanguageSelectView</source>
+        <translation>LanguageSelectView</translation>
+    </message>
+    <message>
+        <source>Please select a language</source>
+        <translation>Please select a language</translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation>Notice</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>The progam will restart to apply your changes. Please wait.</source>
+        <translation>The progam will restart to apply your changes. Please wait.</translation>
+    </message>
+    <message>
+        <source>The language could not be saved. Please make sure the program folder is writable, then try again.</source>
+        <translation>The language could not be saved. Please make sure the program folder is writable, then try again.</translation>
     </message>
 </context>
 <context>
@@ -730,6 +829,139 @@
     <message>
         <source>%1 of %2</source>
         <translation>%1 of %2</translation>
+    </message>
+</context>
+<context>
+    <name>MainView</name>
+    <message>
+        <source>Tekmaro Vesto Pro</source>
+        <translation>Tekmaro Vesto Pro</translation>
+    </message>
+    <message>
+        <source>Feedback</source>
+        <translation>Feedback</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Tools</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>Minimize</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>1-Click
+ Free Up Space</source>
+        <translation>1-Click
+ Free Up Space</translation>
+    </message>
+    <message>
+        <source>Erase All Data</source>
+        <translation>Erase All Data</translation>
+    </message>
+    <message>
+        <source>Erase Deleted Files</source>
+        <translation>Erase Deleted Files</translation>
+    </message>
+    <message>
+        <source>Erase Private Data</source>
+        <translation>Erase Private Data</translation>
+    </message>
+    <message>
+        <source>Erase Private Fragments</source>
+        <translation>Erase Private Fragments</translation>
+    </message>
+    <message>
+        <source>If you leave, the scanning result won&apos;t be saved. Are you sure you want to leave?</source>
+        <translation>If you leave, the scanning result won&apos;t be saved. Are you sure you want to leave?</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Please unlock the device and trust the connection if needed. Then click Continue.</source>
+        <translation>Please unlock the device and trust the connection if needed. Then click Continue.</translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation>Notice</translation>
+    </message>
+    <message>
+        <source>Don&apos;t start iTunes and sync files when running the program to avoid data overwriting.</source>
+        <translation>Don&apos;t start iTunes and sync files when running the program to avoid data overwriting.</translation>
+    </message>
+    <message>
+        <source>Tutorial</source>
+        <translation>Tutorial</translation>
+    </message>
+    <message>
+        <source>Frequently Asked Questions</source>
+        <translation>Frequently Asked Questions</translation>
+    </message>
+    <message>
+        <source>Write a Product Review</source>
+        <translation>Write a Product Review</translation>
+    </message>
+    <message>
+        <source>Contact Us</source>
+        <translation>Contact Us</translation>
+    </message>
+    <message>
+        <source>View Facebook Fan Page</source>
+        <translation>View Facebook Fan Page</translation>
+    </message>
+    <message>
+        <source>Follow Us on Twitter</source>
+        <translation>Follow Us on Twitter</translation>
+    </message>
+    <message>
+        <source>Set Security Level</source>
+        <translation>Set Security Level</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Check for updates</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to exit the program?</source>
+        <translation>Are you sure you want to exit the program?</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continue</translation>
     </message>
 </context>
 <context>
@@ -881,6 +1113,132 @@
     </message>
 </context>
 <context>
+    <name>QObject</name>
+    <message>
+        <source>Byte</source>
+        <translation>Byte</translation>
+    </message>
+    <message>
+        <source>KB</source>
+        <translation>KB</translation>
+    </message>
+    <message>
+        <source>MB</source>
+        <translation>MB</translation>
+    </message>
+    <message>
+        <source>GB</source>
+        <translation>GB</translation>
+    </message>
+</context>
+<context>
+    <name>SafariCookie</name>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation>Created</translation>
+    </message>
+    <message>
+        <source>Expired</source>
+        <translation>Expired</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Size</translation>
+    </message>
+</context>
+<context>
+    <name>SafariHistory</name>
+    <message>
+        <source>Title</source>
+        <translation>Title</translation>
+    </message>
+    <message>
+        <source>URL</source>
+        <translation>URL</translation>
+    </message>
+</context>
+<context>
+    <name>SafeLevelSettingDialog</name>
+    <message>
+        <source>Set security level</source>
+        <translation>Set security level</translation>
+    </message>
+    <message>
+        <source>SafeLevelSettingDialog</source>
+        <translation>SafeLevelSettingDialog</translation>
+    </message>
+    <message>
+        <source>High Level (2 Times)</source>
+        <translation>High Level (2 Times)</translation>
+    </message>
+    <message>
+        <source>Medium Level (1 Time, Recommended)</source>
+        <translation>Medium Level (1 Time, Recommended)</translation>
+    </message>
+    <message>
+        <source>Low Level (Quick Erasure)</source>
+        <translation>Low Level (Quick Erasure)</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;This option is highly recommended if you saved any private files (e.g. bank records, passwords, financial data, etc.) on your device. The applied security standard is according to the U.S. DoD 5220.22-M.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;This option is highly recommended if you saved any private files (e.g. bank records, passwords, financial data, etc.) on your device. The applied security standard is according to the U.S. DoD 5220.22-M.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Tekmaro Vesto Pro will totally overwrite your private data to make sure that the files are 100% unrecoverable.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Tekmaro Vesto Pro will totally overwrite your private data to make sure that the files are 100% unrecoverable.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>The fastest channel to permanently delete your data, it&apos;s twice faster than the others. It will destroy your data to make sure that the files are not recoverable.</source>
+        <translation>The fastest channel to permanently delete your data, it&apos;s twice faster than the others. It will destroy your data to make sure that the files are not recoverable.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>ScanProcessWidget</name>
+    <message>
+        <source>You can save</source>
+        <translation>You can save</translation>
+    </message>
+</context>
+<context>
+    <name>ScanningData</name>
+    <message>
+        <source>ScanningData</source>
+        <translation>ScanningData</translation>
+    </message>
+    <message>
+        <source>No data scanned</source>
+        <translation>No data scanned</translation>
+    </message>
+    <message>
+        <source>No data scanned?Please confirm your device can be backed up	</source>
+        <translation>No data scanned?Please confirm your device can be backed up	</translation>
+    </message>
+    <message>
+        <source>via itunes.if so,please</source>
+        <translation>via itunes.if so,please</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href=&quot;vesto_help&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#2990ff;&quot;&gt;click here&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href=&quot;vesto_help&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#2990ff;&quot;&gt;click here&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>to help us improve.</source>
+        <translation>to help us improve.</translation>
+    </message>
+</context>
+<context>
     <name>TaskExecuteView</name>
     <message>
         <source>Progress</source>
@@ -889,6 +1247,305 @@
     <message>
         <source>%1 of %2</source>
         <translation>%1 of %2</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateCheckReport</name>
+    <message>
+        <source>The check for updates failed. Please check your Internet connection and try again later.</source>
+        <translation>The check for updates failed. Please check your Internet connection and try again later.</translation>
+    </message>
+    <message>
+        <source>You are using the latest version (%1).</source>
+        <translation>You are using the latest version (%1).</translation>
+    </message>
+    <message>
+        <source>A new version (%1) is available. You can download it from %2</source>
+        <translation>A new version (%1) is available. You can download it from %2</translation>
+    </message>
+</context>
+<context>
+    <name>ZuAbout</name>
+    <message>
+        <source>ZuAbout</source>
+        <translation>ZuAbout</translation>
+    </message>
+    <message>
+        <source>Name: </source>
+        <translation>Name: </translation>
+    </message>
+    <message>
+        <source>Version: </source>
+        <translation>Version: </translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>Permanently Erase Your Private Data from iPhone/iPad/iPod!</source>
+        <translation>Permanently Erase Your Private Data from iPhone/iPad/iPod!</translation>
+    </message>
+</context>
+<context>
+    <name>ZuEraseAllDataModel</name>
+    <message>
+        <source>Erase All Data</source>
+        <translation>Erase All Data</translation>
+    </message>
+    <message>
+        <source>It failed to analyze your device. Please set up your iDevice first. Make sure you can access the Home screen and try it again. (error code: %1)</source>
+        <translation>It failed to analyze your device. Please set up your iDevice first. Make sure you can access the Home screen and try it again. (error code: %1)</translation>
+    </message>
+    <message>
+        <source>Your PC doesn&apos;t have enough storage for data processing. Please free up space in the disk which has the most available space and try it again. (error code: %1)</source>
+        <translation>Your PC doesn&apos;t have enough storage for data processing. Please free up space in the disk which has the most available space and try it again. (error code: %1)</translation>
+    </message>
+    <message>
+        <source>Please unlock your device and tap &quot;Trust&quot; from the pop-up alert on your device before you continue. (error code: %1)</source>
+        <translation>Please unlock your device and tap &quot;Trust&quot; from the pop-up alert on your device before you continue. (error code: %1)</translation>
+    </message>
+    <message>
+        <source>Your iDevice storage is almost full. Please free up your iPhone space and try it again. (error code: %1)</source>
+        <translation>Your iDevice storage is almost full. Please free up your iPhone space and try it again. (error code: %1)</translation>
+    </message>
+    <message>
+        <source>There may be unknown error with your iTunes. Please uninstall and reinstall iTunes to fix. Make sure you have the latest version of iTunes and try it again. (error code: %1)</source>
+        <translation>There may be unknown error with your iTunes. Please uninstall and reinstall iTunes to fix. Make sure you have the latest version of iTunes and try it again. (error code: %1)</translation>
+    </message>
+    <message>
+        <source>All the data has been erased.</source>
+        <translation>All the data has been erased.</translation>
+    </message>
+    <message>
+        <source>Scanning, please wait...</source>
+        <translation>Scanning, please wait...</translation>
+    </message>
+    <message>
+        <source>Data Analysis Failed</source>
+        <translation>Data Analysis Failed</translation>
+    </message>
+    <message>
+        <source>Data Erasing Failed</source>
+        <translation>Data Erasing Failed</translation>
+    </message>
+    <message>
+        <source>It failed to erasing data for unknown error. Please restart this program and try it again. (error code: %1)</source>
+        <translation>It failed to erasing data for unknown error. Please restart this program and try it again. (error code: %1)</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Sorry, Fill failed!(error code: %1)</source>
+        <translation>Sorry, Fill failed!(error code: %1)</translation>
+    </message>
+    <message>
+        <source>Connection timeout! Please simply disconnect your iDevice and reconnect it. Kindly wait for it to continue.</source>
+        <translation>Connection timeout! Please simply disconnect your iDevice and reconnect it. Kindly wait for it to continue.</translation>
+    </message>
+</context>
+<context>
+    <name>ZuEraseDeletedFilesModel</name>
+    <message>
+        <source>Erase Deleted Files</source>
+        <translation>Erase Deleted Files</translation>
+    </message>
+</context>
+<context>
+    <name>ZuEraseFragmentDataModel</name>
+    <message>
+        <source>Erase Private Fragments</source>
+        <translation>Erase Private Fragments</translation>
+    </message>
+    <message>
+        <source>WhatsApp</source>
+        <translation>WhatsApp</translation>
+    </message>
+    <message>
+        <source>WeChat</source>
+        <translation>WeChat</translation>
+    </message>
+    <message>
+        <source>Snapchat</source>
+        <translation>Snapchat</translation>
+    </message>
+    <message>
+        <source>Kik</source>
+        <translation>Kik</translation>
+    </message>
+    <message>
+        <source>Spotify</source>
+        <translation>Spotify</translation>
+    </message>
+    <message>
+        <source>Instagram</source>
+        <translation>Instagram</translation>
+    </message>
+    <message>
+        <source>Facebook</source>
+        <translation>Facebook</translation>
+    </message>
+    <message>
+        <source>Twitter</source>
+        <translation>Twitter</translation>
+    </message>
+    <message>
+        <source>YouTube</source>
+        <translation>YouTube</translation>
+    </message>
+    <message>
+        <source>Telegram</source>
+        <translation>Telegram</translation>
+    </message>
+    <message>
+        <source>Viber</source>
+        <translation>Viber</translation>
+    </message>
+    <message>
+        <source>Skype</source>
+        <translation>Skype</translation>
+    </message>
+    <message>
+        <source>Chrome</source>
+        <translation>Chrome</translation>
+    </message>
+    <message>
+        <source>LINE</source>
+        <translation>LINE</translation>
+    </message>
+    <message>
+        <source>Firefox</source>
+        <translation>Firefox</translation>
+    </message>
+</context>
+<context>
+    <name>ZuErasePrivateDataModel</name>
+    <message>
+        <source>Erase Private Data</source>
+        <translation>Erase Private Data</translation>
+    </message>
+</context>
+<context>
+    <name>ZuFeedback</name>
+    <message>
+        <source>Feedback</source>
+        <translation>Feedback</translation>
+    </message>
+    <message>
+        <source>Send us your comments or technical problems about %1.</source>
+        <translation>Send us your comments or technical problems about %1.</translation>
+    </message>
+    <message>
+        <source>E-mail:</source>
+        <translation>E-mail:</translation>
+    </message>
+    <message>
+        <source>Enter your email address</source>
+        <translation>Enter your email address</translation>
+    </message>
+    <message>
+        <source>Content:</source>
+        <translation>Content:</translation>
+    </message>
+    <message>
+        <source>If you have any comments or suggestions, please write directly to us.</source>
+        <translation>If you have any comments or suggestions, please write directly to us.</translation>
+    </message>
+    <message>
+        <source>Attach the log file (check the box to send automatically).</source>
+        <translation>Attach the log file (check the box to send automatically).</translation>
+    </message>
+    <message>
+        <source>Submit</source>
+        <translation>Submit</translation>
+    </message>
+    <message>
+        <source>Sending...</source>
+        <translation>Sending...</translation>
+    </message>
+    <message>
+        <source>Please enter your email address.</source>
+        <translation>Please enter your email address.</translation>
+    </message>
+    <message>
+        <source>Please enter a valid email address.</source>
+        <translation>Please enter a valid email address.</translation>
+    </message>
+    <message>
+        <source>Submitted successfully.</source>
+        <translation>Submitted successfully.</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Failed</translation>
+    </message>
+</context>
+<context>
+    <name>ZuFragmentAppView</name>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Permanently Erase Private Fragments - Make sure your private data stays private and is away from privacy leak.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Permanently Erase Private Fragments - Make sure your private data stays private and is away from privacy leak.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>     Back</source>
+        <translation>     Back</translation>
+    </message>
+    <message>
+        <source>Erase Now</source>
+        <translation>Erase Now</translation>
+    </message>
+    <message>
+        <source>If you go back, the scanning result won&apos;t be saved. Are you sure you want to go back?</source>
+        <translation>If you go back, the scanning result won&apos;t be saved. Are you sure you want to go back?</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>ZuMessageBox</name>
+    <message>
+        <source>ZuMessageBox</source>
+        <translation>ZuMessageBox</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>NO</source>
+        <translation>NO</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Tekmaro Vesto Free</source>
+        <translation>Tekmaro Vesto Free</translation>
     </message>
 </context>
 <context>
@@ -929,56 +1586,214 @@
         <source>Cancel</source>
         <translation>Cancel</translation>
     </message>
+    <message>
+        <source>The clean did not finish. Please connect the device and try again.</source>
+        <translation>The clean did not finish. Please connect the device and try again.</translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation>Notice</translation>
+    </message>
+    <message>
+        <source>Congratulations! Compressed successfully.</source>
+        <translation>Congratulations! Compressed successfully.</translation>
+    </message>
 </context>
 <context>
-    <name>ImageCompressionScanReslut</name>
+    <name>ZuProgressBarGif</name>
     <message>
-        <source>Before (26MB)</source>
-        <translation>Before (26MB)</translation>
+        <source>About %1 Minute(s)</source>
+        <translation>About %1 Minute(s)</translation>
+    </message>
+</context>
+<context>
+    <name>ZuScanResultView</name>
+    <message>
+        <source>Message</source>
+        <translation>Message</translation>
     </message>
     <message>
-        <source>After (1.2MB)</source>
-        <translation>After (1.2MB)</translation>
+        <source>Message 
+Attachment</source>
+        <translation>Message 
+Attachment</translation>
     </message>
     <message>
-        <source>Lossless compression to free up about 75% of your camera’s photo space.</source>
-        <translation>Lossless compression to free up about 75% of your camera’s photo space.</translation>
+        <source>Call History</source>
+        <translation>Call History</translation>
     </message>
     <message>
-        <source>Backup &amp; Compress</source>
-        <translation>Backup &amp; Compress</translation>
+        <source>Contact</source>
+        <translation>Contact</translation>
     </message>
     <message>
-        <source>Export selected photos to PC and delete them from iOS device to save more space.</source>
-        <translation>Export selected photos to PC and delete them from iOS device to save more space.</translation>
+        <source>Photos &amp;
+Videos</source>
+        <translation>Photos &amp;
+Videos</translation>
     </message>
     <message>
-        <source>Export &amp; Delete</source>
-        <translation>Export &amp; Delete</translation>
+        <source>Note</source>
+        <translation>Note</translation>
     </message>
     <message>
-        <source>       Back</source>
-        <translation>       Back</translation>
+        <source>Note 
+Attachment</source>
+        <translation>Note 
+Attachment</translation>
     </message>
     <message>
-        <source>Start</source>
-        <translation>Start</translation>
+        <source>Bookmark</source>
+        <translation>Bookmark</translation>
     </message>
     <message>
-        <source>&lt;font color = &apos;%1&apos;&gt;%2&lt;/font&gt; space can be saved by lossless photo compression.</source>
-        <translation>&lt;font color = '%1'&gt;%2&lt;/font&gt; space can be saved by lossless photo compression.</translation>
+        <source>Calendar,
+Reminder</source>
+        <translation>Calendar,
+Reminder</translation>
     </message>
     <message>
-        <source>Export and deletion of photos can help you save up to &lt;font color = &apos;%1&apos;&gt;%2&lt;/font&gt;</source>
-        <translation>Export and deletion of photos can help you save up to &lt;font color = '%1'&gt;%2&lt;/font&gt;</translation>
+        <source>Safari History</source>
+        <translation>Safari History</translation>
+    </message>
+    <message>
+        <source>Safari Cache</source>
+        <translation>Safari Cache</translation>
+    </message>
+    <message>
+        <source>Safari Cookie</source>
+        <translation>Safari Cookie</translation>
+    </message>
+    <message>
+        <source>Voice Memo</source>
+        <translation>Voice Memo</translation>
+    </message>
+    <message>
+        <source>WhatsApp</source>
+        <translation>WhatsApp</translation>
+    </message>
+    <message>
+        <source>Viber</source>
+        <translation>Viber</translation>
+    </message>
+    <message>
+        <source>Kik</source>
+        <translation>Kik</translation>
+    </message>
+    <message>
+        <source>Kik 
+Attachment</source>
+        <translation>Kik 
+Attachment</translation>
+    </message>
+    <message>
+        <source>WhatsApp
+Attachments</source>
+        <translation>WhatsApp
+Attachments</translation>
+    </message>
+    <message>
+        <source>WeChat</source>
+        <translation>WeChat</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>unknown</translation>
+    </message>
+    <message>
+        <source>unknow</source>
+        <translation>unknow</translation>
+    </message>
+    <message>
+        <source>    Private Data</source>
+        <translation>    Private Data</translation>
+    </message>
+    <message>
+        <source>ZuScanResultView</source>
+        <translation>ZuScanResultView</translation>
+    </message>
+    <message>
+        <source>Deleted Data</source>
+        <translation>Deleted Data</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+    <message>
+        <source>Scanning, please wait...</source>
+        <translation>Scanning, please wait...</translation>
+    </message>
+    <message>
+        <source> Stop</source>
+        <translation> Stop</translation>
+    </message>
+    <message>
+        <source>   Back</source>
+        <translation>   Back</translation>
+    </message>
+    <message>
+        <source>Erase Now</source>
+        <translation>Erase Now</translation>
+    </message>
+    <message>
+        <source> (%1)</source>
+        <translation> (%1)</translation>
+    </message>
+    <message>
+        <source>WeChat_%1</source>
+        <translation>WeChat_%1</translation>
+    </message>
+    <message>
+        <source>records detected.</source>
+        <translation>records detected.</translation>
+    </message>
+    <message>
+        <source>If you stop scanning, some data won&apos;t be detected. Are you sure to stop?</source>
+        <translation>If you stop scanning, some data won&apos;t be detected. Are you sure to stop?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>If you go back, the scanning result won&apos;t be saved. Are you sure you want to go back?</source>
-        <translation>If you go back, the scanning result won't be saved. Are you sure you want to go back?</translation>
+        <translation>If you go back, the scanning result won&apos;t be saved. Are you sure you want to go back?</translation>
     </message>
     <message>
         <source>Warning</source>
         <translation>Warning</translation>
+    </message>
+</context>
+<context>
+    <name>ZuStyleScanProcessView</name>
+    <message>
+        <source>Scanning your device. Please do not use the device to avoid any problems.</source>
+        <translation>Scanning your device. Please do not use the device to avoid any problems.</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Please wait...</source>
+        <translation>Please wait...</translation>
+    </message>
+    <message>
+        <source>If you stop scanning, some data won&apos;t be detected. Are you sure you want to stop?</source>
+        <translation>If you stop scanning, some data won&apos;t be detected. Are you sure you want to stop?</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -998,65 +1813,10 @@
     </message>
 </context>
 <context>
-    <name>ImageExportBrowseView</name>
+    <name>ZuStyleWidgetTitle</name>
     <message>
-        <source>Export and deletion of all the photos will save you up to</source>
-        <translation>Export and deletion of all the photos will save you up to</translation>
-    </message>
-    <message>
-        <source>photos selected to save</source>
-        <translation>photos selected to save</translation>
-    </message>
-    <message>
-        <source>Select All</source>
-        <translation>Select All</translation>
-    </message>
-    <message>
-        <source>    Back</source>
-        <translation>    Back</translation>
-    </message>
-    <message>
-        <source>Export Only</source>
-        <translation>Export Only</translation>
-    </message>
-    <message>
-        <source>Backup &amp; Delete</source>
-        <translation>Backup &amp; Delete</translation>
-    </message>
-    <message>
-        <source>Please select at least one photo.</source>
-        <translation>Please select at least one photo.</translation>
-    </message>
-    <message>
-        <source>The photos could not be exported. Please make sure your device is connected and try again.</source>
-        <translation>The photos could not be exported. Please make sure your device is connected and try again.</translation>
-    </message>
-    <message>
-        <source>Warning</source>
-        <translation>Warning</translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <translation>Yes</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>No</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancel</translation>
-    </message>
-</context>
-<context>
-    <name>ImagePreviewControls</name>
-    <message>
-        <source>%1 photos</source>
-        <translation>%1 photos</translation>
+        <source>Tekmaro Vesto Free</source>
+        <translation>Tekmaro Vesto Free</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,156 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR" sourcelanguage="en">
 <context>
+    <name>AppManagerView</name>
+    <message>
+        <source>Apps</source>
+        <translation>Apps</translation>
+    </message>
+    <message>
+        <source>%1 apps</source>
+        <translation>%1 apps</translation>
+    </message>
+</context>
+<context>
+    <name>BookMarkView</name>
+    <message>
+        <source>Title</source>
+        <translation>Titre</translation>
+    </message>
+    <message>
+        <source>URL</source>
+        <translation>URL</translation>
+    </message>
+</context>
+<context>
+    <name>CacheCleanProcessView</name>
+    <message>
+        <source>Clearing temporary files. Please do not use the device to avoid any problems.</source>
+        <translation>Suppression des fichiers temporaires. N&apos;utilisez pas l&apos;appareil pour éviter tout problème.</translation>
+    </message>
+    <message>
+        <source>About %1 Minute(s)</source>
+        <translation>Environ %1 minute(s)</translation>
+    </message>
+    <message>
+        <source>If you stop clearing, some data won&apos;t be deleted. Are you sure you want to stop?</source>
+        <translation>Si vous arrêtez le nettoyage, certaines données ne seront pas supprimées. Voulez-vous vraiment arrêter ?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Arrêter</translation>
+    </message>
+</context>
+<context>
+    <name>CallLogView</name>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Phone Number</source>
+        <translation>Numéro de téléphone</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Heure</translation>
+    </message>
+    <message>
+        <source>incoming</source>
+        <translation>entrant</translation>
+    </message>
+    <message>
+        <source>outgoing</source>
+        <translation>sortant</translation>
+    </message>
+    <message>
+        <source>outgoing facetime</source>
+        <translation>FaceTime sortant</translation>
+    </message>
+    <message>
+        <source>imcoming facetime missed</source>
+        <translation>FaceTime entrant manqué</translation>
+    </message>
+    <message>
+        <source>imcoming missed</source>
+        <translation>entrant manqué</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>inconnu</translation>
+    </message>
+</context>
+<context>
+    <name>CallendarView</name>
+    <message>
+        <source>Title</source>
+        <translation>Titre</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Lieu</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Début</translation>
+    </message>
+    <message>
+        <source>Ends</source>
+        <translation>Fin</translation>
+    </message>
+    <message>
+        <source>Title: </source>
+        <translation>Titre : </translation>
+    </message>
+    <message>
+        <source>Note: </source>
+        <translation>Note : </translation>
+    </message>
+</context>
+<context>
+    <name>ContactView</name>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Company</source>
+        <translation>Société</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Téléphone</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>E-mail</translation>
+    </message>
+</context>
+<context>
     <name>DevConnectNullView</name>
     <message>
         <source>DevConnectNullView</source>
@@ -9,11 +159,11 @@
     </message>
     <message>
         <source>Please Connect Your iOS Device to PC</source>
-        <translation>Veuillez connecter votre appareil iOS à l'ordinateur</translation>
+        <translation>Veuillez connecter votre appareil iOS à l&apos;ordinateur</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href="11"&gt;&lt;span style=" font-size:10pt; font-weight:100; text-decoration: none; color:#2880e4;"&gt;Is your iDevice not being recognized?&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href="11"&gt;&lt;span style=" font-size:10pt; font-weight:100; text-decoration: none; color:#2880e4;"&gt;Votre appareil n'est pas reconnu ?&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href=&quot;11&quot;&gt;&lt;span style=&quot; font-size:10pt; font-weight:100; text-decoration: none; color:#2880e4;&quot;&gt;Is your iDevice not being recognized?&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href=&quot;11&quot;&gt;&lt;span style=&quot; font-size:10pt; font-weight:100; text-decoration: none; color:#2880e4;&quot;&gt;Votre appareil n&apos;est pas reconnu ?&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
@@ -24,45 +174,45 @@
     </message>
     <message>
         <source>Connecting the device, please wait for a moment...</source>
-        <translation>Connexion de l'appareil en cours, veuillez patienter...</translation>
+        <translation>Connexion de l&apos;appareil en cours, veuillez patienter...</translation>
     </message>
 </context>
 <context>
     <name>DeviceConnectNullTipDialog</name>
     <message>
         <source>Your device is connected but unrecognized? Please try the following methods:</source>
-        <translation>Votre appareil est connecté mais n'est pas reconnu ? Essayez les méthodes suivantes :</translation>
+        <translation>Votre appareil est connecté mais n&apos;est pas reconnu ? Essayez les méthodes suivantes :</translation>
     </message>
     <message>
         <source>If your device boots up and is plugged via USB in PC</source>
-        <translation>Si votre appareil est allumé et branché à l'ordinateur par USB</translation>
+        <translation>Si votre appareil est allumé et branché à l&apos;ordinateur par USB</translation>
     </message>
     <message>
         <source>1. Ensure the latest version of iTunes is installed. Check if iTunes could recognize your device. Try to uninstall and reinstall iTunes. </source>
-        <translation>1. Vérifiez que la dernière version d'iTunes est installée et qu'iTunes reconnaît votre appareil. Essayez de désinstaller puis de réinstaller iTunes. </translation>
+        <translation>1. Vérifiez que la dernière version d&apos;iTunes est installée et qu&apos;iTunes reconnaît votre appareil. Essayez de désinstaller puis de réinstaller iTunes. </translation>
     </message>
     <message>
         <source>2. Unplug and re-plug in the device. Reboot the device and plug in again.</source>
-        <translation>2. Débranchez puis rebranchez l'appareil. Redémarrez l'appareil et branchez-le de nouveau.</translation>
+        <translation>2. Débranchez puis rebranchez l&apos;appareil. Redémarrez l&apos;appareil et branchez-le de nouveau.</translation>
     </message>
     <message>
         <source>3. Use the USB cable that comes with your iDevice.  Try to use a USB port on the back of your computer.</source>
-        <translation>3. Utilisez le câble USB fourni avec votre appareil.  Essayez un port USB à l'arrière de votre ordinateur.</translation>
+        <translation>3. Utilisez le câble USB fourni avec votre appareil.  Essayez un port USB à l&apos;arrière de votre ordinateur.</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href="11"&gt;&lt;span style=" font-weight:400; text-decoration: underline; color:#2990ff;"&gt;More Methods&amp;gt;&amp;gt;&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href="11"&gt;&lt;span style=" font-weight:400; text-decoration: underline; color:#2990ff;"&gt;Autres méthodes&amp;gt;&amp;gt;&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href=&quot;11&quot;&gt;&lt;span style=&quot; font-weight:400; text-decoration: underline; color:#2990ff;&quot;&gt;More Methods&amp;gt;&amp;gt;&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href=&quot;11&quot;&gt;&lt;span style=&quot; font-weight:400; text-decoration: underline; color:#2990ff;&quot;&gt;Autres méthodes&amp;gt;&amp;gt;&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href="11"&gt;&lt;span style=" font-size:9pt; font-weight:400; text-decoration: none; color:#2990ff;"&gt;Resolve Connection Issues&gt;&gt;&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href="11"&gt;&lt;span style=" font-size:9pt; font-weight:400; text-decoration: none; color:#2990ff;"&gt;Résoudre les problèmes de connexion&gt;&gt;&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href=&quot;11&quot;&gt;&lt;span style=&quot; font-size:9pt; font-weight:400; text-decoration: none; color:#2990ff;&quot;&gt;Resolve Connection Issues&gt;&gt;&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href=&quot;11&quot;&gt;&lt;span style=&quot; font-size:9pt; font-weight:400; text-decoration: none; color:#2990ff;&quot;&gt;Résoudre les problèmes de connexion&gt;&gt;&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
     <name>DeviceConnectTipDialog</name>
     <message>
         <source>Your iDevice is not recognized in Tekmaro Vesto Pro. Please try one of the following alternative methods:</source>
-        <translation>Votre appareil n'est pas reconnu par Tekmaro Vesto Pro. Essayez l'une des méthodes suivantes :</translation>
+        <translation>Votre appareil n&apos;est pas reconnu par Tekmaro Vesto Pro. Essayez l&apos;une des méthodes suivantes :</translation>
     </message>
     <message>
         <source>Method 1:</source>
@@ -77,16 +227,16 @@
         <translation>Méthode 3 :</translation>
     </message>
     <message>
-        <source>Reconnect your device or try another computer's USB port.</source>
-        <translation>Rebranchez votre appareil ou essayez un autre port USB de l'ordinateur.</translation>
+        <source>Reconnect your device or try another computer&apos;s USB port.</source>
+        <translation>Rebranchez votre appareil ou essayez un autre port USB de l&apos;ordinateur.</translation>
     </message>
     <message>
         <source>For Desktop computer, please use the USB ports on the back of your computer case.</source>
-        <translation>Sur un ordinateur de bureau, utilisez les ports USB à l'arrière du boîtier.</translation>
+        <translation>Sur un ordinateur de bureau, utilisez les ports USB à l&apos;arrière du boîtier.</translation>
     </message>
     <message>
         <source>Use another USB cable (the original is best, if available).</source>
-        <translation>Utilisez un autre câble USB (de préférence le câble d'origine, si vous l'avez).</translation>
+        <translation>Utilisez un autre câble USB (de préférence le câble d&apos;origine, si vous l&apos;avez).</translation>
     </message>
 </context>
 <context>
@@ -112,14 +262,203 @@
     <name>DeviceRestartView</name>
     <message>
         <source>The device did not come back.</source>
-        <translation>L'appareil ne s'est pas reconnecté.</translation>
+        <translation>L&apos;appareil ne s&apos;est pas reconnecté.</translation>
+    </message>
+</context>
+<context>
+    <name>EraseAllDataFailureView</name>
+    <message>
+        <source>Operation error</source>
+        <translation>Erreur d&apos;opération</translation>
+    </message>
+    <message>
+        <source>Why failed?</source>
+        <translation>Pourquoi l&apos;échec ?</translation>
+    </message>
+    <message>
+        <source>Data Deletion</source>
+        <translation>Suppression des données</translation>
+    </message>
+    <message>
+        <source>Data Erasure</source>
+        <translation>Effacement des données</translation>
+    </message>
+    <message>
+        <source>        Failed to erase some of the data: </source>
+        <translation>        Échec de l&apos;effacement d&apos;une partie des données : </translation>
+    </message>
+    <message>
+        <source>             Erase private data and system settings</source>
+        <translation>             Effacer les données privées et les réglages système</translation>
+    </message>
+    <message>
+        <source>             Fill the empty space on the device</source>
+        <translation>             Remplir l&apos;espace libre de l&apos;appareil</translation>
+    </message>
+    <message>
+        <source>   Home</source>
+        <translation>   Accueil</translation>
+    </message>
+    <message>
+        <source>Completed</source>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <source>Operation stopped by user</source>
+        <translation>Opération arrêtée par l&apos;utilisateur</translation>
+    </message>
+</context>
+<context>
+    <name>EraseAllDataFinishedView</name>
+    <message>
+        <source>All the data has been erased.</source>
+        <translation>Toutes les données ont été effacées.</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>Partager</translation>
+    </message>
+    <message>
+        <source>Share it with your friends:</source>
+        <translation>Partagez-le avec vos amis :</translation>
+    </message>
+</context>
+<context>
+    <name>EraseAllDataProcessView</name>
+    <message>
+        <source>Scanning, please wait...</source>
+        <translation>Analyse en cours, veuillez patienter...</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Arrêter</translation>
+    </message>
+    <message>
+        <source>Restarting device, please wait...</source>
+        <translation>Redémarrage de l&apos;appareil, veuillez patienter...</translation>
+    </message>
+    <message>
+        <source>Erasing, please wait...</source>
+        <translation>Effacement en cours, veuillez patienter...</translation>
+    </message>
+    <message>
+        <source>It may damage your data or device, if you stop. Are you sure you want to stop now?</source>
+        <translation>Arrêter maintenant peut endommager vos données ou votre appareil. Voulez-vous vraiment arrêter ?</translation>
+    </message>
+    <message>
+        <source>It may damage your data or device if you stop restarting. Are you sure you want to stop now?</source>
+        <translation>Arrêter le redémarrage peut endommager vos données ou votre appareil. Voulez-vous vraiment arrêter ?</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Avertissement</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Cancelling, please wait a moment ...</source>
+        <translation>Annulation en cours, veuillez patienter...</translation>
     </message>
 </context>
 <context>
     <name>EraseAllDataView</name>
     <message>
-        <source>Security level %1, %2 fill passes</source>
-        <translation>Niveau de sécurité %1, %2 passes de remplissage</translation>
+        <source>Erase All Data</source>
+        <translation>Effacer toutes les données</translation>
+    </message>
+    <message>
+        <source>1. Please close all background apps, such as Music, Navigation, etc.</source>
+        <translation>1. Fermez toutes les apps en arrière-plan, comme Musique, Navigation, etc.</translation>
+    </message>
+    <message>
+        <source>2. If there are any apps updating on the device, please wait for them to complete.</source>
+        <translation>2. Si des apps sont en cours de mise à jour sur l&apos;appareil, attendez la fin de la mise à jour.</translation>
+    </message>
+    <message>
+        <source>3. Please make sure you have backed up any needed data.</source>
+        <translation>3. Assurez-vous d&apos;avoir sauvegardé toutes les données nécessaires.</translation>
+    </message>
+    <message>
+        <source>Security Level:</source>
+        <translation>Niveau de sécurité :</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Moyen</translation>
+    </message>
+    <message>
+        <source>Please type</source>
+        <translation>Veuillez saisir</translation>
+    </message>
+    <message>
+        <source>&apos;delete&apos;</source>
+        <translation>« delete »</translation>
+    </message>
+    <message>
+        <source>to confirm.</source>
+        <translation>pour confirmer.</translation>
+    </message>
+    <message>
+        <source>     Home</source>
+        <translation>     Accueil</translation>
+    </message>
+    <message>
+        <source>Erase Now</source>
+        <translation>Effacer</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Élevé</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Bas</translation>
+    </message>
+    <message>
+        <source>delete</source>
+        <translation>delete</translation>
+    </message>
+    <message>
+        <source>Sorry, the input is not correct. Please type &quot;delete&quot; again.</source>
+        <translation>Désolé, la saisie est incorrecte. Veuillez saisir « delete » à nouveau.</translation>
+    </message>
+    <message>
+        <source>Attention</source>
+        <translation>Attention</translation>
+    </message>
+    <message>
+        <source>This will completely erase all data of your device. Are you sure you want to continue?</source>
+        <translation>Toutes les données de votre appareil seront complètement effacées. Voulez-vous vraiment continuer ?</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continuer</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -157,96 +496,54 @@
     <message>
         <source>Please unlock the screen of your device.
 (tip not built yet)</source>
-        <translation>Veuillez déverrouiller l'écran de votre appareil.
+        <translation>Veuillez déverrouiller l&apos;écran de votre appareil.
 (conseil pas encore disponible)</translation>
     </message>
     <message>
         <source>Erase tip %1: not built yet</source>
-        <translation>Conseil d'effacement %1 : pas encore disponible</translation>
+        <translation>Conseil d&apos;effacement %1 : pas encore disponible</translation>
     </message>
 </context>
 <context>
-    <name>LanguageSelectView</name>
+    <name>ErasingReturnView</name>
     <message>
-        <source>LanguageSelectView</source>
-        <translation>LanguageSelectView</translation>
+        <source>Stopped by user</source>
+        <translation>Arrêté par l&apos;utilisateur</translation>
     </message>
     <message>
-        <source>Please select a language</source>
-        <translation>Veuillez choisir une langue</translation>
+        <source>Data Deletion</source>
+        <translation>Suppression des données</translation>
     </message>
     <message>
-        <source>Notice</source>
-        <translation>Remarque</translation>
+        <source>Data Erasure</source>
+        <translation>Effacement des données</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>Langue</translation>
-    </message>
-    <message>
-        <source>The progam will restart to apply your changes. Please wait.</source>
-        <translation>Le programme va redémarrer pour appliquer vos modifications. Veuillez patienter.</translation>
-    </message>
-    <message>
-        <source>The language could not be saved. Please make sure the program folder is writable, then try again.</source>
-        <translation>La langue n'a pas pu être enregistrée. Vérifiez que le dossier du programme est accessible en écriture, puis réessayez.</translation>
+        <source>      Home</source>
+        <translation>      Accueil</translation>
     </message>
 </context>
 <context>
-    <name>MainView</name>
+    <name>FillDataProcessView</name>
     <message>
-        <source>Tekmaro Vesto Pro</source>
-        <translation>Tekmaro Vesto Pro</translation>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Overwriting all personal data&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Écrasement de toutes les données personnelles&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>Feedback</source>
-        <translation>Commentaires</translation>
+        <source>Stop</source>
+        <translation>Arrêter</translation>
     </message>
     <message>
-        <source>Tools</source>
-        <translation>Outils</translation>
+        <source>1. You may see a &quot;Storage Almost Full&quot; prompt on the device. Please don&apos;t worry, tap Ǎone” to continue.</source>
+        <translation>1. Le message « Stockage presque saturé » peut s&apos;afficher sur l&apos;appareil. Pas d&apos;inquiétude, touchez « OK » pour continuer.</translation>
     </message>
     <message>
-        <source>Minimize</source>
-        <translation>Réduire</translation>
+        <source>2. Please don’t disconnect the device.</source>
+        <translation>2. Ne déconnectez pas l&apos;appareil.</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>Fermer</translation>
-    </message>
-    <message>
-        <source>1-Click
- Free Up Space</source>
-        <translation>1-Clic
- Libérer de l'espace</translation>
-    </message>
-    <message>
-        <source>Erase All Data</source>
-        <translation>Effacer toutes les données</translation>
-    </message>
-    <message>
-        <source>Erase Deleted Files</source>
-        <translation>Effacer les fichiers supprimés</translation>
-    </message>
-    <message>
-        <source>Erase Private Data</source>
-        <translation>Effacer les données privées</translation>
-    </message>
-    <message>
-        <source>Erase Private Fragments</source>
-        <translation>Effacer les fragments privés</translation>
-    </message>
-    <message>
-        <source>If you leave, the scanning result won't be saved. Are you sure you want to leave?</source>
-        <translation>Si vous quittez, le résultat de l'analyse ne sera pas enregistré. Voulez-vous vraiment quitter ?</translation>
+        <source>It may damage your data or device if you stop the unrecoverable erasing process. Are you sure you want to stop now?</source>
+        <translation>Arrêter l&apos;effacement irréversible peut endommager vos données ou votre appareil. Voulez-vous vraiment arrêter ?</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -267,396 +564,6 @@
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
-    </message>
-    <message>
-        <source>Continue</source>
-        <translation>Continuer</translation>
-    </message>
-    <message>
-        <source>Please unlock the device and trust the connection if needed. Then click Continue.</source>
-        <translation>Veuillez déverrouiller l'appareil et faire confiance à cet ordinateur si nécessaire. Cliquez ensuite sur Continuer.</translation>
-    </message>
-    <message>
-        <source>Notice</source>
-        <translation>Remarque</translation>
-    </message>
-    <message>
-        <source>Don't start iTunes and sync files when running the program to avoid data overwriting.</source>
-        <translation>Ne lancez pas iTunes et ne synchronisez pas de fichiers pendant que le programme fonctionne, pour éviter d'écraser des données.</translation>
-    </message>
-    <message>
-        <source>Tutorial</source>
-        <translation>Tutoriel</translation>
-    </message>
-    <message>
-        <source>Frequently Asked Questions</source>
-        <translation>Questions fréquentes</translation>
-    </message>
-    <message>
-        <source>Write a Product Review</source>
-        <translation>Donner votre avis sur le produit</translation>
-    </message>
-    <message>
-        <source>Contact Us</source>
-        <translation>Nous contacter</translation>
-    </message>
-    <message>
-        <source>View Facebook Fan Page</source>
-        <translation>Voir la page Facebook</translation>
-    </message>
-    <message>
-        <source>Follow Us on Twitter</source>
-        <translation>Nous suivre sur Twitter</translation>
-    </message>
-    <message>
-        <source>Set Security Level</source>
-        <translation>Définir le niveau de sécurité</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>Langue</translation>
-    </message>
-    <message>
-        <source>Check for updates</source>
-        <translation>Rechercher des mises à jour</translation>
-    </message>
-    <message>
-        <source>About</source>
-        <translation>À propos</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation>Quitter</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to exit the program?</source>
-        <translation>Voulez-vous vraiment quitter le programme ?</translation>
-    </message>
-</context>
-<context>
-    <name>QObject</name>
-    <message>
-        <source>Byte</source>
-        <translation>octet</translation>
-    </message>
-    <message>
-        <source>KB</source>
-        <translation>Ko</translation>
-    </message>
-    <message>
-        <source>MB</source>
-        <translation>Mo</translation>
-    </message>
-    <message>
-        <source>GB</source>
-        <translation>Go</translation>
-    </message>
-</context>
-<context>
-    <name>SafeLevelSettingDialog</name>
-    <message>
-        <source>Set security level</source>
-        <translation>Définir le niveau de sécurité</translation>
-    </message>
-    <message>
-        <source>SafeLevelSettingDialog</source>
-        <translation>SafeLevelSettingDialog</translation>
-    </message>
-    <message>
-        <source>High Level (2 Times)</source>
-        <translation>Niveau élevé (2 fois)</translation>
-    </message>
-    <message>
-        <source>Medium Level (1 Time, Recommended)</source>
-        <translation>Niveau moyen (1 fois, recommandé)</translation>
-    </message>
-    <message>
-        <source>Low Level (Quick Erasure)</source>
-        <translation>Niveau bas (effacement rapide)</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;This option is highly recommended if you saved any private files (e.g. bank records, passwords, financial data, etc.) on your device. The applied security standard is according to the U.S. DoD 5220.22-M.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Cette option est vivement recommandée si vous avez enregistré des fichiers privés (relevés bancaires, mots de passe, données financières, etc.) sur votre appareil. La norme de sécurité appliquée est la norme américaine DoD 5220.22-M.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Tekmaro Vesto Pro will totally overwrite your private data to make sure that the files are 100% unrecoverable.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Tekmaro Vesto Pro écrasera entièrement vos données privées pour que les fichiers soient irrécupérables à 100 %.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>The fastest channel to permanently delete your data, it's twice faster than the others. It will destroy your data to make sure that the files are not recoverable.</source>
-        <translation>Le moyen le plus rapide de supprimer définitivement vos données, deux fois plus rapide que les autres. Vos données seront détruites pour que les fichiers ne soient pas récupérables.</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
-    </message>
-</context>
-<context>
-    <name>ScanProcessWidget</name>
-    <message>
-        <source>You can save</source>
-        <translation>Vous pouvez libérer</translation>
-    </message>
-</context>
-<context>
-    <name>ZuAbout</name>
-    <message>
-        <source>ZuAbout</source>
-        <translation>ZuAbout</translation>
-    </message>
-    <message>
-        <source>Name: </source>
-        <translation>Nom : </translation>
-    </message>
-    <message>
-        <source>Version: </source>
-        <translation>Version : </translation>
-    </message>
-    <message>
-        <source>About</source>
-        <translation>À propos</translation>
-    </message>
-    <message>
-        <source>Permanently Erase Your Private Data from iPhone/iPad/iPod!</source>
-        <translation>Effacez définitivement vos données privées de l'iPhone/iPad/iPod !</translation>
-    </message>
-</context>
-<context>
-    <name>ZuEraseAllDataModel</name>
-    <message>
-        <source>Erase All Data</source>
-        <translation>Effacer toutes les données</translation>
-    </message>
-</context>
-<context>
-    <name>ZuEraseDeletedFilesModel</name>
-    <message>
-        <source>Erase Deleted Files</source>
-        <translation>Effacer les fichiers supprimés</translation>
-    </message>
-</context>
-<context>
-    <name>ZuEraseFragmentDataModel</name>
-    <message>
-        <source>Erase Private Fragments</source>
-        <translation>Effacer les fragments privés</translation>
-    </message>
-</context>
-<context>
-    <name>ZuErasePrivateDataModel</name>
-    <message>
-        <source>Erase Private Data</source>
-        <translation>Effacer les données privées</translation>
-    </message>
-</context>
-<context>
-    <name>ZuFeedback</name>
-    <message>
-        <source>Feedback</source>
-        <translation>Commentaires</translation>
-    </message>
-    <message>
-        <source>Send us your comments or technical problems about %1.</source>
-        <translation>Envoyez-nous vos commentaires ou vos problèmes techniques concernant %1.</translation>
-    </message>
-    <message>
-        <source>E-mail:</source>
-        <translation>E-mail :</translation>
-    </message>
-    <message>
-        <source>Enter your email address</source>
-        <translation>Saisissez votre adresse e-mail</translation>
-    </message>
-    <message>
-        <source>Content:</source>
-        <translation>Contenu :</translation>
-    </message>
-    <message>
-        <source>If you have any comments or suggestions, please write directly to us.</source>
-        <translation>Si vous avez des commentaires ou des suggestions, écrivez-nous directement.</translation>
-    </message>
-    <message>
-        <source>Attach the log file (check the box to send automatically).</source>
-        <translation>Joindre le fichier journal (cochez la case pour l'envoyer automatiquement).</translation>
-    </message>
-    <message>
-        <source>Submit</source>
-        <translation>Envoyer</translation>
-    </message>
-    <message>
-        <source>Sending...</source>
-        <translation>Envoi...</translation>
-    </message>
-    <message>
-        <source>Please enter your email address.</source>
-        <translation>Veuillez saisir votre adresse e-mail.</translation>
-    </message>
-    <message>
-        <source>Please enter a valid email address.</source>
-        <translation>Veuillez saisir une adresse e-mail valide.</translation>
-    </message>
-    <message>
-        <source>Submitted successfully.</source>
-        <translation>Envoyé avec succès.</translation>
-    </message>
-    <message>
-        <source>Failed</source>
-        <translation>Échec</translation>
-    </message>
-</context>
-<context>
-    <name>ZuMessageBox</name>
-    <message>
-        <source>ZuMessageBox</source>
-        <translation>ZuMessageBox</translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <translation>Oui</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>NO</source>
-        <translation>NON</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
-    </message>
-    <message>
-        <source>Tekmaro Vesto Free</source>
-        <translation>Tekmaro Vesto Free</translation>
-    </message>
-</context>
-<context>
-    <name>CacheCleanProcessView</name>
-    <message>
-        <source>Clearing temporary files. Please do not use the device to avoid any problems.</source>
-        <translation>Suppression des fichiers temporaires. N&apos;utilisez pas l&apos;appareil pour éviter tout problème.</translation>
-    </message>
-    <message>
-        <source>About %1 Minute(s)</source>
-        <translation>Environ %1 minute(s)</translation>
-    </message>
-    <message>
-        <source>If you stop clearing, some data won&apos;t be deleted. Are you sure you want to stop?</source>
-        <translation>Si vous arrêtez le nettoyage, certaines données ne seront pas supprimées. Voulez-vous vraiment arrêter ?</translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <translation>Oui</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>Non</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
-    </message>
-</context>
-<context>
-    <name>ZuProgressBarGif</name>
-    <message>
-        <source>About %1 Minute(s)</source>
-        <translation>Environ %1 minute(s)</translation>
-    </message>
-</context>
-<context>
-    <name>ZuScanResultView</name>
-    <message>
-        <source>Scan results: not built yet</source>
-        <translation>Résultats de l'analyse : pas encore disponibles</translation>
-    </message>
-</context>
-<context>
-    <name>ZuStyleScanProcessView</name>
-    <message>
-        <source>Scanning your device. Please do not use the device to avoid any problems.</source>
-        <translation>Analyse de votre appareil en cours. N'utilisez pas l'appareil pour éviter tout problème.</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Arrêter</translation>
-    </message>
-    <message>
-        <source>Please wait...</source>
-        <translation>Veuillez patienter...</translation>
-    </message>
-    <message>
-        <source>If you stop scanning, some data won't be detected. Are you sure you want to stop?</source>
-        <translation>Si vous arrêtez l'analyse, certaines données ne seront pas détectées. Voulez-vous vraiment arrêter ?</translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <translation>Oui</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>Non</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
-    </message>
-</context>
-<context>
-    <name>ZuStyleWidgetTitle</name>
-    <message>
-        <source>Tekmaro Vesto Free</source>
-        <translation>Tekmaro Vesto Free</translation>
-    </message>
-</context>
-<context>
-    <name>UpdateCheckReport</name>
-    <message>
-        <source>The check for updates failed. Please check your Internet connection and try again later.</source>
-        <translation>La recherche de mises à jour a échoué. Veuillez vérifier votre connexion Internet et réessayer plus tard.</translation>
-    </message>
-    <message>
-        <source>You are using the latest version (%1).</source>
-        <translation>Vous utilisez la dernière version (%1).</translation>
-    </message>
-    <message>
-        <source>A new version (%1) is available. You can download it from %2</source>
-        <translation>Une nouvelle version (%1) est disponible. Vous pouvez la télécharger sur %2</translation>
-    </message>
-</context>
-<context>
-    <name>AppManagerView</name>
-    <message>
-        <source>Apps</source>
-        <translation>Apps</translation>
-    </message>
-    <message>
-        <source>%1 apps</source>
-        <translation>%1 apps</translation>
-    </message>
-</context>
-<context>
-    <name>CacheCleanProcessView</name>
-    <message>
-        <source>Temporary-file clean</source>
-        <translation>Nettoyage des fichiers temporaires</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Arrêter</translation>
     </message>
 </context>
 <context>
@@ -719,6 +626,135 @@
     </message>
 </context>
 <context>
+    <name>ImageCompressionScanReslut</name>
+    <message>
+        <source>Before (26MB)</source>
+        <translation>Avant (26MB)</translation>
+    </message>
+    <message>
+        <source>After (1.2MB)</source>
+        <translation>Après (1.2MB)</translation>
+    </message>
+    <message>
+        <source>Lossless compression to free up about 75% of your camera’s photo space.</source>
+        <translation>Compression sans perte pour libérer environ 75 % de l’espace photo de votre appareil.</translation>
+    </message>
+    <message>
+        <source>Backup &amp; Compress</source>
+        <translation>Sauver et compresser</translation>
+    </message>
+    <message>
+        <source>Export selected photos to PC and delete them from iOS device to save more space.</source>
+        <translation>Exportez les photos choisies vers le PC et supprimez-les de l’appareil iOS pour gagner de la place.</translation>
+    </message>
+    <message>
+        <source>Export &amp; Delete</source>
+        <translation>Exporter et supprimer</translation>
+    </message>
+    <message>
+        <source>       Back</source>
+        <translation>       Retour</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Démarrer</translation>
+    </message>
+    <message>
+        <source>&lt;font color = &apos;%1&apos;&gt;%2&lt;/font&gt; space can be saved by lossless photo compression.</source>
+        <translation>&lt;font color = &apos;%1&apos;&gt;%2&lt;/font&gt; peuvent être libérés par la compression sans perte.</translation>
+    </message>
+    <message>
+        <source>Export and deletion of photos can help you save up to &lt;font color = &apos;%1&apos;&gt;%2&lt;/font&gt;</source>
+        <translation>L’export et la suppression des photos peuvent libérer jusqu’à &lt;font color = &apos;%1&apos;&gt;%2&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>If you go back, the scanning result won&apos;t be saved. Are you sure you want to go back?</source>
+        <translation>Si vous revenez en arrière, le résultat de l’analyse ne sera pas enregistré. Voulez-vous vraiment revenir ?</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Avertissement</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>ImageExportBrowseView</name>
+    <message>
+        <source>Export and deletion of all the photos will save you up to</source>
+        <translation>L’export et la suppression de toutes les photos libéreront jusqu’à</translation>
+    </message>
+    <message>
+        <source>photos selected to save</source>
+        <translation>photos choisies pour libérer</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Tout sélectionner</translation>
+    </message>
+    <message>
+        <source>    Back</source>
+        <translation>    Retour</translation>
+    </message>
+    <message>
+        <source>Export Only</source>
+        <translation>Exporter</translation>
+    </message>
+    <message>
+        <source>Backup &amp; Delete</source>
+        <translation>Sauver et effacer</translation>
+    </message>
+    <message>
+        <source>Please select at least one photo.</source>
+        <translation>Veuillez choisir au moins une photo.</translation>
+    </message>
+    <message>
+        <source>The photos could not be exported. Please make sure your device is connected and try again.</source>
+        <translation>Les photos n’ont pas pu être exportées. Vérifiez que votre appareil est connecté et réessayez.</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Avertissement</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>ImagePreviewControls</name>
+    <message>
+        <source>%1 photos</source>
+        <translation>%1 photos</translation>
+    </message>
+</context>
+<context>
     <name>JunkCleanScanResultView</name>
     <message>
         <source>Junk Files</source>
@@ -727,6 +763,50 @@
     <message>
         <source>Last category scanned: 0x%1</source>
         <translation>Dernière catégorie analysée : 0x%1</translation>
+    </message>
+</context>
+<context>
+    <name>KindPlaceholderPage</name>
+    <message>
+        <source>%1: %2 records
+(this page is not built yet)</source>
+        <translation>%1 : %2 enregistrements
+(cette page n&apos;est pas encore disponible)</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageSelectView</name>
+    <message>
+        <source>LanguageSelectView</source>
+        <translation>LanguageSelectView</translation>
+    </message>
+    <message>
+        <source>Please select a language</source>
+        <translation>Veuillez choisir une langue</translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation>Remarque</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <source>The progam will restart to apply your changes. Please wait.</source>
+        <translation>Le programme va redémarrer pour appliquer vos modifications. Veuillez patienter.</translation>
+    </message>
+    <message>
+        <source>The language could not be saved. Please make sure the program folder is writable, then try again.</source>
+        <translation>La langue n&apos;a pas pu être enregistrée. Vérifiez que le dossier du programme est accessible en écriture, puis réessayez.</translation>
     </message>
 </context>
 <context>
@@ -749,6 +829,139 @@
     <message>
         <source>%1 of %2</source>
         <translation>%1 sur %2</translation>
+    </message>
+</context>
+<context>
+    <name>MainView</name>
+    <message>
+        <source>Tekmaro Vesto Pro</source>
+        <translation>Tekmaro Vesto Pro</translation>
+    </message>
+    <message>
+        <source>Feedback</source>
+        <translation>Commentaires</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Outils</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>Réduire</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>1-Click
+ Free Up Space</source>
+        <translation>1-Clic
+ Libérer de l&apos;espace</translation>
+    </message>
+    <message>
+        <source>Erase All Data</source>
+        <translation>Effacer toutes les données</translation>
+    </message>
+    <message>
+        <source>Erase Deleted Files</source>
+        <translation>Effacer les fichiers supprimés</translation>
+    </message>
+    <message>
+        <source>Erase Private Data</source>
+        <translation>Effacer les données privées</translation>
+    </message>
+    <message>
+        <source>Erase Private Fragments</source>
+        <translation>Effacer les fragments privés</translation>
+    </message>
+    <message>
+        <source>If you leave, the scanning result won&apos;t be saved. Are you sure you want to leave?</source>
+        <translation>Si vous quittez, le résultat de l&apos;analyse ne sera pas enregistré. Voulez-vous vraiment quitter ?</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Avertissement</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continuer</translation>
+    </message>
+    <message>
+        <source>Please unlock the device and trust the connection if needed. Then click Continue.</source>
+        <translation>Veuillez déverrouiller l&apos;appareil et faire confiance à cet ordinateur si nécessaire. Cliquez ensuite sur Continuer.</translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation>Remarque</translation>
+    </message>
+    <message>
+        <source>Don&apos;t start iTunes and sync files when running the program to avoid data overwriting.</source>
+        <translation>Ne lancez pas iTunes et ne synchronisez pas de fichiers pendant que le programme fonctionne, pour éviter d&apos;écraser des données.</translation>
+    </message>
+    <message>
+        <source>Tutorial</source>
+        <translation>Tutoriel</translation>
+    </message>
+    <message>
+        <source>Frequently Asked Questions</source>
+        <translation>Questions fréquentes</translation>
+    </message>
+    <message>
+        <source>Write a Product Review</source>
+        <translation>Donner votre avis sur le produit</translation>
+    </message>
+    <message>
+        <source>Contact Us</source>
+        <translation>Nous contacter</translation>
+    </message>
+    <message>
+        <source>View Facebook Fan Page</source>
+        <translation>Voir la page Facebook</translation>
+    </message>
+    <message>
+        <source>Follow Us on Twitter</source>
+        <translation>Nous suivre sur Twitter</translation>
+    </message>
+    <message>
+        <source>Set Security Level</source>
+        <translation>Définir le niveau de sécurité</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Rechercher des mises à jour</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to exit the program?</source>
+        <translation>Voulez-vous vraiment quitter le programme ?</translation>
     </message>
 </context>
 <context>
@@ -900,6 +1113,132 @@
     </message>
 </context>
 <context>
+    <name>QObject</name>
+    <message>
+        <source>Byte</source>
+        <translation>octet</translation>
+    </message>
+    <message>
+        <source>KB</source>
+        <translation>Ko</translation>
+    </message>
+    <message>
+        <source>MB</source>
+        <translation>Mo</translation>
+    </message>
+    <message>
+        <source>GB</source>
+        <translation>Go</translation>
+    </message>
+</context>
+<context>
+    <name>SafariCookie</name>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation>Créé</translation>
+    </message>
+    <message>
+        <source>Expired</source>
+        <translation>Expire</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Taille</translation>
+    </message>
+</context>
+<context>
+    <name>SafariHistory</name>
+    <message>
+        <source>Title</source>
+        <translation>Titre</translation>
+    </message>
+    <message>
+        <source>URL</source>
+        <translation>URL</translation>
+    </message>
+</context>
+<context>
+    <name>SafeLevelSettingDialog</name>
+    <message>
+        <source>Set security level</source>
+        <translation>Définir le niveau de sécurité</translation>
+    </message>
+    <message>
+        <source>SafeLevelSettingDialog</source>
+        <translation>SafeLevelSettingDialog</translation>
+    </message>
+    <message>
+        <source>High Level (2 Times)</source>
+        <translation>Niveau élevé (2 fois)</translation>
+    </message>
+    <message>
+        <source>Medium Level (1 Time, Recommended)</source>
+        <translation>Niveau moyen (1 fois, recommandé)</translation>
+    </message>
+    <message>
+        <source>Low Level (Quick Erasure)</source>
+        <translation>Niveau bas (effacement rapide)</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;This option is highly recommended if you saved any private files (e.g. bank records, passwords, financial data, etc.) on your device. The applied security standard is according to the U.S. DoD 5220.22-M.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Cette option est vivement recommandée si vous avez enregistré des fichiers privés (relevés bancaires, mots de passe, données financières, etc.) sur votre appareil. La norme de sécurité appliquée est la norme américaine DoD 5220.22-M.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Tekmaro Vesto Pro will totally overwrite your private data to make sure that the files are 100% unrecoverable.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Tekmaro Vesto Pro écrasera entièrement vos données privées pour que les fichiers soient irrécupérables à 100 %.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>The fastest channel to permanently delete your data, it&apos;s twice faster than the others. It will destroy your data to make sure that the files are not recoverable.</source>
+        <translation>Le moyen le plus rapide de supprimer définitivement vos données, deux fois plus rapide que les autres. Vos données seront détruites pour que les fichiers ne soient pas récupérables.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>ScanProcessWidget</name>
+    <message>
+        <source>You can save</source>
+        <translation>Vous pouvez libérer</translation>
+    </message>
+</context>
+<context>
+    <name>ScanningData</name>
+    <message>
+        <source>ScanningData</source>
+        <translation>ScanningData</translation>
+    </message>
+    <message>
+        <source>No data scanned</source>
+        <translation>Aucune donnée trouvée</translation>
+    </message>
+    <message>
+        <source>No data scanned?Please confirm your device can be backed up	</source>
+        <translation>Aucune donnée trouvée ? Vérifiez que votre appareil peut être sauvegardé	</translation>
+    </message>
+    <message>
+        <source>via itunes.if so,please</source>
+        <translation>avec iTunes. Si c&apos;est le cas,</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href=&quot;vesto_help&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#2990ff;&quot;&gt;click here&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href=&quot;vesto_help&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#2990ff;&quot;&gt;cliquez ici&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>to help us improve.</source>
+        <translation>pour nous aider à nous améliorer.</translation>
+    </message>
+</context>
+<context>
     <name>TaskExecuteView</name>
     <message>
         <source>Progress</source>
@@ -908,6 +1247,305 @@
     <message>
         <source>%1 of %2</source>
         <translation>%1 sur %2</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateCheckReport</name>
+    <message>
+        <source>The check for updates failed. Please check your Internet connection and try again later.</source>
+        <translation>La recherche de mises à jour a échoué. Veuillez vérifier votre connexion Internet et réessayer plus tard.</translation>
+    </message>
+    <message>
+        <source>You are using the latest version (%1).</source>
+        <translation>Vous utilisez la dernière version (%1).</translation>
+    </message>
+    <message>
+        <source>A new version (%1) is available. You can download it from %2</source>
+        <translation>Une nouvelle version (%1) est disponible. Vous pouvez la télécharger sur %2</translation>
+    </message>
+</context>
+<context>
+    <name>ZuAbout</name>
+    <message>
+        <source>ZuAbout</source>
+        <translation>ZuAbout</translation>
+    </message>
+    <message>
+        <source>Name: </source>
+        <translation>Nom : </translation>
+    </message>
+    <message>
+        <source>Version: </source>
+        <translation>Version : </translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>Permanently Erase Your Private Data from iPhone/iPad/iPod!</source>
+        <translation>Effacez définitivement vos données privées de l&apos;iPhone/iPad/iPod !</translation>
+    </message>
+</context>
+<context>
+    <name>ZuEraseAllDataModel</name>
+    <message>
+        <source>Erase All Data</source>
+        <translation>Effacer toutes les données</translation>
+    </message>
+    <message>
+        <source>It failed to analyze your device. Please set up your iDevice first. Make sure you can access the Home screen and try it again. (error code: %1)</source>
+        <translation>L&apos;analyse de votre appareil a échoué. Configurez d&apos;abord votre appareil, assurez-vous d&apos;accéder à l&apos;écran d&apos;accueil, puis réessayez. (code d&apos;erreur : %1)</translation>
+    </message>
+    <message>
+        <source>Your PC doesn&apos;t have enough storage for data processing. Please free up space in the disk which has the most available space and try it again. (error code: %1)</source>
+        <translation>Votre PC n&apos;a pas assez d&apos;espace pour traiter les données. Libérez de l&apos;espace sur le disque qui en a le plus, puis réessayez. (code d&apos;erreur : %1)</translation>
+    </message>
+    <message>
+        <source>Please unlock your device and tap &quot;Trust&quot; from the pop-up alert on your device before you continue. (error code: %1)</source>
+        <translation>Déverrouillez votre appareil et touchez « Se fier » dans l&apos;alerte de l&apos;appareil avant de continuer. (code d&apos;erreur : %1)</translation>
+    </message>
+    <message>
+        <source>Your iDevice storage is almost full. Please free up your iPhone space and try it again. (error code: %1)</source>
+        <translation>Le stockage de votre appareil est presque plein. Libérez de l&apos;espace sur votre iPhone, puis réessayez. (code d&apos;erreur : %1)</translation>
+    </message>
+    <message>
+        <source>There may be unknown error with your iTunes. Please uninstall and reinstall iTunes to fix. Make sure you have the latest version of iTunes and try it again. (error code: %1)</source>
+        <translation>Une erreur inconnue s&apos;est peut-être produite avec iTunes. Désinstallez puis réinstallez iTunes. Assurez-vous d&apos;avoir la dernière version d&apos;iTunes, puis réessayez. (code d&apos;erreur : %1)</translation>
+    </message>
+    <message>
+        <source>All the data has been erased.</source>
+        <translation>Toutes les données ont été effacées.</translation>
+    </message>
+    <message>
+        <source>Scanning, please wait...</source>
+        <translation>Analyse en cours, veuillez patienter...</translation>
+    </message>
+    <message>
+        <source>Data Analysis Failed</source>
+        <translation>Échec de l&apos;analyse des données</translation>
+    </message>
+    <message>
+        <source>Data Erasing Failed</source>
+        <translation>Échec de l&apos;effacement des données</translation>
+    </message>
+    <message>
+        <source>It failed to erasing data for unknown error. Please restart this program and try it again. (error code: %1)</source>
+        <translation>L&apos;effacement des données a échoué à cause d&apos;une erreur inconnue. Redémarrez ce programme, puis réessayez. (code d&apos;erreur : %1)</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Avertissement</translation>
+    </message>
+    <message>
+        <source>Sorry, Fill failed!(error code: %1)</source>
+        <translation>Désolé, le remplissage a échoué ! (code d&apos;erreur : %1)</translation>
+    </message>
+    <message>
+        <source>Connection timeout! Please simply disconnect your iDevice and reconnect it. Kindly wait for it to continue.</source>
+        <translation>Délai de connexion dépassé ! Déconnectez puis reconnectez simplement votre appareil. Patientez, l&apos;opération reprendra.</translation>
+    </message>
+</context>
+<context>
+    <name>ZuEraseDeletedFilesModel</name>
+    <message>
+        <source>Erase Deleted Files</source>
+        <translation>Effacer les fichiers supprimés</translation>
+    </message>
+</context>
+<context>
+    <name>ZuEraseFragmentDataModel</name>
+    <message>
+        <source>Erase Private Fragments</source>
+        <translation>Effacer les fragments privés</translation>
+    </message>
+    <message>
+        <source>WhatsApp</source>
+        <translation>WhatsApp</translation>
+    </message>
+    <message>
+        <source>WeChat</source>
+        <translation>WeChat</translation>
+    </message>
+    <message>
+        <source>Snapchat</source>
+        <translation>Snapchat</translation>
+    </message>
+    <message>
+        <source>Kik</source>
+        <translation>Kik</translation>
+    </message>
+    <message>
+        <source>Spotify</source>
+        <translation>Spotify</translation>
+    </message>
+    <message>
+        <source>Instagram</source>
+        <translation>Instagram</translation>
+    </message>
+    <message>
+        <source>Facebook</source>
+        <translation>Facebook</translation>
+    </message>
+    <message>
+        <source>Twitter</source>
+        <translation>Twitter</translation>
+    </message>
+    <message>
+        <source>YouTube</source>
+        <translation>YouTube</translation>
+    </message>
+    <message>
+        <source>Telegram</source>
+        <translation>Telegram</translation>
+    </message>
+    <message>
+        <source>Viber</source>
+        <translation>Viber</translation>
+    </message>
+    <message>
+        <source>Skype</source>
+        <translation>Skype</translation>
+    </message>
+    <message>
+        <source>Chrome</source>
+        <translation>Chrome</translation>
+    </message>
+    <message>
+        <source>LINE</source>
+        <translation>LINE</translation>
+    </message>
+    <message>
+        <source>Firefox</source>
+        <translation>Firefox</translation>
+    </message>
+</context>
+<context>
+    <name>ZuErasePrivateDataModel</name>
+    <message>
+        <source>Erase Private Data</source>
+        <translation>Effacer les données privées</translation>
+    </message>
+</context>
+<context>
+    <name>ZuFeedback</name>
+    <message>
+        <source>Feedback</source>
+        <translation>Commentaires</translation>
+    </message>
+    <message>
+        <source>Send us your comments or technical problems about %1.</source>
+        <translation>Envoyez-nous vos commentaires ou vos problèmes techniques concernant %1.</translation>
+    </message>
+    <message>
+        <source>E-mail:</source>
+        <translation>E-mail :</translation>
+    </message>
+    <message>
+        <source>Enter your email address</source>
+        <translation>Saisissez votre adresse e-mail</translation>
+    </message>
+    <message>
+        <source>Content:</source>
+        <translation>Contenu :</translation>
+    </message>
+    <message>
+        <source>If you have any comments or suggestions, please write directly to us.</source>
+        <translation>Si vous avez des commentaires ou des suggestions, écrivez-nous directement.</translation>
+    </message>
+    <message>
+        <source>Attach the log file (check the box to send automatically).</source>
+        <translation>Joindre le fichier journal (cochez la case pour l&apos;envoyer automatiquement).</translation>
+    </message>
+    <message>
+        <source>Submit</source>
+        <translation>Envoyer</translation>
+    </message>
+    <message>
+        <source>Sending...</source>
+        <translation>Envoi...</translation>
+    </message>
+    <message>
+        <source>Please enter your email address.</source>
+        <translation>Veuillez saisir votre adresse e-mail.</translation>
+    </message>
+    <message>
+        <source>Please enter a valid email address.</source>
+        <translation>Veuillez saisir une adresse e-mail valide.</translation>
+    </message>
+    <message>
+        <source>Submitted successfully.</source>
+        <translation>Envoyé avec succès.</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Échec</translation>
+    </message>
+</context>
+<context>
+    <name>ZuFragmentAppView</name>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Permanently Erase Private Fragments - Make sure your private data stays private and is away from privacy leak.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Effacer définitivement les fragments privés - Vos données privées restent privées, à l&apos;abri des fuites.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>     Back</source>
+        <translation>     Retour</translation>
+    </message>
+    <message>
+        <source>Erase Now</source>
+        <translation>Effacer</translation>
+    </message>
+    <message>
+        <source>If you go back, the scanning result won&apos;t be saved. Are you sure you want to go back?</source>
+        <translation>Si vous revenez en arrière, le résultat de l&apos;analyse ne sera pas enregistré. Voulez-vous vraiment revenir ?</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Avertissement</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>ZuMessageBox</name>
+    <message>
+        <source>ZuMessageBox</source>
+        <translation>ZuMessageBox</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>NO</source>
+        <translation>NON</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Tekmaro Vesto Free</source>
+        <translation>Tekmaro Vesto Free</translation>
     </message>
 </context>
 <context>
@@ -948,56 +1586,214 @@
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
+    <message>
+        <source>The clean did not finish. Please connect the device and try again.</source>
+        <translation>Le nettoyage n&apos;est pas terminé. Connectez l&apos;appareil, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation>Remarque</translation>
+    </message>
+    <message>
+        <source>Congratulations! Compressed successfully.</source>
+        <translation>Félicitations ! Compression réussie.</translation>
+    </message>
 </context>
 <context>
-    <name>ImageCompressionScanReslut</name>
+    <name>ZuProgressBarGif</name>
     <message>
-        <source>Before (26MB)</source>
-        <translation>Avant (26MB)</translation>
+        <source>About %1 Minute(s)</source>
+        <translation>Environ %1 minute(s)</translation>
+    </message>
+</context>
+<context>
+    <name>ZuScanResultView</name>
+    <message>
+        <source>Message</source>
+        <translation>Messages</translation>
     </message>
     <message>
-        <source>After (1.2MB)</source>
-        <translation>Après (1.2MB)</translation>
+        <source>Message 
+Attachment</source>
+        <translation>Pièces jointes
+de messages</translation>
     </message>
     <message>
-        <source>Lossless compression to free up about 75% of your camera’s photo space.</source>
-        <translation>Compression sans perte pour libérer environ 75 % de l’espace photo de votre appareil.</translation>
+        <source>Call History</source>
+        <translation>Historique d&apos;appels</translation>
     </message>
     <message>
-        <source>Backup &amp; Compress</source>
-        <translation>Sauver et compresser</translation>
+        <source>Contact</source>
+        <translation>Contacts</translation>
     </message>
     <message>
-        <source>Export selected photos to PC and delete them from iOS device to save more space.</source>
-        <translation>Exportez les photos choisies vers le PC et supprimez-les de l’appareil iOS pour gagner de la place.</translation>
+        <source>Photos &amp;
+Videos</source>
+        <translation>Photos et
+vidéos</translation>
     </message>
     <message>
-        <source>Export &amp; Delete</source>
-        <translation>Exporter et supprimer</translation>
+        <source>Note</source>
+        <translation>Notes</translation>
     </message>
     <message>
-        <source>       Back</source>
-        <translation>       Retour</translation>
+        <source>Note 
+Attachment</source>
+        <translation>Pièces jointes
+de notes</translation>
     </message>
     <message>
-        <source>Start</source>
-        <translation>Démarrer</translation>
+        <source>Bookmark</source>
+        <translation>Signets</translation>
     </message>
     <message>
-        <source>&lt;font color = &apos;%1&apos;&gt;%2&lt;/font&gt; space can be saved by lossless photo compression.</source>
-        <translation>&lt;font color = '%1'&gt;%2&lt;/font&gt; peuvent être libérés par la compression sans perte.</translation>
+        <source>Calendar,
+Reminder</source>
+        <translation>Calendrier,
+rappels</translation>
     </message>
     <message>
-        <source>Export and deletion of photos can help you save up to &lt;font color = &apos;%1&apos;&gt;%2&lt;/font&gt;</source>
-        <translation>L’export et la suppression des photos peuvent libérer jusqu’à &lt;font color = '%1'&gt;%2&lt;/font&gt;</translation>
+        <source>Safari History</source>
+        <translation>Historique Safari</translation>
+    </message>
+    <message>
+        <source>Safari Cache</source>
+        <translation>Cache Safari</translation>
+    </message>
+    <message>
+        <source>Safari Cookie</source>
+        <translation>Cookies Safari</translation>
+    </message>
+    <message>
+        <source>Voice Memo</source>
+        <translation>Mémos vocaux</translation>
+    </message>
+    <message>
+        <source>WhatsApp</source>
+        <translation>WhatsApp</translation>
+    </message>
+    <message>
+        <source>Viber</source>
+        <translation>Viber</translation>
+    </message>
+    <message>
+        <source>Kik</source>
+        <translation>Kik</translation>
+    </message>
+    <message>
+        <source>Kik 
+Attachment</source>
+        <translation>Pièces jointes
+Kik</translation>
+    </message>
+    <message>
+        <source>WhatsApp
+Attachments</source>
+        <translation>Pièces jointes
+WhatsApp</translation>
+    </message>
+    <message>
+        <source>WeChat</source>
+        <translation>WeChat</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>inconnu</translation>
+    </message>
+    <message>
+        <source>unknow</source>
+        <translation>inconnu</translation>
+    </message>
+    <message>
+        <source>    Private Data</source>
+        <translation>    Données privées</translation>
+    </message>
+    <message>
+        <source>ZuScanResultView</source>
+        <translation>ZuScanResultView</translation>
+    </message>
+    <message>
+        <source>Deleted Data</source>
+        <translation>Données supprimées</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+    <message>
+        <source>Scanning, please wait...</source>
+        <translation>Analyse en cours, veuillez patienter...</translation>
+    </message>
+    <message>
+        <source> Stop</source>
+        <translation> Arrêter</translation>
+    </message>
+    <message>
+        <source>   Back</source>
+        <translation>   Retour</translation>
+    </message>
+    <message>
+        <source>Erase Now</source>
+        <translation>Effacer</translation>
+    </message>
+    <message>
+        <source> (%1)</source>
+        <translation> (%1)</translation>
+    </message>
+    <message>
+        <source>WeChat_%1</source>
+        <translation>WeChat_%1</translation>
+    </message>
+    <message>
+        <source>records detected.</source>
+        <translation>enregistrements détectés.</translation>
+    </message>
+    <message>
+        <source>If you stop scanning, some data won&apos;t be detected. Are you sure to stop?</source>
+        <translation>Si vous arrêtez l&apos;analyse, certaines données ne seront pas détectées. Voulez-vous vraiment arrêter ?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>If you go back, the scanning result won&apos;t be saved. Are you sure you want to go back?</source>
-        <translation>Si vous revenez en arrière, le résultat de l’analyse ne sera pas enregistré. Voulez-vous vraiment revenir ?</translation>
+        <translation>Si vous revenez en arrière, le résultat de l&apos;analyse ne sera pas enregistré. Voulez-vous vraiment revenir ?</translation>
     </message>
     <message>
         <source>Warning</source>
         <translation>Avertissement</translation>
+    </message>
+</context>
+<context>
+    <name>ZuStyleScanProcessView</name>
+    <message>
+        <source>Scanning your device. Please do not use the device to avoid any problems.</source>
+        <translation>Analyse de votre appareil en cours. N&apos;utilisez pas l&apos;appareil pour éviter tout problème.</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Arrêter</translation>
+    </message>
+    <message>
+        <source>Please wait...</source>
+        <translation>Veuillez patienter...</translation>
+    </message>
+    <message>
+        <source>If you stop scanning, some data won&apos;t be detected. Are you sure you want to stop?</source>
+        <translation>Si vous arrêtez l&apos;analyse, certaines données ne seront pas détectées. Voulez-vous vraiment arrêter ?</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -1017,65 +1813,10 @@
     </message>
 </context>
 <context>
-    <name>ImageExportBrowseView</name>
+    <name>ZuStyleWidgetTitle</name>
     <message>
-        <source>Export and deletion of all the photos will save you up to</source>
-        <translation>L’export et la suppression de toutes les photos libéreront jusqu’à</translation>
-    </message>
-    <message>
-        <source>photos selected to save</source>
-        <translation>photos choisies pour libérer</translation>
-    </message>
-    <message>
-        <source>Select All</source>
-        <translation>Tout sélectionner</translation>
-    </message>
-    <message>
-        <source>    Back</source>
-        <translation>    Retour</translation>
-    </message>
-    <message>
-        <source>Export Only</source>
-        <translation>Exporter</translation>
-    </message>
-    <message>
-        <source>Backup &amp; Delete</source>
-        <translation>Sauver et effacer</translation>
-    </message>
-    <message>
-        <source>Please select at least one photo.</source>
-        <translation>Veuillez choisir au moins une photo.</translation>
-    </message>
-    <message>
-        <source>The photos could not be exported. Please make sure your device is connected and try again.</source>
-        <translation>Les photos n’ont pas pu être exportées. Vérifiez que votre appareil est connecté et réessayez.</translation>
-    </message>
-    <message>
-        <source>Warning</source>
-        <translation>Avertissement</translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <translation>Oui</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>Non</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
-    </message>
-</context>
-<context>
-    <name>ImagePreviewControls</name>
-    <message>
-        <source>%1 photos</source>
-        <translation>%1 photos</translation>
+        <source>Tekmaro Vesto Free</source>
+        <translation>Tekmaro Vesto Free</translation>
     </message>
 </context>
 </TS>

@@ -1,0 +1,1822 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN" sourcelanguage="en">
+<context>
+    <name>AppManagerView</name>
+    <message>
+        <source>Apps</source>
+        <translation>应用</translation>
+    </message>
+    <message>
+        <source>%1 apps</source>
+        <translation>%1 个应用</translation>
+    </message>
+</context>
+<context>
+    <name>BookMarkView</name>
+    <message>
+        <source>Title</source>
+        <translation>标题</translation>
+    </message>
+    <message>
+        <source>URL</source>
+        <translation>网址</translation>
+    </message>
+</context>
+<context>
+    <name>CacheCleanProcessView</name>
+    <message>
+        <source>Clearing temporary files. Please do not use the device to avoid any problems.</source>
+        <translation>正在清理临时文件。为避免出现问题，请勿使用设备。</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>About %1 Minute(s)</source>
+        <translation>约 %1 分钟</translation>
+    </message>
+    <message>
+        <source>If you stop clearing, some data won&apos;t be deleted. Are you sure you want to stop?</source>
+        <translation>如果停止清理，部分数据将不会被删除。确定要停止吗？</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>否</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>CallLogView</name>
+    <message>
+        <source>Name</source>
+        <translation>姓名</translation>
+    </message>
+    <message>
+        <source>Phone Number</source>
+        <translation>电话号码</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>日期</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>类型</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>时间</translation>
+    </message>
+    <message>
+        <source>incoming</source>
+        <translation>呼入</translation>
+    </message>
+    <message>
+        <source>outgoing</source>
+        <translation>呼出</translation>
+    </message>
+    <message>
+        <source>outgoing facetime</source>
+        <translation>FaceTime 呼出</translation>
+    </message>
+    <message>
+        <source>imcoming facetime missed</source>
+        <translation>FaceTime 未接来电</translation>
+    </message>
+    <message>
+        <source>imcoming missed</source>
+        <translation>未接来电</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>未知</translation>
+    </message>
+</context>
+<context>
+    <name>CallendarView</name>
+    <message>
+        <source>Title</source>
+        <translation>标题</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>地点</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>开始</translation>
+    </message>
+    <message>
+        <source>Ends</source>
+        <translation>结束</translation>
+    </message>
+    <message>
+        <source>Title: </source>
+        <translation>标题：</translation>
+    </message>
+    <message>
+        <source>Note: </source>
+        <translation>备注：</translation>
+    </message>
+</context>
+<context>
+    <name>ContactView</name>
+    <message>
+        <source>Name</source>
+        <translation>姓名</translation>
+    </message>
+    <message>
+        <source>Company</source>
+        <translation>公司</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>电话</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>电子邮件</translation>
+    </message>
+</context>
+<context>
+    <name>DevConnectNullView</name>
+    <message>
+        <source>DevConnectNullView</source>
+        <translation>DevConnectNullView</translation>
+    </message>
+    <message>
+        <source>Please Connect Your iOS Device to PC</source>
+        <translation>请将 iOS 设备连接到电脑</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href=&quot;11&quot;&gt;&lt;span style=&quot; font-size:10pt; font-weight:100; text-decoration: none; color:#2880e4;&quot;&gt;Is your iDevice not being recognized?&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href=&quot;11&quot;&gt;&lt;span style=&quot; font-size:10pt; font-weight:100; text-decoration: none; color:#2880e4;&quot;&gt;设备无法识别？&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>DevConnectView</name>
+    <message>
+        <source>DevConnectView</source>
+        <translation>DevConnectView</translation>
+    </message>
+    <message>
+        <source>Connecting the device, please wait for a moment...</source>
+        <translation>正在连接设备，请稍候...</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceConnectNullTipDialog</name>
+    <message>
+        <source>Your device is connected but unrecognized? Please try the following methods:</source>
+        <translation>设备已连接但无法识别？请尝试以下方法：</translation>
+    </message>
+    <message>
+        <source>If your device boots up and is plugged via USB in PC</source>
+        <translation>如果设备已开机并已通过 USB 连接到电脑</translation>
+    </message>
+    <message>
+        <source>1. Ensure the latest version of iTunes is installed. Check if iTunes could recognize your device. Try to uninstall and reinstall iTunes. </source>
+        <translation>1. 确保已安装最新版本的 iTunes。检查 iTunes 能否识别您的设备。尝试卸载并重新安装 iTunes。</translation>
+    </message>
+    <message>
+        <source>2. Unplug and re-plug in the device. Reboot the device and plug in again.</source>
+        <translation>2. 拔下设备后重新插入。重启设备后再次连接。</translation>
+    </message>
+    <message>
+        <source>3. Use the USB cable that comes with your iDevice.  Try to use a USB port on the back of your computer.</source>
+        <translation>3. 使用设备随附的 USB 数据线。尝试使用电脑背面的 USB 接口。</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href=&quot;11&quot;&gt;&lt;span style=&quot; font-weight:400; text-decoration: underline; color:#2990ff;&quot;&gt;More Methods&amp;gt;&amp;gt;&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href=&quot;11&quot;&gt;&lt;span style=&quot; font-weight:400; text-decoration: underline; color:#2990ff;&quot;&gt;更多方法&amp;gt;&amp;gt;&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href=&quot;11&quot;&gt;&lt;span style=&quot; font-size:9pt; font-weight:400; text-decoration: none; color:#2990ff;&quot;&gt;Resolve Connection Issues&gt;&gt;&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href=&quot;11&quot;&gt;&lt;span style=&quot; font-size:9pt; font-weight:400; text-decoration: none; color:#2990ff;&quot;&gt;解决连接问题&gt;&gt;&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceConnectTipDialog</name>
+    <message>
+        <source>Your iDevice is not recognized in Tekmaro Vesto Pro. Please try one of the following alternative methods:</source>
+        <translation>Tekmaro Vesto Pro 无法识别您的设备。请尝试以下任一方法：</translation>
+    </message>
+    <message>
+        <source>Method 1:</source>
+        <translation>方法 1：</translation>
+    </message>
+    <message>
+        <source>Method 2:</source>
+        <translation>方法 2：</translation>
+    </message>
+    <message>
+        <source>Method 3:</source>
+        <translation>方法 3：</translation>
+    </message>
+    <message>
+        <source>Reconnect your device or try another computer&apos;s USB port.</source>
+        <translation>重新连接设备，或换用电脑的其他 USB 接口。</translation>
+    </message>
+    <message>
+        <source>For Desktop computer, please use the USB ports on the back of your computer case.</source>
+        <translation>台式电脑请使用机箱背面的 USB 接口。</translation>
+    </message>
+    <message>
+        <source>Use another USB cable (the original is best, if available).</source>
+        <translation>换用其他 USB 数据线（最好使用原装线）。</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceInfoWidget</name>
+    <message>
+        <source>DeviceInfoWidget</source>
+        <translation>DeviceInfoWidget</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>总容量</translation>
+    </message>
+    <message>
+        <source>Free</source>
+        <translation>可用</translation>
+    </message>
+    <message>
+        <source>Used</source>
+        <translation>已用</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceRestartView</name>
+    <message>
+        <source>The device did not come back.</source>
+        <translation>设备未能重新连接。</translation>
+    </message>
+</context>
+<context>
+    <name>EraseAllDataFailureView</name>
+    <message>
+        <source>Operation error</source>
+        <translation>操作错误</translation>
+    </message>
+    <message>
+        <source>Why failed?</source>
+        <translation>为什么失败？</translation>
+    </message>
+    <message>
+        <source>Data Deletion</source>
+        <translation>数据删除</translation>
+    </message>
+    <message>
+        <source>Data Erasure</source>
+        <translation>数据擦除</translation>
+    </message>
+    <message>
+        <source>        Failed to erase some of the data: </source>
+        <translation>        部分数据擦除失败：</translation>
+    </message>
+    <message>
+        <source>             Erase private data and system settings</source>
+        <translation>             擦除隐私数据和系统设置</translation>
+    </message>
+    <message>
+        <source>             Fill the empty space on the device</source>
+        <translation>             填充设备的可用空间</translation>
+    </message>
+    <message>
+        <source>   Home</source>
+        <translation>   首页</translation>
+    </message>
+    <message>
+        <source>Completed</source>
+        <translation>已完成</translation>
+    </message>
+    <message>
+        <source>Operation stopped by user</source>
+        <translation>操作已被用户停止</translation>
+    </message>
+</context>
+<context>
+    <name>EraseAllDataFinishedView</name>
+    <message>
+        <source>All the data has been erased.</source>
+        <translation>所有数据均已擦除。</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>完成</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>分享</translation>
+    </message>
+    <message>
+        <source>Share it with your friends:</source>
+        <translation>分享给好友：</translation>
+    </message>
+</context>
+<context>
+    <name>EraseAllDataProcessView</name>
+    <message>
+        <source>Scanning, please wait...</source>
+        <translation>正在扫描，请稍候...</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Restarting device, please wait...</source>
+        <translation>正在重启设备，请稍候...</translation>
+    </message>
+    <message>
+        <source>Erasing, please wait...</source>
+        <translation>正在擦除，请稍候...</translation>
+    </message>
+    <message>
+        <source>It may damage your data or device, if you stop. Are you sure you want to stop now?</source>
+        <translation>停止可能会损坏您的数据或设备。确定要立即停止吗？</translation>
+    </message>
+    <message>
+        <source>It may damage your data or device if you stop restarting. Are you sure you want to stop now?</source>
+        <translation>停止重启可能会损坏您的数据或设备。确定要立即停止吗？</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>否</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Cancelling, please wait a moment ...</source>
+        <translation>正在取消，请稍候...</translation>
+    </message>
+</context>
+<context>
+    <name>EraseAllDataView</name>
+    <message>
+        <source>Erase All Data</source>
+        <translation>擦除全部数据</translation>
+    </message>
+    <message>
+        <source>1. Please close all background apps, such as Music, Navigation, etc.</source>
+        <translation>1. 请关闭所有后台应用，如音乐、导航等。</translation>
+    </message>
+    <message>
+        <source>2. If there are any apps updating on the device, please wait for them to complete.</source>
+        <translation>2. 如果设备上有应用正在更新，请等待更新完成。</translation>
+    </message>
+    <message>
+        <source>3. Please make sure you have backed up any needed data.</source>
+        <translation>3. 请确保已备份所需的数据。</translation>
+    </message>
+    <message>
+        <source>Security Level:</source>
+        <translation>安全级别：</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>中</translation>
+    </message>
+    <message>
+        <source>Please type</source>
+        <translation>请输入</translation>
+    </message>
+    <message>
+        <source>&apos;delete&apos;</source>
+        <translation>“delete”</translation>
+    </message>
+    <message>
+        <source>to confirm.</source>
+        <translation>以确认。</translation>
+    </message>
+    <message>
+        <source>     Home</source>
+        <translation>     首页</translation>
+    </message>
+    <message>
+        <source>Erase Now</source>
+        <translation>立即擦除</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>高</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>低</translation>
+    </message>
+    <message>
+        <source>delete</source>
+        <translation>delete</translation>
+    </message>
+    <message>
+        <source>Sorry, the input is not correct. Please type &quot;delete&quot; again.</source>
+        <translation>抱歉，输入不正确。请重新输入“delete”。</translation>
+    </message>
+    <message>
+        <source>Attention</source>
+        <translation>注意</translation>
+    </message>
+    <message>
+        <source>This will completely erase all data of your device. Are you sure you want to continue?</source>
+        <translation>此操作将彻底擦除设备上的所有数据。确定要继续吗？</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>继续</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+</context>
+<context>
+    <name>EraseSafeConfirm</name>
+    <message>
+        <source>High</source>
+        <translation>高</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>低</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>中</translation>
+    </message>
+    <message>
+        <source>Security level: %1</source>
+        <translation>安全级别：%1</translation>
+    </message>
+</context>
+<context>
+    <name>EraseScaffoldPage</name>
+    <message>
+        <source>%1, page %2: not built yet</source>
+        <translation>%1，第 %2 页：尚未完成</translation>
+    </message>
+    <message>
+        <source>%1: %2 free of %3</source>
+        <translation>%1：可用 %2，共 %3</translation>
+    </message>
+</context>
+<context>
+    <name>EraseTipDialog</name>
+    <message>
+        <source>Please unlock the screen of your device.
+(tip not built yet)</source>
+        <translation>请解锁设备屏幕。
+（提示尚未完成）</translation>
+    </message>
+    <message>
+        <source>Erase tip %1: not built yet</source>
+        <translation>擦除提示 %1：尚未完成</translation>
+    </message>
+</context>
+<context>
+    <name>ErasingReturnView</name>
+    <message>
+        <source>Stopped by user</source>
+        <translation>已被用户停止</translation>
+    </message>
+    <message>
+        <source>Data Deletion</source>
+        <translation>数据删除</translation>
+    </message>
+    <message>
+        <source>Data Erasure</source>
+        <translation>数据擦除</translation>
+    </message>
+    <message>
+        <source>      Home</source>
+        <translation>      首页</translation>
+    </message>
+</context>
+<context>
+    <name>FillDataProcessView</name>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Overwriting all personal data&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;正在覆盖所有个人数据&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>1. You may see a &quot;Storage Almost Full&quot; prompt on the device. Please don&apos;t worry, tap Ǎone” to continue.</source>
+        <translation>1. 设备上可能会出现“储存空间几乎已满”的提示。请不要担心，轻点“好”继续。</translation>
+    </message>
+    <message>
+        <source>2. Please don’t disconnect the device.</source>
+        <translation>2. 请勿断开设备。</translation>
+    </message>
+    <message>
+        <source>It may damage your data or device if you stop the unrecoverable erasing process. Are you sure you want to stop now?</source>
+        <translation>停止不可恢复的擦除过程可能会损坏您的数据或设备。确定要立即停止吗？</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>否</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>ImageCompressionFinshed</name>
+    <message>
+        <source>Done</source>
+        <translation>完成</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>继续</translation>
+    </message>
+    <message>
+        <source>Share it with your friends:</source>
+        <translation>分享给好友：</translation>
+    </message>
+    <message>
+        <source>Congratulations! Cleanup completed.</source>
+        <translation>恭喜！清理完成。</translation>
+    </message>
+    <message>
+        <source>has been released!</source>
+        <translation>已释放！</translation>
+    </message>
+    <message>
+        <source>has been released.</source>
+        <translation>已释放。</translation>
+    </message>
+    <message>
+        <source>Congratulations! Exported successfully.</source>
+        <translation>恭喜！导出成功。</translation>
+    </message>
+    <message>
+        <source>Congratulations! Deleted successfully.</source>
+        <translation>恭喜！删除成功。</translation>
+    </message>
+    <message>
+        <source>Cleanup stopped!</source>
+        <translation>清理已停止！</translation>
+    </message>
+    <message>
+        <source>Open Backup Folder</source>
+        <translation>打开备份文件夹</translation>
+    </message>
+    <message>
+        <source>Compress stopped!</source>
+        <translation>压缩已停止！</translation>
+    </message>
+    <message>
+        <source>Open Export Folder</source>
+        <translation>打开导出文件夹</translation>
+    </message>
+    <message>
+        <source>There is no large file to be deleted on your device.</source>
+        <translation>您的设备上没有可删除的大文件。</translation>
+    </message>
+    <message>
+        <source>All selected apps have been removed.</source>
+        <translation>所有选中的应用均已移除。</translation>
+    </message>
+</context>
+<context>
+    <name>ImageCompressionScanReslut</name>
+    <message>
+        <source>Before (26MB)</source>
+        <translation>压缩前 (26MB)</translation>
+    </message>
+    <message>
+        <source>After (1.2MB)</source>
+        <translation>压缩后 (1.2MB)</translation>
+    </message>
+    <message>
+        <source>Lossless compression to free up about 75% of your camera’s photo space.</source>
+        <translation>无损压缩可释放相机照片约 75% 的空间。</translation>
+    </message>
+    <message>
+        <source>Backup &amp; Compress</source>
+        <translation>备份并压缩</translation>
+    </message>
+    <message>
+        <source>Export selected photos to PC and delete them from iOS device to save more space.</source>
+        <translation>将所选照片导出到电脑并从 iOS 设备中删除，以节省更多空间。</translation>
+    </message>
+    <message>
+        <source>Export &amp; Delete</source>
+        <translation>导出并删除</translation>
+    </message>
+    <message>
+        <source>       Back</source>
+        <translation>       返回</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>开始</translation>
+    </message>
+    <message>
+        <source>&lt;font color = &apos;%1&apos;&gt;%2&lt;/font&gt; space can be saved by lossless photo compression.</source>
+        <translation>无损照片压缩可节省 &lt;font color = &apos;%1&apos;&gt;%2&lt;/font&gt; 空间。</translation>
+    </message>
+    <message>
+        <source>Export and deletion of photos can help you save up to &lt;font color = &apos;%1&apos;&gt;%2&lt;/font&gt;</source>
+        <translation>导出并删除照片最多可为您节省 &lt;font color = &apos;%1&apos;&gt;%2&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>If you go back, the scanning result won&apos;t be saved. Are you sure you want to go back?</source>
+        <translation>如果返回，扫描结果将不会保存。确定要返回吗？</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>否</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>ImageExportBrowseView</name>
+    <message>
+        <source>Export and deletion of all the photos will save you up to</source>
+        <translation>导出并删除所有照片最多可节省</translation>
+    </message>
+    <message>
+        <source>photos selected to save</source>
+        <translation>张照片已选中</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>全选</translation>
+    </message>
+    <message>
+        <source>    Back</source>
+        <translation>    返回</translation>
+    </message>
+    <message>
+        <source>Export Only</source>
+        <translation>仅导出</translation>
+    </message>
+    <message>
+        <source>Backup &amp; Delete</source>
+        <translation>备份并删除</translation>
+    </message>
+    <message>
+        <source>Please select at least one photo.</source>
+        <translation>请至少选择一张照片。</translation>
+    </message>
+    <message>
+        <source>The photos could not be exported. Please make sure your device is connected and try again.</source>
+        <translation>无法导出照片。请确保设备已连接，然后重试。</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>否</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>ImagePreviewControls</name>
+    <message>
+        <source>%1 photos</source>
+        <translation>%1 张照片</translation>
+    </message>
+</context>
+<context>
+    <name>JunkCleanScanResultView</name>
+    <message>
+        <source>Junk Files</source>
+        <translation>垃圾文件</translation>
+    </message>
+    <message>
+        <source>Last category scanned: 0x%1</source>
+        <translation>最后扫描的类别：0x%1</translation>
+    </message>
+</context>
+<context>
+    <name>KindPlaceholderPage</name>
+    <message>
+        <source>%1: %2 records
+(this page is not built yet)</source>
+        <translation>%1：%2 条记录
+（此页面尚未完成）</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageSelectView</name>
+    <message>
+        <source>LanguageSelectView</source>
+        <translation>LanguageSelectView</translation>
+    </message>
+    <message>
+        <source>Please select a language</source>
+        <translation>请选择语言</translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>语言</translation>
+    </message>
+    <message>
+        <source>The progam will restart to apply your changes. Please wait.</source>
+        <translation>程序将重新启动以应用更改，请稍候。</translation>
+    </message>
+    <message>
+        <source>The language could not be saved. Please make sure the program folder is writable, then try again.</source>
+        <translation>无法保存语言设置。请确保程序文件夹可写，然后重试。</translation>
+    </message>
+</context>
+<context>
+    <name>LargeFilesCleanView</name>
+    <message>
+        <source>Large Files</source>
+        <translation>大文件</translation>
+    </message>
+    <message>
+        <source>%1 large files</source>
+        <translation>%1 个大文件</translation>
+    </message>
+</context>
+<context>
+    <name>LargeFilesProcessView</name>
+    <message>
+        <source>Export</source>
+        <translation>导出</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 / %2</translation>
+    </message>
+</context>
+<context>
+    <name>MainView</name>
+    <message>
+        <source>Tekmaro Vesto Pro</source>
+        <translation>Tekmaro Vesto Pro</translation>
+    </message>
+    <message>
+        <source>Feedback</source>
+        <translation>反馈</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>工具</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>最小化</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>1-Click
+ Free Up Space</source>
+        <translation>一键
+ 释放空间</translation>
+    </message>
+    <message>
+        <source>Erase All Data</source>
+        <translation>擦除全部数据</translation>
+    </message>
+    <message>
+        <source>Erase Deleted Files</source>
+        <translation>擦除已删除文件</translation>
+    </message>
+    <message>
+        <source>Erase Private Data</source>
+        <translation>擦除隐私数据</translation>
+    </message>
+    <message>
+        <source>Erase Private Fragments</source>
+        <translation>擦除隐私碎片</translation>
+    </message>
+    <message>
+        <source>If you leave, the scanning result won&apos;t be saved. Are you sure you want to leave?</source>
+        <translation>如果离开，扫描结果将不会保存。确定要离开吗？</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>否</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Please unlock the device and trust the connection if needed. Then click Continue.</source>
+        <translation>请解锁设备，如有需要请信任此连接，然后点击“继续”。</translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>继续</translation>
+    </message>
+    <message>
+        <source>Don&apos;t start iTunes and sync files when running the program to avoid data overwriting.</source>
+        <translation>运行本程序时请勿启动 iTunes 或同步文件，以免数据被覆盖。</translation>
+    </message>
+    <message>
+        <source>Tutorial</source>
+        <translation>使用教程</translation>
+    </message>
+    <message>
+        <source>Frequently Asked Questions</source>
+        <translation>常见问题</translation>
+    </message>
+    <message>
+        <source>Write a Product Review</source>
+        <translation>撰写产品评价</translation>
+    </message>
+    <message>
+        <source>Contact Us</source>
+        <translation>联系我们</translation>
+    </message>
+    <message>
+        <source>View Facebook Fan Page</source>
+        <translation>访问 Facebook 主页</translation>
+    </message>
+    <message>
+        <source>Follow Us on Twitter</source>
+        <translation>在 Twitter 上关注我们</translation>
+    </message>
+    <message>
+        <source>Set Security Level</source>
+        <translation>设置安全级别</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>语言</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>检查更新</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>关于</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>退出</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to exit the program?</source>
+        <translation>确定要退出程序吗？</translation>
+    </message>
+</context>
+<context>
+    <name>OneKeyCleanResultView</name>
+    <message>
+        <source>Back</source>
+        <translation>返回</translation>
+    </message>
+    <message>
+        <source>Rescan</source>
+        <translation>重新扫描</translation>
+    </message>
+    <message>
+        <source> More can be freed up.</source>
+        <translation> 还可释放更多。</translation>
+    </message>
+    <message>
+        <source> has been released!</source>
+        <translation> 已释放！</translation>
+    </message>
+    <message>
+        <source>Clean</source>
+        <translation>清理</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>完成</translation>
+    </message>
+    <message>
+        <source>Junk Files:</source>
+        <translation>垃圾文件：</translation>
+    </message>
+    <message>
+        <source>Temporary Files:</source>
+        <translation>临时文件：</translation>
+    </message>
+    <message>
+        <source>Photos:</source>
+        <translation>照片：</translation>
+    </message>
+    <message>
+        <source>Large Files:</source>
+        <translation>大文件：</translation>
+    </message>
+    <message>
+        <source>Apps:</source>
+        <translation>应用：</translation>
+    </message>
+    <message>
+        <source>If you go back, the scanning result won&apos;t be saved. Are you sure you want to go back?</source>
+        <translation>如果返回，扫描结果将不会保存。确定要返回吗？</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>否</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>OneKeyCleanView</name>
+    <message>
+        <source>Refresh Your Mobile!</source>
+        <translation>让您的手机焕然一新！</translation>
+    </message>
+    <message>
+        <source>Free up space for your iOS device easily.</source>
+        <translation>轻松释放 iOS 设备空间。</translation>
+    </message>
+    <message>
+        <source>Quick Scan</source>
+        <translation>快速扫描</translation>
+    </message>
+    <message>
+        <source>Last use</source>
+        <translation>上次使用</translation>
+    </message>
+    <message>
+        <source>Total space released</source>
+        <translation>累计释放空间</translation>
+    </message>
+    <message>
+        <source>Junk Files</source>
+        <translation>垃圾文件</translation>
+    </message>
+    <message>
+        <source>Temp Files</source>
+        <translation>临时文件</translation>
+    </message>
+    <message>
+        <source>Photos</source>
+        <translation>照片</translation>
+    </message>
+    <message>
+        <source>Large Files</source>
+        <translation>大文件</translation>
+    </message>
+    <message>
+        <source>Apps</source>
+        <translation>应用</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>Scan completed! No need for further cleaning.</source>
+        <translation>扫描完成！无需进一步清理。</translation>
+    </message>
+</context>
+<context>
+    <name>OneKeyScaffoldPage</name>
+    <message>
+        <source>%1: not built yet</source>
+        <translation>%1：尚未完成</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>返回</translation>
+    </message>
+</context>
+<context>
+    <name>OneScanResultSubWidget</name>
+    <message>
+        <source>About</source>
+        <translation>约</translation>
+    </message>
+    <message>
+        <source>You can save up to </source>
+        <translation>最多可节省 </translation>
+    </message>
+    <message>
+        <source>Too few temporary files on your iPhone to clean.</source>
+        <translation>iPhone 上的临时文件太少，无需清理。</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Byte</source>
+        <translation>字节</translation>
+    </message>
+    <message>
+        <source>KB</source>
+        <translation>KB</translation>
+    </message>
+    <message>
+        <source>MB</source>
+        <translation>MB</translation>
+    </message>
+    <message>
+        <source>GB</source>
+        <translation>GB</translation>
+    </message>
+</context>
+<context>
+    <name>SafariCookie</name>
+    <message>
+        <source>Name</source>
+        <translation>姓名</translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation>创建时间</translation>
+    </message>
+    <message>
+        <source>Expired</source>
+        <translation>过期时间</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>大小</translation>
+    </message>
+</context>
+<context>
+    <name>SafariHistory</name>
+    <message>
+        <source>Title</source>
+        <translation>标题</translation>
+    </message>
+    <message>
+        <source>URL</source>
+        <translation>网址</translation>
+    </message>
+</context>
+<context>
+    <name>SafeLevelSettingDialog</name>
+    <message>
+        <source>Set security level</source>
+        <translation>设置安全级别</translation>
+    </message>
+    <message>
+        <source>SafeLevelSettingDialog</source>
+        <translation>SafeLevelSettingDialog</translation>
+    </message>
+    <message>
+        <source>High Level (2 Times)</source>
+        <translation>高级（2 次）</translation>
+    </message>
+    <message>
+        <source>Medium Level (1 Time, Recommended)</source>
+        <translation>中级（1 次，推荐）</translation>
+    </message>
+    <message>
+        <source>Low Level (Quick Erasure)</source>
+        <translation>低级（快速擦除）</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;This option is highly recommended if you saved any private files (e.g. bank records, passwords, financial data, etc.) on your device. The applied security standard is according to the U.S. DoD 5220.22-M.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;如果您的设备上保存了私密文件（如银行记录、密码、财务数据等），强烈推荐此选项。所采用的安全标准符合美国国防部 DoD 5220.22-M。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Tekmaro Vesto Pro will totally overwrite your private data to make sure that the files are 100% unrecoverable.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Tekmaro Vesto Pro 将彻底覆盖您的隐私数据，确保文件 100% 无法恢复。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>The fastest channel to permanently delete your data, it&apos;s twice faster than the others. It will destroy your data to make sure that the files are not recoverable.</source>
+        <translation>永久删除数据的最快方式，速度是其他方式的两倍。将销毁您的数据，确保文件无法恢复。</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>ScanProcessWidget</name>
+    <message>
+        <source>You can save</source>
+        <translation>可节省</translation>
+    </message>
+</context>
+<context>
+    <name>ScanningData</name>
+    <message>
+        <source>ScanningData</source>
+        <translation>ScanningData</translation>
+    </message>
+    <message>
+        <source>No data scanned</source>
+        <translation>未扫描到数据</translation>
+    </message>
+    <message>
+        <source>No data scanned?Please confirm your device can be backed up	</source>
+        <translation>未扫描到数据？请确认您的设备可以	</translation>
+    </message>
+    <message>
+        <source>via itunes.if so,please</source>
+        <translation>通过 iTunes 备份。如果可以，请</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href=&quot;vesto_help&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#2990ff;&quot;&gt;click here&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href=&quot;vesto_help&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#2990ff;&quot;&gt;点击此处&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>to help us improve.</source>
+        <translation>帮助我们改进。</translation>
+    </message>
+</context>
+<context>
+    <name>TaskExecuteView</name>
+    <message>
+        <source>Progress</source>
+        <translation>进度</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 / %2</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateCheckReport</name>
+    <message>
+        <source>The check for updates failed. Please check your Internet connection and try again later.</source>
+        <translation>检查更新失败。请检查您的网络连接，稍后重试。</translation>
+    </message>
+    <message>
+        <source>You are using the latest version (%1).</source>
+        <translation>您使用的已是最新版本 (%1)。</translation>
+    </message>
+    <message>
+        <source>A new version (%1) is available. You can download it from %2</source>
+        <translation>有新版本 (%1) 可用。您可以从 %2 下载</translation>
+    </message>
+</context>
+<context>
+    <name>ZuAbout</name>
+    <message>
+        <source>ZuAbout</source>
+        <translation>ZuAbout</translation>
+    </message>
+    <message>
+        <source>Name: </source>
+        <translation>名称：</translation>
+    </message>
+    <message>
+        <source>Version: </source>
+        <translation>版本：</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>关于</translation>
+    </message>
+    <message>
+        <source>Permanently Erase Your Private Data from iPhone/iPad/iPod!</source>
+        <translation>从 iPhone/iPad/iPod 永久擦除您的隐私数据！</translation>
+    </message>
+</context>
+<context>
+    <name>ZuEraseAllDataModel</name>
+    <message>
+        <source>It failed to analyze your device. Please set up your iDevice first. Make sure you can access the Home screen and try it again. (error code: %1)</source>
+        <translation>无法分析您的设备。请先完成设备设置，确保可以进入主屏幕，然后重试。（错误代码：%1）</translation>
+    </message>
+    <message>
+        <source>Your PC doesn&apos;t have enough storage for data processing. Please free up space in the disk which has the most available space and try it again. (error code: %1)</source>
+        <translation>您的电脑没有足够的存储空间处理数据。请在可用空间最多的磁盘上释放空间，然后重试。（错误代码：%1）</translation>
+    </message>
+    <message>
+        <source>Please unlock your device and tap &quot;Trust&quot; from the pop-up alert on your device before you continue. (error code: %1)</source>
+        <translation>继续之前，请解锁设备并在设备弹出的提示中轻点“信任”。（错误代码：%1）</translation>
+    </message>
+    <message>
+        <source>Your iDevice storage is almost full. Please free up your iPhone space and try it again. (error code: %1)</source>
+        <translation>您的设备存储空间几乎已满。请释放 iPhone 空间后重试。（错误代码：%1）</translation>
+    </message>
+    <message>
+        <source>There may be unknown error with your iTunes. Please uninstall and reinstall iTunes to fix. Make sure you have the latest version of iTunes and try it again. (error code: %1)</source>
+        <translation>iTunes 可能存在未知错误。请卸载并重新安装 iTunes，确保使用最新版本的 iTunes，然后重试。（错误代码：%1）</translation>
+    </message>
+    <message>
+        <source>Erase All Data</source>
+        <translation>擦除全部数据</translation>
+    </message>
+    <message>
+        <source>All the data has been erased.</source>
+        <translation>所有数据均已擦除。</translation>
+    </message>
+    <message>
+        <source>Scanning, please wait...</source>
+        <translation>正在扫描，请稍候...</translation>
+    </message>
+    <message>
+        <source>Data Analysis Failed</source>
+        <translation>数据分析失败</translation>
+    </message>
+    <message>
+        <source>Data Erasing Failed</source>
+        <translation>数据擦除失败</translation>
+    </message>
+    <message>
+        <source>It failed to erasing data for unknown error. Please restart this program and try it again. (error code: %1)</source>
+        <translation>由于未知错误，数据擦除失败。请重新启动本程序后重试。（错误代码：%1）</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Sorry, Fill failed!(error code: %1)</source>
+        <translation>抱歉，填充失败！（错误代码：%1）</translation>
+    </message>
+    <message>
+        <source>Connection timeout! Please simply disconnect your iDevice and reconnect it. Kindly wait for it to continue.</source>
+        <translation>连接超时！请断开设备后重新连接，然后等待操作继续。</translation>
+    </message>
+</context>
+<context>
+    <name>ZuEraseDeletedFilesModel</name>
+    <message>
+        <source>Erase Deleted Files</source>
+        <translation>擦除已删除文件</translation>
+    </message>
+</context>
+<context>
+    <name>ZuEraseFragmentDataModel</name>
+    <message>
+        <source>WhatsApp</source>
+        <translation>WhatsApp</translation>
+    </message>
+    <message>
+        <source>WeChat</source>
+        <translation>WeChat</translation>
+    </message>
+    <message>
+        <source>Snapchat</source>
+        <translation>Snapchat</translation>
+    </message>
+    <message>
+        <source>Kik</source>
+        <translation>Kik</translation>
+    </message>
+    <message>
+        <source>Spotify</source>
+        <translation>Spotify</translation>
+    </message>
+    <message>
+        <source>Instagram</source>
+        <translation>Instagram</translation>
+    </message>
+    <message>
+        <source>Facebook</source>
+        <translation>Facebook</translation>
+    </message>
+    <message>
+        <source>Twitter</source>
+        <translation>Twitter</translation>
+    </message>
+    <message>
+        <source>YouTube</source>
+        <translation>YouTube</translation>
+    </message>
+    <message>
+        <source>Telegram</source>
+        <translation>Telegram</translation>
+    </message>
+    <message>
+        <source>Viber</source>
+        <translation>Viber</translation>
+    </message>
+    <message>
+        <source>Skype</source>
+        <translation>Skype</translation>
+    </message>
+    <message>
+        <source>Chrome</source>
+        <translation>Chrome</translation>
+    </message>
+    <message>
+        <source>LINE</source>
+        <translation>LINE</translation>
+    </message>
+    <message>
+        <source>Firefox</source>
+        <translation>Firefox</translation>
+    </message>
+    <message>
+        <source>Erase Private Fragments</source>
+        <translation>擦除隐私碎片</translation>
+    </message>
+</context>
+<context>
+    <name>ZuErasePrivateDataModel</name>
+    <message>
+        <source>Erase Private Data</source>
+        <translation>擦除隐私数据</translation>
+    </message>
+</context>
+<context>
+    <name>ZuFeedback</name>
+    <message>
+        <source>Feedback</source>
+        <translation>反馈</translation>
+    </message>
+    <message>
+        <source>Send us your comments or technical problems about %1.</source>
+        <translation>请将您对 %1 的意见或遇到的技术问题发送给我们。</translation>
+    </message>
+    <message>
+        <source>E-mail:</source>
+        <translation>电子邮件：</translation>
+    </message>
+    <message>
+        <source>Enter your email address</source>
+        <translation>请输入您的电子邮件地址</translation>
+    </message>
+    <message>
+        <source>Content:</source>
+        <translation>内容：</translation>
+    </message>
+    <message>
+        <source>If you have any comments or suggestions, please write directly to us.</source>
+        <translation>如果您有任何意见或建议，请直接写信给我们。</translation>
+    </message>
+    <message>
+        <source>Attach the log file (check the box to send automatically).</source>
+        <translation>附加日志文件（勾选后自动发送）。</translation>
+    </message>
+    <message>
+        <source>Submit</source>
+        <translation>提交</translation>
+    </message>
+    <message>
+        <source>Please enter your email address.</source>
+        <translation>请输入您的电子邮件地址。</translation>
+    </message>
+    <message>
+        <source>Please enter a valid email address.</source>
+        <translation>请输入有效的电子邮件地址。</translation>
+    </message>
+    <message>
+        <source>Submitted successfully.</source>
+        <translation>提交成功。</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>失败</translation>
+    </message>
+    <message>
+        <source>Sending...</source>
+        <translation>正在发送...</translation>
+    </message>
+</context>
+<context>
+    <name>ZuFragmentAppView</name>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Permanently Erase Private Fragments - Make sure your private data stays private and is away from privacy leak.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;永久擦除隐私碎片 - 确保您的隐私数据不被泄露。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>     Back</source>
+        <translation>     返回</translation>
+    </message>
+    <message>
+        <source>Erase Now</source>
+        <translation>立即擦除</translation>
+    </message>
+    <message>
+        <source>If you go back, the scanning result won&apos;t be saved. Are you sure you want to go back?</source>
+        <translation>如果返回，扫描结果将不会保存。确定要返回吗？</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>否</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>ZuMessageBox</name>
+    <message>
+        <source>ZuMessageBox</source>
+        <translation>ZuMessageBox</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>NO</source>
+        <translation>否</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Tekmaro Vesto Free</source>
+        <translation>Tekmaro Vesto Free</translation>
+    </message>
+</context>
+<context>
+    <name>ZuOneKeyClearModel</name>
+    <message>
+        <source>The device is not ready, so the scan could not start. Please connect your device and try again.</source>
+        <translation>设备未就绪，无法开始扫描。请连接设备后重试。</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>否</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>The clean did not finish. Please connect the device and try again.</source>
+        <translation>清理未完成。请连接设备后重试。</translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Congratulations! Compressed successfully.</source>
+        <translation>恭喜！压缩成功。</translation>
+    </message>
+    <message>
+        <source>has been released!</source>
+        <translation>已释放！</translation>
+    </message>
+    <message>
+        <source>Congratulations! Cleanup completed.</source>
+        <translation>恭喜！清理完成。</translation>
+    </message>
+    <message>
+        <source>Cleanup stopped!</source>
+        <translation>清理已停止！</translation>
+    </message>
+    <message>
+        <source>Cleaning failed for some unknown errors. Please try it again.</source>
+        <translation>由于未知错误，清理失败。请重试。</translation>
+    </message>
+</context>
+<context>
+    <name>ZuProgressBarGif</name>
+    <message>
+        <source>About %1 Minute(s)</source>
+        <translation>约 %1 分钟</translation>
+    </message>
+</context>
+<context>
+    <name>ZuScanResultView</name>
+    <message>
+        <source>Message</source>
+        <translation>短信</translation>
+    </message>
+    <message>
+        <source>Message 
+Attachment</source>
+        <translation>短信
+附件</translation>
+    </message>
+    <message>
+        <source>Call History</source>
+        <translation>通话记录</translation>
+    </message>
+    <message>
+        <source>Contact</source>
+        <translation>通讯录</translation>
+    </message>
+    <message>
+        <source>Photos &amp;
+Videos</source>
+        <translation>照片和
+视频</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>备忘录</translation>
+    </message>
+    <message>
+        <source>Note 
+Attachment</source>
+        <translation>备忘录
+附件</translation>
+    </message>
+    <message>
+        <source>Bookmark</source>
+        <translation>书签</translation>
+    </message>
+    <message>
+        <source>Calendar,
+Reminder</source>
+        <translation>日历、
+提醒事项</translation>
+    </message>
+    <message>
+        <source>Safari History</source>
+        <translation>Safari 历史记录</translation>
+    </message>
+    <message>
+        <source>Safari Cache</source>
+        <translation>Safari 缓存</translation>
+    </message>
+    <message>
+        <source>Safari Cookie</source>
+        <translation>Safari Cookie</translation>
+    </message>
+    <message>
+        <source>Voice Memo</source>
+        <translation>语音备忘录</translation>
+    </message>
+    <message>
+        <source>WhatsApp</source>
+        <translation>WhatsApp</translation>
+    </message>
+    <message>
+        <source>Viber</source>
+        <translation>Viber</translation>
+    </message>
+    <message>
+        <source>Kik</source>
+        <translation>Kik</translation>
+    </message>
+    <message>
+        <source>Kik 
+Attachment</source>
+        <translation>Kik
+附件</translation>
+    </message>
+    <message>
+        <source>WhatsApp
+Attachments</source>
+        <translation>WhatsApp
+附件</translation>
+    </message>
+    <message>
+        <source>WeChat</source>
+        <translation>WeChat</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>未知</translation>
+    </message>
+    <message>
+        <source>unknow</source>
+        <translation>未知</translation>
+    </message>
+    <message>
+        <source>    Private Data</source>
+        <translation>    隐私数据</translation>
+    </message>
+    <message>
+        <source>ZuScanResultView</source>
+        <translation>ZuScanResultView</translation>
+    </message>
+    <message>
+        <source>Deleted Data</source>
+        <translation>已删除数据</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+    <message>
+        <source>Scanning, please wait...</source>
+        <translation>正在扫描，请稍候...</translation>
+    </message>
+    <message>
+        <source> Stop</source>
+        <translation> 停止</translation>
+    </message>
+    <message>
+        <source>   Back</source>
+        <translation>   返回</translation>
+    </message>
+    <message>
+        <source>Erase Now</source>
+        <translation>立即擦除</translation>
+    </message>
+    <message>
+        <source> (%1)</source>
+        <translation> (%1)</translation>
+    </message>
+    <message>
+        <source>WeChat_%1</source>
+        <translation>WeChat_%1</translation>
+    </message>
+    <message>
+        <source>records detected.</source>
+        <translation>条记录已检测到。</translation>
+    </message>
+    <message>
+        <source>If you stop scanning, some data won&apos;t be detected. Are you sure to stop?</source>
+        <translation>如果停止扫描，部分数据将无法检测到。确定要停止吗？</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>否</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>If you go back, the scanning result won&apos;t be saved. Are you sure you want to go back?</source>
+        <translation>如果返回，扫描结果将不会保存。确定要返回吗？</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+</context>
+<context>
+    <name>ZuStyleScanProcessView</name>
+    <message>
+        <source>Scanning your device. Please do not use the device to avoid any problems.</source>
+        <translation>正在扫描您的设备。为避免出现问题，请勿使用设备。</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Please wait...</source>
+        <translation>请稍候...</translation>
+    </message>
+    <message>
+        <source>If you stop scanning, some data won&apos;t be detected. Are you sure you want to stop?</source>
+        <translation>如果停止扫描，部分数据将无法检测到。确定要停止吗？</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>否</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>ZuStyleWidgetTitle</name>
+    <message>
+        <source>Tekmaro Vesto Free</source>
+        <translation>Tekmaro Vesto Free</translation>
+    </message>
+</context>
+</TS>

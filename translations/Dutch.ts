@@ -1,0 +1,1822 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="nl_NL" sourcelanguage="en">
+<context>
+    <name>AppManagerView</name>
+    <message>
+        <source>Apps</source>
+        <translation>Apps</translation>
+    </message>
+    <message>
+        <source>%1 apps</source>
+        <translation>%1 apps</translation>
+    </message>
+</context>
+<context>
+    <name>BookMarkView</name>
+    <message>
+        <source>Title</source>
+        <translation>Titel</translation>
+    </message>
+    <message>
+        <source>URL</source>
+        <translation>URL</translation>
+    </message>
+</context>
+<context>
+    <name>CacheCleanProcessView</name>
+    <message>
+        <source>Clearing temporary files. Please do not use the device to avoid any problems.</source>
+        <translation>Tijdelijke bestanden worden opgeschoond. Gebruik het apparaat niet om problemen te voorkomen.</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stoppen</translation>
+    </message>
+    <message>
+        <source>About %1 Minute(s)</source>
+        <translation>Ongeveer %1 minuut/minuten</translation>
+    </message>
+    <message>
+        <source>If you stop clearing, some data won&apos;t be deleted. Are you sure you want to stop?</source>
+        <translation>Als u het opschonen stopt, worden sommige gegevens niet verwijderd. Weet u zeker dat u wilt stoppen?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nee</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+</context>
+<context>
+    <name>CallLogView</name>
+    <message>
+        <source>Name</source>
+        <translation>Naam</translation>
+    </message>
+    <message>
+        <source>Phone Number</source>
+        <translation>Telefoonnummer</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Tijd</translation>
+    </message>
+    <message>
+        <source>incoming</source>
+        <translation>inkomend</translation>
+    </message>
+    <message>
+        <source>outgoing</source>
+        <translation>uitgaand</translation>
+    </message>
+    <message>
+        <source>outgoing facetime</source>
+        <translation>FaceTime uitgaand</translation>
+    </message>
+    <message>
+        <source>imcoming facetime missed</source>
+        <translation>FaceTime inkomend gemist</translation>
+    </message>
+    <message>
+        <source>imcoming missed</source>
+        <translation>inkomend gemist</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>onbekend</translation>
+    </message>
+</context>
+<context>
+    <name>CallendarView</name>
+    <message>
+        <source>Title</source>
+        <translation>Titel</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Locatie</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Begin</translation>
+    </message>
+    <message>
+        <source>Ends</source>
+        <translation>Einde</translation>
+    </message>
+    <message>
+        <source>Title: </source>
+        <translation>Titel: </translation>
+    </message>
+    <message>
+        <source>Note: </source>
+        <translation>Notitie: </translation>
+    </message>
+</context>
+<context>
+    <name>ContactView</name>
+    <message>
+        <source>Name</source>
+        <translation>Naam</translation>
+    </message>
+    <message>
+        <source>Company</source>
+        <translation>Bedrijf</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Telefoon</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>E-mail</translation>
+    </message>
+</context>
+<context>
+    <name>DevConnectNullView</name>
+    <message>
+        <source>DevConnectNullView</source>
+        <translation>DevConnectNullView</translation>
+    </message>
+    <message>
+        <source>Please Connect Your iOS Device to PC</source>
+        <translation>Verbind uw iOS-apparaat met de pc</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href=&quot;11&quot;&gt;&lt;span style=&quot; font-size:10pt; font-weight:100; text-decoration: none; color:#2880e4;&quot;&gt;Is your iDevice not being recognized?&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href=&quot;11&quot;&gt;&lt;span style=&quot; font-size:10pt; font-weight:100; text-decoration: none; color:#2880e4;&quot;&gt;Wordt uw apparaat niet herkend?&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>DevConnectView</name>
+    <message>
+        <source>DevConnectView</source>
+        <translation>DevConnectView</translation>
+    </message>
+    <message>
+        <source>Connecting the device, please wait for a moment...</source>
+        <translation>Het apparaat wordt verbonden, een ogenblik geduld...</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceConnectNullTipDialog</name>
+    <message>
+        <source>Your device is connected but unrecognized? Please try the following methods:</source>
+        <translation>Is uw apparaat verbonden maar wordt het niet herkend? Probeer het volgende:</translation>
+    </message>
+    <message>
+        <source>If your device boots up and is plugged via USB in PC</source>
+        <translation>Als uw apparaat aan staat en via USB met de pc is verbonden</translation>
+    </message>
+    <message>
+        <source>1. Ensure the latest version of iTunes is installed. Check if iTunes could recognize your device. Try to uninstall and reinstall iTunes. </source>
+        <translation>1. Zorg dat de nieuwste versie van iTunes is geïnstalleerd. Controleer of iTunes uw apparaat herkent. Verwijder iTunes en installeer het opnieuw. </translation>
+    </message>
+    <message>
+        <source>2. Unplug and re-plug in the device. Reboot the device and plug in again.</source>
+        <translation>2. Koppel het apparaat los en sluit het opnieuw aan. Start het apparaat opnieuw op en sluit het weer aan.</translation>
+    </message>
+    <message>
+        <source>3. Use the USB cable that comes with your iDevice.  Try to use a USB port on the back of your computer.</source>
+        <translation>3. Gebruik de USB-kabel die bij uw apparaat is geleverd. Probeer een USB-poort aan de achterkant van uw computer.</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href=&quot;11&quot;&gt;&lt;span style=&quot; font-weight:400; text-decoration: underline; color:#2990ff;&quot;&gt;More Methods&amp;gt;&amp;gt;&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href=&quot;11&quot;&gt;&lt;span style=&quot; font-weight:400; text-decoration: underline; color:#2990ff;&quot;&gt;Meer methoden&amp;gt;&amp;gt;&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href=&quot;11&quot;&gt;&lt;span style=&quot; font-size:9pt; font-weight:400; text-decoration: none; color:#2990ff;&quot;&gt;Resolve Connection Issues&gt;&gt;&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href=&quot;11&quot;&gt;&lt;span style=&quot; font-size:9pt; font-weight:400; text-decoration: none; color:#2990ff;&quot;&gt;Verbindingsproblemen oplossen&gt;&gt;&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceConnectTipDialog</name>
+    <message>
+        <source>Your iDevice is not recognized in Tekmaro Vesto Pro. Please try one of the following alternative methods:</source>
+        <translation>Uw apparaat wordt niet herkend door Tekmaro Vesto Pro. Probeer een van de volgende methoden:</translation>
+    </message>
+    <message>
+        <source>Method 1:</source>
+        <translation>Methode 1:</translation>
+    </message>
+    <message>
+        <source>Method 2:</source>
+        <translation>Methode 2:</translation>
+    </message>
+    <message>
+        <source>Method 3:</source>
+        <translation>Methode 3:</translation>
+    </message>
+    <message>
+        <source>Reconnect your device or try another computer&apos;s USB port.</source>
+        <translation>Sluit uw apparaat opnieuw aan of probeer een andere USB-poort van de computer.</translation>
+    </message>
+    <message>
+        <source>For Desktop computer, please use the USB ports on the back of your computer case.</source>
+        <translation>Gebruik bij een desktopcomputer de USB-poorten aan de achterkant van de behuizing.</translation>
+    </message>
+    <message>
+        <source>Use another USB cable (the original is best, if available).</source>
+        <translation>Gebruik een andere USB-kabel (bij voorkeur de originele).</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceInfoWidget</name>
+    <message>
+        <source>DeviceInfoWidget</source>
+        <translation>DeviceInfoWidget</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Totaal</translation>
+    </message>
+    <message>
+        <source>Free</source>
+        <translation>Vrij</translation>
+    </message>
+    <message>
+        <source>Used</source>
+        <translation>Gebruikt</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceRestartView</name>
+    <message>
+        <source>The device did not come back.</source>
+        <translation>Het apparaat is niet teruggekomen.</translation>
+    </message>
+</context>
+<context>
+    <name>EraseAllDataFailureView</name>
+    <message>
+        <source>Operation error</source>
+        <translation>Fout bij bewerking</translation>
+    </message>
+    <message>
+        <source>Why failed?</source>
+        <translation>Waarom mislukt?</translation>
+    </message>
+    <message>
+        <source>Data Deletion</source>
+        <translation>Gegevens verwijderen</translation>
+    </message>
+    <message>
+        <source>Data Erasure</source>
+        <translation>Gegevens wissen</translation>
+    </message>
+    <message>
+        <source>        Failed to erase some of the data: </source>
+        <translation>        Sommige gegevens konden niet worden gewist: </translation>
+    </message>
+    <message>
+        <source>             Erase private data and system settings</source>
+        <translation>             Privégegevens en systeeminstellingen wissen</translation>
+    </message>
+    <message>
+        <source>             Fill the empty space on the device</source>
+        <translation>             Vrije ruimte van het apparaat overschrijven</translation>
+    </message>
+    <message>
+        <source>   Home</source>
+        <translation>   Start</translation>
+    </message>
+    <message>
+        <source>Completed</source>
+        <translation>Voltooid</translation>
+    </message>
+    <message>
+        <source>Operation stopped by user</source>
+        <translation>Bewerking gestopt door gebruiker</translation>
+    </message>
+</context>
+<context>
+    <name>EraseAllDataFinishedView</name>
+    <message>
+        <source>All the data has been erased.</source>
+        <translation>Alle gegevens zijn gewist.</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Klaar</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>Delen</translation>
+    </message>
+    <message>
+        <source>Share it with your friends:</source>
+        <translation>Deel het met uw vrienden:</translation>
+    </message>
+</context>
+<context>
+    <name>EraseAllDataProcessView</name>
+    <message>
+        <source>Scanning, please wait...</source>
+        <translation>Bezig met scannen, even geduld...</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stoppen</translation>
+    </message>
+    <message>
+        <source>Restarting device, please wait...</source>
+        <translation>Apparaat wordt opnieuw opgestart, even geduld...</translation>
+    </message>
+    <message>
+        <source>Erasing, please wait...</source>
+        <translation>Bezig met wissen, even geduld...</translation>
+    </message>
+    <message>
+        <source>It may damage your data or device, if you stop. Are you sure you want to stop now?</source>
+        <translation>Stoppen kan uw gegevens of apparaat beschadigen. Weet u zeker dat u nu wilt stoppen?</translation>
+    </message>
+    <message>
+        <source>It may damage your data or device if you stop restarting. Are you sure you want to stop now?</source>
+        <translation>Het herstarten stoppen kan uw gegevens of apparaat beschadigen. Weet u zeker dat u nu wilt stoppen?</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Waarschuwing</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nee</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Cancelling, please wait a moment ...</source>
+        <translation>Bezig met annuleren, een ogenblik geduld...</translation>
+    </message>
+</context>
+<context>
+    <name>EraseAllDataView</name>
+    <message>
+        <source>Erase All Data</source>
+        <translation>Alle gegevens wissen</translation>
+    </message>
+    <message>
+        <source>1. Please close all background apps, such as Music, Navigation, etc.</source>
+        <translation>1. Sluit alle apps op de achtergrond, zoals Muziek, Navigatie, enz.</translation>
+    </message>
+    <message>
+        <source>2. If there are any apps updating on the device, please wait for them to complete.</source>
+        <translation>2. Als er apps op het apparaat worden bijgewerkt, wacht dan tot dat klaar is.</translation>
+    </message>
+    <message>
+        <source>3. Please make sure you have backed up any needed data.</source>
+        <translation>3. Zorg dat u een back-up hebt van alle gegevens die u nodig hebt.</translation>
+    </message>
+    <message>
+        <source>Security Level:</source>
+        <translation>Beveiligingsniveau:</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Gemiddeld</translation>
+    </message>
+    <message>
+        <source>Please type</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>&apos;delete&apos;</source>
+        <translation>&apos;delete&apos;</translation>
+    </message>
+    <message>
+        <source>to confirm.</source>
+        <translation>om te bevestigen.</translation>
+    </message>
+    <message>
+        <source>     Home</source>
+        <translation>     Start</translation>
+    </message>
+    <message>
+        <source>Erase Now</source>
+        <translation>Nu wissen</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Hoog</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Laag</translation>
+    </message>
+    <message>
+        <source>delete</source>
+        <translation>delete</translation>
+    </message>
+    <message>
+        <source>Sorry, the input is not correct. Please type &quot;delete&quot; again.</source>
+        <translation>De invoer is helaas niet juist. Typ &quot;delete&quot; opnieuw.</translation>
+    </message>
+    <message>
+        <source>Attention</source>
+        <translation>Let op</translation>
+    </message>
+    <message>
+        <source>This will completely erase all data of your device. Are you sure you want to continue?</source>
+        <translation>Hiermee worden alle gegevens op uw apparaat volledig gewist. Weet u zeker dat u wilt doorgaan?</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Doorgaan</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>EraseSafeConfirm</name>
+    <message>
+        <source>High</source>
+        <translation>Hoog</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Laag</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Gemiddeld</translation>
+    </message>
+    <message>
+        <source>Security level: %1</source>
+        <translation>Beveiligingsniveau: %1</translation>
+    </message>
+</context>
+<context>
+    <name>EraseScaffoldPage</name>
+    <message>
+        <source>%1, page %2: not built yet</source>
+        <translation>%1, pagina %2: nog niet beschikbaar</translation>
+    </message>
+    <message>
+        <source>%1: %2 free of %3</source>
+        <translation>%1: %2 vrij van %3</translation>
+    </message>
+</context>
+<context>
+    <name>EraseTipDialog</name>
+    <message>
+        <source>Please unlock the screen of your device.
+(tip not built yet)</source>
+        <translation>Ontgrendel het scherm van uw apparaat.
+(tip nog niet beschikbaar)</translation>
+    </message>
+    <message>
+        <source>Erase tip %1: not built yet</source>
+        <translation>Wistip %1: nog niet beschikbaar</translation>
+    </message>
+</context>
+<context>
+    <name>ErasingReturnView</name>
+    <message>
+        <source>Stopped by user</source>
+        <translation>Gestopt door gebruiker</translation>
+    </message>
+    <message>
+        <source>Data Deletion</source>
+        <translation>Gegevens verwijderen</translation>
+    </message>
+    <message>
+        <source>Data Erasure</source>
+        <translation>Gegevens wissen</translation>
+    </message>
+    <message>
+        <source>      Home</source>
+        <translation>      Start</translation>
+    </message>
+</context>
+<context>
+    <name>FillDataProcessView</name>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Overwriting all personal data&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Alle persoonlijke gegevens worden overschreven&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stoppen</translation>
+    </message>
+    <message>
+        <source>1. You may see a &quot;Storage Almost Full&quot; prompt on the device. Please don&apos;t worry, tap Ǎone” to continue.</source>
+        <translation>1. Mogelijk ziet u de melding &quot;Opslag bijna vol&quot; op het apparaat. Geen zorgen, tik op &quot;OK&quot; om door te gaan.</translation>
+    </message>
+    <message>
+        <source>2. Please don’t disconnect the device.</source>
+        <translation>2. Koppel het apparaat niet los.</translation>
+    </message>
+    <message>
+        <source>It may damage your data or device if you stop the unrecoverable erasing process. Are you sure you want to stop now?</source>
+        <translation>Het stoppen van het onherstelbare wissen kan uw gegevens of apparaat beschadigen. Weet u zeker dat u nu wilt stoppen?</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Waarschuwing</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nee</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+</context>
+<context>
+    <name>ImageCompressionFinshed</name>
+    <message>
+        <source>Done</source>
+        <translation>Klaar</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Doorgaan</translation>
+    </message>
+    <message>
+        <source>Share it with your friends:</source>
+        <translation>Deel het met uw vrienden:</translation>
+    </message>
+    <message>
+        <source>Congratulations! Cleanup completed.</source>
+        <translation>Gefeliciteerd! Opschonen voltooid.</translation>
+    </message>
+    <message>
+        <source>has been released!</source>
+        <translation>vrijgemaakt!</translation>
+    </message>
+    <message>
+        <source>has been released.</source>
+        <translation>vrijgemaakt.</translation>
+    </message>
+    <message>
+        <source>Congratulations! Exported successfully.</source>
+        <translation>Gefeliciteerd! Exporteren gelukt.</translation>
+    </message>
+    <message>
+        <source>Congratulations! Deleted successfully.</source>
+        <translation>Gefeliciteerd! Verwijderen gelukt.</translation>
+    </message>
+    <message>
+        <source>Cleanup stopped!</source>
+        <translation>Opschonen gestopt!</translation>
+    </message>
+    <message>
+        <source>Open Backup Folder</source>
+        <translation>Back-upmap openen</translation>
+    </message>
+    <message>
+        <source>Compress stopped!</source>
+        <translation>Comprimeren gestopt!</translation>
+    </message>
+    <message>
+        <source>Open Export Folder</source>
+        <translation>Exportmap openen</translation>
+    </message>
+    <message>
+        <source>There is no large file to be deleted on your device.</source>
+        <translation>Er zijn geen grote bestanden om te verwijderen op uw apparaat.</translation>
+    </message>
+    <message>
+        <source>All selected apps have been removed.</source>
+        <translation>Alle geselecteerde apps zijn verwijderd.</translation>
+    </message>
+</context>
+<context>
+    <name>ImageCompressionScanReslut</name>
+    <message>
+        <source>Before (26MB)</source>
+        <translation>Voor (26MB)</translation>
+    </message>
+    <message>
+        <source>After (1.2MB)</source>
+        <translation>Na (1.2MB)</translation>
+    </message>
+    <message>
+        <source>Lossless compression to free up about 75% of your camera’s photo space.</source>
+        <translation>Verliesvrije compressie maakt ongeveer 75% van de ruimte van uw camerafoto&apos;s vrij.</translation>
+    </message>
+    <message>
+        <source>Backup &amp; Compress</source>
+        <translation>Back-up &amp; comprimeren</translation>
+    </message>
+    <message>
+        <source>Export selected photos to PC and delete them from iOS device to save more space.</source>
+        <translation>Exporteer geselecteerde foto&apos;s naar de pc en verwijder ze van het iOS-apparaat om meer ruimte te besparen.</translation>
+    </message>
+    <message>
+        <source>Export &amp; Delete</source>
+        <translation>Exporteren &amp; verwijderen</translation>
+    </message>
+    <message>
+        <source>       Back</source>
+        <translation>       Terug</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Begin</translation>
+    </message>
+    <message>
+        <source>&lt;font color = &apos;%1&apos;&gt;%2&lt;/font&gt; space can be saved by lossless photo compression.</source>
+        <translation>Met verliesvrije fotocompressie kunt u &lt;font color = &apos;%1&apos;&gt;%2&lt;/font&gt; ruimte besparen.</translation>
+    </message>
+    <message>
+        <source>Export and deletion of photos can help you save up to &lt;font color = &apos;%1&apos;&gt;%2&lt;/font&gt;</source>
+        <translation>Foto&apos;s exporteren en verwijderen kan tot &lt;font color = &apos;%1&apos;&gt;%2&lt;/font&gt; besparen</translation>
+    </message>
+    <message>
+        <source>If you go back, the scanning result won&apos;t be saved. Are you sure you want to go back?</source>
+        <translation>Als u teruggaat, wordt het scanresultaat niet bewaard. Weet u zeker dat u terug wilt gaan?</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Waarschuwing</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nee</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+</context>
+<context>
+    <name>ImageExportBrowseView</name>
+    <message>
+        <source>Export and deletion of all the photos will save you up to</source>
+        <translation>Alle foto&apos;s exporteren en verwijderen bespaart tot</translation>
+    </message>
+    <message>
+        <source>photos selected to save</source>
+        <translation>foto&apos;s geselecteerd om te besparen</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Alles selecteren</translation>
+    </message>
+    <message>
+        <source>    Back</source>
+        <translation>    Terug</translation>
+    </message>
+    <message>
+        <source>Export Only</source>
+        <translation>Alleen exporteren</translation>
+    </message>
+    <message>
+        <source>Backup &amp; Delete</source>
+        <translation>Back-up &amp; verwijderen</translation>
+    </message>
+    <message>
+        <source>Please select at least one photo.</source>
+        <translation>Selecteer minstens één foto.</translation>
+    </message>
+    <message>
+        <source>The photos could not be exported. Please make sure your device is connected and try again.</source>
+        <translation>De foto&apos;s konden niet worden geëxporteerd. Controleer of uw apparaat is verbonden en probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Waarschuwing</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nee</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+</context>
+<context>
+    <name>ImagePreviewControls</name>
+    <message>
+        <source>%1 photos</source>
+        <translation>%1 foto&apos;s</translation>
+    </message>
+</context>
+<context>
+    <name>JunkCleanScanResultView</name>
+    <message>
+        <source>Junk Files</source>
+        <translation>Ongewenste bestanden</translation>
+    </message>
+    <message>
+        <source>Last category scanned: 0x%1</source>
+        <translation>Laatst gescande categorie: 0x%1</translation>
+    </message>
+</context>
+<context>
+    <name>KindPlaceholderPage</name>
+    <message>
+        <source>%1: %2 records
+(this page is not built yet)</source>
+        <translation>%1: %2 items
+(deze pagina is nog niet beschikbaar)</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageSelectView</name>
+    <message>
+        <source>LanguageSelectView</source>
+        <translation>LanguageSelectView</translation>
+    </message>
+    <message>
+        <source>Please select a language</source>
+        <translation>Kies een taal</translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation>Mededeling</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Taal</translation>
+    </message>
+    <message>
+        <source>The progam will restart to apply your changes. Please wait.</source>
+        <translation>Het programma wordt opnieuw gestart om uw wijzigingen toe te passen. Even geduld.</translation>
+    </message>
+    <message>
+        <source>The language could not be saved. Please make sure the program folder is writable, then try again.</source>
+        <translation>De taal kon niet worden opgeslagen. Controleer of de programmamap beschrijfbaar is en probeer het opnieuw.</translation>
+    </message>
+</context>
+<context>
+    <name>LargeFilesCleanView</name>
+    <message>
+        <source>Large Files</source>
+        <translation>Grote bestanden</translation>
+    </message>
+    <message>
+        <source>%1 large files</source>
+        <translation>%1 grote bestanden</translation>
+    </message>
+</context>
+<context>
+    <name>LargeFilesProcessView</name>
+    <message>
+        <source>Export</source>
+        <translation>Exporteren</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 van %2</translation>
+    </message>
+</context>
+<context>
+    <name>MainView</name>
+    <message>
+        <source>Tekmaro Vesto Pro</source>
+        <translation>Tekmaro Vesto Pro</translation>
+    </message>
+    <message>
+        <source>Feedback</source>
+        <translation>Feedback</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Extra</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>Minimaliseren</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>1-Click
+ Free Up Space</source>
+        <translation>Ruimte vrijmaken
+ met 1 klik</translation>
+    </message>
+    <message>
+        <source>Erase All Data</source>
+        <translation>Alle gegevens wissen</translation>
+    </message>
+    <message>
+        <source>Erase Deleted Files</source>
+        <translation>Verwijderde bestanden wissen</translation>
+    </message>
+    <message>
+        <source>Erase Private Data</source>
+        <translation>Privégegevens wissen</translation>
+    </message>
+    <message>
+        <source>Erase Private Fragments</source>
+        <translation>Privéfragmenten wissen</translation>
+    </message>
+    <message>
+        <source>If you leave, the scanning result won&apos;t be saved. Are you sure you want to leave?</source>
+        <translation>Als u vertrekt, wordt het scanresultaat niet bewaard. Weet u zeker dat u wilt vertrekken?</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Waarschuwing</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nee</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Please unlock the device and trust the connection if needed. Then click Continue.</source>
+        <translation>Ontgrendel het apparaat en vertrouw de verbinding indien nodig. Klik daarna op Doorgaan.</translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation>Mededeling</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Doorgaan</translation>
+    </message>
+    <message>
+        <source>Don&apos;t start iTunes and sync files when running the program to avoid data overwriting.</source>
+        <translation>Start iTunes niet en synchroniseer geen bestanden terwijl het programma draait, om te voorkomen dat gegevens worden overschreven.</translation>
+    </message>
+    <message>
+        <source>Tutorial</source>
+        <translation>Handleiding</translation>
+    </message>
+    <message>
+        <source>Frequently Asked Questions</source>
+        <translation>Veelgestelde vragen</translation>
+    </message>
+    <message>
+        <source>Write a Product Review</source>
+        <translation>Een recensie schrijven</translation>
+    </message>
+    <message>
+        <source>Contact Us</source>
+        <translation>Contact</translation>
+    </message>
+    <message>
+        <source>View Facebook Fan Page</source>
+        <translation>Facebook-fanpagina bekijken</translation>
+    </message>
+    <message>
+        <source>Follow Us on Twitter</source>
+        <translation>Volg ons op Twitter</translation>
+    </message>
+    <message>
+        <source>Set Security Level</source>
+        <translation>Beveiligingsniveau instellen</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Taal</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Controleren op updates</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Over</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Afsluiten</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to exit the program?</source>
+        <translation>Weet u zeker dat u het programma wilt afsluiten?</translation>
+    </message>
+</context>
+<context>
+    <name>OneKeyCleanResultView</name>
+    <message>
+        <source>Back</source>
+        <translation>Terug</translation>
+    </message>
+    <message>
+        <source>Rescan</source>
+        <translation>Opnieuw scannen</translation>
+    </message>
+    <message>
+        <source> More can be freed up.</source>
+        <translation> kan nog worden vrijgemaakt.</translation>
+    </message>
+    <message>
+        <source> has been released!</source>
+        <translation> vrijgemaakt!</translation>
+    </message>
+    <message>
+        <source>Clean</source>
+        <translation>Opschonen</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Klaar</translation>
+    </message>
+    <message>
+        <source>Junk Files:</source>
+        <translation>Ongewenste bestanden:</translation>
+    </message>
+    <message>
+        <source>Temporary Files:</source>
+        <translation>Tijdelijke bestanden:</translation>
+    </message>
+    <message>
+        <source>Photos:</source>
+        <translation>Foto&apos;s:</translation>
+    </message>
+    <message>
+        <source>Large Files:</source>
+        <translation>Grote bestanden:</translation>
+    </message>
+    <message>
+        <source>Apps:</source>
+        <translation>Apps:</translation>
+    </message>
+    <message>
+        <source>If you go back, the scanning result won&apos;t be saved. Are you sure you want to go back?</source>
+        <translation>Als u teruggaat, wordt het scanresultaat niet bewaard. Weet u zeker dat u terug wilt gaan?</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Waarschuwing</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nee</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+</context>
+<context>
+    <name>OneKeyCleanView</name>
+    <message>
+        <source>Refresh Your Mobile!</source>
+        <translation>Frisse start voor uw mobiel!</translation>
+    </message>
+    <message>
+        <source>Free up space for your iOS device easily.</source>
+        <translation>Maak eenvoudig ruimte vrij op uw iOS-apparaat.</translation>
+    </message>
+    <message>
+        <source>Quick Scan</source>
+        <translation>Snelle scan</translation>
+    </message>
+    <message>
+        <source>Last use</source>
+        <translation>Laatst gebruikt</translation>
+    </message>
+    <message>
+        <source>Total space released</source>
+        <translation>Totaal vrijgemaakt</translation>
+    </message>
+    <message>
+        <source>Junk Files</source>
+        <translation>Ongewenste bestanden</translation>
+    </message>
+    <message>
+        <source>Temp Files</source>
+        <translation>Tijdelijke best.</translation>
+    </message>
+    <message>
+        <source>Photos</source>
+        <translation>Foto&apos;s</translation>
+    </message>
+    <message>
+        <source>Large Files</source>
+        <translation>Grote bestanden</translation>
+    </message>
+    <message>
+        <source>Apps</source>
+        <translation>Apps</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Geen</translation>
+    </message>
+    <message>
+        <source>Scan completed! No need for further cleaning.</source>
+        <translation>Scan voltooid! Verder opschonen is niet nodig.</translation>
+    </message>
+</context>
+<context>
+    <name>OneKeyScaffoldPage</name>
+    <message>
+        <source>%1: not built yet</source>
+        <translation>%1: nog niet beschikbaar</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Terug</translation>
+    </message>
+</context>
+<context>
+    <name>OneScanResultSubWidget</name>
+    <message>
+        <source>About</source>
+        <translation>Ongeveer</translation>
+    </message>
+    <message>
+        <source>You can save up to </source>
+        <translation>Mogelijke besparing: tot </translation>
+    </message>
+    <message>
+        <source>Too few temporary files on your iPhone to clean.</source>
+        <translation>Te weinig tijdelijke bestanden op uw iPhone om op te schonen.</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Byte</source>
+        <translation>Byte</translation>
+    </message>
+    <message>
+        <source>KB</source>
+        <translation>KB</translation>
+    </message>
+    <message>
+        <source>MB</source>
+        <translation>MB</translation>
+    </message>
+    <message>
+        <source>GB</source>
+        <translation>GB</translation>
+    </message>
+</context>
+<context>
+    <name>SafariCookie</name>
+    <message>
+        <source>Name</source>
+        <translation>Naam</translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation>Gemaakt</translation>
+    </message>
+    <message>
+        <source>Expired</source>
+        <translation>Verloopt</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Grootte</translation>
+    </message>
+</context>
+<context>
+    <name>SafariHistory</name>
+    <message>
+        <source>Title</source>
+        <translation>Titel</translation>
+    </message>
+    <message>
+        <source>URL</source>
+        <translation>URL</translation>
+    </message>
+</context>
+<context>
+    <name>SafeLevelSettingDialog</name>
+    <message>
+        <source>Set security level</source>
+        <translation>Beveiligingsniveau instellen</translation>
+    </message>
+    <message>
+        <source>SafeLevelSettingDialog</source>
+        <translation>SafeLevelSettingDialog</translation>
+    </message>
+    <message>
+        <source>High Level (2 Times)</source>
+        <translation>Hoog niveau (2 keer)</translation>
+    </message>
+    <message>
+        <source>Medium Level (1 Time, Recommended)</source>
+        <translation>Gemiddeld niveau (1 keer, aanbevolen)</translation>
+    </message>
+    <message>
+        <source>Low Level (Quick Erasure)</source>
+        <translation>Laag niveau (snel wissen)</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;This option is highly recommended if you saved any private files (e.g. bank records, passwords, financial data, etc.) on your device. The applied security standard is according to the U.S. DoD 5220.22-M.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Deze optie wordt sterk aanbevolen als u privébestanden (bijv. bankgegevens, wachtwoorden, financiële gegevens enz.) op uw apparaat hebt bewaard. De toegepaste beveiligingsstandaard is U.S. DoD 5220.22-M.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Tekmaro Vesto Pro will totally overwrite your private data to make sure that the files are 100% unrecoverable.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Tekmaro Vesto Pro overschrijft uw privégegevens volledig, zodat de bestanden 100% onherstelbaar zijn.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>The fastest channel to permanently delete your data, it&apos;s twice faster than the others. It will destroy your data to make sure that the files are not recoverable.</source>
+        <translation>De snelste manier om uw gegevens definitief te wissen, twee keer zo snel als de andere. Uw gegevens worden vernietigd, zodat de bestanden niet te herstellen zijn.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+</context>
+<context>
+    <name>ScanProcessWidget</name>
+    <message>
+        <source>You can save</source>
+        <translation>Mogelijke besparing:</translation>
+    </message>
+</context>
+<context>
+    <name>ScanningData</name>
+    <message>
+        <source>ScanningData</source>
+        <translation>ScanningData</translation>
+    </message>
+    <message>
+        <source>No data scanned</source>
+        <translation>Geen gegevens gevonden</translation>
+    </message>
+    <message>
+        <source>No data scanned?Please confirm your device can be backed up	</source>
+        <translation>Geen gegevens gevonden? Controleer of er van uw apparaat een back-up kan worden gemaakt	</translation>
+    </message>
+    <message>
+        <source>via itunes.if so,please</source>
+        <translation>met iTunes. Zo ja,</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href=&quot;vesto_help&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#2990ff;&quot;&gt;click here&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href=&quot;vesto_help&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#2990ff;&quot;&gt;klik hier&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>to help us improve.</source>
+        <translation>om ons te helpen verbeteren.</translation>
+    </message>
+</context>
+<context>
+    <name>TaskExecuteView</name>
+    <message>
+        <source>Progress</source>
+        <translation>Voortgang</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 van %2</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateCheckReport</name>
+    <message>
+        <source>The check for updates failed. Please check your Internet connection and try again later.</source>
+        <translation>Controleren op updates is mislukt. Controleer uw internetverbinding en probeer het later opnieuw.</translation>
+    </message>
+    <message>
+        <source>You are using the latest version (%1).</source>
+        <translation>U gebruikt de nieuwste versie (%1).</translation>
+    </message>
+    <message>
+        <source>A new version (%1) is available. You can download it from %2</source>
+        <translation>Er is een nieuwe versie (%1) beschikbaar. U kunt deze downloaden via %2</translation>
+    </message>
+</context>
+<context>
+    <name>ZuAbout</name>
+    <message>
+        <source>ZuAbout</source>
+        <translation>ZuAbout</translation>
+    </message>
+    <message>
+        <source>Name: </source>
+        <translation>Naam: </translation>
+    </message>
+    <message>
+        <source>Version: </source>
+        <translation>Versie: </translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Over</translation>
+    </message>
+    <message>
+        <source>Permanently Erase Your Private Data from iPhone/iPad/iPod!</source>
+        <translation>Wis uw privégegevens definitief van iPhone/iPad/iPod!</translation>
+    </message>
+</context>
+<context>
+    <name>ZuEraseAllDataModel</name>
+    <message>
+        <source>It failed to analyze your device. Please set up your iDevice first. Make sure you can access the Home screen and try it again. (error code: %1)</source>
+        <translation>Uw apparaat kon niet worden geanalyseerd. Stel uw apparaat eerst in, zorg dat u het beginscherm kunt openen en probeer het opnieuw. (foutcode: %1)</translation>
+    </message>
+    <message>
+        <source>Your PC doesn&apos;t have enough storage for data processing. Please free up space in the disk which has the most available space and try it again. (error code: %1)</source>
+        <translation>Uw pc heeft niet genoeg opslag voor de gegevensverwerking. Maak ruimte vrij op de schijf met de meeste vrije ruimte en probeer het opnieuw. (foutcode: %1)</translation>
+    </message>
+    <message>
+        <source>Please unlock your device and tap &quot;Trust&quot; from the pop-up alert on your device before you continue. (error code: %1)</source>
+        <translation>Ontgrendel uw apparaat en tik op &quot;Vertrouw&quot; in de melding op uw apparaat voordat u doorgaat. (foutcode: %1)</translation>
+    </message>
+    <message>
+        <source>Your iDevice storage is almost full. Please free up your iPhone space and try it again. (error code: %1)</source>
+        <translation>De opslag van uw apparaat is bijna vol. Maak ruimte vrij op uw iPhone en probeer het opnieuw. (foutcode: %1)</translation>
+    </message>
+    <message>
+        <source>There may be unknown error with your iTunes. Please uninstall and reinstall iTunes to fix. Make sure you have the latest version of iTunes and try it again. (error code: %1)</source>
+        <translation>Er is mogelijk een onbekende fout met iTunes. Verwijder iTunes en installeer het opnieuw. Zorg dat u de nieuwste versie van iTunes hebt en probeer het opnieuw. (foutcode: %1)</translation>
+    </message>
+    <message>
+        <source>Erase All Data</source>
+        <translation>Alle gegevens wissen</translation>
+    </message>
+    <message>
+        <source>All the data has been erased.</source>
+        <translation>Alle gegevens zijn gewist.</translation>
+    </message>
+    <message>
+        <source>Scanning, please wait...</source>
+        <translation>Bezig met scannen, even geduld...</translation>
+    </message>
+    <message>
+        <source>Data Analysis Failed</source>
+        <translation>Gegevensanalyse mislukt</translation>
+    </message>
+    <message>
+        <source>Data Erasing Failed</source>
+        <translation>Gegevens wissen mislukt</translation>
+    </message>
+    <message>
+        <source>It failed to erasing data for unknown error. Please restart this program and try it again. (error code: %1)</source>
+        <translation>Het wissen van gegevens is mislukt door een onbekende fout. Start dit programma opnieuw en probeer het opnieuw. (foutcode: %1)</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Waarschuwing</translation>
+    </message>
+    <message>
+        <source>Sorry, Fill failed!(error code: %1)</source>
+        <translation>Helaas, overschrijven mislukt! (foutcode: %1)</translation>
+    </message>
+    <message>
+        <source>Connection timeout! Please simply disconnect your iDevice and reconnect it. Kindly wait for it to continue.</source>
+        <translation>Time-out van de verbinding! Koppel uw apparaat los en sluit het opnieuw aan. Wacht tot het verdergaat.</translation>
+    </message>
+</context>
+<context>
+    <name>ZuEraseDeletedFilesModel</name>
+    <message>
+        <source>Erase Deleted Files</source>
+        <translation>Verwijderde bestanden wissen</translation>
+    </message>
+</context>
+<context>
+    <name>ZuEraseFragmentDataModel</name>
+    <message>
+        <source>WhatsApp</source>
+        <translation>WhatsApp</translation>
+    </message>
+    <message>
+        <source>WeChat</source>
+        <translation>WeChat</translation>
+    </message>
+    <message>
+        <source>Snapchat</source>
+        <translation>Snapchat</translation>
+    </message>
+    <message>
+        <source>Kik</source>
+        <translation>Kik</translation>
+    </message>
+    <message>
+        <source>Spotify</source>
+        <translation>Spotify</translation>
+    </message>
+    <message>
+        <source>Instagram</source>
+        <translation>Instagram</translation>
+    </message>
+    <message>
+        <source>Facebook</source>
+        <translation>Facebook</translation>
+    </message>
+    <message>
+        <source>Twitter</source>
+        <translation>Twitter</translation>
+    </message>
+    <message>
+        <source>YouTube</source>
+        <translation>YouTube</translation>
+    </message>
+    <message>
+        <source>Telegram</source>
+        <translation>Telegram</translation>
+    </message>
+    <message>
+        <source>Viber</source>
+        <translation>Viber</translation>
+    </message>
+    <message>
+        <source>Skype</source>
+        <translation>Skype</translation>
+    </message>
+    <message>
+        <source>Chrome</source>
+        <translation>Chrome</translation>
+    </message>
+    <message>
+        <source>LINE</source>
+        <translation>LINE</translation>
+    </message>
+    <message>
+        <source>Firefox</source>
+        <translation>Firefox</translation>
+    </message>
+    <message>
+        <source>Erase Private Fragments</source>
+        <translation>Privéfragmenten wissen</translation>
+    </message>
+</context>
+<context>
+    <name>ZuErasePrivateDataModel</name>
+    <message>
+        <source>Erase Private Data</source>
+        <translation>Privégegevens wissen</translation>
+    </message>
+</context>
+<context>
+    <name>ZuFeedback</name>
+    <message>
+        <source>Feedback</source>
+        <translation>Feedback</translation>
+    </message>
+    <message>
+        <source>Send us your comments or technical problems about %1.</source>
+        <translation>Stuur ons uw opmerkingen of technische problemen over %1.</translation>
+    </message>
+    <message>
+        <source>E-mail:</source>
+        <translation>E-mail:</translation>
+    </message>
+    <message>
+        <source>Enter your email address</source>
+        <translation>Voer uw e-mailadres in</translation>
+    </message>
+    <message>
+        <source>Content:</source>
+        <translation>Inhoud:</translation>
+    </message>
+    <message>
+        <source>If you have any comments or suggestions, please write directly to us.</source>
+        <translation>Hebt u opmerkingen of suggesties, schrijf ons dan rechtstreeks.</translation>
+    </message>
+    <message>
+        <source>Attach the log file (check the box to send automatically).</source>
+        <translation>Logbestand bijvoegen (vink het vakje aan om het automatisch te verzenden).</translation>
+    </message>
+    <message>
+        <source>Submit</source>
+        <translation>Verzenden</translation>
+    </message>
+    <message>
+        <source>Please enter your email address.</source>
+        <translation>Voer uw e-mailadres in.</translation>
+    </message>
+    <message>
+        <source>Please enter a valid email address.</source>
+        <translation>Voer een geldig e-mailadres in.</translation>
+    </message>
+    <message>
+        <source>Submitted successfully.</source>
+        <translation>Verzonden.</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Mislukt</translation>
+    </message>
+    <message>
+        <source>Sending...</source>
+        <translation>Bezig met verzenden...</translation>
+    </message>
+</context>
+<context>
+    <name>ZuFragmentAppView</name>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Permanently Erase Private Fragments - Make sure your private data stays private and is away from privacy leak.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Privéfragmenten definitief wissen - zodat uw privégegevens privé blijven en niet kunnen uitlekken.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>     Back</source>
+        <translation>     Terug</translation>
+    </message>
+    <message>
+        <source>Erase Now</source>
+        <translation>Nu wissen</translation>
+    </message>
+    <message>
+        <source>If you go back, the scanning result won&apos;t be saved. Are you sure you want to go back?</source>
+        <translation>Als u teruggaat, wordt het scanresultaat niet bewaard. Weet u zeker dat u terug wilt gaan?</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Waarschuwing</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nee</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+</context>
+<context>
+    <name>ZuMessageBox</name>
+    <message>
+        <source>ZuMessageBox</source>
+        <translation>ZuMessageBox</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>NO</source>
+        <translation>NEE</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Tekmaro Vesto Free</source>
+        <translation>Tekmaro Vesto Free</translation>
+    </message>
+</context>
+<context>
+    <name>ZuOneKeyClearModel</name>
+    <message>
+        <source>The device is not ready, so the scan could not start. Please connect your device and try again.</source>
+        <translation>Het apparaat is niet gereed, daarom kon de scan niet starten. Verbind uw apparaat en probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nee</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>The clean did not finish. Please connect the device and try again.</source>
+        <translation>Het opschonen is niet voltooid. Verbind het apparaat en probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation>Mededeling</translation>
+    </message>
+    <message>
+        <source>Congratulations! Compressed successfully.</source>
+        <translation>Gefeliciteerd! Comprimeren gelukt.</translation>
+    </message>
+    <message>
+        <source>has been released!</source>
+        <translation>vrijgemaakt!</translation>
+    </message>
+    <message>
+        <source>Congratulations! Cleanup completed.</source>
+        <translation>Gefeliciteerd! Opschonen voltooid.</translation>
+    </message>
+    <message>
+        <source>Cleanup stopped!</source>
+        <translation>Opschonen gestopt!</translation>
+    </message>
+    <message>
+        <source>Cleaning failed for some unknown errors. Please try it again.</source>
+        <translation>Opschonen mislukt door een onbekende fout. Probeer het opnieuw.</translation>
+    </message>
+</context>
+<context>
+    <name>ZuProgressBarGif</name>
+    <message>
+        <source>About %1 Minute(s)</source>
+        <translation>Ongeveer %1 minuut/minuten</translation>
+    </message>
+</context>
+<context>
+    <name>ZuScanResultView</name>
+    <message>
+        <source>Message</source>
+        <translation>Berichten</translation>
+    </message>
+    <message>
+        <source>Message 
+Attachment</source>
+        <translation>Bijlagen van
+berichten</translation>
+    </message>
+    <message>
+        <source>Call History</source>
+        <translation>Belgeschiedenis</translation>
+    </message>
+    <message>
+        <source>Contact</source>
+        <translation>Contacten</translation>
+    </message>
+    <message>
+        <source>Photos &amp;
+Videos</source>
+        <translation>Foto&apos;s en
+video&apos;s</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Notities</translation>
+    </message>
+    <message>
+        <source>Note 
+Attachment</source>
+        <translation>Bijlagen van
+notities</translation>
+    </message>
+    <message>
+        <source>Bookmark</source>
+        <translation>Bladwijzers</translation>
+    </message>
+    <message>
+        <source>Calendar,
+Reminder</source>
+        <translation>Agenda,
+herinneringen</translation>
+    </message>
+    <message>
+        <source>Safari History</source>
+        <translation>Safari-geschiedenis</translation>
+    </message>
+    <message>
+        <source>Safari Cache</source>
+        <translation>Safari-cache</translation>
+    </message>
+    <message>
+        <source>Safari Cookie</source>
+        <translation>Safari-cookies</translation>
+    </message>
+    <message>
+        <source>Voice Memo</source>
+        <translation>Spraakmemo&apos;s</translation>
+    </message>
+    <message>
+        <source>WhatsApp</source>
+        <translation>WhatsApp</translation>
+    </message>
+    <message>
+        <source>Viber</source>
+        <translation>Viber</translation>
+    </message>
+    <message>
+        <source>Kik</source>
+        <translation>Kik</translation>
+    </message>
+    <message>
+        <source>Kik 
+Attachment</source>
+        <translation>Kik-
+bijlagen</translation>
+    </message>
+    <message>
+        <source>WhatsApp
+Attachments</source>
+        <translation>WhatsApp-
+bijlagen</translation>
+    </message>
+    <message>
+        <source>WeChat</source>
+        <translation>WeChat</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>onbekend</translation>
+    </message>
+    <message>
+        <source>unknow</source>
+        <translation>onbekend</translation>
+    </message>
+    <message>
+        <source>    Private Data</source>
+        <translation>    Privégegevens</translation>
+    </message>
+    <message>
+        <source>ZuScanResultView</source>
+        <translation>ZuScanResultView</translation>
+    </message>
+    <message>
+        <source>Deleted Data</source>
+        <translation>Verwijderde gegevens</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+    <message>
+        <source>Scanning, please wait...</source>
+        <translation>Bezig met scannen, even geduld...</translation>
+    </message>
+    <message>
+        <source> Stop</source>
+        <translation> Stoppen</translation>
+    </message>
+    <message>
+        <source>   Back</source>
+        <translation>   Terug</translation>
+    </message>
+    <message>
+        <source>Erase Now</source>
+        <translation>Nu wissen</translation>
+    </message>
+    <message>
+        <source> (%1)</source>
+        <translation> (%1)</translation>
+    </message>
+    <message>
+        <source>WeChat_%1</source>
+        <translation>WeChat_%1</translation>
+    </message>
+    <message>
+        <source>records detected.</source>
+        <translation>items gevonden.</translation>
+    </message>
+    <message>
+        <source>If you stop scanning, some data won&apos;t be detected. Are you sure to stop?</source>
+        <translation>Als u het scannen stopt, worden sommige gegevens niet gevonden. Weet u zeker dat u wilt stoppen?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nee</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>If you go back, the scanning result won&apos;t be saved. Are you sure you want to go back?</source>
+        <translation>Als u teruggaat, wordt het scanresultaat niet bewaard. Weet u zeker dat u terug wilt gaan?</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Waarschuwing</translation>
+    </message>
+</context>
+<context>
+    <name>ZuStyleScanProcessView</name>
+    <message>
+        <source>Scanning your device. Please do not use the device to avoid any problems.</source>
+        <translation>Uw apparaat wordt gescand. Gebruik het apparaat niet om problemen te voorkomen.</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stoppen</translation>
+    </message>
+    <message>
+        <source>Please wait...</source>
+        <translation>Even geduld...</translation>
+    </message>
+    <message>
+        <source>If you stop scanning, some data won&apos;t be detected. Are you sure you want to stop?</source>
+        <translation>Als u het scannen stopt, worden sommige gegevens niet gevonden. Weet u zeker dat u wilt stoppen?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nee</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+</context>
+<context>
+    <name>ZuStyleWidgetTitle</name>
+    <message>
+        <source>Tekmaro Vesto Free</source>
+        <translation>Tekmaro Vesto Free</translation>
+    </message>
+</context>
+</TS>

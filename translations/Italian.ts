@@ -1,0 +1,1822 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it_IT" sourcelanguage="en">
+<context>
+    <name>AppManagerView</name>
+    <message>
+        <source>Apps</source>
+        <translation>App</translation>
+    </message>
+    <message>
+        <source>%1 apps</source>
+        <translation>%1 app</translation>
+    </message>
+</context>
+<context>
+    <name>BookMarkView</name>
+    <message>
+        <source>Title</source>
+        <translation>Titolo</translation>
+    </message>
+    <message>
+        <source>URL</source>
+        <translation>URL</translation>
+    </message>
+</context>
+<context>
+    <name>CacheCleanProcessView</name>
+    <message>
+        <source>Clearing temporary files. Please do not use the device to avoid any problems.</source>
+        <translation>Pulizia dei file temporanei in corso. Non usare il dispositivo per evitare problemi.</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Interrompi</translation>
+    </message>
+    <message>
+        <source>About %1 Minute(s)</source>
+        <translation>Circa %1 minuto/i</translation>
+    </message>
+    <message>
+        <source>If you stop clearing, some data won&apos;t be deleted. Are you sure you want to stop?</source>
+        <translation>Se interrompi la pulizia, alcuni dati non verranno eliminati. Vuoi davvero interrompere?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sì</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>CallLogView</name>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Phone Number</source>
+        <translation>Numero di telefono</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Ora</translation>
+    </message>
+    <message>
+        <source>incoming</source>
+        <translation>in entrata</translation>
+    </message>
+    <message>
+        <source>outgoing</source>
+        <translation>in uscita</translation>
+    </message>
+    <message>
+        <source>outgoing facetime</source>
+        <translation>FaceTime in uscita</translation>
+    </message>
+    <message>
+        <source>imcoming facetime missed</source>
+        <translation>FaceTime in entrata perso</translation>
+    </message>
+    <message>
+        <source>imcoming missed</source>
+        <translation>in entrata persa</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>sconosciuto</translation>
+    </message>
+</context>
+<context>
+    <name>CallendarView</name>
+    <message>
+        <source>Title</source>
+        <translation>Titolo</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Luogo</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Inizio</translation>
+    </message>
+    <message>
+        <source>Ends</source>
+        <translation>Fine</translation>
+    </message>
+    <message>
+        <source>Title: </source>
+        <translation>Titolo: </translation>
+    </message>
+    <message>
+        <source>Note: </source>
+        <translation>Nota: </translation>
+    </message>
+</context>
+<context>
+    <name>ContactView</name>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Company</source>
+        <translation>Azienda</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Telefono</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>E-mail</translation>
+    </message>
+</context>
+<context>
+    <name>DevConnectNullView</name>
+    <message>
+        <source>DevConnectNullView</source>
+        <translation>DevConnectNullView</translation>
+    </message>
+    <message>
+        <source>Please Connect Your iOS Device to PC</source>
+        <translation>Collega il dispositivo iOS al PC</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href=&quot;11&quot;&gt;&lt;span style=&quot; font-size:10pt; font-weight:100; text-decoration: none; color:#2880e4;&quot;&gt;Is your iDevice not being recognized?&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href=&quot;11&quot;&gt;&lt;span style=&quot; font-size:10pt; font-weight:100; text-decoration: none; color:#2880e4;&quot;&gt;Il dispositivo non viene riconosciuto?&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>DevConnectView</name>
+    <message>
+        <source>DevConnectView</source>
+        <translation>DevConnectView</translation>
+    </message>
+    <message>
+        <source>Connecting the device, please wait for a moment...</source>
+        <translation>Connessione del dispositivo in corso, attendi un momento...</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceConnectNullTipDialog</name>
+    <message>
+        <source>Your device is connected but unrecognized? Please try the following methods:</source>
+        <translation>Il dispositivo è collegato ma non viene riconosciuto? Prova questi metodi:</translation>
+    </message>
+    <message>
+        <source>If your device boots up and is plugged via USB in PC</source>
+        <translation>Se il dispositivo è acceso e collegato al PC via USB</translation>
+    </message>
+    <message>
+        <source>1. Ensure the latest version of iTunes is installed. Check if iTunes could recognize your device. Try to uninstall and reinstall iTunes. </source>
+        <translation>1. Assicurati di avere installato l&apos;ultima versione di iTunes. Verifica che iTunes riconosca il dispositivo. Prova a disinstallare e reinstallare iTunes. </translation>
+    </message>
+    <message>
+        <source>2. Unplug and re-plug in the device. Reboot the device and plug in again.</source>
+        <translation>2. Scollega e ricollega il dispositivo. Riavvia il dispositivo e ricollegalo.</translation>
+    </message>
+    <message>
+        <source>3. Use the USB cable that comes with your iDevice.  Try to use a USB port on the back of your computer.</source>
+        <translation>3. Usa il cavo USB fornito con il dispositivo. Prova una porta USB sul retro del computer.</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href=&quot;11&quot;&gt;&lt;span style=&quot; font-weight:400; text-decoration: underline; color:#2990ff;&quot;&gt;More Methods&amp;gt;&amp;gt;&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href=&quot;11&quot;&gt;&lt;span style=&quot; font-weight:400; text-decoration: underline; color:#2990ff;&quot;&gt;Altri metodi&amp;gt;&amp;gt;&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href=&quot;11&quot;&gt;&lt;span style=&quot; font-size:9pt; font-weight:400; text-decoration: none; color:#2990ff;&quot;&gt;Resolve Connection Issues&gt;&gt;&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href=&quot;11&quot;&gt;&lt;span style=&quot; font-size:9pt; font-weight:400; text-decoration: none; color:#2990ff;&quot;&gt;Risolvi i problemi di connessione&gt;&gt;&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceConnectTipDialog</name>
+    <message>
+        <source>Your iDevice is not recognized in Tekmaro Vesto Pro. Please try one of the following alternative methods:</source>
+        <translation>Tekmaro Vesto Pro non riconosce il dispositivo. Prova uno dei seguenti metodi:</translation>
+    </message>
+    <message>
+        <source>Method 1:</source>
+        <translation>Metodo 1:</translation>
+    </message>
+    <message>
+        <source>Method 2:</source>
+        <translation>Metodo 2:</translation>
+    </message>
+    <message>
+        <source>Method 3:</source>
+        <translation>Metodo 3:</translation>
+    </message>
+    <message>
+        <source>Reconnect your device or try another computer&apos;s USB port.</source>
+        <translation>Ricollega il dispositivo o prova un&apos;altra porta USB del computer.</translation>
+    </message>
+    <message>
+        <source>For Desktop computer, please use the USB ports on the back of your computer case.</source>
+        <translation>Su un computer desktop, usa le porte USB sul retro del case.</translation>
+    </message>
+    <message>
+        <source>Use another USB cable (the original is best, if available).</source>
+        <translation>Usa un altro cavo USB (meglio l&apos;originale, se disponibile).</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceInfoWidget</name>
+    <message>
+        <source>DeviceInfoWidget</source>
+        <translation>DeviceInfoWidget</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Totale</translation>
+    </message>
+    <message>
+        <source>Free</source>
+        <translation>Libero</translation>
+    </message>
+    <message>
+        <source>Used</source>
+        <translation>Usato</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceRestartView</name>
+    <message>
+        <source>The device did not come back.</source>
+        <translation>Il dispositivo non si è ricollegato.</translation>
+    </message>
+</context>
+<context>
+    <name>EraseAllDataFailureView</name>
+    <message>
+        <source>Operation error</source>
+        <translation>Errore dell&apos;operazione</translation>
+    </message>
+    <message>
+        <source>Why failed?</source>
+        <translation>Perché non è riuscito?</translation>
+    </message>
+    <message>
+        <source>Data Deletion</source>
+        <translation>Eliminazione dati</translation>
+    </message>
+    <message>
+        <source>Data Erasure</source>
+        <translation>Cancellazione dati</translation>
+    </message>
+    <message>
+        <source>        Failed to erase some of the data: </source>
+        <translation>        Impossibile cancellare alcuni dati: </translation>
+    </message>
+    <message>
+        <source>             Erase private data and system settings</source>
+        <translation>             Cancella dati privati e impostazioni di sistema</translation>
+    </message>
+    <message>
+        <source>             Fill the empty space on the device</source>
+        <translation>             Riempi lo spazio libero del dispositivo</translation>
+    </message>
+    <message>
+        <source>   Home</source>
+        <translation>   Home</translation>
+    </message>
+    <message>
+        <source>Completed</source>
+        <translation>Completato</translation>
+    </message>
+    <message>
+        <source>Operation stopped by user</source>
+        <translation>Operazione interrotta dall&apos;utente</translation>
+    </message>
+</context>
+<context>
+    <name>EraseAllDataFinishedView</name>
+    <message>
+        <source>All the data has been erased.</source>
+        <translation>Tutti i dati sono stati cancellati.</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fatto</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>Condividi</translation>
+    </message>
+    <message>
+        <source>Share it with your friends:</source>
+        <translation>Condividilo con i tuoi amici:</translation>
+    </message>
+</context>
+<context>
+    <name>EraseAllDataProcessView</name>
+    <message>
+        <source>Scanning, please wait...</source>
+        <translation>Scansione in corso, attendi...</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Interrompi</translation>
+    </message>
+    <message>
+        <source>Restarting device, please wait...</source>
+        <translation>Riavvio del dispositivo, attendi...</translation>
+    </message>
+    <message>
+        <source>Erasing, please wait...</source>
+        <translation>Cancellazione in corso, attendi...</translation>
+    </message>
+    <message>
+        <source>It may damage your data or device, if you stop. Are you sure you want to stop now?</source>
+        <translation>Interrompere può danneggiare i dati o il dispositivo. Vuoi davvero interrompere ora?</translation>
+    </message>
+    <message>
+        <source>It may damage your data or device if you stop restarting. Are you sure you want to stop now?</source>
+        <translation>Interrompere il riavvio può danneggiare i dati o il dispositivo. Vuoi davvero interrompere ora?</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Avviso</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sì</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Cancelling, please wait a moment ...</source>
+        <translation>Annullamento in corso, attendi un momento...</translation>
+    </message>
+</context>
+<context>
+    <name>EraseAllDataView</name>
+    <message>
+        <source>Erase All Data</source>
+        <translation>Cancella tutti i dati</translation>
+    </message>
+    <message>
+        <source>1. Please close all background apps, such as Music, Navigation, etc.</source>
+        <translation>1. Chiudi tutte le app in background, come Musica, Navigazione, ecc.</translation>
+    </message>
+    <message>
+        <source>2. If there are any apps updating on the device, please wait for them to complete.</source>
+        <translation>2. Se sul dispositivo ci sono app in aggiornamento, attendi che finiscano.</translation>
+    </message>
+    <message>
+        <source>3. Please make sure you have backed up any needed data.</source>
+        <translation>3. Assicurati di aver eseguito il backup dei dati necessari.</translation>
+    </message>
+    <message>
+        <source>Security Level:</source>
+        <translation>Livello di sicurezza:</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Medio</translation>
+    </message>
+    <message>
+        <source>Please type</source>
+        <translation>Digita</translation>
+    </message>
+    <message>
+        <source>&apos;delete&apos;</source>
+        <translation>&apos;delete&apos;</translation>
+    </message>
+    <message>
+        <source>to confirm.</source>
+        <translation>per confermare.</translation>
+    </message>
+    <message>
+        <source>     Home</source>
+        <translation>     Home</translation>
+    </message>
+    <message>
+        <source>Erase Now</source>
+        <translation>Cancella ora</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Alto</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Basso</translation>
+    </message>
+    <message>
+        <source>delete</source>
+        <translation>delete</translation>
+    </message>
+    <message>
+        <source>Sorry, the input is not correct. Please type &quot;delete&quot; again.</source>
+        <translation>Il testo inserito non è corretto. Digita di nuovo &quot;delete&quot;.</translation>
+    </message>
+    <message>
+        <source>Attention</source>
+        <translation>Attenzione</translation>
+    </message>
+    <message>
+        <source>This will completely erase all data of your device. Are you sure you want to continue?</source>
+        <translation>Tutti i dati del dispositivo verranno cancellati completamente. Vuoi davvero continuare?</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continua</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>EraseSafeConfirm</name>
+    <message>
+        <source>High</source>
+        <translation>Alto</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Basso</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Medio</translation>
+    </message>
+    <message>
+        <source>Security level: %1</source>
+        <translation>Livello di sicurezza: %1</translation>
+    </message>
+</context>
+<context>
+    <name>EraseScaffoldPage</name>
+    <message>
+        <source>%1, page %2: not built yet</source>
+        <translation>%1, pagina %2: non ancora disponibile</translation>
+    </message>
+    <message>
+        <source>%1: %2 free of %3</source>
+        <translation>%1: %2 liberi su %3</translation>
+    </message>
+</context>
+<context>
+    <name>EraseTipDialog</name>
+    <message>
+        <source>Please unlock the screen of your device.
+(tip not built yet)</source>
+        <translation>Sblocca lo schermo del dispositivo.
+(suggerimento non ancora disponibile)</translation>
+    </message>
+    <message>
+        <source>Erase tip %1: not built yet</source>
+        <translation>Suggerimento cancellazione %1: non ancora disponibile</translation>
+    </message>
+</context>
+<context>
+    <name>ErasingReturnView</name>
+    <message>
+        <source>Stopped by user</source>
+        <translation>Interrotto dall&apos;utente</translation>
+    </message>
+    <message>
+        <source>Data Deletion</source>
+        <translation>Eliminazione dati</translation>
+    </message>
+    <message>
+        <source>Data Erasure</source>
+        <translation>Cancellazione dati</translation>
+    </message>
+    <message>
+        <source>      Home</source>
+        <translation>      Home</translation>
+    </message>
+</context>
+<context>
+    <name>FillDataProcessView</name>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Overwriting all personal data&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Sovrascrittura di tutti i dati personali&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Interrompi</translation>
+    </message>
+    <message>
+        <source>1. You may see a &quot;Storage Almost Full&quot; prompt on the device. Please don&apos;t worry, tap Ǎone” to continue.</source>
+        <translation>1. Sul dispositivo potrebbe comparire l&apos;avviso &quot;Spazio quasi esaurito&quot;. Niente paura, tocca &quot;OK&quot; per continuare.</translation>
+    </message>
+    <message>
+        <source>2. Please don’t disconnect the device.</source>
+        <translation>2. Non scollegare il dispositivo.</translation>
+    </message>
+    <message>
+        <source>It may damage your data or device if you stop the unrecoverable erasing process. Are you sure you want to stop now?</source>
+        <translation>Interrompere la cancellazione irreversibile può danneggiare i dati o il dispositivo. Vuoi davvero interrompere ora?</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Avviso</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sì</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>ImageCompressionFinshed</name>
+    <message>
+        <source>Done</source>
+        <translation>Fatto</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continua</translation>
+    </message>
+    <message>
+        <source>Share it with your friends:</source>
+        <translation>Condividilo con i tuoi amici:</translation>
+    </message>
+    <message>
+        <source>Congratulations! Cleanup completed.</source>
+        <translation>Congratulazioni! Pulizia completata.</translation>
+    </message>
+    <message>
+        <source>has been released!</source>
+        <translation>liberati!</translation>
+    </message>
+    <message>
+        <source>has been released.</source>
+        <translation>liberati.</translation>
+    </message>
+    <message>
+        <source>Congratulations! Exported successfully.</source>
+        <translation>Congratulazioni! Esportazione riuscita.</translation>
+    </message>
+    <message>
+        <source>Congratulations! Deleted successfully.</source>
+        <translation>Congratulazioni! Eliminazione riuscita.</translation>
+    </message>
+    <message>
+        <source>Cleanup stopped!</source>
+        <translation>Pulizia interrotta!</translation>
+    </message>
+    <message>
+        <source>Open Backup Folder</source>
+        <translation>Apri cartella di backup</translation>
+    </message>
+    <message>
+        <source>Compress stopped!</source>
+        <translation>Compressione interrotta!</translation>
+    </message>
+    <message>
+        <source>Open Export Folder</source>
+        <translation>Apri cartella di esportazione</translation>
+    </message>
+    <message>
+        <source>There is no large file to be deleted on your device.</source>
+        <translation>Sul dispositivo non ci sono file di grandi dimensioni da eliminare.</translation>
+    </message>
+    <message>
+        <source>All selected apps have been removed.</source>
+        <translation>Tutte le app selezionate sono state rimosse.</translation>
+    </message>
+</context>
+<context>
+    <name>ImageCompressionScanReslut</name>
+    <message>
+        <source>Before (26MB)</source>
+        <translation>Prima (26MB)</translation>
+    </message>
+    <message>
+        <source>After (1.2MB)</source>
+        <translation>Dopo (1.2MB)</translation>
+    </message>
+    <message>
+        <source>Lossless compression to free up about 75% of your camera’s photo space.</source>
+        <translation>Compressione senza perdita per liberare circa il 75% dello spazio delle foto della fotocamera.</translation>
+    </message>
+    <message>
+        <source>Backup &amp; Compress</source>
+        <translation>Backup e comprimi</translation>
+    </message>
+    <message>
+        <source>Export selected photos to PC and delete them from iOS device to save more space.</source>
+        <translation>Esporta le foto selezionate sul PC ed eliminale dal dispositivo iOS per risparmiare più spazio.</translation>
+    </message>
+    <message>
+        <source>Export &amp; Delete</source>
+        <translation>Esporta ed elimina</translation>
+    </message>
+    <message>
+        <source>       Back</source>
+        <translation>       Indietro</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Inizio</translation>
+    </message>
+    <message>
+        <source>&lt;font color = &apos;%1&apos;&gt;%2&lt;/font&gt; space can be saved by lossless photo compression.</source>
+        <translation>La compressione foto senza perdita può liberare &lt;font color = &apos;%1&apos;&gt;%2&lt;/font&gt;.</translation>
+    </message>
+    <message>
+        <source>Export and deletion of photos can help you save up to &lt;font color = &apos;%1&apos;&gt;%2&lt;/font&gt;</source>
+        <translation>Esportare ed eliminare le foto può farti risparmiare fino a &lt;font color = &apos;%1&apos;&gt;%2&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>If you go back, the scanning result won&apos;t be saved. Are you sure you want to go back?</source>
+        <translation>Se torni indietro, il risultato della scansione non verrà salvato. Vuoi davvero tornare indietro?</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Avviso</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sì</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>ImageExportBrowseView</name>
+    <message>
+        <source>Export and deletion of all the photos will save you up to</source>
+        <translation>Esportare ed eliminare tutte le foto ti farà risparmiare fino a</translation>
+    </message>
+    <message>
+        <source>photos selected to save</source>
+        <translation>foto selezionate da risparmiare</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Seleziona tutto</translation>
+    </message>
+    <message>
+        <source>    Back</source>
+        <translation>    Indietro</translation>
+    </message>
+    <message>
+        <source>Export Only</source>
+        <translation>Solo esporta</translation>
+    </message>
+    <message>
+        <source>Backup &amp; Delete</source>
+        <translation>Backup ed elimina</translation>
+    </message>
+    <message>
+        <source>Please select at least one photo.</source>
+        <translation>Seleziona almeno una foto.</translation>
+    </message>
+    <message>
+        <source>The photos could not be exported. Please make sure your device is connected and try again.</source>
+        <translation>Impossibile esportare le foto. Assicurati che il dispositivo sia collegato e riprova.</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Avviso</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sì</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>ImagePreviewControls</name>
+    <message>
+        <source>%1 photos</source>
+        <translation>%1 foto</translation>
+    </message>
+</context>
+<context>
+    <name>JunkCleanScanResultView</name>
+    <message>
+        <source>Junk Files</source>
+        <translation>File spazzatura</translation>
+    </message>
+    <message>
+        <source>Last category scanned: 0x%1</source>
+        <translation>Ultima categoria analizzata: 0x%1</translation>
+    </message>
+</context>
+<context>
+    <name>KindPlaceholderPage</name>
+    <message>
+        <source>%1: %2 records
+(this page is not built yet)</source>
+        <translation>%1: %2 record
+(questa pagina non è ancora disponibile)</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageSelectView</name>
+    <message>
+        <source>LanguageSelectView</source>
+        <translation>LanguageSelectView</translation>
+    </message>
+    <message>
+        <source>Please select a language</source>
+        <translation>Seleziona una lingua</translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation>Avviso</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Lingua</translation>
+    </message>
+    <message>
+        <source>The progam will restart to apply your changes. Please wait.</source>
+        <translation>Il programma verrà riavviato per applicare le modifiche. Attendi.</translation>
+    </message>
+    <message>
+        <source>The language could not be saved. Please make sure the program folder is writable, then try again.</source>
+        <translation>Impossibile salvare la lingua. Assicurati che la cartella del programma sia scrivibile e riprova.</translation>
+    </message>
+</context>
+<context>
+    <name>LargeFilesCleanView</name>
+    <message>
+        <source>Large Files</source>
+        <translation>File grandi</translation>
+    </message>
+    <message>
+        <source>%1 large files</source>
+        <translation>%1 file grandi</translation>
+    </message>
+</context>
+<context>
+    <name>LargeFilesProcessView</name>
+    <message>
+        <source>Export</source>
+        <translation>Esporta</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 di %2</translation>
+    </message>
+</context>
+<context>
+    <name>MainView</name>
+    <message>
+        <source>Tekmaro Vesto Pro</source>
+        <translation>Tekmaro Vesto Pro</translation>
+    </message>
+    <message>
+        <source>Feedback</source>
+        <translation>Feedback</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Strumenti</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>Riduci a icona</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>1-Click
+ Free Up Space</source>
+        <translation>Libera spazio
+ con 1 clic</translation>
+    </message>
+    <message>
+        <source>Erase All Data</source>
+        <translation>Cancella tutti i dati</translation>
+    </message>
+    <message>
+        <source>Erase Deleted Files</source>
+        <translation>Cancella file eliminati</translation>
+    </message>
+    <message>
+        <source>Erase Private Data</source>
+        <translation>Cancella dati privati</translation>
+    </message>
+    <message>
+        <source>Erase Private Fragments</source>
+        <translation>Cancella frammenti privati</translation>
+    </message>
+    <message>
+        <source>If you leave, the scanning result won&apos;t be saved. Are you sure you want to leave?</source>
+        <translation>Se esci, il risultato della scansione non verrà salvato. Vuoi davvero uscire?</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Avviso</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sì</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Please unlock the device and trust the connection if needed. Then click Continue.</source>
+        <translation>Sblocca il dispositivo e, se necessario, autorizza la connessione. Poi fai clic su Continua.</translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation>Avviso</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continua</translation>
+    </message>
+    <message>
+        <source>Don&apos;t start iTunes and sync files when running the program to avoid data overwriting.</source>
+        <translation>Non avviare iTunes e non sincronizzare file mentre il programma è in uso, per evitare di sovrascrivere i dati.</translation>
+    </message>
+    <message>
+        <source>Tutorial</source>
+        <translation>Guida</translation>
+    </message>
+    <message>
+        <source>Frequently Asked Questions</source>
+        <translation>Domande frequenti</translation>
+    </message>
+    <message>
+        <source>Write a Product Review</source>
+        <translation>Scrivi una recensione</translation>
+    </message>
+    <message>
+        <source>Contact Us</source>
+        <translation>Contattaci</translation>
+    </message>
+    <message>
+        <source>View Facebook Fan Page</source>
+        <translation>Visita la pagina Facebook</translation>
+    </message>
+    <message>
+        <source>Follow Us on Twitter</source>
+        <translation>Seguici su Twitter</translation>
+    </message>
+    <message>
+        <source>Set Security Level</source>
+        <translation>Imposta livello di sicurezza</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Lingua</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Cerca aggiornamenti</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Informazioni</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Esci</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to exit the program?</source>
+        <translation>Vuoi davvero uscire dal programma?</translation>
+    </message>
+</context>
+<context>
+    <name>OneKeyCleanResultView</name>
+    <message>
+        <source>Back</source>
+        <translation>Indietro</translation>
+    </message>
+    <message>
+        <source>Rescan</source>
+        <translation>Nuova scansione</translation>
+    </message>
+    <message>
+        <source> More can be freed up.</source>
+        <translation> si possono ancora liberare.</translation>
+    </message>
+    <message>
+        <source> has been released!</source>
+        <translation> liberati!</translation>
+    </message>
+    <message>
+        <source>Clean</source>
+        <translation>Pulisci</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fatto</translation>
+    </message>
+    <message>
+        <source>Junk Files:</source>
+        <translation>File spazzatura:</translation>
+    </message>
+    <message>
+        <source>Temporary Files:</source>
+        <translation>File temporanei:</translation>
+    </message>
+    <message>
+        <source>Photos:</source>
+        <translation>Foto:</translation>
+    </message>
+    <message>
+        <source>Large Files:</source>
+        <translation>File grandi:</translation>
+    </message>
+    <message>
+        <source>Apps:</source>
+        <translation>App:</translation>
+    </message>
+    <message>
+        <source>If you go back, the scanning result won&apos;t be saved. Are you sure you want to go back?</source>
+        <translation>Se torni indietro, il risultato della scansione non verrà salvato. Vuoi davvero tornare indietro?</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Avviso</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sì</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>OneKeyCleanView</name>
+    <message>
+        <source>Refresh Your Mobile!</source>
+        <translation>Rinnova il tuo dispositivo!</translation>
+    </message>
+    <message>
+        <source>Free up space for your iOS device easily.</source>
+        <translation>Libera facilmente spazio sul tuo dispositivo iOS.</translation>
+    </message>
+    <message>
+        <source>Quick Scan</source>
+        <translation>Scansione rapida</translation>
+    </message>
+    <message>
+        <source>Last use</source>
+        <translation>Ultimo uso</translation>
+    </message>
+    <message>
+        <source>Total space released</source>
+        <translation>Spazio totale liberato</translation>
+    </message>
+    <message>
+        <source>Junk Files</source>
+        <translation>File spazzatura</translation>
+    </message>
+    <message>
+        <source>Temp Files</source>
+        <translation>File temp.</translation>
+    </message>
+    <message>
+        <source>Photos</source>
+        <translation>Foto</translation>
+    </message>
+    <message>
+        <source>Large Files</source>
+        <translation>File grandi</translation>
+    </message>
+    <message>
+        <source>Apps</source>
+        <translation>App</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Nessuno</translation>
+    </message>
+    <message>
+        <source>Scan completed! No need for further cleaning.</source>
+        <translation>Scansione completata! Non serve altra pulizia.</translation>
+    </message>
+</context>
+<context>
+    <name>OneKeyScaffoldPage</name>
+    <message>
+        <source>%1: not built yet</source>
+        <translation>%1: non ancora disponibile</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Indietro</translation>
+    </message>
+</context>
+<context>
+    <name>OneScanResultSubWidget</name>
+    <message>
+        <source>About</source>
+        <translation>Circa</translation>
+    </message>
+    <message>
+        <source>You can save up to </source>
+        <translation>Puoi risparmiare fino a </translation>
+    </message>
+    <message>
+        <source>Too few temporary files on your iPhone to clean.</source>
+        <translation>Ci sono troppo pochi file temporanei sull&apos;iPhone da pulire.</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Byte</source>
+        <translation>Byte</translation>
+    </message>
+    <message>
+        <source>KB</source>
+        <translation>KB</translation>
+    </message>
+    <message>
+        <source>MB</source>
+        <translation>MB</translation>
+    </message>
+    <message>
+        <source>GB</source>
+        <translation>GB</translation>
+    </message>
+</context>
+<context>
+    <name>SafariCookie</name>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation>Creato</translation>
+    </message>
+    <message>
+        <source>Expired</source>
+        <translation>Scade</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Dimensione</translation>
+    </message>
+</context>
+<context>
+    <name>SafariHistory</name>
+    <message>
+        <source>Title</source>
+        <translation>Titolo</translation>
+    </message>
+    <message>
+        <source>URL</source>
+        <translation>URL</translation>
+    </message>
+</context>
+<context>
+    <name>SafeLevelSettingDialog</name>
+    <message>
+        <source>Set security level</source>
+        <translation>Imposta livello di sicurezza</translation>
+    </message>
+    <message>
+        <source>SafeLevelSettingDialog</source>
+        <translation>SafeLevelSettingDialog</translation>
+    </message>
+    <message>
+        <source>High Level (2 Times)</source>
+        <translation>Livello alto (2 passaggi)</translation>
+    </message>
+    <message>
+        <source>Medium Level (1 Time, Recommended)</source>
+        <translation>Livello medio (1 passaggio, consigliato)</translation>
+    </message>
+    <message>
+        <source>Low Level (Quick Erasure)</source>
+        <translation>Livello basso (cancellazione rapida)</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;This option is highly recommended if you saved any private files (e.g. bank records, passwords, financial data, etc.) on your device. The applied security standard is according to the U.S. DoD 5220.22-M.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Questa opzione è vivamente consigliata se sul dispositivo hai salvato file privati (ad es. dati bancari, password, dati finanziari, ecc.). Lo standard di sicurezza applicato è U.S. DoD 5220.22-M.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Tekmaro Vesto Pro will totally overwrite your private data to make sure that the files are 100% unrecoverable.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Tekmaro Vesto Pro sovrascriverà completamente i tuoi dati privati, perché i file siano irrecuperabili al 100%.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>The fastest channel to permanently delete your data, it&apos;s twice faster than the others. It will destroy your data to make sure that the files are not recoverable.</source>
+        <translation>Il modo più rapido per cancellare i dati per sempre, due volte più veloce degli altri. Distrugge i dati perché i file non siano recuperabili.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>ScanProcessWidget</name>
+    <message>
+        <source>You can save</source>
+        <translation>Puoi risparmiare</translation>
+    </message>
+</context>
+<context>
+    <name>ScanningData</name>
+    <message>
+        <source>ScanningData</source>
+        <translation>ScanningData</translation>
+    </message>
+    <message>
+        <source>No data scanned</source>
+        <translation>Nessun dato trovato</translation>
+    </message>
+    <message>
+        <source>No data scanned?Please confirm your device can be backed up	</source>
+        <translation>Nessun dato trovato? Verifica che sia possibile eseguire il backup del dispositivo	</translation>
+    </message>
+    <message>
+        <source>via itunes.if so,please</source>
+        <translation>con iTunes. In tal caso,</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href=&quot;vesto_help&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#2990ff;&quot;&gt;click here&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href=&quot;vesto_help&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#2990ff;&quot;&gt;fai clic qui&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>to help us improve.</source>
+        <translation>per aiutarci a migliorare.</translation>
+    </message>
+</context>
+<context>
+    <name>TaskExecuteView</name>
+    <message>
+        <source>Progress</source>
+        <translation>Avanzamento</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 di %2</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateCheckReport</name>
+    <message>
+        <source>The check for updates failed. Please check your Internet connection and try again later.</source>
+        <translation>Impossibile cercare aggiornamenti. Controlla la connessione a Internet e riprova più tardi.</translation>
+    </message>
+    <message>
+        <source>You are using the latest version (%1).</source>
+        <translation>Stai usando la versione più recente (%1).</translation>
+    </message>
+    <message>
+        <source>A new version (%1) is available. You can download it from %2</source>
+        <translation>È disponibile una nuova versione (%1). Puoi scaricarla da %2</translation>
+    </message>
+</context>
+<context>
+    <name>ZuAbout</name>
+    <message>
+        <source>ZuAbout</source>
+        <translation>ZuAbout</translation>
+    </message>
+    <message>
+        <source>Name: </source>
+        <translation>Nome: </translation>
+    </message>
+    <message>
+        <source>Version: </source>
+        <translation>Versione: </translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Informazioni</translation>
+    </message>
+    <message>
+        <source>Permanently Erase Your Private Data from iPhone/iPad/iPod!</source>
+        <translation>Cancella per sempre i tuoi dati privati da iPhone/iPad/iPod!</translation>
+    </message>
+</context>
+<context>
+    <name>ZuEraseAllDataModel</name>
+    <message>
+        <source>It failed to analyze your device. Please set up your iDevice first. Make sure you can access the Home screen and try it again. (error code: %1)</source>
+        <translation>Impossibile analizzare il dispositivo. Configura prima il dispositivo, assicurati di poter accedere alla schermata Home e riprova. (codice di errore: %1)</translation>
+    </message>
+    <message>
+        <source>Your PC doesn&apos;t have enough storage for data processing. Please free up space in the disk which has the most available space and try it again. (error code: %1)</source>
+        <translation>Il PC non ha spazio sufficiente per elaborare i dati. Libera spazio sul disco con più spazio disponibile e riprova. (codice di errore: %1)</translation>
+    </message>
+    <message>
+        <source>Please unlock your device and tap &quot;Trust&quot; from the pop-up alert on your device before you continue. (error code: %1)</source>
+        <translation>Sblocca il dispositivo e tocca &quot;Autorizza&quot; nell&apos;avviso sul dispositivo prima di continuare. (codice di errore: %1)</translation>
+    </message>
+    <message>
+        <source>Your iDevice storage is almost full. Please free up your iPhone space and try it again. (error code: %1)</source>
+        <translation>La memoria del dispositivo è quasi piena. Libera spazio sull&apos;iPhone e riprova. (codice di errore: %1)</translation>
+    </message>
+    <message>
+        <source>There may be unknown error with your iTunes. Please uninstall and reinstall iTunes to fix. Make sure you have the latest version of iTunes and try it again. (error code: %1)</source>
+        <translation>Potrebbe esserci un errore sconosciuto con iTunes. Disinstalla e reinstalla iTunes. Assicurati di avere l&apos;ultima versione di iTunes e riprova. (codice di errore: %1)</translation>
+    </message>
+    <message>
+        <source>Erase All Data</source>
+        <translation>Cancella tutti i dati</translation>
+    </message>
+    <message>
+        <source>All the data has been erased.</source>
+        <translation>Tutti i dati sono stati cancellati.</translation>
+    </message>
+    <message>
+        <source>Scanning, please wait...</source>
+        <translation>Scansione in corso, attendi...</translation>
+    </message>
+    <message>
+        <source>Data Analysis Failed</source>
+        <translation>Analisi dei dati non riuscita</translation>
+    </message>
+    <message>
+        <source>Data Erasing Failed</source>
+        <translation>Cancellazione dei dati non riuscita</translation>
+    </message>
+    <message>
+        <source>It failed to erasing data for unknown error. Please restart this program and try it again. (error code: %1)</source>
+        <translation>Impossibile cancellare i dati per un errore sconosciuto. Riavvia il programma e riprova. (codice di errore: %1)</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Avviso</translation>
+    </message>
+    <message>
+        <source>Sorry, Fill failed!(error code: %1)</source>
+        <translation>Spiacenti, riempimento non riuscito! (codice di errore: %1)</translation>
+    </message>
+    <message>
+        <source>Connection timeout! Please simply disconnect your iDevice and reconnect it. Kindly wait for it to continue.</source>
+        <translation>Timeout della connessione! Scollega e ricollega il dispositivo. Attendi che l&apos;operazione riprenda.</translation>
+    </message>
+</context>
+<context>
+    <name>ZuEraseDeletedFilesModel</name>
+    <message>
+        <source>Erase Deleted Files</source>
+        <translation>Cancella file eliminati</translation>
+    </message>
+</context>
+<context>
+    <name>ZuEraseFragmentDataModel</name>
+    <message>
+        <source>WhatsApp</source>
+        <translation>WhatsApp</translation>
+    </message>
+    <message>
+        <source>WeChat</source>
+        <translation>WeChat</translation>
+    </message>
+    <message>
+        <source>Snapchat</source>
+        <translation>Snapchat</translation>
+    </message>
+    <message>
+        <source>Kik</source>
+        <translation>Kik</translation>
+    </message>
+    <message>
+        <source>Spotify</source>
+        <translation>Spotify</translation>
+    </message>
+    <message>
+        <source>Instagram</source>
+        <translation>Instagram</translation>
+    </message>
+    <message>
+        <source>Facebook</source>
+        <translation>Facebook</translation>
+    </message>
+    <message>
+        <source>Twitter</source>
+        <translation>Twitter</translation>
+    </message>
+    <message>
+        <source>YouTube</source>
+        <translation>YouTube</translation>
+    </message>
+    <message>
+        <source>Telegram</source>
+        <translation>Telegram</translation>
+    </message>
+    <message>
+        <source>Viber</source>
+        <translation>Viber</translation>
+    </message>
+    <message>
+        <source>Skype</source>
+        <translation>Skype</translation>
+    </message>
+    <message>
+        <source>Chrome</source>
+        <translation>Chrome</translation>
+    </message>
+    <message>
+        <source>LINE</source>
+        <translation>LINE</translation>
+    </message>
+    <message>
+        <source>Firefox</source>
+        <translation>Firefox</translation>
+    </message>
+    <message>
+        <source>Erase Private Fragments</source>
+        <translation>Cancella frammenti privati</translation>
+    </message>
+</context>
+<context>
+    <name>ZuErasePrivateDataModel</name>
+    <message>
+        <source>Erase Private Data</source>
+        <translation>Cancella dati privati</translation>
+    </message>
+</context>
+<context>
+    <name>ZuFeedback</name>
+    <message>
+        <source>Feedback</source>
+        <translation>Feedback</translation>
+    </message>
+    <message>
+        <source>Send us your comments or technical problems about %1.</source>
+        <translation>Inviaci i tuoi commenti o problemi tecnici su %1.</translation>
+    </message>
+    <message>
+        <source>E-mail:</source>
+        <translation>E-mail:</translation>
+    </message>
+    <message>
+        <source>Enter your email address</source>
+        <translation>Inserisci il tuo indirizzo e-mail</translation>
+    </message>
+    <message>
+        <source>Content:</source>
+        <translation>Contenuto:</translation>
+    </message>
+    <message>
+        <source>If you have any comments or suggestions, please write directly to us.</source>
+        <translation>Se hai commenti o suggerimenti, scrivici direttamente.</translation>
+    </message>
+    <message>
+        <source>Attach the log file (check the box to send automatically).</source>
+        <translation>Allega il file di log (seleziona la casella per inviarlo automaticamente).</translation>
+    </message>
+    <message>
+        <source>Submit</source>
+        <translation>Invia</translation>
+    </message>
+    <message>
+        <source>Please enter your email address.</source>
+        <translation>Inserisci il tuo indirizzo e-mail.</translation>
+    </message>
+    <message>
+        <source>Please enter a valid email address.</source>
+        <translation>Inserisci un indirizzo e-mail valido.</translation>
+    </message>
+    <message>
+        <source>Submitted successfully.</source>
+        <translation>Inviato correttamente.</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Non riuscito</translation>
+    </message>
+    <message>
+        <source>Sending...</source>
+        <translation>Invio in corso...</translation>
+    </message>
+</context>
+<context>
+    <name>ZuFragmentAppView</name>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Permanently Erase Private Fragments - Make sure your private data stays private and is away from privacy leak.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Cancella per sempre i frammenti privati: i tuoi dati privati restano privati e al riparo da fughe di dati.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>     Back</source>
+        <translation>     Indietro</translation>
+    </message>
+    <message>
+        <source>Erase Now</source>
+        <translation>Cancella ora</translation>
+    </message>
+    <message>
+        <source>If you go back, the scanning result won&apos;t be saved. Are you sure you want to go back?</source>
+        <translation>Se torni indietro, il risultato della scansione non verrà salvato. Vuoi davvero tornare indietro?</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Avviso</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sì</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>ZuMessageBox</name>
+    <message>
+        <source>ZuMessageBox</source>
+        <translation>ZuMessageBox</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sì</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>NO</source>
+        <translation>NO</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Tekmaro Vesto Free</source>
+        <translation>Tekmaro Vesto Free</translation>
+    </message>
+</context>
+<context>
+    <name>ZuOneKeyClearModel</name>
+    <message>
+        <source>The device is not ready, so the scan could not start. Please connect your device and try again.</source>
+        <translation>Il dispositivo non è pronto, quindi la scansione non è partita. Collega il dispositivo e riprova.</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sì</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>The clean did not finish. Please connect the device and try again.</source>
+        <translation>La pulizia non è terminata. Collega il dispositivo e riprova.</translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation>Avviso</translation>
+    </message>
+    <message>
+        <source>Congratulations! Compressed successfully.</source>
+        <translation>Congratulazioni! Compressione riuscita.</translation>
+    </message>
+    <message>
+        <source>has been released!</source>
+        <translation>liberati!</translation>
+    </message>
+    <message>
+        <source>Congratulations! Cleanup completed.</source>
+        <translation>Congratulazioni! Pulizia completata.</translation>
+    </message>
+    <message>
+        <source>Cleanup stopped!</source>
+        <translation>Pulizia interrotta!</translation>
+    </message>
+    <message>
+        <source>Cleaning failed for some unknown errors. Please try it again.</source>
+        <translation>Pulizia non riuscita per un errore sconosciuto. Riprova.</translation>
+    </message>
+</context>
+<context>
+    <name>ZuProgressBarGif</name>
+    <message>
+        <source>About %1 Minute(s)</source>
+        <translation>Circa %1 minuto/i</translation>
+    </message>
+</context>
+<context>
+    <name>ZuScanResultView</name>
+    <message>
+        <source>Message</source>
+        <translation>Messaggi</translation>
+    </message>
+    <message>
+        <source>Message 
+Attachment</source>
+        <translation>Allegati dei
+messaggi</translation>
+    </message>
+    <message>
+        <source>Call History</source>
+        <translation>Registro chiamate</translation>
+    </message>
+    <message>
+        <source>Contact</source>
+        <translation>Contatti</translation>
+    </message>
+    <message>
+        <source>Photos &amp;
+Videos</source>
+        <translation>Foto e
+video</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Note 
+Attachment</source>
+        <translation>Allegati
+delle note</translation>
+    </message>
+    <message>
+        <source>Bookmark</source>
+        <translation>Segnalibri</translation>
+    </message>
+    <message>
+        <source>Calendar,
+Reminder</source>
+        <translation>Calendario,
+promemoria</translation>
+    </message>
+    <message>
+        <source>Safari History</source>
+        <translation>Cronologia Safari</translation>
+    </message>
+    <message>
+        <source>Safari Cache</source>
+        <translation>Cache di Safari</translation>
+    </message>
+    <message>
+        <source>Safari Cookie</source>
+        <translation>Cookie di Safari</translation>
+    </message>
+    <message>
+        <source>Voice Memo</source>
+        <translation>Memo vocali</translation>
+    </message>
+    <message>
+        <source>WhatsApp</source>
+        <translation>WhatsApp</translation>
+    </message>
+    <message>
+        <source>Viber</source>
+        <translation>Viber</translation>
+    </message>
+    <message>
+        <source>Kik</source>
+        <translation>Kik</translation>
+    </message>
+    <message>
+        <source>Kik 
+Attachment</source>
+        <translation>Allegati
+Kik</translation>
+    </message>
+    <message>
+        <source>WhatsApp
+Attachments</source>
+        <translation>Allegati
+WhatsApp</translation>
+    </message>
+    <message>
+        <source>WeChat</source>
+        <translation>WeChat</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>sconosciuto</translation>
+    </message>
+    <message>
+        <source>unknow</source>
+        <translation>sconosciuto</translation>
+    </message>
+    <message>
+        <source>    Private Data</source>
+        <translation>    Dati privati</translation>
+    </message>
+    <message>
+        <source>ZuScanResultView</source>
+        <translation>ZuScanResultView</translation>
+    </message>
+    <message>
+        <source>Deleted Data</source>
+        <translation>Dati eliminati</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+    <message>
+        <source>Scanning, please wait...</source>
+        <translation>Scansione in corso, attendi...</translation>
+    </message>
+    <message>
+        <source> Stop</source>
+        <translation> Interrompi</translation>
+    </message>
+    <message>
+        <source>   Back</source>
+        <translation>   Indietro</translation>
+    </message>
+    <message>
+        <source>Erase Now</source>
+        <translation>Cancella ora</translation>
+    </message>
+    <message>
+        <source> (%1)</source>
+        <translation> (%1)</translation>
+    </message>
+    <message>
+        <source>WeChat_%1</source>
+        <translation>WeChat_%1</translation>
+    </message>
+    <message>
+        <source>records detected.</source>
+        <translation>record rilevati.</translation>
+    </message>
+    <message>
+        <source>If you stop scanning, some data won&apos;t be detected. Are you sure to stop?</source>
+        <translation>Se interrompi la scansione, alcuni dati non verranno rilevati. Vuoi davvero interrompere?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sì</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>If you go back, the scanning result won&apos;t be saved. Are you sure you want to go back?</source>
+        <translation>Se torni indietro, il risultato della scansione non verrà salvato. Vuoi davvero tornare indietro?</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Avviso</translation>
+    </message>
+</context>
+<context>
+    <name>ZuStyleScanProcessView</name>
+    <message>
+        <source>Scanning your device. Please do not use the device to avoid any problems.</source>
+        <translation>Scansione del dispositivo in corso. Non usare il dispositivo per evitare problemi.</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Interrompi</translation>
+    </message>
+    <message>
+        <source>Please wait...</source>
+        <translation>Attendi...</translation>
+    </message>
+    <message>
+        <source>If you stop scanning, some data won&apos;t be detected. Are you sure you want to stop?</source>
+        <translation>Se interrompi la scansione, alcuni dati non verranno rilevati. Vuoi davvero interrompere?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sì</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>ZuStyleWidgetTitle</name>
+    <message>
+        <source>Tekmaro Vesto Free</source>
+        <translation>Tekmaro Vesto Free</translation>
+    </message>
+</context>
+</TS>
