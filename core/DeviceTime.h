@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QHash>
 #include <QString>
+#include <QVector>
 
 // The device counts seconds from 2001-01-01 UTC. Every kind of record goes
 // through these, so the offset is exact for every date (no calendar-year shift).
@@ -16,14 +17,31 @@ QString format(qint64 secondsSince2001, const QString &pattern);
 // file on every local-time conversion, so the local offset is looked up once per UTC day
 // (at its first and last second) and the text is built from the UTC time plus that
 // offset. A day in which the offset changes (a DST switch) is converted time by time, so
-// every text is the one format() gives. Patterns that show the zone ("t") always take format(). One object
-// per thread; not thread-safe.
+// every text is the one format() gives.
+//
+// Patterns of numeric fields only (y, M, d, H, h without AP, m, s and separators) are
+// written digit by digit when the system locale writes ASCII digits and the year has
+// four digits; anything else (names of months or days, AP, the zone "t", quotes) takes
+// QDateTime::toString. One object per thread; not thread-safe.
 class Formatter
 {
 public:
     QString format(qint64 secondsSince2001, const QString &pattern);
 
+    // True when pattern is written by hand (for the tests).
+    bool isFast(const QString &pattern);
+
 private:
+    struct Field
+    {
+        char16_t letter; // y M d H m s, or 0 for a literal
+        int width;       // digits (1: unpadded), or the literal's character
+    };
+    void compile(const QString &pattern);
+
     QHash<qint64, int> m_offsets; // UTC day -> local offset in seconds, or kMixed
+    QString m_pattern;            // the pattern m_fields was compiled from
+    QVector<Field> m_fields;
+    bool m_fast = false;
 };
 } // namespace DeviceTime

@@ -53,7 +53,10 @@ RecordTablePage::RecordTablePage(int viewMode, const QString &objectName, QWidge
         "background-color:rgb(255,255,255); alternate-background-color:rgb(245,245,245);color: rgb(97, 108, "
         "114);selection-color: rgb(97, 108, 114);selection-background-color: rgb(229,242,255);gridline-color: "
         "rgb(255,255,255);border-color: rgb(238, 238, 238);border: none;"));
-    m_table->setItemDelegate(new ZuLineDelegate(m_table));
+    // The line delegate is made without a parent; the table owns it.
+    auto *lines = new ZuLineDelegate(m_table);
+    lines->setParent(m_table);
+    m_table->setItemDelegate(lines);
 }
 
 void RecordTablePage::setTableStyle(const QString &styleSheet)

@@ -11,6 +11,34 @@
 
 #include <QtTest>
 
+namespace {
+
+// Sets the process's time zone (a POSIX rule, so no time-zone file is needed) until the
+// end of the scope.
+class ZoneScope
+{
+public:
+    explicit ZoneScope(const QByteArray &zone)
+        : m_before(qgetenv("TZ"))
+    {
+        qputenv("TZ", zone);
+        tzset();
+    }
+    ~ZoneScope()
+    {
+        if (m_before.isNull())
+            qunsetenv("TZ");
+        else
+            qputenv("TZ", m_before);
+        tzset();
+    }
+
+private:
+    const QByteArray m_before;
+};
+
+} // namespace
+
 // Records of the scan data store, their converters, the size sums and the contact-name
 // lookup.
 class TestEngineRecords : public QObject
@@ -33,6 +61,8 @@ private slots:
     void deviceTime();
     void deviceTimeFormatterAcrossDstChanges_data();
     void deviceTimeFormatterAcrossDstChanges();
+    void deviceTimeFormatterEdges_data();
+    void deviceTimeFormatterEdges();
     void chatCopiesKeepTheirParts();
     void oneKeyListsByCategory();
 };
@@ -344,9 +374,7 @@ void TestEngineRecords::deviceTimeFormatterAcrossDstChanges_data()
 void TestEngineRecords::deviceTimeFormatterAcrossDstChanges()
 {
     QFETCH(QByteArray, zone);
-    const QByteArray before = qgetenv("TZ");
-    qputenv("TZ", zone);
-    tzset();
+    const ZoneScope scope(zone);
     // Every 10 min 17 s of 2023 (both changes of each zone), against the exact conversion.
     DeviceTime::Formatter formatter;
     const qint64 start = 694224000; // 2023-01-01 00:00 UTC
@@ -362,12 +390,64 @@ void TestEngineRecords::deviceTimeFormatterAcrossDstChanges()
     }
     // A zone pattern takes the exact path.
     QCOMPARE(formatter.format(start, QStringLiteral("HH:mm t")), DeviceTime::format(start, QStringLiteral("HH:mm t")));
-    if (before.isNull())
-        qunsetenv("TZ");
-    else
-        qputenv("TZ", before);
-    tzset();
     QVERIFY2(mismatches == 0, qPrintable(first));
+}
+
+void TestEngineRecords::deviceTimeFormatterEdges_data()
+{
+    // A zone and a device time; the day before and after it are checked too.
+    QTest::addColumn<QByteArray>("zone");
+    QTest::addColumn<qint64>("seconds");
+    const QByteArray cet("CET-1CEST,M3.5.0,M10.5.0/3");
+    const QByteArray eastern("EST5EDT,M3.2.0,M11.1.0");
+    QTest::newRow("zero, UTC") << QByteArray("UTC0") << qint64(0);
+    QTest::newRow("zero, Eastern (the year before)") << eastern << qint64(0);
+    QTest::newRow("local new year 2001, Eastern") << eastern << qint64(18000);
+    QTest::newRow("local new year 2024, Central Europe") << cet << qint64(725756400);
+    QTest::newRow("local midnight, summer time") << cet << qint64(708472800);
+    QTest::newRow("spring change, Central Europe") << cet << qint64(701485200);
+    QTest::newRow("autumn change, Central Europe") << cet << qint64(720234000);
+    QTest::newRow("spring change, Eastern") << eastern << qint64(700297200);
+    QTest::newRow("autumn change, Eastern") << eastern << qint64(720856800);
+    QTest::newRow("half-hour change") << QByteArray("LHST-10:30LHDT-11,M10.1.0,M4.1.0") << qint64(702054000);
+    QTest::newRow("half-hour zone, spring") << QByteArray("NST3:30NDT,M3.2.0,M11.1.0") << qint64(700291800);
+    QTest::newRow("leap day, local midnight") << eastern << qint64(730875600);
+    QTest::newRow("leap day, last second") << cet << qint64(730940399);
+    QTest::newRow("a day ahead of UTC") << QByteArray("<+14>-14") << qint64(725760000);
+    QTest::newRow("negative: 1970") << cet << qint64(-978307200);
+    QTest::newRow("negative: 1901") << eastern << qint64(-3125779200);
+    QTest::newRow("year 999") << QByteArray("UTC0") << qint64(-31607020800);
+    QTest::newRow("year 9999 to 10000") << cet << qint64(252423990000);
+}
+
+void TestEngineRecords::deviceTimeFormatterEdges()
+{
+    QFETCH(QByteArray, zone);
+    QFETCH(qint64, seconds);
+    const ZoneScope scope(zone);
+    const QStringList fast = {QStringLiteral("MM/dd/yyyy HH:mm:ss"), QStringLiteral("yyyy-MM-dd"),
+                              QStringLiteral("yyyy-MM-dd hh:mm:ss"), QStringLiteral("M/d/yy H:m:s"),
+                              QStringLiteral("dd.MM.yyyy h:mm \u00e0 ss")};
+    // Names, AP, the zone and quoted text are Qt's to write.
+    const QStringList slow = {QStringLiteral("MMM d, yyyy"), QStringLiteral("hh:mm AP"), QStringLiteral("HH:mm t"),
+                              QStringLiteral("'at' HH:mm"), QStringLiteral("yyy")};
+    DeviceTime::Formatter formatter;
+    for (const QString &pattern : fast)
+        QVERIFY2(formatter.isFast(pattern), qPrintable(pattern));
+    for (const QString &pattern : slow)
+        QVERIFY2(!formatter.isFast(pattern), qPrintable(pattern));
+    QVector<qint64> times = {seconds - 1, seconds, seconds + 1};
+    for (qint64 t = seconds - 86400; t <= seconds + 86400; t += 1799)
+        times << t;
+    for (qint64 t : qAsConst(times)) {
+        for (const QString &pattern : fast + slow) {
+            const QString exact = DeviceTime::format(t, pattern);
+            QVERIFY2(formatter.format(t, pattern) == exact,
+                     qPrintable(QStringLiteral("%1 %2: %3 instead of %4")
+                                    .arg(t)
+                                    .arg(pattern, formatter.format(t, pattern), exact)));
+        }
+    }
 }
 
 void TestEngineRecords::chatCopiesKeepTheirParts()

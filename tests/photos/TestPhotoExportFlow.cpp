@@ -66,6 +66,7 @@ private:
     QTemporaryDir m_backup;
     RecordingShellServices m_shell;
     QList<int> m_ends;
+    int m_scanResponses = 0;
 };
 
 void TestPhotoExportFlow::initTestCase()
@@ -74,11 +75,17 @@ void TestPhotoExportFlow::initTestCase()
     QVERIFY(ZuSimReset());
     ZuSimSetBackupFolder(QFile::encodeName(m_backup.path()).constData());
     CTaskCallback *hub = CTaskCallback::GetInstance();
-    connect(hub, &CTaskCallback::signalOneKeyClearRespond, this,
-            [this](int code, int notify, const OneKeyClearItem &) {
-                if (notify == 0xE0F)
-                    m_ends.append(code);
-            });
+    // The hub emits on the device library's thread: both receivers are queued to this
+    // thread, so the counts are only touched here.
+    connect(
+        hub, &CTaskCallback::signalOneKeyScanRespond, this, [this] { ++m_scanResponses; }, Qt::QueuedConnection);
+    connect(
+        hub, &CTaskCallback::signalOneKeyClearRespond, this,
+        [this](int code, int notify, const OneKeyClearItem &) {
+            if (notify == 0xE0F)
+                m_ends.append(code);
+        },
+        Qt::QueuedConnection);
     CController *controller = CController::GetInstance();
     controller->SetDevConnectCallback(NotifyConnect, this);
     controller->SetDevDisconnectCallback(NotifyConnect, this);
@@ -91,12 +98,12 @@ void TestPhotoExportFlow::initTestCase()
 
 bool TestPhotoExportFlow::scanPhotos()
 {
-    QSignalSpy responses(CTaskCallback::GetInstance(), &CTaskCallback::signalOneKeyScanRespond);
+    m_scanResponses = 0;
     if (CController::GetInstance()->PostOneKeyScan(4) != 2)
         return false;
-    for (int i = 0; i < 3000 && responses.count() < 2; ++i)
-        responses.wait(10);
-    return responses.count() == 2;
+    for (int i = 0; i < 3000 && m_scanResponses < 2; ++i)
+        QTest::qWait(10);
+    return m_scanResponses == 2;
 }
 
 bool TestPhotoExportFlow::runClear(const std::function<void()> &start, int code)

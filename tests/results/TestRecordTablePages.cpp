@@ -111,6 +111,8 @@ void TestRecordTablePages::callColumnsPerMode()
     QCOMPARE(table->columnWidth(CallLogView::NameColumn), 146);
     QCOMPARE(cellText(&page, 2, CallLogView::KeyColumn), QStringLiteral("1002"));
     QCOMPARE(page.headerBox()->checkState(), 2);
+    // Every helper object of the page is owned inside it (the leak check counts on it).
+    QCOMPARE(table->itemDelegate()->parent(), table);
     checkLabelsFit(&page);
 }
 
