@@ -848,7 +848,7 @@ void ZuOneKeyClearModel::appRemovalNotified(int notify, const OneKeyClearItem &r
     setTabsEnabled(true);
     emit signalScanReturn(16);
     if (m_appFailures > 0) {
-        ZuMessageBox box(tr("%n app(s) could not be removed. Please try it again.", nullptr, m_appFailures), QString(),
+        ZuMessageBox box(tr("%1 app(s) could not be removed. Please try it again.").arg(m_appFailures), QString(),
                          ZuMessageBox::Ok, this);
         box.setIconImage(QStringLiteral("tip_warning.png"));
         box.exec();
