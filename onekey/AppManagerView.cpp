@@ -164,7 +164,7 @@ void AppManagerView::setupTable()
 
     m_selectAll = new QCheckBox(table);
     m_selectAll->setObjectName(QStringLiteral("checkBoxSelectAll"));
-    m_selectAll->setGeometry(67, 15, 12, 12);
+    m_selectAll->setGeometry(66, 13, 14, 14); // the box pictures are 14 px
     m_selectAll->setAttribute(Qt::WA_TranslucentBackground);
     m_selectAll->setStyleSheet(AppManagerSubWidget::indicatorStyleSheet());
     m_selectAll->setChecked(true);
@@ -339,8 +339,7 @@ void AppManagerView::SLOT_UninstallCheckedApp()
     setRemoveEnabled(false);
     m_pushButtonBack->setButtonEnabled(false);
     // The rows and the store are out of step until the run ends: no new ticks meanwhile.
-    m_tableWidget->setEnabled(false);
-    m_selectAll->setEnabled(false);
+    setTicksEnabled(false);
     emit onUninstallCheckedApp(OneKeyPage::AppManager);
 }
 
@@ -362,6 +361,15 @@ bool AppManagerView::OnAppRemoved(bool removed, AppResultInfo *finished)
     if (!m_queue.isEmpty())
         markRow(rowOf(m_queue.first().identifier), Marker::Busy);
     return !m_queue.isEmpty();
+}
+
+void AppManagerView::setTicksEnabled(bool enabled)
+{
+    m_selectAll->setEnabled(enabled);
+    for (int row = 0; row < m_tableWidget->rowCount(); ++row) {
+        if (QWidget *box = m_tableWidget->cellWidget(row, CheckColumn))
+            box->setEnabled(enabled);
+    }
 }
 
 int AppManagerView::rowOf(const QString &identifier) const
@@ -406,8 +414,7 @@ void AppManagerView::ReenableView()
 {
     m_removing = false;
     setEnabled(true);
-    m_tableWidget->setEnabled(true);
-    m_selectAll->setEnabled(true);
+    setTicksEnabled(true);
     m_pushButtonBack->setButtonEnabled(true);
     m_queue.clear();
     for (int row = 0; row < m_tableWidget->rowCount(); ++row) {

@@ -15,7 +15,7 @@ class ZuStyleTableWidget;
 // another after a confirmation. While a run lasts the row being removed shows the busy
 // marker and each removed row the done marker; the model reports every finished removal
 // (OnAppRemoved) and ends the run. Table row i, apps()[i] and entry i of the store's app
-// list describe the same app between a fill and the next removal; the table and Remove
+// list describe the same app between a fill and the next removal; the tick boxes and Remove
 // stay disabled during a run, so no second request can be built from the store's flags
 // while they are out of step. Owns its children and the busy movie; GUI thread only.
 class AppManagerView : public QWidget
@@ -74,6 +74,8 @@ private:
     void setupTable();
     void appendRow(const AppResultInfo &app, const QString &iconPath);
     void setRemoveEnabled(bool enabled);
+    // The select-all box and every row's box.
+    void setTicksEnabled(bool enabled);
     int rowOf(const QString &identifier) const;
     void markRow(int row, Marker marker);
     // Writes a tick into apps()[row] and into the store's entry row while it exists.

@@ -50,7 +50,9 @@ TaskWidget::TaskWidget(QWidget *parent)
     texts->addWidget(m_labelName);
     m_labelInfo = new QLabel(QStringLiteral("info"), this);
     m_labelInfo->setObjectName(QStringLiteral("labelInfo"));
-    m_labelInfo->setMinimumSize(600, 28);
+    // Narrower than the form's 600 px: the row is at most 718 wide and the badge needs its
+    // place beside the text.
+    m_labelInfo->setMinimumSize(520, 28);
     m_labelInfo->setFont(style.fontForStyle(6));
     m_labelInfo->setStyleSheet(QStringLiteral("color: rgb(97, 108, 114);"));
     QPalette infoPalette = palette();
@@ -60,8 +62,8 @@ TaskWidget::TaskWidget(QWidget *parent)
     m_labelInfo->setAttribute(Qt::WA_TranslucentBackground);
     m_labelInfo->setTextFormat(Qt::PlainText);
     texts->addWidget(m_labelInfo);
-    line->addLayout(texts);
-    line->addStretch();
+    line->addLayout(texts, 1);
+    line->addSpacing(12);
 
     m_labelSize = new QLabel(QStringLiteral("TextLabel"), this);
     m_labelSize->setObjectName(QStringLiteral("labelSize"));
