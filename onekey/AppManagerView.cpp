@@ -136,7 +136,8 @@ void AppManagerView::setupTable()
     table->setColumnCount(ColumnCount);
     table->setRowCount(0);
     const int widths[ColumnCount] = {96, 230, 200, 270, 85};
-    const QStringList labels = {tr("      "), QString(), tr("Version"), tr("Size"), QString()};
+    // Column 0 holds room for the select-all box; spaces need no translation.
+    const QStringList labels = {QStringLiteral("      "), QString(), tr("Version"), tr("Size"), QString()};
     for (int c = 0; c < ColumnCount; ++c) {
         auto *header = new QTableWidgetItem(labels.at(c));
         if (c <= SizeColumn)

@@ -692,6 +692,7 @@ void TestOneKeyCleanPages::looks_data()
     QTest::addColumn<QString>("language");
     QTest::newRow("English") << QStringLiteral("English");
     QTest::newRow("French") << QStringLiteral("French");
+    QTest::newRow("German") << QStringLiteral("German");
 }
 
 void TestOneKeyCleanPages::looks()
