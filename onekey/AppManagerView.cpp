@@ -5,7 +5,7 @@
 #include "Controller.h"
 #include "GlobalData.h"
 #include "OneKeyPage.h"
-#include "QuickScanFlag.h"
+#include "ResultPageBack.h"
 #include "ShellServices.h"
 #include "SizeText.h"
 #include "ZuCustomNOButton.h"
@@ -427,16 +427,9 @@ void AppManagerView::ReenableView()
 
 void AppManagerView::slotShowBackView()
 {
-    if (QuickScanFlag::isSet()) {
-        QuickScanFlag::set(false);
-        emit onShowBackView(OneKeyPage::OverallResult);
-        return;
-    }
-    ZuMessageBox box(tr("If you go back, the scanning result won't be saved. Are you sure you want to go back?"),
-                     tr("Warning"), ZuMessageBox::Yes | ZuMessageBox::No, this);
-    box.setIconImage(QStringLiteral("tip_warning.png"));
-    box.setButtonTexts(tr("Yes"), tr("No"), tr("OK"), tr("Cancel"));
-    box.exec();
-    if (box.getResult() == ZuMessageBox::Yes)
-        emit onShowBackView(OneKeyPage::Start);
+    const int target = resultPageBackTarget(
+        this, {tr("If you go back, the scanning result won't be saved. Are you sure you want to go back?"),
+               tr("Warning"), tr("Yes"), tr("No"), tr("OK"), tr("Cancel")});
+    if (target >= 0)
+        emit onShowBackView(target);
 }

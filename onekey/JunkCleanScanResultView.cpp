@@ -4,7 +4,7 @@
 #include "Controller.h"
 #include "OneKeyPage.h"
 #include "OneKeySnapshot.h"
-#include "QuickScanFlag.h"
+#include "ResultPageBack.h"
 #include "RecordSums.h"
 #include "SizeText.h"
 #include "TaskWidget.h"
@@ -274,16 +274,9 @@ void JunkCleanScanResultView::SLOT_ShowJunkCleanProess()
 
 void JunkCleanScanResultView::slotBack()
 {
-    if (QuickScanFlag::isSet()) {
-        QuickScanFlag::set(false);
-        emit onBack(OneKeyPage::OverallResult);
-        return;
-    }
-    ZuMessageBox box(tr("If you go back, the scanning result won't be saved. Are you sure you want to go back?"),
-                     tr("Warning"), ZuMessageBox::Yes | ZuMessageBox::No, this);
-    box.setIconImage(QStringLiteral("tip_warning.png"));
-    box.setButtonTexts(tr("Yes"), tr("No"), tr("OK"), tr("Cancel"));
-    box.exec();
-    if (box.getResult() == ZuMessageBox::Yes)
-        emit onBack(OneKeyPage::Start);
+    const int target = resultPageBackTarget(
+        this, {tr("If you go back, the scanning result won't be saved. Are you sure you want to go back?"),
+               tr("Warning"), tr("Yes"), tr("No"), tr("OK"), tr("Cancel")});
+    if (target >= 0)
+        emit onBack(target);
 }
