@@ -42,7 +42,7 @@ public:
     // The page, its table and Back enabled again; the queue rebuilt from the ticked rows.
     void ReenableView();
 
-    // The icon file of an app: "appIconTemp/<name>.png" under the temp folder, else the
+    // The icon file of an app: its name and ".png" in "appIconTemp/" under the temp folder, else the
     // skin's "app_default.png" (also for a name that could leave that folder).
     static QString iconPathFor(const QString &name);
 
