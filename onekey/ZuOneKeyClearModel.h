@@ -153,6 +153,7 @@ private:
     bool m_appRunning = false;
     int m_appFailures = 0;
     quint64 m_cleanGeneration = 0;
+    // Stop on the compression's progress pages: what the job still had queued changes no page.
     bool m_compressStopped = false;
 
     // The running scan: posted in stop generation m_scanGeneration; responses count once
