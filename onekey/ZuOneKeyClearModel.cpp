@@ -20,14 +20,15 @@
 #include "TaskCallback.h"
 #include "ZuMessageBox.h"
 #include "ZuStyleScanProcessView.h"
-#include "scaffold/AppManagerView.h"
+#include "AppManagerView.h"
 #include "CacheCleanProcessView.h"
-#include "scaffold/JunkCleanScanResultView.h"
+#include "JunkCleanScanResultView.h"
+#include "TaskExecuteView.h"
 #include "scaffold/LargeFilesCleanView.h"
 #include "scaffold/LargeFilesProcessView.h"
-#include "scaffold/TaskExecuteView.h"
 
 #include <QDateTime>
+#include <mutex>
 #include <algorithm>
 #include <QLocale>
 #include <QPointer>
@@ -145,12 +146,12 @@ void ZuOneKeyClearModel::InitJunkPages()
     addScanningPage(P::JunkScanning, "files_scanning.gif");
     auto *junk = new JunkCleanScanResultView(this);
     addPage(P::JunkResult, junk);
-    connect(junk, &JunkCleanScanResultView::onShowJunkCleanProess, this, &ZuModel::SwitchPage);
+    connect(junk, &JunkCleanScanResultView::onShowJunkCleanProess, this, &ZuOneKeyClearModel::slotJunkCleanStarted);
     connect(junk, &JunkCleanScanResultView::onBack, this, &ZuModel::SwitchPage);
     connect(this, &ZuOneKeyClearModel::signalScanReturn, junk, &JunkCleanScanResultView::UpdateResult);
     auto *cleaning = new TaskExecuteView(this, P::JunkCleaning);
     addPage(P::JunkCleaning, cleaning);
-    connect(cleaning, &TaskExecuteView::onClickedCancel, this, &ZuModel::SwitchPage);
+    connect(cleaning, &TaskExecuteView::onClickedCancel, this, &ZuOneKeyClearModel::slotJunkCleanStopped);
     cleaning->SetMaxSize(int(junk->GetSelectedSize()));
     cleaning->SetMaxValue(junk->GetSelectedCount());
     for (int index : {int(P::JunkCleaned), int(P::JunkStopped)}) {
@@ -239,6 +240,7 @@ void ZuOneKeyClearModel::InitAppPages()
     addPage(P::AppManager, apps);
     connect(apps, &AppManagerView::onShowBackView, this, &ZuModel::SwitchPage);
     connect(apps, &AppManagerView::onUninstallCheckedApp, this, &ZuModel::SwitchPage);
+    connect(apps, &AppManagerView::onUninstallCheckedApp, this, &ZuOneKeyClearModel::slotAppRemovalStarted);
     ImageCompressionFinshed *removed = addFinishedPage(P::AppsRemoved);
     connect(removed, &ImageCompressionFinshed::onShowEndView, this, &ZuOneKeyClearModel::slotFreshData);
     connect(removed, &ImageCompressionFinshed::onShowNextView, this, &ZuModel::SwitchPage);
@@ -262,6 +264,7 @@ bool ZuOneKeyClearModel::IsResultPageShown() const
 void ZuOneKeyClearModel::OnDeviceConnected()
 {
     cancelTempMeasurement();
+    endCleanRuns();
     endScan();
     QuickScanFlag::set(false);
     ResetTotalReleased();
@@ -271,6 +274,7 @@ void ZuOneKeyClearModel::OnDeviceConnected()
 void ZuOneKeyClearModel::ResetPages()
 {
     cancelTempMeasurement();
+    endCleanRuns();
     endScan();
     QuickScanFlag::set(false);
     showStartPage();
@@ -459,6 +463,7 @@ void ZuOneKeyClearModel::SlotInitExpressionImage(int page)
     m_nBackupCount = 0;
     m_nCompressCount = 0;
     m_nCompressSaving = 0;
+    m_compressStopped = false;
     const int photos = oneKeySnapshot().m_photoCompress.size();
     for (int index : {int(P::PhotoBackingUp), int(P::PhotoCompressing)}) {
         auto *progress = pageAs<TaskExecuteView>(index);
@@ -511,6 +516,17 @@ void ZuOneKeyClearModel::SlotScanFailed(int nScanFlags, int error)
 
 void ZuOneKeyClearModel::SlotClearCallBack(int nScanFlags, int nNtStatus, const OneKeyClearItem &result)
 {
+    if (nScanFlags & 0x10) {
+        appRemovalNotified(nNtStatus, result);
+        return;
+    }
+    if (isJunkCode(nScanFlags)) {
+        junkCleanNotified(nScanFlags, nNtStatus, result);
+        return;
+    }
+    // What a stopped compression still had on its way changes no page.
+    if (nScanFlags == 0x800 && m_compressStopped)
+        return;
     const bool failed = !(nScanFlags & 0x10) && nNtStatus == CCtrlOneKeyClearCallback::kFailedNotify;
     const bool end = (nScanFlags & 0x10) ? true : (nNtStatus == kEndNotify || failed);
     if (!end) {
@@ -700,9 +716,152 @@ void ZuOneKeyClearModel::slotClickedCancel(int page)
     if (finished)
         finished->SetFolderPath(m_strOutputFolder);
     CController::GetInstance()->StopAll();
+    m_compressStopped = true;
     setTabsEnabled(true);
     m_nTotalReleased += m_nCompressSaving;
     if (finished)
         finished->ShowReleasedSize(m_nCompressSaving);
     SwitchPage(page);
+}
+
+// ---- Junk clean and app removal --------------------------------------------------------
+
+bool ZuOneKeyClearModel::isJunkCode(int code)
+{
+    return code == 0x20 || code == 0x40 || code == 0x80 || code == 0x100 || code == 0x200;
+}
+
+bool ZuOneKeyClearModel::cleanRunIsCurrent(bool running) const
+{
+    return running && StopToken::Generation() == m_cleanGeneration;
+}
+
+void ZuOneKeyClearModel::slotJunkCleanStarted(int page)
+{
+    // The kinds are posted; each starts from nothing, whatever an earlier run left.
+    m_nTaskReleased = 0;
+    m_junkRunning = true;
+    m_junkFailed = false;
+    m_cleanGeneration = StopToken::Generation();
+    setTabsEnabled(false);
+    SwitchPage(page);
+}
+
+void ZuOneKeyClearModel::slotJunkCleanStopped(int page)
+{
+    // The progress page has stopped every job; what they still had queued counts nowhere.
+    m_junkRunning = false;
+    m_nTaskReleased = 0;
+    setTabsEnabled(true);
+    pageAs<ImageCompressionFinshed>(P::JunkStopped)->SetReleasedSize(0);
+    SwitchPage(page);
+}
+
+void ZuOneKeyClearModel::junkCleanNotified(int code, int notify, const OneKeyClearItem &result)
+{
+    if (!cleanRunIsCurrent(m_junkRunning))
+        return;
+    const bool failed = notify == CCtrlOneKeyClearCallback::kFailedNotify;
+    if (notify != kEndNotify && !failed) {
+        if (result.kind == OneKeyClearItem::Item)
+            m_nTaskReleased += result.item.m_size;
+        return;
+    }
+    if (failed) {
+        writeLog("One-key clean 0x%x failed.", unsigned(code));
+        m_junkFailed = true;
+    }
+    // Each cleaned kind's row refreshes from the store, so no row still offers what is gone.
+    emit signalScanReturn(code);
+    auto *junk = pageAs<JunkCleanScanResultView>(P::JunkResult);
+    if (--junk->m_nCleanTaskCount > 0)
+        return;
+    junk->m_nCleanTaskCount = 0;
+    m_junkRunning = false;
+    // What the device reported cleaned was freed, also when a later kind failed.
+    const quint64 released = m_nTaskReleased;
+    m_nTaskReleased = 0;
+    if (released > 0)
+        releaseSpace(released);
+    setTabsEnabled(true);
+    if (!m_junkFailed) {
+        pageAs<ImageCompressionFinshed>(P::JunkCleaned)->SetReleasedSize(released);
+        SwitchPage(P::JunkCleaned);
+        return;
+    }
+    auto *stopped = pageAs<ImageCompressionFinshed>(P::JunkStopped);
+    stopped->ShowReleasedSize(released);
+    SwitchPage(P::JunkStopped);
+    ZuMessageBox box(tr("Cleaning failed for some unknown errors. Please try it again."), QString(), ZuMessageBox::Ok,
+                     this);
+    box.setIconImage(QStringLiteral("tip_warning.png"));
+    box.exec();
+}
+
+void ZuOneKeyClearModel::slotAppRemovalStarted(int)
+{
+    m_nTaskReleased = 0;
+    m_appRunning = true;
+    m_appFailures = 0;
+    m_cleanGeneration = StopToken::Generation();
+    setTabsEnabled(false);
+}
+
+void ZuOneKeyClearModel::appRemovalNotified(int notify, const OneKeyClearItem &result)
+{
+    if (!cleanRunIsCurrent(m_appRunning))
+        return;
+    auto *apps = pageAs<AppManagerView>(P::AppManager);
+    // Only the end of a removal is a removed app; a failure leaves it on the device.
+    const bool removed = notify == ZU_NOTIFY_JOB_DONE && result.kind == OneKeyClearItem::App;
+    AppResultInfo finished;
+    const bool more = apps->OnAppRemoved(removed, &finished);
+    if (removed) {
+        m_nTaskReleased += result.app.size;
+    } else {
+        ++m_appFailures;
+        writeLog("Removing an app failed (code %d).", notify);
+        // Still installed: back into the list it left when it was posted.
+        if (!finished.identifier.isEmpty()) {
+            finished.checked = false;
+            CGlobalData *store = CGlobalData::GetInstance();
+            std::lock_guard<std::mutex> locker(store->Mutex());
+            store->m_oneKeyResult.m_apps.append(finished);
+        }
+    }
+    if (more)
+        return;
+
+    m_appRunning = false;
+    const quint64 released = apps->GetRemovedSize();
+    m_nTaskReleased = 0;
+    if (released > 0)
+        releaseSpace(released);
+    apps->ClearSelectAll();
+    apps->SetApps(oneKeySnapshot().m_apps);
+    apps->setEnabled(true);
+    if (apps->removedCount() > 0) {
+        pageAs<ImageCompressionFinshed>(P::AppsRemoved)->SetReleasedSize(released);
+        SwitchPage(P::AppsRemoved);
+    }
+    apps->ReenableView();
+    setTabsEnabled(true);
+    emit signalScanReturn(16);
+    if (m_appFailures > 0) {
+        ZuMessageBox box(tr("%1 app(s) could not be removed. Please try it again.").arg(m_appFailures), QString(),
+                         ZuMessageBox::Ok, this);
+        box.setIconImage(QStringLiteral("tip_warning.png"));
+        box.exec();
+    }
+}
+
+void ZuOneKeyClearModel::endCleanRuns()
+{
+    m_junkRunning = false;
+    m_nTaskReleased = 0;
+    if (m_appRunning) {
+        // Stopped (the device left): the page gets its Back again.
+        m_appRunning = false;
+        pageAs<AppManagerView>(P::AppManager)->ReenableView();
+    }
 }

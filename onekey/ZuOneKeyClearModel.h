@@ -55,6 +55,8 @@ public:
     void SaveTotalCleanSize(quint64 total);
     // Whether the minute's wait before measuring a temporary-file clean is running.
     bool isMeasurePending() const;
+    bool isJunkCleanRunning() const { return m_junkRunning; }
+    bool isAppRemovalRunning() const { return m_appRunning; }
 
     QWidget *page(int index) const { return m_stackedWidget->widget(index); }
     template<typename Page> Page *pageAs(int index) const { return qobject_cast<Page *>(page(index)); }
@@ -90,6 +92,12 @@ public slots:
     void slotCacheClickedCancel(int page);
     void SlotInitExpressionImage(int page);
     void slotLargeFilesExport(int page);
+    // The junk result page posted its kinds: counters from 0, tabs locked, progress page.
+    void slotJunkCleanStarted(int page);
+    // Stop on the junk progress page (which stopped every job): the stopped page.
+    void slotJunkCleanStopped(int page);
+    // The app page posted its removals.
+    void slotAppRemovalStarted(int page);
 
 private:
     void photoItemDone(int code, int notify, const OneKeyClearItem &result);
@@ -118,6 +126,12 @@ private:
     void cancelTempMeasurement();
     void measureTempClean();
     void tempCleanFailed();
+    static bool isJunkCode(int code);
+    bool cleanRunIsCurrent(bool running) const;
+    void junkCleanNotified(int code, int notify, const OneKeyClearItem &result);
+    void appRemovalNotified(int notify, const OneKeyClearItem &result);
+    // A device change ends the junk clean and the app removal: late notifications count nowhere.
+    void endCleanRuns();
 
     int m_nExpectedCount = 0;
     int m_nReceivedCount = 0;
@@ -131,6 +145,16 @@ private:
     int m_nCompressCount = 0;
     quint64 m_nCompressSaving = 0;
     int m_nLargeExportCount = 0;
+
+    // The running junk clean or app removal, posted in stop generation m_cleanGeneration:
+    // a Stop or a device change ends it, and what it still had queued is dropped.
+    bool m_junkRunning = false;
+    bool m_junkFailed = false;
+    bool m_appRunning = false;
+    int m_appFailures = 0;
+    quint64 m_cleanGeneration = 0;
+    // Stop on the compression's progress pages: what the job still had queued changes no page.
+    bool m_compressStopped = false;
 
     // The running scan: posted in stop generation m_scanGeneration; responses count once
     // the barrier posted before it has come through the event queue.

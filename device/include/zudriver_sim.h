@@ -110,6 +110,9 @@ ZUDRIVER_EXPORT void ZuSimClearFaults();
 // freeDelta bytes (positive, zero or negative) before they report their end, whatever
 // the removed files held. Cleared by ZuSimClearFaults.
 ZUDRIVER_EXPORT void ZuSimSetTempCleanFreeDelta(int handle, int64_t freeDelta);
+// Removing the app with this id (or, for an item without an id, this name) fails with
+// ZU_ERROR_FAILED and leaves the app installed; null clears it. Cleared by ZuSimClearFaults.
+ZUDRIVER_EXPORT void ZuSimSetFailingApp(int handle, const char *appId);
 
 // Load timing for tests ("" or null: every kind; kinds as the fixture names them:
 // "messages", "photos", "wechat", ...). Cleared by ZuSimReset and ZuSimClearFaults.

@@ -195,6 +195,12 @@ void ZuSimSetTempCleanFreeDelta(int handle, int64_t freeDelta)
         device->setTempCleanFreeDelta(freeDelta);
 }
 
+void ZuSimSetFailingApp(int handle, const char *appId)
+{
+    if (SimDevice *device = knownDevice(handle))
+        device->setFailingApp(QString::fromUtf8(appId ? appId : ""));
+}
+
 void ZuSimSetLoadDelay(const char *kind, int milliseconds)
 {
     Simulator::instance().setLoadDelay(QString::fromUtf8(kind ? kind : ""), milliseconds);

@@ -297,6 +297,10 @@ IDeviceJob *SimAppManager::Uninstall(CCallBack *callback, const DeviceAppInfo *a
     const QString name = QString::fromStdString(app->name);
     return m_device->makeJob(ZU_SIM_JOB_CLEAN, callback, ZU_NOTIFY_JOB_FAILED, 0, [id, name](JobContext &job) {
         job.pause(kProcessItemMs * 10);
+        if (job.device()->appRemovalFails(id, name)) {
+            job.fail(ZU_ERROR_FAILED);
+            return;
+        }
         ContentRecord removed;
         bool found = false;
         job.device()->editContent([&](DeviceContent &content) {

@@ -297,6 +297,18 @@ void SimDevice::applyTempCleanFreeDelta(qint64 freeBefore)
     m_freeAdjust += freeBefore + m_tempCleanDelta - freeSpaceLocked();
 }
 
+void SimDevice::setFailingApp(const QString &appId)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_failingApp = appId;
+}
+
+bool SimDevice::appRemovalFails(const QString &id, const QString &name) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return !m_failingApp.isEmpty() && (id.isEmpty() ? name : id) == m_failingApp;
+}
+
 void SimDevice::clearFaults()
 {
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -306,6 +318,7 @@ void SimDevice::clearFaults()
     m_leaveAt.clear();
     m_noReturn = false;
     m_hasTempCleanDelta = false;
+    m_failingApp.clear();
 }
 
 bool SimDevice::leaveFaultHits(ZuSimJob kind, int n)

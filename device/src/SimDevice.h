@@ -88,6 +88,9 @@ public:
     // Called by the temporary-file clean before its end: when a delta is set, the free
     // space becomes freeBefore + delta.
     void applyTempCleanFreeDelta(qint64 freeBefore);
+    // Removing this app (by id, or by name for an item without one) fails; "" for none.
+    void setFailingApp(const QString &appId);
+    bool appRemovalFails(const QString &id, const QString &name) const;
     bool leaveFaultHits(ZuSimJob kind, int n);
     bool failFaultHits(ZuSimJob kind, int n, int *code) const;
 
@@ -154,6 +157,7 @@ private:
     std::map<int, int> m_leaveAt;
     bool m_noReturn = false;
     bool m_hasTempCleanDelta = false;
+    QString m_failingApp;
     qint64 m_tempCleanDelta = 0;
     qint64 m_freeAdjust = 0; // added to the free space the content leaves
 

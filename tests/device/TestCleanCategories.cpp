@@ -117,6 +117,7 @@ private slots:
     void appScanWritesIcons();
     void uninstallRemovesApp();
     void uninstallUnknownAppFails();
+    void uninstallOfFailingAppKeepsIt();
     void scanOfDepartedDeviceFails();
 
 private:
@@ -484,6 +485,29 @@ void TestCleanCategories::uninstallUnknownAppFails()
     QCOMPARE(callback.types(), QVector<int>{ZU_NOTIFY_JOB_FAILED});
     QVERIFY(!callback.notes().last().data);
     QVERIFY(!apps->Uninstall(&callback, nullptr));
+}
+
+void TestCleanCategories::uninstallOfFailingAppKeepsIt()
+{
+    IAppManager *apps = nullptr;
+    m_device->GetAppManager(&apps);
+    ZuSimSetFailingApp(ZuSimDefaultHandle(), "net.whatsapp.WhatsApp");
+    const qint64 freeBefore = ZuSimFreeSpace(ZuSimDefaultHandle());
+    DeviceAppInfo app;
+    app.id = "net.whatsapp.WhatsApp";
+    RecordingCallback callback;
+    QVERIFY(runJob(apps->Uninstall(&callback, &app), callback) != 0);
+    QCOMPARE(callback.types(), QVector<int>{ZU_NOTIFY_JOB_FAILED});
+    QCOMPARE(ZuSimFreeSpace(ZuSimDefaultHandle()), freeBefore);
+    // Another app goes as usual; clearing the faults lets the first one go too.
+    DeviceAppInfo other;
+    other.id = "com.tencent.xin";
+    RecordingCallback otherCallback;
+    QCOMPARE(runJob(apps->Uninstall(&otherCallback, &other), otherCallback), 0);
+    ZuSimClearFaults();
+    RecordingCallback again;
+    QCOMPARE(runJob(apps->Uninstall(&again, &app), again), 0);
+    QCOMPARE(again.types(), QVector<int>{ZU_NOTIFY_JOB_DONE});
 }
 
 void TestCleanCategories::scanOfDepartedDeviceFails()

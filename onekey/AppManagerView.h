@@ -1,0 +1,94 @@
+#pragma once
+
+#include "AppResultInfo.h"
+
+#include <QList>
+#include <QWidget>
+
+class QCheckBox;
+class QMovie;
+class ZuCustomNOButton;
+class ZuStyleTableWidget;
+
+// Page 30 of the one-key model: the apps of the last app scan, one row each in the order
+// the device reported them, ticked one by one or all at once, and removed one after
+// another after a confirmation. While a run lasts the row being removed shows the busy
+// marker and each removed row the done marker; the model reports every finished removal
+// (OnAppRemoved) and ends the run. Table row i, apps()[i] and entry i of the store's app
+// list describe the same app between a fill and the next removal; the tick boxes and Remove
+// stay disabled during a run, so no second request can be built from the store's flags
+// while they are out of step. Owns its children and the busy movie; GUI thread only.
+class AppManagerView : public QWidget
+{
+    Q_OBJECT
+
+public:
+    enum Column { CheckColumn, NameColumn, VersionColumn, SizeColumn, MarkerColumn, ColumnCount };
+
+    explicit AppManagerView(QWidget *parent);
+    ~AppManagerView() override;
+
+    // Unticks the select-all box without a signal.
+    void ClearSelectAll();
+    // Fills the table from the list (every row unticked); Remove disabled.
+    void SetApps(const QList<AppResultInfo> &apps);
+    // One app of the running removal finished: removed counts its size and marks its row
+    // done; a failed one is neither counted nor marked. The front of the queue is handed
+    // back through finished when given. True while apps remain; false (and nothing read)
+    // with an empty queue.
+    bool OnAppRemoved(bool removed = true, AppResultInfo *finished = nullptr);
+    quint64 GetRemovedSize() const { return m_removedSize; }
+    int removedCount() const { return m_removedCount; }
+    // The page, its table and Back enabled again; the queue rebuilt from the ticked rows.
+    void ReenableView();
+
+    // The icon file of an app: its name and ".png" in "appIconTemp/" under the temp folder, else the
+    // skin's "app_default.png" (also for a name that could leave that folder).
+    static QString iconPathFor(const QString &name);
+
+    const QList<AppResultInfo> &apps() const { return m_apps; }
+    const QList<AppResultInfo> &removalQueue() const { return m_queue; }
+    bool isRemoving() const { return m_removing; }
+    ZuStyleTableWidget *table() const { return m_tableWidget; }
+    QCheckBox *selectAllBox() const { return m_selectAll; }
+    ZuCustomNOButton *removeButton() const { return m_pushButtonUninstall; }
+    ZuCustomNOButton *backButton() const { return m_pushButtonBack; }
+    // "busy", "done" or "" for the row's column 4.
+    QString markerOf(int row) const;
+
+signals:
+    void onShowBackView(int page);
+    // Emitted with 30 once the removals were posted: the model's run starts.
+    void onUninstallCheckedApp(int page);
+
+public slots:
+    void SetAppChecked(bool check);
+    void SetUnintallPushButtonState(bool check);
+    void SLOT_UninstallCheckedApp();
+    void slotShowBackView();
+
+private:
+    enum class Marker { Busy, Done, None };
+
+    void setupForm();
+    void setupTable();
+    void appendRow(const AppResultInfo &app, const QString &iconPath);
+    void setRemoveEnabled(bool enabled);
+    // The select-all box and every row's box.
+    void setTicksEnabled(bool enabled);
+    int rowOf(const QString &identifier) const;
+    void markRow(int row, Marker marker);
+    // Writes a tick into apps()[row] and into the store's entry row while it exists.
+    void writeChecked(int row, bool checked);
+
+    ZuStyleTableWidget *m_tableWidget = nullptr;
+    ZuCustomNOButton *m_pushButtonBack = nullptr;
+    ZuCustomNOButton *m_pushButtonUninstall = nullptr;
+    QCheckBox *m_selectAll = nullptr;
+    QMovie *m_busyMovie = nullptr;
+    QList<AppResultInfo> m_apps;
+    QList<AppResultInfo> m_queue;
+    quint64 m_removedSize = 0;
+    int m_removedCount = 0;
+    bool m_removing = false;
+};

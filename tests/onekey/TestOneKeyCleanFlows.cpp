@@ -1,0 +1,295 @@
+// The junk clean, the app removal and Stop on the progress pages end to end: the real main
+// window, the engine and the simulated device at a small time scale.
+#include "AppManagerSubWidget.h"
+#include "AppManagerView.h"
+#include "CleanSizeRecord.h"
+#include "DeviceSettingsFiles.h"
+#include "FlowDriver.h"
+#include "GlobalData.h"
+#include "ImageCompressionFinshed.h"
+#include "JunkCleanScanResultView.h"
+#include "MainView.h"
+#include "OneKeySnapshot.h"
+#include "QuickScanFlag.h"
+#include "SizeText.h"
+#include "TaskCallback.h"
+#include "TaskExecuteView.h"
+#include "TaskWidget.h"
+#include "ZuCustomNOButton.h"
+#include "ZuMessageBox.h"
+#include "ZuOneKeyClearModel.h"
+#include "ZuStyleTableWidget.h"
+
+#include <zudriver_sim.h>
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+const int kHandle = 1;
+const int kWait = 20000;
+const auto kOneKey = FeatureModel::OneKeyClean;
+const char *const kJunkKinds[] = {"crashLogs", "photoCaches", "downloadedTemp", "storageFiles", "iTunesCaches"};
+} // namespace
+
+class TestOneKeyCleanFlows : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void junkCleanEndToEnd();
+    void junkCleanStopped();
+    void appRemovalWithFailingApp();
+    void compressionStopped();
+
+private:
+    void connectDevice();
+    ZuOneKeyClearModel *model() const { return qobject_cast<ZuOneKeyClearModel *>(m_flow->model(kOneKey)); }
+    template<typename T> T *pageAs(int index) const { return model()->pageAs<T>(index); }
+    bool otherTabsLocked() const
+    {
+        return m_flow->tabEnabled(kOneKey) && !m_flow->tabEnabled(FeatureModel::EraseAllData);
+    }
+    void scanJunk();
+    CleanSizeRecord cleanSizeRecord() const;
+
+    std::unique_ptr<FlowDriver> m_flow;
+};
+
+void TestOneKeyCleanFlows::init()
+{
+    m_flow = std::make_unique<FlowDriver>();
+    QVERIFY(m_flow->start());
+}
+
+void TestOneKeyCleanFlows::cleanup()
+{
+    m_flow.reset();
+    QuickScanFlag::set(false);
+}
+
+void TestOneKeyCleanFlows::connectDevice()
+{
+    ZuSimSetBackupFolder(QFile::encodeName(m_flow->filePath(QStringLiteral("backup"))).constData());
+    m_flow->attachDevice(kHandle);
+    QVERIFY(m_flow->waitForConnected());
+    QVERIFY(m_flow->waitForPage(kOneKey, OneKeyPage::Start));
+}
+
+void TestOneKeyCleanFlows::scanJunk()
+{
+    QVERIFY(m_flow->clickButton(QStringLiteral("pushButton_Junk")));
+    QVERIFY(m_flow->waitForPage(kOneKey, OneKeyPage::JunkResult, kWait));
+}
+
+CleanSizeRecord TestOneKeyCleanFlows::cleanSizeRecord() const
+{
+    std::vector<CleanSizeRecord> records;
+    readCleanSizeConfig(&records);
+    const QString id = deviceInfoSnapshot().m_deviceId;
+    for (const CleanSizeRecord &record : records) {
+        if (record.m_deviceId == id)
+            return record;
+    }
+    return CleanSizeRecord(QString());
+}
+
+void TestOneKeyCleanFlows::junkCleanEndToEnd()
+{
+    connectDevice();
+    scanJunk();
+    auto *junk = pageAs<JunkCleanScanResultView>(OneKeyPage::JunkResult);
+    // Each row offers what the device holds of its kind.
+    const OneKeyScanResult before = oneKeySnapshot();
+    quint64 expected = 0;
+    QList<int> expectedOrder;
+    QList<int> cleanedRows;
+    for (int row = 0; row < JunkCleanScanResultView::RowCount; ++row) {
+        const int category = JunkCleanScanResultView::categoryOf(row);
+        OneKeyScanResult copy = before;
+        quint64 size = 0;
+        for (const OneKeyItemRecord &item : *copy.ItemList(category))
+            size += item.m_size;
+        if (category == 0x100 && size < 0x500000)
+            size = 0;
+        QCOMPARE(junk->row(row)->GetSize(), size);
+        QCOMPARE(junk->row(row)->IsSelected(), size > 0);
+        // The photo caches stay: the user unticks them.
+        if (size > 0 && category != 0x40) {
+            expected += size;
+            expectedOrder.append(category);
+            cleanedRows.append(row);
+        }
+    }
+    QVERIFY(expectedOrder.size() >= 2);
+    QVERIFY(junk->row(JunkCleanScanResultView::PhotoCaches)->IsSelected());
+    const int cachesBefore = ZuSimRecordCount(kHandle, "photoCaches", true);
+    QVERIFY(cachesBefore > 0);
+    QTest::mouseClick(junk->row(JunkCleanScanResultView::PhotoCaches)->checkBox(), Qt::LeftButton, Qt::NoModifier,
+                      QPoint(6, 17));
+    QCOMPARE(junk->GetSelectedSize(), expected);
+
+    // The ends arrive in the order of posting (one worker, first in first out).
+    QList<int> ends;
+    QMetaObject::Connection watch = connect(
+        CTaskCallback::GetInstance(), &CTaskCallback::signalOneKeyClearRespond, this,
+        [&ends](int code, int notify, const OneKeyClearItem &) {
+            if (notify == 0xE0F)
+                ends.append(code);
+        },
+        Qt::QueuedConnection);
+    const qint64 freeBefore = ZuSimFreeSpace(kHandle);
+    QVERIFY(m_flow->clickButton(QStringLiteral("pushButton_clean_junk")));
+    QCOMPARE(m_flow->currentPage(kOneKey), int(OneKeyPage::JunkCleaning));
+    QVERIFY(otherTabsLocked());
+    QVERIFY(m_flow->waitForPage(kOneKey, OneKeyPage::JunkCleaned, kWait));
+    disconnect(watch);
+    QCOMPARE(ends, expectedOrder);
+    QVERIFY(m_flow->allTabs(true));
+    auto *finished = pageAs<ImageCompressionFinshed>(OneKeyPage::JunkCleaned);
+    QVERIFY(finished->isSuccessPage());
+    QCOMPARE(finished->findChild<QLabel *>(QStringLiteral("label_compression_size"))->text(), formatSize(expected, 2));
+    QCOMPARE(model()->totalReleased(), expected);
+    QCOMPARE(ZuSimFreeSpace(kHandle) - freeBefore, qint64(expected));
+    QCOMPARE(ZuSimRecordCount(kHandle, "photoCaches", true), cachesBefore);
+    for (const char *kind : kJunkKinds) {
+        if (QLatin1String(kind) != QLatin1String("photoCaches") && QLatin1String(kind) != QLatin1String("crashLogs"))
+            QCOMPARE(ZuSimRecordCount(kHandle, kind, true), 0);
+    }
+    // The cleaned rows show that nothing of their kind is left.
+    for (int row : qAsConst(cleanedRows))
+        QCOMPARE(junk->row(row)->GetSize(), quint64(0));
+
+    const CleanSizeRecord record = cleanSizeRecord();
+    QCOMPARE(record.m_allCleanSize, QString::number(expected));
+    QVERIFY(!record.m_lastAllCleanDate.isEmpty() && record.m_lastAllCleanDate != QStringLiteral("0"));
+
+    // Done: the start page shows the saved total.
+    QVERIFY(m_flow->clickButton(QStringLiteral("pushButton_done")));
+    QVERIFY(m_flow->waitForPage(kOneKey, OneKeyPage::Start));
+    QCOMPARE(model()->page(OneKeyPage::Start)->findChild<QLabel *>(QStringLiteral("labelSize2"))->text(),
+             formatSize(expected, 2));
+    QVERIFY(!model()->page(OneKeyPage::Start)->findChild<QLabel *>(QStringLiteral("labelDate2"))->text().isEmpty());
+}
+
+void TestOneKeyCleanFlows::junkCleanStopped()
+{
+    connectDevice();
+    scanJunk();
+    ZuSimSetTimeScale(5); // a clean slow enough to be stopped
+    QVERIFY(m_flow->clickButton(QStringLiteral("pushButton_clean_junk")));
+    QCOMPARE(m_flow->currentPage(kOneKey), int(OneKeyPage::JunkCleaning));
+    QTRY_VERIFY_WITH_TIMEOUT(ZuSimRunningJobs() > 0, kWait);
+    QVERIFY(m_flow->clickButton(QStringLiteral("pushButton")));
+    QCOMPARE(m_flow->currentPage(kOneKey), int(OneKeyPage::JunkStopped));
+    QVERIFY(m_flow->allTabs(true));
+    QTRY_COMPARE_WITH_TIMEOUT(ZuSimRunningJobs(), 0, kWait);
+    ZuSimSetTimeScale(0.001);
+    QTest::qWait(50);
+    QCOMPARE(m_flow->currentPage(kOneKey), int(OneKeyPage::JunkStopped));
+    QVERIFY(!pageAs<ImageCompressionFinshed>(OneKeyPage::JunkStopped)->isSuccessPage());
+    QVERIFY(!model()->isJunkCleanRunning());
+    QCOMPARE(model()->totalReleased(), quint64(0));
+    QVERIFY(cleanSizeRecord().m_deviceId.isEmpty());
+
+    // A new scan and clean counts its own bytes only.
+    QVERIFY(m_flow->clickButton(QStringLiteral("pushButton_done")));
+    QVERIFY(m_flow->waitForPage(kOneKey, OneKeyPage::Start));
+    scanJunk();
+    const quint64 offered = pageAs<JunkCleanScanResultView>(OneKeyPage::JunkResult)->GetSelectedSize();
+    QVERIFY(offered > 0);
+    QVERIFY(m_flow->clickButton(QStringLiteral("pushButton_clean_junk")));
+    QVERIFY(m_flow->waitForPage(kOneKey, OneKeyPage::JunkCleaned, kWait));
+    QCOMPARE(model()->totalReleased(), offered);
+    QCOMPARE(cleanSizeRecord().m_allCleanSize, QString::number(offered));
+}
+
+void TestOneKeyCleanFlows::appRemovalWithFailingApp()
+{
+    connectDevice();
+    QVERIFY(m_flow->clickButton(QStringLiteral("pushButton_Apps")));
+    QVERIFY(m_flow->waitForPage(kOneKey, OneKeyPage::AppManager, kWait));
+    auto *page = pageAs<AppManagerView>(OneKeyPage::AppManager);
+    const QList<AppResultInfo> apps = page->apps();
+    QVERIFY(apps.size() >= 4);
+    const int onDevice = ZuSimRecordCount(kHandle, "apps", true);
+    // Rows 0, 1 and 3 ticked; the second of them cannot be removed.
+    ZuSimSetFailingApp(kHandle, apps.at(1).identifier.toUtf8().constData());
+    for (int row : {0, 1, 3}) {
+        auto *cell = qobject_cast<AppManagerSubWidget *>(page->table()->cellWidget(row, AppManagerView::CheckColumn));
+        QTest::mouseClick(cell->checkBox(), Qt::LeftButton, Qt::NoModifier, QPoint(6, 6));
+    }
+    QCOMPARE(page->selectAllBox()->checkState(), Qt::PartiallyChecked);
+    ZuSimSetTimeScale(0.05);
+    m_flow->answerNextBox(ZuMessageBox::Yes);
+    QVERIFY(m_flow->clickButton(QStringLiteral("pushButton_uninstall")));
+    QVERIFY(page->isRemoving());
+    QCOMPARE(page->markerOf(0), QStringLiteral("busy"));
+    QCOMPARE(page->markerOf(2), QString());
+    QVERIFY(!page->backButton()->isEnabled());
+    QVERIFY(otherTabsLocked());
+    QTRY_COMPARE_WITH_TIMEOUT(page->markerOf(0), QStringLiteral("done"), kWait);
+    // The next ticked row is busy or, having failed, unmarked: never done.
+    QVERIFY(page->markerOf(1) != QStringLiteral("done"));
+    m_flow->answerNextBox(ZuMessageBox::Ok); // the failure box at the end
+    QVERIFY(m_flow->waitForPage(kOneKey, OneKeyPage::AppsRemoved, kWait));
+    QTRY_COMPARE_WITH_TIMEOUT(ZuMessageBox::pendingAnswers(), 0, kWait);
+    QVERIFY(ZuMessageBox::lastAnsweredText().contains(QStringLiteral("1 app(s) could not be removed")));
+    ZuSimSetTimeScale(0.001);
+
+    const quint64 removed = apps.at(0).size + apps.at(3).size;
+    QCOMPARE(page->GetRemovedSize(), removed);
+    QCOMPARE(page->removedCount(), 2);
+    QCOMPARE(model()->totalReleased(), removed);
+    QCOMPARE(
+        model()->page(OneKeyPage::AppsRemoved)->findChild<QLabel *>(QStringLiteral("label_compression_size"))->text(),
+        formatSize(removed, 2));
+    QCOMPARE(cleanSizeRecord().m_allCleanSize, QString::number(removed));
+    QCOMPARE(ZuSimRecordCount(kHandle, "apps", true), onDevice - 2);
+    QVERIFY(m_flow->allTabs(true));
+    // The app that stayed is listed again, unticked; the removed ones are gone.
+    QList<QString> listed;
+    for (const AppResultInfo &a : page->apps()) {
+        listed.append(a.identifier);
+        QVERIFY(!a.checked);
+    }
+    QVERIFY(listed.contains(apps.at(1).identifier));
+    QVERIFY(!listed.contains(apps.at(0).identifier));
+    QVERIFY(!listed.contains(apps.at(3).identifier));
+    QCOMPARE(listed.size(), apps.size() - 2);
+    QVERIFY(!page->isRemoving());
+    QVERIFY(page->backButton()->isEnabled());
+    QVERIFY(page->removalQueue().isEmpty());
+
+    // Continue leads back to the app page.
+    QVERIFY(m_flow->clickButton(QStringLiteral("pushButton_continue")));
+    QVERIFY(m_flow->waitForPage(kOneKey, OneKeyPage::AppManager));
+}
+
+void TestOneKeyCleanFlows::compressionStopped()
+{
+    connectDevice();
+    QVERIFY(m_flow->clickButton(QStringLiteral("pushButton_Photos")));
+    QVERIFY(m_flow->waitForPage(kOneKey, OneKeyPage::PhotoResult, kWait));
+    ZuSimSetTimeScale(2);
+    QVERIFY(m_flow->clickButton(QStringLiteral("pushButton_compress")));
+    QVERIFY(m_flow->waitForPage(kOneKey, OneKeyPage::PhotoBackingUp, kWait));
+    QTRY_VERIFY_WITH_TIMEOUT(ZuSimRunningJobs() > 0, kWait);
+    QVERIFY(m_flow->clickButton(QStringLiteral("pushButton")));
+    QCOMPARE(m_flow->currentPage(kOneKey), int(OneKeyPage::CompressStopped));
+    QVERIFY(m_flow->allTabs(true));
+    QTRY_COMPARE_WITH_TIMEOUT(ZuSimRunningJobs(), 0, kWait);
+    ZuSimSetTimeScale(0.001);
+    QTest::qWait(50);
+    QCOMPARE(m_flow->currentPage(kOneKey), int(OneKeyPage::CompressStopped));
+    QVERIFY(!pageAs<ImageCompressionFinshed>(OneKeyPage::CompressStopped)->isSuccessPage());
+}
+
+QTEST_MAIN(TestOneKeyCleanFlows)
+#include "TestOneKeyCleanFlows.moc"

@@ -1,0 +1,751 @@
+// The junk, progress and app pages of the one-key clean on their own, without a device:
+// the junk rows and their totals, the progress page's counters and Stop, the app table's
+// ticks and icons, the model's junk ends counted per run, and how the pages look in
+// English and French.
+#include "AppManagerSubWidget.h"
+#include "AppManagerView.h"
+#include "AppStyle.h"
+#include "DeviceSettingsFiles.h"
+#include "GlobalData.h"
+#include "ImageCompressionFinshed.h"
+#include "JunkCleanScanResultView.h"
+#include "LabelsFit.h"
+#include "OneKeyCleanResultView.h"
+#include "QuickScanFlag.h"
+#include "RecordingShellServices.h"
+#include "SizeText.h"
+#include "StopToken.h"
+#include "TaskCallback.h"
+#include "TaskExecuteView.h"
+#include "TaskWidget.h"
+#include "ZuCustomNOButton.h"
+#include "ZuMessageBox.h"
+#include "ZuOneKeyClearModel.h"
+#include "ZuProgressBarGif.h"
+#include "ZuStyleTableWidget.h"
+#include "ZuTableSubWidget.h"
+
+#include <zudriver.h>
+
+#include <QCheckBox>
+#include <QDir>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMovie>
+#include <QProgressBar>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTranslator>
+
+#include <mutex>
+
+namespace {
+const QString kDevice = QStringLiteral("00008110-001A34E20C38801E");
+
+OneKeyItemRecord item(quint64 size)
+{
+    OneKeyItemRecord r;
+    r.m_name = QStringLiteral("item");
+    r.m_size = size;
+    return r;
+}
+
+QList<OneKeyItemRecord> items(int count, quint64 each)
+{
+    QList<OneKeyItemRecord> list;
+    for (int i = 0; i < count; ++i)
+        list.append(item(each));
+    return list;
+}
+
+AppResultInfo app(const QString &id, const QString &name, quint64 size)
+{
+    AppResultInfo a;
+    a.identifier = id;
+    a.name = name;
+    a.version = QStringLiteral("1.0");
+    a.size = size;
+    return a;
+}
+
+void setStoreApps(const QList<AppResultInfo> &apps)
+{
+    CGlobalData *store = CGlobalData::GetInstance();
+    std::lock_guard<std::mutex> locker(store->Mutex());
+    store->m_oneKeyResult.m_apps = apps;
+}
+
+QList<AppResultInfo> storeApps()
+{
+    CGlobalData *store = CGlobalData::GetInstance();
+    std::lock_guard<std::mutex> locker(store->Mutex());
+    return store->m_oneKeyResult.m_apps;
+}
+
+void setJunkList(int category, const QList<OneKeyItemRecord> &list)
+{
+    CGlobalData *store = CGlobalData::GetInstance();
+    std::lock_guard<std::mutex> locker(store->Mutex());
+    *store->m_oneKeyResult.ItemList(category) = list;
+}
+
+OneKeyClearItem cleaned(quint64 size)
+{
+    OneKeyClearItem result;
+    result.kind = OneKeyClearItem::Item;
+    result.item.m_size = size;
+    return result;
+}
+
+void clickBox(QCheckBox *box)
+{
+    QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(6, box->height() / 2));
+}
+} // namespace
+
+class TestOneKeyCleanPages : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+
+    void taskRowSize_data();
+    void taskRowSize();
+    void taskRowReportsChecks();
+
+    void junkCrashLogFloor_data();
+    void junkCrashLogFloor();
+    void junkTotalCountsCheckedRowsOnly();
+    void junkIgnoresOtherCategories_data();
+    void junkIgnoresOtherCategories();
+    void junkCleanWithoutDeviceSwitchesNothing();
+    void junkBack_data();
+    void junkBack();
+
+    void modelJunkEndsCountDown();
+    void modelJunkStopDropsLateNotifications();
+    void modelJunkFailureNeverEndsOnSuccess();
+
+    void progressCounters_data();
+    void progressCounters();
+    void progressStop_data();
+    void progressStop();
+    void progressViewData();
+
+    void appIconPath_data();
+    void appIconPath();
+    void appTicksAndSelectAll();
+    void appEmptyTable();
+    void appRemoveWithoutDeviceChangesNothing();
+
+    void looks_data();
+    void looks();
+
+private:
+    QTemporaryDir m_dir;
+};
+
+void TestOneKeyCleanPages::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    AppStyle::setApplicationFolder(m_dir.path());
+    initAppStyle();
+    AppStyle::instance().setSkinPath(QStringLiteral(VESTO_BIN_DIR "/skin/"));
+    AppStyle::instance().setTempPath(m_dir.path() + QStringLiteral("/temp/"));
+    QVERIFY(QDir().mkpath(m_dir.path() + QStringLiteral("/temp/appIconTemp")));
+}
+
+void TestOneKeyCleanPages::init()
+{
+    QFile::remove(settingsFilePath(kCleanSizeConfigFileName));
+    QuickScanFlag::set(false);
+    ZuMessageBox::clearNextAnswers();
+    CGlobalData *store = CGlobalData::GetInstance();
+    std::lock_guard<std::mutex> locker(store->Mutex());
+    store->m_oneKeyResult = OneKeyScanResult();
+    store->m_deviceInfo.m_deviceId = kDevice;
+    store->m_deviceInfo.m_totalSpace = qint64(64) << 30;
+    store->m_deviceInfo.m_freeSpace = qint64(16) << 30;
+}
+
+// ---- Junk row ------------------------------------------------------------------------
+
+void TestOneKeyCleanPages::taskRowSize_data()
+{
+    QTest::addColumn<quint64>("size");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("empty") << quint64(0) << QStringLiteral("0.00Byte");
+    QTest::newRow("1024 bytes stay bytes") << quint64(1024) << QStringLiteral("1024.00Byte");
+    QTest::newRow("1025 bytes") << quint64(1025) << QStringLiteral("1.00KB");
+    QTest::newRow("1 GiB") << quint64(1073741824) << QStringLiteral("1024.00MB");
+    QTest::newRow("1.5 GiB") << quint64(1610612736) << QStringLiteral("1.50GB");
+}
+
+void TestOneKeyCleanPages::taskRowSize()
+{
+    QFETCH(quint64, size);
+    QFETCH(QString, text);
+    TaskWidget row;
+    QCOMPARE(row.GetSize(), quint64(0));
+    QCOMPARE(row.GetCount(), quint64(0));
+    QSignalSpy added(&row, &TaskWidget::signalAddSize);
+    QSignalSpy removed(&row, &TaskWidget::signalDelSize);
+    row.SetSize(size, 7);
+    QCOMPARE(row.sizeLabel()->text(), text);
+    QCOMPARE(row.GetCount(), quint64(7));
+    const QString badge = size > 0 ? QStringLiteral("label_size.png)") : QStringLiteral("label_size_no_item.png)");
+    QVERIFY(row.sizeLabel()->styleSheet().contains(badge));
+    QVERIFY(QFile::exists(AppStyle::instance().skinPath() + badge.chopped(1)));
+    QCOMPARE(added.count() + removed.count(), 0);
+}
+
+void TestOneKeyCleanPages::taskRowReportsChecks()
+{
+    TaskWidget row;
+    QVERIFY(row.checkBox()->isChecked()); // rows start checked, silently
+    row.SetSize(5000, 3);
+    QSignalSpy added(&row, &TaskWidget::signalAddSize);
+    QSignalSpy removed(&row, &TaskWidget::signalDelSize);
+    row.SetChecked(true);
+    QCOMPARE(added.count() + removed.count(), 0);
+    row.SetChecked(false);
+    QCOMPARE(removed.count(), 1);
+    QCOMPARE(removed.at(0), (QList<QVariant>{qulonglong(5000), qulonglong(3)}));
+    row.SetChecked(true);
+    QCOMPARE(added.count(), 1);
+    QCOMPARE(added.at(0), (QList<QVariant>{qulonglong(5000), qulonglong(3)}));
+    QVERIFY(row.IsSelected());
+    row.SetCheckEnabled(false);
+    QCOMPARE(added.count() + removed.count(), 2);
+    QVERIFY(row.checkBox()->isChecked());
+    QVERIFY(!row.IsSelected());
+}
+
+// ---- Junk result page ----------------------------------------------------------------
+
+void TestOneKeyCleanPages::junkCrashLogFloor_data()
+{
+    QTest::addColumn<quint64>("total");
+    QTest::addColumn<QString>("badge");
+    QTest::addColumn<bool>("selected");
+    QTest::newRow("one byte below 5 MiB") << quint64(5242879) << QStringLiteral("0.00Byte") << false;
+    QTest::newRow("exactly 5 MiB") << quint64(5242880) << QStringLiteral("5.00MB") << true;
+}
+
+void TestOneKeyCleanPages::junkCrashLogFloor()
+{
+    QFETCH(quint64, total);
+    QFETCH(QString, badge);
+    QFETCH(bool, selected);
+    QList<OneKeyItemRecord> logs = items(11, total / 12);
+    logs.append(item(total - 11 * (total / 12)));
+    setJunkList(0x100, logs);
+    setJunkList(0x40, items(2, 1000));
+    JunkCleanScanResultView page(nullptr);
+    page.UpdateResult(0x100);
+    page.UpdateResult(0x40);
+    TaskWidget *row = page.row(JunkCleanScanResultView::CrashLogs);
+    QCOMPARE(row->sizeLabel()->text(), badge);
+    QCOMPARE(row->GetCount(), quint64(12));
+    QCOMPARE(row->IsSelected(), selected);
+    QCOMPARE(row->checkBox()->isEnabled(), selected);
+    // Only checked rows make the total.
+    QCOMPARE(page.GetSelectedSize(), (selected ? total : 0) + 2000);
+    QCOMPARE(page.GetSelectedCount(), quint64(selected ? 14 : 2));
+}
+
+void TestOneKeyCleanPages::junkTotalCountsCheckedRowsOnly()
+{
+    const int categories[] = {0x100, 0x40, 0x80, 0x20, 0x200};
+    quint64 sizes[] = {6000000, 100, 2000, 30000, 400000};
+    for (int i = 0; i < 5; ++i)
+        setJunkList(categories[i], items(2, sizes[i] / 2));
+    JunkCleanScanResultView page(nullptr);
+    auto *clean = page.findChild<ZuCustomNOButton *>(QStringLiteral("pushButton_clean_junk"));
+    auto *total = page.findChild<QLabel *>(QStringLiteral("label_clean_size"));
+    QCOMPARE(clean->state(), int(ZuCustomNOButton::Disabled));
+    for (int category : categories)
+        page.UpdateResult(category);
+    const quint64 all = 6000000 + 100 + 2000 + 30000 + 400000;
+    QCOMPARE(page.GetSelectedSize(), all);
+    QCOMPARE(page.GetSelectedCount(), quint64(10));
+    QCOMPARE(total->text(), formatSize(all, 2));
+    QVERIFY(clean->isEnabled());
+
+    clickBox(page.row(JunkCleanScanResultView::PhotoCaches)->checkBox());
+    QCOMPARE(page.GetSelectedSize(), all - 100);
+    QCOMPARE(page.GetSelectedCount(), quint64(8));
+    for (int row : {0, 2, 3, 4})
+        page.row(row)->SetChecked(false);
+    QCOMPARE(total->text(), QStringLiteral("0.00Byte"));
+    QCOMPARE(page.GetSelectedCount(), quint64(0));
+    QVERIFY(!clean->isEnabled());
+    page.row(JunkCleanScanResultView::ITunesCaches)->SetChecked(true);
+    QCOMPARE(page.GetSelectedSize(), quint64(400000));
+    QVERIFY(clean->isEnabled());
+
+    // An empty kind: unchecked, disabled, no part of the total.
+    setJunkList(0x200, {});
+    page.UpdateResult(0x200);
+    QVERIFY(!page.row(JunkCleanScanResultView::ITunesCaches)->IsSelected());
+    QVERIFY(!page.row(JunkCleanScanResultView::ITunesCaches)->checkBox()->isEnabled());
+    QCOMPARE(total->text(), QStringLiteral("0.00Byte"));
+    QVERIFY(!clean->isEnabled());
+}
+
+void TestOneKeyCleanPages::junkIgnoresOtherCategories_data()
+{
+    QTest::addColumn<int>("category");
+    QTest::newRow("temporary files") << 0x2;
+    QTest::newRow("photos") << 0x400;
+    QTest::newRow("nothing") << 0;
+    QTest::newRow("two junk bits: no row, totals again") << 0x60;
+}
+
+void TestOneKeyCleanPages::junkIgnoresOtherCategories()
+{
+    QFETCH(int, category);
+    setJunkList(0x20, items(1, 3000));
+    JunkCleanScanResultView page(nullptr);
+    page.UpdateResult(0x20);
+    setJunkList(0x20, items(1, 9000));
+    setJunkList(0x40, items(1, 500));
+    page.UpdateResult(category);
+    QCOMPARE(page.row(JunkCleanScanResultView::StorageFiles)->GetSize(), quint64(3000));
+    QCOMPARE(page.row(JunkCleanScanResultView::PhotoCaches)->GetSize(), quint64(0));
+    QCOMPARE(page.GetSelectedSize(), quint64(3000));
+}
+
+void TestOneKeyCleanPages::junkCleanWithoutDeviceSwitchesNothing()
+{
+    setJunkList(0x80, items(3, 1000));
+    JunkCleanScanResultView page(nullptr);
+    page.UpdateResult(0x80);
+    QSignalSpy shown(&page, &JunkCleanScanResultView::onShowJunkCleanProess);
+    ZuMessageBox::setNextAnswer(ZuMessageBox::Ok);
+    QTest::mouseClick(page.findChild<ZuCustomNOButton *>(QStringLiteral("pushButton_clean_junk")), Qt::LeftButton);
+    QCOMPARE(ZuMessageBox::pendingAnswers(), 0);
+    QVERIFY(ZuMessageBox::lastAnsweredText().contains(QStringLiteral("could not start")));
+    QCOMPARE(shown.count(), 0);
+    QCOMPARE(page.m_nCleanTaskCount, 0);
+}
+
+void TestOneKeyCleanPages::junkBack_data()
+{
+    QTest::addColumn<bool>("quickScan");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<int>("page");
+    QTest::newRow("from the overall result: back at once") << true << 0 << 2;
+    QTest::newRow("junk scan, Yes") << false << int(ZuMessageBox::Yes) << 0;
+    QTest::newRow("junk scan, No") << false << int(ZuMessageBox::No) << -1;
+    QTest::newRow("junk scan, box closed") << false << 0 << -1;
+}
+
+void TestOneKeyCleanPages::junkBack()
+{
+    QFETCH(bool, quickScan);
+    QFETCH(int, answer);
+    QFETCH(int, page);
+    QuickScanFlag::set(quickScan);
+    JunkCleanScanResultView view(nullptr);
+    AppManagerView apps(nullptr);
+    for (QWidget *w : {static_cast<QWidget *>(&view), static_cast<QWidget *>(&apps)}) {
+        QuickScanFlag::set(quickScan);
+        QSignalSpy back(w, w == &view ? SIGNAL(onBack(int)) : SIGNAL(onShowBackView(int)));
+        if (!quickScan)
+            ZuMessageBox::setNextAnswer(answer);
+        QTest::mouseClick(w->findChild<ZuCustomNOButton *>(QStringLiteral("pushButton_back")), Qt::LeftButton);
+        QCOMPARE(ZuMessageBox::pendingAnswers(), 0);
+        QCOMPARE(back.count(), page < 0 ? 0 : 1);
+        if (page >= 0)
+            QCOMPARE(back.at(0).at(0).toInt(), page);
+        QVERIFY(!QuickScanFlag::isSet());
+    }
+}
+
+// ---- The model's junk ends -------------------------------------------------------------
+
+void TestOneKeyCleanPages::modelJunkEndsCountDown()
+{
+    RecordingShellServices shell;
+    ZuOneKeyClearModel model;
+    auto *junk = model.pageAs<JunkCleanScanResultView>(OneKeyPage::JunkResult);
+    QSignalSpy rows(&model, &ZuOneKeyClearModel::signalScanReturn);
+    junk->m_nCleanTaskCount = 3;
+    model.slotJunkCleanStarted(OneKeyPage::JunkCleaning);
+    QCOMPARE(model.currentPage(), int(OneKeyPage::JunkCleaning));
+    QCOMPARE(shell.tabsCalls, (QList<bool>{false}));
+    CTaskCallback *hub = CTaskCallback::GetInstance();
+    const int end = 0xE0F;
+    hub->EmitOneKeyClearRespond(0x40, ZU_NOTIFY_ITEM_DONE, cleaned(1000));
+    hub->EmitOneKeyClearRespond(0x40, ZU_NOTIFY_ITEM_DONE, cleaned(2000));
+    hub->EmitOneKeyClearRespond(0x40, end, OneKeyClearItem());
+    hub->EmitOneKeyClearRespond(0x20, ZU_NOTIFY_ITEM_DONE, cleaned(30000));
+    hub->EmitOneKeyClearRespond(0x20, end, OneKeyClearItem());
+    QTRY_COMPARE(junk->m_nCleanTaskCount, 1);
+    // The first ends only count down: the tabs stay locked, the progress page stays.
+    QCOMPARE(model.currentPage(), int(OneKeyPage::JunkCleaning));
+    QCOMPARE(shell.tabsCalls, (QList<bool>{false}));
+    hub->EmitOneKeyClearRespond(0x200, ZU_NOTIFY_ITEM_DONE, cleaned(400000));
+    hub->EmitOneKeyClearRespond(0x200, end, OneKeyClearItem());
+    QTRY_COMPARE(model.currentPage(), int(OneKeyPage::JunkCleaned));
+    const quint64 sum = 1000 + 2000 + 30000 + 400000;
+    QCOMPARE(model.page(OneKeyPage::JunkCleaned)->findChild<QLabel *>(QStringLiteral("label_compression_size"))->text(),
+             formatSize(sum, 2));
+    QCOMPARE(model.totalReleased(), sum);
+    QCOMPARE(shell.tabsCalls, (QList<bool>{false, true}));
+    QList<int> categories;
+    for (const QList<QVariant> &row : qAsConst(rows))
+        categories.append(row.at(0).toInt());
+    QCOMPARE(categories, (QList<int>{0x40, 0x20, 0x200}));
+    std::vector<CleanSizeRecord> records;
+    readCleanSizeConfig(&records);
+    QCOMPARE(int(records.size()), 1);
+    QCOMPARE(records[0].m_deviceId, kDevice);
+    QCOMPARE(records[0].m_allCleanSize, QString::number(sum));
+    QVERIFY(records[0].m_lastAllCleanDate != QStringLiteral("0"));
+    QCOMPARE(records[0].m_lastDevUsedSpaceSize, QStringLiteral("0"));
+    QCOMPARE(model.page(OneKeyPage::OverallResult)->findChild<QLabel *>(QStringLiteral("labelFreeSize_2"))->text(),
+             formatSize(sum, 2));
+    QVERIFY(!model.isJunkCleanRunning());
+}
+
+void TestOneKeyCleanPages::modelJunkStopDropsLateNotifications()
+{
+    RecordingShellServices shell;
+    ZuOneKeyClearModel model;
+    auto *junk = model.pageAs<JunkCleanScanResultView>(OneKeyPage::JunkResult);
+    auto *progress = model.pageAs<TaskExecuteView>(OneKeyPage::JunkCleaning);
+    CTaskCallback *hub = CTaskCallback::GetInstance();
+    junk->m_nCleanTaskCount = 2;
+    model.slotJunkCleanStarted(OneKeyPage::JunkCleaning);
+    hub->EmitOneKeyClearRespond(0x100, ZU_NOTIFY_ITEM_DONE, cleaned(777));
+    QCoreApplication::processEvents();
+    // Still on their way when Stop is pressed.
+    hub->EmitOneKeyClearRespond(0x100, ZU_NOTIFY_ITEM_DONE, cleaned(5000));
+    hub->EmitOneKeyClearRespond(0x100, 0xE0F, OneKeyClearItem());
+    hub->EmitOneKeyClearRespond(0x80, 0xE0F, OneKeyClearItem());
+    QTest::mouseClick(progress->stopButton(), Qt::LeftButton);
+    QCOMPARE(model.currentPage(), int(OneKeyPage::JunkStopped));
+    QCOMPARE(shell.tabsCalls, (QList<bool>{false, true}));
+    QTest::qWait(0);
+    QCoreApplication::processEvents();
+    QCOMPARE(model.currentPage(), int(OneKeyPage::JunkStopped));
+    QVERIFY(!model.pageAs<ImageCompressionFinshed>(OneKeyPage::JunkStopped)->isSuccessPage());
+    QCOMPARE(model.totalReleased(), quint64(0));
+    QVERIFY(!QFile::exists(settingsFilePath(kCleanSizeConfigFileName)));
+
+    // The next run counts its own bytes only.
+    junk->m_nCleanTaskCount = 1;
+    model.slotJunkCleanStarted(OneKeyPage::JunkCleaning);
+    hub->EmitOneKeyClearRespond(0x20, ZU_NOTIFY_ITEM_DONE, cleaned(42));
+    hub->EmitOneKeyClearRespond(0x20, 0xE0F, OneKeyClearItem());
+    QTRY_COMPARE(model.currentPage(), int(OneKeyPage::JunkCleaned));
+    QCOMPARE(model.totalReleased(), quint64(42));
+}
+
+void TestOneKeyCleanPages::modelJunkFailureNeverEndsOnSuccess()
+{
+    RecordingShellServices shell;
+    ZuOneKeyClearModel model;
+    auto *junk = model.pageAs<JunkCleanScanResultView>(OneKeyPage::JunkResult);
+    CTaskCallback *hub = CTaskCallback::GetInstance();
+    junk->m_nCleanTaskCount = 2;
+    model.slotJunkCleanStarted(OneKeyPage::JunkCleaning);
+    ZuMessageBox::setNextAnswer(ZuMessageBox::Ok);
+    hub->EmitOneKeyClearRespond(0x40, ZU_NOTIFY_ITEM_DONE, cleaned(1500));
+    hub->EmitOneKeyClearRespond(0x40, 0xE0F, OneKeyClearItem());
+    hub->EmitOneKeyClearRespond(0x80, ZU_NOTIFY_JOB_FAILED, OneKeyClearItem());
+    QTRY_COMPARE(model.currentPage(), int(OneKeyPage::JunkStopped));
+    QCOMPARE(ZuMessageBox::lastAnsweredText(),
+             QStringLiteral("Cleaning failed for some unknown errors. Please try it again."));
+    // What the device did clean is counted and shown; the tabs are open again.
+    QCOMPARE(model.totalReleased(), quint64(1500));
+    QCOMPARE(model.page(OneKeyPage::JunkStopped)->findChild<QLabel *>(QStringLiteral("label_compression_size"))->text(),
+             formatSize(1500, 2));
+    QCOMPARE(shell.tabsCalls.last(), true);
+}
+
+// ---- Progress page ---------------------------------------------------------------------
+
+void TestOneKeyCleanPages::progressCounters_data()
+{
+    QTest::addColumn<bool>("expression");
+    QTest::addColumn<int>("total");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<qulonglong>("value");
+    QTest::addColumn<QString>("figure");
+    QTest::addColumn<int>("percent");
+    QTest::newRow("first backup of 4") << false << 4 << 1 << qulonglong(0) << "0/4" << 25;
+    QTest::newRow("third backup of 7: truncated") << false << 7 << 3 << qulonglong(0) << "2/7" << 42;
+    QTest::newRow("last backup of 10") << false << 10 << 10 << qulonglong(0) << "9/10" << 100;
+    QTest::newRow("backup with no total: no division") << false << 0 << 1 << qulonglong(0) << "0/0" << 0;
+    QTest::newRow("more than the total: clamped") << false << 2 << 5 << qulonglong(0) << "4/2" << 100;
+    QTest::newRow("saving 1 MiB, 2 of 4") << true << 4 << 2 << qulonglong(1048576) << "1024.00KB" << 50;
+    QTest::newRow("saving one byte more") << true << 4 << 2 << qulonglong(1048577) << "1.00MB" << 50;
+    QTest::newRow("saving nothing") << true << 4 << 1 << qulonglong(0) << "0.00Byte" << 25;
+    QTest::newRow("saving with no total") << true << 0 << 3 << qulonglong(10) << "10.00Byte" << 0;
+}
+
+void TestOneKeyCleanPages::progressCounters()
+{
+    QFETCH(bool, expression);
+    QFETCH(int, total);
+    QFETCH(int, count);
+    QFETCH(qulonglong, value);
+    QFETCH(QString, figure);
+    QFETCH(int, percent);
+    TaskExecuteView view(nullptr, expression ? OneKeyPage::PhotoCompressing : OneKeyPage::PhotoBackingUp);
+    view.SetMaxSize(total);
+    view.StartPercentPhase();
+    QProgressBar *bar = view.progressPanel()->findChild<QProgressBar *>(QStringLiteral("progressBar"));
+    QCOMPARE(bar->value(), 1);
+    if (expression)
+        view.SetExpressionData(count, value);
+    else
+        view.SetExportData(count);
+    const QString text = view.infoLabel()->text();
+    const QString lead = expression ? QStringLiteral("You are saving ") : QStringLiteral("Exporting photos ");
+    QVERIFY2(text.contains(lead + QStringLiteral("</span><span style=\" font-weight:400; color:#f7961f;\"> ") + figure
+                           + QStringLiteral("</span>")),
+             qPrintable(text));
+    QCOMPARE(bar->value(), percent);
+}
+
+void TestOneKeyCleanPages::progressStop_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<int>("target");
+    QTest::newRow("junk clean") << int(OneKeyPage::JunkCleaning) << int(OneKeyPage::JunkStopped);
+    QTest::newRow("photo backup") << int(OneKeyPage::PhotoBackingUp) << int(OneKeyPage::CompressStopped);
+    QTest::newRow("compression") << int(OneKeyPage::PhotoCompressing) << int(OneKeyPage::CompressStopped);
+}
+
+void TestOneKeyCleanPages::progressStop()
+{
+    QFETCH(int, page);
+    QFETCH(int, target);
+    TaskExecuteView view(nullptr, page);
+    QVERIFY(!view.IsCancelled());
+    const quint64 generation = StopToken::Generation();
+    quint64 generationAtSignal = 0;
+    connect(&view, &TaskExecuteView::onClickedCancel, this, [&] { generationAtSignal = StopToken::Generation(); });
+    QSignalSpy cancelled(&view, &TaskExecuteView::onClickedCancel);
+    QTest::mouseClick(view.stopButton(), Qt::LeftButton);
+    QCOMPARE(cancelled.count(), 1);
+    QCOMPARE(cancelled.at(0).at(0).toInt(), target);
+    // Every job was stopped before the page asked for the stopped page; no box was shown.
+    QVERIFY(generationAtSignal > generation);
+    QCOMPARE(view.GetResultCode(), -1);
+    QVERIFY(view.IsCancelled());
+}
+
+void TestOneKeyCleanPages::progressViewData()
+{
+    TaskExecuteView view(nullptr, OneKeyPage::JunkCleaning);
+    const QString before = view.infoLabel()->text();
+    QCOMPARE(before, QStringLiteral("Clearing junk files. Please wait. "));
+    view.SetViewData(1, 2048);
+    QCOMPARE(view.doneCount(), quint64(1));
+    QCOMPARE(view.accumulated(), quint64(2048));
+    QCOMPARE(view.infoLabel()->text(), before); // no maximum: no text
+    view.SetMaxValue(3);
+    view.SetViewData(1, 1024);
+    QVERIFY(view.infoLabel()->text().contains(QStringLiteral("3.00KB")));
+    // A hidden view neither starts nor stops jobs.
+    QSignalSpy back(&view, &TaskExecuteView::onShowBackView);
+    view.StopScan(0);
+    QCOMPARE(back.count(), 0);
+}
+
+// ---- App manager -----------------------------------------------------------------------
+
+void TestOneKeyCleanPages::appIconPath_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("own");
+    QTest::newRow("an icon of its own") << "Maps" << true;
+    QTest::newRow("no icon file") << "Weather" << false;
+    QTest::newRow("a separator") << "../../skin/app_default" << false;
+    QTest::newRow("a slash") << "a/b" << false;
+    QTest::newRow("a backslash") << "a\\b" << false;
+    QTest::newRow("two dots") << ".." << false;
+    QTest::newRow("a control character") << QStringLiteral("Ma\x01ps") << false;
+    QTest::newRow("empty") << "" << false;
+}
+
+void TestOneKeyCleanPages::appIconPath()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, own);
+    const QString folder = AppStyle::instance().tempPath() + QStringLiteral("appIconTemp/");
+    QImage icon(28, 28, QImage::Format_ARGB32);
+    icon.fill(Qt::red);
+    QVERIFY(icon.save(folder + QStringLiteral("Maps.png")));
+    QVERIFY(icon.save(folder + QStringLiteral("Ma\x01ps.png")));
+    const QString path = AppManagerView::iconPathFor(name);
+    QCOMPARE(path, own ? folder + name + QStringLiteral(".png")
+                       : AppStyle::instance().skinPath() + QStringLiteral("app_default.png"));
+    QVERIFY(QFile::exists(path));
+}
+
+void TestOneKeyCleanPages::appTicksAndSelectAll()
+{
+    const QList<AppResultInfo> apps = {app(QStringLiteral("com.a"), QStringLiteral("Alpha"), 1000),
+                                       app(QStringLiteral("com.b"), QStringLiteral("Beta"), 2048),
+                                       app(QStringLiteral("com.c"), QStringLiteral("Gamma"), 3000000)};
+    setStoreApps(apps);
+    AppManagerView page(nullptr);
+    QVERIFY(page.selectAllBox()->isChecked());
+    page.ClearSelectAll();
+    page.SetApps(apps);
+    ZuStyleTableWidget *table = page.table();
+    QCOMPARE(table->rowCount(), 3);
+    QCOMPARE(table->item(1, AppManagerView::VersionColumn)->text(), QStringLiteral("1.0"));
+    QCOMPARE(table->item(1, AppManagerView::SizeColumn)->text(), QStringLiteral("2.00KB"));
+    QCOMPARE(qobject_cast<ZuTableSubWidget *>(table->cellWidget(2, AppManagerView::NameColumn))->nameLabel()->text(),
+             QStringLiteral("Gamma"));
+    QVERIFY(!page.removeButton()->isEnabled());
+    QCOMPARE(page.selectAllBox()->checkState(), Qt::Unchecked);
+
+    auto box = [&](int row) {
+        return qobject_cast<AppManagerSubWidget *>(table->cellWidget(row, AppManagerView::CheckColumn))->checkBox();
+    };
+    for (int row = 0; row < 3; ++row)
+        clickBox(box(row));
+    QCOMPARE(page.selectAllBox()->checkState(), Qt::Checked);
+    QVERIFY(page.removeButton()->isEnabled());
+    clickBox(box(1));
+    QCOMPARE(page.selectAllBox()->checkState(), Qt::PartiallyChecked);
+    QCOMPARE(storeApps().at(1).checked, false);
+    QCOMPARE(storeApps().at(2).checked, true);
+    QCOMPARE(page.apps().at(2).checked, true);
+    clickBox(box(0));
+    clickBox(box(2));
+    QCOMPARE(page.selectAllBox()->checkState(), Qt::Unchecked);
+    QVERIFY(!page.removeButton()->isEnabled());
+
+    // The header box ticks all, then unticks all, in the page and in the store.
+    clickBox(page.selectAllBox());
+    for (int row = 0; row < 3; ++row)
+        QVERIFY(box(row)->isChecked());
+    QVERIFY(page.removeButton()->isEnabled());
+    clickBox(page.selectAllBox());
+    for (int row = 0; row < 3; ++row) {
+        QVERIFY(!box(row)->isChecked());
+        QVERIFY(!page.apps().at(row).checked);
+        QVERIFY(!storeApps().at(row).checked);
+    }
+    QVERIFY(!page.removeButton()->isEnabled());
+    // Clicking the header sorts nothing.
+    QVERIFY(!table->horizontalHeader()->isEnabled());
+    QVERIFY(!table->isSortingEnabled());
+}
+
+void TestOneKeyCleanPages::appEmptyTable()
+{
+    AppManagerView page(nullptr);
+    page.ClearSelectAll();
+    page.SetApps({});
+    clickBox(page.selectAllBox());
+    QCOMPARE(page.selectAllBox()->checkState(), Qt::Unchecked);
+    QVERIFY(!page.removeButton()->isEnabled());
+    QVERIFY(!page.OnAppRemoved()); // nothing queued: nothing read
+    QCOMPARE(page.GetRemovedSize(), quint64(0));
+}
+
+void TestOneKeyCleanPages::appRemoveWithoutDeviceChangesNothing()
+{
+    RecordingShellServices shell;
+    const QList<AppResultInfo> apps = {app(QStringLiteral("com.a"), QStringLiteral("Alpha"), 1000)};
+    setStoreApps(apps);
+    AppManagerView page(nullptr);
+    page.ClearSelectAll();
+    page.SetApps(apps);
+    clickBox(page.selectAllBox());
+    QVERIFY(page.removeButton()->isEnabled());
+    QSignalSpy started(&page, &AppManagerView::onUninstallCheckedApp);
+    ZuMessageBox::setNextAnswer(ZuMessageBox::No);
+    QTest::mouseClick(page.removeButton(), Qt::LeftButton);
+    QCOMPARE(ZuMessageBox::lastAnsweredText(), QStringLiteral("Remove the selected apps?"));
+    QVERIFY(shell.tabsCalls.isEmpty());
+    ZuMessageBox::setNextAnswer(ZuMessageBox::Yes);
+    ZuMessageBox::setNextAnswer(ZuMessageBox::Ok);
+    QTest::mouseClick(page.removeButton(), Qt::LeftButton);
+    QCOMPARE(ZuMessageBox::pendingAnswers(), 0);
+    QVERIFY(ZuMessageBox::lastAnsweredText().contains(QStringLiteral("could not be removed")));
+    QCOMPARE(started.count(), 0);
+    QVERIFY(!page.isRemoving());
+    QCOMPARE(page.markerOf(0), QString());
+    QVERIFY(page.backButton()->isEnabled());
+    QCOMPARE(shell.tabsCalls, (QList<bool>{false, true}));
+    QCOMPARE(storeApps().size(), 1);
+}
+
+// ---- Looks -------------------------------------------------------------------------------
+
+void TestOneKeyCleanPages::looks_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("English") << QStringLiteral("English");
+    QTest::newRow("French") << QStringLiteral("French");
+    QTest::newRow("German") << QStringLiteral("German");
+}
+
+void TestOneKeyCleanPages::looks()
+{
+    QFETCH(QString, language);
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral(VESTO_BIN_DIR "/language/main/") + language + QStringLiteral(".qm")));
+    QCoreApplication::installTranslator(&translator);
+    for (int category : {0x100, 0x40, 0x80, 0x20, 0x200})
+        setJunkList(category, items(3, quint64(category) * 40000));
+    {
+        JunkCleanScanResultView junk(nullptr);
+        for (int category : {0x100, 0x40, 0x80, 0x20, 0x200})
+            junk.UpdateResult(category);
+        junk.resize(866, 610);
+        junk.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&junk));
+        QVERIFY(!junk.findChild<QLabel *>(QStringLiteral("label_3"))->pixmap(Qt::ReturnByValue).isNull());
+        checkLabelsFit(&junk);
+    }
+    for (int page :
+         {int(OneKeyPage::JunkCleaning), int(OneKeyPage::PhotoBackingUp), int(OneKeyPage::PhotoCompressing)}) {
+        TaskExecuteView progress(nullptr, page);
+        progress.resize(866, 610);
+        progress.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&progress));
+        QVERIFY(progress.movie() && progress.movie()->isValid());
+        QVERIFY(!progress.findChild<QLabel *>(QStringLiteral("labelImageMini"))->pixmap(Qt::ReturnByValue).isNull());
+        checkLabelsFit(&progress);
+        if (page != OneKeyPage::JunkCleaning) {
+            progress.SetMaxSize(40);
+            progress.StartPercentPhase();
+            page == OneKeyPage::PhotoBackingUp ? progress.SetExportData(40) : progress.SetExpressionData(40, 987654321);
+            checkLabelsFit(&progress);
+        }
+    }
+    {
+        const QList<AppResultInfo> apps = {
+            app(QStringLiteral("com.a"), QStringLiteral("Alpha"), 1000),
+            app(QStringLiteral("com.b"), QStringLiteral("A name far too long to fit"), 2048)};
+        setStoreApps(apps);
+        AppManagerView page(nullptr);
+        page.ClearSelectAll();
+        page.SetApps(apps);
+        page.resize(866, 610);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        auto *cell = qobject_cast<ZuTableSubWidget *>(page.table()->cellWidget(0, AppManagerView::NameColumn));
+        QVERIFY(!cell->iconLabel()->pixmap(Qt::ReturnByValue).isNull());
+        checkLabelsFit(&page);
+    }
+    QCoreApplication::removeTranslator(&translator);
+}
+
+QTEST_MAIN(TestOneKeyCleanPages)
+#include "TestOneKeyCleanPages.moc"
