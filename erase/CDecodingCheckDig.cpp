@@ -1,6 +1,7 @@
 #include "CDecodingCheckDig.h"
 
 #include "Controller.h"
+#include "EraseProgressBand.h"
 #include "ZuCustomNOButton.h"
 #include "ZuMessageBox.h"
 #include "ZuStyleWidgetTitle.h"
@@ -15,18 +16,7 @@
 CDecodingCheckDig::CDecodingCheckDig(QWidget *parent)
     : QDialog(parent)
 {
-    setObjectName(QStringLiteral("CDecodingCheckDig"));
-    setWindowTitle(QStringLiteral("CDecodingCheckDig"));
-    resize(452, 220);
-    setMinimumSize(452, 220);
-    setMaximumSize(1000, 1000);
-    setWindowFlags(windowFlags() | Qt::FramelessWindowHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint);
-    setAttribute(Qt::WA_TranslucentBackground);
-
-    m_title = new ZuStyleWidgetTitle(this);
-    m_title->setObjectName(QStringLiteral("widget_title"));
-    m_title->setFixedHeight(30);
-    m_title->setMoveTarget(this, 5, 5, true);
+    m_title = setUpEraseDialogFrame(this, "CDecodingCheckDig", QSize(452, 220), QSize(452, 220), QSize(1000, 1000));
     m_title->setTitle(tr("Information"));
     m_title->clearIcon();
 

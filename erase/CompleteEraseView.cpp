@@ -2,6 +2,7 @@
 
 #include "AppStyle.h"
 #include "Controller.h"
+#include "EraseProgressBand.h"
 #include "EraseSafeConfirm.h"
 #include "Log.h"
 #include "ShellServices.h"
@@ -23,22 +24,6 @@
 namespace {
 enum Notify : int { FillDone = 12, FillProgress = 14 };
 
-QLabel *noteRow(QWidget *parent, QVBoxLayout *into, const char *imageName, const char *labelName, const QString &text)
-{
-    auto *image = new QLabel(parent);
-    image->setObjectName(QLatin1String(imageName));
-    image->setFixedSize(20, 18);
-    image->setPixmap(QPixmap(AppStyle::instance().skinPath() + QStringLiteral("tip_erase.png")));
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(QLatin1String(labelName));
-    label->setStyleSheet(QStringLiteral("color: rgb(76, 76, 76);"));
-    label->setFont(AppStyle::instance().fontForStyle(8));
-    auto *row = new QHBoxLayout;
-    row->addWidget(image, 0, Qt::AlignTop);
-    row->addWidget(label, 1);
-    into->addLayout(row);
-    return label;
-}
 } // namespace
 
 CompleteEraseView::CompleteEraseView(int mode, QWidget *parent)
@@ -47,51 +32,16 @@ CompleteEraseView::CompleteEraseView(int mode, QWidget *parent)
 {
     setObjectName(QStringLiteral("CompleteEraseView"));
     setWindowTitle(QStringLiteral("CompleteEraseView"));
-    auto *band = new QWidget(this);
-    band->setObjectName(QStringLiteral("widget"));
-    band->setFixedHeight(85);
-    m_imageMini = new QLabel(band);
-    m_imageMini->setObjectName(QStringLiteral("labelImageMini_2"));
-    m_imageMini->setFixedSize(21, 42);
-    m_imageMini->setAlignment(Qt::AlignCenter);
-    m_info = new QLabel(tr("Start unrecoverable erasing               "), band);
-    m_info->setObjectName(QStringLiteral("labelInfo_2"));
+    const EraseProgressBand parts = EraseProgressBand::build(
+        this, QSize(21, 42), QSize(60, 24), tr("Start unrecoverable erasing               "), tr("Stop"), true);
+    m_imageMini = parts.imageMini;
+    m_info = parts.info;
     m_info->setStyleSheet(QStringLiteral("color: rgb(76, 76, 76);"));
-    m_progress = new ZuProgressBarGif(band);
+    m_progress = parts.progress;
     m_progress->setObjectName(QStringLiteral("widgetPro_2"));
-    m_stop = new ZuCustomNOButton(band);
-    m_stop->setObjectName(QStringLiteral("pushButton_2"));
-    m_stop->setText(tr("Stop"));
-    m_stop->setFixedSize(60, 24);
+    m_stop = parts.stop;
     m_stop->setStyleSheet(QStringLiteral("selection-color: rgb(255, 255, 255);\ncolor: rgb(116, 209, 65);"));
-    auto *line = new QLabel(band);
-    line->setObjectName(QStringLiteral("label_2"));
-    line->setFixedHeight(1);
-    line->setStyleSheet(QStringLiteral("background-color: rgb(232, 232, 232);"));
-    auto *pictureColumn = new QVBoxLayout;
-    pictureColumn->setContentsMargins(0, 14, 0, 0);
-    pictureColumn->addWidget(m_imageMini);
-    pictureColumn->addStretch();
-    auto *middle = new QVBoxLayout;
-    middle->setContentsMargins(0, 10, 0, 10);
-    middle->setSpacing(0);
-    middle->addWidget(m_info);
-    middle->addWidget(m_progress);
-    auto *stopColumn = new QVBoxLayout;
-    stopColumn->addSpacing(33);
-    stopColumn->addWidget(m_stop);
-    stopColumn->addStretch();
-    auto *row = new QHBoxLayout;
-    row->setContentsMargins(50, 0, 40, 0);
-    row->setSpacing(12);
-    row->addLayout(pictureColumn);
-    row->addLayout(middle, 1);
-    row->addLayout(stopColumn);
-    auto *bandColumn = new QVBoxLayout(band);
-    bandColumn->setContentsMargins(0, 0, 0, 0);
-    bandColumn->setSpacing(0);
-    bandColumn->addLayout(row, 1);
-    bandColumn->addWidget(line);
+    m_deviceMovie = parts.deviceMovie;
 
     auto *lower = new QWidget(this);
     lower->setObjectName(QStringLiteral("widget_2"));
@@ -115,12 +65,13 @@ CompleteEraseView::CompleteEraseView(int mode, QWidget *parent)
     notes->setSpacing(15);
     notes->addStretch();
     QLabel *first =
-        noteRow(lower, notes, "label_image1", "label_warnning1",
-                tr("<html><head/><body><p>1. You may get the notice &quot;Storage Almost Full&quot; prompt "
-                   "on the device. Please don't worry, tap &quot;Done&quot; to continue.</p></body></html>"));
+        addEraseTipRow(lower, notes, "label_image1", "label_warnning1",
+                       tr("<html><head/><body><p>1. You may get the notice &quot;Storage Almost Full&quot; prompt "
+                          "on the device. Please don't worry, tap &quot;Done&quot; to continue.</p></body></html>"),
+                       QMargins(), true);
     first->setFixedWidth(400);
-    first->setWordWrap(true);
-    noteRow(lower, notes, "label_image2", "label_warnning2", tr("2. Please don't disconnect the device."));
+    addEraseTipRow(lower, notes, "label_image2", "label_warnning2", tr("2. Please don't disconnect the device."),
+                   QMargins(), false);
     notes->addSpacing(250);
     auto *lowerRow = new QHBoxLayout(lower);
     lowerRow->setContentsMargins(0, 0, 50, 0);
@@ -130,28 +81,17 @@ CompleteEraseView::CompleteEraseView(int mode, QWidget *parent)
     auto *page = new QVBoxLayout(this);
     page->setContentsMargins(0, 0, 0, 0);
     page->setSpacing(50);
-    page->addWidget(band);
+    page->addWidget(parts.band);
     page->addWidget(lower, 1);
 
     const AppStyle &style = AppStyle::instance();
     m_percent->setFont(style.fontForStyle(12));
     m_percent->setText(tr("1 %"));
-    m_deviceMovie = new QMovie(style.skinPath() + QStringLiteral("device_mini.png"), QByteArray(), m_imageMini);
-    m_imageMini->setMovie(m_deviceMovie);
-    m_deviceMovie->start();
     m_fillMovie = new QMovie(style.skinPath() + QStringLiteral("fill_process_gif.gif"), QByteArray(), m_image);
     m_image->setMovie(m_fillMovie);
     m_fillMovie->start();
-    const QColor white(255, 255, 255);
-    m_stop->setTextFont(style.fontForStyle(8));
-    m_stop->setStateImages(QStringLiteral("stop_button_normal.png"), QStringLiteral("stop_button_hover.png"),
-                           QStringLiteral("stop_button_pressing.png"), QString(), QString());
-    m_stop->setTextRect(QRect(0, 0, 60, 24));
-    m_stop->setTextAlignment(Qt::AlignCenter);
-    m_stop->setStateTextColors(white, white, white, white, white);
     m_progress->setProgressValue(1);
     connect(m_stop, &QPushButton::clicked, this, &CompleteEraseView::OnFillDataStopBtn);
-    m_info->setFont(style.fontForStyle(8));
     connect(CTaskCallback::GetInstance(), &CTaskCallback::signalFillDataSignal, this,
             &CompleteEraseView::SlotEraseConducting);
     connect(this, &CompleteEraseView::signalUpdateFillProcess, this, &CompleteEraseView::slotUpdateFillProcess);

@@ -3,6 +3,7 @@
 #include "AppStyle.h"
 #include "CEraseDataWid.h"
 #include "Controller.h"
+#include "EraseProgressBand.h"
 #include "Log.h"
 #include "ShellServices.h"
 #include "TaskCallback.h"
@@ -89,41 +90,15 @@ DeviceRestartView::DeviceRestartView(int mode, int kind, QWidget *parent)
 {
     setObjectName(QStringLiteral("DeviceRestartView"));
     std::fill(std::begin(m_finished), std::end(m_finished), true);
-    auto *band = new QWidget(this);
-    band->setObjectName(QStringLiteral("widget"));
-    band->setFixedHeight(85);
-    m_imageMini = new QLabel(band);
-    m_imageMini->setObjectName(QStringLiteral("labelImageMini_2"));
-    m_imageMini->setFixedSize(27, 45);
-    m_imageMini->setAlignment(Qt::AlignCenter);
-    m_info = new QLabel(tr("Erase data, please wait..."), band);
-    m_info->setObjectName(QStringLiteral("labelInfo_2"));
-    m_progress = new ZuProgressBarGif(band);
+    const EraseProgressBand parts = EraseProgressBand::build(this, QSize(27, 45), QSize(60, 24),
+                                                             tr("Erase data, please wait..."), tr("Stop"), true);
+    QWidget *band = parts.band;
+    m_imageMini = parts.imageMini;
+    m_info = parts.info;
+    m_progress = parts.progress;
     m_progress->setObjectName(QStringLiteral("widget_3"));
-    m_stop = new ZuCustomNOButton(band);
-    m_stop->setObjectName(QStringLiteral("pushButton_2"));
-    m_stop->setText(tr("Stop"));
-    m_stop->setFixedSize(60, 24);
-    auto *line = new QLabel(band);
-    line->setObjectName(QStringLiteral("label_2"));
-    line->setFixedHeight(1);
-    line->setStyleSheet(QStringLiteral("background-color: rgb(232, 232, 232);"));
-    auto *middle = new QVBoxLayout;
-    middle->setContentsMargins(0, 10, 0, 10);
-    middle->setSpacing(0);
-    middle->addWidget(m_info);
-    middle->addWidget(m_progress);
-    auto *row = new QHBoxLayout;
-    row->setContentsMargins(50, 0, 40, 0);
-    row->setSpacing(12);
-    row->addWidget(m_imageMini);
-    row->addLayout(middle, 1);
-    row->addWidget(m_stop);
-    auto *bandColumn = new QVBoxLayout(band);
-    bandColumn->setContentsMargins(0, 0, 0, 0);
-    bandColumn->setSpacing(0);
-    bandColumn->addLayout(row, 1);
-    bandColumn->addWidget(line);
+    m_stop = parts.stop;
+    m_deviceMovie = parts.deviceMovie;
 
     auto *centre = new QWidget(this);
     centre->setObjectName(QStringLiteral("widget_2"));
@@ -149,9 +124,6 @@ DeviceRestartView::DeviceRestartView(int mode, int kind, QWidget *parent)
     page->addWidget(band);
     page->addWidget(centre, 1);
 
-    m_deviceMovie = new QMovie(skinFile("device_mini.png"), QByteArray(), m_imageMini);
-    m_imageMini->setMovie(m_deviceMovie);
-    m_deviceMovie->start();
     m_eraseMovie = new QMovie(skinFile("erase_process.gif"), QByteArray(), m_imageMax);
     m_imageMax->setMovie(m_eraseMovie);
     m_eraseMovie->start();
@@ -159,16 +131,7 @@ DeviceRestartView::DeviceRestartView(int mode, int kind, QWidget *parent)
     m_progress->setProgressValue(1);
     m_info->setText(tr("Erasing data, please wait..."));
 
-    const QColor white(255, 255, 255, 255);
-    const QFont font = AppStyle::instance().fontForStyle(8);
-    m_stop->setTextFont(font);
-    m_stop->setStateImages(QStringLiteral("stop_button_normal.png"), QStringLiteral("stop_button_hover.png"),
-                           QStringLiteral("stop_button_pressing.png"), QString(), QString());
-    m_stop->setTextAlignment(Qt::AlignCenter);
-    m_stop->setTextRect(QRect(0, 0, 60, 24));
-    m_stop->setStateTextColors(white, white, white, white, white);
     connect(m_stop, &QPushButton::clicked, this, &DeviceRestartView::OnRestartStopBtn);
-    m_info->setFont(font);
     applyLook(false);
     m_returnTimer->setSingleShot(true);
     connect(m_returnTimer, &QTimer::timeout, this, &DeviceRestartView::SlotRestoreReturn);

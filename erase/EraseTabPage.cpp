@@ -57,8 +57,7 @@ EraseTabPage::EraseTabPage(QWidget *parent, int mode)
     m_button->setFixedSize(160, 48);
     m_button->setStyleSheet(QStringLiteral("color: rgb(255, 255, 255);"));
     m_panel = new DeviceInfoWidget(this);
-    m_panel->setObjectName(QStringLiteral("widget"));
-    m_panel->setFixedSize(450, 205);
+    m_panel->setObjectName(QStringLiteral("widget")); // keeps the card's own fixed size
 
     auto *texts = new QVBoxLayout;
     texts->setSpacing(5);

@@ -2,6 +2,7 @@
 
 #include "AppStyle.h"
 #include "EraseButtonLooks.h"
+#include "EraseProgressBand.h"
 #include "EraseWebLinks.h"
 #include "ShellServices.h"
 #include "ZuCustomNOButton.h"
@@ -37,18 +38,7 @@ EraseTipDialog::EraseTipDialog(int kind, QWidget *parent)
     : QDialog(parent)
     , m_kind(kind)
 {
-    setObjectName(QStringLiteral("EraseTipDialog"));
-    setWindowTitle(QStringLiteral("EraseTipDialog"));
-    resize(540, 235);
-    setMinimumSize(500, 210);
-    setMaximumSize(700, 270);
-    setWindowFlags(windowFlags() | Qt::FramelessWindowHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint);
-    setAttribute(Qt::WA_TranslucentBackground);
-
-    m_title = new ZuStyleWidgetTitle(this);
-    m_title->setObjectName(QStringLiteral("widget_title"));
-    m_title->setFixedHeight(30);
-    m_title->setMoveTarget(this, 5, 5, true);
+    m_title = setUpEraseDialogFrame(this, "EraseTipDialog", QSize(540, 235), QSize(500, 210), QSize(700, 270));
     auto *content = new QWidget(this);
     content->setObjectName(QStringLiteral("widget_content"));
     content->setFixedHeight(185);

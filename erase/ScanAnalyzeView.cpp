@@ -2,6 +2,7 @@
 
 #include "AppStyle.h"
 #include "Controller.h"
+#include "EraseProgressBand.h"
 #include "ShellServices.h"
 #include "TaskCallback.h"
 #include "TimeScale.h"
@@ -35,32 +36,16 @@ ScanAnalyzeView::ScanAnalyzeView(int mode, QWidget *parent)
 {
     setObjectName(QStringLiteral("ScanAnalyzeView"));
     setStyleSheet(QStringLiteral("border:none;"));
-    auto *band = new QWidget(this);
-    band->setObjectName(QStringLiteral("widget"));
-    band->setFixedHeight(85);
-    m_imageMini = new QLabel(band);
-    m_imageMini->setObjectName(QStringLiteral("labelImageMini_2"));
-    m_imageMini->setFixedSize(27, 45);
-    m_info = new QLabel(tr("Loading data, please wait..."), band);
-    m_info->setObjectName(QStringLiteral("labelInfo_2"));
+    const EraseProgressBand parts = EraseProgressBand::build(this, QSize(27, 45), QSize(60, 21),
+                                                             tr("Loading data, please wait..."), tr("Stop"), false);
+    QWidget *band = parts.band;
+    m_imageMini = parts.imageMini;
+    m_info = parts.info;
     m_info->setStyleSheet(QStringLiteral("color: rgb(72, 72, 72);"));
-    m_progress = new ZuProgressBarGif(band);
+    m_progress = parts.progress;
     m_progress->setObjectName(QStringLiteral("widget_3"));
-    m_stop = new ZuCustomNOButton(band);
-    m_stop->setObjectName(QStringLiteral("pushButton_2"));
-    m_stop->setText(tr("Stop"));
-    m_stop->setFixedSize(60, 21);
-    auto *middle = new QVBoxLayout;
-    middle->setContentsMargins(0, 10, 0, 10);
-    middle->setSpacing(0);
-    middle->addWidget(m_info);
-    middle->addWidget(m_progress);
-    auto *bandRow = new QHBoxLayout(band);
-    bandRow->setContentsMargins(50, 0, 40, 0);
-    bandRow->setSpacing(12);
-    bandRow->addWidget(m_imageMini);
-    bandRow->addLayout(middle, 1);
-    bandRow->addWidget(m_stop);
+    m_stop = parts.stop;
+    m_deviceMovie = parts.deviceMovie;
 
     auto *lower = new QWidget(this);
     lower->setObjectName(QStringLiteral("widget_2"));
@@ -94,20 +79,9 @@ ScanAnalyzeView::ScanAnalyzeView(int mode, QWidget *parent)
     m_analysingMovie = new QMovie(skin + QStringLiteral("erase_analyzing.gif"), QByteArray(), m_imageMax);
     m_imageMax->setMovie(m_analysingMovie);
     m_analysingMovie->start();
-    m_deviceMovie = new QMovie(skin + QStringLiteral("device_mini.png"), QByteArray(), m_imageMini);
-    m_imageMini->setMovie(m_deviceMovie);
-    m_deviceMovie->start();
 
-    const QColor white(255, 255, 255, 255);
-    m_stop->setStateImages(QStringLiteral("stop_button_normal.png"), QStringLiteral("stop_button_hover.png"),
-                           QStringLiteral("stop_button_pressing.png"), QString(), QString());
-    m_stop->setStateTextColors(white, white, white, white, white);
-    m_stop->setTextRect(QRect(0, 0, 60, 21));
     m_progress->setProgressValue(1);
     connect(m_stop, &QPushButton::clicked, this, &ScanAnalyzeView::OnClickedAnalyzeStopBtn);
-    const QFont font = AppStyle::instance().fontForStyle(8);
-    m_info->setFont(font);
-    m_stop->setTextFont(font);
     if (m_mode == 2 || m_mode == 3) {
         connect(this, &ScanAnalyzeView::signalUpdateBackupProcess, this, &ScanAnalyzeView::slotUpdateBackupProcess,
                 Qt::UniqueConnection);

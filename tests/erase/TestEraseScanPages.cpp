@@ -66,6 +66,7 @@ private slots:
     void estimate();
     void levelLink_data();
     void levelLink();
+    void nothingToEraseTellsAndStays();
     void eraseListLayout();
     void eraseListEmptiedOnHideAndRefill();
     void eraseProgressWaitsForItsCategories();
@@ -250,6 +251,24 @@ void TestEraseScanPages::levelLink()
     QCOMPARE(confirm->nRemainingFillPasses, passes);
     QVERIFY(ZuMessageBox::lastAnsweredText().contains(QString::number(confirm->estimatedMinutes())));
     QVERIFY(m_shell->tabsCalls.isEmpty());
+}
+
+void TestEraseScanPages::nothingToEraseTellsAndStays()
+{
+    // No kind of the results is picked: nothing is posted, the page stays, the tabs come back.
+    EraseSafeConfirm *confirm = m_private->pEraseSafeConfirm;
+    m_shell->modelIndex = 3;
+    showPage(m_private, 3);
+    confirm->lineEdit()->setText(QStringLiteral("delete"));
+    ZuMessageBox::setNextAnswer(ZuMessageBox::Yes);
+    ZuMessageBox::setNextAnswer(ZuMessageBox::Ok);
+    QTest::mouseClick(confirm->findChild<QPushButton *>(QStringLiteral("EraseNowBtn")), Qt::LeftButton);
+    QCOMPARE(ZuMessageBox::pendingAnswers(), 0);
+    QVERIFY(ZuMessageBox::lastAnsweredText().startsWith(QStringLiteral("There is nothing to erase")));
+    QCOMPARE(m_private->currentPage(), 3);
+    QCOMPARE(m_shell->tabsCalls, (QList<bool>{false, true}));
+    QCOMPARE(confirm->selection(), (QMap<QString, bool>{{QStringLiteral("WeChat"), false}}));
+    QVERIFY(!m_private->pEraseProgressView->isRunning());
 }
 
 void TestEraseScanPages::eraseListLayout()

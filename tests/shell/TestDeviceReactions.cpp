@@ -350,10 +350,12 @@ void TestDeviceReactions::resumeAfterRestart()
     case 2:
         ZuEraseDeletedFilesModel::GetInstance()->confirmPage()->setFillPassesLeft(passes);
         ZuEraseDeletedFilesModel::GetInstance()->restartPage()->OnDeviceRestarting();
+        ZuSimFailJobCreation(kFirst, ZU_SIM_JOB_FILL);
         break;
     case 3:
         ZuErasePrivateDataModel::GetInstance()->confirmPage()->setFillPassesLeft(passes);
         ZuErasePrivateDataModel::GetInstance()->restartPage()->OnDeviceRestarting();
+        ZuSimFailJobCreation(kFirst, ZU_SIM_JOB_FILL);
         break;
     case 4: {
         ZuEraseFragmentDataModel *fragments = ZuEraseFragmentDataModel::GetInstance();
