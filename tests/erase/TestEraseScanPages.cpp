@@ -616,8 +616,9 @@ void TestEraseScanPages::tipDialogKinds()
 void TestEraseScanPages::labelsFit_data()
 {
     QTest::addColumn<QString>("language");
-    QTest::newRow("English") << "English";
-    QTest::newRow("French") << "French";
+    for (const char *language :
+         {"English", "French", "German", "Spanish", "Italian", "Portuguese", "Dutch", "Japanese", "Chinese"})
+        QTest::newRow(language) << language;
 }
 
 void TestEraseScanPages::labelsFit()
