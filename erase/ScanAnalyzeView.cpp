@@ -230,7 +230,7 @@ void ScanAnalyzeView::SlotReturnHome()
 void ScanAnalyzeView::showEvent(QShowEvent *event)
 {
     m_progress->setProgressValue(0);
-    if (m_mode == 2 || m_mode == 3)
+    if ((m_mode == 2 || m_mode == 3) && !event->spontaneous())
         m_running = true;
     QWidget::showEvent(event);
 }

@@ -228,9 +228,14 @@ void TestEraseScanFlow::privateDataRun()
     // What the device holds now: the picked conversations are gone, the kept ones and
     // every note remain.
     QCOMPARE(ZuSimRecordCount(handle, "notes", true), notes);
-    QSignalSpy loaded(CTaskCallback::GetInstance(), &CTaskCallback::signalLoadSMSData);
+    // The load's signal comes from the worker: counted through a queued receiver.
+    int loaded = 0;
+    QObject receiver;
+    connect(
+        CTaskCallback::GetInstance(), &CTaskCallback::signalLoadSMSData, &receiver, [&loaded] { ++loaded; },
+        Qt::QueuedConnection);
     CController::GetInstance()->PostLoadSMSDataTask();
-    QVERIFY(loaded.wait(kRunWait));
+    QTRY_COMPARE_WITH_TIMEOUT(loaded, 1, kRunWait);
     QSet<QString> now;
     for (const SmsConversationRecord &c : CGlobalData::GetInstance()->m_smsConversations)
         now << c.m_addresses;
