@@ -1,53 +1,404 @@
-// SCAFFOLD: replaced when this feature is built
 #include "DeviceRestartView.h"
 
+#include "AppStyle.h"
+#include "CEraseDataWid.h"
+#include "Controller.h"
+#include "EraseProgressBand.h"
+#include "Log.h"
 #include "ShellServices.h"
+#include "TaskCallback.h"
 #include "TimeScale.h"
+#include "ZuCustomNOButton.h"
+#include "ZuMessageBox.h"
+#include "ZuProgressBarGif.h"
 
+#include <QDebug>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHideEvent>
+#include <QLabel>
+#include <QShowEvent>
+#include <QMovie>
 #include <QTimer>
+#include <QVBoxLayout>
 
 namespace {
-const int kReconnectTimeoutMs = 300000;
+enum Notify : int { RestoreRestarts = 22, RestoreProgress = 68 };
+const int kRestartTimeoutMs = 300000;
+const int kCancelReturnMs = 6000;
+
+struct Category
+{
+    const char *key;
+    void (CTaskCallback::*erased)();
+    int failedKind;
+    const char *logText;
+};
+
+const Category kCategories[DeviceRestartView::kCategoryCount] = {
+    {"Message", &CTaskCallback::signalEraseSMSData, CTaskCallback::EraseSMS, "m_EraseMsgFinished = false"},
+    {"Call History", &CTaskCallback::signalEraseCallLogData, CTaskCallback::EraseCallLog,
+     "m_EraseCallhistoryFinished = false"},
+    {"SafariCookie", &CTaskCallback::signalEraseSafariCookieData, CTaskCallback::EraseSafariCookie,
+     "m_EraseSafiriCookieFinished = false"},
+    {"SafariCache", &CTaskCallback::signalEraseSafariCacheData, CTaskCallback::EraseSafariCache,
+     "m_EraseSafiriCacheFinished = false"},
+    {"SafariHistory", &CTaskCallback::signalEraseSafariHistoryData, CTaskCallback::EraseSafariHistory,
+     "m_EraseSafiriHistoryFinished = false"},
+    {"Photo&Videos", &CTaskCallback::signalErasePhotoAndVideoData, CTaskCallback::ErasePhotoAndVideo,
+     "m_ErasePhotosFinished = false ;"},
+    {"Note", &CTaskCallback::signalEraseNoteData, CTaskCallback::EraseNote, "m_EraseNoteFinished = false ;;"},
+    {"MsgAttach", &CTaskCallback::signalEraseSMSAttachmentData, CTaskCallback::EraseSMSAttachment,
+     "m_EraseMsgAttachFinished = false;"},
+    {"NoteAttach", &CTaskCallback::signalEraseNoteAttachmentData, CTaskCallback::EraseNoteAttachment,
+     "m_EraseNoteAttachFinished = false;"},
+    {"WhatsApp", &CTaskCallback::signalEraseWhatsAppData, CTaskCallback::EraseWhatsApp,
+     "m_EraseWhatappsFinished = false;"},
+    {"WhatsAppAttach", &CTaskCallback::signalEraseWhatsAppAttachmentData, CTaskCallback::EraseWhatsAppAttachment,
+     "m_EraseWhatappsAttachFinished = false ;"},
+    {"WeChat", &CTaskCallback::signalEraseWeChatData, CTaskCallback::EraseWeChat, "m_EraseWechatFinished = false  ;"},
+    {"Viber", &CTaskCallback::signalEraseViberData, CTaskCallback::EraseViber, "m_EraseViberFinished = false  ;"},
+    {"Kik", &CTaskCallback::signalEraseKikData, CTaskCallback::EraseKik, "m_EraseKikFinished = false ;"},
+    {"KikAttachment", &CTaskCallback::signalEraseKikAttachmentData, CTaskCallback::EraseKikAttachment,
+     "m_EraseKikAttachFinished = false  ;"},
+    {"Contact", &CTaskCallback::signalEraseContactData, CTaskCallback::EraseContact,
+     "m_EraseContactFinished = false  ;"},
+    {"Calendar&Reminder", &CTaskCallback::signalEraseCalendarData, CTaskCallback::EraseCalendar,
+     "m_EraseCalendarFinished = false ;"},
+    {"Bookmark", &CTaskCallback::signalEraseBookMarkData, CTaskCallback::EraseBookMark,
+     "m_EraseBookmarkFinished = false ;"},
+    {"Voice", &CTaskCallback::signalEraseVoiceMemoData, CTaskCallback::EraseVoiceMemo,
+     "m_EraseVoiceFinished = false ;"},
+};
+
+QString skinFile(const char *name)
+{
+    return AppStyle::instance().skinPath() + QLatin1String(name);
+}
+} // namespace
+
+const char *DeviceRestartView::categoryKey(int category)
+{
+    return category >= 0 && category < kCategoryCount ? kCategories[category].key : "";
 }
 
-DeviceRestartView::DeviceRestartView(int kind, const QString &feature, int index, QWidget *parent)
-    : EraseScaffoldPage(feature, index, parent)
+DeviceRestartView::DeviceRestartView(int mode, int kind, QWidget *parent)
+    : QWidget(parent)
+    , m_mode(mode)
     , m_kind(kind)
-    , m_reconnectTimer(new QTimer(this))
+    , m_returnTimer(new QTimer(this))
 {
-    m_reconnectTimer->setSingleShot(true);
-    connect(m_reconnectTimer, &QTimer::timeout, this, [this] {
-        m_timedOut = true;
-        setDetail(tr("The device did not come back."));
-    });
+    setObjectName(QStringLiteral("DeviceRestartView"));
+    std::fill(std::begin(m_finished), std::end(m_finished), true);
+    const EraseProgressBand parts = EraseProgressBand::build(this, QSize(27, 45), QSize(60, 24),
+                                                             tr("Erase data, please wait..."), tr("Stop"), true);
+    QWidget *band = parts.band;
+    m_imageMini = parts.imageMini;
+    m_info = parts.info;
+    m_progress = parts.progress;
+    m_progress->setObjectName(QStringLiteral("widget_3"));
+    m_stop = parts.stop;
+    m_deviceMovie = parts.deviceMovie;
+
+    auto *centre = new QWidget(this);
+    centre->setObjectName(QStringLiteral("widget_2"));
+    m_imageMax = new QLabel(centre);
+    m_imageMax->setObjectName(QStringLiteral("labelImageMax_2"));
+    m_imageMax->setAlignment(Qt::AlignCenter);
+    m_eraseList = new CEraseDataWid(centre);
+    m_eraseList->setObjectName(QStringLiteral("widget_restart"));
+    m_topSpacer = new QSpacerItem(20, 50, QSizePolicy::Fixed, QSizePolicy::Fixed);
+    m_leftSpacer = new QSpacerItem(110, 60, QSizePolicy::Fixed, QSizePolicy::Fixed);
+    auto *grid = new QGridLayout(centre);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->addItem(m_topSpacer, 0, 1);
+    grid->addItem(m_leftSpacer, 1, 0);
+    grid->addWidget(m_imageMax, 1, 1);
+    grid->addWidget(m_eraseList, 1, 2);
+    grid->addItem(new QSpacerItem(20, 20, QSizePolicy::Expanding, QSizePolicy::Minimum), 1, 3);
+    grid->addItem(new QSpacerItem(20, 20, QSizePolicy::Minimum, QSizePolicy::Expanding), 2, 1);
+    grid->setColumnStretch(2, 1);
+    auto *page = new QVBoxLayout(this);
+    page->setContentsMargins(0, 0, 0, 0);
+    page->setSpacing(0);
+    page->addWidget(band);
+    page->addWidget(centre, 1);
+
+    m_eraseMovie = new QMovie(skinFile("erase_process.gif"), QByteArray(), m_imageMax);
+    m_imageMax->setMovie(m_eraseMovie);
+    m_eraseMovie->start();
+    m_progress->startGifProgress(skinFile("/cacheCleanProcess_500_8.gif"));
+    m_progress->setProgressValue(1);
+    m_info->setText(tr("Erasing data, please wait..."));
+
+    connect(m_stop, &QPushButton::clicked, this, &DeviceRestartView::OnRestartStopBtn);
+    applyLook(false);
+    m_returnTimer->setSingleShot(true);
+    connect(m_returnTimer, &QTimer::timeout, this, &DeviceRestartView::SlotRestoreReturn);
+
+    CTaskCallback *hub = CTaskCallback::GetInstance();
+    if (m_kind == 1) {
+        m_restartTimer = new QTimer(this);
+        connect(m_restartTimer, &QTimer::timeout, this, &DeviceRestartView::SlotTimeoutDone);
+        SetAnalysingState();
+        connect(hub, &CTaskCallback::signalRestoreDevData, this, &DeviceRestartView::slotResatrProcess);
+        connect(this, &DeviceRestartView::signalUpdateRestoreProcess, this,
+                &DeviceRestartView::slotUpdateBackupProcess);
+    } else if (m_kind == 0) {
+        m_info->setText(tr("Erasing data..."));
+        m_progress->startGifProgress(skinFile("cache_clean_processBar.gif"));
+        for (int category = 0; category < kCategoryCount; ++category)
+            connect(hub, kCategories[category].erased, this, [this, category] { markFinished(category); });
+        connect(hub, &CTaskCallback::signalEraseFailed, this, &DeviceRestartView::eraseFailed);
+        connect(this, &DeviceRestartView::signEraseFinished, this, &DeviceRestartView::slotEraseFinished);
+    } else {
+        qDebug() << "You need set a type!!!";
+    }
+}
+
+DeviceRestartView::~DeviceRestartView()
+{
+    m_deviceMovie->stop();
+    m_eraseMovie->stop();
+    delete m_deviceMovie;
+    delete m_eraseMovie;
+}
+
+void DeviceRestartView::applyLook(bool restart)
+{
+    m_imageMax->setVisible(restart);
+    m_eraseList->setVisible(!restart);
+    const QSizePolicy::Policy policy = restart ? QSizePolicy::Expanding : QSizePolicy::Fixed;
+    m_topSpacer->changeSize(20, restart ? 190 : 50, policy, policy);
+    m_leftSpacer->changeSize(restart ? 334 : 110, restart ? 20 : 60, policy, policy);
+    if (layout())
+        layout()->invalidate();
+}
+
+QString DeviceRestartView::infoText() const
+{
+    return m_info->text();
 }
 
 bool DeviceRestartView::isReconnectTimerRunning() const
 {
-    return m_reconnectTimer->isActive();
+    return m_restartTimer && m_restartTimer->isActive();
+}
+
+bool DeviceRestartView::IsCurrentModel() const
+{
+    return Shell::services()->currentModelIndex() == m_mode;
+}
+
+void DeviceRestartView::SetEraseSelection(const QMap<QString, bool> &selection)
+{
+    std::fill(std::begin(m_finished), std::end(m_finished), true);
+    for (int category = 0; category < kCategoryCount; ++category) {
+        if (selection.value(QLatin1String(kCategories[category].key), false)) {
+            m_finished[category] = false;
+            writeLog("%s", kCategories[category].logText);
+        }
+    }
+    m_eraseList->SetEraseList(m_mode, selection);
+    // Each run gets its own forecast from the device's figures as they now stand.
+    m_progress->startGifProgress(skinFile("cache_clean_processBar.gif"));
+    m_stop->show();
+    m_running = true;
+}
+
+void DeviceRestartView::markFinished(int category)
+{
+    if (!m_running || !IsCurrentModel())
+        return;
+    m_finished[category] = true;
+    CheckAllEraseFinished();
+}
+
+void DeviceRestartView::CheckAllEraseFinished()
+{
+    if (std::all_of(std::begin(m_finished), std::end(m_finished), [](bool done) { return done; }))
+        emit signEraseFinished();
+}
+
+void DeviceRestartView::eraseFailed(int failedKind, int error)
+{
+    if (!m_running || !IsCurrentModel())
+        return;
+    int category = -1;
+    for (int i = 0; i < kCategoryCount; ++i) {
+        if (kCategories[i].failedKind == failedKind)
+            category = i;
+    }
+    if (category < 0 || m_finished[category])
+        return;
+    // The run has failed: what it still has queued must not run on, and no restore follows.
+    m_running = false;
+    writeLog("erase %s failed. error code:%d", kCategories[category].key, error);
+    CController::GetInstance()->StopAll();
+    Shell::services()->setOtherTabsEnabled(true);
+    ZuMessageBox box(QString(), tr("Data Erasing Failed"), ZuMessageBox::Ok, this);
+    box.setText(tr("Some of the selected data could not be erased. Please reconnect your device and try it again. "
+                   "(error code: %1)")
+                    .arg(error));
+    box.exec();
+    if (IsCurrentModel())
+        emit SignalSwitchPage(8);
+}
+
+void DeviceRestartView::slotEraseFinished()
+{
+    if (!m_running || !IsCurrentModel())
+        return;
+    m_running = false;
+    CController::GetInstance()->PostRestoreTask(1);
+    writeLog("%s", m_mode == 2 ? "eEraseDeletedDataModel" : "eErasePrivateDataModel");
+    emit SignalSwitchPage(5);
+}
+
+void DeviceRestartView::SetAnalysingState()
+{
+    m_progress->setProgressValue(1);
+    m_info->setText(tr("Analying data,please wait..."));
+    applyLook(true);
+    m_stop->show();
+    if (m_restartTimer)
+        m_restartTimer->stop();
+    m_restarting = false;
+}
+
+void DeviceRestartView::slotResatrProcess(int type, int value)
+{
+    if (!m_running || !IsCurrentModel() || m_mode < 2 || m_mode > 4)
+        return;
+    if (type == RestoreProgress) {
+        emit signalUpdateRestoreProcess(value);
+        return;
+    }
+    if (type == RestoreRestarts) {
+        m_info->setText(tr("Restarting device,please wait..."));
+        OnDeviceRestarting();
+        return;
+    }
+    m_running = false;
+    writeLog("restore failed. error code:%d", value);
+    Shell::services()->setOtherTabsEnabled(true);
+    ZuMessageBox box(QString(), tr("Data Erasing Failed"), ZuMessageBox::Ok, this);
+    if (value == -36)
+        box.setText(tr("Your iDevice doesn't have enough storage to process data. Please free up your device space and "
+                       "try it again. (error code: %1)")
+                        .arg(value));
+    else
+        box.setText(
+            tr("There may be unknown error with your iTunes. Please uninstall and reinstall iTunes to fix. Make "
+               "sure you have the latest version of iTunes and try it again. (error code: %1)")
+                .arg(value));
+    box.exec();
+    if (IsCurrentModel())
+        emit SignalSwitchPage(m_mode == 4 ? 6 : 8);
 }
 
 void DeviceRestartView::OnDeviceRestarting()
 {
+    m_running = true;
+    m_restarting = true;
+    m_restartDevice = Shell::services()->connectedDevice();
     Shell::services()->setProgramState(true);
-    m_timedOut = false;
-    m_reconnectTimer->start(TimeScale::scaled(kReconnectTimeoutMs));
+    m_progress->setGif(skinFile("cache_clean_processBar.gif"));
+    m_stop->hide();
+    if (m_restartTimer)
+        m_restartTimer->start(TimeScale::scaled(kRestartTimeoutMs));
+}
+
+void DeviceRestartView::slotUpdateBackupProcess(int nValue)
+{
+    m_progress->setProgressValue(qMin(nValue, 99));
 }
 
 void DeviceRestartView::OnDeviceReconnected()
 {
-    if (m_kind == 1 && m_reconnectTimer->isActive())
-        m_reconnectTimer->stop();
+    // Back, but not yet connected: a connect that fails leaves the flow waiting, so the
+    // countdown starts afresh instead of stopping; the switch away stops it.
+    if (m_restarting && m_restartTimer)
+        m_restartTimer->start(TimeScale::scaled(kRestartTimeoutMs));
 }
 
 void DeviceRestartView::OnDeviceStateChanged()
 {
-    if (m_kind == 1 && m_reconnectTimer->isActive())
-        m_reconnectTimer->start(TimeScale::scaled(kReconnectTimeoutMs));
+    if (m_restarting && m_restartTimer)
+        m_restartTimer->start(TimeScale::scaled(kRestartTimeoutMs));
+}
+
+bool DeviceRestartView::IsAwaitedDevice() const
+{
+    return m_restartDevice == 0 || Shell::services()->connectedDevice() == m_restartDevice;
+}
+
+void DeviceRestartView::SlotTimeoutDone()
+{
+    if (m_timeoutBoxOpen)
+        return;
+    ++m_timeouts;
+    m_timeoutBoxOpen = true;
+    ZuMessageBox box(tr("Connection timeout! Please simply disconnect your iDevice and reconnect it. Kindly wait for "
+                        "it to continue."),
+                     tr("Warning"), ZuMessageBox::Yes, this);
+    box.setIconImage(QStringLiteral("/tip_warning.png"));
+    box.exec();
+    m_timeoutBoxOpen = false;
+}
+
+void DeviceRestartView::OnRestartStopBtn()
+{
+    ZuMessageBox box(tr("It may damage your data or device if you stop restarting. Are you sure you want to stop now?"),
+                     tr("Warning"), ZuMessageBox::Yes | ZuMessageBox::No, this);
+    box.setIconImage(QStringLiteral("tip_warning.png"));
+    box.setButtonTexts(tr("Yes"), QString(), QString(), tr("Cancel"));
+    box.exec();
+    if (box.getResult() != ZuMessageBox::Yes)
+        return;
+    // The run's late notifications change nothing from here on.
+    m_running = false;
+    if (m_kind == 0)
+        CController::GetInstance()->StopAll();
+    else
+        CController::GetInstance()->StopTask(1);
+    Shell::services()->setOtherTabsEnabled(true);
+    if (m_mode == 4) {
+        m_progress->setGif(skinFile("cache_clean_processBar.gif"));
+        m_info->setText(tr("Cancelling, please wait a moment ..."));
+        m_stop->hide();
+        m_returnTimer->start(TimeScale::scaled(kCancelReturnMs));
+        return;
+    }
+    emit SignalSwitchPage(7);
+}
+
+void DeviceRestartView::SlotRestoreReturn()
+{
+    emit SignalSwitchPage(6);
+}
+
+void DeviceRestartView::EndRun()
+{
+    m_running = false;
+    m_returnTimer->stop();
+    if (m_kind == 1)
+        SetAnalysingState();
+}
+
+void DeviceRestartView::showEvent(QShowEvent *event)
+{
+    // The restore was posted right before this page was asked for.
+    if (m_kind == 1 && !event->spontaneous())
+        m_running = true;
+    QWidget::showEvent(event);
 }
 
 void DeviceRestartView::hideEvent(QHideEvent *event)
 {
-    Shell::services()->setProgramState(false);
-    EraseScaffoldPage::hideEvent(event);
+    if (!event->spontaneous()) {
+        EndRun();
+        Shell::services()->setProgramState(false);
+    }
+    QWidget::hideEvent(event);
 }

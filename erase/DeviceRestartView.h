@@ -1,36 +1,115 @@
-// SCAFFOLD: replaced when this feature is built
 #pragma once
 
-#include "EraseScaffoldPage.h"
+#include <QMap>
+#include <QString>
+#include <QWidget>
 
+class CEraseDataWid;
+class QLabel;
+class QMovie;
+class QSpacerItem;
 class QTimer;
+class ZuCustomNOButton;
+class ZuProgressBarGif;
 
-// The restart page of an erase flow. Kind 1 waits for the device to come back after a
-// restore; its reconnection time-out reports a device that never returns.
-class DeviceRestartView : public EraseScaffoldPage
+// One page class with two kinds, for the features 2, 3 and 4 (the mode).
+//
+// Kind 0, the erase progress (page 4 of features 2 and 3): shows the run's categories
+// in the erase list box, marks each one finished when the signal hub reports it erased,
+// and when all are finished posts the restore (type 1) and asks for page 5. One that
+// fails ends the run on the result page (8) after a box: a failed erase is never taken
+// for an erased one.
+//
+// Kind 1, the restore and restart progress (page 5 of features 2, 3 and 4): follows the
+// restore; on 22 the device restarts: the main window's program state is raised, so it
+// hands the device's arrival and removal here, and a 300000 ms time-out (time-scaled)
+// reports a device that does not come back. A failed restore ends on page 8 (6 in
+// mode 4) after a box.
+//
+// A run is active from SetEraseSelection (kind 0) or the show (kind 1) until it
+// finishes, fails, is stopped or the page is hidden; notifications outside a run change
+// nothing. Built by its model, lives as long as it. GUI thread only.
+class DeviceRestartView : public QWidget
 {
     Q_OBJECT
 
 public:
-    DeviceRestartView(int kind, const QString &feature, int index, QWidget *parent = nullptr);
+    // The nineteen erase categories, in the order they are marked and tested.
+    static constexpr int kCategoryCount = 19;
+    static const char *categoryKey(int category);
 
+    DeviceRestartView(int mode, int kind, QWidget *parent = nullptr);
+    ~DeviceRestartView() override;
+
+    int mode() const { return m_mode; }
     int kind() const { return m_kind; }
+    bool isRunning() const { return m_running; }
+    bool isFinished(int category) const { return m_finished[category]; }
     bool isReconnectTimerRunning() const;
-    bool timedOut() const { return m_timedOut; }
+    bool timedOut() const { return m_timeouts > 0; }
+    int timeoutCount() const { return m_timeouts; }
+    QString infoText() const;
+    ZuProgressBarGif *progressPanel() const { return m_progress; }
+    CEraseDataWid *eraseList() const { return m_eraseList; }
+    ZuCustomNOButton *stopButton() const { return m_stop; }
 
-    // The restore reported that the device restarts: the main window's program state is
-    // raised and the 300000 ms reconnection time-out starts.
+    // Kind 0: the run's selection (key -> a task was posted); starts the run.
+    void SetEraseSelection(const QMap<QString, bool> &selection);
+    // Kind 1: the waiting look (1 %, "Analying data,please wait...", timer stopped).
+    void SetAnalysingState();
+    // Kind 1, the restore reported 22: the program state is raised and the wait for the
+    // same device begins.
     void OnDeviceRestarting();
-    // The device is back: the time-out stops (kind 1 with a running time-out only).
+    // The device came back (the wait goes on until it is connected) / went away again.
     void OnDeviceReconnected();
-    // The device went away again: the time-out starts afresh (same condition).
     void OnDeviceStateChanged();
+    // Whether the connected device is the one that restarted.
+    bool IsAwaitedDevice() const;
+    bool IsCurrentModel() const;
+    void CheckAllEraseFinished();
+    // Ends the page's run without a page change (the window starts over).
+    void EndRun();
+
+signals:
+    void SignalSwitchPage(int page);
+    void signalUpdateRestoreProcess(int nParam);
+    void signEraseFinished();
+
+public slots:
+    void slotEraseFinished();
+    void slotResatrProcess(int type, int value);
+    void slotUpdateBackupProcess(int nValue);
+    void SlotTimeoutDone();
+    void OnRestartStopBtn();
+    void SlotRestoreReturn();
 
 protected:
+    void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
 
 private:
-    int m_kind;
-    bool m_timedOut = false;
-    QTimer *m_reconnectTimer;
+    void markFinished(int category);
+    void eraseFailed(int failedKind, int error);
+    void applyLook(bool restart);
+
+    const int m_mode;
+    const int m_kind;
+    bool m_running = false;
+    bool m_restarting = false;
+    bool m_timeoutBoxOpen = false;
+    int m_timeouts = 0;
+    qulonglong m_restartDevice = 0;
+    bool m_finished[kCategoryCount];
+    QLabel *m_imageMini;
+    QLabel *m_info;
+    ZuProgressBarGif *m_progress;
+    ZuCustomNOButton *m_stop;
+    QLabel *m_imageMax;
+    CEraseDataWid *m_eraseList;
+    QSpacerItem *m_topSpacer;
+    QSpacerItem *m_leftSpacer;
+    QMovie *m_deviceMovie;
+    QMovie *m_eraseMovie;
+    QTimer *m_restartTimer = nullptr;
+    QTimer *m_returnTimer;
 };

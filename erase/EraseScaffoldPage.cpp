@@ -40,12 +40,6 @@ void addScaffoldPages(ZuModel *model, const QString &feature, int count, const Q
     }
 }
 
-int nextEraseRefreshStamp()
-{
-    static int stamp = 0;
-    return ++stamp;
-}
-
 QString eraseDeviceText()
 {
     const DeviceInfoRecord &info = CGlobalData::GetInstance()->m_deviceInfo;

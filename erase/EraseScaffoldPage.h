@@ -28,8 +28,7 @@ private:
 // stand-in page elsewhere.
 void addScaffoldPages(ZuModel *model, const QString &feature, int count, const QMap<int, QWidget *> &pages);
 
-// Every RefreshDeviceInfo of the stand-ins takes the next number, so a test can see the
-// order in which the panels were refreshed.
+// The start pages' refresh count (EraseTabPage.h).
 int nextEraseRefreshStamp();
 
 // "name: free of total" from the scan data store's device block.

@@ -1,23 +1,84 @@
-// SCAFFOLD: replaced when this feature is built
 #include "EraseScanFlowModel.h"
 
+#include "CompleteEraseView.h"
+#include "Controller.h"
 #include "DeviceRestartView.h"
+#include "EraseAllDataFailureView.h"
+#include "EraseAllDataFinishedView.h"
 #include "EraseSafeConfirm.h"
 #include "EraseTabPage.h"
-#include "Controller.h"
+#include "ErasingReturnView.h"
+#include "Log.h"
+#include "ScanAnalyzeView.h"
 #include "ShellServices.h"
 #include "ZuScanResultView.h"
 
-EraseScanFlowModel::EraseScanFlowModel(const QString &feature, int featureIndex, QWidget *parent)
+EraseScanFlowModel::EraseScanFlowModel(int featureIndex, const Texts &texts, QWidget *parent)
     : ZuModel(parent)
+    , m_feature(featureIndex)
 {
-    m_startPage = new EraseTabPage(feature, this);
-    m_scanResultView = new ZuScanResultView(featureIndex == 2 ? 0 : 1, featureIndex, this);
+    pEraseTabPage = new EraseTabPage(this, featureIndex);
+    pEraseTabPage->SetPageTexts(texts.startButton, texts.startTitle, texts.startDescription);
+    connect(pEraseTabPage, &EraseTabPage::SignalSwitchPage, this, &ZuModel::SwitchPage);
+    addPage(StartPage, pEraseTabPage);
+    SwitchPage(StartPage);
+
+    m_analysisPage = new ScanAnalyzeView(featureIndex);
+    m_analysisPage->StartAnimation();
+    connect(m_analysisPage, &ScanAnalyzeView::SignalSwitchPage, this, &ZuModel::SwitchPage);
+    addPage(AnalysisPage, m_analysisPage);
+
+    m_scanResultView = new ZuScanResultView(featureIndex == 2 ? 0 : 1, featureIndex);
     connect(m_scanResultView, &ZuScanResultView::SignalSwitchPage, this, &ZuModel::SwitchPage);
-    m_confirmPage = new EraseSafeConfirm(feature, 3, this);
-    m_restartPage = new DeviceRestartView(1, feature, 5, this);
-    addScaffoldPages(this, feature, 10,
-                     {{0, m_startPage}, {2, m_scanResultView}, {3, m_confirmPage}, {5, m_restartPage}});
+    addPage(ScanResultPage, m_scanResultView);
+
+    pEraseSafeConfirm = new EraseSafeConfirm(featureIndex, this);
+    pEraseSafeConfirm->SetTitleText(texts.confirmTitle);
+    pEraseSafeConfirm->SetBigImage(QLatin1String(texts.confirmIcon));
+    connect(pEraseSafeConfirm, &EraseSafeConfirm::SignalSwitchPage, this, &ZuModel::SwitchPage);
+    addPage(ConfirmPage, pEraseSafeConfirm);
+
+    pEraseProgressView = new DeviceRestartView(featureIndex, 0, this);
+    connect(pEraseProgressView, &DeviceRestartView::SignalSwitchPage, this,
+            [this](int page) { showFailure(page, false); });
+    addPage(ErasePage, pEraseProgressView);
+
+    pRestartView = new DeviceRestartView(featureIndex, 1, this);
+    if (featureIndex == 2)
+        pRestartView->SetAnalysingState();
+    connect(pRestartView, &DeviceRestartView::SignalSwitchPage, this, [this](int page) { showFailure(page, false); });
+    addPage(RestartPage, pRestartView);
+
+    m_fillPage = new CompleteEraseView(featureIndex, this);
+    connect(m_fillPage, &CompleteEraseView::SignalSwitchPage, this, [this](int page) { showFailure(page, true); });
+    addPage(FillPage, m_fillPage);
+
+    auto *returnPage = new ErasingReturnView(this);
+    returnPage->SetResultImages();
+    connect(returnPage, &ErasingReturnView::SignalSwitchPage, this, &ZuModel::SwitchPage);
+    addPage(ReturnPage, returnPage);
+
+    m_resultPage = new EraseAllDataFailureView(this);
+    connect(m_resultPage, &EraseAllDataFailureView::SignalSwitchPage, this, &ZuModel::SwitchPage);
+    addPage(ResultPage, m_resultPage);
+
+    auto *finished = new EraseAllDataFinishedView(this);
+    finished->SetFinishedText(tr("Selected files have been erased thoroughly."));
+    connect(finished, &EraseAllDataFinishedView::SignalSwitchPage, this, &ZuModel::SwitchPage);
+    addPage(FinishedPage, finished);
+}
+
+void EraseScanFlowModel::showFailure(int page, bool eraseDone)
+{
+    if (page == ResultPage) {
+        // A failed erase or restore is an error; a failed fill comes after the records were erased.
+        const bool fills = pEraseSafeConfirm->nFillPassTotal > 0;
+        if (eraseDone)
+            m_resultPage->SetCompletedVariant(true);
+        else
+            m_resultPage->SetErrorVariant(fills);
+    }
+    SwitchPage(page);
 }
 
 bool EraseScanFlowModel::IsResultPageShown() const
@@ -27,22 +88,38 @@ bool EraseScanFlowModel::IsResultPageShown() const
 
 void EraseScanFlowModel::OnDeviceConnected()
 {
-    m_startPage->RefreshDeviceInfo();
+    pEraseTabPage->RefreshDeviceInfo();
+}
+
+void EraseScanFlowModel::ResetPages()
+{
+    pEraseProgressView->EndRun();
+    pRestartView->EndRun();
+    m_fillPage->EndRun();
+    SwitchPage(StartPage);
 }
 
 void EraseScanFlowModel::OnRestartDeviceArrived()
 {
-    m_restartPage->OnDeviceReconnected();
+    pRestartView->OnDeviceReconnected();
 }
 
 void EraseScanFlowModel::OnRestartDeviceStateChanged()
 {
-    m_restartPage->OnDeviceStateChanged();
+    pRestartView->OnDeviceStateChanged();
 }
 
 void EraseScanFlowModel::ResumeAfterRestart()
 {
-    const int passes = m_confirmPage->fillPassesLeft();
+    if (currentPage() != RestartPage)
+        return;
+    if (!pRestartView->IsAwaitedDevice()) {
+        // Another device: the restarted one is still awaited.
+        writeLog("another device connected during the restart of an erase.");
+        pRestartView->OnDeviceStateChanged();
+        return;
+    }
+    const int passes = pEraseSafeConfirm->nRemainingFillPasses;
     if (passes == 0) {
         Shell::services()->setOtherTabsEnabled(true);
         SwitchPage(FinishedPage);

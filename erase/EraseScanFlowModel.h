@@ -1,16 +1,21 @@
-// SCAFFOLD: replaced when this feature is built
 #pragma once
 
 #include "ZuModel.h"
 
+class CompleteEraseView;
 class DeviceRestartView;
+class EraseAllDataFailureView;
 class EraseSafeConfirm;
 class EraseTabPage;
+class ScanAnalyzeView;
 class ZuScanResultView;
 
-// Common stand-in of the deleted-files and private-data erase models: 0 start,
-// 1 analysis, 2 scan results, 3 confirmation, 4 erase progress, 5 restart, 6 fill,
-// 7 return, 8 result, 9 finished.
+// What the "Erase Deleted Files" (feature 2) and "Erase Private Data" (feature 3)
+// models share: the ten pages of their flow at fixed indices, each page's
+// SignalSwitchPage wired to SwitchPage, and the main window's hooks. The flow lives in
+// the pages; the model only picks the result page's variant for a failure and, after
+// the device's restart, goes on with the fill or the finished page. One instance per
+// feature, built by the main window; GUI thread only.
 class EraseScanFlowModel : public ZuModel
 {
     Q_OBJECT
@@ -29,24 +34,50 @@ public:
         FinishedPage = 9,
     };
 
-    // featureIndex: 2 erase deleted files (deleted-data results), 3 erase private data.
-    EraseScanFlowModel(const QString &feature, int featureIndex, QWidget *parent);
+    // The texts are translated in the derived model's context.
+    struct Texts
+    {
+        QString startButton;
+        QString startTitle;
+        QString startDescription;
+        QString confirmTitle;
+        const char *confirmIcon;
+    };
 
     bool IsResultPageShown() const override;
     void OnDeviceConnected() override;
+    void ResetPages() override;
     void OnRestartDeviceArrived() override;
     void OnRestartDeviceStateChanged() override;
-    // Fills the free space when passes are left, else shows the finished page.
+    // Fills the free space when passes are left, else shows the finished page; a device
+    // other than the one that restarted changes nothing.
     void ResumeAfterRestart() override;
 
-    EraseTabPage *startPage() const { return m_startPage; }
+    EraseTabPage *startPage() const { return pEraseTabPage; }
+    ScanAnalyzeView *analysisPage() const { return m_analysisPage; }
     ZuScanResultView *scanResultView() const { return m_scanResultView; }
-    EraseSafeConfirm *confirmPage() const { return m_confirmPage; }
-    DeviceRestartView *restartPage() const { return m_restartPage; }
+    EraseSafeConfirm *confirmPage() const { return pEraseSafeConfirm; }
+    DeviceRestartView *erasePage() const { return pEraseProgressView; }
+    DeviceRestartView *restartPage() const { return pRestartView; }
+    CompleteEraseView *fillPage() const { return m_fillPage; }
+    EraseAllDataFailureView *resultPage() const { return m_resultPage; }
+
+    EraseTabPage *pEraseTabPage = nullptr;
+    EraseSafeConfirm *pEraseSafeConfirm = nullptr;
+    DeviceRestartView *pEraseProgressView = nullptr;
+    DeviceRestartView *pRestartView = nullptr;
+
+protected:
+    EraseScanFlowModel(int featureIndex, const Texts &texts, QWidget *parent);
+
+    ZuScanResultView *m_scanResultView = nullptr;
 
 private:
-    EraseTabPage *m_startPage;
-    ZuScanResultView *m_scanResultView;
-    EraseSafeConfirm *m_confirmPage;
-    DeviceRestartView *m_restartPage;
+    // Page 8 tells what failed before it is shown.
+    void showFailure(int page, bool eraseDone);
+
+    const int m_feature;
+    ScanAnalyzeView *m_analysisPage = nullptr;
+    CompleteEraseView *m_fillPage = nullptr;
+    EraseAllDataFailureView *m_resultPage = nullptr;
 };

@@ -24,6 +24,15 @@ QString EraseWebLinks::technicalFaq()
                    true);
 }
 
+QString EraseWebLinks::sitePage(const QString &path, bool french)
+{
+    QString site = french ? setting(QStringLiteral("FrenchSite"), QStringLiteral("https://www.tekmaro.com/fr"), true)
+                          : setting(QStringLiteral("MainSite"), QStringLiteral("https://www.tekmaro.com"), true);
+    while (site.endsWith(QLatin1Char('/')))
+        site.chop(1);
+    return site + path;
+}
+
 QString EraseWebLinks::productPage()
 {
     return setting(QStringLiteral("ProductPage"), QStringLiteral("https://www.tekmaro.com/vestofree/"), true);

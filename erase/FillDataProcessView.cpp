@@ -2,6 +2,7 @@
 
 #include "AppStyle.h"
 #include "EraseButtonLooks.h"
+#include "EraseProgressBand.h"
 #include "ShellServices.h"
 #include "ZuCustomNOButton.h"
 #include "ZuFillDataProgressBar.h"
@@ -10,27 +11,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
-
-namespace {
-QLabel *tipRow(QWidget *parent, QVBoxLayout *into, const char *imageName, const char *labelName, const QString &text)
-{
-    auto *image = new QLabel(parent);
-    image->setObjectName(QLatin1String(imageName));
-    image->setFixedSize(20, 18);
-    image->setPixmap(QPixmap(AppStyle::instance().skinPath() + QStringLiteral("tip_erase.png")));
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(QLatin1String(labelName));
-    label->setWordWrap(true);
-    label->setStyleSheet(QStringLiteral("color: rgb(76, 76, 76);"));
-    label->setFont(AppStyle::instance().fontForStyle(8));
-    auto *row = new QHBoxLayout;
-    row->setContentsMargins(120, 0, 120, 0);
-    row->addWidget(image, 0, Qt::AlignTop);
-    row->addWidget(label, 1);
-    into->addLayout(row);
-    return label;
-}
-} // namespace
 
 FillDataProcessView::FillDataProcessView(QWidget *parent)
     : QWidget(parent)
@@ -77,11 +57,13 @@ FillDataProcessView::FillDataProcessView(QWidget *parent)
     page->setSpacing(12);
     page->addWidget(title, 0, Qt::AlignHCenter);
     page->addWidget(picture, 0, Qt::AlignHCenter);
-    tipRow(
+    addEraseTipRow(
         this, page, "label_image1", "label_warnning1",
         tr("1. You may see a \"Storage Almost Full\" prompt on the device. Please don't worry, tap \u201cDone\u201d to "
-           "continue."));
-    tipRow(this, page, "label_image2", "label_warnning2", tr("2. Please don\u2019t disconnect the device."));
+           "continue."),
+        QMargins(120, 0, 120, 0), true);
+    addEraseTipRow(this, page, "label_image2", "label_warnning2", tr("2. Please don\u2019t disconnect the device."),
+                   QMargins(120, 0, 120, 0), true);
     page->addStretch();
     page->addWidget(separator);
     auto *buttonRow = new QHBoxLayout;

@@ -72,7 +72,10 @@ ZuEraseAllDataModel::ZuEraseAllDataModel(QWidget *parent)
     m_restartTimeout->setSingleShot(true);
     connect(m_restartTimeout, &QTimer::timeout, this, &ZuEraseAllDataModel::slotRestartTimeout);
 
-    m_startPage = new EraseTabPage(tr("Erase All Data"), this);
+    m_startPage = new EraseTabPage(this, 1);
+    m_startPage->SetPageTexts(tr("Erase"), tr("Erase All Data "),
+                              tr("Erase all data permanently and keep your private data completely gone."));
+    connect(m_startPage, &EraseTabPage::SignalSwitchPage, this, &ZuModel::SwitchPage);
     addPage(StartPage, m_startPage);
     SwitchPage(StartPage);
 

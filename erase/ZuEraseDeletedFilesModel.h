@@ -1,9 +1,9 @@
-// SCAFFOLD: replaced when this feature is built
 #pragma once
 
 #include "EraseScanFlowModel.h"
 
-// Page model of the "Erase Deleted Files" feature (index 2 of the main window).
+// Page model of "Erase Deleted Files" (index 2 of the main window): the results window
+// shows the traces of deleted records (view mode 0). Built by the main window.
 class ZuEraseDeletedFilesModel : public EraseScanFlowModel
 {
     Q_OBJECT
@@ -14,6 +14,8 @@ public:
 
     // The one instance; null before it is built and after it is gone.
     static ZuEraseDeletedFilesModel *GetInstance();
+
+    ZuScanResultView *pScanDeleteFileResultView = nullptr;
 
 private:
     static ZuEraseDeletedFilesModel *s_instance;

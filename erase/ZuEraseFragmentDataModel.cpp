@@ -18,8 +18,8 @@ ZuEraseFragmentDataModel::ZuEraseFragmentDataModel(QWidget *parent)
     const QString feature = tr("Erase Private Fragments");
     m_startPage = new EraseScaffoldPage(feature, 0, this);
     m_appView = new ZuFragmentAppView(this);
-    m_confirmPage = new EraseSafeConfirm(feature, 3, this);
-    m_restartPage = new DeviceRestartView(1, feature, 5, this);
+    m_confirmPage = new EraseSafeConfirm(4, this);
+    m_restartPage = new DeviceRestartView(4, 1, this);
     addScaffoldPages(this, feature, 10, {{0, m_startPage}, {2, m_appView}, {3, m_confirmPage}, {5, m_restartPage}});
     connect(m_appView, &ZuFragmentAppView::signalClickedBack, this, &ZuModel::SwitchPage);
     connect(m_appView, &ZuFragmentAppView::signalClickedErase, this, &ZuModel::SwitchPage);

@@ -1,4 +1,3 @@
-// SCAFFOLD: replaced when this feature is built
 #include "ZuErasePrivateDataModel.h"
 
 #include "Log.h"
@@ -6,8 +5,14 @@
 ZuErasePrivateDataModel *ZuErasePrivateDataModel::s_instance = nullptr;
 
 ZuErasePrivateDataModel::ZuErasePrivateDataModel(QWidget *parent)
-    : EraseScanFlowModel(tr("Erase Private Data"), 3, parent)
+    : EraseScanFlowModel(3,
+                         {tr("Scan"), tr("Erase Private Data "),
+                          tr("Erase paivate data securely and don't worry about security breaches."),
+                          tr("Erase Private Data"), "erase_private_data_icon.png"},
+                         parent)
 {
+    setObjectName(QStringLiteral("ZuErasePrivateDataModel"));
+    pScanPrivateFileResultView = m_scanResultView;
     s_instance = this;
 }
 

@@ -1,9 +1,9 @@
-// SCAFFOLD: replaced when this feature is built
 #pragma once
 
 #include "EraseScanFlowModel.h"
 
-// Page model of the "Erase Private Data" feature (index 3 of the main window).
+// Page model of "Erase Private Data" (index 3 of the main window): the results window
+// shows the records that still exist (view mode 1). Built by the main window.
 class ZuErasePrivateDataModel : public EraseScanFlowModel
 {
     Q_OBJECT
@@ -12,8 +12,10 @@ public:
     explicit ZuErasePrivateDataModel(QWidget *parent = nullptr);
     ~ZuErasePrivateDataModel() override;
 
-    // The one instance; null before it is built and after it is gone.
+    // The one instance; null (with a debug line) before it is built and after it is gone.
     static ZuErasePrivateDataModel *GetInstance();
+
+    ZuScanResultView *pScanPrivateFileResultView = nullptr;
 
 private:
     static ZuErasePrivateDataModel *s_instance;

@@ -68,6 +68,72 @@
     </message>
 </context>
 <context>
+    <name>CDecodingCheckDig</name>
+    <message>
+        <source>Information</source>
+        <translation>信息</translation>
+    </message>
+    <message>
+        <source>Your iTunes backup had been password-encrypted. Please enter your password here to decrypt it. </source>
+        <translation>您的 iTunes 备份已使用密码加密。请在此输入密码以解密。 </translation>
+    </message>
+    <message>
+        <source>  Password</source>
+        <translation>  密码</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <translation>Return</translation>
+    </message>
+    <message>
+        <source>Password can not be empty!</source>
+        <translation>密码不能为空！</translation>
+    </message>
+    <message>
+        <source>warning</source>
+        <translation>警告</translation>
+    </message>
+</context>
+<context>
+    <name>CEraseDataWid</name>
+    <message>
+        <source>Warning:To avoid damage to thie device,please don&apos;t disconnect the device while erasing. </source>
+        <translation>警告：为避免损坏设备，擦除期间请勿断开设备。 </translation>
+    </message>
+    <message>
+        <source>The erase deleted data:</source>
+        <translation>擦除的已删除数据：</translation>
+    </message>
+    <message>
+        <source>Calendar , Reminder</source>
+        <translation>日历 , 提醒事项</translation>
+    </message>
+    <message>
+        <source>Photo &amp; Videos</source>
+        <translation>照片和视频</translation>
+    </message>
+    <message>
+        <source>Safari History</source>
+        <translation>Safari 历史记录</translation>
+    </message>
+    <message>
+        <source>Voice Memo</source>
+        <translation>语音备忘录</translation>
+    </message>
+    <message>
+        <source>WeChat</source>
+        <translation>WeChat</translation>
+    </message>
+    <message>
+        <source>The App fragment erased:</source>
+        <translation>擦除的应用碎片：</translation>
+    </message>
+    <message>
+        <source>The erase private data:</source>
+        <translation>擦除的隐私数据：</translation>
+    </message>
+</context>
+<context>
     <name>CacheCleanProcessView</name>
     <message>
         <source>Clearing temporary files. Please do not use the device to avoid any problems.</source>
@@ -174,6 +240,25 @@
     <message>
         <source>Note: </source>
         <translation>备注：</translation>
+    </message>
+</context>
+<context>
+    <name>CompleteEraseView</name>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>0 %</source>
+        <translation>0 %</translation>
+    </message>
+    <message>
+        <source>It may damage your data or device if you stop the unrecoverable erasing process. Are you sure you want to stop now?</source>
+        <translation>停止不可恢复的擦除过程可能会损坏您的数据或设备。确定要立即停止吗？</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
     </message>
 </context>
 <context>
@@ -305,8 +390,68 @@
 <context>
     <name>DeviceRestartView</name>
     <message>
-        <source>The device did not come back.</source>
-        <translation>设备未能重新连接。</translation>
+        <source>Erase data, please wait...</source>
+        <translation>正在擦除数据，请稍候...</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Erasing data, please wait...</source>
+        <translation>正在擦除数据，请稍候...</translation>
+    </message>
+    <message>
+        <source>Erasing data...</source>
+        <translation>正在擦除数据...</translation>
+    </message>
+    <message>
+        <source>Data Erasing Failed</source>
+        <translation>数据擦除失败</translation>
+    </message>
+    <message>
+        <source>Some of the selected data could not be erased. Please reconnect your device and try it again. (error code: %1)</source>
+        <translation>部分所选数据无法擦除。请重新连接设备后重试。(错误代码：%1)</translation>
+    </message>
+    <message>
+        <source>Analying data,please wait...</source>
+        <translation>正在分析数据，请稍候...</translation>
+    </message>
+    <message>
+        <source>Restarting device,please wait...</source>
+        <translation>正在重启设备，请稍候...</translation>
+    </message>
+    <message>
+        <source>Your iDevice doesn&apos;t have enough storage to process data. Please free up your device space and try it again. (error code: %1)</source>
+        <translation>您的 iDevice 存储空间不足，无法处理数据。请释放设备空间后重试。(错误代码：%1)</translation>
+    </message>
+    <message>
+        <source>There may be unknown error with your iTunes. Please uninstall and reinstall iTunes to fix. Make sure you have the latest version of iTunes and try it again. (error code: %1)</source>
+        <translation>iTunes 可能存在未知错误。请卸载并重新安装 iTunes，确保使用最新版本的 iTunes，然后重试。（错误代码：%1）</translation>
+    </message>
+    <message>
+        <source>Connection timeout! Please simply disconnect your iDevice and reconnect it. Kindly wait for it to continue.</source>
+        <translation>连接超时！请断开设备后重新连接，然后等待操作继续。</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>It may damage your data or device if you stop restarting. Are you sure you want to stop now?</source>
+        <translation>停止重启可能会损坏您的数据或设备。确定要立即停止吗？</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Cancelling, please wait a moment ...</source>
+        <translation>正在取消，请稍候...</translation>
     </message>
 </context>
 <context>
@@ -508,20 +653,88 @@
 <context>
     <name>EraseSafeConfirm</name>
     <message>
-        <source>High</source>
-        <translation>高</translation>
+        <source>Erase Deleted Files</source>
+        <translation>擦除已删除文件</translation>
     </message>
     <message>
-        <source>Low</source>
-        <translation>低</translation>
+        <source>1. Please close all background apps, such as Music, Navigation, etc.</source>
+        <translation>1. 请关闭所有后台应用，如音乐、导航等。</translation>
     </message>
     <message>
-        <source>Medium</source>
-        <translation>中</translation>
+        <source>2. If there are any apps updating on the device, please wait for them to complete.</source>
+        <translation>2. 如果设备上有应用正在更新，请等待更新完成。</translation>
     </message>
     <message>
-        <source>Security level: %1</source>
-        <translation>安全级别：%1</translation>
+        <source>3. Please make sure you have backed up any needed data.</source>
+        <translation>3. 请确保已备份所需的数据。</translation>
+    </message>
+    <message>
+        <source>Security Level:</source>
+        <translation>安全级别：</translation>
+    </message>
+    <message>
+        <source>Please type</source>
+        <translation>请输入</translation>
+    </message>
+    <message>
+        <source>&apos;delete&apos;</source>
+        <translation>“delete”</translation>
+    </message>
+    <message>
+        <source>to confirm.</source>
+        <translation>以确认。</translation>
+    </message>
+    <message>
+        <source>      Back</source>
+        <translation>      返回</translation>
+    </message>
+    <message>
+        <source>Erase Now</source>
+        <translation>立即擦除</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href="level"&gt;&lt;span style=" text-decoration: underline; color:#5695e8;"&gt;Low&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href="level"&gt;&lt;span style=" text-decoration: underline; color:#5695e8;"&gt;低&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href="level"&gt;&lt;span style=" text-decoration: underline; color:#5695e8;"&gt;High&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href="level"&gt;&lt;span style=" text-decoration: underline; color:#5695e8;"&gt;高&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href="level"&gt;&lt;span style=" text-decoration: underline; color:#5695e8;"&gt;Medium&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href="level"&gt;&lt;span style=" text-decoration: underline; color:#5695e8;"&gt;中&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>delete</source>
+        <translation>delete</translation>
+    </message>
+    <message>
+        <source>Sorry, the input is not correct. Please type "delete" again.</source>
+        <translation>抱歉，输入不正确。请重新输入“delete”。</translation>
+    </message>
+    <message>
+        <source>Attention</source>
+        <translation>注意</translation>
+    </message>
+    <message>
+        <source>It will need about %1 minutes to erase data. If you stop when erasing, it may damage your device.  Are you sure to continue?</source>
+        <translation>擦除数据大约需要 %1 分钟。如果在擦除过程中停止，可能会损坏您的设备。  确定要继续吗？</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>继续</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>There is nothing to erase in the selected items. Please select the data you want to erase.</source>
+        <translation>所选项目中没有可擦除的内容。请选择要擦除的数据。</translation>
     </message>
 </context>
 <context>
@@ -536,16 +749,60 @@
     </message>
 </context>
 <context>
-    <name>EraseTipDialog</name>
+    <name>EraseScanFlowModel</name>
     <message>
-        <source>Please unlock the screen of your device.
-(tip not built yet)</source>
-        <translation>请解锁设备屏幕。
-（提示尚未完成）</translation>
+        <source>Selected files have been erased thoroughly.</source>
+        <translation>所选文件已彻底擦除。</translation>
+    </message>
+</context>
+<context>
+    <name>EraseTabPage</name>
+    <message>
+        <source>Password is not correct!</source>
+        <translation>密码不正确！</translation>
     </message>
     <message>
-        <source>Erase tip %1: not built yet</source>
-        <translation>擦除提示 %1：尚未完成</translation>
+        <source>Please set up and activate your device first before you use any other function.</source>
+        <translation>使用其他功能之前，请先设置并激活您的设备。</translation>
+    </message>
+    <message>
+        <source>your device has not been activated,please set your device!</source>
+        <translation>您的设备尚未激活，请设置您的设备！</translation>
+    </message>
+</context>
+<context>
+    <name>EraseTipDialog</name>
+    <message>
+        <source>Continue</source>
+        <translation>继续</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>重试</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>信息</translation>
+    </message>
+    <message>
+        <source>Please disable "Find My iPhone" on your device before you continue.</source>
+        <translation>继续之前，请在设备上关闭“查找我的 iPhone”。</translation>
+    </message>
+    <message>
+        <source>How do I turn off "Find My iPhone"?</source>
+        <translation>如何关闭“查找我的 iPhone”？</translation>
+    </message>
+    <message>
+        <source>This popup still appears even when "Find My iPhone" has been disabled?</source>
+        <translation>已关闭“查找我的 iPhone”，但仍出现此提示？</translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>You must enter your password to unlock your device before continuing with Tekmaro Vesto Pro.</source>
+        <translation>继续使用 Tekmaro Vesto Pro 之前，您必须输入密码解锁设备。</translation>
     </message>
 </context>
 <context>
@@ -1325,6 +1582,61 @@
     </message>
 </context>
 <context>
+    <name>ScanAnalyzeView</name>
+    <message>
+        <source>It failed to analyze your device. Please set up your iDevice first. Make sure you can access the Home screen and try it again. (error code: %1)</source>
+        <translation>无法分析您的设备。请先完成设备设置，确保可以进入主屏幕，然后重试。（错误代码：%1）</translation>
+    </message>
+    <message>
+        <source>Your PC doesn&apos;t have enough storage for data processing. Please free up space in the disk which has the most available space and try it again. (error code: %1)</source>
+        <translation>您的电脑没有足够的存储空间处理数据。请在可用空间最多的磁盘上释放空间，然后重试。（错误代码：%1）</translation>
+    </message>
+    <message>
+        <source>Please unlock your device and tap "Trust" from the pop-up alert on your device before you continue. (error code: %1)</source>
+        <translation>继续之前，请解锁设备并在设备弹出的提示中轻点“信任”。（错误代码：%1）</translation>
+    </message>
+    <message>
+        <source>Your iDevice storage is almost full. Please free up your iPhone space and try it again. (error code: %1)</source>
+        <translation>您的设备存储空间几乎已满。请释放 iPhone 空间后重试。（错误代码：%1）</translation>
+    </message>
+    <message>
+        <source>There may be unknown error with your iTunes. Please uninstall and reinstall iTunes to fix. Make sure you have the latest version of iTunes and try it again. (error code: %1)</source>
+        <translation>iTunes 可能存在未知错误。请卸载并重新安装 iTunes，确保使用最新版本的 iTunes，然后重试。（错误代码：%1）</translation>
+    </message>
+    <message>
+        <source>Data Analysis Failed</source>
+        <translation>数据分析失败</translation>
+    </message>
+    <message>
+        <source>If you stop analyzing, no data will be scanned. Are you sure to stop?</source>
+        <translation>如果停止分析，将不会扫描任何数据。确定要停止吗？</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>否</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Cancelling, please wait a moment ...</source>
+        <translation>正在取消，请稍候...</translation>
+    </message>
+    <message>
+        <source>Loading data, please wait...</source>
+        <translation>正在加载数据，请稍候...</translation>
+    </message>
+</context>
+<context>
     <name>ScanProcessWidget</name>
     <message>
         <source>You can save</source>
@@ -1438,10 +1750,6 @@
         <translation>iTunes 可能存在未知错误。请卸载并重新安装 iTunes，确保使用最新版本的 iTunes，然后重试。（错误代码：%1）</translation>
     </message>
     <message>
-        <source>Erase All Data</source>
-        <translation>擦除全部数据</translation>
-    </message>
-    <message>
         <source>All the data has been erased.</source>
         <translation>所有数据均已擦除。</translation>
     </message>
@@ -1473,12 +1781,36 @@
         <source>Connection timeout! Please simply disconnect your iDevice and reconnect it. Kindly wait for it to continue.</source>
         <translation>连接超时！请断开设备后重新连接，然后等待操作继续。</translation>
     </message>
+    <message>
+        <source>Erase</source>
+        <translation>擦除</translation>
+    </message>
+    <message>
+        <source>Erase All Data </source>
+        <translation>擦除所有数据 </translation>
+    </message>
+    <message>
+        <source>Erase all data permanently and keep your private data completely gone.</source>
+        <translation>永久擦除所有数据，让您的隐私数据彻底消失。</translation>
+    </message>
 </context>
 <context>
     <name>ZuEraseDeletedFilesModel</name>
     <message>
         <source>Erase Deleted Files</source>
         <translation>擦除已删除文件</translation>
+    </message>
+    <message>
+        <source>Scan</source>
+        <translation>扫描</translation>
+    </message>
+    <message>
+        <source>Erase Deleted Files </source>
+        <translation>擦除已删除文件 </translation>
+    </message>
+    <message>
+        <source>Erase deleted files outright and your secrets are gone forever.</source>
+        <translation>彻底擦除已删除的文件，让您的秘密永远消失。</translation>
     </message>
 </context>
 <context>
@@ -1553,6 +1885,18 @@
     <message>
         <source>Erase Private Data</source>
         <translation>擦除隐私数据</translation>
+    </message>
+    <message>
+        <source>Scan</source>
+        <translation>扫描</translation>
+    </message>
+    <message>
+        <source>Erase Private Data </source>
+        <translation>擦除隐私数据 </translation>
+    </message>
+    <message>
+        <source>Erase paivate data securely and don&apos;t worry about security breaches.</source>
+        <translation>安全擦除隐私数据，不再担心泄露。</translation>
     </message>
 </context>
 <context>

@@ -68,6 +68,72 @@
     </message>
 </context>
 <context>
+    <name>CDecodingCheckDig</name>
+    <message>
+        <source>Information</source>
+        <translation>Informatie</translation>
+    </message>
+    <message>
+        <source>Your iTunes backup had been password-encrypted. Please enter your password here to decrypt it. </source>
+        <translation>Uw iTunes-back-up is met een wachtwoord versleuteld. Voer hier het wachtwoord in om de back-up te ontsleutelen. </translation>
+    </message>
+    <message>
+        <source>  Password</source>
+        <translation>  Wachtwoord</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <translation>Return</translation>
+    </message>
+    <message>
+        <source>Password can not be empty!</source>
+        <translation>Het wachtwoord mag niet leeg zijn!</translation>
+    </message>
+    <message>
+        <source>warning</source>
+        <translation>waarschuwing</translation>
+    </message>
+</context>
+<context>
+    <name>CEraseDataWid</name>
+    <message>
+        <source>Warning:To avoid damage to thie device,please don&apos;t disconnect the device while erasing. </source>
+        <translation>Waarschuwing: koppel het apparaat tijdens het wissen niet los, om schade te voorkomen. </translation>
+    </message>
+    <message>
+        <source>The erase deleted data:</source>
+        <translation>Verwijderde gegevens die worden gewist:</translation>
+    </message>
+    <message>
+        <source>Calendar , Reminder</source>
+        <translation>Agenda , Herinneringen</translation>
+    </message>
+    <message>
+        <source>Photo &amp; Videos</source>
+        <translation>Foto&apos;s en video&apos;s</translation>
+    </message>
+    <message>
+        <source>Safari History</source>
+        <translation>Safari-geschiedenis</translation>
+    </message>
+    <message>
+        <source>Voice Memo</source>
+        <translation>Spraakmemo&apos;s</translation>
+    </message>
+    <message>
+        <source>WeChat</source>
+        <translation>WeChat</translation>
+    </message>
+    <message>
+        <source>The App fragment erased:</source>
+        <translation>Gewiste app-fragmenten:</translation>
+    </message>
+    <message>
+        <source>The erase private data:</source>
+        <translation>Privégegevens die worden gewist:</translation>
+    </message>
+</context>
+<context>
     <name>CacheCleanProcessView</name>
     <message>
         <source>Clearing temporary files. Please do not use the device to avoid any problems.</source>
@@ -174,6 +240,25 @@
     <message>
         <source>Note: </source>
         <translation>Notitie: </translation>
+    </message>
+</context>
+<context>
+    <name>CompleteEraseView</name>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>0 %</source>
+        <translation>0 %</translation>
+    </message>
+    <message>
+        <source>It may damage your data or device if you stop the unrecoverable erasing process. Are you sure you want to stop now?</source>
+        <translation>Het stoppen van het onherstelbare wissen kan uw gegevens of apparaat beschadigen. Weet u zeker dat u nu wilt stoppen?</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Waarschuwing</translation>
     </message>
 </context>
 <context>
@@ -305,8 +390,68 @@
 <context>
     <name>DeviceRestartView</name>
     <message>
-        <source>The device did not come back.</source>
-        <translation>Het apparaat is niet teruggekomen.</translation>
+        <source>Erase data, please wait...</source>
+        <translation>Gegevens wissen, even geduld...</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stoppen</translation>
+    </message>
+    <message>
+        <source>Erasing data, please wait...</source>
+        <translation>Gegevens worden gewist, even geduld...</translation>
+    </message>
+    <message>
+        <source>Erasing data...</source>
+        <translation>Gegevens worden gewist...</translation>
+    </message>
+    <message>
+        <source>Data Erasing Failed</source>
+        <translation>Gegevens wissen mislukt</translation>
+    </message>
+    <message>
+        <source>Some of the selected data could not be erased. Please reconnect your device and try it again. (error code: %1)</source>
+        <translation>Een deel van de gekozen gegevens kon niet worden gewist. Sluit uw apparaat opnieuw aan en probeer het nog eens. (foutcode: %1)</translation>
+    </message>
+    <message>
+        <source>Analying data,please wait...</source>
+        <translation>Gegevens analyseren, even geduld...</translation>
+    </message>
+    <message>
+        <source>Restarting device,please wait...</source>
+        <translation>Apparaat wordt herstart, even geduld...</translation>
+    </message>
+    <message>
+        <source>Your iDevice doesn&apos;t have enough storage to process data. Please free up your device space and try it again. (error code: %1)</source>
+        <translation>Uw iDevice heeft niet genoeg opslagruimte om de gegevens te verwerken. Maak ruimte vrij op uw apparaat en probeer het opnieuw. (foutcode: %1)</translation>
+    </message>
+    <message>
+        <source>There may be unknown error with your iTunes. Please uninstall and reinstall iTunes to fix. Make sure you have the latest version of iTunes and try it again. (error code: %1)</source>
+        <translation>Er is mogelijk een onbekende fout met iTunes. Verwijder iTunes en installeer het opnieuw. Zorg dat u de nieuwste versie van iTunes hebt en probeer het opnieuw. (foutcode: %1)</translation>
+    </message>
+    <message>
+        <source>Connection timeout! Please simply disconnect your iDevice and reconnect it. Kindly wait for it to continue.</source>
+        <translation>Time-out van de verbinding! Koppel uw apparaat los en sluit het opnieuw aan. Wacht tot het verdergaat.</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Waarschuwing</translation>
+    </message>
+    <message>
+        <source>It may damage your data or device if you stop restarting. Are you sure you want to stop now?</source>
+        <translation>Het herstarten stoppen kan uw gegevens of apparaat beschadigen. Weet u zeker dat u nu wilt stoppen?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Cancelling, please wait a moment ...</source>
+        <translation>Bezig met annuleren, een ogenblik geduld...</translation>
     </message>
 </context>
 <context>
@@ -508,20 +653,88 @@
 <context>
     <name>EraseSafeConfirm</name>
     <message>
-        <source>High</source>
-        <translation>Hoog</translation>
+        <source>Erase Deleted Files</source>
+        <translation>Verwijderde bestanden wissen</translation>
     </message>
     <message>
-        <source>Low</source>
-        <translation>Laag</translation>
+        <source>1. Please close all background apps, such as Music, Navigation, etc.</source>
+        <translation>1. Sluit alle apps op de achtergrond, zoals Muziek, Navigatie, enz.</translation>
     </message>
     <message>
-        <source>Medium</source>
-        <translation>Gemiddeld</translation>
+        <source>2. If there are any apps updating on the device, please wait for them to complete.</source>
+        <translation>2. Als er apps op het apparaat worden bijgewerkt, wacht dan tot dat klaar is.</translation>
     </message>
     <message>
-        <source>Security level: %1</source>
-        <translation>Beveiligingsniveau: %1</translation>
+        <source>3. Please make sure you have backed up any needed data.</source>
+        <translation>3. Zorg dat u een back-up hebt van alle gegevens die u nodig hebt.</translation>
+    </message>
+    <message>
+        <source>Security Level:</source>
+        <translation>Beveiligingsniveau:</translation>
+    </message>
+    <message>
+        <source>Please type</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>&apos;delete&apos;</source>
+        <translation>&apos;delete&apos;</translation>
+    </message>
+    <message>
+        <source>to confirm.</source>
+        <translation>om te bevestigen.</translation>
+    </message>
+    <message>
+        <source>      Back</source>
+        <translation>      Terug</translation>
+    </message>
+    <message>
+        <source>Erase Now</source>
+        <translation>Nu wissen</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href="level"&gt;&lt;span style=" text-decoration: underline; color:#5695e8;"&gt;Low&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href="level"&gt;&lt;span style=" text-decoration: underline; color:#5695e8;"&gt;Laag&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href="level"&gt;&lt;span style=" text-decoration: underline; color:#5695e8;"&gt;High&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href="level"&gt;&lt;span style=" text-decoration: underline; color:#5695e8;"&gt;Hoog&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href="level"&gt;&lt;span style=" text-decoration: underline; color:#5695e8;"&gt;Medium&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href="level"&gt;&lt;span style=" text-decoration: underline; color:#5695e8;"&gt;Gemiddeld&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>delete</source>
+        <translation>delete</translation>
+    </message>
+    <message>
+        <source>Sorry, the input is not correct. Please type "delete" again.</source>
+        <translation>De invoer is helaas niet juist. Typ "delete" opnieuw.</translation>
+    </message>
+    <message>
+        <source>Attention</source>
+        <translation>Let op</translation>
+    </message>
+    <message>
+        <source>It will need about %1 minutes to erase data. If you stop when erasing, it may damage your device.  Are you sure to continue?</source>
+        <translation>Het wissen van de gegevens duurt ongeveer %1 minuten. Als u het wissen onderbreekt, kan uw apparaat beschadigd raken.  Weet u zeker dat u wilt doorgaan?</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Doorgaan</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>There is nothing to erase in the selected items. Please select the data you want to erase.</source>
+        <translation>De gekozen onderdelen bevatten niets om te wissen. Kies de gegevens die u wilt wissen.</translation>
     </message>
 </context>
 <context>
@@ -536,16 +749,60 @@
     </message>
 </context>
 <context>
-    <name>EraseTipDialog</name>
+    <name>EraseScanFlowModel</name>
     <message>
-        <source>Please unlock the screen of your device.
-(tip not built yet)</source>
-        <translation>Ontgrendel het scherm van uw apparaat.
-(tip nog niet beschikbaar)</translation>
+        <source>Selected files have been erased thoroughly.</source>
+        <translation>De gekozen bestanden zijn volledig gewist.</translation>
+    </message>
+</context>
+<context>
+    <name>EraseTabPage</name>
+    <message>
+        <source>Password is not correct!</source>
+        <translation>Het wachtwoord is onjuist!</translation>
     </message>
     <message>
-        <source>Erase tip %1: not built yet</source>
-        <translation>Wistip %1: nog niet beschikbaar</translation>
+        <source>Please set up and activate your device first before you use any other function.</source>
+        <translation>Stel uw apparaat eerst in en activeer het voordat u een andere functie gebruikt.</translation>
+    </message>
+    <message>
+        <source>your device has not been activated,please set your device!</source>
+        <translation>Uw apparaat is niet geactiveerd, stel het in!</translation>
+    </message>
+</context>
+<context>
+    <name>EraseTipDialog</name>
+    <message>
+        <source>Continue</source>
+        <translation>Doorgaan</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Opnieuw</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Informatie</translation>
+    </message>
+    <message>
+        <source>Please disable "Find My iPhone" on your device before you continue.</source>
+        <translation>Schakel "Zoek mijn iPhone" op uw apparaat uit voordat u doorgaat.</translation>
+    </message>
+    <message>
+        <source>How do I turn off "Find My iPhone"?</source>
+        <translation>Hoe schakel ik "Zoek mijn iPhone" uit?</translation>
+    </message>
+    <message>
+        <source>This popup still appears even when "Find My iPhone" has been disabled?</source>
+        <translation>Verschijnt deze melding nog terwijl "Zoek mijn iPhone" uit staat?</translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation>Mededeling</translation>
+    </message>
+    <message>
+        <source>You must enter your password to unlock your device before continuing with Tekmaro Vesto Pro.</source>
+        <translation>U moet uw toegangscode invoeren om uw apparaat te ontgrendelen voordat u verdergaat met Tekmaro Vesto Pro.</translation>
     </message>
 </context>
 <context>
@@ -1325,6 +1582,61 @@
     </message>
 </context>
 <context>
+    <name>ScanAnalyzeView</name>
+    <message>
+        <source>It failed to analyze your device. Please set up your iDevice first. Make sure you can access the Home screen and try it again. (error code: %1)</source>
+        <translation>Uw apparaat kon niet worden geanalyseerd. Stel uw apparaat eerst in, zorg dat u het beginscherm kunt openen en probeer het opnieuw. (foutcode: %1)</translation>
+    </message>
+    <message>
+        <source>Your PC doesn&apos;t have enough storage for data processing. Please free up space in the disk which has the most available space and try it again. (error code: %1)</source>
+        <translation>Uw pc heeft niet genoeg opslag voor de gegevensverwerking. Maak ruimte vrij op de schijf met de meeste vrije ruimte en probeer het opnieuw. (foutcode: %1)</translation>
+    </message>
+    <message>
+        <source>Please unlock your device and tap "Trust" from the pop-up alert on your device before you continue. (error code: %1)</source>
+        <translation>Ontgrendel uw apparaat en tik op "Vertrouw" in de melding op uw apparaat voordat u doorgaat. (foutcode: %1)</translation>
+    </message>
+    <message>
+        <source>Your iDevice storage is almost full. Please free up your iPhone space and try it again. (error code: %1)</source>
+        <translation>De opslag van uw apparaat is bijna vol. Maak ruimte vrij op uw iPhone en probeer het opnieuw. (foutcode: %1)</translation>
+    </message>
+    <message>
+        <source>There may be unknown error with your iTunes. Please uninstall and reinstall iTunes to fix. Make sure you have the latest version of iTunes and try it again. (error code: %1)</source>
+        <translation>Er is mogelijk een onbekende fout met iTunes. Verwijder iTunes en installeer het opnieuw. Zorg dat u de nieuwste versie van iTunes hebt en probeer het opnieuw. (foutcode: %1)</translation>
+    </message>
+    <message>
+        <source>Data Analysis Failed</source>
+        <translation>Gegevensanalyse mislukt</translation>
+    </message>
+    <message>
+        <source>If you stop analyzing, no data will be scanned. Are you sure to stop?</source>
+        <translation>Als u het analyseren stopt, worden er geen gegevens gescand. Weet u zeker dat u wilt stoppen?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nee</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Cancelling, please wait a moment ...</source>
+        <translation>Bezig met annuleren, een ogenblik geduld...</translation>
+    </message>
+    <message>
+        <source>Loading data, please wait...</source>
+        <translation>Gegevens laden, even geduld...</translation>
+    </message>
+</context>
+<context>
     <name>ScanProcessWidget</name>
     <message>
         <source>You can save</source>
@@ -1438,10 +1750,6 @@
         <translation>Er is mogelijk een onbekende fout met iTunes. Verwijder iTunes en installeer het opnieuw. Zorg dat u de nieuwste versie van iTunes hebt en probeer het opnieuw. (foutcode: %1)</translation>
     </message>
     <message>
-        <source>Erase All Data</source>
-        <translation>Alle gegevens wissen</translation>
-    </message>
-    <message>
         <source>All the data has been erased.</source>
         <translation>Alle gegevens zijn gewist.</translation>
     </message>
@@ -1473,12 +1781,36 @@
         <source>Connection timeout! Please simply disconnect your iDevice and reconnect it. Kindly wait for it to continue.</source>
         <translation>Time-out van de verbinding! Koppel uw apparaat los en sluit het opnieuw aan. Wacht tot het verdergaat.</translation>
     </message>
+    <message>
+        <source>Erase</source>
+        <translation>Wissen</translation>
+    </message>
+    <message>
+        <source>Erase All Data </source>
+        <translation>Alle gegevens wissen </translation>
+    </message>
+    <message>
+        <source>Erase all data permanently and keep your private data completely gone.</source>
+        <translation>Wis alle gegevens definitief, zodat uw privégegevens volledig verdwenen zijn.</translation>
+    </message>
 </context>
 <context>
     <name>ZuEraseDeletedFilesModel</name>
     <message>
         <source>Erase Deleted Files</source>
         <translation>Verwijderde bestanden wissen</translation>
+    </message>
+    <message>
+        <source>Scan</source>
+        <translation>Scannen</translation>
+    </message>
+    <message>
+        <source>Erase Deleted Files </source>
+        <translation>Verwijderde bestanden wissen </translation>
+    </message>
+    <message>
+        <source>Erase deleted files outright and your secrets are gone forever.</source>
+        <translation>Wis verwijderde bestanden volledig en uw geheimen zijn voorgoed weg.</translation>
     </message>
 </context>
 <context>
@@ -1553,6 +1885,18 @@
     <message>
         <source>Erase Private Data</source>
         <translation>Privégegevens wissen</translation>
+    </message>
+    <message>
+        <source>Scan</source>
+        <translation>Scannen</translation>
+    </message>
+    <message>
+        <source>Erase Private Data </source>
+        <translation>Privégegevens wissen </translation>
+    </message>
+    <message>
+        <source>Erase paivate data securely and don&apos;t worry about security breaches.</source>
+        <translation>Wis privégegevens veilig en maak u geen zorgen meer over lekken.</translation>
     </message>
 </context>
 <context>

@@ -68,6 +68,72 @@
     </message>
 </context>
 <context>
+    <name>CDecodingCheckDig</name>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Your iTunes backup had been password-encrypted. Please enter your password here to decrypt it. </source>
+        <translation>Votre sauvegarde iTunes est protégée par un mot de passe. Veuillez saisir ce mot de passe pour la déchiffrer. </translation>
+    </message>
+    <message>
+        <source>  Password</source>
+        <translation>  Mot de passe</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <translation>Return</translation>
+    </message>
+    <message>
+        <source>Password can not be empty!</source>
+        <translation>Le mot de passe ne peut pas être vide !</translation>
+    </message>
+    <message>
+        <source>warning</source>
+        <translation>avertissement</translation>
+    </message>
+</context>
+<context>
+    <name>CEraseDataWid</name>
+    <message>
+        <source>Warning:To avoid damage to thie device,please don&apos;t disconnect the device while erasing. </source>
+        <translation>Attention : pour ne pas endommager l&apos;appareil, ne le déconnectez pas pendant l&apos;effacement. </translation>
+    </message>
+    <message>
+        <source>The erase deleted data:</source>
+        <translation>Données supprimées effacées :</translation>
+    </message>
+    <message>
+        <source>Calendar , Reminder</source>
+        <translation>Calendrier , Rappels</translation>
+    </message>
+    <message>
+        <source>Photo &amp; Videos</source>
+        <translation>Photos et vidéos</translation>
+    </message>
+    <message>
+        <source>Safari History</source>
+        <translation>Historique Safari</translation>
+    </message>
+    <message>
+        <source>Voice Memo</source>
+        <translation>Mémos vocaux</translation>
+    </message>
+    <message>
+        <source>WeChat</source>
+        <translation>WeChat</translation>
+    </message>
+    <message>
+        <source>The App fragment erased:</source>
+        <translation>Fragments d&apos;apps effacés :</translation>
+    </message>
+    <message>
+        <source>The erase private data:</source>
+        <translation>Données privées effacées :</translation>
+    </message>
+</context>
+<context>
     <name>CacheCleanProcessView</name>
     <message>
         <source>Clearing temporary files. Please do not use the device to avoid any problems.</source>
@@ -174,6 +240,25 @@
     <message>
         <source>Note: </source>
         <translation>Note : </translation>
+    </message>
+</context>
+<context>
+    <name>CompleteEraseView</name>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>0 %</source>
+        <translation>0 %</translation>
+    </message>
+    <message>
+        <source>It may damage your data or device if you stop the unrecoverable erasing process. Are you sure you want to stop now?</source>
+        <translation>Arrêter l&apos;effacement irréversible peut endommager vos données ou votre appareil. Voulez-vous vraiment arrêter ?</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Avertissement</translation>
     </message>
 </context>
 <context>
@@ -305,8 +390,68 @@
 <context>
     <name>DeviceRestartView</name>
     <message>
-        <source>The device did not come back.</source>
-        <translation>L&apos;appareil ne s&apos;est pas reconnecté.</translation>
+        <source>Erase data, please wait...</source>
+        <translation>Effacement des données, veuillez patienter...</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Arrêter</translation>
+    </message>
+    <message>
+        <source>Erasing data, please wait...</source>
+        <translation>Effacement des données, veuillez patienter...</translation>
+    </message>
+    <message>
+        <source>Erasing data...</source>
+        <translation>Effacement des données...</translation>
+    </message>
+    <message>
+        <source>Data Erasing Failed</source>
+        <translation>Échec de l&apos;effacement des données</translation>
+    </message>
+    <message>
+        <source>Some of the selected data could not be erased. Please reconnect your device and try it again. (error code: %1)</source>
+        <translation>Certaines données choisies n&apos;ont pas pu être effacées. Veuillez reconnecter votre appareil et réessayer. (code d&apos;erreur : %1)</translation>
+    </message>
+    <message>
+        <source>Analying data,please wait...</source>
+        <translation>Analyse des données, veuillez patienter...</translation>
+    </message>
+    <message>
+        <source>Restarting device,please wait...</source>
+        <translation>Redémarrage de l&apos;appareil, veuillez patienter...</translation>
+    </message>
+    <message>
+        <source>Your iDevice doesn&apos;t have enough storage to process data. Please free up your device space and try it again. (error code: %1)</source>
+        <translation>Votre iDevice n&apos;a pas assez d&apos;espace pour traiter les données. Veuillez libérer de l&apos;espace et réessayer. (code d&apos;erreur : %1)</translation>
+    </message>
+    <message>
+        <source>There may be unknown error with your iTunes. Please uninstall and reinstall iTunes to fix. Make sure you have the latest version of iTunes and try it again. (error code: %1)</source>
+        <translation>Une erreur inconnue s&apos;est peut-être produite avec iTunes. Désinstallez puis réinstallez iTunes. Assurez-vous d&apos;avoir la dernière version d&apos;iTunes, puis réessayez. (code d&apos;erreur : %1)</translation>
+    </message>
+    <message>
+        <source>Connection timeout! Please simply disconnect your iDevice and reconnect it. Kindly wait for it to continue.</source>
+        <translation>Délai de connexion dépassé ! Déconnectez puis reconnectez simplement votre appareil. Patientez, l&apos;opération reprendra.</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Avertissement</translation>
+    </message>
+    <message>
+        <source>It may damage your data or device if you stop restarting. Are you sure you want to stop now?</source>
+        <translation>Arrêter le redémarrage peut endommager vos données ou votre appareil. Voulez-vous vraiment arrêter ?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Cancelling, please wait a moment ...</source>
+        <translation>Annulation en cours, veuillez patienter...</translation>
     </message>
 </context>
 <context>
@@ -508,20 +653,88 @@
 <context>
     <name>EraseSafeConfirm</name>
     <message>
-        <source>High</source>
-        <translation>Élevé</translation>
+        <source>Erase Deleted Files</source>
+        <translation>Effacer les fichiers supprimés</translation>
     </message>
     <message>
-        <source>Low</source>
-        <translation>Bas</translation>
+        <source>1. Please close all background apps, such as Music, Navigation, etc.</source>
+        <translation>1. Fermez toutes les apps en arrière-plan, comme Musique, Navigation, etc.</translation>
     </message>
     <message>
-        <source>Medium</source>
-        <translation>Moyen</translation>
+        <source>2. If there are any apps updating on the device, please wait for them to complete.</source>
+        <translation>2. Si des apps sont en cours de mise à jour sur l&apos;appareil, attendez la fin de la mise à jour.</translation>
     </message>
     <message>
-        <source>Security level: %1</source>
-        <translation>Niveau de sécurité : %1</translation>
+        <source>3. Please make sure you have backed up any needed data.</source>
+        <translation>3. Assurez-vous d&apos;avoir sauvegardé toutes les données nécessaires.</translation>
+    </message>
+    <message>
+        <source>Security Level:</source>
+        <translation>Niveau de sécurité :</translation>
+    </message>
+    <message>
+        <source>Please type</source>
+        <translation>Veuillez saisir</translation>
+    </message>
+    <message>
+        <source>&apos;delete&apos;</source>
+        <translation>« delete »</translation>
+    </message>
+    <message>
+        <source>to confirm.</source>
+        <translation>pour confirmer.</translation>
+    </message>
+    <message>
+        <source>      Back</source>
+        <translation>      Retour</translation>
+    </message>
+    <message>
+        <source>Erase Now</source>
+        <translation>Effacer</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href="level"&gt;&lt;span style=" text-decoration: underline; color:#5695e8;"&gt;Low&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href="level"&gt;&lt;span style=" text-decoration: underline; color:#5695e8;"&gt;Bas&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href="level"&gt;&lt;span style=" text-decoration: underline; color:#5695e8;"&gt;High&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href="level"&gt;&lt;span style=" text-decoration: underline; color:#5695e8;"&gt;Élevé&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href="level"&gt;&lt;span style=" text-decoration: underline; color:#5695e8;"&gt;Medium&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href="level"&gt;&lt;span style=" text-decoration: underline; color:#5695e8;"&gt;Moyen&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>delete</source>
+        <translation>delete</translation>
+    </message>
+    <message>
+        <source>Sorry, the input is not correct. Please type "delete" again.</source>
+        <translation>Désolé, la saisie est incorrecte. Veuillez saisir « delete » à nouveau.</translation>
+    </message>
+    <message>
+        <source>Attention</source>
+        <translation>Attention</translation>
+    </message>
+    <message>
+        <source>It will need about %1 minutes to erase data. If you stop when erasing, it may damage your device.  Are you sure to continue?</source>
+        <translation>L&apos;effacement prendra environ %1 minutes. Si vous l&apos;arrêtez en cours, votre appareil peut être endommagé.  Voulez-vous vraiment continuer ?</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continuer</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>There is nothing to erase in the selected items. Please select the data you want to erase.</source>
+        <translation>Les éléments choisis ne contiennent rien à effacer. Veuillez choisir les données à effacer.</translation>
     </message>
 </context>
 <context>
@@ -536,16 +749,60 @@
     </message>
 </context>
 <context>
-    <name>EraseTipDialog</name>
+    <name>EraseScanFlowModel</name>
     <message>
-        <source>Please unlock the screen of your device.
-(tip not built yet)</source>
-        <translation>Veuillez déverrouiller l&apos;écran de votre appareil.
-(conseil pas encore disponible)</translation>
+        <source>Selected files have been erased thoroughly.</source>
+        <translation>Les fichiers choisis ont été entièrement effacés.</translation>
+    </message>
+</context>
+<context>
+    <name>EraseTabPage</name>
+    <message>
+        <source>Password is not correct!</source>
+        <translation>Le mot de passe est incorrect !</translation>
     </message>
     <message>
-        <source>Erase tip %1: not built yet</source>
-        <translation>Conseil d&apos;effacement %1 : pas encore disponible</translation>
+        <source>Please set up and activate your device first before you use any other function.</source>
+        <translation>Veuillez configurer et activer votre appareil avant d&apos;utiliser une autre fonction.</translation>
+    </message>
+    <message>
+        <source>your device has not been activated,please set your device!</source>
+        <translation>Votre appareil n&apos;est pas activé, veuillez le configurer !</translation>
+    </message>
+</context>
+<context>
+    <name>EraseTipDialog</name>
+    <message>
+        <source>Continue</source>
+        <translation>Continuer</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Réessayer</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Please disable "Find My iPhone" on your device before you continue.</source>
+        <translation>Veuillez désactiver « Localiser mon iPhone » sur votre appareil avant de continuer.</translation>
+    </message>
+    <message>
+        <source>How do I turn off "Find My iPhone"?</source>
+        <translation>Comment désactiver « Localiser mon iPhone » ?</translation>
+    </message>
+    <message>
+        <source>This popup still appears even when "Find My iPhone" has been disabled?</source>
+        <translation>Ce message apparaît encore alors que « Localiser mon iPhone » est désactivé ?</translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation>Remarque</translation>
+    </message>
+    <message>
+        <source>You must enter your password to unlock your device before continuing with Tekmaro Vesto Pro.</source>
+        <translation>Vous devez saisir votre code pour déverrouiller votre appareil avant de continuer avec Tekmaro Vesto Pro.</translation>
     </message>
 </context>
 <context>
@@ -1325,6 +1582,61 @@
     </message>
 </context>
 <context>
+    <name>ScanAnalyzeView</name>
+    <message>
+        <source>It failed to analyze your device. Please set up your iDevice first. Make sure you can access the Home screen and try it again. (error code: %1)</source>
+        <translation>L&apos;analyse de votre appareil a échoué. Configurez d&apos;abord votre appareil, assurez-vous d&apos;accéder à l&apos;écran d&apos;accueil, puis réessayez. (code d&apos;erreur : %1)</translation>
+    </message>
+    <message>
+        <source>Your PC doesn&apos;t have enough storage for data processing. Please free up space in the disk which has the most available space and try it again. (error code: %1)</source>
+        <translation>Votre PC n&apos;a pas assez d&apos;espace pour traiter les données. Libérez de l&apos;espace sur le disque qui en a le plus, puis réessayez. (code d&apos;erreur : %1)</translation>
+    </message>
+    <message>
+        <source>Please unlock your device and tap "Trust" from the pop-up alert on your device before you continue. (error code: %1)</source>
+        <translation>Déverrouillez votre appareil et touchez « Se fier » dans l&apos;alerte de l&apos;appareil avant de continuer. (code d&apos;erreur : %1)</translation>
+    </message>
+    <message>
+        <source>Your iDevice storage is almost full. Please free up your iPhone space and try it again. (error code: %1)</source>
+        <translation>Le stockage de votre appareil est presque plein. Libérez de l&apos;espace sur votre iPhone, puis réessayez. (code d&apos;erreur : %1)</translation>
+    </message>
+    <message>
+        <source>There may be unknown error with your iTunes. Please uninstall and reinstall iTunes to fix. Make sure you have the latest version of iTunes and try it again. (error code: %1)</source>
+        <translation>Une erreur inconnue s&apos;est peut-être produite avec iTunes. Désinstallez puis réinstallez iTunes. Assurez-vous d&apos;avoir la dernière version d&apos;iTunes, puis réessayez. (code d&apos;erreur : %1)</translation>
+    </message>
+    <message>
+        <source>Data Analysis Failed</source>
+        <translation>Échec de l&apos;analyse des données</translation>
+    </message>
+    <message>
+        <source>If you stop analyzing, no data will be scanned. Are you sure to stop?</source>
+        <translation>Si vous arrêtez l&apos;analyse, aucune donnée ne sera analysée. Voulez-vous vraiment arrêter ?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Cancelling, please wait a moment ...</source>
+        <translation>Annulation en cours, veuillez patienter...</translation>
+    </message>
+    <message>
+        <source>Loading data, please wait...</source>
+        <translation>Chargement des données, veuillez patienter...</translation>
+    </message>
+</context>
+<context>
     <name>ScanProcessWidget</name>
     <message>
         <source>You can save</source>
@@ -1418,10 +1730,6 @@
 <context>
     <name>ZuEraseAllDataModel</name>
     <message>
-        <source>Erase All Data</source>
-        <translation>Effacer toutes les données</translation>
-    </message>
-    <message>
         <source>It failed to analyze your device. Please set up your iDevice first. Make sure you can access the Home screen and try it again. (error code: %1)</source>
         <translation>L&apos;analyse de votre appareil a échoué. Configurez d&apos;abord votre appareil, assurez-vous d&apos;accéder à l&apos;écran d&apos;accueil, puis réessayez. (code d&apos;erreur : %1)</translation>
     </message>
@@ -1473,12 +1781,36 @@
         <source>Connection timeout! Please simply disconnect your iDevice and reconnect it. Kindly wait for it to continue.</source>
         <translation>Délai de connexion dépassé ! Déconnectez puis reconnectez simplement votre appareil. Patientez, l&apos;opération reprendra.</translation>
     </message>
+    <message>
+        <source>Erase</source>
+        <translation>Effacer</translation>
+    </message>
+    <message>
+        <source>Erase All Data </source>
+        <translation>Effacer toutes les données </translation>
+    </message>
+    <message>
+        <source>Erase all data permanently and keep your private data completely gone.</source>
+        <translation>Effacez toutes les données pour de bon : vos données privées disparaissent complètement.</translation>
+    </message>
 </context>
 <context>
     <name>ZuEraseDeletedFilesModel</name>
     <message>
         <source>Erase Deleted Files</source>
         <translation>Effacer les fichiers supprimés</translation>
+    </message>
+    <message>
+        <source>Scan</source>
+        <translation>Analyser</translation>
+    </message>
+    <message>
+        <source>Erase Deleted Files </source>
+        <translation>Effacer les fichiers supprimés </translation>
+    </message>
+    <message>
+        <source>Erase deleted files outright and your secrets are gone forever.</source>
+        <translation>Effacez définitivement les fichiers supprimés : vos secrets disparaissent pour toujours.</translation>
     </message>
 </context>
 <context>
@@ -1553,6 +1885,18 @@
     <message>
         <source>Erase Private Data</source>
         <translation>Effacer les données privées</translation>
+    </message>
+    <message>
+        <source>Scan</source>
+        <translation>Analyser</translation>
+    </message>
+    <message>
+        <source>Erase Private Data </source>
+        <translation>Effacer les données privées </translation>
+    </message>
+    <message>
+        <source>Erase paivate data securely and don&apos;t worry about security breaches.</source>
+        <translation>Effacez vos données privées en toute sécurité, sans craindre de fuite.</translation>
     </message>
 </context>
 <context>

@@ -68,6 +68,72 @@
     </message>
 </context>
 <context>
+    <name>CDecodingCheckDig</name>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Your iTunes backup had been password-encrypted. Please enter your password here to decrypt it. </source>
+        <translation>Ihre iTunes-Sicherung ist mit einem Passwort verschlüsselt. Geben Sie hier das Passwort ein, um sie zu entschlüsseln. </translation>
+    </message>
+    <message>
+        <source>  Password</source>
+        <translation>  Passwort</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <translation>Return</translation>
+    </message>
+    <message>
+        <source>Password can not be empty!</source>
+        <translation>Das Passwort darf nicht leer sein!</translation>
+    </message>
+    <message>
+        <source>warning</source>
+        <translation>Warnung</translation>
+    </message>
+</context>
+<context>
+    <name>CEraseDataWid</name>
+    <message>
+        <source>Warning:To avoid damage to thie device,please don&apos;t disconnect the device while erasing. </source>
+        <translation>Warnung: Trennen Sie das Gerät während des Löschens nicht, um Schäden zu vermeiden. </translation>
+    </message>
+    <message>
+        <source>The erase deleted data:</source>
+        <translation>Gelöschte Daten, die gelöscht werden:</translation>
+    </message>
+    <message>
+        <source>Calendar , Reminder</source>
+        <translation>Kalender , Erinnerungen</translation>
+    </message>
+    <message>
+        <source>Photo &amp; Videos</source>
+        <translation>Fotos &amp; Videos</translation>
+    </message>
+    <message>
+        <source>Safari History</source>
+        <translation>Safari-Verlauf</translation>
+    </message>
+    <message>
+        <source>Voice Memo</source>
+        <translation>Sprachmemos</translation>
+    </message>
+    <message>
+        <source>WeChat</source>
+        <translation>WeChat</translation>
+    </message>
+    <message>
+        <source>The App fragment erased:</source>
+        <translation>Gelöschte App-Fragmente:</translation>
+    </message>
+    <message>
+        <source>The erase private data:</source>
+        <translation>Private Daten, die gelöscht werden:</translation>
+    </message>
+</context>
+<context>
     <name>CacheCleanProcessView</name>
     <message>
         <source>Clearing temporary files. Please do not use the device to avoid any problems.</source>
@@ -174,6 +240,25 @@
     <message>
         <source>Note: </source>
         <translation>Notiz: </translation>
+    </message>
+</context>
+<context>
+    <name>CompleteEraseView</name>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>0 %</source>
+        <translation>0 %</translation>
+    </message>
+    <message>
+        <source>It may damage your data or device if you stop the unrecoverable erasing process. Are you sure you want to stop now?</source>
+        <translation>Ein Abbruch des unwiderruflichen Löschvorgangs kann Ihre Daten oder Ihr Gerät beschädigen. Möchten Sie wirklich jetzt stoppen?</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warnung</translation>
     </message>
 </context>
 <context>
@@ -305,8 +390,68 @@
 <context>
     <name>DeviceRestartView</name>
     <message>
-        <source>The device did not come back.</source>
-        <translation>Das Gerät hat sich nicht zurückgemeldet.</translation>
+        <source>Erase data, please wait...</source>
+        <translation>Daten werden gelöscht, bitte warten...</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <source>Erasing data, please wait...</source>
+        <translation>Daten werden gelöscht, bitte warten...</translation>
+    </message>
+    <message>
+        <source>Erasing data...</source>
+        <translation>Daten werden gelöscht...</translation>
+    </message>
+    <message>
+        <source>Data Erasing Failed</source>
+        <translation>Löschen der Daten fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Some of the selected data could not be erased. Please reconnect your device and try it again. (error code: %1)</source>
+        <translation>Einige der ausgewählten Daten konnten nicht gelöscht werden. Schließen Sie Ihr Gerät erneut an und versuchen Sie es noch einmal. (Fehlercode: %1)</translation>
+    </message>
+    <message>
+        <source>Analying data,please wait...</source>
+        <translation>Daten werden analysiert, bitte warten...</translation>
+    </message>
+    <message>
+        <source>Restarting device,please wait...</source>
+        <translation>Gerät wird neu gestartet, bitte warten...</translation>
+    </message>
+    <message>
+        <source>Your iDevice doesn&apos;t have enough storage to process data. Please free up your device space and try it again. (error code: %1)</source>
+        <translation>Ihr iDevice hat nicht genug Speicher, um die Daten zu verarbeiten. Geben Sie Speicher auf dem Gerät frei und versuchen Sie es erneut. (Fehlercode: %1)</translation>
+    </message>
+    <message>
+        <source>There may be unknown error with your iTunes. Please uninstall and reinstall iTunes to fix. Make sure you have the latest version of iTunes and try it again. (error code: %1)</source>
+        <translation>Möglicherweise liegt ein unbekannter Fehler mit iTunes vor. Bitte deinstallieren Sie iTunes und installieren Sie es neu. Stellen Sie sicher, dass Sie die neueste Version von iTunes haben, und versuchen Sie es erneut. (Fehlercode: %1)</translation>
+    </message>
+    <message>
+        <source>Connection timeout! Please simply disconnect your iDevice and reconnect it. Kindly wait for it to continue.</source>
+        <translation>Zeitüberschreitung der Verbindung! Bitte trennen Sie Ihr Gerät und schließen Sie es wieder an. Der Vorgang wird dann fortgesetzt.</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>It may damage your data or device if you stop restarting. Are you sure you want to stop now?</source>
+        <translation>Ein Abbruch des Neustarts kann Ihre Daten oder Ihr Gerät beschädigen. Möchten Sie wirklich jetzt stoppen?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Cancelling, please wait a moment ...</source>
+        <translation>Wird abgebrochen, bitte einen Moment warten ...</translation>
     </message>
 </context>
 <context>
@@ -508,20 +653,88 @@
 <context>
     <name>EraseSafeConfirm</name>
     <message>
-        <source>High</source>
-        <translation>Hoch</translation>
+        <source>Erase Deleted Files</source>
+        <translation>Gelöschte Dateien löschen</translation>
     </message>
     <message>
-        <source>Low</source>
-        <translation>Niedrig</translation>
+        <source>1. Please close all background apps, such as Music, Navigation, etc.</source>
+        <translation>1. Bitte schließen Sie alle Hintergrund-Apps wie Musik, Navigation usw.</translation>
     </message>
     <message>
-        <source>Medium</source>
-        <translation>Mittel</translation>
+        <source>2. If there are any apps updating on the device, please wait for them to complete.</source>
+        <translation>2. Falls auf dem Gerät Apps aktualisiert werden, warten Sie bitte, bis dies abgeschlossen ist.</translation>
     </message>
     <message>
-        <source>Security level: %1</source>
-        <translation>Sicherheitsstufe: %1</translation>
+        <source>3. Please make sure you have backed up any needed data.</source>
+        <translation>3. Stellen Sie sicher, dass Sie alle benötigten Daten gesichert haben.</translation>
+    </message>
+    <message>
+        <source>Security Level:</source>
+        <translation>Sicherheitsstufe:</translation>
+    </message>
+    <message>
+        <source>Please type</source>
+        <translation>Bitte geben Sie</translation>
+    </message>
+    <message>
+        <source>&apos;delete&apos;</source>
+        <translation>„delete“</translation>
+    </message>
+    <message>
+        <source>to confirm.</source>
+        <translation>zur Bestätigung ein.</translation>
+    </message>
+    <message>
+        <source>      Back</source>
+        <translation>      Zurück</translation>
+    </message>
+    <message>
+        <source>Erase Now</source>
+        <translation>Jetzt löschen</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href="level"&gt;&lt;span style=" text-decoration: underline; color:#5695e8;"&gt;Low&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href="level"&gt;&lt;span style=" text-decoration: underline; color:#5695e8;"&gt;Niedrig&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href="level"&gt;&lt;span style=" text-decoration: underline; color:#5695e8;"&gt;High&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href="level"&gt;&lt;span style=" text-decoration: underline; color:#5695e8;"&gt;Hoch&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href="level"&gt;&lt;span style=" text-decoration: underline; color:#5695e8;"&gt;Medium&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href="level"&gt;&lt;span style=" text-decoration: underline; color:#5695e8;"&gt;Mittel&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>delete</source>
+        <translation>delete</translation>
+    </message>
+    <message>
+        <source>Sorry, the input is not correct. Please type "delete" again.</source>
+        <translation>Die Eingabe ist leider nicht korrekt. Bitte geben Sie „delete“ erneut ein.</translation>
+    </message>
+    <message>
+        <source>Attention</source>
+        <translation>Achtung</translation>
+    </message>
+    <message>
+        <source>It will need about %1 minutes to erase data. If you stop when erasing, it may damage your device.  Are you sure to continue?</source>
+        <translation>Das Löschen der Daten dauert etwa %1 Minuten. Wenn Sie es abbrechen, kann Ihr Gerät beschädigt werden.  Möchten Sie wirklich fortfahren?</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>There is nothing to erase in the selected items. Please select the data you want to erase.</source>
+        <translation>Die ausgewählten Elemente enthalten nichts zum Löschen. Wählen Sie die Daten aus, die Sie löschen möchten.</translation>
     </message>
 </context>
 <context>
@@ -536,16 +749,60 @@
     </message>
 </context>
 <context>
-    <name>EraseTipDialog</name>
+    <name>EraseScanFlowModel</name>
     <message>
-        <source>Please unlock the screen of your device.
-(tip not built yet)</source>
-        <translation>Bitte entsperren Sie den Bildschirm Ihres Geräts.
-(Hinweis noch nicht fertig)</translation>
+        <source>Selected files have been erased thoroughly.</source>
+        <translation>Die ausgewählten Dateien wurden vollständig gelöscht.</translation>
+    </message>
+</context>
+<context>
+    <name>EraseTabPage</name>
+    <message>
+        <source>Password is not correct!</source>
+        <translation>Das Passwort ist nicht korrekt!</translation>
     </message>
     <message>
-        <source>Erase tip %1: not built yet</source>
-        <translation>Löschhinweis %1: noch nicht fertig</translation>
+        <source>Please set up and activate your device first before you use any other function.</source>
+        <translation>Richten Sie Ihr Gerät ein und aktivieren Sie es, bevor Sie eine andere Funktion nutzen.</translation>
+    </message>
+    <message>
+        <source>your device has not been activated,please set your device!</source>
+        <translation>Ihr Gerät ist nicht aktiviert, bitte richten Sie es ein!</translation>
+    </message>
+</context>
+<context>
+    <name>EraseTipDialog</name>
+    <message>
+        <source>Continue</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Erneut</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Please disable "Find My iPhone" on your device before you continue.</source>
+        <translation>Deaktivieren Sie „Mein iPhone suchen“ auf Ihrem Gerät, bevor Sie fortfahren.</translation>
+    </message>
+    <message>
+        <source>How do I turn off "Find My iPhone"?</source>
+        <translation>Wie deaktiviere ich „Mein iPhone suchen“?</translation>
+    </message>
+    <message>
+        <source>This popup still appears even when "Find My iPhone" has been disabled?</source>
+        <translation>Erscheint dieser Hinweis, obwohl „Mein iPhone suchen“ deaktiviert ist?</translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation>Hinweis</translation>
+    </message>
+    <message>
+        <source>You must enter your password to unlock your device before continuing with Tekmaro Vesto Pro.</source>
+        <translation>Sie müssen Ihren Code eingeben, um Ihr Gerät zu entsperren, bevor Sie mit Tekmaro Vesto Pro fortfahren.</translation>
     </message>
 </context>
 <context>
@@ -1325,6 +1582,61 @@
     </message>
 </context>
 <context>
+    <name>ScanAnalyzeView</name>
+    <message>
+        <source>It failed to analyze your device. Please set up your iDevice first. Make sure you can access the Home screen and try it again. (error code: %1)</source>
+        <translation>Ihr Gerät konnte nicht analysiert werden. Bitte richten Sie Ihr Gerät zuerst ein. Stellen Sie sicher, dass Sie den Home-Bildschirm erreichen, und versuchen Sie es erneut. (Fehlercode: %1)</translation>
+    </message>
+    <message>
+        <source>Your PC doesn&apos;t have enough storage for data processing. Please free up space in the disk which has the most available space and try it again. (error code: %1)</source>
+        <translation>Ihr PC hat nicht genug Speicher für die Datenverarbeitung. Bitte geben Sie auf dem Laufwerk mit dem meisten freien Speicher Platz frei und versuchen Sie es erneut. (Fehlercode: %1)</translation>
+    </message>
+    <message>
+        <source>Please unlock your device and tap "Trust" from the pop-up alert on your device before you continue. (error code: %1)</source>
+        <translation>Bitte entsperren Sie Ihr Gerät und tippen Sie in der Meldung auf dem Gerät auf „Vertrauen“, bevor Sie fortfahren. (Fehlercode: %1)</translation>
+    </message>
+    <message>
+        <source>Your iDevice storage is almost full. Please free up your iPhone space and try it again. (error code: %1)</source>
+        <translation>Der Speicher Ihres Geräts ist fast voll. Bitte geben Sie Speicher auf Ihrem iPhone frei und versuchen Sie es erneut. (Fehlercode: %1)</translation>
+    </message>
+    <message>
+        <source>There may be unknown error with your iTunes. Please uninstall and reinstall iTunes to fix. Make sure you have the latest version of iTunes and try it again. (error code: %1)</source>
+        <translation>Möglicherweise liegt ein unbekannter Fehler mit iTunes vor. Bitte deinstallieren Sie iTunes und installieren Sie es neu. Stellen Sie sicher, dass Sie die neueste Version von iTunes haben, und versuchen Sie es erneut. (Fehlercode: %1)</translation>
+    </message>
+    <message>
+        <source>Data Analysis Failed</source>
+        <translation>Datenanalyse fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>If you stop analyzing, no data will be scanned. Are you sure to stop?</source>
+        <translation>Wenn Sie die Analyse abbrechen, werden keine Daten gescannt. Möchten Sie wirklich abbrechen?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Cancelling, please wait a moment ...</source>
+        <translation>Wird abgebrochen, bitte einen Moment warten ...</translation>
+    </message>
+    <message>
+        <source>Loading data, please wait...</source>
+        <translation>Daten werden geladen, bitte warten...</translation>
+    </message>
+</context>
+<context>
     <name>ScanProcessWidget</name>
     <message>
         <source>You can save</source>
@@ -1438,10 +1750,6 @@
         <translation>Möglicherweise liegt ein unbekannter Fehler mit iTunes vor. Bitte deinstallieren Sie iTunes und installieren Sie es neu. Stellen Sie sicher, dass Sie die neueste Version von iTunes haben, und versuchen Sie es erneut. (Fehlercode: %1)</translation>
     </message>
     <message>
-        <source>Erase All Data</source>
-        <translation>Alle Daten löschen</translation>
-    </message>
-    <message>
         <source>All the data has been erased.</source>
         <translation>Alle Daten wurden gelöscht.</translation>
     </message>
@@ -1473,12 +1781,36 @@
         <source>Connection timeout! Please simply disconnect your iDevice and reconnect it. Kindly wait for it to continue.</source>
         <translation>Zeitüberschreitung der Verbindung! Bitte trennen Sie Ihr Gerät und schließen Sie es wieder an. Der Vorgang wird dann fortgesetzt.</translation>
     </message>
+    <message>
+        <source>Erase</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Erase All Data </source>
+        <translation>Alle Daten löschen </translation>
+    </message>
+    <message>
+        <source>Erase all data permanently and keep your private data completely gone.</source>
+        <translation>Löschen Sie alle Daten endgültig, damit Ihre privaten Daten vollständig verschwinden.</translation>
+    </message>
 </context>
 <context>
     <name>ZuEraseDeletedFilesModel</name>
     <message>
         <source>Erase Deleted Files</source>
         <translation>Gelöschte Dateien löschen</translation>
+    </message>
+    <message>
+        <source>Scan</source>
+        <translation>Scannen</translation>
+    </message>
+    <message>
+        <source>Erase Deleted Files </source>
+        <translation>Gelöschte Dateien löschen </translation>
+    </message>
+    <message>
+        <source>Erase deleted files outright and your secrets are gone forever.</source>
+        <translation>Löschen Sie gelöschte Dateien restlos, und Ihre Geheimnisse sind für immer fort.</translation>
     </message>
 </context>
 <context>
@@ -1553,6 +1885,18 @@
     <message>
         <source>Erase Private Data</source>
         <translation>Private Daten löschen</translation>
+    </message>
+    <message>
+        <source>Scan</source>
+        <translation>Scannen</translation>
+    </message>
+    <message>
+        <source>Erase Private Data </source>
+        <translation>Private Daten löschen </translation>
+    </message>
+    <message>
+        <source>Erase paivate data securely and don&apos;t worry about security breaches.</source>
+        <translation>Löschen Sie private Daten sicher, ohne Sorge vor Datenlecks.</translation>
     </message>
 </context>
 <context>

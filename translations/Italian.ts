@@ -68,6 +68,72 @@
     </message>
 </context>
 <context>
+    <name>CDecodingCheckDig</name>
+    <message>
+        <source>Information</source>
+        <translation>Informazioni</translation>
+    </message>
+    <message>
+        <source>Your iTunes backup had been password-encrypted. Please enter your password here to decrypt it. </source>
+        <translation>Il backup di iTunes è protetto da password. Inserisci qui la password per decifrarlo. </translation>
+    </message>
+    <message>
+        <source>  Password</source>
+        <translation>  Password</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <translation>Return</translation>
+    </message>
+    <message>
+        <source>Password can not be empty!</source>
+        <translation>La password non può essere vuota!</translation>
+    </message>
+    <message>
+        <source>warning</source>
+        <translation>avviso</translation>
+    </message>
+</context>
+<context>
+    <name>CEraseDataWid</name>
+    <message>
+        <source>Warning:To avoid damage to thie device,please don&apos;t disconnect the device while erasing. </source>
+        <translation>Attenzione: per non danneggiare il dispositivo, non scollegarlo durante la cancellazione. </translation>
+    </message>
+    <message>
+        <source>The erase deleted data:</source>
+        <translation>Dati eliminati da cancellare:</translation>
+    </message>
+    <message>
+        <source>Calendar , Reminder</source>
+        <translation>Calendario , Promemoria</translation>
+    </message>
+    <message>
+        <source>Photo &amp; Videos</source>
+        <translation>Foto e video</translation>
+    </message>
+    <message>
+        <source>Safari History</source>
+        <translation>Cronologia Safari</translation>
+    </message>
+    <message>
+        <source>Voice Memo</source>
+        <translation>Memo vocali</translation>
+    </message>
+    <message>
+        <source>WeChat</source>
+        <translation>WeChat</translation>
+    </message>
+    <message>
+        <source>The App fragment erased:</source>
+        <translation>Frammenti di app cancellati:</translation>
+    </message>
+    <message>
+        <source>The erase private data:</source>
+        <translation>Dati privati da cancellare:</translation>
+    </message>
+</context>
+<context>
     <name>CacheCleanProcessView</name>
     <message>
         <source>Clearing temporary files. Please do not use the device to avoid any problems.</source>
@@ -174,6 +240,25 @@
     <message>
         <source>Note: </source>
         <translation>Nota: </translation>
+    </message>
+</context>
+<context>
+    <name>CompleteEraseView</name>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>0 %</source>
+        <translation>0 %</translation>
+    </message>
+    <message>
+        <source>It may damage your data or device if you stop the unrecoverable erasing process. Are you sure you want to stop now?</source>
+        <translation>Interrompere la cancellazione irreversibile può danneggiare i dati o il dispositivo. Vuoi davvero interrompere ora?</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Avviso</translation>
     </message>
 </context>
 <context>
@@ -305,8 +390,68 @@
 <context>
     <name>DeviceRestartView</name>
     <message>
-        <source>The device did not come back.</source>
-        <translation>Il dispositivo non si è ricollegato.</translation>
+        <source>Erase data, please wait...</source>
+        <translation>Cancellazione dei dati, attendere...</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Interrompi</translation>
+    </message>
+    <message>
+        <source>Erasing data, please wait...</source>
+        <translation>Cancellazione dei dati, attendere...</translation>
+    </message>
+    <message>
+        <source>Erasing data...</source>
+        <translation>Cancellazione dei dati...</translation>
+    </message>
+    <message>
+        <source>Data Erasing Failed</source>
+        <translation>Cancellazione dei dati non riuscita</translation>
+    </message>
+    <message>
+        <source>Some of the selected data could not be erased. Please reconnect your device and try it again. (error code: %1)</source>
+        <translation>Non è stato possibile cancellare alcuni dei dati selezionati. Ricollega il dispositivo e riprova. (codice di errore: %1)</translation>
+    </message>
+    <message>
+        <source>Analying data,please wait...</source>
+        <translation>Analisi dei dati, attendere...</translation>
+    </message>
+    <message>
+        <source>Restarting device,please wait...</source>
+        <translation>Riavvio del dispositivo, attendere...</translation>
+    </message>
+    <message>
+        <source>Your iDevice doesn&apos;t have enough storage to process data. Please free up your device space and try it again. (error code: %1)</source>
+        <translation>Il tuo iDevice non ha spazio sufficiente per elaborare i dati. Libera spazio sul dispositivo e riprova. (codice di errore: %1)</translation>
+    </message>
+    <message>
+        <source>There may be unknown error with your iTunes. Please uninstall and reinstall iTunes to fix. Make sure you have the latest version of iTunes and try it again. (error code: %1)</source>
+        <translation>Potrebbe esserci un errore sconosciuto con iTunes. Disinstalla e reinstalla iTunes. Assicurati di avere l&apos;ultima versione di iTunes e riprova. (codice di errore: %1)</translation>
+    </message>
+    <message>
+        <source>Connection timeout! Please simply disconnect your iDevice and reconnect it. Kindly wait for it to continue.</source>
+        <translation>Timeout della connessione! Scollega e ricollega il dispositivo. Attendi che l&apos;operazione riprenda.</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Avviso</translation>
+    </message>
+    <message>
+        <source>It may damage your data or device if you stop restarting. Are you sure you want to stop now?</source>
+        <translation>Interrompere il riavvio può danneggiare i dati o il dispositivo. Vuoi davvero interrompere ora?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sì</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Cancelling, please wait a moment ...</source>
+        <translation>Annullamento in corso, attendi un momento...</translation>
     </message>
 </context>
 <context>
@@ -508,20 +653,88 @@
 <context>
     <name>EraseSafeConfirm</name>
     <message>
-        <source>High</source>
-        <translation>Alto</translation>
+        <source>Erase Deleted Files</source>
+        <translation>Cancella file eliminati</translation>
     </message>
     <message>
-        <source>Low</source>
-        <translation>Basso</translation>
+        <source>1. Please close all background apps, such as Music, Navigation, etc.</source>
+        <translation>1. Chiudi tutte le app in background, come Musica, Navigazione, ecc.</translation>
     </message>
     <message>
-        <source>Medium</source>
-        <translation>Medio</translation>
+        <source>2. If there are any apps updating on the device, please wait for them to complete.</source>
+        <translation>2. Se sul dispositivo ci sono app in aggiornamento, attendi che finiscano.</translation>
     </message>
     <message>
-        <source>Security level: %1</source>
-        <translation>Livello di sicurezza: %1</translation>
+        <source>3. Please make sure you have backed up any needed data.</source>
+        <translation>3. Assicurati di aver eseguito il backup dei dati necessari.</translation>
+    </message>
+    <message>
+        <source>Security Level:</source>
+        <translation>Livello di sicurezza:</translation>
+    </message>
+    <message>
+        <source>Please type</source>
+        <translation>Digita</translation>
+    </message>
+    <message>
+        <source>&apos;delete&apos;</source>
+        <translation>&apos;delete&apos;</translation>
+    </message>
+    <message>
+        <source>to confirm.</source>
+        <translation>per confermare.</translation>
+    </message>
+    <message>
+        <source>      Back</source>
+        <translation>      Indietro</translation>
+    </message>
+    <message>
+        <source>Erase Now</source>
+        <translation>Cancella ora</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href="level"&gt;&lt;span style=" text-decoration: underline; color:#5695e8;"&gt;Low&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href="level"&gt;&lt;span style=" text-decoration: underline; color:#5695e8;"&gt;Basso&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href="level"&gt;&lt;span style=" text-decoration: underline; color:#5695e8;"&gt;High&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href="level"&gt;&lt;span style=" text-decoration: underline; color:#5695e8;"&gt;Alto&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href="level"&gt;&lt;span style=" text-decoration: underline; color:#5695e8;"&gt;Medium&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href="level"&gt;&lt;span style=" text-decoration: underline; color:#5695e8;"&gt;Medio&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>delete</source>
+        <translation>delete</translation>
+    </message>
+    <message>
+        <source>Sorry, the input is not correct. Please type "delete" again.</source>
+        <translation>Il testo inserito non è corretto. Digita di nuovo "delete".</translation>
+    </message>
+    <message>
+        <source>Attention</source>
+        <translation>Attenzione</translation>
+    </message>
+    <message>
+        <source>It will need about %1 minutes to erase data. If you stop when erasing, it may damage your device.  Are you sure to continue?</source>
+        <translation>La cancellazione dei dati richiederà circa %1 minuti. Interromperla può danneggiare il dispositivo.  Vuoi continuare?</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continua</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>There is nothing to erase in the selected items. Please select the data you want to erase.</source>
+        <translation>Gli elementi selezionati non contengono nulla da cancellare. Seleziona i dati da cancellare.</translation>
     </message>
 </context>
 <context>
@@ -536,16 +749,60 @@
     </message>
 </context>
 <context>
-    <name>EraseTipDialog</name>
+    <name>EraseScanFlowModel</name>
     <message>
-        <source>Please unlock the screen of your device.
-(tip not built yet)</source>
-        <translation>Sblocca lo schermo del dispositivo.
-(suggerimento non ancora disponibile)</translation>
+        <source>Selected files have been erased thoroughly.</source>
+        <translation>I file selezionati sono stati cancellati completamente.</translation>
+    </message>
+</context>
+<context>
+    <name>EraseTabPage</name>
+    <message>
+        <source>Password is not correct!</source>
+        <translation>La password non è corretta!</translation>
     </message>
     <message>
-        <source>Erase tip %1: not built yet</source>
-        <translation>Suggerimento cancellazione %1: non ancora disponibile</translation>
+        <source>Please set up and activate your device first before you use any other function.</source>
+        <translation>Configura e attiva il dispositivo prima di usare qualsiasi altra funzione.</translation>
+    </message>
+    <message>
+        <source>your device has not been activated,please set your device!</source>
+        <translation>Il dispositivo non è attivato, configuralo!</translation>
+    </message>
+</context>
+<context>
+    <name>EraseTipDialog</name>
+    <message>
+        <source>Continue</source>
+        <translation>Continua</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Riprova</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Informazioni</translation>
+    </message>
+    <message>
+        <source>Please disable "Find My iPhone" on your device before you continue.</source>
+        <translation>Disattiva «Trova il mio iPhone» sul dispositivo prima di continuare.</translation>
+    </message>
+    <message>
+        <source>How do I turn off "Find My iPhone"?</source>
+        <translation>Come disattivo «Trova il mio iPhone»?</translation>
+    </message>
+    <message>
+        <source>This popup still appears even when "Find My iPhone" has been disabled?</source>
+        <translation>Questo avviso compare anche con «Trova il mio iPhone» disattivato?</translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation>Avviso</translation>
+    </message>
+    <message>
+        <source>You must enter your password to unlock your device before continuing with Tekmaro Vesto Pro.</source>
+        <translation>Devi inserire il codice per sbloccare il dispositivo prima di continuare con Tekmaro Vesto Pro.</translation>
     </message>
 </context>
 <context>
@@ -1325,6 +1582,61 @@
     </message>
 </context>
 <context>
+    <name>ScanAnalyzeView</name>
+    <message>
+        <source>It failed to analyze your device. Please set up your iDevice first. Make sure you can access the Home screen and try it again. (error code: %1)</source>
+        <translation>Impossibile analizzare il dispositivo. Configura prima il dispositivo, assicurati di poter accedere alla schermata Home e riprova. (codice di errore: %1)</translation>
+    </message>
+    <message>
+        <source>Your PC doesn&apos;t have enough storage for data processing. Please free up space in the disk which has the most available space and try it again. (error code: %1)</source>
+        <translation>Il PC non ha spazio sufficiente per elaborare i dati. Libera spazio sul disco con più spazio disponibile e riprova. (codice di errore: %1)</translation>
+    </message>
+    <message>
+        <source>Please unlock your device and tap "Trust" from the pop-up alert on your device before you continue. (error code: %1)</source>
+        <translation>Sblocca il dispositivo e tocca "Autorizza" nell&apos;avviso sul dispositivo prima di continuare. (codice di errore: %1)</translation>
+    </message>
+    <message>
+        <source>Your iDevice storage is almost full. Please free up your iPhone space and try it again. (error code: %1)</source>
+        <translation>La memoria del dispositivo è quasi piena. Libera spazio sull&apos;iPhone e riprova. (codice di errore: %1)</translation>
+    </message>
+    <message>
+        <source>There may be unknown error with your iTunes. Please uninstall and reinstall iTunes to fix. Make sure you have the latest version of iTunes and try it again. (error code: %1)</source>
+        <translation>Potrebbe esserci un errore sconosciuto con iTunes. Disinstalla e reinstalla iTunes. Assicurati di avere l&apos;ultima versione di iTunes e riprova. (codice di errore: %1)</translation>
+    </message>
+    <message>
+        <source>Data Analysis Failed</source>
+        <translation>Analisi dei dati non riuscita</translation>
+    </message>
+    <message>
+        <source>If you stop analyzing, no data will be scanned. Are you sure to stop?</source>
+        <translation>Se interrompi l&apos;analisi, nessun dato verrà scansionato. Vuoi interromperla?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sì</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Cancelling, please wait a moment ...</source>
+        <translation>Annullamento in corso, attendi un momento...</translation>
+    </message>
+    <message>
+        <source>Loading data, please wait...</source>
+        <translation>Caricamento dei dati, attendere...</translation>
+    </message>
+</context>
+<context>
     <name>ScanProcessWidget</name>
     <message>
         <source>You can save</source>
@@ -1438,10 +1750,6 @@
         <translation>Potrebbe esserci un errore sconosciuto con iTunes. Disinstalla e reinstalla iTunes. Assicurati di avere l&apos;ultima versione di iTunes e riprova. (codice di errore: %1)</translation>
     </message>
     <message>
-        <source>Erase All Data</source>
-        <translation>Cancella tutti i dati</translation>
-    </message>
-    <message>
         <source>All the data has been erased.</source>
         <translation>Tutti i dati sono stati cancellati.</translation>
     </message>
@@ -1473,12 +1781,36 @@
         <source>Connection timeout! Please simply disconnect your iDevice and reconnect it. Kindly wait for it to continue.</source>
         <translation>Timeout della connessione! Scollega e ricollega il dispositivo. Attendi che l&apos;operazione riprenda.</translation>
     </message>
+    <message>
+        <source>Erase</source>
+        <translation>Cancella</translation>
+    </message>
+    <message>
+        <source>Erase All Data </source>
+        <translation>Cancella tutti i dati </translation>
+    </message>
+    <message>
+        <source>Erase all data permanently and keep your private data completely gone.</source>
+        <translation>Cancella tutti i dati per sempre e fai sparire del tutto i tuoi dati privati.</translation>
+    </message>
 </context>
 <context>
     <name>ZuEraseDeletedFilesModel</name>
     <message>
         <source>Erase Deleted Files</source>
         <translation>Cancella file eliminati</translation>
+    </message>
+    <message>
+        <source>Scan</source>
+        <translation>Scansione</translation>
+    </message>
+    <message>
+        <source>Erase Deleted Files </source>
+        <translation>Cancella file eliminati </translation>
+    </message>
+    <message>
+        <source>Erase deleted files outright and your secrets are gone forever.</source>
+        <translation>Cancella del tutto i file eliminati e i tuoi segreti spariranno per sempre.</translation>
     </message>
 </context>
 <context>
@@ -1553,6 +1885,18 @@
     <message>
         <source>Erase Private Data</source>
         <translation>Cancella dati privati</translation>
+    </message>
+    <message>
+        <source>Scan</source>
+        <translation>Scansione</translation>
+    </message>
+    <message>
+        <source>Erase Private Data </source>
+        <translation>Cancella dati privati </translation>
+    </message>
+    <message>
+        <source>Erase paivate data securely and don&apos;t worry about security breaches.</source>
+        <translation>Cancella i dati privati in sicurezza, senza temere fughe di dati.</translation>
     </message>
 </context>
 <context>

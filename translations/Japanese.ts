@@ -68,6 +68,72 @@
     </message>
 </context>
 <context>
+    <name>CDecodingCheckDig</name>
+    <message>
+        <source>Information</source>
+        <translation>情報</translation>
+    </message>
+    <message>
+        <source>Your iTunes backup had been password-encrypted. Please enter your password here to decrypt it. </source>
+        <translation>iTunes のバックアップはパスワードで暗号化されています。復号するにはここにパスワードを入力してください。 </translation>
+    </message>
+    <message>
+        <source>  Password</source>
+        <translation>  パスワード</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <translation>Return</translation>
+    </message>
+    <message>
+        <source>Password can not be empty!</source>
+        <translation>パスワードを入力してください！</translation>
+    </message>
+    <message>
+        <source>warning</source>
+        <translation>警告</translation>
+    </message>
+</context>
+<context>
+    <name>CEraseDataWid</name>
+    <message>
+        <source>Warning:To avoid damage to thie device,please don&apos;t disconnect the device while erasing. </source>
+        <translation>警告：デバイスの損傷を防ぐため、消去中はデバイスを取り外さないでください。 </translation>
+    </message>
+    <message>
+        <source>The erase deleted data:</source>
+        <translation>消去する削除済みデータ：</translation>
+    </message>
+    <message>
+        <source>Calendar , Reminder</source>
+        <translation>カレンダー , リマインダー</translation>
+    </message>
+    <message>
+        <source>Photo &amp; Videos</source>
+        <translation>写真とビデオ</translation>
+    </message>
+    <message>
+        <source>Safari History</source>
+        <translation>Safari の履歴</translation>
+    </message>
+    <message>
+        <source>Voice Memo</source>
+        <translation>ボイスメモ</translation>
+    </message>
+    <message>
+        <source>WeChat</source>
+        <translation>WeChat</translation>
+    </message>
+    <message>
+        <source>The App fragment erased:</source>
+        <translation>消去したアプリの断片：</translation>
+    </message>
+    <message>
+        <source>The erase private data:</source>
+        <translation>消去するプライベートデータ：</translation>
+    </message>
+</context>
+<context>
     <name>CacheCleanProcessView</name>
     <message>
         <source>Clearing temporary files. Please do not use the device to avoid any problems.</source>
@@ -174,6 +240,25 @@
     <message>
         <source>Note: </source>
         <translation>メモ：</translation>
+    </message>
+</context>
+<context>
+    <name>CompleteEraseView</name>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>0 %</source>
+        <translation>0 %</translation>
+    </message>
+    <message>
+        <source>It may damage your data or device if you stop the unrecoverable erasing process. Are you sure you want to stop now?</source>
+        <translation>復元不可能な消去処理を停止すると、データやデバイスが損傷するおそれがあります。今すぐ停止しますか？</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
     </message>
 </context>
 <context>
@@ -305,8 +390,68 @@
 <context>
     <name>DeviceRestartView</name>
     <message>
-        <source>The device did not come back.</source>
-        <translation>デバイスが再接続されませんでした。</translation>
+        <source>Erase data, please wait...</source>
+        <translation>データを消去しています。お待ちください...</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Erasing data, please wait...</source>
+        <translation>データを消去しています。お待ちください...</translation>
+    </message>
+    <message>
+        <source>Erasing data...</source>
+        <translation>データを消去しています...</translation>
+    </message>
+    <message>
+        <source>Data Erasing Failed</source>
+        <translation>データ消去に失敗しました</translation>
+    </message>
+    <message>
+        <source>Some of the selected data could not be erased. Please reconnect your device and try it again. (error code: %1)</source>
+        <translation>選択したデータの一部を消去できませんでした。デバイスを再接続してもう一度お試しください。(エラーコード：%1)</translation>
+    </message>
+    <message>
+        <source>Analying data,please wait...</source>
+        <translation>データを分析しています。お待ちください...</translation>
+    </message>
+    <message>
+        <source>Restarting device,please wait...</source>
+        <translation>デバイスを再起動しています。お待ちください...</translation>
+    </message>
+    <message>
+        <source>Your iDevice doesn&apos;t have enough storage to process data. Please free up your device space and try it again. (error code: %1)</source>
+        <translation>iDevice の空き容量が不足しているため、データを処理できません。デバイスの空き容量を確保してもう一度お試しください。(エラーコード：%1)</translation>
+    </message>
+    <message>
+        <source>There may be unknown error with your iTunes. Please uninstall and reinstall iTunes to fix. Make sure you have the latest version of iTunes and try it again. (error code: %1)</source>
+        <translation>iTunes に不明なエラーがある可能性があります。iTunes をアンインストールして再インストールし、最新バージョンであることを確認してから、もう一度お試しください。（エラーコード：%1）</translation>
+    </message>
+    <message>
+        <source>Connection timeout! Please simply disconnect your iDevice and reconnect it. Kindly wait for it to continue.</source>
+        <translation>接続がタイムアウトしました！デバイスを取り外して再接続し、処理が続行するまでお待ちください。</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>It may damage your data or device if you stop restarting. Are you sure you want to stop now?</source>
+        <translation>再起動を停止するとデータやデバイスが損傷するおそれがあります。今すぐ停止しますか？</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>はい</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Cancelling, please wait a moment ...</source>
+        <translation>キャンセルしています。しばらくお待ちください...</translation>
     </message>
 </context>
 <context>
@@ -508,20 +653,88 @@
 <context>
     <name>EraseSafeConfirm</name>
     <message>
-        <source>High</source>
-        <translation>高</translation>
+        <source>Erase Deleted Files</source>
+        <translation>削除済みファイルを消去</translation>
     </message>
     <message>
-        <source>Low</source>
-        <translation>低</translation>
+        <source>1. Please close all background apps, such as Music, Navigation, etc.</source>
+        <translation>1. ミュージックやナビなど、バックグラウンドのアプリをすべて終了してください。</translation>
     </message>
     <message>
-        <source>Medium</source>
-        <translation>中</translation>
+        <source>2. If there are any apps updating on the device, please wait for them to complete.</source>
+        <translation>2. デバイスでアップデート中のアプリがある場合は、完了するまでお待ちください。</translation>
     </message>
     <message>
-        <source>Security level: %1</source>
-        <translation>セキュリティレベル：%1</translation>
+        <source>3. Please make sure you have backed up any needed data.</source>
+        <translation>3. 必要なデータをバックアップしたことを確認してください。</translation>
+    </message>
+    <message>
+        <source>Security Level:</source>
+        <translation>セキュリティレベル：</translation>
+    </message>
+    <message>
+        <source>Please type</source>
+        <translation>確認のため</translation>
+    </message>
+    <message>
+        <source>&apos;delete&apos;</source>
+        <translation>「delete」</translation>
+    </message>
+    <message>
+        <source>to confirm.</source>
+        <translation>と入力してください。</translation>
+    </message>
+    <message>
+        <source>      Back</source>
+        <translation>      戻る</translation>
+    </message>
+    <message>
+        <source>Erase Now</source>
+        <translation>今すぐ消去</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href="level"&gt;&lt;span style=" text-decoration: underline; color:#5695e8;"&gt;Low&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href="level"&gt;&lt;span style=" text-decoration: underline; color:#5695e8;"&gt;低&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href="level"&gt;&lt;span style=" text-decoration: underline; color:#5695e8;"&gt;High&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href="level"&gt;&lt;span style=" text-decoration: underline; color:#5695e8;"&gt;高&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href="level"&gt;&lt;span style=" text-decoration: underline; color:#5695e8;"&gt;Medium&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href="level"&gt;&lt;span style=" text-decoration: underline; color:#5695e8;"&gt;中&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>delete</source>
+        <translation>delete</translation>
+    </message>
+    <message>
+        <source>Sorry, the input is not correct. Please type "delete" again.</source>
+        <translation>入力が正しくありません。もう一度「delete」と入力してください。</translation>
+    </message>
+    <message>
+        <source>Attention</source>
+        <translation>注意</translation>
+    </message>
+    <message>
+        <source>It will need about %1 minutes to erase data. If you stop when erasing, it may damage your device.  Are you sure to continue?</source>
+        <translation>データの消去には約 %1 分かかります。消去中に停止するとデバイスが損傷する可能性があります。  続行しますか？</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>続行</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>There is nothing to erase in the selected items. Please select the data you want to erase.</source>
+        <translation>選択した項目に消去するものがありません。消去するデータを選択してください。</translation>
     </message>
 </context>
 <context>
@@ -536,16 +749,60 @@
     </message>
 </context>
 <context>
-    <name>EraseTipDialog</name>
+    <name>EraseScanFlowModel</name>
     <message>
-        <source>Please unlock the screen of your device.
-(tip not built yet)</source>
-        <translation>デバイスの画面のロックを解除してください。
-（ヒントは未実装）</translation>
+        <source>Selected files have been erased thoroughly.</source>
+        <translation>選択したファイルは完全に消去されました。</translation>
+    </message>
+</context>
+<context>
+    <name>EraseTabPage</name>
+    <message>
+        <source>Password is not correct!</source>
+        <translation>パスワードが正しくありません！</translation>
     </message>
     <message>
-        <source>Erase tip %1: not built yet</source>
-        <translation>消去のヒント %1：未実装</translation>
+        <source>Please set up and activate your device first before you use any other function.</source>
+        <translation>他の機能を使用する前に、デバイスを設定してアクティベートしてください。</translation>
+    </message>
+    <message>
+        <source>your device has not been activated,please set your device!</source>
+        <translation>デバイスがアクティベートされていません。デバイスを設定してください！</translation>
+    </message>
+</context>
+<context>
+    <name>EraseTipDialog</name>
+    <message>
+        <source>Continue</source>
+        <translation>続行</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>再試行</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>情報</translation>
+    </message>
+    <message>
+        <source>Please disable "Find My iPhone" on your device before you continue.</source>
+        <translation>続行する前に、デバイスの「iPhone を探す」をオフにしてください。</translation>
+    </message>
+    <message>
+        <source>How do I turn off "Find My iPhone"?</source>
+        <translation>「iPhone を探す」をオフにするには？</translation>
+    </message>
+    <message>
+        <source>This popup still appears even when "Find My iPhone" has been disabled?</source>
+        <translation>「iPhone を探す」をオフにしてもこの表示が出ますか？</translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation>お知らせ</translation>
+    </message>
+    <message>
+        <source>You must enter your password to unlock your device before continuing with Tekmaro Vesto Pro.</source>
+        <translation>Tekmaro Vesto Pro を続行する前に、パスコードを入力してデバイスのロックを解除してください。</translation>
     </message>
 </context>
 <context>
@@ -1325,6 +1582,61 @@
     </message>
 </context>
 <context>
+    <name>ScanAnalyzeView</name>
+    <message>
+        <source>It failed to analyze your device. Please set up your iDevice first. Make sure you can access the Home screen and try it again. (error code: %1)</source>
+        <translation>デバイスを分析できませんでした。まずデバイスのセットアップを完了し、ホーム画面にアクセスできることを確認してから、もう一度お試しください。（エラーコード：%1）</translation>
+    </message>
+    <message>
+        <source>Your PC doesn&apos;t have enough storage for data processing. Please free up space in the disk which has the most available space and try it again. (error code: %1)</source>
+        <translation>PC にデータ処理に必要な空き容量がありません。空き容量が最も多いディスクの容量を確保してから、もう一度お試しください。（エラーコード：%1）</translation>
+    </message>
+    <message>
+        <source>Please unlock your device and tap "Trust" from the pop-up alert on your device before you continue. (error code: %1)</source>
+        <translation>続行する前に、デバイスのロックを解除し、デバイスに表示される通知で「信頼」をタップしてください。（エラーコード：%1）</translation>
+    </message>
+    <message>
+        <source>Your iDevice storage is almost full. Please free up your iPhone space and try it again. (error code: %1)</source>
+        <translation>デバイスのストレージがほぼいっぱいです。iPhone の空き容量を確保してから、もう一度お試しください。（エラーコード：%1）</translation>
+    </message>
+    <message>
+        <source>There may be unknown error with your iTunes. Please uninstall and reinstall iTunes to fix. Make sure you have the latest version of iTunes and try it again. (error code: %1)</source>
+        <translation>iTunes に不明なエラーがある可能性があります。iTunes をアンインストールして再インストールし、最新バージョンであることを確認してから、もう一度お試しください。（エラーコード：%1）</translation>
+    </message>
+    <message>
+        <source>Data Analysis Failed</source>
+        <translation>データ分析に失敗しました</translation>
+    </message>
+    <message>
+        <source>If you stop analyzing, no data will be scanned. Are you sure to stop?</source>
+        <translation>分析を停止すると、データはスキャンされません。停止しますか？</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>はい</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>いいえ</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Cancelling, please wait a moment ...</source>
+        <translation>キャンセルしています。しばらくお待ちください...</translation>
+    </message>
+    <message>
+        <source>Loading data, please wait...</source>
+        <translation>データを読み込んでいます。お待ちください...</translation>
+    </message>
+</context>
+<context>
     <name>ScanProcessWidget</name>
     <message>
         <source>You can save</source>
@@ -1438,10 +1750,6 @@
         <translation>iTunes に不明なエラーがある可能性があります。iTunes をアンインストールして再インストールし、最新バージョンであることを確認してから、もう一度お試しください。（エラーコード：%1）</translation>
     </message>
     <message>
-        <source>Erase All Data</source>
-        <translation>すべてのデータを消去</translation>
-    </message>
-    <message>
         <source>All the data has been erased.</source>
         <translation>すべてのデータが消去されました。</translation>
     </message>
@@ -1473,12 +1781,36 @@
         <source>Connection timeout! Please simply disconnect your iDevice and reconnect it. Kindly wait for it to continue.</source>
         <translation>接続がタイムアウトしました！デバイスを取り外して再接続し、処理が続行するまでお待ちください。</translation>
     </message>
+    <message>
+        <source>Erase</source>
+        <translation>消去</translation>
+    </message>
+    <message>
+        <source>Erase All Data </source>
+        <translation>すべてのデータを消去 </translation>
+    </message>
+    <message>
+        <source>Erase all data permanently and keep your private data completely gone.</source>
+        <translation>すべてのデータを完全に消去し、プライベートデータを跡形もなく消します。</translation>
+    </message>
 </context>
 <context>
     <name>ZuEraseDeletedFilesModel</name>
     <message>
         <source>Erase Deleted Files</source>
         <translation>削除済みファイルを消去</translation>
+    </message>
+    <message>
+        <source>Scan</source>
+        <translation>スキャン</translation>
+    </message>
+    <message>
+        <source>Erase Deleted Files </source>
+        <translation>削除済みファイルを消去 </translation>
+    </message>
+    <message>
+        <source>Erase deleted files outright and your secrets are gone forever.</source>
+        <translation>削除済みファイルを完全に消去し、秘密を永久に消し去ります。</translation>
     </message>
 </context>
 <context>
@@ -1553,6 +1885,18 @@
     <message>
         <source>Erase Private Data</source>
         <translation>プライベートデータを消去</translation>
+    </message>
+    <message>
+        <source>Scan</source>
+        <translation>スキャン</translation>
+    </message>
+    <message>
+        <source>Erase Private Data </source>
+        <translation>プライベートデータを消去 </translation>
+    </message>
+    <message>
+        <source>Erase paivate data securely and don&apos;t worry about security breaches.</source>
+        <translation>プライベートデータを安全に消去し、情報漏えいの心配をなくします。</translation>
     </message>
 </context>
 <context>

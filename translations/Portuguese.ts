@@ -68,6 +68,72 @@
     </message>
 </context>
 <context>
+    <name>CDecodingCheckDig</name>
+    <message>
+        <source>Information</source>
+        <translation>Informação</translation>
+    </message>
+    <message>
+        <source>Your iTunes backup had been password-encrypted. Please enter your password here to decrypt it. </source>
+        <translation>A sua cópia de segurança do iTunes está encriptada com palavra-passe. Introduza aqui a palavra-passe para a desencriptar. </translation>
+    </message>
+    <message>
+        <source>  Password</source>
+        <translation>  Palavra-passe</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <translation>Return</translation>
+    </message>
+    <message>
+        <source>Password can not be empty!</source>
+        <translation>A palavra-passe não pode estar vazia!</translation>
+    </message>
+    <message>
+        <source>warning</source>
+        <translation>aviso</translation>
+    </message>
+</context>
+<context>
+    <name>CEraseDataWid</name>
+    <message>
+        <source>Warning:To avoid damage to thie device,please don&apos;t disconnect the device while erasing. </source>
+        <translation>Aviso: para não danificar o dispositivo, não o desligue durante o apagamento. </translation>
+    </message>
+    <message>
+        <source>The erase deleted data:</source>
+        <translation>Dados eliminados a apagar:</translation>
+    </message>
+    <message>
+        <source>Calendar , Reminder</source>
+        <translation>Calendário , Lembretes</translation>
+    </message>
+    <message>
+        <source>Photo &amp; Videos</source>
+        <translation>Fotos e vídeos</translation>
+    </message>
+    <message>
+        <source>Safari History</source>
+        <translation>Histórico do Safari</translation>
+    </message>
+    <message>
+        <source>Voice Memo</source>
+        <translation>Memorandos de voz</translation>
+    </message>
+    <message>
+        <source>WeChat</source>
+        <translation>WeChat</translation>
+    </message>
+    <message>
+        <source>The App fragment erased:</source>
+        <translation>Fragmentos de apps apagados:</translation>
+    </message>
+    <message>
+        <source>The erase private data:</source>
+        <translation>Dados privados a apagar:</translation>
+    </message>
+</context>
+<context>
     <name>CacheCleanProcessView</name>
     <message>
         <source>Clearing temporary files. Please do not use the device to avoid any problems.</source>
@@ -174,6 +240,25 @@
     <message>
         <source>Note: </source>
         <translation>Nota: </translation>
+    </message>
+</context>
+<context>
+    <name>CompleteEraseView</name>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>0 %</source>
+        <translation>0 %</translation>
+    </message>
+    <message>
+        <source>It may damage your data or device if you stop the unrecoverable erasing process. Are you sure you want to stop now?</source>
+        <translation>Parar o apagamento irrecuperável pode danificar os seus dados ou o dispositivo. Tem a certeza de que quer parar agora?</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Aviso</translation>
     </message>
 </context>
 <context>
@@ -305,8 +390,68 @@
 <context>
     <name>DeviceRestartView</name>
     <message>
-        <source>The device did not come back.</source>
-        <translation>O dispositivo não voltou a ligar-se.</translation>
+        <source>Erase data, please wait...</source>
+        <translation>A apagar dados, aguarde...</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Parar</translation>
+    </message>
+    <message>
+        <source>Erasing data, please wait...</source>
+        <translation>A apagar dados, aguarde...</translation>
+    </message>
+    <message>
+        <source>Erasing data...</source>
+        <translation>A apagar dados...</translation>
+    </message>
+    <message>
+        <source>Data Erasing Failed</source>
+        <translation>Falha ao apagar os dados</translation>
+    </message>
+    <message>
+        <source>Some of the selected data could not be erased. Please reconnect your device and try it again. (error code: %1)</source>
+        <translation>Não foi possível apagar alguns dos dados selecionados. Volte a ligar o dispositivo e tente novamente. (código de erro: %1)</translation>
+    </message>
+    <message>
+        <source>Analying data,please wait...</source>
+        <translation>A analisar dados, aguarde...</translation>
+    </message>
+    <message>
+        <source>Restarting device,please wait...</source>
+        <translation>A reiniciar o dispositivo, aguarde...</translation>
+    </message>
+    <message>
+        <source>Your iDevice doesn&apos;t have enough storage to process data. Please free up your device space and try it again. (error code: %1)</source>
+        <translation>O seu iDevice não tem espaço suficiente para processar os dados. Liberte espaço no dispositivo e tente novamente. (código de erro: %1)</translation>
+    </message>
+    <message>
+        <source>There may be unknown error with your iTunes. Please uninstall and reinstall iTunes to fix. Make sure you have the latest version of iTunes and try it again. (error code: %1)</source>
+        <translation>Pode existir um erro desconhecido no iTunes. Desinstale e reinstale o iTunes. Certifique-se de que tem a versão mais recente do iTunes e tente novamente. (código de erro: %1)</translation>
+    </message>
+    <message>
+        <source>Connection timeout! Please simply disconnect your iDevice and reconnect it. Kindly wait for it to continue.</source>
+        <translation>Tempo de ligação esgotado! Desligue e volte a ligar o dispositivo. Aguarde que a operação continue.</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>It may damage your data or device if you stop restarting. Are you sure you want to stop now?</source>
+        <translation>Parar o reinício pode danificar os seus dados ou o dispositivo. Tem a certeza de que quer parar agora?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sim</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Cancelling, please wait a moment ...</source>
+        <translation>A cancelar, aguarde um momento...</translation>
     </message>
 </context>
 <context>
@@ -508,20 +653,88 @@
 <context>
     <name>EraseSafeConfirm</name>
     <message>
-        <source>High</source>
-        <translation>Alto</translation>
+        <source>Erase Deleted Files</source>
+        <translation>Apagar ficheiros eliminados</translation>
     </message>
     <message>
-        <source>Low</source>
-        <translation>Baixo</translation>
+        <source>1. Please close all background apps, such as Music, Navigation, etc.</source>
+        <translation>1. Feche todas as apps em segundo plano, como Música, Navegação, etc.</translation>
     </message>
     <message>
-        <source>Medium</source>
-        <translation>Médio</translation>
+        <source>2. If there are any apps updating on the device, please wait for them to complete.</source>
+        <translation>2. Se houver apps a atualizar no dispositivo, aguarde que terminem.</translation>
     </message>
     <message>
-        <source>Security level: %1</source>
-        <translation>Nível de segurança: %1</translation>
+        <source>3. Please make sure you have backed up any needed data.</source>
+        <translation>3. Certifique-se de que fez cópia de segurança dos dados de que precisa.</translation>
+    </message>
+    <message>
+        <source>Security Level:</source>
+        <translation>Nível de segurança:</translation>
+    </message>
+    <message>
+        <source>Please type</source>
+        <translation>Escreva</translation>
+    </message>
+    <message>
+        <source>&apos;delete&apos;</source>
+        <translation>&apos;delete&apos;</translation>
+    </message>
+    <message>
+        <source>to confirm.</source>
+        <translation>para confirmar.</translation>
+    </message>
+    <message>
+        <source>      Back</source>
+        <translation>      Voltar</translation>
+    </message>
+    <message>
+        <source>Erase Now</source>
+        <translation>Apagar agora</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href="level"&gt;&lt;span style=" text-decoration: underline; color:#5695e8;"&gt;Low&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href="level"&gt;&lt;span style=" text-decoration: underline; color:#5695e8;"&gt;Baixo&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href="level"&gt;&lt;span style=" text-decoration: underline; color:#5695e8;"&gt;High&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href="level"&gt;&lt;span style=" text-decoration: underline; color:#5695e8;"&gt;Alto&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href="level"&gt;&lt;span style=" text-decoration: underline; color:#5695e8;"&gt;Medium&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href="level"&gt;&lt;span style=" text-decoration: underline; color:#5695e8;"&gt;Médio&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>delete</source>
+        <translation>delete</translation>
+    </message>
+    <message>
+        <source>Sorry, the input is not correct. Please type "delete" again.</source>
+        <translation>O texto introduzido não está correto. Escreva "delete" novamente.</translation>
+    </message>
+    <message>
+        <source>Attention</source>
+        <translation>Atenção</translation>
+    </message>
+    <message>
+        <source>It will need about %1 minutes to erase data. If you stop when erasing, it may damage your device.  Are you sure to continue?</source>
+        <translation>O apagamento dos dados demorará cerca de %1 minutos. Se o parar durante o apagamento, pode danificar o dispositivo.  Tem a certeza de que pretende continuar?</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continuar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>There is nothing to erase in the selected items. Please select the data you want to erase.</source>
+        <translation>Os itens selecionados não contêm nada para apagar. Selecione os dados que pretende apagar.</translation>
     </message>
 </context>
 <context>
@@ -536,16 +749,60 @@
     </message>
 </context>
 <context>
-    <name>EraseTipDialog</name>
+    <name>EraseScanFlowModel</name>
     <message>
-        <source>Please unlock the screen of your device.
-(tip not built yet)</source>
-        <translation>Desbloqueie o ecrã do dispositivo.
-(dica ainda não disponível)</translation>
+        <source>Selected files have been erased thoroughly.</source>
+        <translation>Os ficheiros selecionados foram completamente apagados.</translation>
+    </message>
+</context>
+<context>
+    <name>EraseTabPage</name>
+    <message>
+        <source>Password is not correct!</source>
+        <translation>A palavra-passe não está correta!</translation>
     </message>
     <message>
-        <source>Erase tip %1: not built yet</source>
-        <translation>Dica de apagamento %1: ainda não disponível</translation>
+        <source>Please set up and activate your device first before you use any other function.</source>
+        <translation>Configure e ative o seu dispositivo antes de utilizar qualquer outra função.</translation>
+    </message>
+    <message>
+        <source>your device has not been activated,please set your device!</source>
+        <translation>O seu dispositivo não está ativado, configure-o!</translation>
+    </message>
+</context>
+<context>
+    <name>EraseTipDialog</name>
+    <message>
+        <source>Continue</source>
+        <translation>Continuar</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Tentar novamente</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Informação</translation>
+    </message>
+    <message>
+        <source>Please disable "Find My iPhone" on your device before you continue.</source>
+        <translation>Desative «Encontrar o meu iPhone» no dispositivo antes de continuar.</translation>
+    </message>
+    <message>
+        <source>How do I turn off "Find My iPhone"?</source>
+        <translation>Como desativo «Encontrar o meu iPhone»?</translation>
+    </message>
+    <message>
+        <source>This popup still appears even when "Find My iPhone" has been disabled?</source>
+        <translation>Este aviso continua a aparecer com «Encontrar o meu iPhone» desativado?</translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>You must enter your password to unlock your device before continuing with Tekmaro Vesto Pro.</source>
+        <translation>Tem de introduzir o código para desbloquear o dispositivo antes de continuar com o Tekmaro Vesto Pro.</translation>
     </message>
 </context>
 <context>
@@ -1325,6 +1582,61 @@
     </message>
 </context>
 <context>
+    <name>ScanAnalyzeView</name>
+    <message>
+        <source>It failed to analyze your device. Please set up your iDevice first. Make sure you can access the Home screen and try it again. (error code: %1)</source>
+        <translation>Não foi possível analisar o dispositivo. Configure primeiro o dispositivo, certifique-se de que acede ao ecrã principal e tente novamente. (código de erro: %1)</translation>
+    </message>
+    <message>
+        <source>Your PC doesn&apos;t have enough storage for data processing. Please free up space in the disk which has the most available space and try it again. (error code: %1)</source>
+        <translation>O seu PC não tem espaço suficiente para processar os dados. Liberte espaço no disco com mais espaço disponível e tente novamente. (código de erro: %1)</translation>
+    </message>
+    <message>
+        <source>Please unlock your device and tap "Trust" from the pop-up alert on your device before you continue. (error code: %1)</source>
+        <translation>Desbloqueie o dispositivo e toque em "Confiar" no aviso do dispositivo antes de continuar. (código de erro: %1)</translation>
+    </message>
+    <message>
+        <source>Your iDevice storage is almost full. Please free up your iPhone space and try it again. (error code: %1)</source>
+        <translation>O armazenamento do dispositivo está quase cheio. Liberte espaço no iPhone e tente novamente. (código de erro: %1)</translation>
+    </message>
+    <message>
+        <source>There may be unknown error with your iTunes. Please uninstall and reinstall iTunes to fix. Make sure you have the latest version of iTunes and try it again. (error code: %1)</source>
+        <translation>Pode existir um erro desconhecido no iTunes. Desinstale e reinstale o iTunes. Certifique-se de que tem a versão mais recente do iTunes e tente novamente. (código de erro: %1)</translation>
+    </message>
+    <message>
+        <source>Data Analysis Failed</source>
+        <translation>Falha na análise dos dados</translation>
+    </message>
+    <message>
+        <source>If you stop analyzing, no data will be scanned. Are you sure to stop?</source>
+        <translation>Se parar a análise, nenhum dado será analisado. Tem a certeza de que pretende parar?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sim</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Não</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Cancelling, please wait a moment ...</source>
+        <translation>A cancelar, aguarde um momento...</translation>
+    </message>
+    <message>
+        <source>Loading data, please wait...</source>
+        <translation>A carregar dados, aguarde...</translation>
+    </message>
+</context>
+<context>
     <name>ScanProcessWidget</name>
     <message>
         <source>You can save</source>
@@ -1438,10 +1750,6 @@
         <translation>Pode existir um erro desconhecido no iTunes. Desinstale e reinstale o iTunes. Certifique-se de que tem a versão mais recente do iTunes e tente novamente. (código de erro: %1)</translation>
     </message>
     <message>
-        <source>Erase All Data</source>
-        <translation>Apagar todos os dados</translation>
-    </message>
-    <message>
         <source>All the data has been erased.</source>
         <translation>Todos os dados foram apagados.</translation>
     </message>
@@ -1473,12 +1781,36 @@
         <source>Connection timeout! Please simply disconnect your iDevice and reconnect it. Kindly wait for it to continue.</source>
         <translation>Tempo de ligação esgotado! Desligue e volte a ligar o dispositivo. Aguarde que a operação continue.</translation>
     </message>
+    <message>
+        <source>Erase</source>
+        <translation>Apagar</translation>
+    </message>
+    <message>
+        <source>Erase All Data </source>
+        <translation>Apagar todos os dados </translation>
+    </message>
+    <message>
+        <source>Erase all data permanently and keep your private data completely gone.</source>
+        <translation>Apague todos os dados de vez e faça desaparecer completamente os seus dados privados.</translation>
+    </message>
 </context>
 <context>
     <name>ZuEraseDeletedFilesModel</name>
     <message>
         <source>Erase Deleted Files</source>
         <translation>Apagar ficheiros eliminados</translation>
+    </message>
+    <message>
+        <source>Scan</source>
+        <translation>Analisar</translation>
+    </message>
+    <message>
+        <source>Erase Deleted Files </source>
+        <translation>Apagar ficheiros eliminados </translation>
+    </message>
+    <message>
+        <source>Erase deleted files outright and your secrets are gone forever.</source>
+        <translation>Apague por completo os ficheiros eliminados e os seus segredos desaparecem para sempre.</translation>
     </message>
 </context>
 <context>
@@ -1553,6 +1885,18 @@
     <message>
         <source>Erase Private Data</source>
         <translation>Apagar dados privados</translation>
+    </message>
+    <message>
+        <source>Scan</source>
+        <translation>Analisar</translation>
+    </message>
+    <message>
+        <source>Erase Private Data </source>
+        <translation>Apagar dados privados </translation>
+    </message>
+    <message>
+        <source>Erase paivate data securely and don&apos;t worry about security breaches.</source>
+        <translation>Apague os dados privados em segurança, sem receio de fugas.</translation>
     </message>
 </context>
 <context>

@@ -68,6 +68,72 @@
     </message>
 </context>
 <context>
+    <name>CDecodingCheckDig</name>
+    <message>
+        <source>Information</source>
+        <translation>Información</translation>
+    </message>
+    <message>
+        <source>Your iTunes backup had been password-encrypted. Please enter your password here to decrypt it. </source>
+        <translation>Su copia de seguridad de iTunes está cifrada con contraseña. Introduzca aquí la contraseña para descifrarla. </translation>
+    </message>
+    <message>
+        <source>  Password</source>
+        <translation>  Contraseña</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <translation>Return</translation>
+    </message>
+    <message>
+        <source>Password can not be empty!</source>
+        <translation>¡La contraseña no puede estar vacía!</translation>
+    </message>
+    <message>
+        <source>warning</source>
+        <translation>advertencia</translation>
+    </message>
+</context>
+<context>
+    <name>CEraseDataWid</name>
+    <message>
+        <source>Warning:To avoid damage to thie device,please don&apos;t disconnect the device while erasing. </source>
+        <translation>Aviso: para no dañar el dispositivo, no lo desconecte mientras se borra. </translation>
+    </message>
+    <message>
+        <source>The erase deleted data:</source>
+        <translation>Datos eliminados que se borran:</translation>
+    </message>
+    <message>
+        <source>Calendar , Reminder</source>
+        <translation>Calendario , Recordatorios</translation>
+    </message>
+    <message>
+        <source>Photo &amp; Videos</source>
+        <translation>Fotos y vídeos</translation>
+    </message>
+    <message>
+        <source>Safari History</source>
+        <translation>Historial de Safari</translation>
+    </message>
+    <message>
+        <source>Voice Memo</source>
+        <translation>Notas de voz</translation>
+    </message>
+    <message>
+        <source>WeChat</source>
+        <translation>WeChat</translation>
+    </message>
+    <message>
+        <source>The App fragment erased:</source>
+        <translation>Fragmentos de apps borrados:</translation>
+    </message>
+    <message>
+        <source>The erase private data:</source>
+        <translation>Datos privados que se borran:</translation>
+    </message>
+</context>
+<context>
     <name>CacheCleanProcessView</name>
     <message>
         <source>Clearing temporary files. Please do not use the device to avoid any problems.</source>
@@ -174,6 +240,25 @@
     <message>
         <source>Note: </source>
         <translation>Nota: </translation>
+    </message>
+</context>
+<context>
+    <name>CompleteEraseView</name>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>0 %</source>
+        <translation>0 %</translation>
+    </message>
+    <message>
+        <source>It may damage your data or device if you stop the unrecoverable erasing process. Are you sure you want to stop now?</source>
+        <translation>Si detiene el borrado irrecuperable, puede dañar sus datos o su dispositivo. ¿Seguro que desea detenerlo ahora?</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Advertencia</translation>
     </message>
 </context>
 <context>
@@ -305,8 +390,68 @@
 <context>
     <name>DeviceRestartView</name>
     <message>
-        <source>The device did not come back.</source>
-        <translation>El dispositivo no ha vuelto a conectarse.</translation>
+        <source>Erase data, please wait...</source>
+        <translation>Borrando datos, espere...</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Detener</translation>
+    </message>
+    <message>
+        <source>Erasing data, please wait...</source>
+        <translation>Borrando datos, espere...</translation>
+    </message>
+    <message>
+        <source>Erasing data...</source>
+        <translation>Borrando datos...</translation>
+    </message>
+    <message>
+        <source>Data Erasing Failed</source>
+        <translation>Error al borrar los datos</translation>
+    </message>
+    <message>
+        <source>Some of the selected data could not be erased. Please reconnect your device and try it again. (error code: %1)</source>
+        <translation>No se pudieron borrar algunos de los datos seleccionados. Vuelva a conectar el dispositivo e inténtelo de nuevo. (código de error: %1)</translation>
+    </message>
+    <message>
+        <source>Analying data,please wait...</source>
+        <translation>Analizando datos, espere...</translation>
+    </message>
+    <message>
+        <source>Restarting device,please wait...</source>
+        <translation>Reiniciando el dispositivo, espere...</translation>
+    </message>
+    <message>
+        <source>Your iDevice doesn&apos;t have enough storage to process data. Please free up your device space and try it again. (error code: %1)</source>
+        <translation>Su iDevice no tiene espacio suficiente para procesar los datos. Libere espacio en el dispositivo e inténtelo de nuevo. (código de error: %1)</translation>
+    </message>
+    <message>
+        <source>There may be unknown error with your iTunes. Please uninstall and reinstall iTunes to fix. Make sure you have the latest version of iTunes and try it again. (error code: %1)</source>
+        <translation>Puede haber un error desconocido en iTunes. Desinstale y vuelva a instalar iTunes. Asegúrese de tener la última versión de iTunes e inténtelo de nuevo. (código de error: %1)</translation>
+    </message>
+    <message>
+        <source>Connection timeout! Please simply disconnect your iDevice and reconnect it. Kindly wait for it to continue.</source>
+        <translation>¡Tiempo de conexión agotado! Desconecte y vuelva a conectar el dispositivo. Espere a que continúe.</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Advertencia</translation>
+    </message>
+    <message>
+        <source>It may damage your data or device if you stop restarting. Are you sure you want to stop now?</source>
+        <translation>Si detiene el reinicio, puede dañar sus datos o su dispositivo. ¿Seguro que desea detenerlo ahora?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Cancelling, please wait a moment ...</source>
+        <translation>Cancelando, espere un momento...</translation>
     </message>
 </context>
 <context>
@@ -508,20 +653,88 @@
 <context>
     <name>EraseSafeConfirm</name>
     <message>
-        <source>High</source>
-        <translation>Alto</translation>
+        <source>Erase Deleted Files</source>
+        <translation>Borrar archivos eliminados</translation>
     </message>
     <message>
-        <source>Low</source>
-        <translation>Bajo</translation>
+        <source>1. Please close all background apps, such as Music, Navigation, etc.</source>
+        <translation>1. Cierre todas las apps en segundo plano, como Música, Navegación, etc.</translation>
     </message>
     <message>
-        <source>Medium</source>
-        <translation>Medio</translation>
+        <source>2. If there are any apps updating on the device, please wait for them to complete.</source>
+        <translation>2. Si alguna app se está actualizando en el dispositivo, espere a que termine.</translation>
     </message>
     <message>
-        <source>Security level: %1</source>
-        <translation>Nivel de seguridad: %1</translation>
+        <source>3. Please make sure you have backed up any needed data.</source>
+        <translation>3. Asegúrese de haber hecho una copia de seguridad de los datos que necesite.</translation>
+    </message>
+    <message>
+        <source>Security Level:</source>
+        <translation>Nivel de seguridad:</translation>
+    </message>
+    <message>
+        <source>Please type</source>
+        <translation>Escriba</translation>
+    </message>
+    <message>
+        <source>&apos;delete&apos;</source>
+        <translation>&apos;delete&apos;</translation>
+    </message>
+    <message>
+        <source>to confirm.</source>
+        <translation>para confirmar.</translation>
+    </message>
+    <message>
+        <source>      Back</source>
+        <translation>      Atrás</translation>
+    </message>
+    <message>
+        <source>Erase Now</source>
+        <translation>Borrar ahora</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href="level"&gt;&lt;span style=" text-decoration: underline; color:#5695e8;"&gt;Low&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href="level"&gt;&lt;span style=" text-decoration: underline; color:#5695e8;"&gt;Bajo&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href="level"&gt;&lt;span style=" text-decoration: underline; color:#5695e8;"&gt;High&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href="level"&gt;&lt;span style=" text-decoration: underline; color:#5695e8;"&gt;Alto&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href="level"&gt;&lt;span style=" text-decoration: underline; color:#5695e8;"&gt;Medium&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href="level"&gt;&lt;span style=" text-decoration: underline; color:#5695e8;"&gt;Medio&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>delete</source>
+        <translation>delete</translation>
+    </message>
+    <message>
+        <source>Sorry, the input is not correct. Please type "delete" again.</source>
+        <translation>Lo sentimos, el texto no es correcto. Escriba "delete" de nuevo.</translation>
+    </message>
+    <message>
+        <source>Attention</source>
+        <translation>Atención</translation>
+    </message>
+    <message>
+        <source>It will need about %1 minutes to erase data. If you stop when erasing, it may damage your device.  Are you sure to continue?</source>
+        <translation>Borrar los datos llevará unos %1 minutos. Si lo detiene durante el borrado, puede dañar el dispositivo.  ¿Seguro que desea continuar?</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continuar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>There is nothing to erase in the selected items. Please select the data you want to erase.</source>
+        <translation>Los elementos seleccionados no contienen nada que borrar. Seleccione los datos que desea borrar.</translation>
     </message>
 </context>
 <context>
@@ -536,16 +749,60 @@
     </message>
 </context>
 <context>
-    <name>EraseTipDialog</name>
+    <name>EraseScanFlowModel</name>
     <message>
-        <source>Please unlock the screen of your device.
-(tip not built yet)</source>
-        <translation>Desbloquee la pantalla de su dispositivo.
-(aviso aún no disponible)</translation>
+        <source>Selected files have been erased thoroughly.</source>
+        <translation>Los archivos seleccionados se han borrado por completo.</translation>
+    </message>
+</context>
+<context>
+    <name>EraseTabPage</name>
+    <message>
+        <source>Password is not correct!</source>
+        <translation>¡La contraseña no es correcta!</translation>
     </message>
     <message>
-        <source>Erase tip %1: not built yet</source>
-        <translation>Aviso de borrado %1: aún no disponible</translation>
+        <source>Please set up and activate your device first before you use any other function.</source>
+        <translation>Configure y active su dispositivo antes de usar cualquier otra función.</translation>
+    </message>
+    <message>
+        <source>your device has not been activated,please set your device!</source>
+        <translation>¡Su dispositivo no está activado, configúrelo!</translation>
+    </message>
+</context>
+<context>
+    <name>EraseTipDialog</name>
+    <message>
+        <source>Continue</source>
+        <translation>Continuar</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Reintentar</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Información</translation>
+    </message>
+    <message>
+        <source>Please disable "Find My iPhone" on your device before you continue.</source>
+        <translation>Desactive «Buscar mi iPhone» en su dispositivo antes de continuar.</translation>
+    </message>
+    <message>
+        <source>How do I turn off "Find My iPhone"?</source>
+        <translation>¿Cómo desactivo «Buscar mi iPhone»?</translation>
+    </message>
+    <message>
+        <source>This popup still appears even when "Find My iPhone" has been disabled?</source>
+        <translation>¿Este aviso sigue apareciendo aunque «Buscar mi iPhone» esté desactivado?</translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>You must enter your password to unlock your device before continuing with Tekmaro Vesto Pro.</source>
+        <translation>Debe introducir su código para desbloquear el dispositivo antes de continuar con Tekmaro Vesto Pro.</translation>
     </message>
 </context>
 <context>
@@ -1325,6 +1582,61 @@
     </message>
 </context>
 <context>
+    <name>ScanAnalyzeView</name>
+    <message>
+        <source>It failed to analyze your device. Please set up your iDevice first. Make sure you can access the Home screen and try it again. (error code: %1)</source>
+        <translation>No se ha podido analizar su dispositivo. Configure primero el dispositivo, asegúrese de poder acceder a la pantalla de inicio e inténtelo de nuevo. (código de error: %1)</translation>
+    </message>
+    <message>
+        <source>Your PC doesn&apos;t have enough storage for data processing. Please free up space in the disk which has the most available space and try it again. (error code: %1)</source>
+        <translation>Su PC no tiene espacio suficiente para procesar los datos. Libere espacio en el disco con más espacio disponible e inténtelo de nuevo. (código de error: %1)</translation>
+    </message>
+    <message>
+        <source>Please unlock your device and tap "Trust" from the pop-up alert on your device before you continue. (error code: %1)</source>
+        <translation>Desbloquee el dispositivo y toque "Confiar" en el aviso del dispositivo antes de continuar. (código de error: %1)</translation>
+    </message>
+    <message>
+        <source>Your iDevice storage is almost full. Please free up your iPhone space and try it again. (error code: %1)</source>
+        <translation>El almacenamiento de su dispositivo está casi lleno. Libere espacio en el iPhone e inténtelo de nuevo. (código de error: %1)</translation>
+    </message>
+    <message>
+        <source>There may be unknown error with your iTunes. Please uninstall and reinstall iTunes to fix. Make sure you have the latest version of iTunes and try it again. (error code: %1)</source>
+        <translation>Puede haber un error desconocido en iTunes. Desinstale y vuelva a instalar iTunes. Asegúrese de tener la última versión de iTunes e inténtelo de nuevo. (código de error: %1)</translation>
+    </message>
+    <message>
+        <source>Data Analysis Failed</source>
+        <translation>Error al analizar los datos</translation>
+    </message>
+    <message>
+        <source>If you stop analyzing, no data will be scanned. Are you sure to stop?</source>
+        <translation>Si detiene el análisis, no se analizará ningún dato. ¿Seguro que desea detenerlo?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Cancelling, please wait a moment ...</source>
+        <translation>Cancelando, espere un momento...</translation>
+    </message>
+    <message>
+        <source>Loading data, please wait...</source>
+        <translation>Cargando datos, espere...</translation>
+    </message>
+</context>
+<context>
     <name>ScanProcessWidget</name>
     <message>
         <source>You can save</source>
@@ -1438,10 +1750,6 @@
         <translation>Puede haber un error desconocido en iTunes. Desinstale y vuelva a instalar iTunes. Asegúrese de tener la última versión de iTunes e inténtelo de nuevo. (código de error: %1)</translation>
     </message>
     <message>
-        <source>Erase All Data</source>
-        <translation>Borrar todos los datos</translation>
-    </message>
-    <message>
         <source>All the data has been erased.</source>
         <translation>Se han borrado todos los datos.</translation>
     </message>
@@ -1473,12 +1781,36 @@
         <source>Connection timeout! Please simply disconnect your iDevice and reconnect it. Kindly wait for it to continue.</source>
         <translation>¡Tiempo de conexión agotado! Desconecte y vuelva a conectar el dispositivo. Espere a que continúe.</translation>
     </message>
+    <message>
+        <source>Erase</source>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <source>Erase All Data </source>
+        <translation>Borrar todos los datos </translation>
+    </message>
+    <message>
+        <source>Erase all data permanently and keep your private data completely gone.</source>
+        <translation>Borre todos los datos para siempre y haga desaparecer por completo sus datos privados.</translation>
+    </message>
 </context>
 <context>
     <name>ZuEraseDeletedFilesModel</name>
     <message>
         <source>Erase Deleted Files</source>
         <translation>Borrar archivos eliminados</translation>
+    </message>
+    <message>
+        <source>Scan</source>
+        <translation>Analizar</translation>
+    </message>
+    <message>
+        <source>Erase Deleted Files </source>
+        <translation>Borrar archivos eliminados </translation>
+    </message>
+    <message>
+        <source>Erase deleted files outright and your secrets are gone forever.</source>
+        <translation>Borre por completo los archivos eliminados y sus secretos desaparecerán para siempre.</translation>
     </message>
 </context>
 <context>
@@ -1553,6 +1885,18 @@
     <message>
         <source>Erase Private Data</source>
         <translation>Borrar datos privados</translation>
+    </message>
+    <message>
+        <source>Scan</source>
+        <translation>Analizar</translation>
+    </message>
+    <message>
+        <source>Erase Private Data </source>
+        <translation>Borrar datos privados </translation>
+    </message>
+    <message>
+        <source>Erase paivate data securely and don&apos;t worry about security breaches.</source>
+        <translation>Borre sus datos privados de forma segura, sin temer filtraciones.</translation>
     </message>
 </context>
 <context>

@@ -189,7 +189,7 @@ void TestDeviceReactions::connectedOpensOneKeyClean()
     // They show the device the store now describes.
     const QString name = CController::GetInstance()->ReadDeviceInfo()->m_deviceName;
     QVERIFY(!name.isEmpty());
-    QVERIFY(ZuErasePrivateDataModel::GetInstance()->startPage()->text().contains(name));
+    QVERIFY(ZuErasePrivateDataModel::GetInstance()->startPage()->deviceLabel().contains(name));
 }
 
 void TestDeviceReactions::failedConnectShowsNoDevicePage()
@@ -350,10 +350,12 @@ void TestDeviceReactions::resumeAfterRestart()
     case 2:
         ZuEraseDeletedFilesModel::GetInstance()->confirmPage()->setFillPassesLeft(passes);
         ZuEraseDeletedFilesModel::GetInstance()->restartPage()->OnDeviceRestarting();
+        ZuSimFailJobCreation(kFirst, ZU_SIM_JOB_FILL);
         break;
     case 3:
         ZuErasePrivateDataModel::GetInstance()->confirmPage()->setFillPassesLeft(passes);
         ZuErasePrivateDataModel::GetInstance()->restartPage()->OnDeviceRestarting();
+        ZuSimFailJobCreation(kFirst, ZU_SIM_JOB_FILL);
         break;
     case 4: {
         ZuEraseFragmentDataModel *fragments = ZuEraseFragmentDataModel::GetInstance();
@@ -424,15 +426,17 @@ void TestDeviceReactions::restartPageFollowsTheDevice()
     restart->OnDeviceRestarting();
     QVERIFY(restart->isReconnectTimerRunning());
 
-    // Gone: the time-out starts afresh and keeps running; back: it stops.
+    // Gone: the time-out starts afresh and keeps running. Back but the connect fails: the
+    // flow still waits, so the time-out keeps guarding it.
     ZuSimSetConnectAnswer(kFirst, 7); // the reconnect fails, so the flow does not move on
     ZuSimDetachDevice(kFirst, 0);
     QTRY_COMPARE_WITH_TIMEOUT(CController::GetInstance()->Connection()->DeviceCount(), 0, kWait);
     QCoreApplication::processEvents();
     QVERIFY(restart->isReconnectTimerRunning());
     ZuSimAttachDevice(kFirst, 0);
-    QTRY_VERIFY_WITH_TIMEOUT(!restart->isReconnectTimerRunning(), kWait);
+    QTRY_COMPARE_WITH_TIMEOUT(connectCount(), 2, kWait);
     QTRY_COMPARE_WITH_TIMEOUT(CController::GetInstance()->Connection()->DeviceCount(), 0, kWait);
+    QVERIFY(restart->isReconnectTimerRunning());
     QCoreApplication::processEvents();
     QCOMPARE(currentPage(m_window, model), 5);
     QVERIFY(!restart->timedOut());

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QMap>
+#include <QString>
+#include <QWidget>
+
+class QGridLayout;
+class QLabel;
+
+// The box an erase progress page shows while an erase runs: a warning not to
+// disconnect the device, a title naming the kind of erase and one icon and name per
+// category or app being erased, three to a row, in the icon map's key order. The host
+// hands it the feature index and the run's selection; it is emptied when hidden and
+// before it is filled, so every run shows only its own items. Keys are the fixed,
+// untranslated category keys and app names; the shown names are translated. Owned by
+// its host page. GUI thread only.
+class CEraseDataWid : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit CEraseDataWid(QWidget *parent = nullptr);
+
+    void SetEraseList(int mode, const QMap<QString, bool> &selection);
+    // The shown names, in grid order.
+    QStringList shownItems() const;
+    QString title() const;
+    QGridLayout *grid() const { return m_grid; }
+    // The text a key is shown with.
+    static QString shownText(const QString &key);
+
+protected:
+    void hideEvent(QHideEvent *event) override;
+
+private:
+    void clearList();
+
+    QMap<QString, QString> m_icons; // key -> icon file
+    QLabel *m_title;
+    QGridLayout *m_grid;
+};

@@ -1,0 +1,248 @@
+#include "ScanAnalyzeView.h"
+
+#include "AppStyle.h"
+#include "Controller.h"
+#include "EraseProgressBand.h"
+#include "ShellServices.h"
+#include "TaskCallback.h"
+#include "TimeScale.h"
+#include "ZuCustomNOButton.h"
+#include "ZuEraseDeletedFilesModel.h"
+#include "ZuErasePrivateDataModel.h"
+#include "ZuMessageBox.h"
+#include "ZuProgressBarGif.h"
+#include "ZuScanResultView.h"
+
+#include <QDebug>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHideEvent>
+#include <QLabel>
+#include <QShowEvent>
+#include <QMovie>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+enum Notify : int { BackupDone = 20, BackupFailed = 24 };
+const int kBackupStopped = 1003;
+const int kReturnHomeMs = 5000;
+} // namespace
+
+ScanAnalyzeView::ScanAnalyzeView(int mode, QWidget *parent)
+    : QWidget(parent)
+    , m_mode(mode)
+    , m_returnTimer(new QTimer(this))
+{
+    setObjectName(QStringLiteral("ScanAnalyzeView"));
+    setStyleSheet(QStringLiteral("border:none;"));
+    const EraseProgressBand parts = EraseProgressBand::build(this, QSize(27, 45), QSize(60, 21),
+                                                             tr("Loading data, please wait..."), tr("Stop"), false);
+    QWidget *band = parts.band;
+    m_imageMini = parts.imageMini;
+    m_info = parts.info;
+    m_info->setStyleSheet(QStringLiteral("color: rgb(72, 72, 72);"));
+    m_progress = parts.progress;
+    m_progress->setObjectName(QStringLiteral("widget_3"));
+    m_stop = parts.stop;
+    m_deviceMovie = parts.deviceMovie;
+
+    auto *lower = new QWidget(this);
+    lower->setObjectName(QStringLiteral("widget_2"));
+    auto *lineHost = new QWidget(lower);
+    lineHost->setObjectName(QStringLiteral("widget_4"));
+    auto *line = new QLabel(lineHost);
+    line->setObjectName(QStringLiteral("label"));
+    line->setFixedHeight(1);
+    line->setStyleSheet(QStringLiteral("background-color: #e6e6e6;"));
+    auto *lineLayout = new QVBoxLayout(lineHost);
+    lineLayout->setContentsMargins(0, 0, 0, 0);
+    lineLayout->addWidget(line);
+    m_imageMax = new QLabel(lower);
+    m_imageMax->setObjectName(QStringLiteral("labelImageMax_2"));
+    m_imageMax->setAlignment(Qt::AlignCenter);
+    auto *filler = new QWidget(lower);
+    filler->setObjectName(QStringLiteral("widgetRB_2"));
+    auto *grid = new QGridLayout(lower);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->addWidget(lineHost, 0, 0);
+    grid->addWidget(m_imageMax, 1, 0);
+    grid->addWidget(filler, 2, 0);
+    grid->setRowStretch(1, 1);
+    auto *page = new QVBoxLayout(this);
+    page->setContentsMargins(0, 0, 0, 0);
+    page->setSpacing(0);
+    page->addWidget(band);
+    page->addWidget(lower, 1);
+
+    const QString skin = AppStyle::instance().skinPath();
+    m_analysingMovie = new QMovie(skin + QStringLiteral("erase_analyzing.gif"), QByteArray(), m_imageMax);
+    m_imageMax->setMovie(m_analysingMovie);
+    m_analysingMovie->start();
+
+    m_progress->setProgressValue(1);
+    connect(m_stop, &QPushButton::clicked, this, &ScanAnalyzeView::OnClickedAnalyzeStopBtn);
+    if (m_mode == 2 || m_mode == 3) {
+        connect(this, &ScanAnalyzeView::signalUpdateBackupProcess, this, &ScanAnalyzeView::slotUpdateBackupProcess,
+                Qt::UniqueConnection);
+        connect(CTaskCallback::GetInstance(), &CTaskCallback::signalBackupDevData, this,
+                &ScanAnalyzeView::ShowDevTaskInitEnd, Qt::UniqueConnection);
+    }
+    m_returnTimer->setSingleShot(true);
+    connect(m_returnTimer, &QTimer::timeout, this, &ScanAnalyzeView::SlotReturnHome);
+}
+
+ScanAnalyzeView::~ScanAnalyzeView()
+{
+    m_analysingMovie->stop();
+    m_deviceMovie->stop();
+    delete m_analysingMovie;
+    delete m_deviceMovie;
+}
+
+QString ScanAnalyzeView::infoText() const
+{
+    return m_info->text();
+}
+
+void ScanAnalyzeView::StartAnimation()
+{
+    m_analysingMovie->start();
+    m_deviceMovie->start();
+    m_progress->startAnimation();
+    m_progress->startGifProgress(AppStyle::instance().skinPath() + QStringLiteral("cacheCleanProcess_500_8.gif"));
+    m_progress->setProgressValue(1);
+}
+
+QString ScanAnalyzeView::failureText(int code)
+{
+    switch (code) {
+    case -38:
+        return tr("It failed to analyze your device. Please set up your iDevice first. Make sure you can access the "
+                  "Home screen and try it again. (error code: %1)");
+    case -36:
+        return tr("Your PC doesn't have enough storage for data processing. Please free up space in the disk which has "
+                  "the most available space and try it again. (error code: %1)");
+    case -19:
+        return tr("Please unlock your device and tap \"Trust\" from the pop-up alert on your device before you "
+                  "continue. (error code: %1)");
+    case -10:
+        return tr("Your iDevice storage is almost full. Please free up your iPhone space and try it again. (error "
+                  "code: %1)");
+    default:
+        return tr("There may be unknown error with your iTunes. Please uninstall and reinstall iTunes to fix. Make "
+                  "sure you have the latest version of iTunes and try it again. (error code: %1)");
+    }
+}
+
+void ScanAnalyzeView::postLoads()
+{
+    ZuScanResultView *results = nullptr;
+    if (m_mode == 2 && ZuEraseDeletedFilesModel::GetInstance())
+        results = ZuEraseDeletedFilesModel::GetInstance()->pScanDeleteFileResultView;
+    else if (m_mode == 3 && ZuErasePrivateDataModel::GetInstance())
+        results = ZuErasePrivateDataModel::GetInstance()->pScanPrivateFileResultView;
+    // The window accepts the loads' signals from now on; a stale result is emptied first.
+    if (results)
+        results->StartScan();
+    CController *controller = CController::GetInstance();
+    if (m_mode == 2) {
+        controller->PostLoadSMSDataTask();
+        controller->PostLoadCallendarDataTask();
+        controller->PostLoadCallLogDataTask();
+        controller->PostLoadNoteDataTask();
+        controller->PostLoadSafariHistoryDataTask();
+        controller->PostLoadBookMarkDataTask();
+        controller->PostLoadPhotoAndVideoDataTask();
+        controller->PostLoadVoiceMemosDataTask();
+        controller->PostLoadWeChatDataTask();
+    } else {
+        controller->PostLoadSMSDataTask();
+        controller->PostLoadPhotoAndVideoDataTask();
+        controller->PostLoadNoteDataTask();
+        controller->PostLoadCallLogDataTask();
+        controller->PostLoadWhatsAppDataTask();
+        controller->PostLoadSafariHistoryDataTask();
+        controller->PostLoadSafariCookieDataTask();
+        controller->PostLoadSafariCacheDataTask();
+        controller->PostLoadViberDataTask();
+        controller->PostLoadKikDataTask();
+        controller->PostLoadWeChatDataTask();
+    }
+}
+
+void ScanAnalyzeView::ShowDevTaskInitEnd(int type, int nParam)
+{
+    if (Shell::services()->currentModelIndex() != m_mode || (m_mode != 2 && m_mode != 3) || !m_running)
+        return;
+    qDebug() << "=======================type:" << type << "===========================nParam:" << nParam;
+    if (type == BackupDone) {
+        m_running = false;
+        Shell::services()->setOtherTabsEnabled(true);
+        Shell::services()->setOtherTabsEnabled(false);
+        postLoads();
+        emit SignalSwitchPage(2);
+        return;
+    }
+    if (type == BackupFailed) {
+        m_running = false;
+        Shell::services()->setOtherTabsEnabled(true);
+        emit SignalSwitchPage(0);
+        if (nParam == kBackupStopped)
+            return;
+        ZuMessageBox box(QString(), tr("Data Analysis Failed"), ZuMessageBox::Ok, this);
+        box.setText(failureText(nParam).arg(nParam));
+        box.exec();
+        return;
+    }
+    emit signalUpdateBackupProcess(nParam);
+}
+
+void ScanAnalyzeView::slotUpdateBackupProcess(int percent)
+{
+    m_progress->setProgressValue(qMin(percent, 99));
+}
+
+void ScanAnalyzeView::OnClickedAnalyzeStopBtn()
+{
+    ZuMessageBox box(tr("If you stop analyzing, no data will be scanned. Are you sure to stop?"), QString(),
+                     ZuMessageBox::Yes | ZuMessageBox::No, this);
+    box.setButtonTexts(tr("Yes"), tr("No"), tr("OK"), tr("Cancel"));
+    box.exec();
+    if (box.getResult() != ZuMessageBox::Yes)
+        return;
+    // From here on the stopped backup's notifications change nothing.
+    m_running = false;
+    m_progress->setGif(AppStyle::instance().skinPath() + QStringLiteral("cache_clean_processBar.gif"));
+    m_info->setText(tr("Cancelling, please wait a moment ..."));
+    m_stop->hide();
+    CController::GetInstance()->StopTask(0);
+    m_returnTimer->start(TimeScale::scaled(kReturnHomeMs));
+}
+
+void ScanAnalyzeView::SlotReturnHome()
+{
+    Shell::services()->setOtherTabsEnabled(true);
+    m_progress->setProgressValue(1);
+    emit SignalSwitchPage(0);
+}
+
+void ScanAnalyzeView::showEvent(QShowEvent *event)
+{
+    m_progress->setProgressValue(0);
+    if ((m_mode == 2 || m_mode == 3) && !event->spontaneous())
+        m_running = true;
+    QWidget::showEvent(event);
+}
+
+void ScanAnalyzeView::hideEvent(QHideEvent *event)
+{
+    if (!event->spontaneous()) {
+        m_running = false;
+        m_returnTimer->stop();
+    }
+    m_progress->setProgressValue(1);
+    m_info->setText(tr("Loading data, please wait..."));
+    m_stop->show();
+    QWidget::hideEvent(event);
+}

@@ -1,0 +1,359 @@
+// "Erase Deleted Files" and "Erase Private Data" end to end: the real main window, the
+// simulated device at a small time scale, the user's clicks, typed words and answers.
+// Each run ends on the page its outcome asks for, and what the device holds afterwards
+// is checked: the picked records are gone, the others remain.
+#include "CDecodingCheckDig.h"
+#include "CStrangeCheckbox.h"
+#include "Controller.h"
+#include "EraseSafeConfirm.h"
+#include "EraseTipDialog.h"
+#include "FlowDriver.h"
+#include "GlobalData.h"
+#include "MainView.h"
+#include "ScanKinds.h"
+#include "SecurityLevel.h"
+#include "TaskCallback.h"
+#include "ZuEraseDeletedFilesModel.h"
+#include "ZuErasePrivateDataModel.h"
+#include "ZuMessageBox.h"
+#include "ZuScanResultView.h"
+#include "zudriver_sim.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSet>
+#include <QtTest>
+
+using Page = EraseScanFlowModel::Page;
+namespace {
+const int kRunWait = 30000;
+
+// Answers the modal dialogs (not the message boxes, which the box seam answers) one
+// after another: each step gets the next dialog run, even when the same dialog object
+// is run again.
+class DialogScript : public QObject
+{
+public:
+    using Step = std::function<void(QDialog *)>;
+    explicit DialogScript(QList<Step> steps)
+        : m_steps(std::move(steps))
+    {
+        connect(&m_timer, &QTimer::timeout, this, [this] { check(); });
+        m_timer.start(1);
+    }
+    int done() const { return m_done; }
+    bool finished() const { return m_steps.isEmpty(); }
+    QStringList classes;
+
+private:
+    void check()
+    {
+        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (!dialog || m_busy || m_steps.isEmpty() || qobject_cast<ZuMessageBox *>(dialog))
+            return;
+        m_busy = true;
+        classes << QString::fromLatin1(dialog->metaObject()->className());
+        // The run of this dialog is over when it finishes; a new run is the next step's.
+        auto *conn = new QMetaObject::Connection;
+        *conn = connect(dialog, &QDialog::finished, this, [this, conn] {
+            disconnect(*conn);
+            delete conn;
+            m_busy = false;
+        });
+        ++m_done;
+        m_steps.takeFirst()(dialog);
+    }
+    QTimer m_timer;
+    QList<Step> m_steps;
+    bool m_busy = false;
+    int m_done = 0;
+};
+
+void submitPassword(QDialog *dialog, const QString &password)
+{
+    auto *box = qobject_cast<CDecodingCheckDig *>(dialog);
+    QVERIFY(box);
+    box->lineEdit()->setText(password);
+    box->findChild<QPushButton *>(QStringLiteral("pushButton"))->click();
+}
+
+QSet<QString> addresses(bool checked)
+{
+    QSet<QString> result;
+    for (const SmsConversationRecord &c : CGlobalData::GetInstance()->m_smsConversations) {
+        if (c.m_checked == checked)
+            result << c.m_addresses;
+    }
+    return result;
+}
+
+int deletedCount(const char *kind)
+{
+    const int handle = ZuSimDefaultHandle();
+    return ZuSimRecordCount(handle, kind, true) - ZuSimRecordCount(handle, kind, false);
+}
+} // namespace
+
+class TestEraseScanFlow : public QObject
+{
+    Q_OBJECT
+private slots:
+    void cleanup();
+
+    void privateDataRun();
+    void deletedFilesRunAtLow();
+    void startPageChecks();
+    void failuresEndOnTheFailurePage_data();
+    void failuresEndOnTheFailurePage();
+
+private:
+    // Connected, on the feature's start page.
+    bool open(FlowDriver &flow, FeatureModel feature);
+    // From the start page through the backup and the loads to the shown results.
+    bool scan(FlowDriver &flow, FeatureModel feature);
+    // "Erase Now" on the results, the word typed, the consent given.
+    bool confirm(FlowDriver &flow, FeatureModel feature);
+    ZuScanResultView *results(FeatureModel feature) const;
+};
+
+void TestEraseScanFlow::cleanup()
+{
+    ZuMessageBox::clearNextAnswers();
+    securityLevel = 1;
+}
+
+ZuScanResultView *TestEraseScanFlow::results(FeatureModel feature) const
+{
+    return feature == FeatureModel::EraseDeletedFiles
+               ? ZuEraseDeletedFilesModel::GetInstance()->pScanDeleteFileResultView
+               : ZuErasePrivateDataModel::GetInstance()->pScanPrivateFileResultView;
+}
+
+bool TestEraseScanFlow::open(FlowDriver &flow, FeatureModel feature)
+{
+    if (!flow.start())
+        return false;
+    flow.attachDevice();
+    return flow.waitForConnected() && flow.clickTab(feature) && flow.waitForPage(feature, Page::StartPage);
+}
+
+bool TestEraseScanFlow::scan(FlowDriver &flow, FeatureModel feature)
+{
+    if (!flow.clickButton(QStringLiteral("pushButton_scan"))
+        || !flow.waitForPage(feature, Page::ScanResultPage, kRunWait))
+        return false;
+    ZuScanResultView *view = results(feature);
+    if (!QTest::qWaitFor([view] { return view->IsResultLoaded(); }, kRunWait))
+        return false;
+    return QTest::qWaitFor([&flow] { return flow.allTabs(true); }, kRunWait);
+}
+
+bool TestEraseScanFlow::confirm(FlowDriver &flow, FeatureModel feature)
+{
+    if (!flow.clickButton(QStringLiteral("btnEraseNow")) || !flow.waitForPage(feature, Page::ConfirmPage))
+        return false;
+    auto *model = static_cast<EraseScanFlowModel *>(flow.model(feature));
+    model->pEraseSafeConfirm->lineEdit()->setText(QStringLiteral(" Delete "));
+    flow.answerNextBox(ZuMessageBox::Yes);
+    return flow.clickButton(QStringLiteral("EraseNowBtn"));
+}
+
+void TestEraseScanFlow::privateDataRun()
+{
+    const FeatureModel feature = FeatureModel::ErasePrivateData;
+    FlowDriver flow;
+    QVERIFY(open(flow, feature));
+    const int handle = ZuSimDefaultHandle();
+
+    // An encrypted backup: two wrong passwords give two boxes, the right one goes on.
+    ZuSimSetBackupPassword(handle, "s3cret-pw");
+    flow.answerNextBox(ZuMessageBox::Ok);
+    flow.answerNextBox(ZuMessageBox::Ok);
+    DialogScript passwords({[](QDialog *d) { submitPassword(d, QStringLiteral("nope-one")); },
+                            [](QDialog *d) { submitPassword(d, QStringLiteral("nope-two")); },
+                            [](QDialog *d) {
+                                submitPassword(d, QStringLiteral("s3cret-pw"));
+                            }});
+    QVERIFY(scan(flow, feature));
+    QVERIFY(passwords.finished());
+    QCOMPARE(passwords.classes, (QStringList{QStringLiteral("CDecodingCheckDig"), QStringLiteral("CDecodingCheckDig"),
+                                             QStringLiteral("CDecodingCheckDig")}));
+    QCOMPARE(ZuMessageBox::lastAnsweredText(), QStringLiteral("Password is not correct!"));
+    QCOMPARE(ZuMessageBox::pendingAnswers(), 0);
+
+    // The user keeps some conversations and every note.
+    ZuScanResultView *view = results(feature);
+    QList<SmsConversationRecord> &conversations = CGlobalData::GetInstance()->m_smsConversations;
+    QVERIFY(conversations.size() >= 4);
+    conversations[0].m_checked = false;
+    conversations[2].m_checked = false;
+    view->synchronizeKindCheck(ScanKind::Message, 1);
+    const QSet<QString> kept = addresses(false);
+    const QSet<QString> picked = addresses(true);
+    const int pickedCount = int(std::count_if(conversations.begin(), conversations.end(),
+                                              [](const SmsConversationRecord &c) { return c.m_checked; }));
+    const int notes = ZuSimRecordCount(handle, "notes", true);
+    QVERIFY(notes > 0);
+    view->OnKindBoxClicked(ScanKind::Note, false);
+    QCOMPARE(view->KindBox(ScanKind::Note)->checkState(), 0);
+
+    // Find My iPhone on: the tip, nothing else; off again: the run goes on.
+    ZuSimSetFindMyIPhone(handle, true);
+    QVERIFY(flow.clickButton(QStringLiteral("btnEraseNow")) && flow.waitForPage(feature, Page::ConfirmPage));
+    auto *model = static_cast<EraseScanFlowModel *>(flow.model(feature));
+    model->pEraseSafeConfirm->lineEdit()->setText(QStringLiteral("delete"));
+    DialogScript tip({[](QDialog *d) {
+        QCOMPARE(qobject_cast<EraseTipDialog *>(d)->kind(), 1);
+        d->findChild<QPushButton *>(QStringLiteral("pushButton_tryAgain"))->click();
+    }});
+    QVERIFY(flow.clickButton(QStringLiteral("EraseNowBtn")));
+    QVERIFY(tip.finished());
+    QCOMPARE(flow.currentPage(feature), int(Page::ConfirmPage));
+    QVERIFY(flow.allTabs(true));
+    ZuSimSetFindMyIPhone(handle, false);
+    flow.answerNextBox(ZuMessageBox::Yes);
+    QVERIFY(flow.clickButton(QStringLiteral("EraseNowBtn")));
+
+    // Erase, restore, restart, one fill pass at Medium, finished.
+    QVERIFY(flow.waitForPage(feature, Page::FinishedPage, kRunWait));
+    QVERIFY(flow.allTabs(true));
+    const QString log = flow.logText();
+    QVERIFY2(log.contains(QStringLiteral("PostEraseMsgTask - size = %1").arg(pickedCount)),
+             qPrintable(log.right(3000)));
+    QVERIFY(!log.contains(QStringLiteral("PostEraseNoteTask")));
+    QCOMPARE(log.count(QStringLiteral("fill data start.")), 1);
+    QVERIFY(log.contains(QStringLiteral("restore data start. restore type:1")));
+    QVERIFY(!log.contains(QStringLiteral("s3cret")) && !log.contains(QStringLiteral("nope-")));
+
+    // What the device holds now: the picked conversations are gone, the kept ones and
+    // every note remain.
+    QCOMPARE(ZuSimRecordCount(handle, "notes", true), notes);
+    // The load's signal comes from the worker: counted through a queued receiver.
+    int loaded = 0;
+    QObject receiver;
+    connect(
+        CTaskCallback::GetInstance(), &CTaskCallback::signalLoadSMSData, &receiver, [&loaded] { ++loaded; },
+        Qt::QueuedConnection);
+    CController::GetInstance()->PostLoadSMSDataTask();
+    QTRY_COMPARE_WITH_TIMEOUT(loaded, 1, kRunWait);
+    QSet<QString> now;
+    for (const SmsConversationRecord &c : CGlobalData::GetInstance()->m_smsConversations)
+        now << c.m_addresses;
+    QVERIFY(now.contains(kept));
+    QVERIFY(!now.intersects(picked));
+}
+
+void TestEraseScanFlow::deletedFilesRunAtLow()
+{
+    const FeatureModel feature = FeatureModel::EraseDeletedFiles;
+    FlowDriver flow;
+    QVERIFY(open(flow, feature));
+    QVERIFY(scan(flow, feature));
+    securityLevel = 2;
+
+    // Three deleted photos and every deleted call are kept.
+    ZuScanResultView *view = results(feature);
+    QList<PhotoRecord> &photos = CGlobalData::GetInstance()->m_photos;
+    QVERIFY(photos.size() > 3);
+    for (int i = 0; i < 3; ++i)
+        photos[i].m_checked = false;
+    view->synchronizeKindCheck(ScanKind::Photo, 1);
+    view->OnKindBoxClicked(ScanKind::CallHistory, false);
+    const int deletedCalls = deletedCount("calls");
+    QVERIFY(deletedCalls > 0);
+    QVERIFY(deletedCount("bookmarks") > 0 && deletedCount("voiceMemos") > 0);
+
+    QVERIFY(confirm(flow, feature));
+    // Low: no fill pass, straight to the finished page after the restart.
+    QVERIFY(flow.waitForPage(feature, Page::FinishedPage, kRunWait));
+    QVERIFY(flow.allTabs(true));
+    QCOMPARE(flow.logText().count(QStringLiteral("fill data start.")), 0);
+    QCOMPARE(deletedCount("photos"), 3);
+    QCOMPARE(deletedCount("calls"), deletedCalls);
+    QCOMPARE(deletedCount("bookmarks"), 0);
+    QCOMPARE(deletedCount("voiceMemos"), 0);
+    QCOMPARE(deletedCount("calendar"), 0);
+}
+
+void TestEraseScanFlow::startPageChecks()
+{
+    FlowDriver flow;
+    QVERIFY(open(flow, FeatureModel::EraseAllData));
+    const int handle = ZuSimDefaultHandle();
+
+    // Erase all: Find My iPhone on shows the tip and stops, before any password.
+    ZuSimSetFindMyIPhone(handle, true);
+    ZuSimSetBackupPassword(handle, "pw");
+    DialogScript tip({[](QDialog *d) {
+        QCOMPARE(qobject_cast<EraseTipDialog *>(d)->kind(), 1);
+        QTest::keyClick(d, Qt::Key_Escape);
+    }});
+    QVERIFY(flow.clickButton(QStringLiteral("pushButton_scan")));
+    QCOMPARE(tip.classes, QStringList{QStringLiteral("EraseTipDialog")});
+    QCOMPARE(flow.currentPage(FeatureModel::EraseAllData), 0);
+    ZuSimSetFindMyIPhone(handle, false);
+
+    // Private data: the password box closed with Escape stops silently, tabs unlocked.
+    QVERIFY(flow.clickTab(FeatureModel::ErasePrivateData));
+    DialogScript escape({[](QDialog *d) {
+        QTest::keyClick(d, Qt::Key_Escape);
+    }});
+    QVERIFY(flow.clickButton(QStringLiteral("pushButton_scan")));
+    QVERIFY(escape.finished());
+    QCOMPARE(flow.currentPage(FeatureModel::ErasePrivateData), 0);
+    QVERIFY(flow.allTabs(true));
+    QVERIFY(!flow.logText().contains(QStringLiteral("back up data start.")));
+
+    // The device leaves while the password box is up: the page stops silently.
+    DialogScript leave({[&flow, handle](QDialog *d) {
+        ZuSimDetachDevice(handle, 0);
+        QVERIFY(QTest::qWaitFor([&flow] { return flow.currentModel() == int(FeatureModel::DeviceConnection); }, 10000));
+        submitPassword(d, QStringLiteral("pw"));
+    }});
+    QVERIFY(flow.clickButton(QStringLiteral("pushButton_scan")));
+    QVERIFY(leave.finished());
+    QVERIFY(flow.waitForDisconnected());
+    QCOMPARE(ZuMessageBox::pendingAnswers(), 0);
+    QVERIFY(!flow.logText().contains(QStringLiteral("back up data start.")));
+}
+
+void TestEraseScanFlow::failuresEndOnTheFailurePage_data()
+{
+    QTest::addColumn<int>("job");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("box");
+    QTest::newRow("erase") << int(ZU_SIM_JOB_ERASE_RECORDS) << -1 << "Some of the selected data could not be erased";
+    QTest::newRow("restore") << int(ZU_SIM_JOB_RESTORE) << -36 << "Your iDevice doesn't have enough storage";
+    QTest::newRow("fill") << int(ZU_SIM_JOB_FILL) << -1 << "Sorry, Fill failed!";
+}
+
+void TestEraseScanFlow::failuresEndOnTheFailurePage()
+{
+    QFETCH(int, job);
+    QFETCH(int, code);
+    QFETCH(QString, box);
+    const FeatureModel feature = FeatureModel::ErasePrivateData;
+    FlowDriver flow;
+    QVERIFY(open(flow, feature));
+    QVERIFY(scan(flow, feature));
+    ZuSimFailAtNotification(ZuSimDefaultHandle(), job, 1, code);
+    // The failure box comes after the consent.
+    flow.answerNextBox(ZuMessageBox::Ok);
+    auto *model = static_cast<EraseScanFlowModel *>(flow.model(feature));
+    QVERIFY(flow.clickButton(QStringLiteral("btnEraseNow")) && flow.waitForPage(feature, Page::ConfirmPage));
+    model->pEraseSafeConfirm->lineEdit()->setText(QStringLiteral("delete"));
+    ZuMessageBox::clearNextAnswers();
+    flow.answerNextBox(ZuMessageBox::Yes);
+    flow.answerNextBox(ZuMessageBox::Ok);
+    QVERIFY(flow.clickButton(QStringLiteral("EraseNowBtn")));
+    QVERIFY(flow.waitForPage(feature, Page::ResultPage, kRunWait));
+    QVERIFY(ZuMessageBox::lastAnsweredText().startsWith(box));
+    QVERIFY(ZuMessageBox::lastAnsweredText().contains(QString::number(code)));
+    QVERIFY(flow.allTabs(true));
+    QTest::qWait(50);
+    QCOMPARE(flow.currentPage(feature), int(Page::ResultPage));
+    ZuSimClearFaults();
+}
+
+QTEST_MAIN(TestEraseScanFlow)
+#include "TestEraseScanFlow.moc"

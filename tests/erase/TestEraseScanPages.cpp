@@ -1,0 +1,663 @@
+// The pages of the deleted-files and private-data erase, driven through the signal hub
+// as the engine drives them and with a recording main window: the typed word, the
+// estimate, the list box, the erase progress with its run flag (late notifications, a
+// failed erase), the restore and restart, the fill passes, and the models' page table.
+// The device work itself is covered end to end in TestEraseScanFlow.
+#include "AppStyle.h"
+#include "CDecodingCheckDig.h"
+#include "CEraseDataWid.h"
+#include "CompleteEraseView.h"
+#include "DeviceRestartView.h"
+#include "EraseAllDataFailureView.h"
+#include "EraseSafeConfirm.h"
+#include "EraseTabPage.h"
+#include "EraseTipDialog.h"
+#include "LabelsFit.h"
+#include "RecordingShellServices.h"
+#include "ScanAnalyzeView.h"
+#include "SecurityLevel.h"
+#include "TaskCallback.h"
+#include "TimeScale.h"
+#include "ZuEraseDeletedFilesModel.h"
+#include "ZuErasePrivateDataModel.h"
+#include "ZuMessageBox.h"
+#include "ZuProgressBarGif.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMovie>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTranslator>
+
+namespace {
+const qint64 kGiB = qint64(1) << 30;
+
+int lastTabs(const RecordingShellServices &shell)
+{
+    return shell.tabsCalls.isEmpty() ? -1 : int(shell.tabsCalls.last());
+}
+
+QString percentOf(ZuProgressBarGif *panel)
+{
+    for (QLabel *label : panel->findChildren<QLabel *>()) {
+        if (label->isVisibleTo(panel) && label->text().endsWith(QLatin1Char('%')))
+            return label->text();
+    }
+    return QString();
+}
+} // namespace
+
+class TestEraseScanPages : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void modelsPageTable();
+    void confirmWord_data();
+    void confirmWord();
+    void estimate_data();
+    void estimate();
+    void levelLink_data();
+    void levelLink();
+    void nothingToEraseTellsAndStays();
+    void eraseListLayout();
+    void eraseListEmptiedOnHideAndRefill();
+    void eraseProgressWaitsForItsCategories();
+    void lateNotificationAfterStopChangesNothing();
+    void failedEraseEndsOnTheFailurePage();
+    void notificationsOfAnotherFeatureAreIgnored();
+    void restoreProgressAndRestart();
+    void restoreFailure_data();
+    void restoreFailure();
+    void restartTimeoutOneBoxAtATime();
+    void fillTwoPasses();
+    void fillOnePassAndFailure();
+    void fillStopThenLateNotification();
+    void analysisPageBackup_data();
+    void analysisPageBackup();
+    void tipDialogKinds();
+    void labelsFit_data();
+    void labelsFit();
+
+private:
+    ZuEraseDeletedFilesModel *deleted() const { return m_deleted; }
+    void showPage(EraseScanFlowModel *model, int page);
+
+    QTemporaryDir *m_dir = nullptr;
+    RecordingShellServices *m_shell = nullptr;
+    ZuEraseDeletedFilesModel *m_deleted = nullptr;
+    ZuErasePrivateDataModel *m_private = nullptr;
+};
+
+void TestEraseScanPages::init()
+{
+    m_dir = new QTemporaryDir;
+    QVERIFY(m_dir->isValid());
+    AppStyle::setApplicationFolder(m_dir->path());
+    initAppStyle();
+    AppStyle::instance().setSkinPath(QStringLiteral(VESTO_BIN_DIR "/skin/"));
+    TimeScale::setFactor(0.001);
+    securityLevel = 1;
+    m_shell = new RecordingShellServices;
+    m_shell->modelIndex = 2;
+    ::currentLanguage = QStringLiteral("English");
+    ZuMessageBox::clearNextAnswers();
+    m_deleted = new ZuEraseDeletedFilesModel;
+    m_deleted->resize(846, 551);
+    m_private = new ZuErasePrivateDataModel;
+    m_private->resize(846, 551);
+}
+
+void TestEraseScanPages::cleanup()
+{
+    // Hidden first, as the main window is before it goes: the pages see an ordinary hide.
+    for (QWidget *model : {static_cast<QWidget *>(m_deleted), static_cast<QWidget *>(m_private)}) {
+        if (model)
+            model->hide();
+    }
+    delete m_deleted;
+    m_deleted = nullptr;
+    delete m_private;
+    m_private = nullptr;
+    ZuMessageBox::clearNextAnswers();
+    delete m_shell;
+    m_shell = nullptr;
+    TimeScale::setFactor(0);
+    AppStyle::setApplicationFolder(QString());
+    delete m_dir;
+    m_dir = nullptr;
+}
+
+void TestEraseScanPages::showPage(EraseScanFlowModel *model, int page)
+{
+    model->show();
+    model->SwitchPage(page);
+    QCoreApplication::processEvents();
+}
+
+void TestEraseScanPages::modelsPageTable()
+{
+    for (EraseScanFlowModel *model :
+         {static_cast<EraseScanFlowModel *>(m_deleted), static_cast<EraseScanFlowModel *>(m_private)}) {
+        QCOMPARE(model->stackedWidget()->count(), 10);
+        QCOMPARE(model->currentPage(), 0);
+        QCOMPARE(model->stackedWidget()->widget(0), model->pEraseTabPage);
+        QCOMPARE(model->stackedWidget()->widget(3), model->pEraseSafeConfirm);
+        QCOMPARE(model->stackedWidget()->widget(4), model->pEraseProgressView);
+        QCOMPARE(model->stackedWidget()->widget(5), model->pRestartView);
+        QCOMPARE(model->pEraseProgressView->kind(), 0);
+        QCOMPARE(model->pRestartView->kind(), 1);
+        QVERIFY(model->analysisPage()->findChild<QLabel *>(QStringLiteral("labelImageMax_2"))->movie()->state()
+                == QMovie::Running);
+    }
+    QCOMPARE(m_deleted->pScanDeleteFileResultView, m_deleted->scanResultView());
+    QCOMPARE(m_private->pScanPrivateFileResultView, m_private->scanResultView());
+    QCOMPARE(ZuEraseDeletedFilesModel::GetInstance(), m_deleted);
+    QCOMPARE(m_deleted->pEraseSafeConfirm->findChild<QLabel *>(QStringLiteral("label_erase_decription"))->text(),
+             QStringLiteral("Erase Deleted Files"));
+    delete m_private;
+    m_private = nullptr;
+    QVERIFY(!ZuErasePrivateDataModel::GetInstance());
+}
+
+void TestEraseScanPages::confirmWord_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("the word") << "delete" << true;
+    QTest::newRow("blanks around") << "  delete \t" << true;
+    QTest::newRow("capitals") << "DELETE" << true;
+    QTest::newRow("blank inside") << "de lete" << false;
+    QTest::newRow("letter added") << "deletes" << false;
+    QTest::newRow("empty") << "" << false;
+}
+
+void TestEraseScanPages::confirmWord()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, accepted);
+    QCOMPARE(EraseSafeConfirm::IsConfirmWord(typed), accepted);
+
+    // On the page: a refused word shows only the "Attention" box and starts nothing.
+    EraseSafeConfirm *confirm = m_deleted->pEraseSafeConfirm;
+    showPage(m_deleted, 3);
+    confirm->lineEdit()->setText(typed);
+    // A refused word gets the "Attention" box; an accepted one the consent, refused here.
+    ZuMessageBox::setNextAnswer(accepted ? ZuMessageBox::No : ZuMessageBox::Ok);
+    QSignalSpy switches(confirm, &EraseSafeConfirm::SignalSwitchPage);
+    QTest::mouseClick(confirm->findChild<QPushButton *>(QStringLiteral("EraseNowBtn")), Qt::LeftButton);
+    QCOMPARE(ZuMessageBox::pendingAnswers(), 0);
+    QCOMPARE(ZuMessageBox::lastAnsweredText().startsWith(QStringLiteral("Sorry, the input is not correct")), !accepted);
+    QCOMPARE(switches.count(), 0);
+    QVERIFY(m_shell->tabsCalls.isEmpty());
+    QCOMPARE(confirm->lineEdit()->text(), typed);
+}
+
+void TestEraseScanPages::estimate_data()
+{
+    QTest::addColumn<qint64>("total");
+    QTest::addColumn<qint64>("freeBytes");
+    QTest::addColumn<int>("passes");
+    QTest::addColumn<int>("minutes");
+    QTest::newRow("low") << 64 * kGiB << 20 * kGiB << 0 << 46;
+    QTest::newRow("medium") << 64 * kGiB << 20 * kGiB << 1 << 68;
+    QTest::newRow("high") << 64 * kGiB << 20 * kGiB << 2 << 90;
+    QTest::newRow("just under 1 GiB used") << 2 * kGiB - 1 << kGiB << 0 << 2;
+    QTest::newRow("no device") << qint64(0) << qint64(-1) << 1 << 4;
+}
+
+void TestEraseScanPages::estimate()
+{
+    QFETCH(qint64, total);
+    QFETCH(qint64, freeBytes);
+    QFETCH(int, passes);
+    QFETCH(int, minutes);
+    QCOMPARE(EraseSafeConfirm::EstimateMinutes(total, freeBytes, passes), minutes);
+}
+
+void TestEraseScanPages::levelLink_data()
+{
+    QTest::addColumn<int>("level");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<int>("passes");
+    QTest::newRow("high") << 0 << "High" << 2;
+    QTest::newRow("medium") << 1 << "Medium" << 1;
+    QTest::newRow("low") << 2 << "Low" << 0;
+    QTest::newRow("out of range") << 7 << "Medium" << 1;
+}
+
+void TestEraseScanPages::levelLink()
+{
+    QFETCH(int, level);
+    QFETCH(QString, shown);
+    QFETCH(int, passes);
+    EraseSafeConfirm *confirm = m_private->pEraseSafeConfirm;
+    confirm->onConfirmSettingLevel(level);
+    QVERIFY(confirm->levelLinkText().contains(QLatin1Char('>') + shown + QLatin1Char('<')));
+    QCOMPARE(confirm->level(), level);
+    // The word is accepted, the consent refused: the pass counts are those of the level.
+    m_shell->modelIndex = 3;
+    confirm->lineEdit()->setText(QStringLiteral("delete"));
+    ZuMessageBox::setNextAnswer(ZuMessageBox::No);
+    QTest::mouseClick(confirm->findChild<QPushButton *>(QStringLiteral("EraseNowBtn")), Qt::LeftButton);
+    QCOMPARE(confirm->nFillPassTotal, passes);
+    QCOMPARE(confirm->nRemainingFillPasses, passes);
+    QVERIFY(ZuMessageBox::lastAnsweredText().contains(QString::number(confirm->estimatedMinutes())));
+    QVERIFY(m_shell->tabsCalls.isEmpty());
+}
+
+void TestEraseScanPages::nothingToEraseTellsAndStays()
+{
+    // No kind of the results is picked: nothing is posted, the page stays, the tabs come back.
+    EraseSafeConfirm *confirm = m_private->pEraseSafeConfirm;
+    m_shell->modelIndex = 3;
+    showPage(m_private, 3);
+    confirm->lineEdit()->setText(QStringLiteral("delete"));
+    ZuMessageBox::setNextAnswer(ZuMessageBox::Yes);
+    ZuMessageBox::setNextAnswer(ZuMessageBox::Ok);
+    QTest::mouseClick(confirm->findChild<QPushButton *>(QStringLiteral("EraseNowBtn")), Qt::LeftButton);
+    QCOMPARE(ZuMessageBox::pendingAnswers(), 0);
+    QVERIFY(ZuMessageBox::lastAnsweredText().startsWith(QStringLiteral("There is nothing to erase")));
+    QCOMPARE(m_private->currentPage(), 3);
+    QCOMPARE(m_shell->tabsCalls, (QList<bool>{false, true}));
+    QCOMPARE(confirm->selection(), (QMap<QString, bool>{{QStringLiteral("WeChat"), false}}));
+    QVERIFY(!m_private->pEraseProgressView->isRunning());
+}
+
+void TestEraseScanPages::eraseListLayout()
+{
+    CEraseDataWid box;
+    box.SetEraseList(2, {{QStringLiteral("Voice"), true},
+                         {QStringLiteral("Contact"), true},
+                         {QStringLiteral("Call History"), true},
+                         {QStringLiteral("Bookmark"), true},
+                         {QStringLiteral("Calendar&Reminder"), true},
+                         {QStringLiteral("Note"), false},
+                         {QStringLiteral("NotAKey"), true}});
+    QCOMPARE(box.title(), QStringLiteral("The erase deleted data:"));
+    // Key order, three to a row, a row per three keys of the map whether shown or not.
+    QCOMPARE(box.shownItems(),
+             (QStringList{QStringLiteral("Bookmark"), QStringLiteral("Calendar , Reminder"),
+                          QStringLiteral("Call History"), QStringLiteral("Contact"), QStringLiteral("Voice Memo")}));
+    auto textAt = [&box](int row, int column) {
+        QLayoutItem *item = box.grid()->itemAtPosition(row, column);
+        auto *label = item ? qobject_cast<QLabel *>(item->widget()) : nullptr;
+        return label ? label->text() : QString();
+    };
+    QCOMPARE(textAt(0, 1), QStringLiteral("Bookmark"));
+    QCOMPARE(textAt(0, 4), QStringLiteral("Calendar , Reminder"));
+    QCOMPARE(textAt(0, 7), QStringLiteral("Call History"));
+    QCOMPARE(textAt(1, 1), QStringLiteral("Contact"));
+
+    box.SetEraseList(3, {{QStringLiteral("SafariCookie"), true}, {QStringLiteral("SafariHistory"), true}});
+    QCOMPARE(box.title(), QStringLiteral("The erase private data:"));
+    QCOMPARE(box.shownItems(), (QStringList{QStringLiteral("SafariCookie"), QStringLiteral("Safari History")}));
+    box.SetEraseList(4, {});
+    QCOMPARE(box.title(), QStringLiteral("The App fragment erased:"));
+    QVERIFY(box.shownItems().isEmpty());
+}
+
+void TestEraseScanPages::eraseListEmptiedOnHideAndRefill()
+{
+    CEraseDataWid box;
+    box.show();
+    box.SetEraseList(3, {{QStringLiteral("Message"), true}});
+    // A second fill without a hide replaces the first instead of stacking on it.
+    box.SetEraseList(3, {{QStringLiteral("Message"), true}});
+    QCOMPARE(box.grid()->count(), 3);
+    box.hide();
+    QCOMPARE(box.grid()->count(), 0);
+    QCOMPARE(box.title(), QStringLiteral("The erase private data:"));
+}
+
+void TestEraseScanPages::eraseProgressWaitsForItsCategories()
+{
+    DeviceRestartView *progress = m_deleted->pEraseProgressView;
+    showPage(m_deleted, 4);
+    progress->SetEraseSelection(
+        {{QStringLiteral("Message"), true}, {QStringLiteral("Bookmark"), true}, {QStringLiteral("Note"), false}});
+    QVERIFY(progress->isRunning());
+    QCOMPARE(progress->eraseList()->shownItems(), (QStringList{QStringLiteral("Bookmark"), QStringLiteral("Message")}));
+    QSignalSpy switches(progress, &DeviceRestartView::SignalSwitchPage);
+    CTaskCallback::GetInstance()->EmitEraseSMSData();
+    QCoreApplication::processEvents();
+    QCOMPARE(switches.count(), 0);
+    QVERIFY(progress->isFinished(0));
+    QVERIFY(!progress->isFinished(17));
+    CTaskCallback::GetInstance()->EmitEraseBookMarkData();
+    QTRY_COMPARE(m_deleted->currentPage(), 5);
+    QCOMPARE(switches.count(), 1);
+    QCOMPARE(switches.at(0).at(0).toInt(), 5);
+    QVERIFY(!progress->isRunning());
+    QVERIFY(m_shell->tabsCalls.isEmpty()); // the tabs stay locked through the restore
+    // The list box was emptied when the page left the screen.
+    QVERIFY(progress->eraseList()->shownItems().isEmpty());
+}
+
+void TestEraseScanPages::lateNotificationAfterStopChangesNothing()
+{
+    DeviceRestartView *progress = m_deleted->pEraseProgressView;
+    showPage(m_deleted, 4);
+    progress->SetEraseSelection({{QStringLiteral("Message"), true}});
+    ZuMessageBox::setNextAnswer(ZuMessageBox::No);
+    progress->OnRestartStopBtn();
+    QVERIFY(progress->isRunning());
+    ZuMessageBox::setNextAnswer(ZuMessageBox::Yes);
+    progress->OnRestartStopBtn();
+    QCOMPARE(m_deleted->currentPage(), 7);
+    QCOMPARE(lastTabs(*m_shell), 1);
+    // The stopped erase reports after all: no restore, no page change.
+    CTaskCallback::GetInstance()->EmitEraseSMSData();
+    CTaskCallback::GetInstance()->EmitEraseFailed(CTaskCallback::EraseSMS, -1);
+    QCoreApplication::processEvents();
+    QCOMPARE(m_deleted->currentPage(), 7);
+    QCOMPARE(ZuMessageBox::pendingAnswers(), 0);
+}
+
+void TestEraseScanPages::failedEraseEndsOnTheFailurePage()
+{
+    DeviceRestartView *progress = m_private->pEraseProgressView;
+    m_shell->modelIndex = 3;
+    showPage(m_private, 4);
+    progress->SetEraseSelection({{QStringLiteral("Message"), true}, {QStringLiteral("Note"), true}});
+    ZuMessageBox::setNextAnswer(ZuMessageBox::Ok);
+    CTaskCallback::GetInstance()->EmitEraseSMSData();
+    CTaskCallback::GetInstance()->EmitEraseFailed(CTaskCallback::EraseNote, -4);
+    QTRY_COMPARE(m_private->currentPage(), 8);
+    QCOMPARE(ZuMessageBox::lastAnsweredText(), QStringLiteral("Some of the selected data could not be erased. Please "
+                                                              "reconnect your device and try it again. (error code: "
+                                                              "-4)"));
+    QCOMPARE(m_private->resultPage()->findChild<QLabel *>(QStringLiteral("label_title"))->text(),
+             QStringLiteral("Operation error"));
+    QCOMPARE(lastTabs(*m_shell), 1);
+    // Never the finished page, and a late erase report does not post the restore.
+    CTaskCallback::GetInstance()->EmitEraseNoteData();
+    QCoreApplication::processEvents();
+    QCOMPARE(m_private->currentPage(), 8);
+}
+
+void TestEraseScanPages::notificationsOfAnotherFeatureAreIgnored()
+{
+    DeviceRestartView *progress = m_deleted->pEraseProgressView;
+    showPage(m_deleted, 4);
+    progress->SetEraseSelection({{QStringLiteral("Message"), true}});
+    m_shell->modelIndex = 0;
+    CTaskCallback::GetInstance()->EmitEraseSMSData();
+    QCoreApplication::processEvents();
+    QVERIFY(!progress->isFinished(0));
+    QCOMPARE(m_deleted->currentPage(), 4);
+    // Neither page of the other feature acts on it either.
+    QVERIFY(!m_private->pEraseProgressView->isRunning());
+}
+
+void TestEraseScanPages::restoreProgressAndRestart()
+{
+    DeviceRestartView *restart = m_deleted->pRestartView;
+    m_shell->device = 7;
+    showPage(m_deleted, 5);
+    QVERIFY(restart->isRunning());
+    CTaskCallback::GetInstance()->EmitRestoreDevData(68, 40);
+    QCoreApplication::processEvents();
+    QCOMPARE(percentOf(restart->progressPanel()), QStringLiteral("40%"));
+    CTaskCallback::GetInstance()->EmitRestoreDevData(68, 100);
+    QCoreApplication::processEvents();
+    QCOMPARE(percentOf(restart->progressPanel()), QStringLiteral("99%"));
+    CTaskCallback::GetInstance()->EmitRestoreDevData(22, 0);
+    QCoreApplication::processEvents();
+    QCOMPARE(restart->infoText(), QStringLiteral("Restarting device,please wait..."));
+    QVERIFY(m_shell->state);
+    QVERIFY(!restart->stopButton()->isVisible());
+    QVERIFY(restart->isReconnectTimerRunning());
+    QVERIFY(restart->IsAwaitedDevice());
+    m_shell->device = 8;
+    QVERIFY(!restart->IsAwaitedDevice());
+    // Another device connecting does not resume the run.
+    m_deleted->ResumeAfterRestart();
+    QCOMPARE(m_deleted->currentPage(), 5);
+    m_shell->device = 7;
+    m_deleted->pEraseSafeConfirm->nRemainingFillPasses = 0;
+    m_deleted->ResumeAfterRestart();
+    QCOMPARE(m_deleted->currentPage(), 9);
+    QCOMPARE(lastTabs(*m_shell), 1);
+    QVERIFY(!m_shell->state); // hiding the restart page clears the program state
+    QVERIFY(!restart->isReconnectTimerRunning());
+}
+
+void TestEraseScanPages::restoreFailure_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("start");
+    QTest::newRow("device storage") << -36 << "Your iDevice doesn't have enough storage";
+    QTest::newRow("other") << 1003 << "There may be unknown error with your iTunes";
+}
+
+void TestEraseScanPages::restoreFailure()
+{
+    QFETCH(int, code);
+    QFETCH(QString, start);
+    showPage(m_deleted, 5);
+    ZuMessageBox::setNextAnswer(ZuMessageBox::Ok);
+    CTaskCallback::GetInstance()->EmitRestoreDevData(23, code);
+    QTRY_COMPARE(m_deleted->currentPage(), 8);
+    QVERIFY(ZuMessageBox::lastAnsweredText().startsWith(start));
+    QVERIFY(ZuMessageBox::lastAnsweredText().endsWith(QStringLiteral("(error code: %1)").arg(code)));
+    QCOMPARE(lastTabs(*m_shell), 1);
+}
+
+void TestEraseScanPages::restartTimeoutOneBoxAtATime()
+{
+    DeviceRestartView *restart = m_deleted->pRestartView;
+    showPage(m_deleted, 5);
+    CTaskCallback::GetInstance()->EmitRestoreDevData(22, 0);
+    QCoreApplication::processEvents();
+    // The timer keeps running while the box is up; further expiries add no second box.
+    int boxes = 0;
+    QTimer answer;
+    connect(&answer, &QTimer::timeout, [&] {
+        if (auto *box = qobject_cast<ZuMessageBox *>(QApplication::activeModalWidget())) {
+            ++boxes;
+            QTest::qWait(700); // more expiries pass while this box is up
+            box->findChild<QPushButton *>(QStringLiteral("pushButton_yes"))->click();
+        }
+    });
+    answer.start(1);
+    QTRY_VERIFY(restart->timeoutCount() >= 2);
+    answer.stop();
+    QCOMPARE(boxes, restart->timeoutCount());
+    // The device leaving and coming back restarts the countdown; a hide stops it.
+    restart->OnDeviceStateChanged();
+    QVERIFY(restart->isReconnectTimerRunning());
+    restart->OnDeviceReconnected();
+    QVERIFY(restart->isReconnectTimerRunning());
+    m_deleted->SwitchPage(0);
+    QVERIFY(!restart->isReconnectTimerRunning());
+}
+
+void TestEraseScanPages::fillTwoPasses()
+{
+    CompleteEraseView *fill = m_deleted->fillPage();
+    m_deleted->pEraseSafeConfirm->nRemainingFillPasses = 2;
+    showPage(m_deleted, 6);
+    QCOMPARE(fill->percentText(), QStringLiteral("0 %"));
+    CTaskCallback *hub = CTaskCallback::GetInstance();
+    hub->EmitFillData(14, 37);
+    QCoreApplication::processEvents();
+    QCOMPARE(fill->percentText(), QStringLiteral("18%"));
+    hub->EmitFillData(12, 100);
+    QCoreApplication::processEvents();
+    QVERIFY(fill->secondPass());
+    QCOMPARE(m_deleted->currentPage(), 6);
+    hub->EmitFillData(14, 37);
+    QCoreApplication::processEvents();
+    QCOMPARE(fill->percentText(), QStringLiteral("68%"));
+    hub->EmitFillData(14, 100);
+    QCoreApplication::processEvents();
+    QCOMPARE(fill->percentText(), QStringLiteral("99%"));
+    hub->EmitFillData(12, 100);
+    QTRY_COMPARE(m_deleted->currentPage(), 9);
+    QCOMPARE(lastTabs(*m_shell), 1);
+    QCOMPARE(CompleteEraseView::FillPercent(1, false, 100), 100);
+}
+
+void TestEraseScanPages::fillOnePassAndFailure()
+{
+    CompleteEraseView *fill = m_deleted->fillPage();
+    m_deleted->pEraseSafeConfirm->nRemainingFillPasses = 1;
+    showPage(m_deleted, 6);
+    CTaskCallback::GetInstance()->EmitFillData(14, 100);
+    QCoreApplication::processEvents();
+    QCOMPARE(fill->percentText(), QStringLiteral("99%"));
+    ZuMessageBox::setNextAnswer(ZuMessageBox::Ok);
+    CTaskCallback::GetInstance()->EmitFillData(19, 0);
+    QTRY_COMPARE(m_deleted->currentPage(), 8);
+    QCOMPARE(ZuMessageBox::lastAnsweredText(), QStringLiteral("Sorry, Fill failed!(error code: 0)"));
+    // The records were erased; only the fill failed.
+    QCOMPARE(m_deleted->resultPage()->findChild<QLabel *>(QStringLiteral("label_title"))->text(),
+             QStringLiteral("Completed"));
+    // Mode 4 is driven by its model: capped at 100.
+    CompleteEraseView fragments(4);
+    fragments.SetFillPercent(150);
+    QCOMPARE(fragments.percentText(), QStringLiteral("100 %"));
+}
+
+void TestEraseScanPages::fillStopThenLateNotification()
+{
+    CompleteEraseView *fill = m_private->fillPage();
+    m_shell->modelIndex = 3;
+    showPage(m_private, 6);
+    ZuMessageBox::setNextAnswer(ZuMessageBox::Cancel);
+    fill->OnFillDataStopBtn();
+    QVERIFY(fill->isRunning());
+    ZuMessageBox::setNextAnswer(ZuMessageBox::Ok);
+    fill->OnFillDataStopBtn();
+    QCOMPARE(m_private->currentPage(), 7);
+    CTaskCallback::GetInstance()->EmitFillData(12, 100);
+    CTaskCallback::GetInstance()->EmitFillData(19, -1);
+    QCoreApplication::processEvents();
+    QCOMPARE(m_private->currentPage(), 7);
+    QCOMPARE(ZuMessageBox::pendingAnswers(), 0);
+}
+
+void TestEraseScanPages::analysisPageBackup_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("box");
+    QTest::newRow("done") << 20 << 0 << 2 << "";
+    QTest::newRow("stopped") << 24 << 1003 << 0 << "";
+    QTest::newRow("-1") << 24 << -1 << 0
+                        << "There may be unknown error with your iTunes. Please uninstall and "
+                           "reinstall iTunes to fix. Make sure you have the latest version of "
+                           "iTunes and try it again. (error code: -1)";
+    QTest::newRow("-10") << 24 << -10 << 0
+                         << "Your iDevice storage is almost full. Please free up your iPhone space "
+                            "and try it again. (error code: -10)";
+}
+
+void TestEraseScanPages::analysisPageBackup()
+{
+    QFETCH(int, type);
+    QFETCH(int, code);
+    QFETCH(int, page);
+    QFETCH(QString, box);
+    ScanAnalyzeView *analysis = m_deleted->analysisPage();
+    showPage(m_deleted, 1);
+    CTaskCallback::GetInstance()->EmitBackupDevData(66, 150);
+    QCoreApplication::processEvents();
+    QCOMPARE(percentOf(analysis->progressPanel()), QStringLiteral("99%"));
+    if (!box.isEmpty())
+        ZuMessageBox::setNextAnswer(ZuMessageBox::Ok);
+    CTaskCallback::GetInstance()->EmitBackupDevData(type, code);
+    QTRY_COMPARE(m_deleted->currentPage(), page);
+    QCOMPARE(ZuMessageBox::pendingAnswers(), 0);
+    if (!box.isEmpty())
+        QCOMPARE(ZuMessageBox::lastAnsweredText(), box);
+    // Done keeps the tabs locked for the loads; a failure unlocks them.
+    QCOMPARE(lastTabs(*m_shell), type == 20 ? 0 : 1);
+    QVERIFY(!analysis->isRunning());
+}
+
+void TestEraseScanPages::tipDialogKinds()
+{
+    EraseTipDialog findMy(1);
+    findMy.show();
+    QVERIFY(findMy.findChild<QWidget *>(QStringLiteral("pushButton_tryAgain"))->isVisible());
+    QVERIFY(!findMy.findChild<QWidget *>(QStringLiteral("pushButton_continue"))->isVisible());
+    QVERIFY(findMy.findChild<QLabel *>(QStringLiteral("label_link_findmyiphone"))->isVisible());
+    EraseTipDialog locked(2);
+    locked.show();
+    QVERIFY(!locked.findChild<QWidget *>(QStringLiteral("pushButton_tryAgain"))->isVisible());
+    QVERIFY(locked.findChild<QWidget *>(QStringLiteral("pushButton_continue"))->isVisible());
+    QVERIFY(!locked.findChild<QLabel *>(QStringLiteral("label_link_encrypt"))->isVisible());
+    // Every way out returns 0.
+    QTimer::singleShot(0, &locked,
+                       [&locked] { locked.findChild<QPushButton *>(QStringLiteral("pushButton_continue"))->click(); });
+    QCOMPARE(locked.exec(), 0);
+    QTimer::singleShot(0, &findMy, [&findMy] { QTest::keyClick(&findMy, Qt::Key_Escape); });
+    QCOMPARE(findMy.exec(), 0);
+
+    // The password box refuses an empty password and sends nothing.
+    CDecodingCheckDig password;
+    ZuMessageBox::setNextAnswer(ZuMessageBox::Ok);
+    password.findChild<QPushButton *>(QStringLiteral("pushButton"))->click();
+    QCOMPARE(ZuMessageBox::lastAnsweredText(), QStringLiteral("Password can not be empty!"));
+    QCOMPARE(password.result(), 0);
+    QCOMPARE(password.lineEdit()->echoMode(), QLineEdit::Password);
+}
+
+void TestEraseScanPages::labelsFit_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const char *language :
+         {"English", "French", "German", "Spanish", "Italian", "Portuguese", "Dutch", "Japanese", "Chinese"})
+        QTest::newRow(language) << language;
+}
+
+void TestEraseScanPages::labelsFit()
+{
+    QFETCH(QString, language);
+    QTranslator translator;
+    if (language != QLatin1String("English"))
+        QVERIFY(translator.load(QStringLiteral(VESTO_BIN_DIR "/language/main/") + language + QStringLiteral(".qm")));
+    QCoreApplication::installTranslator(&translator);
+    ::currentLanguage = language;
+    {
+        ZuEraseDeletedFilesModel deletedModel;
+        deletedModel.resize(846, 551);
+        deletedModel.show();
+        for (int page : {0, 1, 3, 4, 5, 6}) {
+            deletedModel.SwitchPage(page);
+            if (page == 4)
+                deletedModel.pEraseProgressView->SetEraseSelection({{QStringLiteral("Message"), true},
+                                                                    {QStringLiteral("Calendar&Reminder"), true},
+                                                                    {QStringLiteral("Photo&Videos"), true},
+                                                                    {QStringLiteral("WeChat"), true}});
+            QCoreApplication::processEvents();
+            checkLabelsFit(deletedModel.stackedWidget()->currentWidget());
+            if (QTest::currentTestFailed())
+                break;
+        }
+        for (int kind : {1, 2}) {
+            EraseTipDialog tip(kind);
+            tip.show();
+            QCoreApplication::processEvents();
+            checkLabelsFit(&tip);
+        }
+        CDecodingCheckDig password;
+        password.show();
+        QCoreApplication::processEvents();
+        checkLabelsFit(&password);
+    }
+    QCoreApplication::removeTranslator(&translator);
+}
+
+QTEST_MAIN(TestEraseScanPages)
+#include "TestEraseScanPages.moc"

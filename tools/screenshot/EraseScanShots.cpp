@@ -1,0 +1,99 @@
+// Pictures of the deleted-files and private-data erase pages: the start page, the
+// confirmation, the erase and restart progress, the fill and the tip and password dialogs.
+
+#include "ScreenshotRegistry.h"
+
+#include "CDecodingCheckDig.h"
+#include "CompleteEraseView.h"
+#include "DeviceRestartView.h"
+#include "EraseSafeConfirm.h"
+#include "EraseTabPage.h"
+#include "EraseTipDialog.h"
+#include "GlobalData.h"
+#include "ScanAnalyzeView.h"
+#include "TaskCallback.h"
+
+#include <QCoreApplication>
+#include <QLineEdit>
+
+namespace {
+template<typename Page> QImage scanPageShot(Page *page, const QSize &size = QSize(846, 551))
+{
+    page->resize(size);
+    const QImage image = shoot(page);
+    delete page;
+    return image;
+}
+} // namespace
+
+VESTO_SCREENSHOT(erase_scan_start)
+{
+    auto *page = new EraseTabPage(nullptr, 3);
+    page->SetPageTexts(QCoreApplication::translate("ZuErasePrivateDataModel", "Scan"),
+                       QCoreApplication::translate("ZuErasePrivateDataModel", "Erase Private Data "),
+                       QCoreApplication::translate("ZuErasePrivateDataModel",
+                                                   "Erase paivate data securely and don't worry about security "
+                                                   "breaches."));
+    // The page shows the store's device block each time it is shown.
+    DeviceInfoRecord &info = CGlobalData::GetInstance()->m_deviceInfo;
+    info.m_deviceName = QStringLiteral("Emma's iPhone");
+    info.m_deviceType = QStringLiteral("iPhone");
+    info.m_freeSpace = 8539139614LL;
+    info.m_totalSpace = 64000000000LL;
+    return scanPageShot(page);
+}
+
+VESTO_SCREENSHOT(erase_scan_analysis)
+{
+    auto *page = new ScanAnalyzeView(2);
+    page->StartAnimation();
+    page->show(); // showing starts at 0 %
+    page->slotUpdateBackupProcess(42);
+    return scanPageShot(page);
+}
+
+VESTO_SCREENSHOT(erase_scan_confirm)
+{
+    auto *page = new EraseSafeConfirm(3);
+    page->SetTitleText(QCoreApplication::translate("ZuErasePrivateDataModel", "Erase Private Data"));
+    page->SetBigImage(QStringLiteral("erase_private_data_icon.png"));
+    page->onConfirmSettingLevel(0);
+    page->lineEdit()->setText(QStringLiteral("delete"));
+    return scanPageShot(page, QSize(856, 571));
+}
+
+VESTO_SCREENSHOT(erase_scan_progress)
+{
+    auto *erasing = new DeviceRestartView(3, 0);
+    erasing->SetEraseSelection({{QStringLiteral("Message"), true},
+                                {QStringLiteral("Call History"), true},
+                                {QStringLiteral("Photo&Videos"), true},
+                                {QStringLiteral("SafariHistory"), true},
+                                {QStringLiteral("WhatsApp"), true},
+                                {QStringLiteral("WeChat"), true},
+                                {QStringLiteral("Note"), false}});
+    auto *restarting = new DeviceRestartView(3, 1);
+    restarting->slotUpdateBackupProcess(63);
+    return sideBySide({scanPageShot(erasing), scanPageShot(restarting)});
+}
+
+VESTO_SCREENSHOT(erase_scan_fill)
+{
+    auto *page = new CompleteEraseView(3);
+    page->show(); // showing starts at 0 %
+    page->slotUpdateFillProcess(68);
+    return scanPageShot(page, QSize(846, 600));
+}
+
+VESTO_SCREENSHOT(erase_scan_dialogs)
+{
+    QVector<QImage> images;
+    for (int kind : {1, 2}) {
+        auto *tip = new EraseTipDialog(kind);
+        images << scanPageShot(tip, QSize(540, 235));
+    }
+    auto *password = new CDecodingCheckDig;
+    password->lineEdit()->setText(QStringLiteral("secret"));
+    images << scanPageShot(password, QSize(452, 220));
+    return sideBySide(images);
+}
