@@ -2,6 +2,9 @@
 
 #include <QString>
 
+// The product's name as title bars and dialogs show it: a name, never translated.
+inline constexpr char kProductName[] = "Tekmaro Vesto Free";
+
 class QColor;
 class QFont;
 

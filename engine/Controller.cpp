@@ -191,3 +191,8 @@ int CController::TestAbortBackup()
 {
     return m_abortFlag.exchange(false) ? -1 : 0;
 }
+
+IBaseDevice *CController::DeviceZero() const
+{
+    return m_connection->GetDevice(0).second;
+}

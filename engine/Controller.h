@@ -123,6 +123,8 @@ public:
     void Shutdown();
 
     DeviceConnectionManager *Connection() const { return m_connection.get(); }
+    // The device in slot 0, the one every device job works on; null when none is connected.
+    IBaseDevice *DeviceZero() const;
     CCtrlThread *Worker() const { return m_worker.get(); }
     CheckItunesThread *ITunesWatcher() const { return m_iTunesWatcher.get(); }
 

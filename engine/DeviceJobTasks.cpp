@@ -7,10 +7,6 @@
 #include <QtDebug>
 
 namespace {
-IBaseDevice *deviceZero()
-{
-    return CController::GetInstance()->Connection()->GetDevice(0).second;
-}
 
 int low32(int64_t value)
 {
@@ -105,7 +101,7 @@ int CCtrlLoadSMSDataCallback::OnStateChange(int, int64_t, int64_t, void *)
 
 CBackupDevDataTask::CBackupDevDataTask(IntIntNotifyFunc notify)
 {
-    IBaseDevice *device = deviceZero();
+    IBaseDevice *device = CController::GetInstance()->DeviceZero();
     if (!device)
         return;
     auto *callback = new CCtrlBackupDevDataCallback(notify);
@@ -118,7 +114,7 @@ CBackupDevDataTask::CBackupDevDataTask(IntIntNotifyFunc notify)
 
 CRestoreDevDataTask::CRestoreDevDataTask(int restoreType, IntIntNotifyFunc notify)
 {
-    IBaseDevice *device = deviceZero();
+    IBaseDevice *device = CController::GetInstance()->DeviceZero();
     if (!device)
         return;
     auto *callback = new CCtrlRestoreDevDataCallback(notify);
@@ -131,7 +127,7 @@ CRestoreDevDataTask::CRestoreDevDataTask(int restoreType, IntIntNotifyFunc notif
 
 CFillDataTask::CFillDataTask(IntIntNotifyFunc notify)
 {
-    IBaseDevice *device = deviceZero();
+    IBaseDevice *device = CController::GetInstance()->DeviceZero();
     if (!device)
         return;
     auto *callback = new CCtrlFillDataCallback(notify);
@@ -144,7 +140,7 @@ CFillDataTask::CFillDataTask(IntIntNotifyFunc notify)
 
 CEraseAllTask::CEraseAllTask(IntIntNotifyFunc notify, int step)
 {
-    IBaseDevice *device = deviceZero();
+    IBaseDevice *device = CController::GetInstance()->DeviceZero();
     if (!device)
         return;
     auto *callback = new CCtrlEraseAllCallback(notify, step);

@@ -43,29 +43,31 @@ CGlobalData *CGlobalData::GetInstance()
     return &store;
 }
 
-namespace {
-QString cleanNumber(QString number)
+QString cleanContactNumber(QString number)
 {
     number.remove(QChar(0x00A0));
     number.remove(QLatin1Char(' '));
     number.remove(QLatin1Char('-'));
     return number;
 }
-} // namespace
+
+bool contactNumbersMatch(const QString &input, const QString &stored)
+{
+    if (stored.isEmpty())
+        return false;
+    return input.size() <= stored.size() ? stored.contains(input) : input.contains(stored);
+}
 
 QString CGlobalData::FindContactName(const QString &number) const
 {
-    const QString input = cleanNumber(number);
+    const QString input = cleanContactNumber(number);
     // Nothing left to compare: an empty input would "contain" in every number and name
     // a stranger.
     if (input.isEmpty())
         return QString();
     for (const ContactRecord &contact : m_contacts) {
         for (const QString &stored : contact.m_numbers) {
-            if (stored.isEmpty())
-                continue;
-            const bool match = input.size() <= stored.size() ? stored.contains(input) : input.contains(stored);
-            if (match)
+            if (contactNumbersMatch(input, stored))
                 return contact.m_name;
         }
     }

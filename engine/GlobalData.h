@@ -52,6 +52,11 @@ struct OneKeyScanResult
 // or scan has arrived, and write checked flags between loads. Every change made off the
 // GUI thread happens with m_mutex held (see Mutex); the GUI thread takes it too where it
 // changes a list that a queued job may touch.
+// How contact names are found by number: spaces, dashes and no-break spaces are dropped
+// from the number asked about, then it matches a stored number when either contains the other.
+QString cleanContactNumber(QString number);
+bool contactNumbersMatch(const QString &input, const QString &stored);
+
 class CGlobalData
 {
 public:

@@ -10,10 +10,6 @@
 #include <mutex>
 
 namespace {
-IBaseDevice *deviceZero()
-{
-    return CController::GetInstance()->Connection()->GetDevice(0).second;
-}
 
 // The clean category object of a category value; null for 0x10 (apps) and unknown values.
 ICleanCategory *categoryObject(IBaseDevice *device, int category)
@@ -215,7 +211,7 @@ int CCtrlLoadAppSizeCallback::OnStateChange(int notifyType, int64_t value1, int6
 
 COneKeyScanTask::COneKeyScanTask(IntIntNotifyFunc notify, int category)
 {
-    IBaseDevice *device = deviceZero();
+    IBaseDevice *device = CController::GetInstance()->DeviceZero();
     if (!device)
         return;
     auto *callback = new CCtrlOneKeyScanCallback(notify, category);
@@ -232,7 +228,7 @@ COneKeyScanTask::COneKeyScanTask(IntIntNotifyFunc notify, int category)
 
 COneKeyClearTask::COneKeyClearTask(ClearNotifyFunc notify, int code, const DeviceAppInfo *app)
 {
-    IBaseDevice *device = deviceZero();
+    IBaseDevice *device = CController::GetInstance()->DeviceZero();
     if (!device)
         return;
     auto *callback = new CCtrlOneKeyClearCallback(notify, code);
@@ -303,7 +299,7 @@ COneKeyClearTask::COneKeyClearTask(ClearNotifyFunc notify, int code, const Devic
 
 CLoadAppSizeTask::CLoadAppSizeTask(const QStringList &names, VoidNotifyFunc notify)
 {
-    IBaseDevice *device = deviceZero();
+    IBaseDevice *device = CController::GetInstance()->DeviceZero();
     if (!device)
         return;
     CGlobalData *store = CGlobalData::GetInstance();

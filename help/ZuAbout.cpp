@@ -9,10 +9,6 @@
 #include <QCoreApplication>
 #include <QPixmap>
 
-namespace {
-const char kProductName[] = "Tekmaro Vesto Free"; // a name, never translated
-}
-
 ZuAbout::ZuAbout(QWidget *parent)
     : ZuStyleDialog(parent)
     , ui(new Ui::ZuAbout)

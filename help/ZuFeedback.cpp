@@ -25,7 +25,6 @@
 #include <QVBoxLayout>
 
 namespace {
-const char kProductName[] = "Tekmaro Vesto Free"; // a name, never translated
 const char kSubject[] = "Tekmaro Vesto Pro for Win Feedback!";
 } // namespace
 

@@ -19,7 +19,6 @@
 #include <QVBoxLayout>
 
 namespace {
-const QString kRule = QStringLiteral("background-color: rgb(230, 230, 230);");
 bool isJunkCategory(int category)
 {
     return category == 0x20 || category == 0x40 || category == 0x80 || category == 0x100 || category == 0x200;
@@ -108,7 +107,7 @@ OneKeyCleanResultView::OneKeyCleanResultView(QWidget *parent)
     lines->addLayout(line2);
     headerRow->addLayout(lines);
     header->addLayout(headerRow);
-    header->addWidget(separatorLine(widget, "label_2", kRule));
+    header->addWidget(separatorLine(widget, "label_2", QLatin1String(kSeparatorRule)));
     column->addLayout(header);
 
     // The five category rows.
@@ -124,7 +123,7 @@ OneKeyCleanResultView::OneKeyCleanResultView(QWidget *parent)
     m_widgetLargeFiles = makeRow("widgetLargeFiles");
     m_widgetAppManager = makeRow("widgetAppManager");
     column->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
-    auto *label3 = separatorLine(widget, "label_3", kRule);
+    auto *label3 = separatorLine(widget, "label_3", QLatin1String(kSeparatorRule));
     label3->setFixedSize(866, 1);
     column->addWidget(label3);
 

@@ -17,10 +17,6 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-namespace {
-const QString kRule = QStringLiteral("background-color: #e6e6e6;");
-} // namespace
-
 OneKeyCleanView::OneKeyCleanView(QWidget *parent)
     : QWidget(parent)
 {
@@ -111,7 +107,7 @@ void OneKeyCleanView::setupForm()
     titleInner->addWidget(m_labelTitle);
     titleInner->addWidget(m_labelText);
     title->addLayout(titleInner);
-    title->addWidget(separatorLine(layoutWidget, "label_2", kRule));
+    title->addWidget(separatorLine(layoutWidget, "label_2", QLatin1String(kSeparatorRule)));
     left->addLayout(title);
 
     // Category row.
@@ -181,7 +177,7 @@ void OneKeyCleanView::setupForm()
     bottom->setObjectName(QStringLiteral("verticalLayout_9"));
     bottom->setSpacing(12);
     bottom->setContentsMargins(23, 50, 0, 0);
-    bottom->addWidget(separatorLine(layoutWidget, "label_3", kRule));
+    bottom->addWidget(separatorLine(layoutWidget, "label_3", QLatin1String(kSeparatorRule)));
     auto makeRow = [&](const char *widgetName, const char *layoutName, QLabel **image, const char *imageName,
                        QLabel **caption, const char *captionName, QLabel **value, const char *valueName) {
         auto *row = new QWidget(layoutWidget);

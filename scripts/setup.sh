@@ -10,6 +10,7 @@ PACKAGES=(
   xvfb xauth
   fonts-open-sans fonts-wqy-microhei
   python3 python3-aiosmtpd openssl
+  lld
 )
 
 missing=()

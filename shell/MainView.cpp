@@ -240,7 +240,7 @@ void MainView::InitTitle()
     m_widgetBase->setFont(style.fontForStyle(0));
     m_widgetTitle->setFont(style.fontForStyle(2));
     m_widgetMain->setFont(style.fontForStyle(0));
-    m_lbProduct->setText(QStringLiteral("Tekmaro Vesto Free") + style.titleSuffix());
+    m_lbProduct->setText(QLatin1String(kProductName) + style.titleSuffix());
     m_lbProduct->setFont(style.fontForStyle(0));
     QPalette palette = m_widgetTitle->palette();
     palette.setColor(QPalette::WindowText, style.colorForIndex(2));

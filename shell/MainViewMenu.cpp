@@ -48,8 +48,6 @@ enum MenuKey {
     MenuCheckForUpdates = 10,
 };
 
-const char kProductCode[] = "w48";
-
 // Built-in addresses; each can be replaced in the "Links" group of "config.ini".
 struct DefaultLink
 {

@@ -13,7 +13,6 @@
 
 namespace {
 
-const char kProductCode[] = "w48";
 const char kDownloadPage[] = "https://www.tekmaro.com/vesto-free/download/";
 // A server that does not answer counts as a failed check.
 const int kTimeoutMs = 20000;

@@ -8,6 +8,9 @@ class libAutoUpdate;
 class QTimer;
 class QWidget;
 
+// The product's code on the update server.
+inline constexpr char kProductCode[] = "w48";
+
 // "Check for updates" where no updater program is installed: asks the update server
 // itself and tells the user in a message box what it found (a newer version and where
 // to get it, this version is current, or the check failed). One check at a time; the

@@ -1,5 +1,6 @@
 #include "ContactNameIndex.h"
 
+#include "GlobalData.h"
 #include "ScanRecords.h"
 
 #include <climits>
@@ -9,20 +10,6 @@ namespace {
 // has n(n+1)/2 of them); longer stored texts are compared one by one.
 const int kIndexedLength = 40;
 
-QString cleanNumber(QString number)
-{
-    number.remove(QChar(0x00A0));
-    number.remove(QLatin1Char(' '));
-    number.remove(QLatin1Char('-'));
-    return number;
-}
-
-bool matches(const QString &input, const QString &stored)
-{
-    if (stored.isEmpty())
-        return false;
-    return input.size() <= stored.size() ? stored.contains(input) : input.contains(stored);
-}
 } // namespace
 
 ContactNameIndex::ContactNameIndex(const QList<ContactRecord> &contacts)
@@ -140,7 +127,7 @@ int ContactNameIndex::Walk(const QString &input) const
 {
     for (int c = 0; c < m_numbers.size(); ++c)
         for (const QString &stored : m_numbers.at(c))
-            if (matches(input, stored))
+            if (contactNumbersMatch(input, stored))
                 return c;
     return -1;
 }
@@ -155,7 +142,7 @@ QString ContactNameIndex::Find(const QString &number) const
 
 QString ContactNameIndex::Look(const QString &number) const
 {
-    const QString input = cleanNumber(number);
+    const QString input = cleanContactNumber(number);
     if (input.isEmpty())
         return QString();
     int best = INT_MAX;
@@ -195,7 +182,7 @@ QString ContactNameIndex::Look(const QString &number) const
     for (const auto &entry : m_long) {
         if (entry.first >= best)
             break;
-        if (matches(input, entry.second))
+        if (contactNumbersMatch(input, entry.second))
             best = entry.first;
     }
     return best == INT_MAX ? QString() : m_names.at(best);
