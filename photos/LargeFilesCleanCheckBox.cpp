@@ -1,0 +1,70 @@
+#include "LargeFilesCleanCheckBox.h"
+
+#include "AppStyle.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QSpacerItem>
+
+LargeFilesCleanCheckBox::LargeFilesCleanCheckBox(QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("LargeFilesCleanCheckBox"));
+    setWindowTitle(QStringLiteral("LargeFilesCleanCheckBox"));
+    auto *grid = new QGridLayout(this);
+    grid->setObjectName(QStringLiteral("gridLayout"));
+    grid->setSpacing(0);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->addItem(new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Expanding), 0, 1);
+    grid->addItem(new QSpacerItem(0, 0, QSizePolicy::Expanding, QSizePolicy::Minimum), 1, 0);
+    m_checkBox = new QCheckBox(this);
+    m_checkBox->setObjectName(QStringLiteral("checkBox"));
+    m_checkBox->setFixedSize(12, 12);
+    m_checkBox->setIconSize(QSize(12, 12));
+    grid->addWidget(m_checkBox, 1, 1);
+    // The box sits centred: the right and lower spacers balance the left and upper ones.
+    grid->addItem(new QSpacerItem(0, 0, QSizePolicy::Expanding, QSizePolicy::Minimum), 1, 2);
+    grid->addItem(new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Expanding), 2, 1);
+    connect(m_checkBox, &QCheckBox::stateChanged, this, &LargeFilesCleanCheckBox::clickedTableCheckBox);
+    m_checkBox->setStyleSheet(IndicatorStyleSheet());
+}
+
+LargeFilesCleanCheckBox::~LargeFilesCleanCheckBox() = default;
+
+QString LargeFilesCleanCheckBox::IndicatorStyleSheet()
+{
+    const QString skin = AppStyle::instance().skinPath();
+    return QStringLiteral("QCheckBox::indicator:indeterminate:hover {image: url(%1);}")
+               .arg(skin + QStringLiteral("checkbox2_half_selected_hover.png"))
+           + QStringLiteral("QCheckBox::indicator:indeterminate {image: url(%1);}")
+                 .arg(skin + QStringLiteral("checkbox2_half_selected.png"))
+           + QStringLiteral("QCheckBox::indicator:checked:hover {image: url(%1);}")
+                 .arg(skin + QStringLiteral("checkbox2_selected_hover.png"))
+           + QStringLiteral("QCheckBox::indicator:checked {image: url(%1);}")
+                 .arg(skin + QStringLiteral("checkbox2_selected.png"))
+           + QStringLiteral("QCheckBox::indicator:unchecked:hover {image: url(%1);}")
+                 .arg(skin + QStringLiteral("checkbox2_hover.png"))
+           + QStringLiteral("QCheckBox::indicator:unchecked { image: url(%1);}")
+                 .arg(skin + QStringLiteral("checkbox2_normal.png"));
+}
+
+void LargeFilesCleanCheckBox::setChecked(bool checked)
+{
+    m_checkBox->setChecked(checked);
+}
+
+Qt::CheckState LargeFilesCleanCheckBox::checkState() const
+{
+    return m_checkBox->checkState();
+}
+
+void LargeFilesCleanCheckBox::setPosition(int row, int column)
+{
+    m_row = row;
+    m_column = column;
+}
+
+void LargeFilesCleanCheckBox::clickedTableCheckBox(int)
+{
+    emit clickedTable(m_row, m_column);
+}
