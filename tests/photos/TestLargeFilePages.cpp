@@ -646,6 +646,9 @@ void TestLargeFilePages::labelsFit()
         QVERIFY(QTest::qWaitForWindowExposed(&list));
         load(list, {{QStringLiteral("IMG_7000.MOV"), 238685933}, {QStringLiteral("Scan_3.pdf"), 697419270}});
         clickRow(list, 0);
+        if (language == QLatin1String("French"))
+            QCOMPARE(list.findChild<ZuCustomNOButton *>(QStringLiteral("PushButtonNext"))->text(),
+                     QStringLiteral("Sauver et effacer"));
         checkLabelsFit(&list);
         for (int kind : {18, 19, 25, 26}) {
             LargeFilesProcessView progress(nullptr, kind);
