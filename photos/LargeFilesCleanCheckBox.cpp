@@ -45,7 +45,9 @@ QString LargeFilesCleanCheckBox::IndicatorStyleSheet()
            + QStringLiteral("QCheckBox::indicator:unchecked:hover {image: url(%1);}")
                  .arg(skin + QStringLiteral("checkbox2_hover.png"))
            + QStringLiteral("QCheckBox::indicator:unchecked { image: url(%1);}")
-                 .arg(skin + QStringLiteral("checkbox2_normal.png"));
+                 .arg(skin + QStringLiteral("checkbox2_normal.png"))
+           // The pictures fill the 12 x 12 box instead of being cut at its edges.
+           + QStringLiteral("QCheckBox::indicator {width: 12px; height: 12px;}");
 }
 
 void LargeFilesCleanCheckBox::setChecked(bool checked)

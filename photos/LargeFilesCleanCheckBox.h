@@ -24,8 +24,8 @@ public:
     int column() const { return m_column; }
     QCheckBox *checkBox() const { return m_checkBox; }
 
-    // The six indicator rules with the "checkbox2_" skin images; the page's select-all
-    // box wears them too.
+    // The six indicator rules with the "checkbox2_" skin images and the indicator's size;
+    // the page's select-all box wears them too.
     static QString IndicatorStyleSheet();
 
 signals:
