@@ -4,6 +4,7 @@
 // no longer finds, a device file name that tries to leave the folder, and Stop on each
 // of the four export and delete progress pages, which ends on a stopped page.
 #include <FlowDriver.h>
+#include <RecordingShellServices.h>
 #include <Controller.h>
 #include <GlobalData.h>
 #include <ImageCompressionFinshed.h>
@@ -165,6 +166,8 @@ private slots:
     void nameThatClimbsStaysInItsFolder();
     void stopEndsOnTheStoppedPage_data();
     void stopEndsOnTheStoppedPage();
+    void failedExportEndsStopped();
+    void exportWithoutDeviceStaysAndSaysSo();
 };
 
 void TestLargeFileFlows::exportOnlyExportsThePicks()
@@ -336,6 +339,56 @@ void TestLargeFileFlows::stopEndsOnTheStoppedPage()
         QVERIFY(!finished->isStopped());
         QVERIFY(finished->isSuccessPage());
     }
+}
+
+void TestLargeFileFlows::failedExportEndsStopped()
+{
+    FlowDriver flow;
+    QVERIFY(startFlow(flow));
+    checkRows(flow, {0, 1, 2});
+    // The device fails while it reports the second file.
+    ZuSimFailAtNotification(1, ZU_SIM_JOB_CLEAN, 2, -1);
+    flow.answerNextBox(ZuMessageBox::Ok);
+    QVERIFY(flow.clickButton(QStringLiteral("pushButton_exportOnly")));
+    QVERIFY(flow.waitForPage(kOneKey, OneKeyPage::LargeExported, 20000));
+    auto *finished = pageOf<ImageCompressionFinshed>(flow, OneKeyPage::LargeExported);
+    QVERIFY(finished->isStopped());
+    QVERIFY(!finished->isSuccessPage());
+    QVERIFY(flow.allTabs(true));
+    QTRY_COMPARE(ZuMessageBox::pendingAnswers(), 0);
+    QVERIFY(ZuMessageBox::lastAnsweredText().contains(QLatin1String("did not finish")));
+    QVERIFY(filesIn(flow.path(), QStringLiteral("Large")).size() < 3);
+    ZuSimClearFaults();
+}
+
+// The model alone, with no device attached: Export Only posts nothing, so the list stays,
+// the tabs open again and a box says why.
+void TestLargeFileFlows::exportWithoutDeviceStaysAndSaysSo()
+{
+    ZuSimReset();
+    RecordingShellServices services;
+    {
+        CGlobalData *store = CGlobalData::GetInstance();
+        std::lock_guard<std::mutex> lock(store->Mutex());
+        OneKeyItemRecord record;
+        record.m_key = record.m_name = QStringLiteral("IMG_1.MOV");
+        record.m_size = 1 << 24;
+        store->m_oneKeyResult.m_largeFiles = {record};
+    }
+    ZuOneKeyClearModel model(nullptr);
+    model.show();
+    model.RefreshResultPages();
+    model.SwitchPage(OneKeyPage::LargeFiles);
+    auto *page = model.pageAs<LargeFilesCleanView>(OneKeyPage::LargeFiles);
+    QTest::mouseClick(page->RowCheckBox(0)->checkBox(), Qt::LeftButton);
+    ZuMessageBox::setNextAnswer(ZuMessageBox::Ok);
+    QTest::mouseClick(page->findChild<ZuCustomNOButton *>(QStringLiteral("pushButton_exportOnly")), Qt::LeftButton);
+    QCOMPARE(ZuMessageBox::pendingAnswers(), 0);
+    QVERIFY(ZuMessageBox::lastAnsweredText().contains(QLatin1String("could not be exported")));
+    QCOMPARE(model.currentPage(), int(OneKeyPage::LargeFiles));
+    QCOMPARE(services.tabsCalls, (QList<bool>{false, true}));
+    QCOMPARE(model.runningExport(), 0);
+    CGlobalData::GetInstance()->m_oneKeyResult = OneKeyScanResult();
 }
 
 QTEST_MAIN(TestLargeFileFlows)
