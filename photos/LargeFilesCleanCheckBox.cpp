@@ -1,30 +1,20 @@
 #include "LargeFilesCleanCheckBox.h"
 
 #include "AppStyle.h"
+#include "CentredCell.h"
 
 #include <QCheckBox>
-#include <QGridLayout>
-#include <QSpacerItem>
 
 LargeFilesCleanCheckBox::LargeFilesCleanCheckBox(QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("LargeFilesCleanCheckBox"));
     setWindowTitle(QStringLiteral("LargeFilesCleanCheckBox"));
-    auto *grid = new QGridLayout(this);
-    grid->setObjectName(QStringLiteral("gridLayout"));
-    grid->setSpacing(0);
-    grid->setContentsMargins(0, 0, 0, 0);
-    grid->addItem(new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Expanding), 0, 1);
-    grid->addItem(new QSpacerItem(0, 0, QSizePolicy::Expanding, QSizePolicy::Minimum), 1, 0);
     m_checkBox = new QCheckBox(this);
     m_checkBox->setObjectName(QStringLiteral("checkBox"));
     m_checkBox->setFixedSize(12, 12);
     m_checkBox->setIconSize(QSize(12, 12));
-    grid->addWidget(m_checkBox, 1, 1);
-    // The box sits centred: the right and lower spacers balance the left and upper ones.
-    grid->addItem(new QSpacerItem(0, 0, QSizePolicy::Expanding, QSizePolicy::Minimum), 1, 2);
-    grid->addItem(new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Expanding), 2, 1);
+    centreInCell(this, m_checkBox);
     connect(m_checkBox, &QCheckBox::stateChanged, this, &LargeFilesCleanCheckBox::clickedTableCheckBox);
     m_checkBox->setStyleSheet(IndicatorStyleSheet());
 }

@@ -19,32 +19,6 @@
 
 namespace {
 
-// French texts and fonts while it lives.
-class French
-{
-public:
-    French()
-    {
-        m_loaded =
-            m_translator.load(QCoreApplication::applicationDirPath() + QStringLiteral("/language/main/French.qm"));
-        if (m_loaded)
-            QCoreApplication::installTranslator(&m_translator);
-        m_previous = currentLanguage;
-        currentLanguage = QStringLiteral("French");
-    }
-    ~French()
-    {
-        if (m_loaded)
-            QCoreApplication::removeTranslator(&m_translator);
-        currentLanguage = m_previous;
-    }
-
-private:
-    QTranslator m_translator;
-    bool m_loaded = false;
-    QString m_previous;
-};
-
 QString videoFrame(int i)
 {
     const QString file = QDir::tempPath() + QStringLiteral("/vesto_large_shot_%1.jpg").arg(i);
@@ -137,7 +111,7 @@ VESTO_SCREENSHOT(large_files_list)
 
 VESTO_SCREENSHOT(large_files_list_french)
 {
-    French french;
+    FrenchForShot french;
     return listPage();
 }
 
@@ -148,7 +122,7 @@ VESTO_SCREENSHOT(large_files_export_progress)
 
 VESTO_SCREENSHOT(large_files_delete_progress_french)
 {
-    French french;
+    FrenchForShot french;
     return deleteProgress();
 }
 
@@ -159,6 +133,6 @@ VESTO_SCREENSHOT(large_files_export_stopped)
 
 VESTO_SCREENSHOT(large_files_export_stopped_french)
 {
-    French french;
+    FrenchForShot french;
     return stoppedExport();
 }
