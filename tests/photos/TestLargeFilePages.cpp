@@ -628,8 +628,10 @@ void TestLargeFilePages::stopAsksFirst()
 void TestLargeFilePages::labelsFit_data()
 {
     QTest::addColumn<QString>("language");
-    QTest::newRow("English") << QStringLiteral("English");
-    QTest::newRow("French") << QStringLiteral("French");
+    // Every language the language dialog offers; German and French run longest.
+    for (const char *language :
+         {"English", "French", "German", "Spanish", "Italian", "Portuguese", "Dutch", "Japanese", "Chinese"})
+        QTest::newRow(language) << QString::fromLatin1(language);
 }
 
 void TestLargeFilePages::labelsFit()
