@@ -543,7 +543,6 @@ void LargeFilesCleanView::slotComboBox(int index)
 
 void LargeFilesCleanView::filterSizeSlot()
 {
-    tableWidget->setUpdatesEnabled(false);
     FillTable();
     tableWidget->setUpdatesEnabled(false);
     const qint64 threshold = lineEdit_size->text().isEmpty() ? 0 : lineEdit_size->text().toLongLong();
