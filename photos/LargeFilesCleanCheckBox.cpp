@@ -1,7 +1,7 @@
 #include "LargeFilesCleanCheckBox.h"
 
-#include "AppStyle.h"
 #include "CentredCell.h"
+#include "ZuCustomCheckBox.h"
 
 #include <QCheckBox>
 
@@ -23,19 +23,10 @@ LargeFilesCleanCheckBox::~LargeFilesCleanCheckBox() = default;
 
 QString LargeFilesCleanCheckBox::IndicatorStyleSheet()
 {
-    const QString skin = AppStyle::instance().skinPath();
-    return QStringLiteral("QCheckBox::indicator:indeterminate:hover {image: url(%1);}")
-               .arg(skin + QStringLiteral("checkbox2_half_selected_hover.png"))
-           + QStringLiteral("QCheckBox::indicator:indeterminate {image: url(%1);}")
-                 .arg(skin + QStringLiteral("checkbox2_half_selected.png"))
-           + QStringLiteral("QCheckBox::indicator:checked:hover {image: url(%1);}")
-                 .arg(skin + QStringLiteral("checkbox2_selected_hover.png"))
-           + QStringLiteral("QCheckBox::indicator:checked {image: url(%1);}")
-                 .arg(skin + QStringLiteral("checkbox2_selected.png"))
-           + QStringLiteral("QCheckBox::indicator:unchecked:hover {image: url(%1);}")
-                 .arg(skin + QStringLiteral("checkbox2_hover.png"))
-           + QStringLiteral("QCheckBox::indicator:unchecked { image: url(%1);}")
-                 .arg(skin + QStringLiteral("checkbox2_normal.png"))
+    return ZuCustomCheckBox::indicatorStyleSheet(
+               QStringLiteral("checkbox2_normal.png"), QStringLiteral("checkbox2_hover.png"),
+               QStringLiteral("checkbox2_selected.png"), QStringLiteral("checkbox2_selected_hover.png"),
+               QStringLiteral("checkbox2_half_selected.png"), QStringLiteral("checkbox2_half_selected_hover.png"))
            // The pictures fill the 12 x 12 box instead of being cut at its edges.
            + QStringLiteral("QCheckBox::indicator {width: 12px; height: 12px;}");
 }
