@@ -291,6 +291,24 @@ void ImageCompressionFinshed::ShowStoppedLook()
     m_googleBtn->hide();
 }
 
+void ImageCompressionFinshed::SetStopped(bool stopped)
+{
+    if (stopped == m_bStopped)
+        return;
+    m_bStopped = stopped;
+    if (stopped) {
+        m_bSuccessPage = false;
+        if (m_pMovie)
+            m_pMovie->stop();
+        ShowStoppedLook();
+        return;
+    }
+    for (QWidget *shared : {static_cast<QWidget *>(m_label2), static_cast<QWidget *>(m_facebookBtn),
+                            static_cast<QWidget *>(m_twitterBtn), static_cast<QWidget *>(m_googleBtn)})
+        shared->show();
+    applyMode();
+}
+
 void ImageCompressionFinshed::SetFolderPath(const QString &path)
 {
     m_strFolderPath = path;

@@ -31,6 +31,10 @@ public:
     void ShowReleasedSize(quint64 bytes);
     // The stopped picture; the share row goes.
     void ShowStoppedLook();
+    // For a page that closes jobs which may also be cut off (exports and deletions): true
+    // shows the stopped look, false brings the page back to its completed mode.
+    void SetStopped(bool stopped);
+    bool isStopped() const { return m_bStopped; }
     // Output sub-path under the backup folder: device folder name + "/Compress" etc.
     void SetFolderPath(const QString &path);
     QString folderPath() const { return m_strFolderPath; }
@@ -89,5 +93,6 @@ private:
     QMovie *m_pMovie = nullptr;
     bool m_bSumStarted = false;
     bool m_bSuccessPage = false;
+    bool m_bStopped = false;
     quint64 m_nCompressedSum = 0;
 };

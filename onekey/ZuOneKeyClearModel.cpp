@@ -23,9 +23,9 @@
 #include "AppManagerView.h"
 #include "CacheCleanProcessView.h"
 #include "JunkCleanScanResultView.h"
+#include "LargeFilesCleanView.h"
+#include "LargeFilesProcessView.h"
 #include "TaskExecuteView.h"
-#include "scaffold/LargeFilesCleanView.h"
-#include "scaffold/LargeFilesProcessView.h"
 
 #include <QDateTime>
 #include <mutex>
@@ -198,11 +198,11 @@ void ZuOneKeyClearModel::InitPhotoPages()
     connect(browser, &ImageExportBrowseView::onBackScanReslutView, this, &ZuModel::SwitchPage);
     connect(browser, &ImageExportBrowseView::onStartExport, this, &ZuModel::SwitchPage);
     connect(browser, &ImageExportBrowseView::onStartDelete, this, &ZuModel::SwitchPage);
-    for (int index : {int(P::PhotoExporting), int(P::PhotoExportDeleting)}) {
-        auto *progress = new LargeFilesProcessView(this, index);
-        addPage(index, progress);
-        connect(progress, &LargeFilesProcessView::onShowNextView, this, &ZuModel::SwitchPage);
-    }
+    // The browser has posted the job when it asks for the progress page.
+    connect(browser, &ImageExportBrowseView::onStartExport, this, [this] { exportStarted(0x1400); });
+    connect(browser, &ImageExportBrowseView::onStartDelete, this, [this] { exportStarted(0x2400); });
+    for (int index : {int(P::PhotoExporting), int(P::PhotoExportDeleting)})
+        addExportProgressPage(index);
     connect(addFinishedPage(P::PhotosDeleted), &ImageCompressionFinshed::onShowEndView, this,
             &ZuOneKeyClearModel::slotScanPhotos);
     connect(addFinishedPage(P::PhotosExported), &ImageCompressionFinshed::onShowEndView, this,
@@ -215,16 +215,23 @@ void ZuOneKeyClearModel::InitLargeFilePages()
     addScanningPage(P::LargeScanning, "files_scanning.gif");
     connect(addFinishedPage(P::NoLargeFile), &ImageCompressionFinshed::onShowEndView, this, &ZuModel::SwitchPage);
     auto *list = new LargeFilesCleanView(this);
+    list->SetQuickScanHook([] { return QuickScanFlag::takeReturnPage() == P::OverallResult; });
     addPage(P::LargeFiles, list);
     connect(list, &LargeFilesCleanView::onShowBackView, this, &ZuModel::SwitchPage);
     connect(list, &LargeFilesCleanView::onShowNextLargeFilesExportView, this,
             &ZuOneKeyClearModel::slotLargeFilesExport);
     connect(list, &LargeFilesCleanView::onShowNextLargeFilesDeleteView, this, &ZuModel::SwitchPage);
-    for (int index : {int(P::LargeExporting), int(P::LargeDeleting)}) {
-        auto *progress = new LargeFilesProcessView(this, index);
-        addPage(index, progress);
-        connect(progress, &LargeFilesProcessView::onShowNextView, this, &ZuModel::SwitchPage);
-    }
+    // The list posts the back-up-and-delete right after it asks for page 26, and asks for
+    // itself again when the post found no device.
+    connect(list, &LargeFilesCleanView::onShowNextLargeFilesDeleteView, this, [this](int page) {
+        if (page == P::LargeDeleting)
+            exportStarted(0x2008);
+        else
+            m_exportCode = 0;
+    });
+    for (int index : {int(P::LargeExporting), int(P::LargeDeleting)})
+        addExportProgressPage(index);
+    // Once: every reported file moves the count once, however many exports ran before.
     connect(this, &ZuOneKeyClearModel::signalLargeExport, pageAs<LargeFilesProcessView>(P::LargeExporting),
             &LargeFilesProcessView::SetLargeFileView);
     connect(addFinishedPage(P::LargeExported), &ImageCompressionFinshed::onShowEndView, this,
@@ -266,6 +273,7 @@ void ZuOneKeyClearModel::OnDeviceConnected()
     cancelTempMeasurement();
     endCleanRuns();
     endScan();
+    m_exportCode = 0;
     QuickScanFlag::set(false);
     ResetTotalReleased();
     showStartPage();
@@ -276,6 +284,7 @@ void ZuOneKeyClearModel::ResetPages()
     cancelTempMeasurement();
     endCleanRuns();
     endScan();
+    m_exportCode = 0;
     QuickScanFlag::set(false);
     showStartPage();
 }
@@ -305,7 +314,8 @@ void ZuOneKeyClearModel::RefreshResultPages()
     pageAs<ImageCompressionScanReslut>(P::PhotoResult)->UpdateSavingEstimates();
     auto *largeFiles = pageAs<LargeFilesCleanView>(P::LargeFiles);
     largeFiles->ResetView();
-    largeFiles->LoadLargeFiles(lists.m_largeFiles);
+    // The store's own list: the page writes the picks where the job reads them.
+    largeFiles->LoadLargeFiles(&CGlobalData::GetInstance()->m_oneKeyResult.m_largeFiles);
     auto *apps = pageAs<AppManagerView>(P::AppManager);
     apps->ClearSelectAll();
     apps->SetApps(lists.m_apps);
@@ -479,19 +489,6 @@ void ZuOneKeyClearModel::SlotInitExporeImage(int page)
     SwitchPage(page);
 }
 
-void ZuOneKeyClearModel::slotLargeFilesExport(int page)
-{
-    m_nLargeExportCount = 0;
-    int picked = 0;
-    for (const OneKeyItemRecord &file : oneKeySnapshot().m_largeFiles)
-        picked += file.m_checked ? 1 : 0;
-    auto *progress = pageAs<LargeFilesProcessView>(P::LargeExporting);
-    progress->ResetProgress();
-    progress->SetExportTotal(picked);
-    SwitchPage(page);
-    CController::GetInstance()->PostOneKeyClear(0x1008);
-}
-
 void ZuOneKeyClearModel::slotClearCache(int page)
 {
     pageAs<CacheCleanProcessView>(P::TempCleaning)->StartTimeEstimate();
@@ -527,6 +524,10 @@ void ZuOneKeyClearModel::SlotClearCallBack(int nScanFlags, int nNtStatus, const 
     // What a stopped compression still had on its way changes no page.
     if (nScanFlags == 0x800 && m_compressStopped)
         return;
+    if (IsExportCode(nScanFlags)) {
+        exportNotified(nScanFlags, nNtStatus, result);
+        return;
+    }
     const bool failed = !(nScanFlags & 0x10) && nNtStatus == CCtrlOneKeyClearCallback::kFailedNotify;
     const bool end = (nScanFlags & 0x10) ? true : (nNtStatus == kEndNotify || failed);
     if (!end) {
@@ -556,8 +557,8 @@ void ZuOneKeyClearModel::SlotClearCallBack(int nScanFlags, int nNtStatus, const 
     }
 }
 
-// Per-item notifications of the photo jobs: backups and compressions move the
-// compression's progress pages; exports add up what they free.
+// Per-item notifications of the compression: backups and compressions move its progress
+// pages.
 void ZuOneKeyClearModel::photoItemDone(int code, int notify, const OneKeyClearItem &result)
 {
     const quint64 size = result.kind == OneKeyClearItem::Item ? result.item.m_size : 0;
@@ -570,12 +571,10 @@ void ZuOneKeyClearModel::photoItemDone(int code, int notify, const OneKeyClearIt
         m_nCompressSaving += size * 75 / 100;
         pageAs<ImageCompressionFinshed>(P::PhotosCompressed)->AddCompressedSize(size);
         emit signalExpression(m_nCompressCount, m_nCompressSaving);
-    } else if (code == 0x1400 || code == 0x2400) {
-        m_nTaskReleased += size;
     }
 }
 
-// The end of a photo job: its finished page with the output folder. False for any other job.
+// The end of the compression: its finished page with the output folder. False for any other job.
 bool ZuOneKeyClearModel::photoJobEnded(int code)
 {
     if (code == 0x800) {
@@ -591,20 +590,7 @@ bool ZuOneKeyClearModel::photoJobEnded(int code)
         SwitchPage(P::PhotosCompressed);
         return true;
     }
-    if (code != 0x1400 && code != 0x2400)
-        return false;
-    const int page = code == 0x2400 ? P::PhotosDeleted : P::PhotosExported;
-    if (code == 0x2400) {
-        emit signalScanReturn(0x400);
-        m_nTotalReleased += m_nTaskReleased;
-    }
-    auto *finished = pageAs<ImageCompressionFinshed>(page);
-    SetOutputFolder(QStringLiteral("/Export"));
-    finished->SetFolderPath(m_strOutputFolder);
-    finished->SetReleasedSize(m_nTaskReleased);
-    m_nTaskReleased = 0;
-    SwitchPage(page);
-    return true;
+    return false;
 }
 
 bool ZuOneKeyClearModel::isMeasurePending() const

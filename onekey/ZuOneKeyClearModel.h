@@ -9,6 +9,7 @@
 class QTimer;
 
 class ImageCompressionFinshed;
+class LargeFilesProcessView;
 class ZuStyleScanProcessView;
 
 // Page model of the one-key clean (model 0 of the main window): 32 pages built once (see
@@ -28,6 +29,11 @@ class ZuStyleScanProcessView;
 // clean. Every released amount is added to the total and saved in "CleanSizeConfig.ini".
 // A failed scan of a category still answers for it (the scan ends; the category keeps the
 // list of its last complete scan); a failed clean never shows the cleaned page.
+//
+// One photo or large-file export or deletion runs at a time (the tabs are locked): it
+// counts from 0, and its notifications count only while it is the running one in the
+// stop generation it was posted in. A confirmed Stop, a failure, or the device going
+// ends it on the stopped look of its finished page; late notifications change nothing.
 class ZuOneKeyClearModel : public ZuModel
 {
     Q_OBJECT
@@ -67,6 +73,9 @@ public:
     bool isScanRunning() const { return m_scanRunning; }
     int expectedCount() const { return m_nExpectedCount; }
     int receivedCount() const { return m_nReceivedCount; }
+    // The action code of the running export or deletion (0x1400, 0x2400, 0x1008, 0x2008), 0 when none runs.
+    int runningExport() const { return m_exportCode; }
+    static bool IsExportCode(int code);
 
 signals:
     void signalExport(int count);
@@ -98,10 +107,19 @@ public slots:
     void slotJunkCleanStopped(int page);
     // The app page posted its removals.
     void slotAppRemovalStarted(int page);
+    // Stop confirmed on an export or delete progress page: the job stops and its finished
+    // page shows the stopped look.
+    void slotExportStopped(int page);
 
 private:
     void photoItemDone(int code, int notify, const OneKeyClearItem &result);
     bool photoJobEnded(int code);
+    void addExportProgressPage(int index);
+    void exportStarted(int code);
+    void exportNotified(int code, int notify, const OneKeyClearItem &result);
+    void exportEnded(int code);
+    void exportCutOff(int code, bool failed);
+    ImageCompressionFinshed *exportFinishedPage(int code);
     enum class Animation { Plain, Forecast };
 
     void InitPages();
@@ -145,6 +163,8 @@ private:
     int m_nCompressCount = 0;
     quint64 m_nCompressSaving = 0;
     int m_nLargeExportCount = 0;
+    int m_exportCode = 0;
+    quint64 m_exportGeneration = 0;
 
     // The running junk clean or app removal, posted in stop generation m_cleanGeneration:
     // a Stop or a device change ends it, and what it still had queued is dropped.

@@ -1185,23 +1185,135 @@
 <context>
     <name>LargeFilesCleanView</name>
     <message>
-        <source>Large Files</source>
-        <translation>Grote bestanden</translation>
+        <source>Select</source>
+        <translation>Type</translation>
     </message>
     <message>
-        <source>%1 large files</source>
-        <translation>%1 grote bestanden</translation>
+        <source>File above</source>
+        <translation>Groter dan</translation>
+    </message>
+    <message>
+        <source>MB</source>
+        <translation>MB</translation>
+    </message>
+    <message>
+        <source>Export Only</source>
+        <translation>Alleen exporteren</translation>
+    </message>
+    <message>
+        <source>Back Up &amp; Delete</source>
+        <translation>Back-up &amp; verwijderen</translation>
+    </message>
+    <message>
+        <source>    Back</source>
+        <translation>    Terug</translation>
+    </message>
+    <message>
+        <source>Thumbnail</source>
+        <translation>Miniatuur</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Naam</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Formaat</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Grootte</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>If you go back, the scanning result won&apos;t be saved. Are you sure you want to go back?</source>
+        <translation>Als u teruggaat, wordt het scanresultaat niet bewaard. Weet u zeker dat u terug wilt gaan?</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Waarschuwing</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nee</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Please select at least one file.</source>
+        <translation>Selecteer minstens één bestand.</translation>
+    </message>
+    <message>
+        <source>The files could not be exported. Please make sure your device is connected and try again.</source>
+        <translation>De bestanden konden niet worden geëxporteerd. Controleer of uw apparaat is verbonden en probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>The files could not be deleted. Please make sure your device is connected and try again.</source>
+        <translation>De bestanden konden niet worden verwijderd. Controleer of uw apparaat is verbonden en probeer het opnieuw.</translation>
     </message>
 </context>
 <context>
     <name>LargeFilesProcessView</name>
     <message>
-        <source>Export</source>
-        <translation>Exporteren</translation>
+        <source>Deleting large files. Please do not use the device to avoid any problems.</source>
+        <translation>Grote bestanden worden verwijderd. Gebruik het apparaat niet om problemen te voorkomen.</translation>
     </message>
     <message>
-        <source>%1 of %2</source>
-        <translation>%1 van %2</translation>
+        <source>Stop</source>
+        <translation>Stoppen</translation>
+    </message>
+    <message>
+        <source>Exporting photos, please do not use the device to avoid any abnormity.</source>
+        <translation>Foto&apos;s worden geëxporteerd. Gebruik het apparaat niet om afwijkingen te voorkomen.</translation>
+    </message>
+    <message>
+        <source>Deleting photos, please do not use the device to avoid any abnormity.</source>
+        <translation>Foto&apos;s worden verwijderd. Gebruik het apparaat niet om afwijkingen te voorkomen.</translation>
+    </message>
+    <message>
+        <source>Exporting large files, please do not use the device to avoid any abnormity.</source>
+        <translation>Grote bestanden worden geëxporteerd. Gebruik het apparaat niet om afwijkingen te voorkomen.</translation>
+    </message>
+    <message>
+        <source>Deleting large files, please do not use the device to avoid any abnormity.</source>
+        <translation>Grote bestanden worden verwijderd. Gebruik het apparaat niet om afwijkingen te voorkomen.</translation>
+    </message>
+    <message>
+        <source>If you stop deleting, some files won&apos;t be deleted. Are you sure you want to stop?</source>
+        <translation>Als u het verwijderen stopt, worden sommige bestanden niet verwijderd. Weet u zeker dat u wilt stoppen?</translation>
+    </message>
+    <message>
+        <source>If you stop exporting, some files won&apos;t be exported. Are you sure you want to stop?</source>
+        <translation>Als u het exporteren stopt, worden sommige bestanden niet geëxporteerd. Weet u zeker dat u wilt stoppen?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nee</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
     </message>
 </context>
 <context>
@@ -1457,17 +1569,6 @@
     <message>
         <source>Scan completed! No need for further cleaning.</source>
         <translation>Scan voltooid! Verder opschonen is niet nodig.</translation>
-    </message>
-</context>
-<context>
-    <name>OneKeyScaffoldPage</name>
-    <message>
-        <source>%1: not built yet</source>
-        <translation>%1: nog niet beschikbaar</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>Terug</translation>
     </message>
 </context>
 <context>
@@ -2073,6 +2174,18 @@
     <message>
         <source>%1 app(s) could not be removed. Please try it again.</source>
         <translation>%1 app(s) kon(den) niet worden verwijderd. Probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>Deletion stopped!</source>
+        <translation>Verwijderen gestopt!</translation>
+    </message>
+    <message>
+        <source>Export stopped!</source>
+        <translation>Exporteren gestopt!</translation>
+    </message>
+    <message>
+        <source>The job did not finish. Please connect the device and try again.</source>
+        <translation>De taak is niet voltooid. Verbind het apparaat en probeer het opnieuw.</translation>
     </message>
 </context>
 <context>

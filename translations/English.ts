@@ -1185,23 +1185,135 @@
 <context>
     <name>LargeFilesCleanView</name>
     <message>
-        <source>Large Files</source>
-        <translation>Large Files</translation>
+        <source>Select</source>
+        <translation>Select</translation>
     </message>
     <message>
-        <source>%1 large files</source>
-        <translation>%1 large files</translation>
+        <source>File above</source>
+        <translation>File above</translation>
+    </message>
+    <message>
+        <source>MB</source>
+        <translation>MB</translation>
+    </message>
+    <message>
+        <source>Export Only</source>
+        <translation>Export Only</translation>
+    </message>
+    <message>
+        <source>Back Up &amp; Delete</source>
+        <translation>Back Up &amp; Delete</translation>
+    </message>
+    <message>
+        <source>    Back</source>
+        <translation>    Back</translation>
+    </message>
+    <message>
+        <source>Thumbnail</source>
+        <translation>Thumbnail</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>If you go back, the scanning result won&apos;t be saved. Are you sure you want to go back?</source>
+        <translation>If you go back, the scanning result won&apos;t be saved. Are you sure you want to go back?</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Please select at least one file.</source>
+        <translation>Please select at least one file.</translation>
+    </message>
+    <message>
+        <source>The files could not be exported. Please make sure your device is connected and try again.</source>
+        <translation>The files could not be exported. Please make sure your device is connected and try again.</translation>
+    </message>
+    <message>
+        <source>The files could not be deleted. Please make sure your device is connected and try again.</source>
+        <translation>The files could not be deleted. Please make sure your device is connected and try again.</translation>
     </message>
 </context>
 <context>
     <name>LargeFilesProcessView</name>
     <message>
-        <source>Export</source>
-        <translation>Export</translation>
+        <source>Deleting large files. Please do not use the device to avoid any problems.</source>
+        <translation>Deleting large files. Please do not use the device to avoid any problems.</translation>
     </message>
     <message>
-        <source>%1 of %2</source>
-        <translation>%1 of %2</translation>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Exporting photos, please do not use the device to avoid any abnormity.</source>
+        <translation>Exporting photos, please do not use the device to avoid any abnormity.</translation>
+    </message>
+    <message>
+        <source>Deleting photos, please do not use the device to avoid any abnormity.</source>
+        <translation>Deleting photos, please do not use the device to avoid any abnormity.</translation>
+    </message>
+    <message>
+        <source>Exporting large files, please do not use the device to avoid any abnormity.</source>
+        <translation>Exporting large files, please do not use the device to avoid any abnormity.</translation>
+    </message>
+    <message>
+        <source>Deleting large files, please do not use the device to avoid any abnormity.</source>
+        <translation>Deleting large files, please do not use the device to avoid any abnormity.</translation>
+    </message>
+    <message>
+        <source>If you stop deleting, some files won&apos;t be deleted. Are you sure you want to stop?</source>
+        <translation>If you stop deleting, some files won&apos;t be deleted. Are you sure you want to stop?</translation>
+    </message>
+    <message>
+        <source>If you stop exporting, some files won&apos;t be exported. Are you sure you want to stop?</source>
+        <translation>If you stop exporting, some files won&apos;t be exported. Are you sure you want to stop?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
@@ -1457,17 +1569,6 @@
     <message>
         <source>Scan completed! No need for further cleaning.</source>
         <translation>Scan completed! No need for further cleaning.</translation>
-    </message>
-</context>
-<context>
-    <name>OneKeyScaffoldPage</name>
-    <message>
-        <source>%1: not built yet</source>
-        <translation>%1: not built yet</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>Back</translation>
     </message>
 </context>
 <context>
@@ -2073,6 +2174,18 @@
     <message>
         <source>%1 app(s) could not be removed. Please try it again.</source>
         <translation>%1 app(s) could not be removed. Please try it again.</translation>
+    </message>
+    <message>
+        <source>Deletion stopped!</source>
+        <translation>Deletion stopped!</translation>
+    </message>
+    <message>
+        <source>Export stopped!</source>
+        <translation>Export stopped!</translation>
+    </message>
+    <message>
+        <source>The job did not finish. Please connect the device and try again.</source>
+        <translation>The job did not finish. Please connect the device and try again.</translation>
     </message>
 </context>
 <context>

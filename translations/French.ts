@@ -1185,23 +1185,135 @@
 <context>
     <name>LargeFilesCleanView</name>
     <message>
-        <source>Large Files</source>
-        <translation>Fichiers volumineux</translation>
+        <source>Select</source>
+        <translation>Type</translation>
     </message>
     <message>
-        <source>%1 large files</source>
-        <translation>%1 fichiers volumineux</translation>
+        <source>File above</source>
+        <translation>Au-delà de</translation>
+    </message>
+    <message>
+        <source>MB</source>
+        <translation>Mo</translation>
+    </message>
+    <message>
+        <source>Export Only</source>
+        <translation>Exporter</translation>
+    </message>
+    <message>
+        <source>Back Up &amp; Delete</source>
+        <translation>Sauver et effacer</translation>
+    </message>
+    <message>
+        <source>    Back</source>
+        <translation>    Retour</translation>
+    </message>
+    <message>
+        <source>Thumbnail</source>
+        <translation>Miniature</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Tous</translation>
+    </message>
+    <message>
+        <source>If you go back, the scanning result won&apos;t be saved. Are you sure you want to go back?</source>
+        <translation>Si vous revenez en arrière, le résultat de l&apos;analyse ne sera pas conservé. Voulez-vous vraiment revenir en arrière ?</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Avertissement</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Please select at least one file.</source>
+        <translation>Veuillez choisir au moins un fichier.</translation>
+    </message>
+    <message>
+        <source>The files could not be exported. Please make sure your device is connected and try again.</source>
+        <translation>Les fichiers n’ont pas pu être exportés. Vérifiez que votre appareil est connecté et réessayez.</translation>
+    </message>
+    <message>
+        <source>The files could not be deleted. Please make sure your device is connected and try again.</source>
+        <translation>Les fichiers n’ont pas pu être supprimés. Vérifiez que votre appareil est connecté et réessayez.</translation>
     </message>
 </context>
 <context>
     <name>LargeFilesProcessView</name>
     <message>
-        <source>Export</source>
-        <translation>Exportation</translation>
+        <source>Deleting large files. Please do not use the device to avoid any problems.</source>
+        <translation>Suppression des fichiers volumineux. N’utilisez pas l’appareil pour éviter tout problème.</translation>
     </message>
     <message>
-        <source>%1 of %2</source>
-        <translation>%1 sur %2</translation>
+        <source>Stop</source>
+        <translation>Arrêter</translation>
+    </message>
+    <message>
+        <source>Exporting photos, please do not use the device to avoid any abnormity.</source>
+        <translation>Exportation des photos. N’utilisez pas l’appareil pour éviter toute anomalie.</translation>
+    </message>
+    <message>
+        <source>Deleting photos, please do not use the device to avoid any abnormity.</source>
+        <translation>Suppression des photos. N’utilisez pas l’appareil pour éviter toute anomalie.</translation>
+    </message>
+    <message>
+        <source>Exporting large files, please do not use the device to avoid any abnormity.</source>
+        <translation>Exportation des fichiers volumineux. N’utilisez pas l’appareil pour éviter toute anomalie.</translation>
+    </message>
+    <message>
+        <source>Deleting large files, please do not use the device to avoid any abnormity.</source>
+        <translation>Suppression des fichiers volumineux. N’utilisez pas l’appareil pour éviter toute anomalie.</translation>
+    </message>
+    <message>
+        <source>If you stop deleting, some files won&apos;t be deleted. Are you sure you want to stop?</source>
+        <translation>Si vous arrêtez la suppression, certains fichiers ne seront pas supprimés. Voulez-vous vraiment arrêter ?</translation>
+    </message>
+    <message>
+        <source>If you stop exporting, some files won&apos;t be exported. Are you sure you want to stop?</source>
+        <translation>Si vous arrêtez l’exportation, certains fichiers ne seront pas exportés. Voulez-vous vraiment arrêter ?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
@@ -1457,17 +1569,6 @@
     <message>
         <source>Scan completed! No need for further cleaning.</source>
         <translation>Analyse terminée ! Aucun nettoyage supplémentaire n&apos;est nécessaire.</translation>
-    </message>
-</context>
-<context>
-    <name>OneKeyScaffoldPage</name>
-    <message>
-        <source>%1: not built yet</source>
-        <translation>%1 : pas encore disponible</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>Retour</translation>
     </message>
 </context>
 <context>
@@ -2073,6 +2174,18 @@
     <message>
         <source>%1 app(s) could not be removed. Please try it again.</source>
         <translation>%1 application(s) n&apos;ont pas pu être supprimée(s). Veuillez réessayer.</translation>
+    </message>
+    <message>
+        <source>Deletion stopped!</source>
+        <translation>Suppression arrêtée !</translation>
+    </message>
+    <message>
+        <source>Export stopped!</source>
+        <translation>Exportation arrêtée !</translation>
+    </message>
+    <message>
+        <source>The job did not finish. Please connect the device and try again.</source>
+        <translation>La tâche ne s’est pas terminée. Connectez l’appareil, puis réessayez.</translation>
     </message>
 </context>
 <context>

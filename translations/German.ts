@@ -1185,23 +1185,135 @@
 <context>
     <name>LargeFilesCleanView</name>
     <message>
-        <source>Large Files</source>
-        <translation>Große Dateien</translation>
+        <source>Select</source>
+        <translation>Typ</translation>
     </message>
     <message>
-        <source>%1 large files</source>
-        <translation>%1 große Dateien</translation>
+        <source>File above</source>
+        <translation>Dateien über</translation>
+    </message>
+    <message>
+        <source>MB</source>
+        <translation>MB</translation>
+    </message>
+    <message>
+        <source>Export Only</source>
+        <translation>Nur exportieren</translation>
+    </message>
+    <message>
+        <source>Back Up &amp; Delete</source>
+        <translation>Sichern &amp; löschen</translation>
+    </message>
+    <message>
+        <source>    Back</source>
+        <translation>    Zurück</translation>
+    </message>
+    <message>
+        <source>Thumbnail</source>
+        <translation>Vorschau</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>If you go back, the scanning result won&apos;t be saved. Are you sure you want to go back?</source>
+        <translation>Wenn Sie zurückgehen, wird das Scanergebnis nicht gespeichert. Möchten Sie wirklich zurückgehen?</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Please select at least one file.</source>
+        <translation>Bitte wählen Sie mindestens eine Datei aus.</translation>
+    </message>
+    <message>
+        <source>The files could not be exported. Please make sure your device is connected and try again.</source>
+        <translation>Die Dateien konnten nicht exportiert werden. Stellen Sie sicher, dass Ihr Gerät verbunden ist, und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>The files could not be deleted. Please make sure your device is connected and try again.</source>
+        <translation>Die Dateien konnten nicht gelöscht werden. Stellen Sie sicher, dass Ihr Gerät verbunden ist, und versuchen Sie es erneut.</translation>
     </message>
 </context>
 <context>
     <name>LargeFilesProcessView</name>
     <message>
-        <source>Export</source>
-        <translation>Exportieren</translation>
+        <source>Deleting large files. Please do not use the device to avoid any problems.</source>
+        <translation>Große Dateien werden gelöscht. Bitte verwenden Sie das Gerät währenddessen nicht.</translation>
     </message>
     <message>
-        <source>%1 of %2</source>
-        <translation>%1 von %2</translation>
+        <source>Stop</source>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <source>Exporting photos, please do not use the device to avoid any abnormity.</source>
+        <translation>Fotos werden exportiert. Bitte verwenden Sie das Gerät währenddessen nicht.</translation>
+    </message>
+    <message>
+        <source>Deleting photos, please do not use the device to avoid any abnormity.</source>
+        <translation>Fotos werden gelöscht. Bitte verwenden Sie das Gerät währenddessen nicht.</translation>
+    </message>
+    <message>
+        <source>Exporting large files, please do not use the device to avoid any abnormity.</source>
+        <translation>Große Dateien werden exportiert. Bitte verwenden Sie das Gerät währenddessen nicht.</translation>
+    </message>
+    <message>
+        <source>Deleting large files, please do not use the device to avoid any abnormity.</source>
+        <translation>Große Dateien werden gelöscht. Bitte verwenden Sie das Gerät währenddessen nicht.</translation>
+    </message>
+    <message>
+        <source>If you stop deleting, some files won&apos;t be deleted. Are you sure you want to stop?</source>
+        <translation>Wenn Sie das Löschen stoppen, werden einige Dateien nicht gelöscht. Möchten Sie wirklich stoppen?</translation>
+    </message>
+    <message>
+        <source>If you stop exporting, some files won&apos;t be exported. Are you sure you want to stop?</source>
+        <translation>Wenn Sie den Export stoppen, werden einige Dateien nicht exportiert. Möchten Sie wirklich stoppen?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -1457,17 +1569,6 @@
     <message>
         <source>Scan completed! No need for further cleaning.</source>
         <translation>Scan abgeschlossen! Keine weitere Bereinigung nötig.</translation>
-    </message>
-</context>
-<context>
-    <name>OneKeyScaffoldPage</name>
-    <message>
-        <source>%1: not built yet</source>
-        <translation>%1: noch nicht fertig</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>Zurück</translation>
     </message>
 </context>
 <context>
@@ -2073,6 +2174,18 @@
     <message>
         <source>%1 app(s) could not be removed. Please try it again.</source>
         <translation>%1 App(s) konnte(n) nicht entfernt werden. Bitte versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Deletion stopped!</source>
+        <translation>Löschen gestoppt!</translation>
+    </message>
+    <message>
+        <source>Export stopped!</source>
+        <translation>Export gestoppt!</translation>
+    </message>
+    <message>
+        <source>The job did not finish. Please connect the device and try again.</source>
+        <translation>Der Vorgang wurde nicht abgeschlossen. Bitte verbinden Sie das Gerät und versuchen Sie es erneut.</translation>
     </message>
 </context>
 <context>

@@ -1185,23 +1185,135 @@
 <context>
     <name>LargeFilesCleanView</name>
     <message>
-        <source>Large Files</source>
-        <translation>File grandi</translation>
+        <source>Select</source>
+        <translation>Tipo</translation>
     </message>
     <message>
-        <source>%1 large files</source>
-        <translation>%1 file grandi</translation>
+        <source>File above</source>
+        <translation>File oltre</translation>
+    </message>
+    <message>
+        <source>MB</source>
+        <translation>MB</translation>
+    </message>
+    <message>
+        <source>Export Only</source>
+        <translation>Solo esporta</translation>
+    </message>
+    <message>
+        <source>Back Up &amp; Delete</source>
+        <translation>Backup ed elimina</translation>
+    </message>
+    <message>
+        <source>    Back</source>
+        <translation>    Indietro</translation>
+    </message>
+    <message>
+        <source>Thumbnail</source>
+        <translation>Anteprima</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Formato</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Dimensione</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Tutti</translation>
+    </message>
+    <message>
+        <source>If you go back, the scanning result won&apos;t be saved. Are you sure you want to go back?</source>
+        <translation>Se torni indietro, il risultato della scansione non verrà salvato. Vuoi davvero tornare indietro?</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Avviso</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sì</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Please select at least one file.</source>
+        <translation>Seleziona almeno un file.</translation>
+    </message>
+    <message>
+        <source>The files could not be exported. Please make sure your device is connected and try again.</source>
+        <translation>Impossibile esportare i file. Assicurati che il dispositivo sia collegato e riprova.</translation>
+    </message>
+    <message>
+        <source>The files could not be deleted. Please make sure your device is connected and try again.</source>
+        <translation>Impossibile eliminare i file. Assicurati che il dispositivo sia collegato e riprova.</translation>
     </message>
 </context>
 <context>
     <name>LargeFilesProcessView</name>
     <message>
-        <source>Export</source>
-        <translation>Esporta</translation>
+        <source>Deleting large files. Please do not use the device to avoid any problems.</source>
+        <translation>Eliminazione dei file grandi in corso. Non usare il dispositivo per evitare problemi.</translation>
     </message>
     <message>
-        <source>%1 of %2</source>
-        <translation>%1 di %2</translation>
+        <source>Stop</source>
+        <translation>Interrompi</translation>
+    </message>
+    <message>
+        <source>Exporting photos, please do not use the device to avoid any abnormity.</source>
+        <translation>Esportazione delle foto in corso. Non usare il dispositivo per evitare anomalie.</translation>
+    </message>
+    <message>
+        <source>Deleting photos, please do not use the device to avoid any abnormity.</source>
+        <translation>Eliminazione delle foto in corso. Non usare il dispositivo per evitare anomalie.</translation>
+    </message>
+    <message>
+        <source>Exporting large files, please do not use the device to avoid any abnormity.</source>
+        <translation>Esportazione dei file grandi in corso. Non usare il dispositivo per evitare anomalie.</translation>
+    </message>
+    <message>
+        <source>Deleting large files, please do not use the device to avoid any abnormity.</source>
+        <translation>Eliminazione dei file grandi in corso. Non usare il dispositivo per evitare anomalie.</translation>
+    </message>
+    <message>
+        <source>If you stop deleting, some files won&apos;t be deleted. Are you sure you want to stop?</source>
+        <translation>Se interrompi l’eliminazione, alcuni file non verranno eliminati. Vuoi davvero interrompere?</translation>
+    </message>
+    <message>
+        <source>If you stop exporting, some files won&apos;t be exported. Are you sure you want to stop?</source>
+        <translation>Se interrompi l’esportazione, alcuni file non verranno esportati. Vuoi davvero interrompere?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sì</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
     </message>
 </context>
 <context>
@@ -1457,17 +1569,6 @@
     <message>
         <source>Scan completed! No need for further cleaning.</source>
         <translation>Scansione completata! Non serve altra pulizia.</translation>
-    </message>
-</context>
-<context>
-    <name>OneKeyScaffoldPage</name>
-    <message>
-        <source>%1: not built yet</source>
-        <translation>%1: non ancora disponibile</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>Indietro</translation>
     </message>
 </context>
 <context>
@@ -2073,6 +2174,18 @@
     <message>
         <source>%1 app(s) could not be removed. Please try it again.</source>
         <translation>Non è stato possibile rimuovere %1 app. Riprova.</translation>
+    </message>
+    <message>
+        <source>Deletion stopped!</source>
+        <translation>Eliminazione interrotta!</translation>
+    </message>
+    <message>
+        <source>Export stopped!</source>
+        <translation>Esportazione interrotta!</translation>
+    </message>
+    <message>
+        <source>The job did not finish. Please connect the device and try again.</source>
+        <translation>L’operazione non è terminata. Collega il dispositivo e riprova.</translation>
     </message>
 </context>
 <context>

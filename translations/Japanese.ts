@@ -1185,23 +1185,135 @@
 <context>
     <name>LargeFilesCleanView</name>
     <message>
-        <source>Large Files</source>
-        <translation>大きなファイル</translation>
+        <source>Select</source>
+        <translation>種類</translation>
     </message>
     <message>
-        <source>%1 large files</source>
-        <translation>%1 個の大きなファイル</translation>
+        <source>File above</source>
+        <translation>次より大きい</translation>
+    </message>
+    <message>
+        <source>MB</source>
+        <translation>MB</translation>
+    </message>
+    <message>
+        <source>Export Only</source>
+        <translation>エクスポートのみ</translation>
+    </message>
+    <message>
+        <source>Back Up &amp; Delete</source>
+        <translation>バックアップして削除</translation>
+    </message>
+    <message>
+        <source>    Back</source>
+        <translation>    戻る</translation>
+    </message>
+    <message>
+        <source>Thumbnail</source>
+        <translation>サムネイル</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名前</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>形式</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>サイズ</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>すべて</translation>
+    </message>
+    <message>
+        <source>If you go back, the scanning result won&apos;t be saved. Are you sure you want to go back?</source>
+        <translation>戻るとスキャン結果は保存されません。戻りますか？</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>はい</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>いいえ</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Please select at least one file.</source>
+        <translation>ファイルを 1 つ以上選択してください。</translation>
+    </message>
+    <message>
+        <source>The files could not be exported. Please make sure your device is connected and try again.</source>
+        <translation>ファイルをエクスポートできませんでした。デバイスが接続されていることを確認して、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>The files could not be deleted. Please make sure your device is connected and try again.</source>
+        <translation>ファイルを削除できませんでした。デバイスが接続されていることを確認して、もう一度お試しください。</translation>
     </message>
 </context>
 <context>
     <name>LargeFilesProcessView</name>
     <message>
-        <source>Export</source>
-        <translation>エクスポート</translation>
+        <source>Deleting large files. Please do not use the device to avoid any problems.</source>
+        <translation>大きなファイルを削除しています。問題を避けるため、デバイスを使用しないでください。</translation>
     </message>
     <message>
-        <source>%1 of %2</source>
-        <translation>%1 / %2</translation>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Exporting photos, please do not use the device to avoid any abnormity.</source>
+        <translation>写真をエクスポートしています。異常を避けるため、デバイスを使用しないでください。</translation>
+    </message>
+    <message>
+        <source>Deleting photos, please do not use the device to avoid any abnormity.</source>
+        <translation>写真を削除しています。異常を避けるため、デバイスを使用しないでください。</translation>
+    </message>
+    <message>
+        <source>Exporting large files, please do not use the device to avoid any abnormity.</source>
+        <translation>大きなファイルをエクスポートしています。異常を避けるため、デバイスを使用しないでください。</translation>
+    </message>
+    <message>
+        <source>Deleting large files, please do not use the device to avoid any abnormity.</source>
+        <translation>大きなファイルを削除しています。異常を避けるため、デバイスを使用しないでください。</translation>
+    </message>
+    <message>
+        <source>If you stop deleting, some files won&apos;t be deleted. Are you sure you want to stop?</source>
+        <translation>削除を停止すると、一部のファイルは削除されません。停止しますか？</translation>
+    </message>
+    <message>
+        <source>If you stop exporting, some files won&apos;t be exported. Are you sure you want to stop?</source>
+        <translation>エクスポートを停止すると、一部のファイルはエクスポートされません。停止しますか？</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>はい</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>いいえ</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
     </message>
 </context>
 <context>
@@ -1457,17 +1569,6 @@
     <message>
         <source>Scan completed! No need for further cleaning.</source>
         <translation>スキャン完了！これ以上のクリーンアップは不要です。</translation>
-    </message>
-</context>
-<context>
-    <name>OneKeyScaffoldPage</name>
-    <message>
-        <source>%1: not built yet</source>
-        <translation>%1：未実装</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>戻る</translation>
     </message>
 </context>
 <context>
@@ -2073,6 +2174,18 @@
     <message>
         <source>%1 app(s) could not be removed. Please try it again.</source>
         <translation>%1 個のアプリを削除できませんでした。もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Deletion stopped!</source>
+        <translation>削除を停止しました！</translation>
+    </message>
+    <message>
+        <source>Export stopped!</source>
+        <translation>エクスポートを停止しました！</translation>
+    </message>
+    <message>
+        <source>The job did not finish. Please connect the device and try again.</source>
+        <translation>処理が完了しませんでした。デバイスを接続して、もう一度お試しください。</translation>
     </message>
 </context>
 <context>

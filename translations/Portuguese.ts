@@ -1185,23 +1185,135 @@
 <context>
     <name>LargeFilesCleanView</name>
     <message>
-        <source>Large Files</source>
-        <translation>Ficheiros grandes</translation>
+        <source>Select</source>
+        <translation>Tipo</translation>
     </message>
     <message>
-        <source>%1 large files</source>
-        <translation>%1 ficheiros grandes</translation>
+        <source>File above</source>
+        <translation>Acima de</translation>
+    </message>
+    <message>
+        <source>MB</source>
+        <translation>MB</translation>
+    </message>
+    <message>
+        <source>Export Only</source>
+        <translation>Só exportar</translation>
+    </message>
+    <message>
+        <source>Back Up &amp; Delete</source>
+        <translation>Copiar e eliminar</translation>
+    </message>
+    <message>
+        <source>    Back</source>
+        <translation>    Voltar</translation>
+    </message>
+    <message>
+        <source>Thumbnail</source>
+        <translation>Miniatura</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Formato</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Tamanho</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Todos</translation>
+    </message>
+    <message>
+        <source>If you go back, the scanning result won&apos;t be saved. Are you sure you want to go back?</source>
+        <translation>Se voltar, o resultado da análise não será guardado. Tem a certeza de que quer voltar?</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sim</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Não</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Please select at least one file.</source>
+        <translation>Selecione pelo menos um ficheiro.</translation>
+    </message>
+    <message>
+        <source>The files could not be exported. Please make sure your device is connected and try again.</source>
+        <translation>Não foi possível exportar os ficheiros. Certifique-se de que o dispositivo está ligado e tente novamente.</translation>
+    </message>
+    <message>
+        <source>The files could not be deleted. Please make sure your device is connected and try again.</source>
+        <translation>Não foi possível eliminar os ficheiros. Certifique-se de que o dispositivo está ligado e tente novamente.</translation>
     </message>
 </context>
 <context>
     <name>LargeFilesProcessView</name>
     <message>
-        <source>Export</source>
-        <translation>Exportar</translation>
+        <source>Deleting large files. Please do not use the device to avoid any problems.</source>
+        <translation>A eliminar ficheiros grandes. Não utilize o dispositivo para evitar problemas.</translation>
     </message>
     <message>
-        <source>%1 of %2</source>
-        <translation>%1 de %2</translation>
+        <source>Stop</source>
+        <translation>Parar</translation>
+    </message>
+    <message>
+        <source>Exporting photos, please do not use the device to avoid any abnormity.</source>
+        <translation>A exportar fotos. Não utilize o dispositivo para evitar anomalias.</translation>
+    </message>
+    <message>
+        <source>Deleting photos, please do not use the device to avoid any abnormity.</source>
+        <translation>A eliminar fotos. Não utilize o dispositivo para evitar anomalias.</translation>
+    </message>
+    <message>
+        <source>Exporting large files, please do not use the device to avoid any abnormity.</source>
+        <translation>A exportar ficheiros grandes. Não utilize o dispositivo para evitar anomalias.</translation>
+    </message>
+    <message>
+        <source>Deleting large files, please do not use the device to avoid any abnormity.</source>
+        <translation>A eliminar ficheiros grandes. Não utilize o dispositivo para evitar anomalias.</translation>
+    </message>
+    <message>
+        <source>If you stop deleting, some files won&apos;t be deleted. Are you sure you want to stop?</source>
+        <translation>Se parar a eliminação, alguns ficheiros não serão eliminados. Tem a certeza de que quer parar?</translation>
+    </message>
+    <message>
+        <source>If you stop exporting, some files won&apos;t be exported. Are you sure you want to stop?</source>
+        <translation>Se parar a exportação, alguns ficheiros não serão exportados. Tem a certeza de que quer parar?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sim</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Não</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
@@ -1457,17 +1569,6 @@
     <message>
         <source>Scan completed! No need for further cleaning.</source>
         <translation>Análise concluída! Não é preciso limpar mais.</translation>
-    </message>
-</context>
-<context>
-    <name>OneKeyScaffoldPage</name>
-    <message>
-        <source>%1: not built yet</source>
-        <translation>%1: ainda não disponível</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>Voltar</translation>
     </message>
 </context>
 <context>
@@ -2073,6 +2174,18 @@
     <message>
         <source>%1 app(s) could not be removed. Please try it again.</source>
         <translation>Não foi possível remover %1 app(s). Tente novamente.</translation>
+    </message>
+    <message>
+        <source>Deletion stopped!</source>
+        <translation>Eliminação parada!</translation>
+    </message>
+    <message>
+        <source>Export stopped!</source>
+        <translation>Exportação parada!</translation>
+    </message>
+    <message>
+        <source>The job did not finish. Please connect the device and try again.</source>
+        <translation>A tarefa não terminou. Ligue o dispositivo e tente novamente.</translation>
     </message>
 </context>
 <context>

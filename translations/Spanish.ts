@@ -1185,23 +1185,135 @@
 <context>
     <name>LargeFilesCleanView</name>
     <message>
-        <source>Large Files</source>
-        <translation>Archivos grandes</translation>
+        <source>Select</source>
+        <translation>Tipo</translation>
     </message>
     <message>
-        <source>%1 large files</source>
-        <translation>%1 archivos grandes</translation>
+        <source>File above</source>
+        <translation>Más de</translation>
+    </message>
+    <message>
+        <source>MB</source>
+        <translation>MB</translation>
+    </message>
+    <message>
+        <source>Export Only</source>
+        <translation>Solo exportar</translation>
+    </message>
+    <message>
+        <source>Back Up &amp; Delete</source>
+        <translation>Copiar y eliminar</translation>
+    </message>
+    <message>
+        <source>    Back</source>
+        <translation>    Atrás</translation>
+    </message>
+    <message>
+        <source>Thumbnail</source>
+        <translation>Miniatura</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Formato</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Tamaño</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Todos</translation>
+    </message>
+    <message>
+        <source>If you go back, the scanning result won&apos;t be saved. Are you sure you want to go back?</source>
+        <translation>Si vuelve atrás, no se guardará el resultado del análisis. ¿Seguro que desea volver?</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Advertencia</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Please select at least one file.</source>
+        <translation>Seleccione al menos un archivo.</translation>
+    </message>
+    <message>
+        <source>The files could not be exported. Please make sure your device is connected and try again.</source>
+        <translation>No se han podido exportar los archivos. Asegúrese de que el dispositivo está conectado e inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>The files could not be deleted. Please make sure your device is connected and try again.</source>
+        <translation>No se han podido eliminar los archivos. Asegúrese de que el dispositivo está conectado e inténtelo de nuevo.</translation>
     </message>
 </context>
 <context>
     <name>LargeFilesProcessView</name>
     <message>
-        <source>Export</source>
-        <translation>Exportar</translation>
+        <source>Deleting large files. Please do not use the device to avoid any problems.</source>
+        <translation>Eliminando archivos grandes. No use el dispositivo para evitar problemas.</translation>
     </message>
     <message>
-        <source>%1 of %2</source>
-        <translation>%1 de %2</translation>
+        <source>Stop</source>
+        <translation>Detener</translation>
+    </message>
+    <message>
+        <source>Exporting photos, please do not use the device to avoid any abnormity.</source>
+        <translation>Exportando fotos. No use el dispositivo para evitar anomalías.</translation>
+    </message>
+    <message>
+        <source>Deleting photos, please do not use the device to avoid any abnormity.</source>
+        <translation>Eliminando fotos. No use el dispositivo para evitar anomalías.</translation>
+    </message>
+    <message>
+        <source>Exporting large files, please do not use the device to avoid any abnormity.</source>
+        <translation>Exportando archivos grandes. No use el dispositivo para evitar anomalías.</translation>
+    </message>
+    <message>
+        <source>Deleting large files, please do not use the device to avoid any abnormity.</source>
+        <translation>Eliminando archivos grandes. No use el dispositivo para evitar anomalías.</translation>
+    </message>
+    <message>
+        <source>If you stop deleting, some files won&apos;t be deleted. Are you sure you want to stop?</source>
+        <translation>Si detiene la eliminación, algunos archivos no se eliminarán. ¿Seguro que desea detenerla?</translation>
+    </message>
+    <message>
+        <source>If you stop exporting, some files won&apos;t be exported. Are you sure you want to stop?</source>
+        <translation>Si detiene la exportación, algunos archivos no se exportarán. ¿Seguro que desea detenerla?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
@@ -1457,17 +1569,6 @@
     <message>
         <source>Scan completed! No need for further cleaning.</source>
         <translation>¡Análisis completado! No hace falta limpiar más.</translation>
-    </message>
-</context>
-<context>
-    <name>OneKeyScaffoldPage</name>
-    <message>
-        <source>%1: not built yet</source>
-        <translation>%1: aún no disponible</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>Atrás</translation>
     </message>
 </context>
 <context>
@@ -2073,6 +2174,18 @@
     <message>
         <source>%1 app(s) could not be removed. Please try it again.</source>
         <translation>No se pudieron eliminar %1 app(s). Inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Deletion stopped!</source>
+        <translation>¡Eliminación detenida!</translation>
+    </message>
+    <message>
+        <source>Export stopped!</source>
+        <translation>¡Exportación detenida!</translation>
+    </message>
+    <message>
+        <source>The job did not finish. Please connect the device and try again.</source>
+        <translation>La tarea no ha terminado. Conecte el dispositivo e inténtelo de nuevo.</translation>
     </message>
 </context>
 <context>

@@ -241,7 +241,7 @@ void TestOneKeyFlows::quickScan()
     // The large-file row leads into its page with the flag set; Back returns at once.
     click(result->largeFilesRow()->button());
     QCOMPARE(model()->currentPage(), int(OneKeyPage::LargeFiles));
-    click(model()->page(OneKeyPage::LargeFiles)->findChild<QPushButton *>(QStringLiteral("pushButtonBack")));
+    click(model()->page(OneKeyPage::LargeFiles)->findChild<QPushButton *>(QStringLiteral("PushButtonBack")));
     QCOMPARE(model()->currentPage(), int(OneKeyPage::OverallResult));
     QVERIFY(!QuickScanFlag::isSet());
 }
@@ -291,9 +291,11 @@ void TestOneKeyFlows::singleCategoryScan()
     // Back (or Done on page 23) goes to the start page: the flag is clear.
     QWidget *page = model()->page(resultPage);
     QPushButton *back = page->findChild<QPushButton *>(QStringLiteral("pushButtonBack"));
-    if (!back) {
-        // The photo result page asks before it drops the result.
-        back = page->findChild<QPushButton *>(QStringLiteral("pushButton_back"));
+    for (const char *asking : {"pushButton_back", "PushButtonBack"}) {
+        // The photo result page and the large-file list ask before they drop the result.
+        if (back)
+            break;
+        back = page->findChild<QPushButton *>(QLatin1String(asking));
         if (back)
             ZuMessageBox::setNextAnswer(ZuMessageBox::Yes);
     }

@@ -74,32 +74,6 @@ QList<PhotoRecord> &shotPhotos()
     return list;
 }
 
-// French texts and the French font choices while it lives.
-class FrenchForShot
-{
-public:
-    FrenchForShot()
-    {
-        m_loaded =
-            m_translator.load(QCoreApplication::applicationDirPath() + QStringLiteral("/language/main/French.qm"));
-        if (m_loaded)
-            QCoreApplication::installTranslator(&m_translator);
-        m_previous = currentLanguage;
-        currentLanguage = QStringLiteral("French");
-    }
-    ~FrenchForShot()
-    {
-        if (m_loaded)
-            QCoreApplication::removeTranslator(&m_translator);
-        currentLanguage = m_previous;
-    }
-
-private:
-    QTranslator m_translator;
-    bool m_loaded = false;
-    QString m_previous;
-};
-
 QImage resultPage()
 {
     OneKeyScanResult &lists = CGlobalData::GetInstance()->m_oneKeyResult;

@@ -1,6 +1,7 @@
 #include "ScreenshotRegistry.h"
 
 #include <QApplication>
+#include <ShellServices.h>
 #include <QPainter>
 #include <QWidget>
 
@@ -63,4 +64,20 @@ QImage sideBySide(const QVector<QImage> &images, int gap)
         x += image.width() + gap;
     }
     return out;
+}
+
+FrenchForShot::FrenchForShot()
+{
+    m_loaded = m_translator.load(QCoreApplication::applicationDirPath() + QStringLiteral("/language/main/French.qm"));
+    if (m_loaded)
+        QCoreApplication::installTranslator(&m_translator);
+    m_previous = currentLanguage;
+    currentLanguage = QStringLiteral("French");
+}
+
+FrenchForShot::~FrenchForShot()
+{
+    if (m_loaded)
+        QCoreApplication::removeTranslator(&m_translator);
+    currentLanguage = m_previous;
 }

@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QString>
+#include <QTranslator>
 #include <QVector>
 
 #include <functional>
@@ -43,3 +44,17 @@ QImage shoot(QWidget *widget);
 QImage sideBySide(const QVector<QImage> &images, int gap = 16);
 // The same backdrop colour the tool uses everywhere.
 QColor backdropColor();
+
+// The French texts (from the program's "language/main/French.qm") and the French font
+// choices (currentLanguage) while it lives.
+class FrenchForShot
+{
+public:
+    FrenchForShot();
+    ~FrenchForShot();
+
+private:
+    QTranslator m_translator;
+    bool m_loaded = false;
+    QString m_previous;
+};

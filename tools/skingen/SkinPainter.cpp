@@ -121,7 +121,9 @@ enum class Glyph {
     Folder,
     Mail,
     Home,
-    Gear
+    Gear,
+    Video,
+    Music
 };
 
 Glyph glyphFor(const QStringList &words)
@@ -171,7 +173,9 @@ Glyph glyphFor(const QStringList &words)
         {"home", Glyph::Home},        {"settings", Glyph::Gear},
         {"setting", Glyph::Gear},     {"gear", Glyph::Gear},
         {"option", Glyph::Gear},      {"tools", Glyph::Menu},
-        {"mini", Glyph::Minimize},
+        {"mini", Glyph::Minimize},    {"video", Glyph::Video},
+        {"movie", Glyph::Video},      {"music", Glyph::Music},
+        {"audio", Glyph::Music},
     };
     for (const QString &w : words) {
         const auto it = names.find(w.toLower());
@@ -350,6 +354,28 @@ void drawGlyph(QPainter &p, const QRectF &box, Glyph g, const QColor &ink, const
                        c + QPointF(qCos(a), qSin(a)) * in.width() * 0.5);
         }
         break;
+    case Glyph::Video: {
+        // A film frame with a play mark.
+        p.drawRoundedRect(in.adjusted(0, in.height() * 0.12, 0, -in.height() * 0.12), side * 0.06, side * 0.06);
+        p.setBrush(ink);
+        p.drawPolygon(QPolygonF({QPointF(c.x() - in.width() * 0.14, c.y() - in.height() * 0.18),
+                                 QPointF(c.x() + in.width() * 0.2, c.y()),
+                                 QPointF(c.x() - in.width() * 0.14, c.y() + in.height() * 0.18)}));
+        break;
+    }
+    case Glyph::Music: {
+        // Two beamed notes.
+        const qreal r = in.width() * 0.13;
+        const QPointF left(in.left() + in.width() * 0.25, in.bottom() - r);
+        const QPointF right(in.right() - in.width() * 0.12, in.bottom() - r * 1.6);
+        p.drawLine(left + QPointF(r, 0), QPointF(left.x() + r, in.top() + in.height() * 0.2));
+        p.drawLine(right + QPointF(r, 0), QPointF(right.x() + r, in.top()));
+        p.drawLine(QPointF(left.x() + r, in.top() + in.height() * 0.2), QPointF(right.x() + r, in.top()));
+        p.setBrush(ink);
+        p.drawEllipse(left, r, r * 0.8);
+        p.drawEllipse(right, r, r * 0.8);
+        break;
+    }
     case Glyph::None: {
         // A letter in a ring stands for anything without a glyph of its own.
         p.drawEllipse(in);

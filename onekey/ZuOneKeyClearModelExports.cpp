@@ -1,0 +1,165 @@
+// The photo and large-file exports and deletions of the one-key model: their start,
+// their per-item and end notifications, and their stop.
+#include "ZuOneKeyClearModel.h"
+
+#include "Controller.h"
+#include "GlobalData.h"
+#include "ImageCompressionFinshed.h"
+#include "LargeFilesCleanView.h"
+#include "LargeFilesProcessView.h"
+#include "Log.h"
+#include "OneKeySnapshot.h"
+#include "ShellServices.h"
+#include "StopToken.h"
+#include "OneKeyTasks.h"
+#include "ZuMessageBox.h"
+
+namespace P = OneKeyPage;
+
+namespace {
+const int kEndNotify = 0xE0F;
+
+int finishedPageOf(int code)
+{
+    switch (code) {
+    case 0x1400: return P::PhotosExported;
+    case 0x2400: return P::PhotosDeleted;
+    case 0x1008: return P::LargeExported;
+    case 0x2008: return P::LargeDeleted;
+    default: return -1;
+    }
+}
+
+bool deletes(int code)
+{
+    return code == 0x2400 || code == 0x2008;
+}
+} // namespace
+
+bool ZuOneKeyClearModel::IsExportCode(int code)
+{
+    return finishedPageOf(code) >= 0;
+}
+
+void ZuOneKeyClearModel::addExportProgressPage(int index)
+{
+    auto *progress = new LargeFilesProcessView(this, index);
+    addPage(index, progress);
+    connect(progress, &LargeFilesProcessView::onShowNextView, this, &ZuModel::SwitchPage);
+    connect(progress, &LargeFilesProcessView::onClickedCancel, this, &ZuOneKeyClearModel::slotExportStopped);
+}
+
+ImageCompressionFinshed *ZuOneKeyClearModel::exportFinishedPage(int code)
+{
+    return pageAs<ImageCompressionFinshed>(finishedPageOf(code));
+}
+
+void ZuOneKeyClearModel::exportStarted(int code)
+{
+    m_exportCode = code;
+    m_exportGeneration = StopToken::Generation();
+    // What an earlier, stopped job summed never reaches this one.
+    m_nTaskReleased = 0;
+    m_nLargeExportCount = 0;
+}
+
+void ZuOneKeyClearModel::slotLargeFilesExport(int page)
+{
+    int picked = 0;
+    for (const OneKeyItemRecord &file : oneKeySnapshot().m_largeFiles)
+        picked += file.m_checked ? 1 : 0;
+    auto *list = pageAs<LargeFilesCleanView>(P::LargeFiles);
+    if (picked == 0) {
+        Shell::services()->setOtherTabsEnabled(true);
+        list->TellNotStarted(true);
+        return;
+    }
+    auto *progress = pageAs<LargeFilesProcessView>(P::LargeExporting);
+    progress->ResetProgress();
+    progress->SetExportTotal(picked);
+    exportStarted(0x1008);
+    // Posted before the page changes: with no device the list stays and says so.
+    if (CController::GetInstance()->PostOneKeyClear(0x1008) <= 0) {
+        m_exportCode = 0;
+        Shell::services()->setOtherTabsEnabled(true);
+        list->TellNotStarted(true);
+        return;
+    }
+    SwitchPage(page);
+}
+
+void ZuOneKeyClearModel::exportNotified(int code, int notify, const OneKeyClearItem &result)
+{
+    if (code != m_exportCode || StopToken::Generation() != m_exportGeneration) {
+        // Stopped, ended or never started here: nothing of it reaches a page.
+        writeLog("One-key job 0x%x: late notification %d ignored.", unsigned(code), notify);
+        return;
+    }
+    if (notify == CCtrlOneKeyClearCallback::kFailedNotify) {
+        writeLog("One-key job 0x%x failed.", unsigned(code));
+        exportCutOff(code, true);
+        return;
+    }
+    if (notify != kEndNotify) {
+        m_nTaskReleased += result.kind == OneKeyClearItem::Item ? result.item.m_size : 0;
+        if (code == 0x1008)
+            emit signalLargeExport(++m_nLargeExportCount);
+        return;
+    }
+    exportEnded(code);
+}
+
+void ZuOneKeyClearModel::exportEnded(int code)
+{
+    m_exportCode = 0;
+    const quint64 handled = m_nTaskReleased;
+    m_nTaskReleased = 0;
+    if (deletes(code)) {
+        emit signalScanReturn(code == 0x2008 ? 0x8 : 0x400);
+        releaseSpace(handled);
+    }
+    ImageCompressionFinshed *finished = exportFinishedPage(code);
+    finished->SetStopped(false);
+    SetOutputFolder(code & 0x8 ? QStringLiteral("/Large") : QStringLiteral("/Export"));
+    finished->SetFolderPath(m_strOutputFolder);
+    finished->SetReleasedSize(handled);
+    SwitchPage(finishedPageOf(code));
+    Shell::services()->setOtherTabsEnabled(true);
+}
+
+void ZuOneKeyClearModel::slotExportStopped(int)
+{
+    // The job ended while the question was up: its page has already been shown.
+    if (!m_exportCode)
+        return;
+    const int code = m_exportCode;
+    CController::GetInstance()->StopAll();
+    exportCutOff(code, false);
+}
+
+// A stopped or failed job: the files handled before the cut stay handled (deleted files
+// are gone, so their bytes count as released), but the page says that it did not finish.
+void ZuOneKeyClearModel::exportCutOff(int code, bool failed)
+{
+    m_exportCode = 0;
+    const quint64 handled = m_nTaskReleased;
+    m_nTaskReleased = 0;
+    if (deletes(code) && handled > 0) {
+        emit signalScanReturn(code == 0x2008 ? 0x8 : 0x400);
+        releaseSpace(handled);
+    }
+    ImageCompressionFinshed *finished = exportFinishedPage(code);
+    finished->SetStopped(true);
+    finished->SetResultTexts(deletes(code) ? tr("Deletion stopped!") : tr("Export stopped!"), tr("has been released!"));
+    finished->SetReleasedSize(handled);
+    SetOutputFolder(code & 0x8 ? QStringLiteral("/Large") : QStringLiteral("/Export"));
+    finished->SetFolderPath(m_strOutputFolder);
+    Shell::services()->setOtherTabsEnabled(true);
+    SwitchPage(finishedPageOf(code));
+    if (!failed)
+        return;
+    ZuMessageBox box(tr("The job did not finish. Please connect the device and try again."), tr("Notice"),
+                     ZuMessageBox::Ok, Shell::services()->window());
+    box.setIconImage(QStringLiteral("tip_warning.png"));
+    box.exec();
+}

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+class QLabel;
+class QMovie;
+class ZuCustomNOButton;
+class ZuProgressBarGif;
+
+// The one-key clean's progress page of the photo and large-file exports and deletions,
+// one page per job, its kind being its page number: 18 photo export, 19 photo export and
+// delete, 25 large-file export, 26 large-file back-up and delete. The large-file export
+// shows a percentage of the files reported so far; the other three an animation with a
+// forecast that starts again each time the page shows. The page never leaves by itself:
+// the model switches away when the job ends, or when Stop, once confirmed, asks for the
+// job's stopped page (onClickedCancel with the result page of the kind). Owns its
+// children and its movie; GUI thread only.
+class LargeFilesProcessView : public QWidget
+{
+    Q_OBJECT
+
+public:
+    LargeFilesProcessView(QWidget *parent, int kind);
+    ~LargeFilesProcessView() override;
+
+    // Page 25 before each large-file export: the percent phase at 1 %.
+    void ResetProgress();
+    void SetExportTotal(int total) { m_exportTotal = total; }
+    int exportTotal() const { return m_exportTotal; }
+
+    // The page whose finished page a Stop of this kind shows (21, 20, 27, 28; -1 for
+    // another kind).
+    static int ResultPageOf(int kind);
+    // The percentage of n reported files out of total, 0 for a total of 0.
+    static int ExportPercent(int n, int total);
+
+    int kind() const { return m_kind; }
+    QString infoText() const;
+    QString phonePicture() const { return m_phonePicture; }
+    QString bigPicture() const { return m_bigPicture; }
+    QMovie *movie() const { return m_movie; }
+    ZuProgressBarGif *progressPanel() const { return widgetPro; }
+
+signals:
+    // Declared for the host; the page never emits it.
+    void onShowNextView(int page);
+    // Stop was confirmed: the model stops the job and shows this page.
+    void onClickedCancel(int page);
+
+public slots:
+    void SetLargeFileView(int n);
+    void ClickedStop();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void setupForm();
+    bool ApplyKind();
+    void ApplyViewInfo(const QString &phone, const QString &gif, const QString &info);
+    void StartForecast();
+
+    int m_kind;
+    QString m_phonePicture;
+    QString m_bigPicture;
+    QString m_infoText;
+    QMovie *m_movie = nullptr; // owned through labelImageMax
+    int m_exportTotal = 0;
+
+    QLabel *labelImageMini = nullptr;
+    QLabel *labelInfo = nullptr;
+    ZuProgressBarGif *widgetPro = nullptr;
+    ZuCustomNOButton *btnStop = nullptr;
+    QLabel *labelImageMax = nullptr;
+};

@@ -1,0 +1,667 @@
+// The large-file list, its two cells and the export and delete progress page, without a
+// device: the format box, the size field, the search, the five columns, thumbnails by
+// kind, the header's three states, the actions' enabled state, Back, the progress
+// percentages, Stop, and the texts in English and French.
+#include <LabelsFit.h>
+#include <RecordingShellServices.h>
+
+#include <AppStyle.h>
+#include <GlobalData.h>
+#include <LargeFilesCleanCheckBox.h>
+#include <LargeFilesCleanPhotoIcon.h>
+#include <LargeFilesCleanView.h>
+#include <LargeFilesProcessView.h>
+#include <SizeText.h>
+#include <TestSkin.h>
+#include <ZuCustomNOButton.h>
+#include <ZuMessageBox.h>
+#include <ZuProgressBarGif.h>
+#include <ZuStyleComboBox.h>
+#include <ZuStyleTableWidget.h>
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMovie>
+#include <QProgressBar>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTranslator>
+
+namespace {
+
+struct File
+{
+    File(const QString &n, quint64 s, bool c = false)
+        : name(n)
+        , size(s)
+        , checked(c)
+    { }
+    QString name;
+    quint64 size;
+    bool checked;
+    QString thumbnail;
+};
+
+QList<OneKeyItemRecord> &storeList()
+{
+    return CGlobalData::GetInstance()->m_oneKeyResult.m_largeFiles;
+}
+
+// Puts the files into the store's large-file list and loads the page from it.
+void load(LargeFilesCleanView &page, const QList<File> &files)
+{
+    QList<OneKeyItemRecord> list;
+    for (const File &file : files) {
+        OneKeyItemRecord record;
+        record.m_key = file.name;
+        record.m_name = file.name;
+        record.m_size = file.size;
+        record.m_checked = file.checked;
+        record.m_path = file.thumbnail;
+        list.append(record);
+    }
+    storeList() = list;
+    page.ResetView();
+    page.LoadLargeFiles(&storeList());
+}
+
+QList<bool> flags()
+{
+    QList<bool> out;
+    for (const OneKeyItemRecord &record : qAsConst(storeList()))
+        out.append(record.m_checked);
+    return out;
+}
+
+QList<bool> shownRows(LargeFilesCleanView &page)
+{
+    QList<bool> out;
+    for (int row = 0; row < page.table()->rowCount(); ++row)
+        out.append(!page.table()->isRowHidden(row));
+    return out;
+}
+
+bool actionsEnabled(LargeFilesCleanView &page)
+{
+    const auto *exportOnly = page.findChild<ZuCustomNOButton *>(QStringLiteral("pushButton_exportOnly"));
+    const auto *next = page.findChild<ZuCustomNOButton *>(QStringLiteral("PushButtonNext"));
+    const bool a = exportOnly->state() != ZuCustomNOButton::Disabled && exportOnly->isEnabled();
+    const bool b = next->state() != ZuCustomNOButton::Disabled && next->isEnabled();
+    if (a != b)
+        qWarning("the two actions differ");
+    return a && b;
+}
+
+void search(LargeFilesCleanView &page, const QString &size, int format = -1)
+{
+    page.findChild<QLineEdit *>(QStringLiteral("lineEdit_size"))->setText(size);
+    if (format >= 0)
+        page.findChild<ZuStyleComboBox *>(QStringLiteral("comboBox"))->setCurrentIndex(format);
+    QTest::mouseClick(page.findChild<ZuCustomNOButton *>(QStringLiteral("pushButton_Search")), Qt::LeftButton);
+}
+
+void clickRow(LargeFilesCleanView &page, int row)
+{
+    QTest::mouseClick(page.RowCheckBox(row)->checkBox(), Qt::LeftButton);
+}
+
+QRgb centrePixel(const QLabel *label)
+{
+    const QPixmap picture = label->pixmap(Qt::ReturnByValue);
+    if (picture.isNull())
+        return 0;
+    const QImage image = picture.toImage();
+    return image.pixel(image.width() / 2, image.height() / 2);
+}
+
+} // namespace
+
+class TestLargeFilePages : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+
+    void rowCheckBoxReportsChanges();
+    void photoIconStretchesThePicture();
+    void sizeFilter_data();
+    void sizeFilter();
+    void sizeFieldValidator_data();
+    void sizeFieldValidator();
+    void formatBoxAndFilter();
+    void fiveColumns();
+    void thumbnailByKind_data();
+    void thumbnailByKind();
+    void headerCycle();
+    void headerWithEveryRowHidden();
+    void hidingACheckedRowClearsIt();
+    void resetViewClearsChoices();
+    void back_data();
+    void back();
+    void actionsWithNothingChecked();
+    void deleteWithoutDevice();
+    void longListBuildsOnlyWhatShows();
+
+    void progressKinds_data();
+    void progressKinds();
+    void exportPercent_data();
+    void exportPercent();
+    void stopAsksFirst_data();
+    void stopAsksFirst();
+
+    void labelsFit_data();
+    void labelsFit();
+
+private:
+    TestSkin m_skin;
+    QTemporaryDir m_appFolder;
+    RecordingShellServices *m_shell = nullptr;
+};
+
+void TestLargeFilePages::initTestCase()
+{
+    m_skin.addImage(QStringLiteral("large_files_video_def.png"), 20, 20, Qt::red);
+    m_skin.addImage(QStringLiteral("large_files_music_def.png"), 20, 20, Qt::green);
+    m_skin.addImage(QStringLiteral("thumb.png"), 300, 200, Qt::blue);
+    AppStyle::setApplicationFolder(m_appFolder.path());
+    m_shell = new RecordingShellServices;
+}
+
+void TestLargeFilePages::cleanup()
+{
+    ZuMessageBox::clearNextAnswers();
+    m_shell->tabsCalls.clear();
+    m_shell->device = 0;
+    currentLanguage = QStringLiteral("English");
+    CGlobalData::GetInstance()->m_oneKeyResult = OneKeyScanResult();
+}
+
+void TestLargeFilePages::rowCheckBoxReportsChanges()
+{
+    LargeFilesCleanCheckBox box;
+    QSignalSpy reported(&box, &LargeFilesCleanCheckBox::clickedTable);
+    box.setChecked(false);
+    QVERIFY(reported.isEmpty());
+    box.show();
+    QTest::mouseClick(box.checkBox(), Qt::LeftButton);
+    QCOMPARE(reported.size(), 1);
+    QCOMPARE(reported.at(0), (QList<QVariant>{0, 0}));
+    box.setPosition(7, 0);
+    box.setChecked(true); // already checked: nothing
+    box.setChecked(false);
+    QCOMPARE(reported.size(), 2);
+    QCOMPARE(reported.at(1), (QList<QVariant>{7, 0}));
+    QCOMPARE(box.checkState(), Qt::Unchecked);
+}
+
+void TestLargeFilePages::photoIconStretchesThePicture()
+{
+    LargeFilesCleanPhotoIcon icon;
+    icon.setThumbnail(QPixmap(m_skin.path() + QStringLiteral("thumb.png")));
+    QVERIFY(icon.label()->hasScaledContents());
+    QCOMPARE(icon.label()->size(), QSize(47, 41));
+    QCOMPARE(icon.label()->pixmap(Qt::ReturnByValue).size(), QSize(300, 200));
+    icon.setThumbnail(QPixmap());
+    QVERIFY(icon.label()->pixmap(Qt::ReturnByValue).isNull());
+}
+
+void TestLargeFilePages::sizeFilter_data()
+{
+    QTest::addColumn<quint64>("size");
+    QTest::addColumn<QString>("threshold");
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("5,242 bytes print as 0.00 MB") << quint64(5242) << QString() << false;
+    QTest::newRow("5,243 bytes print as 0.01 MB") << quint64(5243) << QString() << true;
+    QTest::newRow("10.00 MB exactly, threshold 10") << quint64(10485760) << QStringLiteral("10") << false;
+    QTest::newRow("still 10.00 MB") << quint64(10491002) << QStringLiteral("10") << false;
+    QTest::newRow("10.01 MB") << quint64(10491003) << QStringLiteral("10") << true;
+}
+
+void TestLargeFilePages::sizeFilter()
+{
+    QFETCH(quint64, size);
+    QFETCH(QString, threshold);
+    QFETCH(bool, shown);
+    LargeFilesCleanView page;
+    load(page, {{QStringLiteral("a.MOV"), size, true}});
+    QCOMPARE(shownRows(page), QList<bool>{true}); // every row shows until a search
+    search(page, threshold);
+    QCOMPARE(shownRows(page), QList<bool>{shown});
+    // A hidden row's record loses its check; a shown one keeps it.
+    QCOMPARE(flags(), QList<bool>{shown});
+}
+
+void TestLargeFilePages::sizeFieldValidator_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("one digit") << "5" << true;
+    QTest::newRow("six digits") << "999999" << true;
+    QTest::newRow("seven digits") << "1000000" << false;
+    QTest::newRow("leading zero") << "05" << false;
+    QTest::newRow("zero") << "0" << false;
+    QTest::newRow("letters") << "1a" << false;
+    QTest::newRow("negative") << "-1" << false;
+}
+
+void TestLargeFilePages::sizeFieldValidator()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, accepted);
+    LargeFilesCleanView page;
+    auto *field = page.findChild<QLineEdit *>(QStringLiteral("lineEdit_size"));
+    page.show();
+    field->setFocus();
+    QTest::keyClicks(field, text);
+    QCOMPARE(field->text() == text, accepted);
+}
+
+void TestLargeFilePages::formatBoxAndFilter()
+{
+    LargeFilesCleanView page;
+    const quint64 mb = 20 * 1024 * 1024;
+    load(page, {{QStringLiteral("a.MOV"), mb, true},
+                {QStringLiteral("b.3GP"), mb},
+                {QStringLiteral("clip.mp4.mov"), mb},
+                {QStringLiteral("Movie.MP4"), mb},
+                {QStringLiteral("README"), mb},
+                {QStringLiteral("c.MOV"), mb}});
+    const QStringList formats{"All", ".3GP", ".MOV", ".MP4", "README"};
+    QCOMPARE(page.formatList(), formats);
+    auto *box = page.findChild<ZuStyleComboBox *>(QStringLiteral("comboBox"));
+    QCOMPARE(box->count(), formats.size());
+    QCOMPARE(box->currentText(), QStringLiteral("All"));
+    QCOMPARE(page.table()->item(4, 3)->text(), QStringLiteral("README"));
+
+    // Choosing changes no row until the search button.
+    box->setCurrentIndex(3);
+    QCOMPARE(page.formatFilterIndex(), 3);
+    QCOMPARE(shownRows(page), QList<bool>({true, true, true, true, true, true}));
+    search(page, QString());
+    QCOMPARE(shownRows(page), QList<bool>({false, false, true, true, false, false}));
+    QCOMPARE(flags(), QList<bool>({false, false, false, false, false, false}));
+
+    // A new load goes back to "All".
+    page.LoadLargeFiles(&storeList());
+    QCOMPARE(page.formatFilterIndex(), 0);
+    QCOMPARE(box->currentText(), QStringLiteral("All"));
+}
+
+void TestLargeFilePages::fiveColumns()
+{
+    LargeFilesCleanView page;
+    load(page, {{QStringLiteral("IMG_1.MOV"), 5 * 1024 * 1024 + 300000}});
+    ZuStyleTableWidget *table = page.table();
+    QCOMPARE(table->columnCount(), 5);
+    const QStringList headers{"", "Thumbnail", "Name", "Format", "Size"};
+    for (int column = 0; column < 5; ++column)
+        QCOMPARE(table->horizontalHeaderItem(column)->text(), headers.at(column));
+    const int widths[4] = {48, 100, 380, 120};
+    for (int column = 0; column < 4; ++column) {
+        QCOMPARE(table->columnWidth(column), widths[column]);
+        QCOMPARE(table->horizontalHeader()->sectionResizeMode(column), QHeaderView::Fixed);
+    }
+    QVERIFY(table->horizontalHeader()->stretchLastSection());
+    QCOMPARE(table->horizontalHeader()->height(), 40);
+    QCOMPARE(table->rowHeight(0), 50);
+    QCOMPARE(table->item(0, 2)->text(), QStringLiteral("IMG_1.MOV"));
+    QCOMPARE(table->item(0, 2)->toolTip(), QStringLiteral("IMG_1.MOV"));
+    QCOMPARE(table->item(0, 3)->text(), QStringLiteral(".MOV"));
+    QCOMPARE(table->item(0, 4)->text(), formatSize(5 * 1024 * 1024 + 300000, 2));
+    QCOMPARE(table->item(0, 4)->textAlignment(), int(Qt::AlignHCenter | Qt::AlignVCenter));
+    QVERIFY(table->currentRow() == 0 || table->selectionModel()->isRowSelected(0, QModelIndex()));
+    QVERIFY(page.RowCheckBox(0) && page.RowThumbnail(0));
+    QVERIFY(!page.RowCheckBox(1));
+}
+
+void TestLargeFilePages::thumbnailByKind_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("ownThumbnail");
+    QTest::addColumn<QString>("fallback");
+    QTest::addColumn<QRgb>("colour");
+    const QString video = QStringLiteral("large_files_video_def.png");
+    const QString music = QStringLiteral("large_files_music_def.png");
+    const QRgb red = QColor(Qt::red).rgb();
+    const QRgb green = QColor(Qt::green).rgb();
+    QTest::newRow(".mov") << "a.mov" << false << video << red;
+    QTest::newRow(".mp, a part of .mp4") << "a.mp" << false << video << red;
+    QTest::newRow("mov without a dot") << "mov" << false << video << red;
+    QTest::newRow(".m4a") << "song.m4a" << false << music << green;
+    QTest::newRow(".txt") << "notes.txt" << false << QString() << QRgb(0);
+    QTest::newRow("ends with a dot") << "odd." << false << video << red;
+    QTest::newRow("own thumbnail beats the kind") << "notes.txt" << true << QString() << QColor(Qt::blue).rgb();
+}
+
+void TestLargeFilePages::thumbnailByKind()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, ownThumbnail);
+    QFETCH(QString, fallback);
+    QFETCH(QRgb, colour);
+    QCOMPARE(LargeFilesCleanView::DefaultThumbnail(LargeFilesCleanView::Extension(name)),
+             ownThumbnail ? LargeFilesCleanView::DefaultThumbnail(LargeFilesCleanView::Extension(name)) : fallback);
+    LargeFilesCleanView page;
+    File file{name, 1 << 20};
+    file.thumbnail = ownThumbnail ? m_skin.path() + QStringLiteral("thumb.png") : QStringLiteral("/no/such.png");
+    load(page, {file});
+    QCOMPARE(centrePixel(page.RowThumbnail(0)->label()), colour);
+}
+
+void TestLargeFilePages::headerCycle()
+{
+    LargeFilesCleanView page;
+    page.show();
+    const quint64 mb = 20 * 1024 * 1024;
+    load(page, {{QStringLiteral("a.MOV"), mb}, {QStringLiteral("b.MOV"), mb}, {QStringLiteral("c.MOV"), mb}});
+    QCheckBox *header = page.headerCheckBox();
+    QVERIFY(!actionsEnabled(page));
+    clickRow(page, 1);
+    QCOMPARE(flags(), QList<bool>({false, true, false}));
+    QCOMPARE(header->checkState(), Qt::PartiallyChecked);
+    QVERIFY(actionsEnabled(page));
+
+    QTest::mouseClick(header, Qt::LeftButton);
+    QCOMPARE(header->checkState(), Qt::Checked);
+    QCOMPARE(flags(), QList<bool>({true, true, true}));
+    QVERIFY(actionsEnabled(page));
+    for (int row = 0; row < 3; ++row)
+        QCOMPARE(page.RowCheckBox(row)->checkState(), Qt::Checked);
+
+    QTest::mouseClick(header, Qt::LeftButton);
+    QCOMPARE(header->checkState(), Qt::Unchecked);
+    QCOMPARE(flags(), QList<bool>({false, false, false}));
+    QVERIFY(!actionsEnabled(page));
+
+    QTest::mouseClick(header, Qt::LeftButton);
+    QCOMPARE(header->checkState(), Qt::Checked);
+    QCOMPARE(flags(), QList<bool>({true, true, true}));
+
+    // Unchecking the last checked row by hand disables both actions again.
+    for (int row = 0; row < 3; ++row)
+        clickRow(page, row);
+    QCOMPARE(header->checkState(), Qt::Unchecked);
+    QVERIFY(!actionsEnabled(page));
+}
+
+void TestLargeFilePages::headerWithEveryRowHidden()
+{
+    LargeFilesCleanView page;
+    page.show();
+    load(page, {{QStringLiteral("a.MOV"), 100}, {QStringLiteral("b.MOV"), 200}});
+    search(page, QStringLiteral("1"));
+    QCOMPARE(shownRows(page), QList<bool>({false, false}));
+    QTest::mouseClick(page.headerCheckBox(), Qt::LeftButton);
+    QCOMPARE(page.headerCheckBox()->checkState(), Qt::Unchecked);
+    QVERIFY(!actionsEnabled(page));
+    QCOMPARE(flags(), QList<bool>({false, false}));
+}
+
+void TestLargeFilePages::hidingACheckedRowClearsIt()
+{
+    LargeFilesCleanView page;
+    page.show();
+    load(page, {{QStringLiteral("small.MOV"), 2 * 1024 * 1024}, {QStringLiteral("big.MOV"), 50 * 1024 * 1024}});
+    clickRow(page, 0);
+    clickRow(page, 1);
+    QCOMPARE(flags(), QList<bool>({true, true}));
+    search(page, QStringLiteral("10"));
+    QCOMPARE(shownRows(page), QList<bool>({false, true}));
+    QCOMPARE(flags(), QList<bool>({false, true}));
+    QCOMPARE(page.headerCheckBox()->checkState(), Qt::Checked);
+    search(page, QString());
+    QCOMPARE(shownRows(page), QList<bool>({true, true}));
+    QCOMPARE(page.RowCheckBox(0)->checkState(), Qt::Unchecked);
+    QCOMPARE(page.headerCheckBox()->checkState(), Qt::PartiallyChecked);
+}
+
+void TestLargeFilePages::resetViewClearsChoices()
+{
+    LargeFilesCleanView page;
+    page.show();
+    // Records that arrive checked show checked; the actions wait for the next change.
+    load(page, {{QStringLiteral("a.MOV"), 1 << 24, true}, {QStringLiteral("b.MP4"), 1 << 24, true}});
+    QCOMPARE(page.RowCheckBox(0)->checkState(), Qt::Checked);
+    QVERIFY(!actionsEnabled(page));
+    page.findChild<ZuStyleComboBox *>(QStringLiteral("comboBox"))->setCurrentIndex(2);
+    page.findChild<QLineEdit *>(QStringLiteral("lineEdit_size"))->setText(QStringLiteral("3"));
+    page.ResetView();
+    QCOMPARE(flags(), QList<bool>({false, false}));
+    QCOMPARE(page.RowCheckBox(1)->checkState(), Qt::Unchecked);
+    QVERIFY(page.findChild<QLineEdit *>(QStringLiteral("lineEdit_size"))->text().isEmpty());
+    QCOMPARE(page.formatFilterIndex(), 2); // the format stays until the next load
+    QVERIFY(!actionsEnabled(page));
+}
+
+void TestLargeFilePages::back_data()
+{
+    QTest::addColumn<bool>("quickScan");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QList<int>>("requests");
+    QTest::newRow("after a quick scan: no question") << true << -1 << QList<int>{2};
+    QTest::newRow("answered yes") << false << int(ZuMessageBox::Yes) << QList<int>{0};
+    QTest::newRow("answered no") << false << int(ZuMessageBox::No) << QList<int>{};
+    QTest::newRow("closed") << false << 0 << QList<int>{};
+}
+
+void TestLargeFilePages::back()
+{
+    QFETCH(bool, quickScan);
+    QFETCH(int, answer);
+    QFETCH(QList<int>, requests);
+    LargeFilesCleanView page;
+    int asked = 0;
+    page.SetQuickScanHook([&asked, quickScan] {
+        ++asked;
+        return quickScan;
+    });
+    load(page, {{QStringLiteral("a.MOV"), 1 << 24}});
+    page.findChild<QLineEdit *>(QStringLiteral("lineEdit_size"))->setText(QStringLiteral("12"));
+    QSignalSpy back(&page, &LargeFilesCleanView::onShowBackView);
+    if (answer >= 0)
+        ZuMessageBox::setNextAnswer(answer);
+    QTest::mouseClick(page.findChild<ZuCustomNOButton *>(QStringLiteral("PushButtonBack")), Qt::LeftButton);
+    QCOMPARE(asked, 1);
+    QList<int> seen;
+    for (const QList<QVariant> &call : qAsConst(back))
+        seen.append(call.at(0).toInt());
+    QCOMPARE(seen, requests);
+    QVERIFY(page.findChild<QLineEdit *>(QStringLiteral("lineEdit_size"))->text().isEmpty());
+}
+
+void TestLargeFilePages::actionsWithNothingChecked()
+{
+    LargeFilesCleanView page;
+    load(page, {{QStringLiteral("a.MOV"), 1 << 24}});
+    QSignalSpy exports(&page, &LargeFilesCleanView::onShowNextLargeFilesExportView);
+    QSignalSpy deletes(&page, &LargeFilesCleanView::onShowNextLargeFilesDeleteView);
+    m_shell->device = 1;
+    ZuMessageBox::setNextAnswer(ZuMessageBox::Ok);
+    ZuMessageBox::setNextAnswer(ZuMessageBox::Ok);
+    page.slotExportOnly();
+    page.showNextViewSlot();
+    QVERIFY(exports.isEmpty());
+    QVERIFY(deletes.isEmpty());
+    QVERIFY(m_shell->tabsCalls.isEmpty());
+    QCOMPARE(ZuMessageBox::pendingAnswers(), 0); // both said so
+}
+
+void TestLargeFilePages::deleteWithoutDevice()
+{
+    LargeFilesCleanView page;
+    page.show();
+    load(page, {{QStringLiteral("a.MOV"), 1 << 24}});
+    clickRow(page, 0);
+    QSignalSpy deletes(&page, &LargeFilesCleanView::onShowNextLargeFilesDeleteView);
+    ZuMessageBox::setNextAnswer(ZuMessageBox::Ok);
+    QTest::mouseClick(page.findChild<ZuCustomNOButton *>(QStringLiteral("PushButtonNext")), Qt::LeftButton);
+    QVERIFY(deletes.isEmpty());
+    QVERIFY(m_shell->tabsCalls.isEmpty());
+    QCOMPARE(ZuMessageBox::pendingAnswers(), 0);
+    QCOMPARE(flags(), QList<bool>{true}); // the pick stays for the next try
+}
+
+void TestLargeFilePages::longListBuildsOnlyWhatShows()
+{
+    LargeFilesCleanView page;
+    page.resize(863, 610);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    QList<File> files;
+    for (int i = 0; i < 2000; ++i)
+        files.append({QStringLiteral("IMG_%1.MOV").arg(i), quint64(i + 1) << 20});
+    load(page, files);
+    const int built = page.BuiltRowCount();
+    QVERIFY2(built > 0 && built < 30, qPrintable(QString::number(built)));
+    // Check all reaches every record, built or not.
+    QTest::mouseClick(page.headerCheckBox(), Qt::LeftButton);
+    QVERIFY(!flags().contains(false));
+    // Rows built on the way down show the state they were given.
+    page.table()->scrollToBottom();
+    QCOMPARE(page.RowCheckBox(1999)->checkState(), Qt::Checked);
+    QVERIFY(page.BuiltRowCount() < 80);
+}
+
+void TestLargeFilePages::progressKinds_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("gif");
+    QTest::addColumn<bool>("percent");
+    QTest::newRow("18") << 18 << "Exporting photos, please do not use the device to avoid any abnormity."
+                        << "/photos_exporting.gif" << false;
+    QTest::newRow("19") << 19 << "Deleting photos, please do not use the device to avoid any abnormity."
+                        << "/photos_deleting.gif" << false;
+    QTest::newRow("25") << 25 << "Exporting large files, please do not use the device to avoid any abnormity."
+                        << "/large_files_exporting.gif" << true;
+    QTest::newRow("26") << 26 << "Deleting large files, please do not use the device to avoid any abnormity."
+                        << "/large_files_exporting.gif" << false;
+    QTest::newRow("other kind") << 7 << "Deleting large files. Please do not use the device to avoid any problems."
+                                << QString() << false;
+}
+
+void TestLargeFilePages::progressKinds()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, text);
+    QFETCH(QString, gif);
+    QFETCH(bool, percent);
+    LargeFilesProcessView page(nullptr, kind);
+    QCOMPARE(page.infoText(), text);
+    QCOMPARE(page.bigPicture(), gif);
+    QCOMPARE(page.movie() != nullptr, !gif.isEmpty());
+    QCOMPARE(page.phonePicture().isEmpty(), gif.isEmpty());
+    auto *bar = page.progressPanel()->findChild<QProgressBar *>();
+    QVERIFY(bar);
+    if (percent) {
+        QVERIFY(bar->isVisibleTo(&page));
+        QCOMPARE(bar->value(), 1);
+    } else if (!gif.isEmpty()) {
+        QCOMPARE(page.progressPanel()->remainingMinutes(), 5);
+        QVERIFY(!bar->isVisibleTo(&page));
+    }
+}
+
+void TestLargeFilePages::exportPercent_data()
+{
+    QTest::addColumn<int>("total");
+    QTest::addColumn<QList<int>>("reported");
+    QTest::addColumn<QList<int>>("percents");
+    QTest::newRow("3 files") << 3 << QList<int>{1, 2, 3} << QList<int>{33, 66, 100};
+    QTest::newRow("250 files") << 250 << QList<int>{1, 2, 3, 250} << QList<int>{0, 0, 1, 100};
+    QTest::newRow("1 file") << 1 << QList<int>{1} << QList<int>{100};
+    QTest::newRow("more than the total") << 3 << QList<int>{4} << QList<int>{133};
+    QTest::newRow("total 0 never divides") << 0 << QList<int>{1, 2} << QList<int>{0, 0};
+}
+
+void TestLargeFilePages::exportPercent()
+{
+    QFETCH(int, total);
+    QFETCH(QList<int>, reported);
+    QFETCH(QList<int>, percents);
+    LargeFilesProcessView page(nullptr, 25);
+    page.ResetProgress();
+    page.SetExportTotal(total);
+    auto *bar = page.progressPanel()->findChild<QProgressBar *>();
+    for (int i = 0; i < reported.size(); ++i) {
+        page.SetLargeFileView(reported.at(i));
+        QCOMPARE(LargeFilesProcessView::ExportPercent(reported.at(i), total), percents.at(i));
+        if (percents.at(i) <= 100)
+            QCOMPARE(bar->value(), percents.at(i));
+    }
+}
+
+void TestLargeFilePages::stopAsksFirst_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<int>("stoppedPage");
+    QTest::newRow("18 yes") << 18 << int(ZuMessageBox::Yes) << 21;
+    QTest::newRow("19 yes") << 19 << int(ZuMessageBox::Yes) << 20;
+    QTest::newRow("25 yes") << 25 << int(ZuMessageBox::Yes) << 27;
+    QTest::newRow("26 yes") << 26 << int(ZuMessageBox::Yes) << 28;
+    QTest::newRow("26 no") << 26 << int(ZuMessageBox::No) << -1;
+    QTest::newRow("25 closed") << 25 << 0 << -1;
+}
+
+void TestLargeFilePages::stopAsksFirst()
+{
+    QFETCH(int, kind);
+    QFETCH(int, answer);
+    QFETCH(int, stoppedPage);
+    LargeFilesProcessView page(nullptr, kind);
+    page.show();
+    QSignalSpy stopped(&page, &LargeFilesProcessView::onClickedCancel);
+    ZuMessageBox::setNextAnswer(answer);
+    QTest::mouseClick(page.findChild<ZuCustomNOButton *>(QStringLiteral("btnStop")), Qt::LeftButton);
+    QCOMPARE(stopped.size(), stoppedPage < 0 ? 0 : 1);
+    if (stoppedPage >= 0)
+        QCOMPARE(stopped.at(0).at(0).toInt(), stoppedPage);
+}
+
+void TestLargeFilePages::labelsFit_data()
+{
+    QTest::addColumn<QString>("language");
+    // Every language the language dialog offers; German and French run longest.
+    for (const char *language :
+         {"English", "French", "German", "Spanish", "Italian", "Portuguese", "Dutch", "Japanese", "Chinese"})
+        QTest::newRow(language) << QString::fromLatin1(language);
+}
+
+void TestLargeFilePages::labelsFit()
+{
+    QFETCH(QString, language);
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral(VESTO_BIN_DIR "/language/main/") + language + QStringLiteral(".qm")));
+    QCoreApplication::installTranslator(&translator);
+    currentLanguage = language;
+    {
+        LargeFilesCleanView list;
+        list.resize(863, 610);
+        list.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&list));
+        load(list, {{QStringLiteral("IMG_7000.MOV"), 238685933}, {QStringLiteral("Scan_3.pdf"), 697419270}});
+        clickRow(list, 0);
+        if (language == QLatin1String("French"))
+            QCOMPARE(list.findChild<ZuCustomNOButton *>(QStringLiteral("PushButtonNext"))->text(),
+                     QStringLiteral("Sauver et effacer"));
+        checkLabelsFit(&list);
+        for (int kind : {18, 19, 25, 26}) {
+            LargeFilesProcessView progress(nullptr, kind);
+            progress.resize(846, 592);
+            progress.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&progress));
+            checkLabelsFit(&progress);
+        }
+    }
+    QCoreApplication::removeTranslator(&translator);
+}
+
+QTEST_MAIN(TestLargeFilePages)
+#include "TestLargeFilePages.moc"
