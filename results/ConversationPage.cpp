@@ -158,8 +158,10 @@ void ConversationPage::LoadMoreRows()
         return;
     if (m_table->rowCount() != n)
         m_table->setRowCount(n);
+    // Rows are built top down, so the built ones are the first m_builtRows: the walk
+    // from row 0 would only skip them.
     int built = 0;
-    for (int row = 0; row < n && built < kRowBatch; ++row) {
+    for (int row = qMin(m_builtRows, n); row < n && built < kRowBatch; ++row) {
         if (m_table->cellWidget(row, 0))
             continue;
         AddRow(row);
@@ -170,11 +172,8 @@ void ConversationPage::LoadMoreRows()
 
 void ConversationPage::ClearPane()
 {
-    for (int i = m_paneWidgets.size() - 1; i >= 0; --i) {
-        QWidget *widget = m_paneWidgets.at(i);
-        m_paneLayout->removeWidget(widget);
-        delete widget;
-    }
+    for (int i = m_paneWidgets.size() - 1; i >= 0; --i)
+        delete m_paneWidgets.at(i);
     m_paneWidgets.clear();
     while (QLayoutItem *item = m_paneLayout->takeAt(0)) {
         delete item->widget();
@@ -184,14 +183,29 @@ void ConversationPage::ClearPane()
 
 void ConversationPage::AddPaneWidget(QWidget *widget)
 {
+    // One container per batch: the pane's layout then moves tens of containers, not
+    // thousands of bubbles, whenever a batch is appended.
+    if (!m_batch) {
+        m_batch = new QWidget(m_pane->widget());
+        m_batch->setObjectName(QStringLiteral("paneBatch"));
+        auto *layout = new QVBoxLayout(m_batch);
+        layout->setSpacing(m_paneLayout->spacing());
+        layout->setContentsMargins(0, 0, 0, 0);
+    }
     m_paneWidgets << widget;
-    m_paneLayout->addWidget(widget);
+    m_batch->layout()->addWidget(widget);
 }
 
 void ConversationPage::FinishPaneBatch(int heightLimit)
 {
+    // Only whether the sum stays within the limit matters: a long pane stops counting
+    // early instead of asking thousands of bubbles for their size on every batch.
+    if (m_batch) {
+        m_paneLayout->addWidget(m_batch);
+        m_batch = nullptr;
+    }
     int sum = 0;
-    for (int i = 0; i < m_paneLayout->count(); ++i) {
+    for (int i = 0; i < m_paneLayout->count() && sum <= heightLimit; ++i) {
         if (QWidget *widget = m_paneLayout->itemAt(i)->widget())
             sum += widget->sizeHint().height();
     }

@@ -82,8 +82,10 @@ protected:
     void LoadMoreRows();
     // Deletes the pane's message widgets and what else the layout holds.
     void ClearPane();
+    // Adds a message widget to the batch being filled.
     void AddPaneWidget(QWidget *widget);
-    // Appends a stretch when the pane's widgets are at most heightLimit px high together.
+    // Appends the batch to the pane, then a stretch when the pane's widgets are at most
+    // heightLimit px high together.
     void FinishPaneBatch(int heightLimit);
     // 2 when every row counts as checked, 0 when every row counts as unchecked, else 1.
     // A built row counts by its box (state 1 neither way), an unbuilt one by its record.
@@ -111,4 +113,5 @@ private:
     const int m_viewMode;
     QVBoxLayout *m_paneLayout = nullptr;
     QList<QWidget *> m_paneWidgets;
+    QWidget *m_batch = nullptr; // the batch being filled, until FinishPaneBatch
 };

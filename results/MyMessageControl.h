@@ -58,6 +58,10 @@ public:
     // painting the background of its first sheet otherwise.
     static void SetRowStyle(QWidget *row, const QString &styleSheet);
 
+    // The pages fix the control to its size hint: the pane's layout need not ask it a
+    // height for every width (with thousands of bubbles that dominates a batch).
+    bool hasHeightForWidth() const override { return false; }
+
     // For the pages' tests and looks.
     QLabel *dateLabel() const { return m_date; }
     QLabel *contentLabel() const { return m_content; }

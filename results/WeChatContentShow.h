@@ -37,6 +37,9 @@ public:
     void ShowLocation(const QString &direction);
     void ShowBusinessCard(const QString &direction);
 
+    // Fixed to its size hint by the page (see MyMessageControl).
+    bool hasHeightForWidth() const override { return false; }
+
     bool IsChecked() const;
     void SetChecked(bool checked);
     QCheckBox *activeBox() const;
