@@ -1,5 +1,7 @@
 #include "ConversationPage.h"
 
+#include "ZuMessageListShowWidget.h"
+
 #include <AppStyle.h>
 #include <ZuStyleScrollArea.h>
 #include <ZuStyleTabelWidgetCheckBox.h>
@@ -126,6 +128,32 @@ void ConversationPage::BatchRange(int n, int start, int *first, int *end)
         *first = start;
         *end = qMin(start + kMessageBatch, n);
     }
+}
+
+QString ConversationPage::PlainLine(const QString &text)
+{
+    QString line = text;
+    line.remove(QLatin1Char('\n'));
+    return line.simplified();
+}
+
+ZuStyleTabelWidgetCheckBox *ConversationPage::AddRowBoxAndKey(int row, bool checked, const QString &key)
+{
+    auto *box = new ZuStyleTabelWidgetCheckBox(m_table);
+    box->setCell(row, 0);
+    connect(box, &ZuStyleTabelWidgetCheckBox::clickedTable, this, &ConversationPage::isCheckedRow);
+    box->setCheckState(checked ? 2 : 0);
+    m_table->setCellWidget(row, 0, box);
+    m_table->setItem(row, 1, new QTableWidgetItem(key));
+    return box;
+}
+
+void ConversationPage::AddListCell(int row, int column, const QString &name, const QString &date,
+                                   const QString &content)
+{
+    auto *cell = new ZuMessageListShowWidget(m_table);
+    cell->setTexts(name, date, content);
+    m_table->setCellWidget(row, column, cell);
 }
 
 ZuStyleTabelWidgetCheckBox *ConversationPage::rowBox(int row) const

@@ -69,6 +69,12 @@ public:
     // The messages [first, end) of a conversation of n messages in the batch at start:
     // all of them when n is below a batch, else the batch at start.
     static void BatchRange(int n, int start, int *first, int *end);
+    // A device text on one line: line breaks removed, white space simplified.
+    static QString PlainLine(const QString &text);
+
+public slots:
+    // A click on a row's cell (cellClicked) or on its box (clickedTable).
+    virtual void isCheckedRow(int row, int column) = 0;
 
 protected:
     ConversationPage(int viewMode, const FormNames &names, QWidget *parent);
@@ -76,6 +82,11 @@ protected:
     virtual int RecordCount() const = 0;
     virtual void AddRow(int row) = 0;
 
+    // A built row's box in column 0 (state 2 when checked), reporting clicks to
+    // isCheckedRow, and its key item in column 1.
+    ZuStyleTabelWidgetCheckBox *AddRowBoxAndKey(int row, bool checked, const QString &key);
+    // A row's conversation cell (name, date, first message) in the column.
+    void AddListCell(int row, int column, const QString &name, const QString &date, const QString &content);
     // The table's vertical scroll bar moved: downward builds the next batch.
     void OnTableScrolled(int value);
     // Sets the row count and builds up to one batch of unbuilt rows from the top.

@@ -1,7 +1,6 @@
 #include "MessageView.h"
 
 #include "MyMessageControl.h"
-#include "ZuMessageListShowWidget.h"
 #include "ZuScanResultView.h"
 
 #include <AppStyle.h>
@@ -97,27 +96,18 @@ void MessageView::LoadData(int value)
 void MessageView::AddRow(int row)
 {
     const SmsConversationRecord &record = m_records->at(row);
-    auto *box = new ZuStyleTabelWidgetCheckBox(m_table);
-    box->setCell(row, 0);
-    connect(box, &ZuStyleTabelWidgetCheckBox::clickedTable, this, &MessageView::isCheckedRow);
-    box->setCheckState(record.m_checked ? 2 : 0);
-    m_table->setCellWidget(row, 0, box);
-    m_table->setItem(row, 1, new QTableWidgetItem(keyOf(record)));
+    AddRowBoxAndKey(row, record.m_checked, keyOf(record));
     auto *avatar = new QTableWidgetItem(QIcon(m_skinPath + QStringLiteral("avatar_def.png")), QString());
     avatar->setTextAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
     m_table->setItem(row, 2, avatar);
-    auto *cell = new ZuMessageListShowWidget(m_table);
     const QString name = (record.m_names.isEmpty() ? record.m_addresses : record.m_names).simplified();
     QString date;
     QString content;
     if (!record.m_messages.isEmpty()) {
         date = record.m_messages.first().m_date;
-        content = record.m_messages.first().m_text;
-        content.remove(QLatin1Char('\n'));
-        content = content.simplified();
+        content = PlainLine(record.m_messages.first().m_text);
     }
-    cell->setTexts(name, date, content);
-    m_table->setCellWidget(row, 3, cell);
+    AddListCell(row, 3, name, date, content);
 }
 
 bool MessageView::AllRecordsChecked() const

@@ -35,7 +35,7 @@ public slots:
     void receiveLeftCheckBoxState(bool checked);
     void headerClicked_Slot(bool checked);
     void LoadData(int value);
-    void isCheckedRow(int row, int column);
+    void isCheckedRow(int row, int column) override;
     void onSliderChanged(int x, int y);
 
 protected:

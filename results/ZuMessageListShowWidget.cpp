@@ -49,21 +49,20 @@ ZuMessageListShowWidget::ZuMessageListShowWidget(QWidget *parent)
     setAttribute(Qt::WA_TranslucentBackground);
 }
 
-QFont ZuMessageListShowWidget::listFont() const
+QFont ZuMessageListShowWidget::listFont()
 {
     QFont font(QStringLiteral("Segoe UI"));
     font.setWeight(QFont::Normal);
     font.setItalic(false);
     font.setPixelSize(12);
+    for (QLabel *label : {m_content, m_name, m_date})
+        label->setFont(font);
     return font;
 }
 
 void ZuMessageListShowWidget::setTexts(const QString &name, const QString &date, const QString &content)
 {
-    const QFont font = listFont();
-    for (QLabel *label : {m_content, m_name, m_date})
-        label->setFont(font);
-    const QFontMetrics metrics(font);
+    const QFontMetrics metrics(listFont());
     QString shownContent = content;
     if (metrics.horizontalAdvance(shownContent) >= 210)
         shownContent = metrics.elidedText(shownContent, Qt::ElideRight, 180);
@@ -79,10 +78,7 @@ void ZuMessageListShowWidget::setTexts(const QString &name, const QString &date,
 
 void ZuMessageListShowWidget::setNoteTexts(const QString &title, const QString &date, const QString &body)
 {
-    const QFont font = listFont();
-    for (QLabel *label : {m_content, m_name, m_date})
-        label->setFont(font);
-    const QFontMetrics metrics(font);
+    const QFontMetrics metrics(listFont());
     QString line = date + QLatin1Char(' ') + (body.isEmpty() ? title : body);
     line.remove(QLatin1Char('\n'));
     if (metrics.horizontalAdvance(line) >= 220)

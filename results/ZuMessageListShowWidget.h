@@ -26,7 +26,8 @@ public:
     QLabel *contentLabel() const { return m_content; }
 
 private:
-    QFont listFont() const;
+    // Sets the row font on the three labels and returns it.
+    QFont listFont();
 
     QLabel *m_name;
     QLabel *m_date;

@@ -2,7 +2,6 @@
 
 #include "WeChatContentShow.h"
 #include "WeChatSelection.h"
-#include "ZuMessageListShowWidget.h"
 #include "ZuScanResultView.h"
 
 #include <AppStyle.h>
@@ -25,13 +24,6 @@ constexpr int kPaneStretchLimit = 404;
 
 const ConversationPage::FormNames kNames = {"roughTWdg", "widget_2", "label_2",
                                             "label_3",   "label_4",  "scrollAreaWidgetContents"};
-
-QString plainName(const QString &name)
-{
-    QString text = name;
-    text.remove(QLatin1Char('\n'));
-    return text.simplified();
-}
 
 bool isRedPacket(const QString &text)
 {
@@ -112,35 +104,29 @@ void ZuWechatView::LoadData(int value)
 void ZuWechatView::AddRow(int row)
 {
     const WeChatSessionRecord *session = m_account.m_conversations.at(row).data();
-    auto *box = new ZuStyleTabelWidgetCheckBox(m_table);
+    ZuStyleTabelWidgetCheckBox *box =
+        AddRowBoxAndKey(row, session && session->m_checked, session ? session->m_firstText : QString());
     box->setAttribute(Qt::WA_TranslucentBackground);
-    box->setCell(row, 0);
-    connect(box, &ZuStyleTabelWidgetCheckBox::clickedTable, this, &ZuWechatView::isCheckedRow);
-    box->setCheckState(session && session->m_checked ? 2 : 0);
     if (viewMode() == 0)
         box->hideBox();
-    auto *cell = new ZuMessageListShowWidget(m_table);
+    box->setFixedHeight(50);
+    box->setIconSize(QSize(32, 32));
+    box->setIcon(m_skinPath + QStringLiteral("avatar_def.png"));
     QString name;
     QString date;
     QString summary;
     if (session) {
-        name = plainName(session->m_text1);
+        name = PlainLine(session->m_text1);
         if (name.isEmpty())
             name = session->m_text2;
         if (!session->m_messages.isEmpty()) {
             const WeChatSMSBase *first = session->m_messages.first().data();
             date = first->m_date;
             if (first->m_type == 1)
-                summary = plainName(first->m_text);
+                summary = PlainLine(first->m_text);
         }
     }
-    box->setFixedHeight(50);
-    box->setIconSize(QSize(32, 32));
-    box->setIcon(m_skinPath + QStringLiteral("avatar_def.png"));
-    cell->setTexts(name, date, summary);
-    m_table->setCellWidget(row, 0, box);
-    m_table->setItem(row, 1, new QTableWidgetItem(session ? session->m_firstText : QString()));
-    m_table->setCellWidget(row, 2, cell);
+    AddListCell(row, 2, name, date, summary);
 }
 
 WeChatSessionRecord *ZuWechatView::FindSession(const QString &key) const
@@ -193,7 +179,7 @@ void ZuWechatView::ShowCurrentSession()
     if (!session || (session->m_text1.isEmpty() && session->m_text2.isEmpty()))
         return;
     m_title->setStyleSheet(QStringLiteral("color: #484848;"));
-    m_title->setText(plainName(session->m_text1));
+    m_title->setText(PlainLine(session->m_text1));
     m_batchStart = 0;
     FillMessages(session);
 }

@@ -43,7 +43,7 @@ signals:
 public slots:
     void receiveLeftCheckBoxState(bool checked);
     void receiveLeftCheckBoxState(bool checked, int indexId);
-    void isCheckedRow(int row, int column);
+    void isCheckedRow(int row, int column) override;
     void onSliderChanged(int x, int y);
     void LoadData(int value);
 

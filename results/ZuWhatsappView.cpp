@@ -1,7 +1,6 @@
 #include "ZuWhatsappView.h"
 
 #include "MyMessageControl.h"
-#include "ZuMessageListShowWidget.h"
 #include "ZuScanResultView.h"
 
 #include <AppStyle.h>
@@ -27,13 +26,6 @@ const ConversationPage::FormNames kNames = {"roughTWdg", "widget",  "label_2",
 QString keyOf(const WhatsAppSessionRecord &session)
 {
     return QString::number(static_cast<quint64>(session.m_id));
-}
-
-QString plainText(const QString &text)
-{
-    QString result = text;
-    result.remove(QLatin1Char('\n'));
-    return result.simplified();
 }
 
 } // namespace
@@ -102,24 +94,16 @@ void ZuWhatsappView::IsHideBtn(int value)
 void ZuWhatsappView::AddRow(int row)
 {
     const WhatsAppSessionRecord &session = m_sessions->at(row);
-    auto *box = new ZuStyleTabelWidgetCheckBox(m_table);
-    box->setCell(row, 0);
-    connect(box, &ZuStyleTabelWidgetCheckBox::clickedTable, this, &ZuWhatsappView::isCheckedRow);
-    box->setCheckState(session.m_checked ? 2 : 0);
-    m_table->setCellWidget(row, 0, box);
-    auto *key = new QTableWidgetItem(keyOf(session));
-    key->setTextAlignment(Qt::AlignCenter);
-    m_table->setItem(row, 1, key);
-    auto *cell = new ZuMessageListShowWidget(m_table);
-    const QString name = plainText(session.m_name.isEmpty() ? session.m_secondText : session.m_name);
+    AddRowBoxAndKey(row, session.m_checked, keyOf(session));
+    m_table->item(row, 1)->setTextAlignment(Qt::AlignCenter);
+    const QString name = PlainLine(session.m_name.isEmpty() ? session.m_secondText : session.m_name);
     QString time;
     QString content;
     if (!session.m_messages.isEmpty()) {
         time = session.m_messages.first().m_date;
-        content = plainText(session.m_messages.first().m_text);
+        content = PlainLine(session.m_messages.first().m_text);
     }
-    cell->setTexts(name, time, content);
-    m_table->setCellWidget(row, 2, cell);
+    AddListCell(row, 2, name, time, content);
 }
 
 const WhatsAppSessionRecord &ZuWhatsappView::FindSessionById(const QString &key) const

@@ -26,7 +26,7 @@ signals:
     void checkCheckSignal(int check);
 
 public slots:
-    void isCheckedRow(int row, int column);
+    void isCheckedRow(int row, int column) override;
     void IsHideBtn(int value);
     void onSliderChanged(int sumDx, int sumDy);
     void receiveLeftCheckBoxState(bool check);
