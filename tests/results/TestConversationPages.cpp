@@ -609,10 +609,16 @@ void TestConversationPages::labelsFit_data()
 {
     QTest::addColumn<QString>("language");
     QTest::addColumn<int>("page");
-    for (const char *language : {"English", "French"}) {
-        QTest::newRow(qPrintable(QStringLiteral("%1 messages").arg(QLatin1String(language)))) << language << 0;
-        QTest::newRow(qPrintable(QStringLiteral("%1 chats").arg(QLatin1String(language)))) << language << 1;
-        QTest::newRow(qPrintable(QStringLiteral("%1 wechat").arg(QLatin1String(language)))) << language << 2;
+    // English and French first, then every other language the build translates.
+    QStringList languages{QStringLiteral("English"), QStringLiteral("French")};
+    const QDir folder(QStringLiteral(VESTO_BIN_DIR "/language/main"));
+    for (const QFileInfo &qm : folder.entryInfoList({QStringLiteral("*.qm")}, QDir::Files, QDir::Name))
+        if (!languages.contains(qm.baseName()))
+            languages << qm.baseName();
+    for (const QString &language : qAsConst(languages)) {
+        QTest::newRow(qPrintable(language + QStringLiteral(" messages"))) << language << 0;
+        QTest::newRow(qPrintable(language + QStringLiteral(" chats"))) << language << 1;
+        QTest::newRow(qPrintable(language + QStringLiteral(" wechat"))) << language << 2;
     }
 }
 
