@@ -219,6 +219,9 @@ void ConversationPage::AddPaneWidget(QWidget *widget)
         auto *layout = new QVBoxLayout(m_batch);
         layout->setSpacing(m_paneLayout->spacing());
         layout->setContentsMargins(0, 0, 0, 0);
+        // Fixed to its content: a finished batch never moves or resizes again when
+        // later batches are appended.
+        layout->setSizeConstraint(QLayout::SetFixedSize);
     }
     m_paneWidgets << widget;
     m_batch->layout()->addWidget(widget);

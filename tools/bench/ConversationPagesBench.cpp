@@ -93,6 +93,11 @@ int main(int argc, char *argv[])
             paneMax = qMax(paneMax, ms);
             ++batches;
         }
+        if (qEnvironmentVariableIsSet("BENCH_PANE_ONLY")) {
+            std::printf("%8d %8.1f %8.1f %10.1f %10.1f %10.1f\n", size, open, click, first, last, paneMax);
+            delete page;
+            continue;
+        }
         QScrollBar *rows = page->table()->verticalScrollBar();
         double rowsMax = 0;
         int steps = 0;
