@@ -223,6 +223,9 @@ void ConversationPage::AddPaneWidget(QWidget *widget)
         // later batches are appended.
         layout->setSizeConstraint(QLayout::SetFixedSize);
     }
+    // Every message widget takes exactly the size its content asks for.
+    if (QLayout *own = widget->layout())
+        own->setSizeConstraint(QLayout::SetFixedSize);
     m_paneWidgets << widget;
     m_batch->layout()->addWidget(widget);
 }

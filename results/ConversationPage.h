@@ -93,7 +93,7 @@ protected:
     void LoadMoreRows();
     // Deletes the pane's message widgets and what else the layout holds.
     void ClearPane();
-    // Adds a message widget to the batch being filled.
+    // Adds a message widget to the batch being filled, fixed to its size hint.
     void AddPaneWidget(QWidget *widget);
     // Appends the batch to the pane, then a stretch when the pane's widgets are at most
     // heightLimit px high together.

@@ -192,14 +192,12 @@ void MessageView::FillMessagePane(const SmsConversationRecord &record)
             auto *bubble = new MyMessageControl(message, contents);
             bubble->setDateText(j == 0 ? message.m_date : QString());
             bubble->setMessageImage(message.m_attachments.at(j).m_path, direction, false, 1);
-            bubble->layout()->setSizeConstraint(QLayout::SetFixedSize);
             AddPaneWidget(bubble);
         }
         if (!message.m_text.isEmpty()) {
             auto *bubble = new MyMessageControl(message, contents);
             bubble->setDateText(message.m_date);
             bubble->setMessageText(message.m_text, direction, false, 0);
-            bubble->layout()->setSizeConstraint(QLayout::SetFixedSize);
             AddPaneWidget(bubble);
         }
     }

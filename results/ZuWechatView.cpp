@@ -219,7 +219,6 @@ void ZuWechatView::FillMessages(WeChatSessionRecord *session)
         case 50: row->ShowVoiceCall(direction); break;
         default: row->ShowText(message->m_text, direction); break;
         }
-        row->layout()->setSizeConstraint(QLayout::SetFixedSize);
         m_rows << row;
         AddPaneWidget(row);
     }

@@ -160,14 +160,12 @@ void ZuWhatsappView::ShowMessages(const WhatsAppSessionRecord &session)
             bubble->setDateText(message.m_date);
             bubble->setMessageImage(message.m_attachment.m_localFile,
                                     message.m_outgoing ? QStringLiteral("1") : QStringLiteral("0"), false, 1);
-            bubble->layout()->setSizeConstraint(QLayout::SetFixedSize);
             AddPaneWidget(bubble);
         }
         if (!message.m_text.isEmpty()) {
             auto *bubble = new MyMessageControl(message, contents);
             bubble->setDateText(message.m_date);
             bubble->setChatText(message.m_text, message.m_outgoing, false);
-            bubble->layout()->setSizeConstraint(QLayout::SetFixedSize);
             AddPaneWidget(bubble);
         }
     }
