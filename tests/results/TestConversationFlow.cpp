@@ -14,6 +14,7 @@
 #include "TaskCallback.h"
 #include "WeChatContentLabel.h"
 #include "WeChatContentShow.h"
+#include "WeChatSelection.h"
 #include "ZuMessageBox.h"
 #include "ZuScanResultView.h"
 #include "ZuStyleCheckBoxDH.h"
@@ -213,6 +214,13 @@ void TestConversationFlow::weChatMessageTickReachesStoreAndDevice()
     connect(
         CTaskCallback::GetInstance(), &CTaskCallback::signalLoadWeChatData, &receiver, [&reloaded] { reloaded = true; },
         Qt::QueuedConnection);
+    // A handle the library does not know (made up, or cut to 32 bits) changes nothing.
+    WeChatSMSInfo unknown;
+    unknown.m_id = hello & 0xffffffff;
+    writeWeChatMessageChecked(&unknown, false);
+    unknown.m_checked = true;
+    unknown.m_id = 0x7fffffff12345678;
+    writeWeChatMessageChecked(&unknown, false);
     CController::GetInstance()->PostLoadWeChatDataTask();
     QTRY_VERIFY_WITH_TIMEOUT(reloaded, kWait);
     QMap<qint64, bool> selection;
