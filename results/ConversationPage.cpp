@@ -63,6 +63,7 @@ ConversationPage::ConversationPage(int viewMode, const FormNames &names, QWidget
     m_avatar = new QLabel(m_header);
     m_avatar->setObjectName(QStringLiteral("label_rentou"));
     m_avatar->setFixedSize(32, 32);
+    m_avatar->setScaledContents(true); // the shared avatar picture is drawn at 32 x 32
     m_avatar->setPixmap(QPixmap(m_skinPath + QStringLiteral("avatar_def.png")));
     m_toLabel = new QLabel(m_header);
     m_toLabel->setObjectName(QLatin1String(names.toLabel));
