@@ -1,5 +1,7 @@
 #include "ScanResultLists.h"
 
+#include "WeChatSelection.h"
+
 #include <GlobalData.h>
 
 #include <QCoreApplication>
@@ -288,10 +290,9 @@ void ScanResultLists::SetWeChatAccountChecked(int account, bool checked)
 {
     if (account < 0 || account >= m_store->m_weChatAccounts.size())
         return;
-    for (const QSharedPointer<WeChatSessionRecord> &session : m_store->m_weChatAccounts.at(account).m_conversations) {
-        if (session)
-            session->m_checked = checked;
-    }
+    // The messages follow their contact, in the store and in the library's selection.
+    for (const QSharedPointer<WeChatSessionRecord> &session : m_store->m_weChatAccounts.at(account).m_conversations)
+        writeWeChatSessionChecked(session.data(), checked);
 }
 
 int ScanResultLists::WeChatAccountCount() const

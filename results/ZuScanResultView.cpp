@@ -5,10 +5,13 @@
 #include "CallendarView.h"
 #include "ContactView.h"
 #include "KindPlaceholderPage.h"
+#include "MessageView.h"
 #include "RecordTablePage.h"
 #include "SafariCookie.h"
 #include "SafariHistory.h"
 #include "ScanningData.h"
+#include "ZuWechatView.h"
+#include "ZuWhatsappView.h"
 
 #include <AppStyle.h>
 #include <CStrangeCheckbox.h>
@@ -92,6 +95,11 @@ const QString kWeChatAccountPrefix = QStringLiteral("WeChat_");
 bool isScanDataLoaded()
 {
     return s_scanDataLoaded;
+}
+
+void setScanDataLoaded(bool loaded)
+{
+    s_scanDataLoaded = loaded;
 }
 
 ZuScanResultView::ZuScanResultView(int viewMode, int loadMode, QWidget *parent)
@@ -617,15 +625,15 @@ void ZuScanResultView::OnLoadReported(ScanLoad load, bool failed)
     if (load == ScanLoad::WeChat && m_lists.WeChatAccountCount() > 1) {
         for (int account = 1; account < m_lists.WeChatAccountCount(); ++account) {
             AddWeChatAccountItem(account);
-            auto *page = new KindPlaceholderPage(ScanKind::WeChatAccount, tr("WeChat_%1").arg(account),
-                                                 m_lists.WeChatConversationCount(account), m_pageHost);
+            auto *page =
+                new ZuWechatView(m_viewMode, &CGlobalData::GetInstance()->m_weChatAccounts, account, m_pageHost);
+            connect(page, QOverload<int, int>::of(&ZuWechatView::checkCheckSignal), this,
+                    &ZuScanResultView::synchronizeWechatListCheckSlot);
             connect(this, &ZuScanResultView::checkBoxChangeWechatListSignal, page,
-                    [page, account](bool checked, int index) {
-                        if (index == account)
-                            page->receiveLeftCheckBoxState(checked);
-                    });
+                    QOverload<bool, int>::of(&ZuWechatView::receiveLeftCheckBoxState));
             page->setGeometry(m_pageHost->rect());
             m_pageLayout->addWidget(page);
+            page->InitData();
             page->hide();
             m_wechatAccountPages << page;
         }
@@ -911,6 +919,47 @@ RecordTablePage *ZuScanResultView::MakeRecordPage(int kind)
     }
 }
 
+QWidget *ZuScanResultView::MakeConversationPage(int kind)
+{
+    CGlobalData *store = CGlobalData::GetInstance();
+    const auto fromTree = [this, kind](auto *page) {
+        connect(this, &ZuScanResultView::kindBoxChanged, page, [page, kind](int changed, bool checked) {
+            if (changed == kind)
+                page->receiveLeftCheckBoxState(checked);
+        });
+    };
+    const auto toTree = [this, kind](int check) {
+        synchronizeKindCheck(kind, check);
+    };
+    if (kind == ScanKind::Message) {
+        auto *page = new MessageView(m_viewMode, &store->m_smsConversations, m_pageHost);
+        connect(page, &MessageView::checkCheckSignal, this, toTree);
+        fromTree(page);
+        page->ReloadData();
+        return page;
+    }
+    if (kind == ScanKind::WhatsApp || kind == ScanKind::Viber || kind == ScanKind::Kik) {
+        const int app = kind == ScanKind::WhatsApp ? 0 : (kind == ScanKind::Viber ? 1 : 2);
+        QList<WhatsAppSessionRecord> *sessions = kind == ScanKind::WhatsApp ? &store->m_whatsAppSessions
+                                                 : kind == ScanKind::Viber  ? &m_lists.viberSessions
+                                                                            : &m_lists.kikSessions;
+        auto *page = new ZuWhatsappView(app, m_viewMode, sessions, m_pageHost);
+        connect(page, &ZuWhatsappView::checkCheckSignal, this, toTree);
+        fromTree(page);
+        page->ReloadData();
+        return page;
+    }
+    if (kind == ScanKind::WeChat) {
+        auto *page = new ZuWechatView(m_viewMode, &store->m_weChatAccounts, m_pageHost);
+        connect(page, QOverload<int, int>::of(&ZuWechatView::checkCheckSignal), this,
+                &ZuScanResultView::synchronizeWechatCheckSlot);
+        fromTree(page);
+        page->InitData();
+        return page;
+    }
+    return nullptr;
+}
+
 QWidget *ZuScanResultView::MakeKindPage(int kind)
 {
     if (RecordTablePage *table = MakeRecordPage(kind)) {
@@ -923,6 +972,8 @@ QWidget *ZuScanResultView::MakeKindPage(int kind)
         table->ReloadData();
         return table;
     }
+    if (QWidget *page = MakeConversationPage(kind))
+        return page;
     const ScanKindInfo *info = scanKindById(kind);
     auto *page = new KindPlaceholderPage(kind, info ? DisplayName(*info).simplified() : QString(), m_lists.Count(kind),
                                          m_pageHost);

@@ -24,6 +24,8 @@ class ZuStyleTreeWidget;
 // before the next one. Kind boxes and record pages ignore check changes while it is
 // clear. GUI thread only.
 bool isScanDataLoaded();
+// For page tests that run without a results window.
+void setScanDataLoaded(bool loaded);
 
 // The results window of the two scanning erase flows: view mode 0 shows the deleted
 // records of a deleted-files scan (load mode 2), view mode 1 the present records of a
@@ -161,6 +163,7 @@ private:
     void SelectFirstKind();
     void SetBox(CStrangeCheckbox *box, int state);
     QWidget *MakeKindPage(int kind);
+    QWidget *MakeConversationPage(int kind);
     RecordTablePage *MakeRecordPage(int kind);
     bool IsCurrentMode() const;
     QString DisplayName(const ScanKindInfo &info) const;

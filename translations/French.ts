@@ -281,6 +281,13 @@
     </message>
 </context>
 <context>
+    <name>ConversationPage</name>
+    <message>
+        <source>To:</source>
+        <translation>À :</translation>
+    </message>
+</context>
+<context>
     <name>DevConnectNullView</name>
     <message>
         <source>DevConnectNullView</source>
@@ -1450,6 +1457,17 @@
     </message>
 </context>
 <context>
+    <name>MessageView</name>
+    <message>
+        <source>Text Message</source>
+        <translation>Message texte</translation>
+    </message>
+    <message>
+        <source>Text Messages</source>
+        <translation>Messages texte</translation>
+    </message>
+</context>
+<context>
     <name>OneKeyCleanResultView</name>
     <message>
         <source>Back</source>
@@ -2413,6 +2431,28 @@ WhatsApp</translation>
     <message>
         <source>Segoe UI</source>
         <translation>Segoe UI</translation>
+    </message>
+</context>
+<context>
+    <name>ZuWechatView</name>
+    <message>
+        <source>WeChat</source>
+        <translation>WeChat</translation>
+    </message>
+</context>
+<context>
+    <name>ZuWhatsappView</name>
+    <message>
+        <source>WhatsApp</source>
+        <translation>WhatsApp</translation>
+    </message>
+    <message>
+        <source>Viber</source>
+        <translation>Viber</translation>
+    </message>
+    <message>
+        <source>Kik</source>
+        <translation>Kik</translation>
     </message>
 </context>
 </TS>

@@ -165,17 +165,6 @@ int DeviceContent::eraseDeleted(const QString &kind)
     return removeWhere(it.value(), [](const ContentRecord &r) { return r.deleted; });
 }
 
-int DeviceContent::eraseHandlesUnder(const QString &kind, ZuHandle parent, const QVector<ZuHandle> &handles)
-{
-    QSet<ZuHandle> wanted;
-    for (ZuHandle h : handles)
-        wanted.insert(h);
-    for (ContentRecord &record : m_lists[kind])
-        if (record.handle == parent)
-            return removeWhere(record.children, [&](const ContentRecord &r) { return wanted.contains(r.handle); });
-    return 0;
-}
-
 int DeviceContent::eraseDeletedUnder(const QString &kind, ZuHandle parent)
 {
     for (ContentRecord &record : m_lists[kind])

@@ -49,7 +49,6 @@ public:
     // Removes every record and child marked deleted; returns how many went.
     int eraseDeleted(const QString &kind);
     // The same, limited to the children of one record (a WeChat account).
-    int eraseHandlesUnder(const QString &kind, ZuHandle parent, const QVector<ZuHandle> &handles);
     int eraseDeletedUnder(const QString &kind, ZuHandle parent);
     // Erase-all: nothing of the user's stays.
     void clear();

@@ -5,6 +5,7 @@
 #include "Simulator.h"
 
 #include <QJsonArray>
+#include <QSet>
 
 namespace {
 
@@ -669,8 +670,33 @@ IDeviceJob *SimWeChatAccount::EraseItems(ZuHandleList ids, CCallBack *callback)
 {
     const ZuHandle account = m_handle;
     const QVector<ZuHandle> handles(ids.begin(), ids.end());
-    return eraseJob(callback, [account, handles](DeviceContent &content) {
-        return content.eraseHandlesUnder(QStringLiteral("wechat"), account, handles);
+    return eraseJob(callback, [this, account, handles](DeviceContent &content) {
+        // A named conversation loses its selected messages (every message the program
+        // did not unselect) and goes once none is left; a named message goes.
+        const QSet<ZuHandle> wanted(handles.cbegin(), handles.cend());
+        int erased = 0;
+        for (ContentRecord &a : content.list(QStringLiteral("wechat"))) {
+            if (a.handle != account)
+                continue;
+            QVector<ContentRecord> kept;
+            for (ContentRecord &session : a.children) {
+                const bool whole = wanted.contains(session.handle);
+                QVector<ContentRecord> messages;
+                for (const ContentRecord &m : qAsConst(session.children)) {
+                    if (wanted.contains(m.handle) || (whole && checkedValue(m.handle) != 0))
+                        ++erased;
+                    else
+                        messages.append(m);
+                }
+                session.children.swap(messages);
+                if (whole && session.children.isEmpty())
+                    ++erased;
+                else
+                    kept.append(session);
+            }
+            a.children.swap(kept);
+        }
+        return erased;
     });
 }
 

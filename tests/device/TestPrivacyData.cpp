@@ -171,6 +171,7 @@ private slots:
     void eraseAttachmentsKeepsMessages();
     void eraseReachesBackupSnapshot();
     void weChatEraseStaysInItsAccount();
+    void weChatEraseKeepsUnselectedMessages();
     void unknownOrTruncatedHandlesEraseNothing();
     void chatEraseShrinksAppData();
     void faults();
@@ -590,6 +591,42 @@ void TestPrivacyData::weChatEraseStaysInItsAccount()
     load(second);
     QCOMPARE(first->GetSessionCount(), 0);
     QCOMPARE(second->GetSessionCount(), 1);
+}
+
+void TestPrivacyData::weChatEraseKeepsUnselectedMessages()
+{
+    IWeChatDatabase *wechat = nullptr;
+    m_privacy->GetWeChatDatabase(&wechat);
+    load(wechat);
+    IWeChatAccount *first = wechat->GetAccount(0);
+    load(first);
+    const int sessions = first->GetSessionCount();
+    IWeChatSession *session = first->GetSession(0);
+    const ZuHandle handle = session->GetHandle();
+    const int messages = session->GetMessageCount();
+    QVERIFY(messages > 1);
+    const ZuHandle kept = session->GetMessage(1)->handle;
+    QCOMPARE(wechat->SetMessageChecked(kept, 0), 0);
+    // The conversation keeps the message the program unselected, and only that one.
+    RecordingCallback erased;
+    runJob(first->EraseItems({handle}, &erased), erased);
+    QCOMPARE(erased.notes().last().value1, qint64(messages - 1));
+    RecordingCallback callback;
+    runJob(first->EraseItems({handle}, &callback), callback);
+    QCOMPARE(callback.notes().last().value1, qint64(0)); // nothing selected is left
+    load(first);
+    QCOMPARE(first->GetSessionCount(), sessions);
+    QCOMPARE(first->GetSession(0)->GetHandle(), handle);
+    QCOMPARE(first->GetSession(0)->GetMessageCount(), 1);
+    QCOMPARE(first->GetSession(0)->GetMessage(0)->handle, kept);
+    QCOMPARE(first->GetSession(0)->GetMessage(0)->checked, 0);
+    // Selected again, it goes, and the empty conversation with it.
+    QCOMPARE(wechat->SetMessageChecked(kept, 1), 0);
+    RecordingCallback last;
+    runJob(first->EraseItems({handle}, &last), last);
+    QCOMPARE(last.notes().last().value1, qint64(2));
+    load(first);
+    QCOMPARE(first->GetSessionCount(), sessions - 1);
 }
 
 void TestPrivacyData::unknownOrTruncatedHandlesEraseNothing()

@@ -1,0 +1,270 @@
+#include "MessageView.h"
+
+#include "MyMessageControl.h"
+#include "ZuScanResultView.h"
+
+#include <AppStyle.h>
+#include <ZuStyleCheckBoxDH.h>
+#include <ZuStyleScrollArea.h>
+#include <ZuStyleTabelWidgetCheckBox.h>
+#include <ZuStyleTableWidget.h>
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QLayout>
+#include <QScrollBar>
+#include <QTableWidgetItem>
+
+namespace {
+
+constexpr int kPaneStretchLimit = 403;
+
+const ConversationPage::FormNames kNames = {"table_Rough", "widget",  "label_6",
+                                            "label",       "label_2", "scrollAreaWidgetContents_2"};
+
+QString keyOf(const SmsConversationRecord &record)
+{
+    return QString::number(record.m_id);
+}
+
+} // namespace
+
+MessageView::MessageView(int viewMode, QList<SmsConversationRecord> *records, QWidget *parent)
+    : ConversationPage(viewMode, kNames, parent)
+    , m_records(records)
+{
+    setObjectName(QStringLiteral("MessageView"));
+    setWindowTitle(QStringLiteral("MessageView"));
+    m_table->setFixedWidth(314);
+    m_table->setIconSize(QSize(32, 32));
+    m_avatar->setPixmap(QPixmap(m_skinPath + QStringLiteral("avatar_def.png")));
+    m_caption->setText(tr("Text Message"));
+    QPalette palette = m_title->palette();
+    palette.setColor(QPalette::WindowText, AppStyle::instance().colorForIndex(1));
+    for (QLabel *label : {m_toLabel, m_title, m_caption})
+        label->setPalette(palette);
+    m_toLabel->setFont(AppStyle::instance().fontForStyle(9));
+    m_title->setFont(AppStyle::instance().fontForStyle(9));
+    m_toLabel->setStyleSheet(QStringLiteral("color: rgb(97, 108, 114);"));
+    m_title->setStyleSheet(QStringLiteral("color: rgb(97, 108, 114);"));
+    m_pane->setFont(AppStyle::instance().fontForStyle(8));
+    InitTable();
+    connect(m_pane, &ZuStyleScrollArea::signalScrollPoint, this, &MessageView::onSliderChanged);
+}
+
+void MessageView::InitTable()
+{
+    m_table->clear();
+    m_table->setColumnCount(4);
+    m_table->hideColumn(1);
+    m_table->setFont(AppStyle::instance().fontForStyle(6));
+    m_table->setColumnWidth(0, 28);
+    m_table->setColumnWidth(2, 40);
+    m_table->verticalHeader()->setDefaultSectionSize(56);
+    m_table->horizontalHeader()->hide();
+
+    m_headerBox = new ZuStyleCheckBoxDH(m_table);
+    m_headerBox->setObjectName(QStringLiteral("headerBox"));
+    m_headerBox->setChecked(AllRecordsChecked());
+    m_headerBox->setGeometry(4, 10, 15, 15);
+    m_table->setColumnHidden(0, viewMode() == 0);
+    connect(m_headerBox, QOverload<bool>::of(&ZuStyleCheckBoxDH::clicked), this, &MessageView::headerClicked_Slot);
+    m_headerBox->hide(); // the header is hidden: the box only keeps the rows' state
+
+    connect(m_table->verticalScrollBar(), &QScrollBar::valueChanged, this, &MessageView::LoadData);
+    connect(m_table, &QTableWidget::cellClicked, this, &MessageView::isCheckedRow);
+}
+
+int MessageView::RecordCount() const
+{
+    return m_records ? m_records->size() : 0;
+}
+
+void MessageView::ReloadData()
+{
+    if (!m_records || m_records->isEmpty())
+        return;
+    LoadMoreRows();
+    ShowFirstRecordDetail();
+}
+
+void MessageView::LoadData(int value)
+{
+    OnTableScrolled(value);
+}
+
+void MessageView::AddRow(int row)
+{
+    const SmsConversationRecord &record = m_records->at(row);
+    AddRowBoxAndKey(row, record.m_checked, keyOf(record));
+    auto *avatar = new QTableWidgetItem(QIcon(m_skinPath + QStringLiteral("avatar_def.png")), QString());
+    avatar->setTextAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+    m_table->setItem(row, 2, avatar);
+    const QString name = (record.m_names.isEmpty() ? record.m_addresses : record.m_names).simplified();
+    QString date;
+    QString content;
+    if (!record.m_messages.isEmpty()) {
+        date = record.m_messages.first().m_date;
+        content = PlainLine(record.m_messages.first().m_text);
+    }
+    AddListCell(row, 3, name, date, content);
+}
+
+bool MessageView::AllRecordsChecked() const
+{
+    if (!m_records)
+        return true;
+    if (m_records->isEmpty())
+        return false;
+    return std::all_of(m_records->cbegin(), m_records->cend(),
+                       [](const SmsConversationRecord &record) { return record.m_checked; });
+}
+
+void MessageView::SetAllRecordsChecked(bool checked)
+{
+    if (!m_records)
+        return;
+    for (SmsConversationRecord &record : *m_records)
+        record.m_checked = checked;
+}
+
+const SmsConversationRecord &MessageView::FindRecordByKey(const QString &key) const
+{
+    static const SmsConversationRecord none;
+    if (m_records) {
+        for (const SmsConversationRecord &record : *m_records) {
+            if (keyOf(record) == key)
+                return record;
+        }
+    }
+    return none;
+}
+
+void MessageView::ShowTitle(const SmsConversationRecord &record)
+{
+    QPalette palette = m_title->palette();
+    palette.setColor(QPalette::WindowText, QColor(241, 105, 45));
+    m_title->setPalette(palette);
+    if (!record.m_names.isEmpty())
+        SetTitle(record.m_names, true);
+    else if (!record.m_addresses.isEmpty())
+        SetTitle(record.m_addresses, true);
+    else
+        SetTitle(QString(), false);
+}
+
+void MessageView::ShowFirstRecordDetail()
+{
+    if (!m_records || m_records->isEmpty())
+        return;
+    const SmsConversationRecord &record = m_records->first();
+    m_batchStart = 0;
+    FillMessagePane(record);
+    ShowTitle(record);
+}
+
+void MessageView::ShowCurrentRowDetail()
+{
+    QString key;
+    if (!rowKey(m_table->currentRow(), &key))
+        return;
+    m_currentKey = key;
+    const SmsConversationRecord &record = FindRecordByKey(key);
+    m_batchStart = 0;
+    FillMessagePane(record);
+    ShowTitle(record);
+}
+
+void MessageView::FillMessagePane(const SmsConversationRecord &record)
+{
+    m_caption->setText(tr("Text Messages"));
+    const int n = record.m_messages.size();
+    if (m_batchStart == 0)
+        ClearPane();
+    int first = 0;
+    int end = 0;
+    BatchRange(n, m_batchStart, &first, &end);
+    QWidget *contents = m_pane->widget();
+    for (int i = first; i < end; ++i) {
+        const SmsMessageRecord &message = record.m_messages.at(i);
+        const QString direction = message.m_outgoing ? QStringLiteral("1") : QStringLiteral("0");
+        for (int j = 0; j < message.m_attachments.size(); ++j) {
+            auto *bubble = new MyMessageControl(message, contents);
+            bubble->setDateText(j == 0 ? message.m_date : QString());
+            bubble->setMessageImage(message.m_attachments.at(j).m_path, direction, false, 1);
+            AddPaneWidget(bubble);
+        }
+        if (!message.m_text.isEmpty()) {
+            auto *bubble = new MyMessageControl(message, contents);
+            bubble->setDateText(message.m_date);
+            bubble->setMessageText(message.m_text, direction, false, 0);
+            AddPaneWidget(bubble);
+        }
+    }
+    FinishPaneBatch(kPaneStretchLimit);
+}
+
+void MessageView::onSliderChanged(int, int y)
+{
+    if (y == 0)
+        return;
+    QString key;
+    if (!rowKey(m_table->currentRow(), &key))
+        return;
+    m_currentKey = key;
+    const SmsConversationRecord &record = FindRecordByKey(key);
+    if (record.m_addresses.isEmpty())
+        return;
+    m_batchStart += kMessageBatch;
+    if (m_batchStart > record.m_messages.size())
+        return;
+    FillMessagePane(record);
+}
+
+void MessageView::receiveLeftCheckBoxState(bool checked)
+{
+    SetBuiltBoxes(checked);
+    m_headerBox->setChecked(checked);
+    SetAllRecordsChecked(checked);
+}
+
+void MessageView::headerClicked_Slot(bool checked)
+{
+    SetBuiltBoxes(checked);
+    m_headerBox->setChecked(checked);
+    emit checkCheckSignal(checked ? 2 : 0);
+    SetAllRecordsChecked(checked);
+}
+
+void MessageView::isCheckedRow(int row, int column)
+{
+    QString key;
+    if (!rowKey(row, &key))
+        return; // not built yet
+    ZuStyleTabelWidgetCheckBox *box = rowBox(row);
+    if (!isScanDataLoaded() && box)
+        box->setChecked(true);
+    if (column != 0) {
+        if (key != m_currentKey)
+            ShowCurrentRowDetail();
+        return;
+    }
+    const bool checked = box && box->checkState() != 0;
+    if (m_records) {
+        for (SmsConversationRecord &record : *m_records) {
+            if (keyOf(record) == key) {
+                record.m_checked = checked;
+                break;
+            }
+        }
+    }
+    UpdateHeaderCheckState();
+}
+
+void MessageView::UpdateHeaderCheckState()
+{
+    const int state =
+        CountRows([this](int row) { return m_records && row < m_records->size() && m_records->at(row).m_checked; });
+    m_headerBox->setCheckState(state);
+    emit checkCheckSignal(state);
+}

@@ -1,0 +1,6 @@
+#include "WeChatContentLabel.h"
+
+void WeChatContentLabel::mouseReleaseEvent(QMouseEvent *)
+{
+    emit labelClicked();
+}

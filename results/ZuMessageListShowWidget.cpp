@@ -1,0 +1,92 @@
+#include "ZuMessageListShowWidget.h"
+
+#include <QFontMetrics>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace {
+
+QLabel *makeLabel(QWidget *parent, const char *name)
+{
+    auto *label = new QLabel(parent);
+    label->setObjectName(QLatin1String(name));
+    label->setFixedHeight(16);
+    label->setTextFormat(Qt::PlainText); // device text: never markup
+    label->setText(QStringLiteral("TextLabel"));
+    label->setAttribute(Qt::WA_TranslucentBackground);
+    QFont font(QStringLiteral("Segoe UI"));
+    font.setPointSize(9);
+    label->setFont(font);
+    return label;
+}
+
+} // namespace
+
+ZuMessageListShowWidget::ZuMessageListShowWidget(QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("ZuMessageListShowWidget"));
+    resize(301, 52);
+    setWindowTitle(QStringLiteral("ZuMessageListShowWidget"));
+    auto *column = new QVBoxLayout(this);
+    column->setObjectName(QStringLiteral("verticalLayout"));
+    column->setSpacing(0);
+    column->setContentsMargins(5, 6, 5, 6);
+    auto *firstLine = new QHBoxLayout();
+    firstLine->setObjectName(QStringLiteral("horizontalLayout"));
+    firstLine->setSpacing(0);
+    m_name = makeLabel(this, "label_name");
+    m_date = makeLabel(this, "label_date");
+    m_content = makeLabel(this, "label_content");
+    m_content->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    firstLine->addWidget(m_name);
+    firstLine->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    firstLine->addWidget(m_date);
+    column->addLayout(firstLine);
+    column->addWidget(m_content);
+    // The row's selection colour shows through the cell.
+    setAttribute(Qt::WA_TranslucentBackground);
+}
+
+QFont ZuMessageListShowWidget::listFont()
+{
+    QFont font(QStringLiteral("Segoe UI"));
+    font.setWeight(QFont::Normal);
+    font.setItalic(false);
+    font.setPixelSize(12);
+    for (QLabel *label : {m_content, m_name, m_date})
+        label->setFont(font);
+    return font;
+}
+
+void ZuMessageListShowWidget::setTexts(const QString &name, const QString &date, const QString &content)
+{
+    const QFontMetrics metrics(listFont());
+    QString shownContent = content;
+    if (metrics.horizontalAdvance(shownContent) >= 210)
+        shownContent = metrics.elidedText(shownContent, Qt::ElideRight, 180);
+    QString shownName = name;
+    if (metrics.horizontalAdvance(shownName) >= 160)
+        shownName = metrics.elidedText(shownName, Qt::ElideRight, 160);
+    m_content->setText(shownContent);
+    m_name->setText(shownName);
+    m_date->setText(date.left(10));
+    for (QLabel *label : {m_content, m_name, m_date})
+        label->setStyleSheet(QStringLiteral("color: rgb(97, 108, 114);"));
+}
+
+void ZuMessageListShowWidget::setNoteTexts(const QString &title, const QString &date, const QString &body)
+{
+    const QFontMetrics metrics(listFont());
+    QString line = date + QLatin1Char(' ') + (body.isEmpty() ? title : body);
+    line.remove(QLatin1Char('\n'));
+    if (metrics.horizontalAdvance(line) >= 220)
+        line = metrics.elidedText(line, Qt::ElideRight, 220);
+    QString shownTitle = title;
+    if (metrics.horizontalAdvance(shownTitle) >= 220)
+        shownTitle = metrics.elidedText(shownTitle, Qt::ElideRight, 220);
+    m_content->setText(line);
+    m_name->setText(shownTitle);
+    m_date->hide();
+}

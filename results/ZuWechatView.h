@@ -1,0 +1,71 @@
+#pragma once
+
+#include "ConversationPage.h"
+
+#include <ChatRecords.h>
+
+#include <QVector>
+
+class WeChatContentShow;
+
+// The page of one WeChat account: the account's contacts on the left (one row per chat,
+// built 51 at a time), the messages of the clicked contact on the right (one
+// WeChatContentShow per message, 20 at a time). The user picks contacts and single
+// messages; every pick is written into the store's records (and each message's pick
+// into the device library's selection), so the erase sees it whether the page is open
+// or not.
+//
+// The account is taken by index from the store at construction; an index the store does
+// not hold gives a page with no account, whose every slot does nothing. Reports its
+// state with checkCheckSignal(int, int) (state, account index) and takes the tree's box
+// through receiveLeftCheckBoxState. GUI thread only; made and deleted by the results
+// window.
+class ZuWechatView : public ConversationPage
+{
+    Q_OBJECT
+public:
+    ZuWechatView(int viewMode, QList<WeChatAccountRecord> *accounts, QWidget *parent = nullptr);
+    ZuWechatView(int viewMode, QList<WeChatAccountRecord> *accounts, int accountIndex, QWidget *parent = nullptr);
+
+    // Builds the first batch of contact rows when the table has none yet.
+    void InitData();
+    // A message row's box changed: recount the contact from its built rows.
+    void UpdateSessionCheck(const QString &key);
+
+    int accountIndex() const { return m_accountIndex; }
+    const WeChatAccountRecord *account() const { return m_hasAccount ? &m_account : nullptr; }
+    const QVector<WeChatContentShow *> &messageRows() const { return m_rows; }
+
+signals:
+    void checkCheckSignal(int check);
+    void checkCheckSignal(int check, int indexId);
+
+public slots:
+    void receiveLeftCheckBoxState(bool checked);
+    void receiveLeftCheckBoxState(bool checked, int indexId);
+    void isCheckedRow(int row, int column) override;
+    void onSliderChanged(int x, int y);
+    void LoadData(int value);
+
+protected:
+    int RecordCount() const override;
+    void AddRow(int row) override;
+
+private:
+    void InitView();
+    void InitContactTable();
+    WeChatSessionRecord *FindSession(const QString &key) const;
+    void ShowCurrentSession();
+    void FillMessages(WeChatSessionRecord *session);
+    int CheckedMessageCount() const;
+    void SetAllChecked(bool checked);
+    void EmitCheckState();
+
+    int m_accountIndex;
+    // A copy of the store's entry: it shares the contact and message objects with the
+    // store, so the flags written here are the store's, and it stays valid whatever the
+    // store's list does.
+    bool m_hasAccount = false;
+    WeChatAccountRecord m_account;
+    QVector<WeChatContentShow *> m_rows;
+};

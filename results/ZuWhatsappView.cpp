@@ -1,0 +1,230 @@
+#include "ZuWhatsappView.h"
+
+#include "MyMessageControl.h"
+#include "ZuScanResultView.h"
+
+#include <AppStyle.h>
+#include <ZuStyleScrollArea.h>
+#include <ZuStyleTabelWidgetCheckBox.h>
+#include <ZuStyleTableWidget.h>
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLayout>
+#include <QScrollBar>
+#include <QTableWidgetItem>
+
+namespace {
+
+constexpr int kPaneStretchLimit = 402;
+
+const ConversationPage::FormNames kNames = {"roughTWdg", "widget",  "label_2",
+                                            "label_3",   "label_4", "scrollAreaWidgetContents"};
+
+// The row key: the id's 64 bits read as unsigned, in decimal.
+QString keyOf(const WhatsAppSessionRecord &session)
+{
+    return QString::number(static_cast<quint64>(session.m_id));
+}
+
+} // namespace
+
+ZuWhatsappView::ZuWhatsappView(int app, int viewMode, QList<WhatsAppSessionRecord> *sessions, QWidget *parent)
+    : ConversationPage(viewMode, kNames, parent)
+    , m_sessions(sessions)
+{
+    setObjectName(QStringLiteral("ZuWhatsappView"));
+    setWindowTitle(QStringLiteral("ZuWhatsappView"));
+    if (auto *top = qobject_cast<QHBoxLayout *>(layout())) {
+        top->setStretch(0, 5);
+        top->setStretch(1, 2);
+    }
+    m_pane->setMinimumWidth(360);
+    m_pane->setStyleSheet(QStringLiteral("color: rgb(97, 108, 114);\nborder-color: rgb(97, 108, 114);\n"));
+    m_avatar->setStyleSheet(QStringLiteral("border:noborder;"));
+    m_avatar->setFrameShape(QFrame::Panel);
+    m_avatar->setPixmap(QPixmap(m_skinPath + QStringLiteral("avatar_def.png")));
+    m_toLabel->setStyleSheet(QStringLiteral("color: rgb(97, 108, 114);\n"));
+    m_batchStart = 0;
+    InitTable();
+    connect(m_table, &QTableWidget::cellClicked, this, &ZuWhatsappView::isCheckedRow);
+    connect(m_pane, &ZuStyleScrollArea::signalScrollPoint, this, &ZuWhatsappView::onSliderChanged);
+    switch (app) {
+    case 0: m_caption->setText(tr("WhatsApp")); break;
+    case 1: m_caption->setText(tr("Viber")); break;
+    case 2: m_caption->setText(tr("Kik")); break;
+    default: m_caption->setText(QStringLiteral("WhatsApp")); break;
+    }
+}
+
+void ZuWhatsappView::InitTable()
+{
+    m_table->setRowCount(0);
+    m_table->setColumnCount(3);
+    m_table->hideColumn(1);
+    m_table->horizontalHeader()->setFixedHeight(40);
+    m_table->horizontalHeader()->hide();
+    m_table->setColumnWidth(0, 40);
+    m_table->setColumnWidth(1, 3);
+    m_table->setColumnWidth(2, 205);
+    m_table->clear();
+    m_table->setRowCount(0);
+    m_table->setColumnHidden(0, viewMode() == 0);
+    m_table->verticalHeader()->setDefaultSectionSize(44);
+    connect(m_table->verticalScrollBar(), &QScrollBar::valueChanged, this, &ZuWhatsappView::IsHideBtn);
+}
+
+int ZuWhatsappView::RecordCount() const
+{
+    return m_sessions ? m_sessions->size() : 0;
+}
+
+void ZuWhatsappView::ReloadData()
+{
+    LoadMoreRows();
+    ShowFirstSession();
+}
+
+void ZuWhatsappView::IsHideBtn(int value)
+{
+    OnTableScrolled(value);
+}
+
+void ZuWhatsappView::AddRow(int row)
+{
+    const WhatsAppSessionRecord &session = m_sessions->at(row);
+    AddRowBoxAndKey(row, session.m_checked, keyOf(session));
+    m_table->item(row, 1)->setTextAlignment(Qt::AlignCenter);
+    const QString name = PlainLine(session.m_name.isEmpty() ? session.m_secondText : session.m_name);
+    QString time;
+    QString content;
+    if (!session.m_messages.isEmpty()) {
+        time = session.m_messages.first().m_date;
+        content = PlainLine(session.m_messages.first().m_text);
+    }
+    AddListCell(row, 2, name, time, content);
+}
+
+const WhatsAppSessionRecord &ZuWhatsappView::FindSessionById(const QString &key) const
+{
+    static const WhatsAppSessionRecord none = [] {
+        WhatsAppSessionRecord empty;
+        return empty;
+    }();
+    if (m_sessions) {
+        for (const WhatsAppSessionRecord &session : *m_sessions) {
+            if (keyOf(session) == key)
+                return session;
+        }
+    }
+    return none;
+}
+
+void ZuWhatsappView::ShowFirstSession()
+{
+    if (!m_sessions || m_sessions->isEmpty())
+        return;
+    m_batchStart = 0;
+    const WhatsAppSessionRecord &session = m_sessions->first();
+    ShowMessages(session);
+    m_title->setText(session.m_name + QLatin1Char(' ') + session.m_secondText);
+}
+
+void ZuWhatsappView::ShowCurrentSession()
+{
+    QString key;
+    if (!rowKey(m_table->currentRow(), &key))
+        return;
+    m_currentKey = key;
+    const WhatsAppSessionRecord &session = FindSessionById(key);
+    m_batchStart = 0;
+    ShowMessages(session);
+    m_title->setStyleSheet(QStringLiteral("color: #787878;"));
+    m_title->setText(session.m_name + QLatin1Char(' ') + session.m_secondText);
+}
+
+void ZuWhatsappView::ShowMessages(const WhatsAppSessionRecord &session)
+{
+    const int n = session.m_messages.size();
+    if (m_batchStart == 0)
+        ClearPane();
+    int first = 0;
+    int end = 0;
+    BatchRange(n, m_batchStart, &first, &end);
+    QWidget *contents = m_pane->widget();
+    for (int i = first; i < end; ++i) {
+        const WhatsAppMessageRecord &message = session.m_messages.at(i);
+        if (message.m_hasAttachment) {
+            auto *bubble = new MyMessageControl(message, contents);
+            bubble->setDateText(message.m_date);
+            bubble->setMessageImage(message.m_attachment.m_localFile,
+                                    message.m_outgoing ? QStringLiteral("1") : QStringLiteral("0"), false, 1);
+            AddPaneWidget(bubble);
+        }
+        if (!message.m_text.isEmpty()) {
+            auto *bubble = new MyMessageControl(message, contents);
+            bubble->setDateText(message.m_date);
+            bubble->setChatText(message.m_text, message.m_outgoing, false);
+            AddPaneWidget(bubble);
+        }
+    }
+    FinishPaneBatch(kPaneStretchLimit);
+}
+
+void ZuWhatsappView::onSliderChanged(int, int sumDy)
+{
+    if (sumDy == 0)
+        return;
+    QString key;
+    if (!rowKey(m_table->currentRow(), &key))
+        return;
+    const WhatsAppSessionRecord &session = FindSessionById(key);
+    m_batchStart += kMessageBatch;
+    if (m_batchStart > session.m_messages.size())
+        return;
+    ShowMessages(session);
+}
+
+void ZuWhatsappView::isCheckedRow(int row, int column)
+{
+    ZuStyleTabelWidgetCheckBox *box = rowBox(row);
+    QString key;
+    if (!box || !rowKey(row, &key))
+        return; // not built yet
+    if (!isScanDataLoaded())
+        box->setChecked(true);
+    if (column != 0) {
+        if (key != m_currentKey)
+            ShowCurrentSession();
+        return;
+    }
+    const bool checked = box->checkState() != 0;
+    if (m_sessions) {
+        for (WhatsAppSessionRecord &session : *m_sessions) {
+            if (keyOf(session) == key) {
+                session.m_checked = checked;
+                break;
+            }
+        }
+    }
+    UpdateCheckState();
+}
+
+void ZuWhatsappView::UpdateCheckState()
+{
+    emit checkCheckSignal(
+        CountRows([this](int row) { return m_sessions && row < m_sessions->size() && m_sessions->at(row).m_checked; }));
+}
+
+void ZuWhatsappView::receiveLeftCheckBoxState(bool check)
+{
+    if (!isScanDataLoaded())
+        return;
+    SetBuiltBoxes(check);
+    emit checkCheckSignal(check ? 2 : 0);
+    if (m_sessions) {
+        for (WhatsAppSessionRecord &session : *m_sessions)
+            session.m_checked = check;
+    }
+}

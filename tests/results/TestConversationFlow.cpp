@@ -1,0 +1,266 @@
+// The conversation pages end to end: the real main window, the simulated device with the
+// scan fixture, a private-data and a deleted-data scan; ticks on the pages reach the
+// store, the window's hand-off to the erase confirmation and the device's selection.
+#include "FlowDriver.h"
+#include "ScanFlowHelpers.h"
+
+#include "CStrangeCheckbox.h"
+#include "Controller.h"
+#include "EraseScanFlowModel.h"
+#include "GlobalData.h"
+#include "MainView.h"
+#include "MessageView.h"
+#include "ScanKinds.h"
+#include "TaskCallback.h"
+#include "WeChatContentLabel.h"
+#include "WeChatContentShow.h"
+#include "WeChatSelection.h"
+#include "ZuMessageBox.h"
+#include "ZuScanResultView.h"
+#include "ZuStyleCheckBoxDH.h"
+#include "ZuStyleCheckBoxSubImageWidget.h"
+#include "ZuStyleTabelWidgetCheckBox.h"
+#include "ZuStyleTableWidget.h"
+#include "ZuStyleTreeWidget.h"
+#include "ZuWechatView.h"
+#include "ZuWhatsappView.h"
+
+#include <zudriver_sim.h>
+
+#include <QCheckBox>
+#include <QDir>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+const int kWait = 10000;
+
+QList<qint64> pickedIds(ZuScanResultView *view, int kind)
+{
+    for (const ScanKindPick &pick : view->EraseSelection()) {
+        if (pick.kind == kind)
+            return pick.ids;
+    }
+    return {};
+}
+
+QWidget *openKind(ZuScanResultView *view, int kind)
+{
+    emit view->kindTree()->itemClicked(view->KindItem(kind), 0);
+    QWidget *page = view->KindPage(kind);
+    return page && page->isVisible() ? page : nullptr;
+}
+
+void clickBox(ZuStyleTabelWidgetCheckBox *box)
+{
+    QTest::mouseClick(box->checkBox()->box(), Qt::LeftButton);
+}
+
+// Opens a conversation as a click on its row's name cell does.
+void openRow(ConversationPage *page, int row, int column)
+{
+    page->table()->setCurrentCell(row, column);
+    emit page->table()->cellClicked(row, column);
+}
+
+void saveShot(QWidget *window, const QString &name)
+{
+    const QString folder = QStringLiteral(VESTO_BIN_DIR "/../screenshots/results");
+    QDir().mkpath(folder);
+    QCoreApplication::processEvents(); // widgets added to shown panes appear queued
+    window->grab().save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
+}
+
+} // namespace
+
+class TestConversationFlow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void messageTickReachesHandOff();
+    void chatTickReachesHandOff();
+    void weChatMessageTickReachesStoreAndDevice();
+    void deletedScanPages();
+
+private:
+    ZuScanResultView *scan(int feature);
+
+    std::unique_ptr<FlowDriver> m_flow;
+    MainView *m_window = nullptr;
+};
+
+void TestConversationFlow::init()
+{
+    ZuMessageBox::clearNextAnswers();
+    m_flow = std::make_unique<FlowDriver>();
+    QVERIFY(m_flow->start());
+    m_window = m_flow->window();
+    m_window->resize(1000, 720);
+}
+
+void TestConversationFlow::cleanup()
+{
+    ZuSimClearFaults();
+    QTRY_COMPARE_WITH_TIMEOUT(ZuSimRunningJobs(), 0, kWait);
+    m_flow.reset();
+    m_window = nullptr;
+    ZuMessageBox::clearNextAnswers();
+}
+
+ZuScanResultView *TestConversationFlow::scan(int feature)
+{
+    if (!ZuSimLoadFixture(VESTO_SOURCE_DIR "/tests/results/fixtures/scan.json"))
+        return nullptr;
+    m_flow->attachDevice();
+    if (!m_flow->waitForConnected() || !m_flow->clickTab(static_cast<FeatureModel>(feature)))
+        return nullptr;
+    auto *model = qobject_cast<EraseScanFlowModel *>(m_window->model(feature));
+    model->SwitchPage(EraseScanFlowModel::ScanResultPage);
+    ZuScanResultView *view = model->scanResultView();
+    QCoreApplication::processEvents();
+    startScan(view);
+    if (!QTest::qWaitFor([view] { return view->IsResultLoaded(); }, kWait))
+        return nullptr;
+    return view;
+}
+
+void TestConversationFlow::messageTickReachesHandOff()
+{
+    ZuScanResultView *view = scan(3);
+    QVERIFY(view);
+    // The message kind opens first.
+    auto *page = qobject_cast<MessageView *>(view->KindPage(ScanKind::Message));
+    QVERIFY(page && page->isVisible());
+    CGlobalData *store = CGlobalData::GetInstance();
+    QCOMPARE(page->table()->rowCount(), store->m_smsConversations.size());
+    QCOMPARE(page->table()->rowCount(), 2);
+    QVERIFY(!page->paneWidgets().isEmpty());
+    saveShot(m_window, QStringLiteral("conversation_messages"));
+
+    const qint64 kept = store->m_smsConversations.at(1).m_id;
+    clickBox(page->rowBox(0));
+    QVERIFY(!store->m_smsConversations.at(0).m_checked);
+    QCOMPARE(view->KindBox(ScanKind::Message)->checkState(), 1);
+    QCOMPARE(pickedIds(view, ScanKind::Message), QList<qint64>{kept});
+
+    // The tree box takes it back to all, page and store alike.
+    emit view->KindBox(ScanKind::Message)->clicked(true);
+    QVERIFY(store->m_smsConversations.at(0).m_checked);
+    QCOMPARE(page->rowBox(0)->checkState(), 2);
+    QCOMPARE(pickedIds(view, ScanKind::Message).size(), 2);
+}
+
+void TestConversationFlow::chatTickReachesHandOff()
+{
+    ZuScanResultView *view = scan(3);
+    QVERIFY(view);
+    auto *whatsapp = qobject_cast<ZuWhatsappView *>(openKind(view, ScanKind::WhatsApp));
+    QVERIFY(whatsapp);
+    QCOMPARE(whatsapp->table()->rowCount(), 2);
+    openRow(whatsapp, 1, 2);
+    QCOMPARE(whatsapp->paneWidgets().size(), 2); // the picture, then the text
+    saveShot(m_window, QStringLiteral("conversation_whatsapp"));
+    CGlobalData *store = CGlobalData::GetInstance();
+    clickBox(whatsapp->rowBox(1));
+    QCOMPARE(view->KindBox(ScanKind::WhatsApp)->checkState(), 1);
+    QCOMPARE(pickedIds(view, ScanKind::WhatsApp), QList<qint64>{store->m_whatsAppSessions.at(0).m_id});
+
+    // Viber reads the window's converted list.
+    auto *viber = qobject_cast<ZuWhatsappView *>(openKind(view, ScanKind::Viber));
+    QVERIFY(viber);
+    QVERIFY(whatsapp->isHidden());
+    clickBox(viber->rowBox(0));
+    QVERIFY(!view->lists().viberSessions.at(0).m_checked);
+    QCOMPARE(pickedIds(view, ScanKind::Viber), QList<qint64>{view->lists().viberSessions.at(1).m_id});
+}
+
+void TestConversationFlow::weChatMessageTickReachesStoreAndDevice()
+{
+    ZuScanResultView *view = scan(3);
+    QVERIFY(view);
+    auto *page = qobject_cast<ZuWechatView *>(openKind(view, ScanKind::WeChat));
+    QVERIFY(page);
+    CGlobalData *store = CGlobalData::GetInstance();
+    QCOMPARE(page->table()->rowCount(), 2);
+    QString key;
+    QVERIFY(page->rowKey(0, &key));
+    const int a = key == QLatin1String("wxid_a") ? 0 : 1;
+    openRow(page, a, 2);
+    QCOMPARE(page->titleLabel()->text(), QStringLiteral("A"));
+    // The private result keeps A's present message only.
+    QCOMPARE(page->messageRows().size(), 1);
+    saveShot(m_window, QStringLiteral("conversation_wechat"));
+
+    const QSharedPointer<WeChatSessionRecord> contactA = store->m_weChatAccounts.at(0).m_conversations.at(a);
+    const qint64 b = store->m_weChatAccounts.at(0).m_conversations.at(1 - a)->m_id;
+    const qint64 hello = contactA->m_messages.at(0)->m_id;
+    QVERIFY(hello != 0);
+    emit page->messageRows().at(0)->contentLabel()->labelClicked();
+    QVERIFY(!contactA->m_messages.at(0)->m_checked);
+    QVERIFY(!contactA->m_checked);
+    QCOMPARE(page->rowBox(a)->checkState(), 0);
+    QCOMPARE(view->KindBox(ScanKind::WeChat)->checkState(), 1);
+    QCOMPARE(pickedIds(view, ScanKind::WeChat), QList<qint64>{b});
+
+    // The device library now holds the message's selection: the next load reads it.
+    bool reloaded = false;
+    QObject receiver;
+    connect(
+        CTaskCallback::GetInstance(), &CTaskCallback::signalLoadWeChatData, &receiver, [&reloaded] { reloaded = true; },
+        Qt::QueuedConnection);
+    // A handle the library does not know (made up, or cut to 32 bits) changes nothing.
+    WeChatSMSInfo unknown;
+    unknown.m_id = hello & 0xffffffff;
+    writeWeChatMessageChecked(&unknown, false);
+    unknown.m_checked = true;
+    unknown.m_id = 0x7fffffff12345678;
+    writeWeChatMessageChecked(&unknown, false);
+    CController::GetInstance()->PostLoadWeChatDataTask();
+    QTRY_VERIFY_WITH_TIMEOUT(reloaded, kWait);
+    QMap<qint64, bool> selection;
+    for (const WeChatAccountRecord &account : store->m_weChatAccounts)
+        for (const QSharedPointer<WeChatSessionRecord> &session : account.m_conversations)
+            for (const QSharedPointer<WeChatSMSBase> &message : session->m_messages)
+                selection.insert(message->m_id, message->m_checked);
+    QVERIFY(selection.contains(hello));
+    QCOMPARE(selection.value(hello), false);
+    QCOMPARE(selection.values().count(false), 1);
+}
+
+void TestConversationFlow::deletedScanPages()
+{
+    ZuScanResultView *view = scan(2);
+    QVERIFY(view);
+    auto *messages = qobject_cast<MessageView *>(view->KindPage(ScanKind::Message));
+    QVERIFY(messages && messages->isVisible());
+    QVERIFY(messages->table()->isColumnHidden(0));
+    // The second account's page is a WeChat page of its own, made with the load.
+    auto *account = qobject_cast<ZuWechatView *>(view->WeChatAccountPage(1));
+    QVERIFY(account);
+    QCOMPARE(account->accountIndex(), 1);
+    QCOMPARE(account->table()->rowCount(), 1);
+    emit view->kindTree()->itemClicked(view->kindTree()->topLevelItem(10), 0);
+    QVERIFY(account->isVisible());
+    openRow(account, 0, 2);
+    QCOMPARE(account->messageRows().size(), 1);
+    // Deleted messages show no box.
+    QVERIFY(account->messageRows().at(0)->leftBox()->isHidden());
+    QVERIFY(account->messageRows().at(0)->rightBox()->isHidden());
+    saveShot(m_window, QStringLiteral("conversation_wechat_deleted"));
+
+    // The account's tree box reaches its page and its records.
+    emit view->WeChatAccountBox(1)->clicked(false);
+    QCOMPARE(account->rowBox(0)->checkState(), 0);
+    const QList<qint64> picked = pickedIds(view, ScanKind::WeChat);
+    const qint64 work = CGlobalData::GetInstance()->m_weChatAccounts.at(1).m_conversations.at(0)->m_id;
+    QVERIFY(!picked.contains(work));
+}
+
+QTEST_MAIN(TestConversationFlow)
+#include "TestConversationFlow.moc"

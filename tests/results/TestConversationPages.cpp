@@ -1,0 +1,660 @@
+// The conversation pages of the results window on their own: text messages, the chat
+// apps and WeChat; their lazy rows and message batches, the check protocol with the
+// window and the store, and their looks in English and French.
+#include "LabelsFit.h"
+
+#include "MessageView.h"
+#include "MyMessageControl.h"
+#include "WeChatContentLabel.h"
+#include "WeChatContentShow.h"
+#include "ZuMessageListShowWidget.h"
+#include "ZuScanResultView.h"
+#include "ZuWechatView.h"
+#include "ZuWhatsappView.h"
+
+#include <AppStyle.h>
+#include <GlobalData.h>
+#include <ShellServices.h>
+#include <ZuStyleCheckBoxDH.h>
+#include <ZuStyleCheckBoxSubImageWidget.h>
+#include <ZuStyleScrollArea.h>
+#include <ZuStyleTabelWidgetCheckBox.h>
+#include <ZuStyleTableWidget.h>
+
+#include <QCheckBox>
+#include <QDir>
+#include <QLabel>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTranslator>
+
+namespace {
+
+const QString kSkin = QStringLiteral(VESTO_BIN_DIR "/skin/");
+
+QList<SmsConversationRecord> conversations(int count, int messages = 2)
+{
+    QList<SmsConversationRecord> list;
+    for (int i = 0; i < count; ++i) {
+        SmsConversationRecord c;
+        c.m_id = 100 + i;
+        c.m_addresses = QStringLiteral("+4930%1").arg(i);
+        c.m_names = QStringLiteral("Name %1").arg(i);
+        for (int m = 0; m < messages; ++m) {
+            SmsMessageRecord message;
+            message.m_text = QStringLiteral("message %1").arg(m);
+            message.m_outgoing = m % 2;
+            message.m_date = QStringLiteral("01/02/2026 10:00:%1").arg(m % 60, 2, 10, QLatin1Char('0'));
+            c.m_messages << message;
+        }
+        list << c;
+    }
+    return list;
+}
+
+QList<WhatsAppSessionRecord> chats(int count, int messages = 2)
+{
+    QList<WhatsAppSessionRecord> list;
+    for (int i = 0; i < count; ++i) {
+        WhatsAppSessionRecord c;
+        c.m_id = -1 - i; // keys are the ids read as unsigned
+        c.m_name = QStringLiteral("Chat %1").arg(i);
+        for (int m = 0; m < messages; ++m) {
+            WhatsAppMessageRecord message;
+            message.m_text = QStringLiteral("line %1").arg(m);
+            message.m_date = QStringLiteral("01/02/2026 11:00:00");
+            c.m_messages << message;
+        }
+        list << c;
+    }
+    return list;
+}
+
+QSharedPointer<WeChatSessionRecord> contact(const QString &key, const QString &name, const QList<int> &types)
+{
+    auto session = QSharedPointer<WeChatSessionRecord>::create();
+    session->m_firstText = key;
+    session->m_text1 = name;
+    session->m_text2 = key + QStringLiteral(" (remark)");
+    for (int i = 0; i < types.size(); ++i) {
+        auto *message = new WeChatSMSInfo;
+        message->m_type = types.at(i);
+        message->m_direction = i % 2;
+        message->m_date = QStringLiteral("2026-01-02 10:00:00");
+        message->m_text =
+            types.at(i) == 49 && i == 0 ? QStringLiteral("Best wishes from Ann") : QStringLiteral("text %1").arg(i);
+        session->m_messages << QSharedPointer<WeChatSMSBase>(message);
+    }
+    return session;
+}
+
+// Clicks a built row's box the way the user does.
+void clickBox(ZuStyleTabelWidgetCheckBox *box)
+{
+    QTest::mouseClick(box->checkBox()->box(), Qt::LeftButton);
+}
+
+int bubbleCount(ConversationPage *page)
+{
+    return page->paneWidgets().size();
+}
+
+} // namespace
+
+class TestConversationPages : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void messageRowBatches_data();
+    void messageRowBatches();
+    void messageBatches_data();
+    void messageBatches();
+    void messageAttachmentsAndTexts();
+    void messageCheckProtocol();
+    void messageTreeBoxReachesUnbuiltRows();
+    void messageRowsBeforeResultsShown();
+    void messageTitleFallsBackToAddress();
+
+    void chatRowBatches();
+    void chatMessagesAndTicks();
+
+    void weChatTypeTable();
+    void weChatBatches();
+    void weChatContactRows();
+    void weChatMessageAndContactChecks();
+    void weChatTreeBoxAndAccounts();
+    void weChatAccountOutOfRange();
+    void weChatBeforeResultsShown();
+
+    void labelsFit_data();
+    void labelsFit();
+
+private:
+    void fillWeChat();
+};
+
+void TestConversationPages::initTestCase()
+{
+    initAppStyle();
+    AppStyle::instance().setSkinPath(kSkin);
+}
+
+void TestConversationPages::init()
+{
+    setScanDataLoaded(true);
+}
+
+void TestConversationPages::cleanup()
+{
+    CGlobalData::GetInstance()->m_weChatAccounts.clear();
+    setScanDataLoaded(false);
+}
+
+void TestConversationPages::fillWeChat()
+{
+    WeChatAccountRecord first;
+    first.m_id = 1;
+    // Contact 0: one message of every type, in table order.
+    first.m_conversations << contact(QStringLiteral("wxid_all"), QStringLiteral("All kinds"),
+                                     {49, 1, 3, 43, 62, 47, 34, 42, 48, 49, 50, 10000});
+    first.m_conversations << contact(QStringLiteral("wxid_three"), QStringLiteral("Three"), {1, 1, 1});
+    QList<int> many;
+    for (int i = 0; i < 45; ++i)
+        many << 1;
+    first.m_conversations << contact(QStringLiteral("wxid_many"), QStringLiteral("Many"), many);
+    first.m_conversations << contact(QStringLiteral("wxid_blank"), QStringLiteral(" \n "), {1});
+    WeChatAccountRecord second;
+    second.m_id = 2;
+    second.m_conversations << contact(QStringLiteral("wxid_work"), QStringLiteral("Work"), {1});
+    CGlobalData::GetInstance()->m_weChatAccounts = {first, second};
+}
+
+void TestConversationPages::messageRowBatches_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("afterLoad");
+    QTest::addColumn<int>("afterScroll");
+    QTest::newRow("51") << 51 << 51 << 51;
+    QTest::newRow("52") << 52 << 51 << 52;
+    QTest::newRow("120") << 120 << 51 << 102;
+}
+
+void TestConversationPages::messageRowBatches()
+{
+    QFETCH(int, count);
+    QFETCH(int, afterLoad);
+    QFETCH(int, afterScroll);
+    QList<SmsConversationRecord> list = conversations(count);
+    MessageView page(1, &list);
+    page.ReloadData();
+    QCOMPARE(page.table()->rowCount(), count);
+    QCOMPARE(page.builtRows(), afterLoad);
+    QVERIFY(page.rowBox(afterLoad - 1));
+    QVERIFY(!page.rowBox(afterLoad) || afterLoad == count);
+    QVERIFY(!page.table()->item(afterLoad, 1) || afterLoad == count);
+    // Scrolling up builds nothing; scrolling down builds the next batch.
+    page.LoadData(0);
+    QCOMPARE(page.builtRows(), afterLoad);
+    page.LoadData(40);
+    QCOMPARE(page.builtRows(), afterScroll);
+    QCOMPARE(page.lastScrollValue(), afterScroll == count && afterLoad == count ? 0 : 40);
+    page.LoadData(10);
+    QCOMPARE(page.builtRows(), afterScroll);
+
+    // The real scroll bar reaches the same slot.
+    page.resize(700, 400);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    const int before = page.builtRows();
+    page.table()->verticalScrollBar()->setValue(page.table()->verticalScrollBar()->maximum());
+    QCOMPARE(page.builtRows(), qMin(count, before + (before < count ? 51 : 0)));
+}
+
+void TestConversationPages::messageBatches_data()
+{
+    QTest::addColumn<int>("messages");
+    QTest::addColumn<QList<int>>("shown"); // after the click, then after each scroll report
+    QTest::newRow("19") << 19 << QList<int>{19, 19};
+    QTest::newRow("20") << 20 << QList<int>{20, 20, 20};
+    QTest::newRow("45") << 45 << QList<int>{20, 40, 45, 45};
+}
+
+void TestConversationPages::messageBatches()
+{
+    QFETCH(int, messages);
+    QFETCH(QList<int>, shown);
+    QList<SmsConversationRecord> list = conversations(2, messages);
+    MessageView page(1, &list);
+    page.ReloadData();
+    // The first conversation opens with its first batch; scrolling adds nothing until a
+    // row is clicked.
+    QCOMPARE(bubbleCount(&page), qMin(messages, 20));
+    QCOMPARE(page.titleLabel()->text(), QStringLiteral("Name 0"));
+    page.onSliderChanged(0, -30);
+    QCOMPARE(bubbleCount(&page), qMin(messages, 20));
+    QCOMPARE(page.currentKey(), QString());
+
+    page.table()->setCurrentCell(1, 3);
+    page.isCheckedRow(1, 3);
+    QCOMPARE(page.currentKey(), QStringLiteral("101"));
+    QCOMPARE(page.titleLabel()->text(), QStringLiteral("Name 1"));
+    QCOMPARE(bubbleCount(&page), shown.first());
+    for (int i = 1; i < shown.size(); ++i) {
+        page.onSliderChanged(0, -30 * i);
+        QCOMPARE(bubbleCount(&page), shown.at(i));
+    }
+    // A report at the top position asks for nothing; the same row again rebuilds nothing.
+    page.onSliderChanged(0, 0);
+    QCOMPARE(bubbleCount(&page), shown.last());
+    page.isCheckedRow(1, 2);
+    QCOMPARE(bubbleCount(&page), shown.last());
+}
+
+void TestConversationPages::messageAttachmentsAndTexts()
+{
+    QList<SmsConversationRecord> list = conversations(1, 0);
+    SmsMessageRecord message;
+    message.m_date = QStringLiteral("03/04/2026 08:00:00");
+    message.m_text = QStringLiteral("three pictures");
+    message.m_outgoing = true;
+    for (int i = 0; i < 3; ++i) {
+        SmsAttachmentRecord attachment;
+        attachment.m_path = QStringLiteral("/nonexistent/%1.jpg").arg(i);
+        message.m_attachments << attachment;
+    }
+    SmsMessageRecord empty;
+    list[0].m_messages << message << empty;
+    MessageView page(1, &list);
+    page.ReloadData();
+    QCOMPARE(bubbleCount(&page), 4);
+    QStringList dates;
+    for (QWidget *widget : page.paneWidgets())
+        dates << qobject_cast<MyMessageControl *>(widget)->dateLabel()->text();
+    QCOMPARE(dates, (QStringList{message.m_date, QString(), QString(), message.m_date}));
+    auto *first = qobject_cast<MyMessageControl *>(page.paneWidgets().first());
+    QCOMPARE(first->shownPicture(), kSkin + QStringLiteral("openimg_failed.png"));
+    QCOMPARE(first->side(), MyMessageControl::Right);
+    QCOMPARE(page.captionLabel()->text(), QStringLiteral("Text Messages"));
+}
+
+void TestConversationPages::messageCheckProtocol()
+{
+    QList<SmsConversationRecord> list = conversations(60);
+    MessageView page(1, &list);
+    QSignalSpy spy(&page, &MessageView::checkCheckSignal);
+    page.ReloadData();
+    QCOMPARE(spy.count(), 0);
+    QVERIFY(!page.table()->isColumnHidden(0));
+    clickBox(page.rowBox(3));
+    QCOMPARE(list.at(3).m_checked, false);
+    QCOMPARE(spy.last().first().toInt(), 1);
+    QCOMPARE(page.headerBox()->checkState(), 1);
+    clickBox(page.rowBox(3));
+    QCOMPARE(list.at(3).m_checked, true);
+    QCOMPARE(spy.last().first().toInt(), 2);
+    // Unchecking every built row leaves the unbuilt ones checked: some, not none.
+    for (int row = 0; row < page.builtRows(); ++row)
+        clickBox(page.rowBox(row));
+    QCOMPARE(spy.last().first().toInt(), 1);
+    QVERIFY(list.at(59).m_checked);
+    QVERIFY(!list.at(50).m_checked);
+    // The header box path emits and reaches every record.
+    page.headerClicked_Slot(false);
+    QCOMPARE(spy.last().first().toInt(), 0);
+    QVERIFY(std::none_of(list.cbegin(), list.cend(), [](const SmsConversationRecord &c) { return c.m_checked; }));
+    QCOMPARE(page.rowBox(0)->checkState(), 0);
+}
+
+void TestConversationPages::messageTreeBoxReachesUnbuiltRows()
+{
+    QList<SmsConversationRecord> list = conversations(60);
+    MessageView page(0, &list);
+    page.ReloadData();
+    QVERIFY(page.table()->isColumnHidden(0));
+    QSignalSpy spy(&page, &MessageView::checkCheckSignal);
+    page.receiveLeftCheckBoxState(false);
+    QCOMPARE(spy.count(), 0);
+    QVERIFY(std::none_of(list.cbegin(), list.cend(), [](const SmsConversationRecord &c) { return c.m_checked; }));
+    QCOMPARE(page.rowBox(10)->checkState(), 0);
+    page.LoadData(50); // rows built later show their records' flags
+    QCOMPARE(page.rowBox(55)->checkState(), 0);
+    page.receiveLeftCheckBoxState(true);
+    QVERIFY(std::all_of(list.cbegin(), list.cend(), [](const SmsConversationRecord &c) { return c.m_checked; }));
+}
+
+void TestConversationPages::messageRowsBeforeResultsShown()
+{
+    setScanDataLoaded(false);
+    QList<SmsConversationRecord> list = conversations(3);
+    MessageView page(1, &list);
+    page.ReloadData();
+    clickBox(page.rowBox(1));
+    QCOMPARE(page.rowBox(1)->checkState(), 2);
+    QVERIFY(list.at(1).m_checked);
+}
+
+void TestConversationPages::messageTitleFallsBackToAddress()
+{
+    QList<SmsConversationRecord> list = conversations(2);
+    list[0].m_names.clear();
+    list[0].m_addresses = QStringLiteral("  +49  30\t999 ");
+    MessageView page(1, &list);
+    page.ReloadData();
+    QCOMPARE(page.titleLabel()->text(), list.at(0).m_addresses);
+    auto *cell = qobject_cast<ZuMessageListShowWidget *>(page.table()->cellWidget(0, 3));
+    QCOMPARE(cell->nameLabel()->text(), QStringLiteral("+49 30 999"));
+    QCOMPARE(cell->dateLabel()->text(), QStringLiteral("01/02/2026"));
+    QCOMPARE(page.table()->item(1, 1)->text(), QStringLiteral("101"));
+}
+
+void TestConversationPages::chatRowBatches()
+{
+    QList<WhatsAppSessionRecord> list = chats(120);
+    ZuWhatsappView page(1, 1, &list);
+    page.ReloadData();
+    QCOMPARE(page.captionLabel()->text(), QStringLiteral("Viber"));
+    QCOMPARE(page.table()->rowCount(), 120);
+    QCOMPARE(page.builtRows(), 51);
+    page.IsHideBtn(10);
+    QCOMPARE(page.builtRows(), 102);
+    page.IsHideBtn(5);
+    QCOMPARE(page.builtRows(), 102);
+    page.IsHideBtn(20);
+    QCOMPARE(page.builtRows(), 120);
+    page.IsHideBtn(30);
+    QCOMPARE(page.lastScrollValue(), 20);
+    QCOMPARE(page.table()->item(0, 1)->text(), QStringLiteral("18446744073709551615"));
+}
+
+void TestConversationPages::chatMessagesAndTicks()
+{
+    QList<WhatsAppSessionRecord> list = chats(3, 45);
+    list[1].m_name.clear();
+    list[1].m_secondText = QStringLiteral("Ben");
+    WhatsAppMessageRecord picture;
+    picture.m_hasAttachment = true;
+    picture.m_outgoing = true;
+    picture.m_text = QStringLiteral("see picture");
+    picture.m_attachment.m_localFile = QStringLiteral("/nonexistent.jpg");
+    list[2].m_messages.prepend(picture);
+    ZuWhatsappView page(0, 1, &list);
+    page.ReloadData();
+    QCOMPARE(bubbleCount(&page), 20);
+    QCOMPARE(page.titleLabel()->text(), QStringLiteral("Chat 0 "));
+    auto *cell = qobject_cast<ZuMessageListShowWidget *>(page.table()->cellWidget(1, 2));
+    QCOMPARE(cell->nameLabel()->text(), QStringLiteral("Ben"));
+
+    page.table()->setCurrentCell(2, 2);
+    page.isCheckedRow(2, 2);
+    auto *first = qobject_cast<MyMessageControl *>(page.paneWidgets().at(0));
+    auto *second = qobject_cast<MyMessageControl *>(page.paneWidgets().at(1));
+    QCOMPARE(first->shownPicture(), kSkin + QStringLiteral("openimg_failed.png"));
+    QCOMPARE(second->contentLabel()->text(), QStringLiteral("see picture"));
+    QCOMPARE(second->side(), MyMessageControl::Right);
+    page.onSliderChanged(0, -10);
+    page.onSliderChanged(0, -20);
+    QCOMPARE(bubbleCount(&page), 47); // 46 messages, the first with two bubbles
+    page.table()->setCurrentCell(1, 2);
+    page.isCheckedRow(1, 2);
+    QCOMPARE(page.titleLabel()->text(), QStringLiteral(" Ben"));
+
+    QSignalSpy spy(&page, &ZuWhatsappView::checkCheckSignal);
+    clickBox(page.rowBox(1));
+    QVERIFY(!list.at(1).m_checked);
+    QCOMPARE(spy.last().first().toInt(), 1);
+    page.receiveLeftCheckBoxState(true);
+    QCOMPARE(spy.last().first().toInt(), 2);
+    QVERIFY(list.at(1).m_checked);
+    QCOMPARE(page.rowBox(1)->checkState(), 2);
+    setScanDataLoaded(false);
+    page.receiveLeftCheckBoxState(false); // ignored while the results are not shown
+    QVERIFY(list.at(1).m_checked);
+}
+
+void TestConversationPages::weChatTypeTable()
+{
+    fillWeChat();
+    ZuWechatView page(1, &CGlobalData::GetInstance()->m_weChatAccounts);
+    page.InitData();
+    QCOMPARE(page.table()->rowCount(), 4);
+    QCOMPARE(page.captionLabel()->text(), QStringLiteral("WeChat"));
+    page.table()->setCurrentCell(0, 2);
+    page.isCheckedRow(0, 2);
+    QCOMPARE(page.titleLabel()->text(), QStringLiteral("All kinds"));
+    // Twelve messages, the system message (10000) gets no row.
+    const QVector<WeChatContentShow *> &rows = page.messageRows();
+    QCOMPARE(rows.size(), 11);
+    const QString s = kSkin;
+    // Directions alternate: even indexes sent ("0"), odd ones received.
+    QCOMPARE(rows.at(0)->shownPicture(), s + QStringLiteral("wechat_send_redbag.png"));           // 49 "Best wishes"
+    QCOMPARE(rows.at(1)->contentLabel()->text(), QStringLiteral("text 1"));                       // 1
+    QCOMPARE(rows.at(2)->contentLabel()->minimumWidth(), 106);                                    // 3, no media
+    QCOMPARE(rows.at(3)->shownPicture(), s + QStringLiteral("wechat_receive_video_chat.png"));    // 43
+    QCOMPARE(rows.at(4)->shownPicture(), s + QStringLiteral("wechat_send_video.png"));            // 62
+    QCOMPARE(rows.at(5)->contentLabel()->text(), QStringLiteral("[emoji]"));                      // 47
+    QCOMPARE(rows.at(6)->shownPicture(), s + QStringLiteral("wechat_send_voice.png"));            // 34
+    QCOMPARE(rows.at(7)->shownPicture(), s + QStringLiteral("wechat_receive_business_card.png")); // 42
+    QCOMPARE(rows.at(8)->shownPicture(), s + QStringLiteral("wechat_send_location.png"));         // 48
+    QCOMPARE(rows.at(9)->contentLabel()->text(), QStringLiteral("text 9"));                       // 49 other
+    QCOMPARE(rows.at(10)->shownPicture(), s + QStringLiteral("wechat_send_voice_calls.png"));     // 50
+    for (WeChatContentShow *row : rows)
+        QCOMPARE(row->timeLabel()->text(), QStringLiteral("2026-01-02 10:00:00"));
+}
+
+void TestConversationPages::weChatBatches()
+{
+    fillWeChat();
+    ZuWechatView page(1, &CGlobalData::GetInstance()->m_weChatAccounts);
+    page.InitData();
+    page.onSliderChanged(0, -10); // nothing open yet
+    QCOMPARE(page.messageRows().size(), 0);
+    page.table()->setCurrentCell(2, 2);
+    page.isCheckedRow(2, 2);
+    QCOMPARE(page.messageRows().size(), 20);
+    page.onSliderChanged(0, -10);
+    QCOMPARE(page.messageRows().size(), 40);
+    page.onSliderChanged(0, -20);
+    QCOMPARE(page.messageRows().size(), 45);
+    page.onSliderChanged(0, -30);
+    QCOMPARE(page.messageRows().size(), 45);
+    QCOMPARE(page.batchStart(), 60);
+    // Another contact starts again from its first message; the three rows are short.
+    page.table()->setCurrentCell(1, 2);
+    page.isCheckedRow(1, 2);
+    QCOMPARE(page.messageRows().size(), 3);
+    QCOMPARE(page.batchStart(), 0);
+    QVERIFY(page.paneHasStretch());
+}
+
+void TestConversationPages::weChatContactRows()
+{
+    fillWeChat();
+    auto &accounts = CGlobalData::GetInstance()->m_weChatAccounts;
+    for (int i = 0; i < 116; ++i)
+        accounts[0].m_conversations << contact(QStringLiteral("wxid_%1").arg(i), QStringLiteral("C%1").arg(i), {1});
+    ZuWechatView page(0, &accounts);
+    page.InitData();
+    QCOMPARE(page.table()->rowCount(), 120);
+    QCOMPARE(page.builtRows(), 51);
+    page.LoadData(10);
+    QCOMPARE(page.builtRows(), 102);
+    page.LoadData(3);
+    QCOMPARE(page.builtRows(), 102);
+    page.LoadData(12);
+    QCOMPARE(page.builtRows(), 120);
+    // A blank name lists the second name; opening it shows an empty name.
+    auto *cell = qobject_cast<ZuMessageListShowWidget *>(page.table()->cellWidget(3, 2));
+    QCOMPARE(cell->nameLabel()->text(), QStringLiteral("wxid_blank (remark)"));
+    QCOMPARE(cell->contentLabel()->text(), QStringLiteral("text 0"));
+    page.table()->setCurrentCell(3, 2);
+    page.isCheckedRow(3, 2);
+    QCOMPARE(page.titleLabel()->text(), QString());
+    QCOMPARE(page.messageRows().size(), 1);
+    // View mode 0 hides the box part of the contact cells; every message is unpickable.
+    QVERIFY(page.rowBox(0)->checkBox()->box()->isHidden());
+}
+
+void TestConversationPages::weChatMessageAndContactChecks()
+{
+    fillWeChat();
+    auto &accounts = CGlobalData::GetInstance()->m_weChatAccounts;
+    ZuWechatView page(1, &accounts);
+    QSignalSpy spy(&page, QOverload<int, int>::of(&ZuWechatView::checkCheckSignal));
+    page.InitData();
+    page.table()->setCurrentCell(1, 2);
+    page.isCheckedRow(1, 2);
+    const QVector<WeChatContentShow *> rows = page.messageRows();
+    QCOMPARE(rows.size(), 3);
+    WeChatSessionRecord *three = accounts.at(0).m_conversations.at(1).data();
+
+    emit rows.at(0)->contentLabel()->labelClicked();
+    QVERIFY(!three->m_messages.at(0)->m_checked);
+    QVERIFY(three->m_checked);
+    QCOMPARE(page.rowBox(1)->checkState(), 1);
+    QCOMPARE(spy.last(), (QList<QVariant>{1, 0}));
+    emit rows.at(1)->contentLabel()->labelClicked();
+    emit rows.at(2)->contentLabel()->labelClicked();
+    QVERIFY(!three->m_checked);
+    QCOMPARE(page.rowBox(1)->checkState(), 0);
+    QCOMPARE(spy.last(), (QList<QVariant>{1, 0}));
+
+    // The contact box rechecks the contact, its messages and the rows shown.
+    clickBox(page.rowBox(1));
+    QVERIFY(three->m_checked);
+    QVERIFY(std::all_of(three->m_messages.cbegin(), three->m_messages.cend(),
+                        [](const QSharedPointer<WeChatSMSBase> &m) { return m->m_checked; }));
+    QVERIFY(rows.at(0)->IsChecked());
+    QCOMPARE(spy.last(), (QList<QVariant>{2, 0}));
+
+    // Another contact's box: its messages follow though no row shows them.
+    clickBox(page.rowBox(2));
+    WeChatSessionRecord *many = accounts.at(0).m_conversations.at(2).data();
+    QVERIFY(!many->m_checked);
+    QVERIFY(std::none_of(many->m_messages.cbegin(), many->m_messages.cend(),
+                         [](const QSharedPointer<WeChatSMSBase> &m) { return m->m_checked; }));
+    QCOMPARE(spy.last(), (QList<QVariant>{1, 0}));
+}
+
+void TestConversationPages::weChatTreeBoxAndAccounts()
+{
+    fillWeChat();
+    auto &accounts = CGlobalData::GetInstance()->m_weChatAccounts;
+    ZuWechatView second(1, &accounts, 1);
+    second.InitData();
+    QCOMPARE(second.table()->rowCount(), 1);
+    second.receiveLeftCheckBoxState(false, 0); // another account's box
+    QVERIFY(accounts.at(1).m_conversations.at(0)->m_checked);
+    second.receiveLeftCheckBoxState(false, 1);
+    QVERIFY(!accounts.at(1).m_conversations.at(0)->m_checked);
+    QVERIFY(!accounts.at(1).m_conversations.at(0)->m_messages.at(0)->m_checked);
+    QCOMPARE(second.rowBox(0)->checkState(), 0);
+    QVERIFY(accounts.at(0).m_conversations.at(0)->m_checked); // the first account is untouched
+
+    ZuWechatView first(1, &accounts);
+    first.InitData();
+    QSignalSpy spy(&first, QOverload<int, int>::of(&ZuWechatView::checkCheckSignal));
+    first.table()->setCurrentCell(1, 2);
+    first.isCheckedRow(1, 2);
+    first.receiveLeftCheckBoxState(false);
+    QVERIFY(std::none_of(accounts.at(0).m_conversations.cbegin(), accounts.at(0).m_conversations.cend(),
+                         [](const QSharedPointer<WeChatSessionRecord> &c) { return c->m_checked; }));
+    QVERIFY(!first.messageRows().at(0)->IsChecked());
+    QCOMPARE(spy.last(), (QList<QVariant>{0, 0})); // reported through the shown rows
+}
+
+void TestConversationPages::weChatAccountOutOfRange()
+{
+    fillWeChat();
+    ZuWechatView page(1, &CGlobalData::GetInstance()->m_weChatAccounts, 5);
+    QSignalSpy spy(&page, QOverload<int, int>::of(&ZuWechatView::checkCheckSignal));
+    QVERIFY(!page.account());
+    page.InitData();
+    page.LoadData(10);
+    page.isCheckedRow(0, 0);
+    page.receiveLeftCheckBoxState(true, 5);
+    page.UpdateSessionCheck(QStringLiteral("wxid_work"));
+    page.onSliderChanged(0, -10);
+    QCOMPARE(page.table()->rowCount(), 0);
+    QCOMPARE(spy.count(), 0);
+    ZuWechatView negative(1, nullptr, -1);
+    QVERIFY(!negative.account());
+}
+
+void TestConversationPages::weChatBeforeResultsShown()
+{
+    fillWeChat();
+    auto &accounts = CGlobalData::GetInstance()->m_weChatAccounts;
+    WeChatSessionRecord *three = accounts.at(0).m_conversations.at(1).data();
+    for (const auto &m : three->m_messages)
+        m->m_checked = false;
+    three->m_checked = false;
+    ZuWechatView page(1, &accounts);
+    page.InitData();
+    setScanDataLoaded(false);
+    QCOMPARE(page.rowBox(1)->checkState(), 0);
+    clickBox(page.rowBox(1)); // the click checks; the forced check keeps it so
+    QCOMPARE(page.rowBox(1)->checkState(), 2);
+    QVERIFY(three->m_checked);
+    QVERIFY(std::all_of(three->m_messages.cbegin(), three->m_messages.cend(),
+                        [](const QSharedPointer<WeChatSMSBase> &m) { return m->m_checked; }));
+}
+
+void TestConversationPages::labelsFit_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("page");
+    // English and French first, then every other language the build translates.
+    QStringList languages{QStringLiteral("English"), QStringLiteral("French")};
+    const QDir folder(QStringLiteral(VESTO_BIN_DIR "/language/main"));
+    for (const QFileInfo &qm : folder.entryInfoList({QStringLiteral("*.qm")}, QDir::Files, QDir::Name))
+        if (!languages.contains(qm.baseName()))
+            languages << qm.baseName();
+    for (const QString &language : qAsConst(languages)) {
+        QTest::newRow(qPrintable(language + QStringLiteral(" messages"))) << language << 0;
+        QTest::newRow(qPrintable(language + QStringLiteral(" chats"))) << language << 1;
+        QTest::newRow(qPrintable(language + QStringLiteral(" wechat"))) << language << 2;
+    }
+}
+
+void TestConversationPages::labelsFit()
+{
+    QFETCH(QString, language);
+    QFETCH(int, page);
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral(VESTO_BIN_DIR "/language/main/") + language + QStringLiteral(".qm")));
+    QCoreApplication::installTranslator(&translator);
+    fillWeChat();
+    QList<SmsConversationRecord> messages = conversations(8, 6);
+    QList<WhatsAppSessionRecord> chatList = chats(8, 6);
+    std::unique_ptr<QWidget> shown;
+    if (page == 0) {
+        auto *view = new MessageView(1, &messages);
+        view->ReloadData();
+        shown.reset(view);
+    } else if (page == 1) {
+        auto *view = new ZuWhatsappView(2, 1, &chatList);
+        view->ReloadData();
+        shown.reset(view);
+    } else {
+        auto *view = new ZuWechatView(1, &CGlobalData::GetInstance()->m_weChatAccounts);
+        view->InitData();
+        view->table()->setCurrentCell(1, 2);
+        view->isCheckedRow(1, 2);
+        shown.reset(view);
+    }
+    // The page host of the results window in a 1000 x 720 main window.
+    shown->resize(790, 520);
+    shown->show();
+    QVERIFY(QTest::qWaitForWindowExposed(shown.get()));
+    checkLabelsFit(shown.get());
+    QCoreApplication::removeTranslator(&translator);
+}
+
+QTEST_MAIN(TestConversationPages)
+#include "TestConversationPages.moc"
