@@ -32,6 +32,15 @@ QString cellText(RecordTablePage *page, int row, int column)
     return page->model()->index(row, column).data().toString();
 }
 
+// Shows the page at the size the window gives it and reads its list, as the window does.
+bool showPage(RecordTablePage *page)
+{
+    page->resize(655, 494);
+    page->show();
+    page->ReloadData();
+    return QTest::qWaitForWindowExposed(page);
+}
+
 QRect cellRect(RecordTablePage *page, int row, int column)
 {
     page->table()->scrollTo(page->model()->index(row, column));
@@ -172,10 +181,7 @@ void TestCacheAndNotePages::cacheColumnsPerMode()
     QFETCH(int, mode);
     QList<SafariCacheRecord> list = threeEntries();
     SafariCache page(mode, &list);
-    page.resize(655, 494);
-    page.show();
-    page.ReloadData();
-    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    QVERIFY(showPage(&page));
     QCOMPARE(page.objectName(), QStringLiteral("SafariCache"));
     QCOMPARE(page.table()->objectName(), QStringLiteral("SafariCacheTable"));
     QCOMPARE(page.model()->columnCount(), 5);
@@ -216,10 +222,7 @@ void TestCacheAndNotePages::cacheEntriesExpandAndCollapse()
 {
     QList<SafariCacheRecord> list = threeEntries();
     SafariCache page(1, &list);
-    page.resize(655, 494);
-    page.show();
-    page.ReloadData();
-    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    QVERIFY(showPage(&page));
 
     // The first click on entry 0 shows its three files right below it.
     clickCell(&page, 0, SafariCache::ItemColumn);
@@ -288,10 +291,7 @@ void TestCacheAndNotePages::cacheChecksCountEntriesOnly()
 {
     QList<SafariCacheRecord> list = threeEntries();
     SafariCache page(1, &list);
-    page.resize(655, 494);
-    page.show();
-    page.ReloadData();
-    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    QVERIFY(showPage(&page));
     clickCell(&page, 0, SafariCache::ItemColumn);
     clickCell(&page, 5, SafariCache::ItemColumn);
     QSignalSpy reports(&page, &RecordTablePage::checkCheckSignal);
@@ -331,10 +331,7 @@ void TestCacheAndNotePages::cacheRowsOfManyEntries()
     for (int i = 0; i < 100000; ++i)
         list << cacheEntry(i, QStringLiteral("https://%1.example/").arg(i), 10, i);
     SafariCache page(1, &list);
-    page.resize(655, 494);
-    page.show();
-    page.ReloadData();
-    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    QVERIFY(showPage(&page));
     QCOMPARE(page.model()->rowCount(), 100000);
 
     // 51 entries opened one after another cover 561 rows, each in its place.
@@ -381,10 +378,7 @@ void TestCacheAndNotePages::noteColumnsAndChecks()
     QFETCH(int, mode);
     QList<NoteRecord> list = notes(120);
     Note page(mode, &list);
-    page.resize(655, 494);
-    page.show();
-    page.ReloadData();
-    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    QVERIFY(showPage(&page));
     QCOMPARE(page.objectName(), QStringLiteral("Note"));
     QCOMPARE(page.model()->columnCount(), 3);
     QCOMPARE(page.model()->rowCount(), 120);
@@ -426,10 +420,7 @@ void TestCacheAndNotePages::notePaneFollowsClicks()
     list[2].m_content.clear();
     list[2].m_parts.clear();
     Note page(1, &list);
-    page.resize(655, 494);
-    page.show();
-    page.ReloadData();
-    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    QVERIFY(showPage(&page));
 
     // Opened: note 0, with no row picked.
     QVERIFY(!page.table()->currentIndex().isValid());
@@ -483,10 +474,7 @@ void TestCacheAndNotePages::noteBubblesInBodyOrder()
                      << part(1, folder.filePath(QStringLiteral("missing.png")));
     QList<NoteRecord> list{shopping};
     Note page(1, &list);
-    page.resize(655, 494);
-    page.show();
-    page.ReloadData();
-    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    QVERIFY(showPage(&page));
 
     // abc, the picture, def, then two pictures: the empty text piece makes no bubble.
     const QList<QLabel *> bubbles = page.bubbles();
@@ -549,10 +537,7 @@ void TestCacheAndNotePages::labelsFit()
     std::unique_ptr<RecordTablePage> pages[] = {std::make_unique<Note>(1, &noteList),
                                                 std::make_unique<SafariCache>(1, &cacheList)};
     for (auto &page : pages) {
-        page->resize(655, 494);
-        page->show();
-        page->ReloadData();
-        QVERIFY(QTest::qWaitForWindowExposed(page.get()));
+        QVERIFY(showPage(page.get()));
         checkLabelsFit(page.get());
     }
     if (language == QLatin1String("French")) {
