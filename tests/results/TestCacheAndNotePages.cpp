@@ -525,6 +525,7 @@ void TestCacheAndNotePages::labelsFit_data()
     QTest::addColumn<QString>("language");
     QTest::newRow("English") << "English";
     QTest::newRow("French") << "French";
+    QTest::newRow("German") << "German";
 }
 
 void TestCacheAndNotePages::labelsFit()
