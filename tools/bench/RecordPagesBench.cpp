@@ -66,6 +66,33 @@ template<typename Step> double timed(QWidget *window, Step step)
     return timer.nsecsElapsed() / 1e6;
 }
 
+// Opens a Page over records in window, then checks every row from the header box,
+// unchecks one row and jumps to the end; prints the four figures (no line end).
+template<typename Page, typename Record> Page *measure(QWidget *window, QList<Record> *records)
+{
+    Page *page = nullptr;
+    const double open = timed(window, [&] {
+        page = new Page(1, records, window);
+        page->setGeometry(window->rect());
+        page->ReloadData();
+        page->show();
+    });
+    const double all = timed(window, [&] {
+        page->checkDelegate()->setAllCheckStates(2, true);
+        page->headerBox()->refresh();
+    });
+    const double one = timed(window, [&] {
+        page->model()->setData(page->model()->index(0, 0), 0, Qt::CheckStateRole);
+        page->headerBox()->rowsState();
+    });
+    const double end = timed(window, [&] {
+        QScrollBar *bar = page->table()->verticalScrollBar();
+        bar->setValue(bar->maximum());
+    });
+    std::printf("%10d %10.1f %12.1f %12.1f %12.1f", int(records->size()), open, all, one, end);
+    return page;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -84,26 +111,8 @@ int main(int argc, char *argv[])
         QWidget window;
         window.resize(667, 492);
         window.show();
-        CallLogView *page = nullptr;
-        const double open = timed(&window, [&] {
-            page = new CallLogView(1, &calls, &window);
-            page->setGeometry(window.rect());
-            page->ReloadData();
-            page->show();
-        });
-        const double all = timed(&window, [&] {
-            page->checkDelegate()->setAllCheckStates(2, true);
-            page->headerBox()->refresh();
-        });
-        const double one = timed(&window, [&] {
-            page->model()->setData(page->model()->index(0, 0), 0, Qt::CheckStateRole);
-            page->headerBox()->rowsState();
-        });
-        const double end = timed(&window, [&] {
-            QScrollBar *bar = page->table()->verticalScrollBar();
-            bar->setValue(bar->maximum());
-        });
-        std::printf("%10d %10.1f %12.1f %12.1f %12.1f\n", size, open, all, one, end);
+        measure<CallLogView>(&window, &calls);
+        std::printf("\n");
     }
     std::printf("\nSafari cache, 10 files per entry\n%10s %10s %12s %12s %12s %12s\n", "entries", "open ms",
                 "check all ms", "one row ms", "to end ms", "last open ms");
@@ -112,31 +121,13 @@ int main(int argc, char *argv[])
         QWidget window;
         window.resize(667, 492);
         window.show();
-        SafariCache *page = nullptr;
-        const double open = timed(&window, [&] {
-            page = new SafariCache(1, &entries, &window);
-            page->setGeometry(window.rect());
-            page->ReloadData();
-            page->show();
-        });
-        const double all = timed(&window, [&] {
-            page->checkDelegate()->setAllCheckStates(2, true);
-            page->headerBox()->refresh();
-        });
-        const double one = timed(&window, [&] {
-            page->model()->setData(page->model()->index(0, 0), 0, Qt::CheckStateRole);
-            page->headerBox()->rowsState();
-        });
-        const double end = timed(&window, [&] {
-            QScrollBar *bar = page->table()->verticalScrollBar();
-            bar->setValue(bar->maximum());
-        });
+        SafariCache *page = measure<SafariCache>(&window, &entries);
         const QModelIndex last = page->model()->index(page->FirstRowOfRecord(size - 1), SafariCache::ItemColumn);
         const double expand = timed(&window, [&] {
             page->AddSubItemShow(last);
             page->AddSubItemShow(last);
         });
-        std::printf("%10d %10.1f %12.1f %12.1f %12.1f %12.1f\n", size, open, all, one, end, expand);
+        std::printf(" %12.1f\n", expand);
     }
     return 0;
 }
