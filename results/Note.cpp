@@ -8,6 +8,7 @@
 #include <QHeaderView>
 #include <QImageReader>
 #include <QLabel>
+#include <QPalette>
 #include <QPixmap>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -97,6 +98,11 @@ Note::Note(int viewMode, QList<NoteRecord> *records, QWidget *parent)
     m_detail->setStyleSheet(QStringLiteral("color: rgb(97, 108, 114);\nborder-color: rgb(97, 108, 114);\n"));
     auto *contents = new QWidget;
     contents->setObjectName(QStringLiteral("scrollAreaWidgetContents"));
+    // The bubbles stand on white, whatever window hosts the page.
+    QPalette white = contents->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    contents->setPalette(white);
+    contents->setAutoFillBackground(true);
     auto *contentsLayout = new QVBoxLayout(contents);
     contentsLayout->setSpacing(5);
     contentsLayout->setContentsMargins(9, 5, 0, 5);

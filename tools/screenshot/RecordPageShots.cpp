@@ -6,28 +6,28 @@
 #include <Note.h>
 #include <SafariCache.h>
 
-#include <QApplication>
 #include <QDir>
 #include <QImage>
 #include <QPainter>
+#include <QPalette>
 #include <QTableView>
-#include <QTranslator>
 
 namespace {
 
-// Runs shoot on a page made by make while language's translation is installed.
+// The page host of the results window is white.
+void onWhite(QWidget *page)
+{
+    QPalette palette = page->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    page->setPalette(palette);
+    page->setAutoFillBackground(true);
+}
+
+// Runs make while language's translation is installed.
 template<typename Make> QImage inLanguage(const QString &language, Make make)
 {
-    QTranslator translator;
-    const bool translated = language != QLatin1String("English")
-                            && translator.load(AppStyle::applicationFolder() + QStringLiteral("/language/main/")
-                                               + language + QStringLiteral(".qm"));
-    if (translated)
-        QApplication::installTranslator(&translator);
-    const QImage image = make();
-    if (translated)
-        QApplication::removeTranslator(&translator);
-    return image;
+    const ShotLanguage translation(language);
+    return make();
 }
 
 QImage cachePage(const QString &language)
@@ -99,6 +99,7 @@ QImage notePage(const QString &language)
         Note page(1, &notes);
         page.resize(655, 494);
         page.ReloadData();
+        onWhite(&page);
         return shoot(&page);
     });
 }

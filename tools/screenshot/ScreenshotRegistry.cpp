@@ -1,5 +1,8 @@
 #include "ScreenshotRegistry.h"
 
+#include <AppStyle.h>
+#include <ShellServices.h>
+
 #include <QApplication>
 #include <QPainter>
 #include <QWidget>
@@ -63,4 +66,22 @@ QImage sideBySide(const QVector<QImage> &images, int gap)
         x += image.width() + gap;
     }
     return out;
+}
+
+ShotLanguage::ShotLanguage(const QString &language)
+    : m_previous(Shell::services()->currentLanguage())
+{
+    m_installed = language != QLatin1String("English")
+                  && m_translator.load(AppStyle::applicationFolder() + QStringLiteral("/language/main/") + language
+                                       + QStringLiteral(".qm"));
+    if (m_installed)
+        QApplication::installTranslator(&m_translator);
+    currentLanguage = language;
+}
+
+ShotLanguage::~ShotLanguage()
+{
+    currentLanguage = m_previous;
+    if (m_installed)
+        QApplication::removeTranslator(&m_translator);
 }

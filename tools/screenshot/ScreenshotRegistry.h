@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QString>
+#include <QTranslator>
 #include <QVector>
 
 #include <functional>
@@ -43,3 +44,19 @@ QImage shoot(QWidget *widget);
 QImage sideBySide(const QVector<QImage> &images, int gap = 16);
 // The same backdrop colour the tool uses everywhere.
 QColor backdropColor();
+
+// The program's translation for language (as the language dialog names it) installed,
+// and the current language set, until it goes out of scope; English installs none.
+class ShotLanguage
+{
+public:
+    explicit ShotLanguage(const QString &language);
+    ~ShotLanguage();
+    ShotLanguage(const ShotLanguage &) = delete;
+    ShotLanguage &operator=(const ShotLanguage &) = delete;
+
+private:
+    QTranslator m_translator;
+    bool m_installed = false;
+    QString m_previous;
+};
