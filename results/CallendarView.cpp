@@ -4,7 +4,6 @@
 
 #include <AppStyle.h>
 
-#include <QFontMetrics>
 #include <QGridLayout>
 #include <QLabel>
 #include <QTableView>
@@ -116,12 +115,4 @@ void CallendarView::ShowDetail(int row)
     const CalendarRecord &record = m_records->at(row);
     m_title->setText(ElideText(m_title->font(), record.m_title, TitleWidth));
     m_note->setText(record.m_secondText);
-}
-
-QString CallendarView::ElideText(const QFont &font, const QString &text, int width)
-{
-    const QFontMetrics metrics(font);
-    if (metrics.horizontalAdvance(text) < width)
-        return text;
-    return metrics.elidedText(text, Qt::ElideRight, width);
 }

@@ -26,9 +26,6 @@ public:
     QLabel *titleLabel() const { return m_title; }
     QLabel *noteLabel() const { return m_note; }
 
-    // text as it fits width pixels in font, cut at the right with an ellipsis.
-    static QString ElideText(const QFont &font, const QString &text, int width);
-
 public slots:
     // Shows the event of the table's current row in the pane.
     void UpdateDetailForClicked(int row, int column);

@@ -8,6 +8,7 @@
 #include <ZuLineDelegate.h>
 #include <ZuScrollBarStyle.h>
 
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QScrollBar>
@@ -105,14 +106,18 @@ int RecordTablePage::CheckState() const
 {
     if (!m_model)
         return 2;
-    const int rows = m_model->rowCount();
+    // Rows without a box (the sub-rows of an expanded entry) do not count.
+    int rows = 0;
     int checked = 0;
     int unchecked = 0;
-    for (int row = 0; row < rows; ++row) {
-        const int state = m_model->data(m_model->index(row, 0), Qt::CheckStateRole).toInt();
-        if (state == 2)
+    for (int row = 0, count = m_model->rowCount(); row < count; ++row) {
+        const QVariant state = m_model->data(m_model->index(row, 0), Qt::CheckStateRole);
+        if (!state.isValid())
+            continue;
+        ++rows;
+        if (state.toInt() == 2)
             ++checked;
-        else if (state == 0)
+        else if (state.toInt() == 0)
             ++unchecked;
     }
     if (checked == rows)
@@ -124,4 +129,12 @@ void RecordTablePage::receiveLeftCheckBoxState(bool checked)
 {
     if (m_model)
         m_model->setAllCheckStates(checked ? 2 : 0);
+}
+
+QString RecordTablePage::ElideText(const QFont &font, const QString &text, int width)
+{
+    const QFontMetrics metrics(font);
+    if (metrics.horizontalAdvance(text) < width)
+        return text;
+    return metrics.elidedText(text, Qt::ElideRight, width);
 }

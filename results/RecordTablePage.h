@@ -41,6 +41,9 @@ public:
     // 1 some.
     int CheckState() const;
 
+    // text as it fits width pixels in font, cut at the right with an ellipsis.
+    static QString ElideText(const QFont &font, const QString &text, int width);
+
 signals:
     void checkCheckSignal(int check);
 

@@ -7,6 +7,8 @@
 #include "KindPlaceholderPage.h"
 #include "MessageView.h"
 #include "RecordTablePage.h"
+#include "Note.h"
+#include "SafariCache.h"
 #include "SafariCookie.h"
 #include "SafariHistory.h"
 #include "ScanningData.h"
@@ -915,6 +917,9 @@ RecordTablePage *ZuScanResultView::MakeRecordPage(int kind)
     case ScanKind::Bookmark: return new BookMarkView(m_viewMode, &store->m_bookmarks, m_pageHost);
     case ScanKind::SafariHistory: return new SafariHistory(m_viewMode, &store->m_safariHistory, m_pageHost);
     case ScanKind::SafariCookie: return new SafariCookie(m_viewMode, &store->m_safariCookies, m_pageHost);
+    case ScanKind::SafariCache: return new SafariCache(m_viewMode, &store->m_safariCache, m_pageHost);
+    // The store's own list: the flags ticked on the page are those the erase reads.
+    case ScanKind::Note: return new Note(m_viewMode, &store->m_notes, m_pageHost);
     default: return nullptr;
     }
 }

@@ -700,23 +700,23 @@
         <translation>立即擦除</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href="level"&gt;&lt;span style=" text-decoration: underline; color:#5695e8;"&gt;Low&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href="level"&gt;&lt;span style=" text-decoration: underline; color:#5695e8;"&gt;低&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href=&quot;level&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#5695e8;&quot;&gt;Low&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href=&quot;level&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#5695e8;&quot;&gt;低&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href="level"&gt;&lt;span style=" text-decoration: underline; color:#5695e8;"&gt;High&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href="level"&gt;&lt;span style=" text-decoration: underline; color:#5695e8;"&gt;高&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href=&quot;level&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#5695e8;&quot;&gt;High&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href=&quot;level&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#5695e8;&quot;&gt;高&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href="level"&gt;&lt;span style=" text-decoration: underline; color:#5695e8;"&gt;Medium&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href="level"&gt;&lt;span style=" text-decoration: underline; color:#5695e8;"&gt;中&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href=&quot;level&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#5695e8;&quot;&gt;Medium&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href=&quot;level&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#5695e8;&quot;&gt;中&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>delete</source>
         <translation>delete</translation>
     </message>
     <message>
-        <source>Sorry, the input is not correct. Please type "delete" again.</source>
+        <source>Sorry, the input is not correct. Please type &quot;delete&quot; again.</source>
         <translation>抱歉，输入不正确。请重新输入“delete”。</translation>
     </message>
     <message>
@@ -792,15 +792,15 @@
         <translation>信息</translation>
     </message>
     <message>
-        <source>Please disable "Find My iPhone" on your device before you continue.</source>
+        <source>Please disable &quot;Find My iPhone&quot; on your device before you continue.</source>
         <translation>继续之前，请在设备上关闭“查找我的 iPhone”。</translation>
     </message>
     <message>
-        <source>How do I turn off "Find My iPhone"?</source>
+        <source>How do I turn off &quot;Find My iPhone&quot;?</source>
         <translation>如何关闭“查找我的 iPhone”？</translation>
     </message>
     <message>
-        <source>This popup still appears even when "Find My iPhone" has been disabled?</source>
+        <source>This popup still appears even when &quot;Find My iPhone&quot; has been disabled?</source>
         <translation>已关闭“查找我的 iPhone”，但仍出现此提示？</translation>
     </message>
     <message>
@@ -1468,6 +1468,25 @@
     </message>
 </context>
 <context>
+    <name>Note</name>
+    <message>
+        <source>Detail</source>
+        <translation>详细信息</translation>
+    </message>
+    <message>
+        <source>Time: </source>
+        <translation>时间：</translation>
+    </message>
+    <message>
+        <source>Title: </source>
+        <translation>标题：</translation>
+    </message>
+    <message>
+        <source>Note: </source>
+        <translation>备注：</translation>
+    </message>
+</context>
+<context>
     <name>OneKeyCleanResultView</name>
     <message>
         <source>Back</source>
@@ -1628,6 +1647,21 @@
     </message>
 </context>
 <context>
+    <name>SafariCache</name>
+    <message>
+        <source>Item</source>
+        <translation>项目</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>数量</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>大小</translation>
+    </message>
+</context>
+<context>
     <name>SafariCookie</name>
     <message>
         <source>Name</source>
@@ -1711,7 +1745,7 @@
         <translation>您的电脑没有足够的存储空间处理数据。请在可用空间最多的磁盘上释放空间，然后重试。（错误代码：%1）</translation>
     </message>
     <message>
-        <source>Please unlock your device and tap "Trust" from the pop-up alert on your device before you continue. (error code: %1)</source>
+        <source>Please unlock your device and tap &quot;Trust&quot; from the pop-up alert on your device before you continue. (error code: %1)</source>
         <translation>继续之前，请解锁设备并在设备弹出的提示中轻点“信任”。（错误代码：%1）</translation>
     </message>
     <message>

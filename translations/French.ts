@@ -700,23 +700,23 @@
         <translation>Effacer</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href="level"&gt;&lt;span style=" text-decoration: underline; color:#5695e8;"&gt;Low&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href="level"&gt;&lt;span style=" text-decoration: underline; color:#5695e8;"&gt;Bas&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href=&quot;level&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#5695e8;&quot;&gt;Low&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href=&quot;level&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#5695e8;&quot;&gt;Bas&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href="level"&gt;&lt;span style=" text-decoration: underline; color:#5695e8;"&gt;High&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href="level"&gt;&lt;span style=" text-decoration: underline; color:#5695e8;"&gt;Élevé&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href=&quot;level&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#5695e8;&quot;&gt;High&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href=&quot;level&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#5695e8;&quot;&gt;Élevé&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href="level"&gt;&lt;span style=" text-decoration: underline; color:#5695e8;"&gt;Medium&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href="level"&gt;&lt;span style=" text-decoration: underline; color:#5695e8;"&gt;Moyen&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href=&quot;level&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#5695e8;&quot;&gt;Medium&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href=&quot;level&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#5695e8;&quot;&gt;Moyen&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>delete</source>
         <translation>delete</translation>
     </message>
     <message>
-        <source>Sorry, the input is not correct. Please type "delete" again.</source>
+        <source>Sorry, the input is not correct. Please type &quot;delete&quot; again.</source>
         <translation>Désolé, la saisie est incorrecte. Veuillez saisir « delete » à nouveau.</translation>
     </message>
     <message>
@@ -792,15 +792,15 @@
         <translation>Information</translation>
     </message>
     <message>
-        <source>Please disable "Find My iPhone" on your device before you continue.</source>
+        <source>Please disable &quot;Find My iPhone&quot; on your device before you continue.</source>
         <translation>Veuillez désactiver « Localiser mon iPhone » sur votre appareil avant de continuer.</translation>
     </message>
     <message>
-        <source>How do I turn off "Find My iPhone"?</source>
+        <source>How do I turn off &quot;Find My iPhone&quot;?</source>
         <translation>Comment désactiver « Localiser mon iPhone » ?</translation>
     </message>
     <message>
-        <source>This popup still appears even when "Find My iPhone" has been disabled?</source>
+        <source>This popup still appears even when &quot;Find My iPhone&quot; has been disabled?</source>
         <translation>Ce message apparaît encore alors que « Localiser mon iPhone » est désactivé ?</translation>
     </message>
     <message>
@@ -1468,6 +1468,25 @@
     </message>
 </context>
 <context>
+    <name>Note</name>
+    <message>
+        <source>Detail</source>
+        <translation>Détail</translation>
+    </message>
+    <message>
+        <source>Time: </source>
+        <translation>Heure : </translation>
+    </message>
+    <message>
+        <source>Title: </source>
+        <translation>Titre : </translation>
+    </message>
+    <message>
+        <source>Note: </source>
+        <translation>Note : </translation>
+    </message>
+</context>
+<context>
     <name>OneKeyCleanResultView</name>
     <message>
         <source>Back</source>
@@ -1628,6 +1647,21 @@
     </message>
 </context>
 <context>
+    <name>SafariCache</name>
+    <message>
+        <source>Item</source>
+        <translation>Élément</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Taille</translation>
+    </message>
+</context>
+<context>
     <name>SafariCookie</name>
     <message>
         <source>Name</source>
@@ -1711,7 +1745,7 @@
         <translation>Votre PC n&apos;a pas assez d&apos;espace pour traiter les données. Libérez de l&apos;espace sur le disque qui en a le plus, puis réessayez. (code d&apos;erreur : %1)</translation>
     </message>
     <message>
-        <source>Please unlock your device and tap "Trust" from the pop-up alert on your device before you continue. (error code: %1)</source>
+        <source>Please unlock your device and tap &quot;Trust&quot; from the pop-up alert on your device before you continue. (error code: %1)</source>
         <translation>Déverrouillez votre appareil et touchez « Se fier » dans l&apos;alerte de l&apos;appareil avant de continuer. (code d&apos;erreur : %1)</translation>
     </message>
     <message>

@@ -700,23 +700,23 @@
         <translation>Jetzt löschen</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href="level"&gt;&lt;span style=" text-decoration: underline; color:#5695e8;"&gt;Low&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href="level"&gt;&lt;span style=" text-decoration: underline; color:#5695e8;"&gt;Niedrig&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href=&quot;level&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#5695e8;&quot;&gt;Low&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href=&quot;level&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#5695e8;&quot;&gt;Niedrig&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href="level"&gt;&lt;span style=" text-decoration: underline; color:#5695e8;"&gt;High&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href="level"&gt;&lt;span style=" text-decoration: underline; color:#5695e8;"&gt;Hoch&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href=&quot;level&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#5695e8;&quot;&gt;High&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href=&quot;level&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#5695e8;&quot;&gt;Hoch&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href="level"&gt;&lt;span style=" text-decoration: underline; color:#5695e8;"&gt;Medium&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href="level"&gt;&lt;span style=" text-decoration: underline; color:#5695e8;"&gt;Mittel&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href=&quot;level&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#5695e8;&quot;&gt;Medium&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href=&quot;level&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#5695e8;&quot;&gt;Mittel&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>delete</source>
         <translation>delete</translation>
     </message>
     <message>
-        <source>Sorry, the input is not correct. Please type "delete" again.</source>
+        <source>Sorry, the input is not correct. Please type &quot;delete&quot; again.</source>
         <translation>Die Eingabe ist leider nicht korrekt. Bitte geben Sie „delete“ erneut ein.</translation>
     </message>
     <message>
@@ -792,15 +792,15 @@
         <translation>Information</translation>
     </message>
     <message>
-        <source>Please disable "Find My iPhone" on your device before you continue.</source>
+        <source>Please disable &quot;Find My iPhone&quot; on your device before you continue.</source>
         <translation>Deaktivieren Sie „Mein iPhone suchen“ auf Ihrem Gerät, bevor Sie fortfahren.</translation>
     </message>
     <message>
-        <source>How do I turn off "Find My iPhone"?</source>
+        <source>How do I turn off &quot;Find My iPhone&quot;?</source>
         <translation>Wie deaktiviere ich „Mein iPhone suchen“?</translation>
     </message>
     <message>
-        <source>This popup still appears even when "Find My iPhone" has been disabled?</source>
+        <source>This popup still appears even when &quot;Find My iPhone&quot; has been disabled?</source>
         <translation>Erscheint dieser Hinweis, obwohl „Mein iPhone suchen“ deaktiviert ist?</translation>
     </message>
     <message>
@@ -1468,6 +1468,25 @@
     </message>
 </context>
 <context>
+    <name>Note</name>
+    <message>
+        <source>Detail</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>Time: </source>
+        <translation>Zeit: </translation>
+    </message>
+    <message>
+        <source>Title: </source>
+        <translation>Titel: </translation>
+    </message>
+    <message>
+        <source>Note: </source>
+        <translation>Notiz: </translation>
+    </message>
+</context>
+<context>
     <name>OneKeyCleanResultView</name>
     <message>
         <source>Back</source>
@@ -1628,6 +1647,21 @@
     </message>
 </context>
 <context>
+    <name>SafariCache</name>
+    <message>
+        <source>Item</source>
+        <translation>Element</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>Anzahl</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Größe</translation>
+    </message>
+</context>
+<context>
     <name>SafariCookie</name>
     <message>
         <source>Name</source>
@@ -1711,7 +1745,7 @@
         <translation>Ihr PC hat nicht genug Speicher für die Datenverarbeitung. Bitte geben Sie auf dem Laufwerk mit dem meisten freien Speicher Platz frei und versuchen Sie es erneut. (Fehlercode: %1)</translation>
     </message>
     <message>
-        <source>Please unlock your device and tap "Trust" from the pop-up alert on your device before you continue. (error code: %1)</source>
+        <source>Please unlock your device and tap &quot;Trust&quot; from the pop-up alert on your device before you continue. (error code: %1)</source>
         <translation>Bitte entsperren Sie Ihr Gerät und tippen Sie in der Meldung auf dem Gerät auf „Vertrauen“, bevor Sie fortfahren. (Fehlercode: %1)</translation>
     </message>
     <message>

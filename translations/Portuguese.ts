@@ -700,24 +700,24 @@
         <translation>Apagar agora</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href="level"&gt;&lt;span style=" text-decoration: underline; color:#5695e8;"&gt;Low&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href="level"&gt;&lt;span style=" text-decoration: underline; color:#5695e8;"&gt;Baixo&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href=&quot;level&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#5695e8;&quot;&gt;Low&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href=&quot;level&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#5695e8;&quot;&gt;Baixo&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href="level"&gt;&lt;span style=" text-decoration: underline; color:#5695e8;"&gt;High&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href="level"&gt;&lt;span style=" text-decoration: underline; color:#5695e8;"&gt;Alto&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href=&quot;level&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#5695e8;&quot;&gt;High&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href=&quot;level&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#5695e8;&quot;&gt;Alto&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href="level"&gt;&lt;span style=" text-decoration: underline; color:#5695e8;"&gt;Medium&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href="level"&gt;&lt;span style=" text-decoration: underline; color:#5695e8;"&gt;Médio&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href=&quot;level&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#5695e8;&quot;&gt;Medium&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href=&quot;level&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#5695e8;&quot;&gt;Médio&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>delete</source>
         <translation>delete</translation>
     </message>
     <message>
-        <source>Sorry, the input is not correct. Please type "delete" again.</source>
-        <translation>O texto introduzido não está correto. Escreva "delete" novamente.</translation>
+        <source>Sorry, the input is not correct. Please type &quot;delete&quot; again.</source>
+        <translation>O texto introduzido não está correto. Escreva &quot;delete&quot; novamente.</translation>
     </message>
     <message>
         <source>Attention</source>
@@ -792,15 +792,15 @@
         <translation>Informação</translation>
     </message>
     <message>
-        <source>Please disable "Find My iPhone" on your device before you continue.</source>
+        <source>Please disable &quot;Find My iPhone&quot; on your device before you continue.</source>
         <translation>Desative «Encontrar o meu iPhone» no dispositivo antes de continuar.</translation>
     </message>
     <message>
-        <source>How do I turn off "Find My iPhone"?</source>
+        <source>How do I turn off &quot;Find My iPhone&quot;?</source>
         <translation>Como desativo «Encontrar o meu iPhone»?</translation>
     </message>
     <message>
-        <source>This popup still appears even when "Find My iPhone" has been disabled?</source>
+        <source>This popup still appears even when &quot;Find My iPhone&quot; has been disabled?</source>
         <translation>Este aviso continua a aparecer com «Encontrar o meu iPhone» desativado?</translation>
     </message>
     <message>
@@ -1468,6 +1468,25 @@
     </message>
 </context>
 <context>
+    <name>Note</name>
+    <message>
+        <source>Detail</source>
+        <translation>Detalhe</translation>
+    </message>
+    <message>
+        <source>Time: </source>
+        <translation>Hora: </translation>
+    </message>
+    <message>
+        <source>Title: </source>
+        <translation>Título: </translation>
+    </message>
+    <message>
+        <source>Note: </source>
+        <translation>Nota: </translation>
+    </message>
+</context>
+<context>
     <name>OneKeyCleanResultView</name>
     <message>
         <source>Back</source>
@@ -1628,6 +1647,21 @@
     </message>
 </context>
 <context>
+    <name>SafariCache</name>
+    <message>
+        <source>Item</source>
+        <translation>Item</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>Quantidade</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Tamanho</translation>
+    </message>
+</context>
+<context>
     <name>SafariCookie</name>
     <message>
         <source>Name</source>
@@ -1711,8 +1745,8 @@
         <translation>O seu PC não tem espaço suficiente para processar os dados. Liberte espaço no disco com mais espaço disponível e tente novamente. (código de erro: %1)</translation>
     </message>
     <message>
-        <source>Please unlock your device and tap "Trust" from the pop-up alert on your device before you continue. (error code: %1)</source>
-        <translation>Desbloqueie o dispositivo e toque em "Confiar" no aviso do dispositivo antes de continuar. (código de erro: %1)</translation>
+        <source>Please unlock your device and tap &quot;Trust&quot; from the pop-up alert on your device before you continue. (error code: %1)</source>
+        <translation>Desbloqueie o dispositivo e toque em &quot;Confiar&quot; no aviso do dispositivo antes de continuar. (código de erro: %1)</translation>
     </message>
     <message>
         <source>Your iDevice storage is almost full. Please free up your iPhone space and try it again. (error code: %1)</source>

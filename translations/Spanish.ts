@@ -700,24 +700,24 @@
         <translation>Borrar ahora</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href="level"&gt;&lt;span style=" text-decoration: underline; color:#5695e8;"&gt;Low&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href="level"&gt;&lt;span style=" text-decoration: underline; color:#5695e8;"&gt;Bajo&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href=&quot;level&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#5695e8;&quot;&gt;Low&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href=&quot;level&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#5695e8;&quot;&gt;Bajo&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href="level"&gt;&lt;span style=" text-decoration: underline; color:#5695e8;"&gt;High&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href="level"&gt;&lt;span style=" text-decoration: underline; color:#5695e8;"&gt;Alto&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href=&quot;level&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#5695e8;&quot;&gt;High&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href=&quot;level&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#5695e8;&quot;&gt;Alto&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href="level"&gt;&lt;span style=" text-decoration: underline; color:#5695e8;"&gt;Medium&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href="level"&gt;&lt;span style=" text-decoration: underline; color:#5695e8;"&gt;Medio&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href=&quot;level&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#5695e8;&quot;&gt;Medium&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href=&quot;level&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#5695e8;&quot;&gt;Medio&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>delete</source>
         <translation>delete</translation>
     </message>
     <message>
-        <source>Sorry, the input is not correct. Please type "delete" again.</source>
-        <translation>Lo sentimos, el texto no es correcto. Escriba "delete" de nuevo.</translation>
+        <source>Sorry, the input is not correct. Please type &quot;delete&quot; again.</source>
+        <translation>Lo sentimos, el texto no es correcto. Escriba &quot;delete&quot; de nuevo.</translation>
     </message>
     <message>
         <source>Attention</source>
@@ -792,15 +792,15 @@
         <translation>Información</translation>
     </message>
     <message>
-        <source>Please disable "Find My iPhone" on your device before you continue.</source>
+        <source>Please disable &quot;Find My iPhone&quot; on your device before you continue.</source>
         <translation>Desactive «Buscar mi iPhone» en su dispositivo antes de continuar.</translation>
     </message>
     <message>
-        <source>How do I turn off "Find My iPhone"?</source>
+        <source>How do I turn off &quot;Find My iPhone&quot;?</source>
         <translation>¿Cómo desactivo «Buscar mi iPhone»?</translation>
     </message>
     <message>
-        <source>This popup still appears even when "Find My iPhone" has been disabled?</source>
+        <source>This popup still appears even when &quot;Find My iPhone&quot; has been disabled?</source>
         <translation>¿Este aviso sigue apareciendo aunque «Buscar mi iPhone» esté desactivado?</translation>
     </message>
     <message>
@@ -1468,6 +1468,25 @@
     </message>
 </context>
 <context>
+    <name>Note</name>
+    <message>
+        <source>Detail</source>
+        <translation>Detalle</translation>
+    </message>
+    <message>
+        <source>Time: </source>
+        <translation>Hora: </translation>
+    </message>
+    <message>
+        <source>Title: </source>
+        <translation>Título: </translation>
+    </message>
+    <message>
+        <source>Note: </source>
+        <translation>Nota: </translation>
+    </message>
+</context>
+<context>
     <name>OneKeyCleanResultView</name>
     <message>
         <source>Back</source>
@@ -1628,6 +1647,21 @@
     </message>
 </context>
 <context>
+    <name>SafariCache</name>
+    <message>
+        <source>Item</source>
+        <translation>Elemento</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>Cantidad</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Tamaño</translation>
+    </message>
+</context>
+<context>
     <name>SafariCookie</name>
     <message>
         <source>Name</source>
@@ -1711,8 +1745,8 @@
         <translation>Su PC no tiene espacio suficiente para procesar los datos. Libere espacio en el disco con más espacio disponible e inténtelo de nuevo. (código de error: %1)</translation>
     </message>
     <message>
-        <source>Please unlock your device and tap "Trust" from the pop-up alert on your device before you continue. (error code: %1)</source>
-        <translation>Desbloquee el dispositivo y toque "Confiar" en el aviso del dispositivo antes de continuar. (código de error: %1)</translation>
+        <source>Please unlock your device and tap &quot;Trust&quot; from the pop-up alert on your device before you continue. (error code: %1)</source>
+        <translation>Desbloquee el dispositivo y toque &quot;Confiar&quot; en el aviso del dispositivo antes de continuar. (código de error: %1)</translation>
     </message>
     <message>
         <source>Your iDevice storage is almost full. Please free up your iPhone space and try it again. (error code: %1)</source>

@@ -29,7 +29,7 @@ void ZuCheckableListModel::setAllCheckStates(int state, const std::function<bool
     if (rows == 0)
         return;
     for (int row = 0; row < rows; ++row) {
-        if (!include || include(row))
+        if ((!include || include(row)) && m_get(row) >= 0)
             m_set(row, state);
     }
     checkStatesEdited();
@@ -56,8 +56,10 @@ QVariant ZuCheckableListModel::data(const QModelIndex &index, int role) const
 {
     if (!index.isValid() || index.row() >= rowCount())
         return QVariant();
-    if (role == Qt::CheckStateRole)
-        return index.column() == m_checkColumn ? QVariant(m_get(index.row())) : QVariant();
+    if (role == Qt::CheckStateRole) {
+        const int state = index.column() == m_checkColumn ? m_get(index.row()) : -1;
+        return state >= 0 ? QVariant(state) : QVariant();
+    }
     if (role == Qt::DisplayRole && index.column() < m_columns.size() && m_columns.at(index.column()).text)
         return m_columns.at(index.column()).text(index.row());
     return QVariant();
@@ -68,7 +70,7 @@ bool ZuCheckableListModel::setData(const QModelIndex &index, const QVariant &val
     if (role != Qt::CheckStateRole || !index.isValid() || index.column() != m_checkColumn || index.row() >= rowCount())
         return false;
     const int state = value.toInt();
-    if (state < 0 || state > 2)
+    if (state < 0 || state > 2 || m_get(index.row()) < 0)
         return false;
     m_set(index.row(), state);
     emit dataChanged(index, index, {Qt::CheckStateRole});
@@ -80,7 +82,7 @@ Qt::ItemFlags ZuCheckableListModel::flags(const QModelIndex &index) const
     if (!index.isValid())
         return Qt::NoItemFlags;
     Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-    if (index.column() == m_checkColumn)
+    if (index.column() == m_checkColumn && m_get(index.row()) >= 0)
         flags |= Qt::ItemIsUserCheckable;
     return flags;
 }

@@ -19,7 +19,7 @@ class ZuCheckableListModel : public QAbstractTableModel
     Q_OBJECT
 public:
     using RowCount = std::function<int()>;
-    using CheckGetter = std::function<int(int row)>;             // 0, 1 or 2
+    using CheckGetter = std::function<int(int row)>;             // 0, 1 or 2; -1: the row has no box
     using CheckSetter = std::function<void(int row, int state)>; // stores the state in the record
     using CellData = std::function<QVariant(int row)>;
 

@@ -153,8 +153,11 @@ void buildCacheEntry(const ContentRecord &record, SafariCacheItem *item, ItemAre
     const QJsonArray files = record.fields.value(QStringLiteral("files")).toArray();
     for (int i = 0; i < files.size(); ++i) {
         SafariCacheFile *file = arena.make<SafariCacheFile>();
-        file->number = i;
-        file->path = files.at(i).toString().toStdWString();
+        // A file is its name, or an object with its name and size in bytes.
+        const QJsonObject described = files.at(i).toObject();
+        file->number = described.isEmpty() ? i : described.value(QStringLiteral("size")).toInt();
+        file->path = (described.isEmpty() ? files.at(i).toString() : described.value(QStringLiteral("path")).toString())
+                         .toStdWString();
         item->files.push_back(file);
     }
 }

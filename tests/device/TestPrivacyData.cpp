@@ -298,8 +298,11 @@ void TestPrivacyData::safariLoads()
     m_privacy->GetSafariCacheDatabase(&cache);
     load(cache);
     QCOMPARE(cache->GetCount(), 1);
-    QCOMPARE(int(cache->GetItem(0)->files.size()), 2);
+    QCOMPARE(int(cache->GetItem(0)->files.size()), 3);
     QCOMPARE(cache->GetItem(0)->files[1]->path, std::wstring(L"fsCachedData/2"));
+    // A file given with its size carries it as its number.
+    QCOMPARE(cache->GetItem(0)->files[2]->path, std::wstring(L"fsCachedData/3"));
+    QCOMPARE(cache->GetItem(0)->files[2]->number, 4096);
 }
 
 void TestPrivacyData::photosLoadWithThumbnails()

@@ -7,6 +7,8 @@
 #include "CallLogView.h"
 #include "CallendarView.h"
 #include "ContactView.h"
+#include "Note.h"
+#include "SafariCache.h"
 #include "Controller.h"
 #include "EraseScanFlowModel.h"
 #include "GlobalData.h"
@@ -119,6 +121,8 @@ private slots:
     void failedLoadsEndTheScanWithNothingOffered();
     void privateRecordPagesReachBoxesAndStore();
     void deletedRecordPagesShowTheFixture();
+    void privateCacheAndNotePagesReachTheReadOut();
+    void deletedNotePageShowsDeletedNotes();
 
 private:
     void connectDevice(const char *fixtureName);
@@ -182,9 +186,9 @@ void TestScanResultFlow::deletedDataScan()
 
     // Deleted records only: conversations with a deleted message, deleted contacts, ...
     using namespace ScanKind;
-    const QList<QPair<int, int>> expected = {{Message, 2},   {Contact, 1},       {Calendar, 1}, {CallHistory, 1},
-                                             {Note, 1},      {SafariHistory, 1}, {Bookmark, 1}, {Photo, 1},
-                                             {VoiceMemo, 1}, {WeChat, 1}};
+    const QList<QPair<int, int>> expected = {{Message, 2},        {Contact, 1},       {Calendar, 1}, {CallHistory, 1},
+                                             {ScanKind::Note, 1}, {SafariHistory, 1}, {Bookmark, 1}, {Photo, 1},
+                                             {VoiceMemo, 1},      {WeChat, 1}};
     for (const auto &kind : expected) {
         QCOMPARE(shownCount(view, kind.first), kind.second);
         QVERIFY(!view->KindItem(kind.first)->isDisabled());
@@ -219,10 +223,21 @@ void TestScanResultFlow::privateDataScan()
     runScan(view);
 
     using namespace ScanKind;
-    const QList<QPair<int, int>> expected = {
-        {Message, 2}, {CallHistory, 2},   {SafariCookie, 2},   {SafariCache, 1}, {SafariHistory, 2},      {Photo, 3},
-        {Note, 2},    {SmsAttachment, 1}, {NoteAttachment, 1}, {WhatsApp, 2},    {WhatsAppAttachment, 1}, {Viber, 2},
-        {Kik, 1},     {KikAttachment, 1}, {WeChat, 2}};
+    const QList<QPair<int, int>> expected = {{Message, 2},
+                                             {CallHistory, 2},
+                                             {SafariCookie, 2},
+                                             {ScanKind::SafariCache, 1},
+                                             {SafariHistory, 2},
+                                             {Photo, 3},
+                                             {ScanKind::Note, 2},
+                                             {SmsAttachment, 1},
+                                             {NoteAttachment, 1},
+                                             {WhatsApp, 2},
+                                             {WhatsAppAttachment, 1},
+                                             {Viber, 2},
+                                             {Kik, 1},
+                                             {KikAttachment, 1},
+                                             {WeChat, 2}};
     for (const auto &kind : expected)
         QCOMPARE(shownCount(view, kind.first), kind.second);
     // The account without present messages is gone: no account item.
@@ -382,6 +397,99 @@ void TestScanResultFlow::failedLoadsEndTheScanWithNothingOffered()
     QVERIFY(view->EraseSelection().isEmpty());
     QVERIFY(!eraseNowEnabled(view));
     QVERIFY(view->scanningPage() && view->scanningPage()->isVisible());
+}
+
+void TestScanResultFlow::privateCacheAndNotePagesReachTheReadOut()
+{
+    connectDevice("records.json");
+    ZuScanResultView *view = openResults(3);
+    runScan(view);
+    CGlobalData *store = CGlobalData::GetInstance();
+    QCOMPARE(shownCount(view, ScanKind::SafariCache), 3);
+    // The note with neither title nor text is not offered.
+    QCOMPARE(shownCount(view, ScanKind::Note), 3);
+
+    // Safari cache: entries collapsed, a click opens one, a box picks it.
+    auto *cache = qobject_cast<SafariCache *>(openRecordPage(view, ScanKind::SafariCache));
+    QVERIFY(cache);
+    QVERIFY(cache->headerBox()->isVisible());
+    QCOMPARE(cache->model()->rowCount(), 3);
+    QCOMPARE(cellText(cache, 2, SafariCache::ItemColumn), QStringLiteral("https://c.example/大"));
+    QCOMPARE(cellText(cache, 0, SafariCache::CountColumn), QStringLiteral("3"));
+    QCOMPARE(cellText(cache, 0, SafariCache::SizeColumn), QStringLiteral("900 B"));
+    for (int entry : {0, 2}) {
+        const QRect cell =
+            cache->table()->visualRect(cache->model()->index(cache->FirstRowOfRecord(entry), SafariCache::ItemColumn));
+        QTest::mouseClick(cache->table()->viewport(), Qt::LeftButton, {}, cell.center());
+    }
+    QCOMPARE(cache->model()->rowCount(), 8);
+    QCOMPARE(cellText(cache, 3, SafariCache::ItemColumn), QStringLiteral("fsCachedData/A3"));
+    QCOMPARE(cellText(cache, 7, SafariCache::ItemColumn), QStringLiteral("fsCachedData/C2"));
+    QCOMPARE(cellText(cache, 7, SafariCache::SizeColumn), QStringLiteral("600 B"));
+    saveShot(m_window, QStringLiteral("safari_cache_page"));
+    const QRect entry = cache->table()->visualRect(cache->model()->index(4, 0));
+    QTest::mouseClick(cache->table()->viewport(), Qt::LeftButton, {}, ZuCheckStateDelegate::boxRect(entry).center());
+    QVERIFY(!store->m_safariCache.at(1).m_checked);
+    QCOMPARE(view->KindBox(ScanKind::SafariCache)->checkState(), 1);
+    QCOMPARE(pickedIds(view, ScanKind::SafariCache),
+             (QList<qint64>{store->m_safariCache.at(0).m_id, store->m_safariCache.at(2).m_id}));
+    // The tree box unticks every entry, and the page follows.
+    view->OnKindBoxClicked(ScanKind::SafariCache, false);
+    QTRY_COMPARE(cache->headerBox()->checkState(), 0);
+    QCOMPARE(pickedIds(view, ScanKind::SafariCache), QList<qint64>{-1});
+
+    // Notes: the store's own records, texts as the device gave them.
+    auto *notes = qobject_cast<Note *>(openRecordPage(view, ScanKind::Note));
+    QVERIFY(notes);
+    QVERIFY(!cache->isVisible());
+    QCOMPARE(notes->model()->rowCount(), 3);
+    QCOMPARE(store->m_notes.size(), 3);
+    QCOMPARE(notes->titleLabel()->text(), QStringLiteral("Einkaufsliste Größe"));
+    const QList<QLabel *> bubbles = notes->bubbles();
+    QCOMPARE(bubbles.size(), 3);
+    QTRY_VERIFY(bubbles.at(2)->isVisible());
+    QCOMPARE(bubbles.at(0)->text(), QStringLiteral("Milch"));
+    QVERIFY(!bubbles.at(1)->pixmap(Qt::ReturnByValue).isNull());
+    QCOMPARE(bubbles.at(2)->text(), QStringLiteral("Brot"));
+    QVERIFY(cellText(notes, 1, Note::SummaryColumn).startsWith(QStringLiteral("王小明的笔记\n")));
+    const QRect markup = notes->table()->visualRect(notes->model()->index(2, Note::SummaryColumn));
+    QTest::mouseClick(notes->table()->viewport(), Qt::LeftButton, {}, markup.center());
+    QCOMPARE(notes->titleLabel()->text(), QStringLiteral("<b>Markup</b>"));
+    QCOMPARE(notes->titleLabel()->textFormat(), Qt::PlainText);
+    QCOMPARE(notes->bubbles().at(0)->text(), QStringLiteral("a <i>b</i>"));
+    QTRY_VERIFY(notes->bubbles().at(0)->isVisible());
+    saveShot(m_window, QStringLiteral("note_page"));
+
+    // Unticked on the page: that note leaves the read-out, the others stay.
+    const QRect second = notes->table()->visualRect(notes->model()->index(1, 0));
+    QTest::mouseClick(notes->table()->viewport(), Qt::LeftButton, {}, ZuCheckStateDelegate::boxRect(second).center());
+    QVERIFY(!store->m_notes.at(1).m_checked);
+    QCOMPARE(view->KindBox(ScanKind::Note)->checkState(), 1);
+    QCOMPARE(pickedIds(view, ScanKind::Note), (QList<qint64>{store->m_notes.at(0).m_id, store->m_notes.at(2).m_id}));
+    QTest::mouseClick(notes->table()->viewport(), Qt::LeftButton, {}, ZuCheckStateDelegate::boxRect(second).center());
+    QCOMPARE(view->KindBox(ScanKind::Note)->checkState(), 2);
+    QCOMPARE(pickedIds(view, ScanKind::Note).size(), 3);
+    // The tree box clears the page; the page's rows follow without a word back.
+    view->OnKindBoxClicked(ScanKind::Note, false);
+    QCOMPARE(notes->CheckState(), 0);
+    QCOMPARE(view->KindBox(ScanKind::Note)->checkState(), 0);
+    for (const ScanKindPick &pick : view->EraseSelection())
+        QVERIFY(pick.kind != ScanKind::Note && pick.kind != ScanKind::SafariCache);
+}
+
+void TestScanResultFlow::deletedNotePageShowsDeletedNotes()
+{
+    connectDevice("records.json");
+    ZuScanResultView *view = openResults(2);
+    runScan(view);
+    auto *notes = qobject_cast<Note *>(openRecordPage(view, ScanKind::Note));
+    QVERIFY(notes);
+    QCOMPARE(notes->model()->rowCount(), 1);
+    QVERIFY(notes->table()->isColumnHidden(Note::CheckColumn));
+    QCOMPARE(notes->titleLabel()->text(), QStringLiteral("Old note"));
+    QCOMPARE(notes->bubbles().at(0)->text(), QStringLiteral("gone"));
+    QTRY_VERIFY(notes->bubbles().at(0)->isVisible());
+    saveShot(m_window, QStringLiteral("note_page_deleted"));
 }
 
 QTEST_MAIN(TestScanResultFlow)

@@ -482,6 +482,18 @@ void TestCheckStateDelegate::listModelReadsTheRecords()
     QCOMPARE(reset.count(), 1);
     QCOMPARE(model->rowCount(), 3);
     QCOMPARE(model->index(2, 0).data(Qt::CheckStateRole).toInt(), 2);
+
+    // A row the getter gives -1 (a record's sub-row) has no box: no state, not
+    // checkable, not written, not set by a check-all.
+    std::unique_ptr<ZuCheckableListModel> partial(ZuCheckableListModel::overList(
+        records, [](const Record &rec) { return rec.name == QLatin1String("b") ? -1 : (rec.picked ? 2 : 0); },
+        [](Record &rec, int state) { rec.picked = state != 0; }));
+    QVERIFY(!partial->index(1, 0).data(Qt::CheckStateRole).isValid());
+    QVERIFY(!(partial->flags(partial->index(1, 0)) & Qt::ItemIsUserCheckable));
+    QVERIFY(!partial->setData(partial->index(1, 0), 2, Qt::CheckStateRole));
+    QVERIFY(!records.at(1).picked);
+    partial->setAllCheckStates(2);
+    QVERIFY(records.at(0).picked && !records.at(1).picked && records.at(2).picked);
 }
 
 QTEST_MAIN(TestCheckStateDelegate)

@@ -1,10 +1,13 @@
 // How the call history page of the scan results window scales: opening the page over
 // N call records (made in the store's form), checking every row from the header box,
 // unchecking one row, and scrolling to the end, each until the window has painted.
+// Then the same for the Safari cache page over N entries of 10 files each, and opening
+// and closing the last entry's files.
 //
 //     cmake --build build-release --target bench_record_pages skins
 //     QT_QPA_PLATFORM=offscreen build-release/tools/bin/bench_record_pages 1000 10000 100000
 #include <CallLogView.h>
+#include <SafariCache.h>
 #include <ZuCheckStateDelegate.h>
 #include <ZuHeaderCheckBox.h>
 
@@ -35,6 +38,23 @@ QList<CallLogRecord> makeCalls(int count)
     return calls;
 }
 
+QList<SafariCacheRecord> makeCache(int count)
+{
+    QList<SafariCacheRecord> entries;
+    entries.reserve(count);
+    for (int i = 0; i < count; ++i) {
+        SafariCacheRecord entry;
+        entry.m_id = 100000 + i;
+        entry.m_item = QStringLiteral("https://www.example.org/page/%1").arg(i);
+        entry.m_size = 4096 + i;
+        entry.m_checked = false;
+        for (int f = 0; f < 10; ++f)
+            entry.m_files << SafariCacheFileRecord{1024 * f, QStringLiteral("fsCachedData/%1-%2").arg(i).arg(f)};
+        entries << entry;
+    }
+    return entries;
+}
+
 // Milliseconds of step, including the paint it causes.
 template<typename Step> double timed(QWidget *window, Step step)
 {
@@ -44,6 +64,33 @@ template<typename Step> double timed(QWidget *window, Step step)
     window->repaint();
     QCoreApplication::processEvents();
     return timer.nsecsElapsed() / 1e6;
+}
+
+// Opens a Page over records in window, then checks every row from the header box,
+// unchecks one row and jumps to the end; prints the four figures (no line end).
+template<typename Page, typename Record> Page *measure(QWidget *window, QList<Record> *records)
+{
+    Page *page = nullptr;
+    const double open = timed(window, [&] {
+        page = new Page(1, records, window);
+        page->setGeometry(window->rect());
+        page->ReloadData();
+        page->show();
+    });
+    const double all = timed(window, [&] {
+        page->checkDelegate()->setAllCheckStates(2, true);
+        page->headerBox()->refresh();
+    });
+    const double one = timed(window, [&] {
+        page->model()->setData(page->model()->index(0, 0), 0, Qt::CheckStateRole);
+        page->headerBox()->rowsState();
+    });
+    const double end = timed(window, [&] {
+        QScrollBar *bar = page->table()->verticalScrollBar();
+        bar->setValue(bar->maximum());
+    });
+    std::printf("%10d %10.1f %12.1f %12.1f %12.1f", int(records->size()), open, all, one, end);
+    return page;
 }
 
 } // namespace
@@ -64,26 +111,23 @@ int main(int argc, char *argv[])
         QWidget window;
         window.resize(667, 492);
         window.show();
-        CallLogView *page = nullptr;
-        const double open = timed(&window, [&] {
-            page = new CallLogView(1, &calls, &window);
-            page->setGeometry(window.rect());
-            page->ReloadData();
-            page->show();
+        measure<CallLogView>(&window, &calls);
+        std::printf("\n");
+    }
+    std::printf("\nSafari cache, 10 files per entry\n%10s %10s %12s %12s %12s %12s\n", "entries", "open ms",
+                "check all ms", "one row ms", "to end ms", "last open ms");
+    for (int size : qAsConst(sizes)) {
+        QList<SafariCacheRecord> entries = makeCache(size);
+        QWidget window;
+        window.resize(667, 492);
+        window.show();
+        SafariCache *page = measure<SafariCache>(&window, &entries);
+        const QModelIndex last = page->model()->index(page->FirstRowOfRecord(size - 1), SafariCache::ItemColumn);
+        const double expand = timed(&window, [&] {
+            page->AddSubItemShow(last);
+            page->AddSubItemShow(last);
         });
-        const double all = timed(&window, [&] {
-            page->checkDelegate()->setAllCheckStates(2, true);
-            page->headerBox()->refresh();
-        });
-        const double one = timed(&window, [&] {
-            page->model()->setData(page->model()->index(0, 0), 0, Qt::CheckStateRole);
-            page->headerBox()->rowsState();
-        });
-        const double end = timed(&window, [&] {
-            QScrollBar *bar = page->table()->verticalScrollBar();
-            bar->setValue(bar->maximum());
-        });
-        std::printf("%10d %10.1f %12.1f %12.1f %12.1f\n", size, open, all, one, end);
+        std::printf(" %12.1f\n", expand);
     }
     return 0;
 }

@@ -11,42 +11,26 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTranslator>
 
 namespace {
 
 QImage feedbackIn(const QString &language, bool filled, bool sending = false)
 {
-    QTranslator translator;
-    const bool translated = language != QLatin1String("English")
-                            && translator.load(AppStyle::applicationFolder() + QStringLiteral("/language/main/")
-                                               + language + QStringLiteral(".qm"));
-    if (translated)
-        QApplication::installTranslator(&translator);
-    const QString before = Shell::services()->currentLanguage();
-    currentLanguage = language;
-    QImage image;
-    {
-        ZuFeedback dialog;
-        if (filled) {
-            dialog.findChild<QLineEdit *>(QStringLiteral("lineEdit_email"))
-                ->setText(QStringLiteral("jane@example.org"));
-            dialog.findChild<QPlainTextEdit *>(QStringLiteral("textEdit"))
-                ->setPlainText(QStringLiteral("The scan of my iPhone found no messages, although I deleted some "
-                                              "yesterday.\nThe log is attached."));
-        }
-        if (sending) {
-            // How the dialog looks while its mail goes out (disabled, caption changed).
-            dialog.setEnabled(false);
-            auto *submit = dialog.findChild<QPushButton *>(QStringLiteral("pushButton"));
-            submit->setText(QCoreApplication::translate("ZuFeedback", "Sending..."));
-        }
-        image = shoot(&dialog);
+    const ShotLanguage translation(language);
+    ZuFeedback dialog;
+    if (filled) {
+        dialog.findChild<QLineEdit *>(QStringLiteral("lineEdit_email"))->setText(QStringLiteral("jane@example.org"));
+        dialog.findChild<QPlainTextEdit *>(QStringLiteral("textEdit"))
+            ->setPlainText(QStringLiteral("The scan of my iPhone found no messages, although I deleted some "
+                                          "yesterday.\nThe log is attached."));
     }
-    currentLanguage = before;
-    if (translated)
-        QApplication::removeTranslator(&translator);
-    return image;
+    if (sending) {
+        // How the dialog looks while its mail goes out (disabled, caption changed).
+        dialog.setEnabled(false);
+        auto *submit = dialog.findChild<QPushButton *>(QStringLiteral("pushButton"));
+        submit->setText(QCoreApplication::translate("ZuFeedback", "Sending..."));
+    }
+    return shoot(&dialog);
 }
 
 } // namespace

@@ -111,7 +111,7 @@ VESTO_SCREENSHOT(large_files_list)
 
 VESTO_SCREENSHOT(large_files_list_french)
 {
-    FrenchForShot french;
+    const ShotLanguage french(QStringLiteral("French"));
     return listPage();
 }
 
@@ -122,7 +122,7 @@ VESTO_SCREENSHOT(large_files_export_progress)
 
 VESTO_SCREENSHOT(large_files_delete_progress_french)
 {
-    FrenchForShot french;
+    const ShotLanguage french(QStringLiteral("French"));
     return deleteProgress();
 }
 
@@ -133,6 +133,6 @@ VESTO_SCREENSHOT(large_files_export_stopped)
 
 VESTO_SCREENSHOT(large_files_export_stopped_french)
 {
-    FrenchForShot french;
+    const ShotLanguage french(QStringLiteral("French"));
     return stoppedExport();
 }

@@ -116,13 +116,13 @@ QImage browser()
 
 VESTO_SCREENSHOT(photos_result_page_french)
 {
-    FrenchForShot french;
+    const ShotLanguage french(QStringLiteral("French"));
     return resultPage();
 }
 
 VESTO_SCREENSHOT(photos_export_browser_french)
 {
-    FrenchForShot french;
+    const ShotLanguage french(QStringLiteral("French"));
     return browser();
 }
 

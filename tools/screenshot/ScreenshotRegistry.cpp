@@ -1,5 +1,8 @@
 #include "ScreenshotRegistry.h"
 
+#include <AppStyle.h>
+#include <ShellServices.h>
+
 #include <QApplication>
 #include <ShellServices.h>
 #include <QPainter>
@@ -66,18 +69,20 @@ QImage sideBySide(const QVector<QImage> &images, int gap)
     return out;
 }
 
-FrenchForShot::FrenchForShot()
+ShotLanguage::ShotLanguage(const QString &language)
+    : m_previous(Shell::services()->currentLanguage())
 {
-    m_loaded = m_translator.load(QCoreApplication::applicationDirPath() + QStringLiteral("/language/main/French.qm"));
-    if (m_loaded)
-        QCoreApplication::installTranslator(&m_translator);
-    m_previous = currentLanguage;
-    currentLanguage = QStringLiteral("French");
+    m_installed = language != QLatin1String("English")
+                  && m_translator.load(AppStyle::applicationFolder() + QStringLiteral("/language/main/") + language
+                                       + QStringLiteral(".qm"));
+    if (m_installed)
+        QApplication::installTranslator(&m_translator);
+    currentLanguage = language;
 }
 
-FrenchForShot::~FrenchForShot()
+ShotLanguage::~ShotLanguage()
 {
-    if (m_loaded)
-        QCoreApplication::removeTranslator(&m_translator);
     currentLanguage = m_previous;
+    if (m_installed)
+        QApplication::removeTranslator(&m_translator);
 }

@@ -45,16 +45,18 @@ QImage sideBySide(const QVector<QImage> &images, int gap = 16);
 // The same backdrop colour the tool uses everywhere.
 QColor backdropColor();
 
-// The French texts (from the program's "language/main/French.qm") and the French font
-// choices (currentLanguage) while it lives.
-class FrenchForShot
+// The program's translation for language (as the language dialog names it) installed,
+// and the current language set, until it goes out of scope; English installs none.
+class ShotLanguage
 {
 public:
-    FrenchForShot();
-    ~FrenchForShot();
+    explicit ShotLanguage(const QString &language);
+    ~ShotLanguage();
+    ShotLanguage(const ShotLanguage &) = delete;
+    ShotLanguage &operator=(const ShotLanguage &) = delete;
 
 private:
     QTranslator m_translator;
-    bool m_loaded = false;
+    bool m_installed = false;
     QString m_previous;
 };
