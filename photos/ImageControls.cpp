@@ -21,7 +21,7 @@ bool isVideo(const PhotoRecord &photo)
 } // namespace
 
 ImageControls::ImageControls(const PhotoRecordRef &record, QWidget *parent)
-    : QWidget(parent)
+    : PhotoTile(parent)
     , m_record(record)
 {
     setObjectName(QStringLiteral("ImageControls"));

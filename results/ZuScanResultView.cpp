@@ -5,6 +5,7 @@
 #include "CallendarView.h"
 #include "ContactView.h"
 #include "KindPlaceholderPage.h"
+#include "MediaKindPages.h"
 #include "RecordTablePage.h"
 #include "SafariCookie.h"
 #include "SafariHistory.h"
@@ -923,6 +924,8 @@ QWidget *ZuScanResultView::MakeKindPage(int kind)
         table->ReloadData();
         return table;
     }
+    if (QWidget *media = MediaKindPages::Make(this, kind, m_pageHost))
+        return media;
     const ScanKindInfo *info = scanKindById(kind);
     auto *page = new KindPlaceholderPage(kind, info ? DisplayName(*info).simplified() : QString(), m_lists.Count(kind),
                                          m_pageHost);

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QWidget>
+
+// Which tile a date group builds: the 122 x 112 export tile (ImageControls) or the
+// 102 x 102 erase tile of the scan results (EraseImageControls).
+enum class PhotoTileKind { Export, Erase };
+
+// What a date group needs of a photo tile, whatever its size and look. A tile shows,
+// and on a click changes, the checked flag of one record; the group loads it lazily.
+// GUI thread only.
+class PhotoTile : public QWidget
+{
+    Q_OBJECT
+
+public:
+    using QWidget::QWidget;
+
+    // Reads the picture; the tile shows the record's state after ShowRecordState.
+    virtual void LoadThumbnail() = 0;
+    virtual void ShowRecordState() = 0;
+    virtual bool IsBuilt() const = 0;
+    virtual bool IsChecked() const = 0;
+    // Writes the record and shows the state; emits nothing.
+    virtual void SetChecked(bool check) = 0;
+
+signals:
+    // The user checked or unchecked the photo (never SetChecked or ShowRecordState).
+    void onCheckBoxStateChange();
+};
