@@ -165,7 +165,7 @@ int CImageShowWid::DayCheckState(int day) const
         return 0;
     int checked = 0;
     for (int index : m_days.at(day).indices)
-        checked += m_photos->at(index).m_checked ? 1 : 0;
+        checked += index < m_photos->size() && m_photos->at(index).m_checked ? 1 : 0;
     return int(stateOf(checked, m_days.at(day).indices.size()));
 }
 
@@ -290,8 +290,10 @@ void CImageShowWid::ApplyDay(int day, bool check)
 {
     if (day < 0 || day >= m_days.size() || !m_photos)
         return;
-    for (int index : m_days.at(day).indices)
-        (*m_photos)[index].m_checked = check;
+    for (int index : m_days.at(day).indices) {
+        if (index < m_photos->size())
+            (*m_photos)[index].m_checked = check;
+    }
     for (EraseImageControls *tile : qAsConst(m_tiles[day]))
         tile->SetChecked(check);
     if (CPhotoTimeCheckBar *bar = m_bars.at(day))

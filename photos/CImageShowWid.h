@@ -41,7 +41,7 @@ public:
     static constexpr int kBatch = 100;
     static constexpr int kColumns = 5;
     static constexpr int kLeftMargin = 22;
-    static constexpr int kColumnPitch = 140;
+    static constexpr int kColumnPitch = 120;
     static constexpr int kRowPitch = 112;
     static constexpr int kBarGap = 6;
     static constexpr int kBottomMargin = 20;

@@ -109,8 +109,8 @@ private:
     int m_count = 0;
     PhotoGroupOwner *m_owner;
     int m_checkMode;
-    QVector<int> m_indices;
     PhotoTileKind m_tileKind = PhotoTileKind::Export;
+    QVector<int> m_indices;
     QVector<PhotoTile *> m_tiles;
     QVector<bool> m_loaded;
     int m_created = 0;

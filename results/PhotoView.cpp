@@ -7,7 +7,6 @@
 #include <ZuStyleScrollArea.h>
 
 #include <QCheckBox>
-#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QScrollBar>
@@ -77,7 +76,10 @@ void PhotoView::BuildForm()
     horizontalLayout_28->setContentsMargins(9, 6, 9, 6);
     widget_14 = new QWidget(widget_13);
     widget_14->setObjectName(QStringLiteral("widget_14"));
-    widget_14->setFixedSize(680, 30);
+    // As wide as the page allows: a fixed 680 px ran past narrower page hosts.
+    widget_14->setFixedHeight(30);
+    widget_14->setMaximumWidth(680);
+    widget_14->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     widget_14->setAttribute(Qt::WA_StyledBackground, true);
     widget_14->setStyleSheet(QStringLiteral("QWidget#widget_14 {background-color: rgb(229, 239, 250);}"));
     auto *horizontalLayout_29 = new QHBoxLayout(widget_14);
@@ -94,7 +96,6 @@ void PhotoView::BuildForm()
     horizontalLayout_29->addWidget(comboBox);
     horizontalLayout_29->addStretch(1);
     horizontalLayout_28->addWidget(widget_14);
-    horizontalLayout_28->addStretch(1);
     verticalLayout_10->addLayout(horizontalLayout_28);
 
     scrollArea = new ZuStyleScrollArea(widget_13);
@@ -107,8 +108,14 @@ void PhotoView::BuildForm()
     scrollAreaWidgetContents->setObjectName(QStringLiteral("scrollAreaWidgetContents"));
     scrollAreaWidgetContents->setGeometry(0, 0, 777, 515);
     // One style sheet for the groups and every tile.
-    scrollAreaWidgetContents->setStyleSheet(ImagePreviewControls::StyleSheet());
-    scrollAreaWidgetContents->installEventFilter(this);
+    // The window's own label rules must not paint over the date bars.
+    scrollAreaWidgetContents->setStyleSheet(ImagePreviewControls::StyleSheet()
+                                            + QStringLiteral("ImagePreviewControls QLabel {background: transparent;}"));
+    // Fixed-height groups at the tops the day index computed.
+    groupLayout = new QVBoxLayout(scrollAreaWidgetContents);
+    groupLayout->setContentsMargins(0, PhotoDayIndex::kTopMargin, 0, 0);
+    groupLayout->setSpacing(PhotoDayIndex::kSpacing);
+    groupLayout->addStretch(1);
     scrollArea->setWidget(scrollAreaWidgetContents);
     verticalLayout_10->addWidget(scrollArea);
     verticalLayout_9->addWidget(widget_13);
@@ -157,8 +164,7 @@ void PhotoView::CreateDateGroupWidgets()
         auto *group = new ImagePreviewControls(m_photoList, day.date, day.indices, this, scrollAreaWidgetContents,
                                                checkMode, PhotoTileKind::Erase);
         group->SetFixedHeight(day.height);
-        group->setGeometry(0, day.top, scrollAreaWidgetContents->width(), day.height);
-        group->show();
+        groupLayout->insertWidget(groupLayout->count() - 1, group, 0, Qt::AlignTop);
         if (filling) {
             const int count = day.indices.size();
             if (count >= kFirstFill) {
@@ -172,7 +178,6 @@ void PhotoView::CreateDateGroupWidgets()
         }
         m_groups.append(group);
     }
-    scrollAreaWidgetContents->setMinimumHeight(m_days.ContentHeight());
     scrollArea->verticalScrollBar()->setValue(0);
 }
 
@@ -278,13 +283,4 @@ void PhotoView::receiveLeftCheckBoxState(bool checked)
     if (m_viewMode == 0)
         return;
     slotCheckBoxSelectAll(checked);
-}
-
-bool PhotoView::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == scrollAreaWidgetContents && event->type() == QEvent::Resize) {
-        for (ImagePreviewControls *group : qAsConst(m_groups))
-            group->resize(scrollAreaWidgetContents->width(), group->height());
-    }
-    return QWidget::eventFilter(watched, event);
 }

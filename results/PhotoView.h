@@ -11,6 +11,7 @@
 
 class ImagePreviewControls;
 class QCheckBox;
+class QVBoxLayout;
 class ZuStyleComboBox;
 class ZuStyleScrollArea;
 
@@ -60,9 +61,6 @@ public slots:
     void slotComboBox(int index);
     void onScrollValue(int value);
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
     void BuildForm();
     void BuildDateGroups();
@@ -77,6 +75,7 @@ private:
     QVector<ImagePreviewControls *> m_groups;
     int m_lastScrollPos = 0;
     bool m_bulk = false;
+    QVBoxLayout *groupLayout = nullptr;
 
     QWidget *widget_12 = nullptr;
     QCheckBox *checkBox_selectAll = nullptr;

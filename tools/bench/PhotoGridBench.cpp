@@ -91,8 +91,8 @@ int main(int argc, char **argv)
         PhotoRecord record;
         record.m_id = id++;
         record.m_time = quint64(photo.value(QStringLiteral("time")).toDouble());
-        record.m_date = QDateTime::fromSecsSinceEpoch(qint64(record.m_time) + 978307200)
-                            .toString(QStringLiteral("yyyy-MM-dd"));
+        record.m_date =
+            QDateTime::fromSecsSinceEpoch(qint64(record.m_time) + 978307200).toString(QStringLiteral("yyyy-MM-dd"));
         record.m_size = quint64(photo.value(QStringLiteral("size")).toDouble());
         record.m_mediaKind = photo.value(QStringLiteral("video")).toBool() ? 1 : 0;
         record.m_thumbnail = pictures.at(int(record.m_id % pictures.size()));
