@@ -1,6 +1,6 @@
 #include "CPhotoTimeCheckBar.h"
 
-#include <AppStyle.h>
+#include "PhotoTile.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -69,14 +69,10 @@ CPhotoTimeCheckBar::~CPhotoTimeCheckBar() = default;
 
 QString CPhotoTimeCheckBar::CheckBoxStyleSheet()
 {
-    const QString skin = AppStyle::instance().skinPath();
-    const QString rule = QStringLiteral("QCheckBox::indicator:%1 {image: url(%2);}");
-    return rule.arg(QStringLiteral("unchecked"), skin + QStringLiteral("checkState1.png"))
-           + rule.arg(QStringLiteral("unchecked:hover"), skin + QStringLiteral("checkState4.png"))
-           + rule.arg(QStringLiteral("checked"), skin + QStringLiteral("checkState5.png"))
-           + rule.arg(QStringLiteral("checked:hover"), skin + QStringLiteral("checkState2.png"))
-           + rule.arg(QStringLiteral("indeterminate"), skin + QStringLiteral("checkState3.png"))
-           + rule.arg(QStringLiteral("indeterminate:hover"), skin + QStringLiteral("checkState6.png"));
+    return PhotoTile::IndicatorRules(QStringLiteral("QCheckBox"),
+                                     {QStringLiteral("checkState1.png"), QStringLiteral("checkState4.png"),
+                                      QStringLiteral("checkState5.png"), QStringLiteral("checkState2.png"),
+                                      QStringLiteral("checkState3.png"), QStringLiteral("checkState6.png")});
 }
 
 void CPhotoTimeCheckBar::SetCount(int count)

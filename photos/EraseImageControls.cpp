@@ -36,26 +36,22 @@ EraseImageControls::~EraseImageControls() = default;
 
 QString EraseImageControls::StyleSheet()
 {
-    const QString skin = AppStyle::instance().skinPath();
-    const QString rule = QStringLiteral("EraseImageControls QCheckBox::indicator:%1 {image: url(%2);}");
-    return rule.arg(QStringLiteral("unchecked"), skin + QStringLiteral("checkbox1_normal.png"))
-           + rule.arg(QStringLiteral("unchecked:hover"), skin + QStringLiteral("checkbox1_hover.png"))
-           + rule.arg(QStringLiteral("checked"), skin + QStringLiteral("checkbox1_selected.png"))
-           + rule.arg(QStringLiteral("checked:hover"), skin + QStringLiteral("checkbox1_selected_hover.png"))
-           + rule.arg(QStringLiteral("indeterminate"), skin + QStringLiteral("checkbox1_half_selected.png"))
-           + rule.arg(QStringLiteral("indeterminate:hover"), skin + QStringLiteral("checkbox1_half_selected_hover.png"))
+    return IndicatorRules(QStringLiteral("EraseImageControls QCheckBox"),
+                          {QStringLiteral("checkbox1_normal.png"), QStringLiteral("checkbox1_hover.png"),
+                           QStringLiteral("checkbox1_selected.png"), QStringLiteral("checkbox1_selected_hover.png"),
+                           QStringLiteral("checkbox1_half_selected.png"),
+                           QStringLiteral("checkbox1_half_selected_hover.png")})
            + QStringLiteral("EraseImageControls QCheckBox {background-color: transparent;}")
            + QStringLiteral("EraseImageControls QLabel#label_2 {background-color: transparent;}");
 }
 
 void EraseImageControls::InitControls()
 {
-    m_hover = false;
     m_built = false;
     label->setCheckMode(m_mode);
     connect(checkBox, &QCheckBox::clicked, this, &EraseImageControls::slotCheckBoxClicked);
-    connect(label, &ZuStyleLabel::cursorEnterSignal, this, &EraseImageControls::slotCursorEnter);
-    connect(label, &ZuStyleLabel::cursorLeaveSignal, this, &EraseImageControls::slotCursorLeave);
+    connect(label, &ZuStyleLabel::cursorEnterSignal, this, &PhotoTile::slotCursorEnter);
+    connect(label, &ZuStyleLabel::cursorLeaveSignal, this, &PhotoTile::slotCursorLeave);
     connect(label, &ZuStyleLabel::changeLabelSignal, this, &EraseImageControls::slotLabelClicked);
     checkBox->setChecked(true);
     if (m_mode == 0)
@@ -155,24 +151,8 @@ void EraseImageControls::slotCheckBoxClicked(bool check)
     EmitUserChange();
 }
 
-void EraseImageControls::slotCursorEnter()
-{
-    m_hover = true;
-    update();
-}
-
-void EraseImageControls::slotCursorLeave()
-{
-    m_hover = false;
-    update();
-}
-
 void EraseImageControls::paintEvent(QPaintEvent *event)
 {
-    if (m_hover) {
-        QPainter painter(this);
-        painter.setPen(QPen(QColor(Qt::blue), 1, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
-        painter.drawRect(0, 0, kSize - 1, kSize - 1);
-    }
+    PaintHoverFrame(QColor(Qt::blue));
     QWidget::paintEvent(event);
 }

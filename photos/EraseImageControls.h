@@ -41,7 +41,6 @@ public:
     ZuStyleLabel *thumbnail() const { return label; }
     QCheckBox *checkBoxWidget() const { return checkBox; }
     QLabel *videoMarker() const { return label_2; }
-    bool isHovered() const { return m_hover; }
 
 signals:
     // Right after onCheckBoxStateChange(), with the record's day.
@@ -50,8 +49,6 @@ signals:
 public slots:
     void slotLabelClicked(bool check);
     void slotCheckBoxClicked(bool check);
-    void slotCursorEnter();
-    void slotCursorLeave();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -64,7 +61,6 @@ private:
     ZuStyleLabel *label = nullptr;
     QCheckBox *checkBox = nullptr;
     QLabel *label_2 = nullptr;
-    bool m_hover = false;
     PhotoRecordRef m_record;
     bool m_built = false;
     int m_mode;

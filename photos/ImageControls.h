@@ -35,13 +35,10 @@ public:
     bool IsVideo() const { return m_video; }
     ZuStyleLabel *thumbnail() const { return label; }
     QCheckBox *checkBoxWidget() const { return checkBox; }
-    bool isHovered() const { return m_hover; }
 
 public slots:
     void slotLabelClicked(bool check);
     void slotCheckBoxClicked(bool check);
-    void slotCursorEnter();
-    void slotCursorLeave();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -52,7 +49,6 @@ private:
 
     ZuStyleLabel *label = nullptr;
     QCheckBox *checkBox = nullptr;
-    bool m_hover = false;
     PhotoRecordRef m_record;
     bool m_built = false;
     bool m_video = false;

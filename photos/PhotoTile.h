@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QColor>
+#include <QStringList>
 #include <QWidget>
 
 // Which tile a date group builds: the 122 x 112 export tile (ImageControls) or the
@@ -24,7 +26,26 @@ public:
     // Writes the record and shows the state; emits nothing.
     virtual void SetChecked(bool check) = 0;
 
+    bool isHovered() const { return m_hover; }
+
+    // The six check-box indicator rules (unchecked, unchecked:hover, checked,
+    // checked:hover, indeterminate, indeterminate:hover) for selector, each with the
+    // skin image of the same position in images.
+    static QString IndicatorRules(const QString &selector, const QStringList &images);
+
 signals:
     // The user checked or unchecked the photo (never SetChecked or ShowRecordState).
     void onCheckBoxStateChange();
+
+public slots:
+    // The pointer entered or left the thumbnail: the tile shows or drops its frame.
+    void slotCursorEnter();
+    void slotCursorLeave();
+
+protected:
+    // Draws the hover frame (a 1 px rectangle of the given colour round the tile).
+    void PaintHoverFrame(const QColor &color);
+
+private:
+    bool m_hover = false;
 };

@@ -37,24 +37,43 @@ QFont CommomImgCtrlLabel::nameFont()
     return font;
 }
 
+QVBoxLayout *CommomImgCtrlLabel::BuildFrame(QWidget *tile, const QRect &pictureRect, QWidget **frame, QLabel **picture)
+{
+    tile->setObjectName(QLatin1String(tile->metaObject()->className()));
+    tile->setWindowTitle(tile->objectName());
+    tile->resize(116, 131);
+    auto *layout = new QVBoxLayout(tile);
+    layout->setSpacing(1);
+    layout->setContentsMargins(2, 2, 2, 2);
+    *frame = new QWidget(tile);
+    (*frame)->setObjectName(QStringLiteral("widget"));
+    (*frame)->setAttribute(Qt::WA_StyledBackground, true);
+    (*frame)->setStyleSheet(
+        QStringLiteral("QWidget#widget {background-color: #ffffff; border: 1px solid rgb(180, 180, 180);}"));
+    *picture = new QLabel(*frame);
+    (*picture)->setObjectName(QStringLiteral("label"));
+    (*picture)->setGeometry(pictureRect);
+    (*picture)->setStyleSheet(QStringLiteral("border:0px;"));
+    layout->addWidget(*frame, 1);
+    return layout;
+}
+
+QString CommomImgCtrlLabel::FrameStyle()
+{
+    return QString::fromLatin1(kFrameStyle);
+}
+
+void CommomImgCtrlLabel::ShowPicture(QLabel *picture, const QString &path)
+{
+    const QPixmap image(path);
+    picture->setScaledContents(true);
+    if (!image.isNull())
+        picture->setPixmap(image.scaled(120, 131, Qt::KeepAspectRatio, Qt::FastTransformation));
+}
+
 void CommomImgCtrlLabel::BuildForm()
 {
-    setObjectName(QStringLiteral("CommomImgCtrlLabel"));
-    setWindowTitle(QStringLiteral("CommomImgCtrlLabel"));
-    resize(116, 131);
-    verticalLayout = new QVBoxLayout(this);
-    verticalLayout->setSpacing(1);
-    verticalLayout->setContentsMargins(2, 2, 2, 2);
-    widget = new QWidget(this);
-    widget->setObjectName(QStringLiteral("widget"));
-    widget->setAttribute(Qt::WA_StyledBackground, true);
-    widget->setStyleSheet(
-        QStringLiteral("QWidget#widget {background-color: #ffffff; border: 1px solid rgb(180, 180, 180);}"));
-    label = new QLabel(widget);
-    label->setObjectName(QStringLiteral("label"));
-    label->setGeometry(5, 5, 100, 100);
-    label->setStyleSheet(QStringLiteral("border:0px;"));
-    verticalLayout->addWidget(widget, 1);
+    verticalLayout = BuildFrame(this, QRect(5, 5, 100, 100), &widget, &label);
     horizontalLayout = new QHBoxLayout();
     horizontalLayout->setSpacing(6);
     horizontalLayout->addStretch(1);
@@ -82,11 +101,8 @@ void CommomImgCtrlLabel::setName(const QString &name)
 
 void CommomImgCtrlLabel::loadImage()
 {
-    widget->setStyleSheet(QString::fromLatin1(kFrameStyle));
+    widget->setStyleSheet(FrameStyle());
     labelName->setStyleSheet(
         QStringLiteral("color: rgb(76, 76, 76);border-color: rgb(255, 255, 255);border: 1px solid #ffffff;"));
-    const QPixmap picture(imagePath);
-    label->setScaledContents(true);
-    if (!picture.isNull())
-        label->setPixmap(picture.scaled(120, 131, Qt::KeepAspectRatio, Qt::FastTransformation));
+    ShowPicture(label, imagePath);
 }

@@ -26,33 +26,14 @@ CommonImgCtrl::CommonImgCtrl(const QString &path, const QString &deletedFlag, co
     if (deletedFlag == QLatin1String("1"))
         labelDel->setPixmap(QPixmap(AppStyle::instance().skinPath() + QStringLiteral("delete.png")));
     initStyle();
-    if (showImage) {
-        const QPixmap picture(imagePath);
-        label->setScaledContents(true);
-        if (!picture.isNull())
-            label->setPixmap(picture.scaled(120, 131, Qt::KeepAspectRatio, Qt::FastTransformation));
-    }
+    if (showImage)
+        CommomImgCtrlLabel::ShowPicture(label, imagePath);
     connect(checkBox, QOverload<bool>::of(&ZuStyleCheckBox::clicked), this, &CommonImgCtrl::slotCheckBoxChange);
 }
 
 void CommonImgCtrl::BuildForm()
 {
-    setObjectName(QStringLiteral("CommonImgCtrl"));
-    setWindowTitle(QStringLiteral("CommonImgCtrl"));
-    resize(116, 131);
-    verticalLayout = new QVBoxLayout(this);
-    verticalLayout->setSpacing(1);
-    verticalLayout->setContentsMargins(2, 2, 2, 2);
-    widget = new QWidget(this);
-    widget->setObjectName(QStringLiteral("widget"));
-    widget->setAttribute(Qt::WA_StyledBackground, true);
-    widget->setStyleSheet(
-        QStringLiteral("QWidget#widget {background-color: #ffffff; border: 1px solid rgb(180, 180, 180);}"));
-    label = new QLabel(widget);
-    label->setObjectName(QStringLiteral("label"));
-    label->setGeometry(5, 5, 105, 93);
-    label->setStyleSheet(QStringLiteral("border:0px;"));
-    verticalLayout->addWidget(widget, 1);
+    verticalLayout = CommomImgCtrlLabel::BuildFrame(this, QRect(5, 5, 105, 93), &widget, &label);
     horizontalLayout = new QHBoxLayout();
     horizontalLayout->setSpacing(0);
     horizontalLayout->setContentsMargins(5, 0, 0, 0);
@@ -83,9 +64,7 @@ void CommonImgCtrl::setName(const QString &name)
 
 void CommonImgCtrl::initStyle()
 {
-    widget->setStyleSheet(QStringLiteral(
-        "color: rgb(97, 108, 114);selection-color: rgb(97, 108, 114);selection-background-color: rgb(207, 232, "
-        "250);gridline-color: rgb(238, 238, 238);border-color: rgb(255, 255, 255);border: 1px solid #ffffff;"));
+    widget->setStyleSheet(CommomImgCtrlLabel::FrameStyle());
     labelDel->setStyleSheet(QStringLiteral("border-color: rgb(255, 255, 255);border: 1px solid #ffffff;"));
 }
 

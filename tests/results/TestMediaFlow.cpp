@@ -193,7 +193,8 @@ void TestMediaFlow::photoGridPicksReachTheErase()
     view->OnKindBoxClicked(ScanKind::Photo, true);
     QCOMPARE(grid->SelectAllBox()->checkState(), Qt::Checked);
     QCOMPARE(pickOf(view, ScanKind::Photo).ids.size(), 230);
-    openPage(view, ScanKind::Message);
+    QVERIFY(openPage(view, ScanKind::SmsAttachment));
+    QVERIFY(!grid->isVisible());
     QCOMPARE(openPage(view, ScanKind::Photo), grid);
 }
 
