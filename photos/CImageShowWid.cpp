@@ -250,8 +250,9 @@ void CImageShowWid::BuildStep()
             m_timer->stop();
         return;
     }
-    // A long list waits at the end of every batch until the user scrolls down to it.
-    if (m_total > kBatch && m_built % kBatch == 0) {
+    // A long list waits at the end of every batch until the user scrolls down to it;
+    // a user already looking at the end would have no scroll left to give.
+    if (m_total > kBatch && m_built % kBatch == 0 && !(isVisible() && AtEndOfBuilt())) {
         if (m_timer)
             m_timer->stop();
         m_paused = true;
