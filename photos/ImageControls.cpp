@@ -21,7 +21,7 @@ bool isVideo(const PhotoRecord &photo)
 } // namespace
 
 ImageControls::ImageControls(const PhotoRecordRef &record, QWidget *parent)
-    : QWidget(parent)
+    : PhotoTile(parent)
     , m_record(record)
 {
     setObjectName(QStringLiteral("ImageControls"));
@@ -55,8 +55,8 @@ ImageControls::~ImageControls() = default;
 void ImageControls::InitControls()
 {
     connect(checkBox, &QCheckBox::clicked, this, &ImageControls::slotCheckBoxClicked);
-    connect(label, &ZuStyleLabel::cursorEnterSignal, this, &ImageControls::slotCursorEnter);
-    connect(label, &ZuStyleLabel::cursorLeaveSignal, this, &ImageControls::slotCursorLeave);
+    connect(label, &ZuStyleLabel::cursorEnterSignal, this, &PhotoTile::slotCursorEnter);
+    connect(label, &ZuStyleLabel::cursorLeaveSignal, this, &PhotoTile::slotCursorLeave);
     connect(label, &ZuStyleLabel::changeLabelSignal, this, &ImageControls::slotLabelClicked);
     checkBox->setChecked(true);
 }
@@ -120,24 +120,8 @@ void ImageControls::slotCheckBoxClicked(bool check)
     emit onCheckBoxStateChange();
 }
 
-void ImageControls::slotCursorEnter()
-{
-    m_hover = true;
-    update();
-}
-
-void ImageControls::slotCursorLeave()
-{
-    m_hover = false;
-    update();
-}
-
 void ImageControls::paintEvent(QPaintEvent *event)
 {
-    if (m_hover) {
-        QPainter painter(this);
-        painter.setPen(QPen(QColor(QStringLiteral("#2990ff")), 1));
-        painter.drawRect(0, 0, kWidth - 1, kHeight - 1);
-    }
+    PaintHoverFrame(QColor(QStringLiteral("#2990ff")));
     QWidget::paintEvent(event);
 }

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "PhotoRecordRef.h"
-
-#include <QWidget>
+#include "PhotoTile.h"
 
 class QCheckBox;
 class ZuStyleLabel;
@@ -13,7 +12,7 @@ class ZuStyleLabel;
 // carries a small play marker. The check-box images come from the style sheet of an
 // ancestor (ImagePreviewControls::StyleSheet), so a tile costs no style sheet of its
 // own. Built and driven by its date group; GUI thread only.
-class ImageControls : public QWidget
+class ImageControls : public PhotoTile
 {
     Q_OBJECT
 
@@ -26,27 +25,20 @@ public:
 
     // Reads the picture (scaled while decoding; the default picture of the media kind
     // when the file is missing or unreadable). Shows nothing yet.
-    void LoadThumbnail();
+    void LoadThumbnail() override;
     // Shows the record's checked state and marks the tile built.
-    void ShowRecordState();
-    bool IsBuilt() const { return m_built; }
-    bool IsChecked() const;
+    void ShowRecordState() override;
+    bool IsBuilt() const override { return m_built; }
+    bool IsChecked() const override;
     // Writes the record and shows the state; emits nothing.
-    void SetChecked(bool check);
+    void SetChecked(bool check) override;
     bool IsVideo() const { return m_video; }
     ZuStyleLabel *thumbnail() const { return label; }
     QCheckBox *checkBoxWidget() const { return checkBox; }
-    bool isHovered() const { return m_hover; }
-
-signals:
-    // The user checked or unchecked the photo (never SetChecked or ShowRecordState).
-    void onCheckBoxStateChange();
 
 public slots:
     void slotLabelClicked(bool check);
     void slotCheckBoxClicked(bool check);
-    void slotCursorEnter();
-    void slotCursorLeave();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -57,7 +49,6 @@ private:
 
     ZuStyleLabel *label = nullptr;
     QCheckBox *checkBox = nullptr;
-    bool m_hover = false;
     PhotoRecordRef m_record;
     bool m_built = false;
     bool m_video = false;

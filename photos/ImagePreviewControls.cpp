@@ -1,5 +1,6 @@
 #include "ImagePreviewControls.h"
 
+#include "EraseImageControls.h"
 #include "ImageControls.h"
 #include "PhotoGroupOwner.h"
 #include "PhotoRecordRef.h"
@@ -28,13 +29,15 @@ QString indicatorRules(const QString &selector, const QString &prefix)
 } // namespace
 
 ImagePreviewControls::ImagePreviewControls(QList<PhotoRecord> *list, const QString &date, int count,
-                                           PhotoGroupOwner *owner, QWidget *parent, int checkMode)
+                                           PhotoGroupOwner *owner, QWidget *parent, int checkMode,
+                                           PhotoTileKind tileKind)
     : QWidget(parent)
     , m_list(list)
     , m_date(date)
     , m_count(qMax(0, count))
     , m_owner(owner)
     , m_checkMode(checkMode)
+    , m_tileKind(tileKind)
 {
     if (m_list) {
         for (int i = 0; i < m_list->size(); ++i) {
@@ -49,13 +52,15 @@ ImagePreviewControls::ImagePreviewControls(QList<PhotoRecord> *list, const QStri
 }
 
 ImagePreviewControls::ImagePreviewControls(QList<PhotoRecord> *list, const QString &date, const QVector<int> &indices,
-                                           PhotoGroupOwner *owner, QWidget *parent, int checkMode)
+                                           PhotoGroupOwner *owner, QWidget *parent, int checkMode,
+                                           PhotoTileKind tileKind)
     : QWidget(parent)
     , m_list(list)
     , m_date(date)
     , m_count(indices.size())
     , m_owner(owner)
     , m_checkMode(checkMode)
+    , m_tileKind(tileKind)
     , m_indices(indices)
 {
     Setup();
@@ -97,11 +102,14 @@ void ImagePreviewControls::Setup()
     m_bar->setGeometry(0, 0, width(), kBarHeight);
 }
 
-int ImagePreviewControls::GroupHeight(int count)
+int ImagePreviewControls::GroupHeight(int count, PhotoTileKind kind)
 {
     const int rows = (qMax(0, count) + kColumns - 1) / kColumns;
+    const bool erase = kind == PhotoTileKind::Erase;
+    const int pitch = erase ? kEraseRowPitch : kRowPitch;
+    const int gap = erase ? kEraseRowPitch - EraseImageControls::kSize : 8;
     // The bar and the top margin come before the first row, so the last row is whole.
-    return kBarHeight + kTopMargin + rows * kRowPitch - (rows > 0 ? 8 : 0);
+    return kBarHeight + kTopMargin + rows * pitch - (rows > 0 ? gap : 0);
 }
 
 QString ImagePreviewControls::StyleSheet()
@@ -110,6 +118,7 @@ QString ImagePreviewControls::StyleSheet()
     return indicatorRules(QStringLiteral("QCheckBox#checkBox_Date"), QStringLiteral("checkbox2"))
            + indicatorRules(QStringLiteral("ImageControls QCheckBox"), QStringLiteral("checkbox1"))
            + QStringLiteral("ImageControls QCheckBox {background-color: transparent;}")
+           + EraseImageControls::StyleSheet()
            + QStringLiteral("ImagePreviewControls QWidget#widget {background-color: #e9f3fe;}")
            + QStringLiteral("QCheckBox#checkBox_Date {color: rgb(97, 108, 114); %1}").arg(font)
            + QStringLiteral("QLabel#label_DateNum_2 {color: #787878; %1}").arg(font)
@@ -122,9 +131,14 @@ void ImagePreviewControls::SetFixedHeight(int height)
     setMaximumHeight(height);
 }
 
-ImageControls *ImagePreviewControls::Tile(int k) const
+PhotoTile *ImagePreviewControls::TileAt(int k) const
 {
     return k >= 0 && k < m_tiles.size() ? m_tiles.at(k) : nullptr;
+}
+
+ImageControls *ImagePreviewControls::Tile(int k) const
+{
+    return qobject_cast<ImageControls *>(TileAt(k));
 }
 
 bool ImagePreviewControls::IsTileLoaded(int k) const
@@ -139,7 +153,11 @@ int ImagePreviewControls::LeftMargin() const
 
 void ImagePreviewControls::PlaceTile(int k)
 {
-    m_tiles[k]->move(LeftMargin() + (k % kColumns) * kColumnPitch, RowTop(k / kColumns));
+    if (m_tileKind == PhotoTileKind::Erase)
+        m_tiles[k]->move(LeftMargin() + (k % kColumns) * kEraseColumnPitch,
+                         kBarHeight + kTopMargin + (k / kColumns) * kEraseRowPitch);
+    else
+        m_tiles[k]->move(LeftMargin() + (k % kColumns) * kColumnPitch, RowTop(k / kColumns));
 }
 
 void ImagePreviewControls::BuildTiles(int from, int to)
@@ -149,8 +167,13 @@ void ImagePreviewControls::BuildTiles(int from, int to)
     for (int k = from; k < to; ++k) {
         if (m_tiles.at(k))
             continue;
-        auto *tile = new ImageControls(PhotoRecordRef(m_list, m_indices.at(k)), this);
-        connect(tile, &ImageControls::onCheckBoxStateChange, this, &ImagePreviewControls::slotCheckAllControlState);
+        const PhotoRecordRef record(m_list, m_indices.at(k));
+        PhotoTile *tile = nullptr;
+        if (m_tileKind == PhotoTileKind::Erase)
+            tile = new EraseImageControls(record, m_checkMode == 0 ? 0 : 1, this);
+        else
+            tile = new ImageControls(record, this);
+        connect(tile, &PhotoTile::onCheckBoxStateChange, this, &ImagePreviewControls::slotCheckAllControlState);
         m_tiles[k] = tile;
         PlaceTile(k);
         tile->show();
@@ -163,7 +186,7 @@ bool ImagePreviewControls::LoadTile(int k)
     if (k < 0 || k >= m_indices.size() || m_loaded.at(k))
         return false;
     BuildTiles(k, k + 1);
-    ImageControls *tile = m_tiles.at(k);
+    PhotoTile *tile = m_tiles.at(k);
     if (!tile->IsBuilt()) {
         tile->LoadThumbnail();
         tile->ShowRecordState();
@@ -249,7 +272,7 @@ void ImagePreviewControls::SetAllChecked(bool check)
                 (*m_list)[index].m_checked = check;
         }
     }
-    for (ImageControls *tile : qAsConst(m_tiles)) {
+    for (PhotoTile *tile : qAsConst(m_tiles)) {
         if (tile)
             tile->SetChecked(check);
     }

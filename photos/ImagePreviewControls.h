@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PhotoTile.h"
+
 #include <ScanRecords.h>
 
 #include <QList>
@@ -33,18 +35,22 @@ public:
     static constexpr int kTopMargin = 10;
     static constexpr int kRowPitch = 120; // tile height 112 + spacing 8
     static constexpr int kColumnPitch = 130;
+    // The erase tile (102 x 102) of the scan results' picture pages.
+    static constexpr int kEraseRowPitch = 110;
+    static constexpr int kEraseColumnPitch = 120;
 
     // Finds the records of the day in the list (exact date text), at most count of
     // them (count <= 0: all).
     ImagePreviewControls(QList<PhotoRecord> *list, const QString &date, int count, PhotoGroupOwner *owner,
-                         QWidget *parent, int checkMode = -1);
+                         QWidget *parent, int checkMode = -1, PhotoTileKind tileKind = PhotoTileKind::Export);
     // The owner already knows the list indices of the day's records, in list order.
     ImagePreviewControls(QList<PhotoRecord> *list, const QString &date, const QVector<int> &indices,
-                         PhotoGroupOwner *owner, QWidget *parent, int checkMode = -1);
+                         PhotoGroupOwner *owner, QWidget *parent, int checkMode = -1,
+                         PhotoTileKind tileKind = PhotoTileKind::Export);
     ~ImagePreviewControls() override;
 
     // Height of a group of count photos: the bar, the top margin and the tile rows.
-    static int GroupHeight(int count);
+    static int GroupHeight(int count, PhotoTileKind kind = PhotoTileKind::Export);
     // The date-box and tile check-box images; set once on an ancestor of the groups.
     static QString StyleSheet();
 
@@ -52,8 +58,11 @@ public:
     QString DateText() const { return m_date; }
     int PhotoCount() const { return m_count; }
     int TileCount() const { return m_indices.size(); }
-    // The tile of the k-th photo, or null while it is not created.
+    // The tile of the k-th photo, or null while it is not created (Tile: null as well
+    // for a group of erase tiles).
+    PhotoTile *TileAt(int k) const;
     ImageControls *Tile(int k) const;
+    PhotoTileKind TileKind() const { return m_tileKind; }
     int CreatedTileCount() const { return m_created; }
     int LoadedTileCount() const { return m_loadedCount; }
     bool IsTileLoaded(int k) const;
@@ -100,8 +109,9 @@ private:
     int m_count = 0;
     PhotoGroupOwner *m_owner;
     int m_checkMode;
+    PhotoTileKind m_tileKind = PhotoTileKind::Export;
     QVector<int> m_indices;
-    QVector<ImageControls *> m_tiles;
+    QVector<PhotoTile *> m_tiles;
     QVector<bool> m_loaded;
     int m_created = 0;
     int m_loadedCount = 0;

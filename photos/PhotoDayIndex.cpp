@@ -4,6 +4,7 @@
 
 #include <DeviceTime.h>
 
+#include <QDate>
 #include <QHash>
 #include <algorithm>
 
@@ -13,7 +14,7 @@ QString PhotoDayIndex::DateText(quint64 deviceTime)
     return DeviceTime::format(static_cast<qint64>(static_cast<quint32>(deviceTime)), QStringLiteral("yyyy-MM-dd"));
 }
 
-void PhotoDayIndex::Build(QList<PhotoRecord> *list, bool pick)
+void PhotoDayIndex::Build(QList<PhotoRecord> *list, bool pick, PhotoTileKind kind, bool undatedToday)
 {
     m_days.clear();
     m_contentHeight = 0;
@@ -23,32 +24,48 @@ void PhotoDayIndex::Build(QList<PhotoRecord> *list, bool pick)
     // Local days change only at whole quarter hours of UTC in every time zone, so one
     // conversion serves every photo of the same quarter hour.
     QHash<qint64, QString> dateOfQuarter;
-    QHash<QString, int> dayOfDate;
+    const QString today = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
     for (int i = 0; i < list->size(); ++i) {
         PhotoRecord &record = (*list)[i];
-        const qint64 quarter = static_cast<qint64>(static_cast<quint32>(record.m_time)) / 900;
-        auto cached = dateOfQuarter.constFind(quarter);
-        if (cached == dateOfQuarter.constEnd())
-            cached = dateOfQuarter.insert(quarter, DateText(record.m_time));
-        record.m_date = cached.value();
+        const quint32 time = static_cast<quint32>(record.m_time);
+        if (undatedToday && time == 0) {
+            record.m_date = today;
+        } else {
+            const qint64 quarter = static_cast<qint64>(time) / 900;
+            auto cached = dateOfQuarter.constFind(quarter);
+            if (cached == dateOfQuarter.constEnd())
+                cached = dateOfQuarter.insert(quarter, DateText(record.m_time));
+            record.m_date = cached.value();
+        }
         if (pick)
             record.m_checked = true;
-        auto day = dayOfDate.constFind(record.m_date);
-        if (day == dayOfDate.constEnd()) {
-            day = dayOfDate.insert(record.m_date, m_days.size());
-            m_days.append(Day{record.m_date, {}, 0, 0});
-        }
-        m_days[day.value()].indices.append(i);
     }
-    // "yyyy-MM-dd" sorts as text; the newest day comes first.
-    std::sort(m_days.begin(), m_days.end(), [](const Day &a, const Day &b) { return a.date > b.date; });
+    m_days = GroupByDate(*list);
     int y = kTopMargin;
     for (Day &day : m_days) {
         day.top = y;
-        day.height = ImagePreviewControls::GroupHeight(day.indices.size());
+        day.height = ImagePreviewControls::GroupHeight(day.indices.size(), kind);
         y += day.height + kSpacing;
     }
     m_contentHeight = y;
+}
+
+QVector<PhotoDayIndex::Day> PhotoDayIndex::GroupByDate(const QList<PhotoRecord> &list)
+{
+    QVector<Day> days;
+    QHash<QString, int> dayOfDate;
+    for (int i = 0; i < list.size(); ++i) {
+        const QString &date = list.at(i).m_date;
+        auto day = dayOfDate.constFind(date);
+        if (day == dayOfDate.constEnd()) {
+            day = dayOfDate.insert(date, days.size());
+            days.append(Day{date, {}, 0, 0});
+        }
+        days[day.value()].indices.append(i);
+    }
+    // "yyyy-MM-dd" sorts as text; the newest day comes first.
+    std::sort(days.begin(), days.end(), [](const Day &a, const Day &b) { return a.date > b.date; });
+    return days;
 }
 
 int PhotoDayIndex::DayAt(int y) const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PhotoTile.h"
+
 #include <ScanRecords.h>
 
 #include <QList>
@@ -24,7 +26,13 @@ public:
     static constexpr int kTopMargin = 10;
     static constexpr int kSpacing = 6;
 
-    void Build(QList<PhotoRecord> *list, bool pick);
+    // kind: the tiles the groups will hold (their heights differ). undatedToday files
+    // a photo without a time (0) under today's date instead of the device's epoch.
+    void Build(QList<PhotoRecord> *list, bool pick, PhotoTileKind kind = PhotoTileKind::Export,
+               bool undatedToday = false);
+    // The list's records by their date text as it stands: one day per distinct text,
+    // newest first, list order within a day (a stable sort by day). No layout.
+    static QVector<Day> GroupByDate(const QList<PhotoRecord> &list);
     const QVector<Day> &Days() const { return m_days; }
     int Count() const { return m_days.size(); }
     int ContentHeight() const { return m_contentHeight; }

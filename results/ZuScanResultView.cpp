@@ -6,6 +6,7 @@
 #include "ContactView.h"
 #include "KindPlaceholderPage.h"
 #include "MessageView.h"
+#include "MediaKindPages.h"
 #include "RecordTablePage.h"
 #include "Note.h"
 #include "SafariCache.h"
@@ -979,6 +980,8 @@ QWidget *ZuScanResultView::MakeKindPage(int kind)
     }
     if (QWidget *page = MakeConversationPage(kind))
         return page;
+    if (QWidget *media = MediaKindPages::Make(this, kind, m_pageHost))
+        return media;
     const ScanKindInfo *info = scanKindById(kind);
     auto *page = new KindPlaceholderPage(kind, info ? DisplayName(*info).simplified() : QString(), m_lists.Count(kind),
                                          m_pageHost);

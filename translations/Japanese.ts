@@ -134,6 +134,20 @@
     </message>
 </context>
 <context>
+    <name>CImageShowWid</name>
+    <message>
+        <source>Select All</source>
+        <translation>すべて選択</translation>
+    </message>
+</context>
+<context>
+    <name>CPhotoTimeCheckBar</name>
+    <message>
+        <source>photos</source>
+        <translation>枚の写真</translation>
+    </message>
+</context>
+<context>
     <name>CacheCleanProcessView</name>
     <message>
         <source>Clearing temporary files. Please do not use the device to avoid any problems.</source>
@@ -1624,6 +1638,17 @@
     </message>
 </context>
 <context>
+    <name>PhotoView</name>
+    <message>
+        <source>PhotoView</source>
+        <translation>PhotoView</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>すべて選択</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Byte</source>
@@ -1855,6 +1880,21 @@
     <message>
         <source>A new version (%1) is available. You can download it from %2</source>
         <translation>新しいバージョン (%1) があります。%2 からダウンロードできます</translation>
+    </message>
+</context>
+<context>
+    <name>VoiceMemos</name>
+    <message>
+        <source>VoiceMemos</source>
+        <translation>VoiceMemos</translation>
+    </message>
+    <message>
+        <source>Check All</source>
+        <translation>すべてチェック</translation>
+    </message>
+    <message>
+        <source>Uncheck All</source>
+        <translation>すべてのチェックを外す</translation>
     </message>
 </context>
 <context>

@@ -14,6 +14,8 @@
 
 #include <AppStyle.h>
 
+#include "BenchPictures.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -49,23 +51,6 @@ long currentKb()
     return fields.size() > 1 ? fields.at(1).toLong() * 4 : 0;
 }
 
-QStringList makePictures(const QString &folder, int count)
-{
-    QStringList files;
-    for (int i = 0; i < count; ++i) {
-        QImage image(2016, 1512, QImage::Format_RGB32);
-        QPainter painter(&image);
-        painter.fillRect(image.rect(), QColor::fromHsv((i * 37) % 360, 120, 220));
-        painter.setPen(QPen(Qt::white, 40));
-        painter.drawEllipse(image.rect().adjusted(300, 200, -300, -200));
-        painter.end();
-        const QString file = folder + QStringLiteral("/camera_%1.jpg").arg(i);
-        image.save(file, "JPG", 85);
-        files.append(file);
-    }
-    return files;
-}
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -86,17 +71,12 @@ int main(int argc, char **argv)
         out << "usage: bench_photo_browser [--sorted] [--wheel] [--steps n] fixture.json\n";
         return 2;
     }
-    QFile file(args.first());
-    if (!file.open(QIODevice::ReadOnly)) {
+    bool readable = false;
+    const QJsonArray photos = fixturePhotos(args.first(), &readable);
+    if (!readable) {
         out << "cannot read " << args.first() << "\n";
         return 2;
     }
-    const QJsonArray photos = QJsonDocument::fromJson(file.readAll())
-                                  .object()
-                                  .value(QStringLiteral("content"))
-                                  .toObject()
-                                  .value(QStringLiteral("photos"))
-                                  .toArray();
     QTemporaryDir folder;
     initAppStyle();
     // The bench sits in tools/bin; the painted skin is in bin/skin of the same build.

@@ -1,0 +1,38 @@
+#include "PhotoTile.h"
+
+#include <AppStyle.h>
+
+#include <QPainter>
+
+QString PhotoTile::IndicatorRules(const QString &selector, const QStringList &images)
+{
+    static const char *const states[] = {"unchecked",     "unchecked:hover", "checked",
+                                         "checked:hover", "indeterminate",   "indeterminate:hover"};
+    const QString skin = AppStyle::instance().skinPath();
+    QString rules;
+    for (int i = 0; i < 6 && i < images.size(); ++i)
+        rules += QStringLiteral("%1::indicator:%2 {image: url(%3);}")
+                     .arg(selector, QLatin1String(states[i]), skin + images.at(i));
+    return rules;
+}
+
+void PhotoTile::slotCursorEnter()
+{
+    m_hover = true;
+    update();
+}
+
+void PhotoTile::slotCursorLeave()
+{
+    m_hover = false;
+    update();
+}
+
+void PhotoTile::PaintHoverFrame(const QColor &color)
+{
+    if (!m_hover)
+        return;
+    QPainter painter(this);
+    painter.setPen(QPen(color, 1, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+    painter.drawRect(0, 0, width() - 1, height() - 1);
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QColor>
+#include <QStringList>
+#include <QWidget>
+
+// Which tile a date group builds: the 122 x 112 export tile (ImageControls) or the
+// 102 x 102 erase tile of the scan results (EraseImageControls).
+enum class PhotoTileKind { Export, Erase };
+
+// What a date group needs of a photo tile, whatever its size and look. A tile shows,
+// and on a click changes, the checked flag of one record; the group loads it lazily.
+// GUI thread only.
+class PhotoTile : public QWidget
+{
+    Q_OBJECT
+
+public:
+    using QWidget::QWidget;
+
+    // Reads the picture; the tile shows the record's state after ShowRecordState.
+    virtual void LoadThumbnail() = 0;
+    virtual void ShowRecordState() = 0;
+    virtual bool IsBuilt() const = 0;
+    virtual bool IsChecked() const = 0;
+    // Writes the record and shows the state; emits nothing.
+    virtual void SetChecked(bool check) = 0;
+
+    bool isHovered() const { return m_hover; }
+
+    // The six check-box indicator rules (unchecked, unchecked:hover, checked,
+    // checked:hover, indeterminate, indeterminate:hover) for selector, each with the
+    // skin image of the same position in images.
+    static QString IndicatorRules(const QString &selector, const QStringList &images);
+
+signals:
+    // The user checked or unchecked the photo (never SetChecked or ShowRecordState).
+    void onCheckBoxStateChange();
+
+public slots:
+    // The pointer entered or left the thumbnail: the tile shows or drops its frame.
+    void slotCursorEnter();
+    void slotCursorLeave();
+
+protected:
+    // Draws the hover frame (a 1 px rectangle of the given colour round the tile).
+    void PaintHoverFrame(const QColor &color);
+
+private:
+    bool m_hover = false;
+};

@@ -1,0 +1,282 @@
+// The photo, picture-attachment and voice memo pages end to end: the real main window,
+// the simulated device, a scan posted as the analysis page posts it, then ticks on the
+// pages and what the window hands to the erase confirmation.
+#include "FlowDriver.h"
+#include "LabelsFit.h"
+#include "ScanFlowHelpers.h"
+
+#include "CImageShowWid.h"
+#include "CPhotoTimeCheckBar.h"
+#include "CStrangeCheckbox.h"
+#include "CommomImgCtrlLabel.h"
+#include "EraseImageControls.h"
+#include "EraseScanFlowModel.h"
+#include "GlobalData.h"
+#include "ImagePreviewControls.h"
+#include "MainView.h"
+#include "PhotoView.h"
+#include "ScanKinds.h"
+#include "VoiceMemos.h"
+#include "ZuMessageBox.h"
+#include "ZuScanResultView.h"
+#include "ZuStyleComboBox.h"
+#include "ZuStyleTreeWidget.h"
+
+#include <JStyleTableWidget.h>
+#include <zudriver_sim.h>
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDir>
+#include <QMenu>
+#include <QScrollBar>
+#include <QTest>
+#include <QTranslator>
+#include <QTreeWidgetItem>
+
+#include <memory>
+
+namespace {
+
+const int kWait = 10000;
+
+QString fixture(const char *name)
+{
+    return QStringLiteral(VESTO_SOURCE_DIR "/tests/results/fixtures/") + QLatin1String(name);
+}
+
+void saveShot(QWidget *window, const QString &name)
+{
+    const QString folder = QStringLiteral(VESTO_BIN_DIR "/../screenshots/results");
+    QDir().mkpath(folder);
+    window->grab().save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
+}
+
+// The erase read-out of a kind: its ids, {-1} when the kind is not handed on.
+ScanKindPick pickOf(ZuScanResultView *view, int kind)
+{
+    for (const ScanKindPick &pick : view->EraseSelection()) {
+        if (pick.kind == kind)
+            return pick;
+    }
+    ScanKindPick none;
+    none.ids = {-1};
+    return none;
+}
+
+QWidget *openPage(ZuScanResultView *view, int kind)
+{
+    emit view->kindTree()->itemClicked(view->KindItem(kind), 0);
+    QWidget *page = view->KindPage(kind);
+    return page && page->isVisible() ? page : nullptr;
+}
+
+QList<qint64> checkedIds(const QList<PhotoRecord> &list)
+{
+    QList<qint64> ids;
+    for (const PhotoRecord &photo : list) {
+        if (photo.m_checked)
+            ids << photo.m_id;
+    }
+    return ids;
+}
+
+} // namespace
+
+class TestMediaFlow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void photoGridPicksReachTheErase();
+    void attachmentPicturesReachTheErase();
+    void voiceMemosGoAsAKind();
+    void pagesFitInFrench();
+
+private:
+    ZuScanResultView *scanned(int feature);
+
+    std::unique_ptr<FlowDriver> m_flow;
+    MainView *m_window = nullptr;
+};
+
+void TestMediaFlow::init()
+{
+    ZuMessageBox::clearNextAnswers();
+    m_flow = std::make_unique<FlowDriver>();
+    QVERIFY(m_flow->start());
+    m_window = m_flow->window();
+    m_window->resize(1000, 720);
+}
+
+void TestMediaFlow::cleanup()
+{
+    ZuSimClearFaults();
+    QTRY_COMPARE_WITH_TIMEOUT(ZuSimRunningJobs(), 0, kWait);
+    m_flow.reset();
+    m_window = nullptr;
+    ZuMessageBox::clearNextAnswers();
+}
+
+ZuScanResultView *TestMediaFlow::scanned(int feature)
+{
+    if (!ZuSimLoadFixture(fixture("media.json").toUtf8().constData()))
+        return nullptr;
+    m_flow->attachDevice();
+    if (!m_flow->waitForConnected() || !m_flow->clickTab(static_cast<FeatureModel>(feature)))
+        return nullptr;
+    auto *model = qobject_cast<EraseScanFlowModel *>(m_window->model(feature));
+    model->SwitchPage(EraseScanFlowModel::ScanResultPage);
+    ZuScanResultView *view = model->scanResultView();
+    startScan(view);
+    if (!QTest::qWaitFor([view] { return view->IsResultLoaded(); }, kWait))
+        return nullptr;
+    return view;
+}
+
+void TestMediaFlow::photoGridPicksReachTheErase()
+{
+    ZuScanResultView *view = scanned(3);
+    QVERIFY(view);
+    CGlobalData *store = CGlobalData::GetInstance();
+    QCOMPARE(store->m_photos.size(), 230); // the present photos only
+    auto *grid = qobject_cast<CImageShowWid *>(openPage(view, ScanKind::Photo));
+    QVERIFY(grid);
+    QCOMPARE(grid->DayCount(), 3);
+    QCOMPARE(view->KindBox(ScanKind::Photo)->checkState(), 2);
+    // The build pauses after its first batch, inside the newest day.
+    QTRY_VERIFY_WITH_TIMEOUT(grid->IsPaused(), kWait);
+    QCOMPARE(grid->BuiltCount(), CImageShowWid::kBatch);
+    QVERIFY(!grid->Bar(1));
+    saveShot(m_window, QStringLiteral("photo_grid_private"));
+
+    // One photo of the newest day, and the whole oldest day, not built on screen.
+    EraseImageControls *tile = grid->Tile(0, 3);
+    QTest::mouseClick(tile->checkBoxWidget(), Qt::LeftButton);
+    QCOMPARE(grid->Bar(0)->CheckState(), 1);
+    grid->DayCombo()->setCurrentIndex(2);
+    QTest::mouseClick(grid->CurrentDateBox(), Qt::LeftButton);
+    QCOMPARE(grid->DayCheckState(2), 0);
+    QCOMPARE(view->KindBox(ScanKind::Photo)->checkState(), 1);
+
+    // The read-out: every photo but the oldest day and the unticked one (the newest day
+    // comes first in the list, so the grid's fourth tile is the list's fourth photo).
+    QVERIFY(!store->m_photos.at(3).m_checked);
+    QList<qint64> expected;
+    for (int i = 0; i < store->m_photos.size(); ++i) {
+        if (i != 3 && store->m_photos.at(i).m_date != grid->DayDate(2))
+            expected << store->m_photos.at(i).m_id;
+    }
+    QCOMPARE(expected.size(), 230 - 50 - 1);
+    QCOMPARE(pickOf(view, ScanKind::Photo).ids, expected);
+    QCOMPARE(checkedIds(store->m_photos), expected);
+
+    // Building the rest shows the same state.
+    grid->ContinueBuild();
+    QTRY_VERIFY_WITH_TIMEOUT(grid->IsPaused() || !grid->IsBuilding(), kWait);
+    while (grid->IsPaused()) {
+        grid->ContinueBuild();
+        QTRY_VERIFY_WITH_TIMEOUT(grid->IsPaused() || !grid->IsBuilding(), kWait);
+    }
+    QCOMPARE(grid->BuiltCount(), 230);
+    QCOMPARE(grid->Bar(2)->CheckState(), 0);
+    QCOMPARE(grid->Bar(1)->CheckState(), 2);
+    QVERIFY(!grid->Tile(2, 10)->IsChecked());
+
+    // The kind box reaches the grid and every record; reopening shows the same grid.
+    view->OnKindBoxClicked(ScanKind::Photo, false);
+    QCOMPARE(grid->SelectAllBox()->checkState(), Qt::Unchecked);
+    QCOMPARE(pickOf(view, ScanKind::Photo).ids, QList<qint64>{-1});
+    view->OnKindBoxClicked(ScanKind::Photo, true);
+    QCOMPARE(grid->SelectAllBox()->checkState(), Qt::Checked);
+    QCOMPARE(pickOf(view, ScanKind::Photo).ids.size(), 230);
+    QVERIFY(openPage(view, ScanKind::SmsAttachment));
+    QVERIFY(!grid->isVisible());
+    QCOMPARE(openPage(view, ScanKind::Photo), grid);
+}
+
+void TestMediaFlow::attachmentPicturesReachTheErase()
+{
+    ZuScanResultView *view = scanned(3);
+    QVERIFY(view);
+    auto *page = qobject_cast<PhotoView *>(openPage(view, ScanKind::SmsAttachment));
+    QVERIFY(page);
+    QCOMPARE(page->GroupCount(), 1); // no picture time: filed under today
+    QList<PhotoRecord> &list = view->lists().smsAttachments;
+    QCOMPARE(pickOf(view, ScanKind::SmsAttachment).ids, checkedIds(list));
+    QVERIFY(!list.isEmpty());
+    saveShot(m_window, QStringLiteral("attachment_pictures_private"));
+
+    QTest::mouseClick(page->SelectAllBox(), Qt::LeftButton); // checked -> unchecked
+    QCOMPARE(view->KindBox(ScanKind::SmsAttachment)->checkState(), 0);
+    QCOMPARE(pickOf(view, ScanKind::SmsAttachment).ids, QList<qint64>{-1});
+    QCOMPARE(checkedIds(list), QList<qint64>{});
+    view->OnKindBoxClicked(ScanKind::SmsAttachment, true);
+    QCOMPARE(page->SelectAllBox()->checkState(), Qt::Checked);
+    QCOMPARE(pickOf(view, ScanKind::SmsAttachment).ids.size(), list.size());
+
+    // A kind box cleared before the page first opens keeps it cleared.
+    view->OnKindBoxClicked(ScanKind::NoteAttachment, false);
+    auto *notes = qobject_cast<PhotoView *>(openPage(view, ScanKind::NoteAttachment));
+    QVERIFY(notes);
+    QCOMPARE(notes->SelectAllBox()->checkState(), Qt::Unchecked);
+    QCOMPARE(checkedIds(view->lists().noteAttachments), QList<qint64>{});
+}
+
+void TestMediaFlow::voiceMemosGoAsAKind()
+{
+    ZuScanResultView *view = scanned(2);
+    QVERIFY(view);
+    auto *page = qobject_cast<VoiceMemos *>(openPage(view, ScanKind::VoiceMemo));
+    QVERIFY(page);
+    QCOMPARE(page->ShownCount(), 2); // the deleted memos
+    auto *tile = qobject_cast<CommomImgCtrlLabel *>(page->table()->cellWidget(0, 0));
+    QVERIFY(tile);
+    QCOMPARE(tile->nameLabel()->text(), QStringLiteral("Memo 2"));
+    QVERIFY(pickOf(view, ScanKind::VoiceMemo).wholeKind);
+    saveShot(m_window, QStringLiteral("voice_memos_deleted"));
+
+    QTest::mousePress(page->table()->viewport(), Qt::RightButton, {}, QPoint(30, 30));
+    QTRY_VERIFY(page->menu()->isVisible());
+    saveShot(page->menu(), QStringLiteral("voice_memos_menu"));
+    page->uncheckAllAction()->trigger();
+    page->menu()->hide();
+    QCOMPARE(view->KindBox(ScanKind::VoiceMemo)->checkState(), 0);
+    QCOMPARE(pickOf(view, ScanKind::VoiceMemo).ids, QList<qint64>{-1});
+    page->checkAllAction()->trigger();
+    QCOMPARE(view->KindBox(ScanKind::VoiceMemo)->checkState(), 2);
+    QVERIFY(pickOf(view, ScanKind::VoiceMemo).wholeKind);
+    // The kind box is echoed by the page.
+    view->OnKindBoxClicked(ScanKind::VoiceMemo, false);
+    QCOMPARE(view->KindBox(ScanKind::VoiceMemo)->checkState(), 0);
+
+    // The deleted-data grid shows its photo without any box.
+    auto *grid = qobject_cast<CImageShowWid *>(openPage(view, ScanKind::Photo));
+    QVERIFY(grid);
+    QVERIFY(!grid->SelectAllBox()->isVisible());
+    QTRY_VERIFY(grid->Tile(0, 0));
+    QVERIFY(!grid->Tile(0, 0)->checkBoxWidget()->isVisible());
+    saveShot(m_window, QStringLiteral("photo_grid_deleted"));
+}
+
+void TestMediaFlow::pagesFitInFrench()
+{
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral(VESTO_BIN_DIR "/language/main/French.qm")));
+    QCoreApplication::installTranslator(&translator);
+    ZuScanResultView *view = scanned(3);
+    QVERIFY(view);
+    for (int kind : {int(ScanKind::Photo), int(ScanKind::SmsAttachment)}) {
+        QWidget *page = openPage(view, kind);
+        QVERIFY(page);
+        checkLabelsFit(page);
+    }
+    saveShot(m_window, QStringLiteral("attachment_pictures_private_French"));
+    QCoreApplication::removeTranslator(&translator);
+}
+
+QTEST_MAIN(TestMediaFlow)
+#include "TestMediaFlow.moc"

@@ -1,0 +1,44 @@
+#pragma once
+// Shared by the photo benchmarks: camera-sized JPEG pictures, so decoding costs what a
+// real library costs, and the "photos" list of a device fixture. Header only.
+#include <QColor>
+#include <QFile>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPainter>
+#include <QStringList>
+
+// count 2016 x 1512 JPEG files in folder, each in its own colour.
+inline QStringList makePictures(const QString &folder, int count)
+{
+    QStringList files;
+    for (int i = 0; i < count; ++i) {
+        QImage image(2016, 1512, QImage::Format_RGB32);
+        QPainter painter(&image);
+        painter.fillRect(image.rect(), QColor::fromHsv((i * 37) % 360, 120, 220));
+        painter.setPen(QPen(Qt::white, 40));
+        painter.drawEllipse(image.rect().adjusted(300, 200, -300, -200));
+        painter.end();
+        const QString file = folder + QStringLiteral("/camera_%1.jpg").arg(i);
+        image.save(file, "JPG", 85);
+        files.append(file);
+    }
+    return files;
+}
+
+// The fixture's photo list; ok is false when the file cannot be read.
+inline QJsonArray fixturePhotos(const QString &path, bool *ok)
+{
+    QFile file(path);
+    *ok = file.open(QIODevice::ReadOnly);
+    if (!*ok)
+        return {};
+    return QJsonDocument::fromJson(file.readAll())
+        .object()
+        .value(QStringLiteral("content"))
+        .toObject()
+        .value(QStringLiteral("photos"))
+        .toArray();
+}
