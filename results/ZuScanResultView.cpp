@@ -4,7 +4,6 @@
 #include "CallLogView.h"
 #include "CallendarView.h"
 #include "ContactView.h"
-#include "KindPlaceholderPage.h"
 #include "MessageView.h"
 #include "MediaKindPages.h"
 #include "RecordTablePage.h"
@@ -980,16 +979,7 @@ QWidget *ZuScanResultView::MakeKindPage(int kind)
     }
     if (QWidget *page = MakeConversationPage(kind))
         return page;
-    if (QWidget *media = MediaKindPages::Make(this, kind, m_pageHost))
-        return media;
-    const ScanKindInfo *info = scanKindById(kind);
-    auto *page = new KindPlaceholderPage(kind, info ? DisplayName(*info).simplified() : QString(), m_lists.Count(kind),
-                                         m_pageHost);
-    connect(this, &ZuScanResultView::kindBoxChanged, page, [page, kind](int changed, bool checked) {
-        if (changed == kind)
-            page->receiveLeftCheckBoxState(checked);
-    });
-    return page;
+    return MediaKindPages::Make(this, kind, m_pageHost);
 }
 
 void ZuScanResultView::ShowKindPage(int kind)
@@ -1006,6 +996,8 @@ void ZuScanResultView::ShowKindPage(int kind)
     QWidget *page = m_pages.value(kind);
     if (!page) {
         page = MakeKindPage(kind);
+        if (!page)
+            return; // every kind with a log tag has a page; nothing to show otherwise
         page->setGeometry(m_pageHost->rect());
         m_pageLayout->addWidget(page);
         m_pages.insert(kind, page);

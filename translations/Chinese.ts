@@ -1160,15 +1160,6 @@
     </message>
 </context>
 <context>
-    <name>KindPlaceholderPage</name>
-    <message>
-        <source>%1: %2 records
-(this page is not built yet)</source>
-        <translation>%1：%2 条记录
-（此页面尚未完成）</translation>
-    </message>
-</context>
-<context>
     <name>LanguageSelectView</name>
     <message>
         <source>LanguageSelectView</source>

@@ -1160,15 +1160,6 @@
     </message>
 </context>
 <context>
-    <name>KindPlaceholderPage</name>
-    <message>
-        <source>%1: %2 records
-(this page is not built yet)</source>
-        <translation>%1: %2 Einträge
-(diese Seite ist noch nicht fertig)</translation>
-    </message>
-</context>
-<context>
     <name>LanguageSelectView</name>
     <message>
         <source>LanguageSelectView</source>

@@ -1160,15 +1160,6 @@
     </message>
 </context>
 <context>
-    <name>KindPlaceholderPage</name>
-    <message>
-        <source>%1: %2 records
-(this page is not built yet)</source>
-        <translation>%1：%2 件
-（このページは未実装）</translation>
-    </message>
-</context>
-<context>
     <name>LanguageSelectView</name>
     <message>
         <source>LanguageSelectView</source>
