@@ -42,6 +42,25 @@ void ContactNameIndex::Graph::CopyEdges(int from, int to)
     }
 }
 
+void ContactNameIndex::Graph::Freeze()
+{
+    begin.assign(firstEdge.size() + 1, 0);
+    chars.resize(edges.size());
+    targets.resize(edges.size());
+    int at = 0;
+    for (size_t s = 0; s < firstEdge.size(); ++s) {
+        begin[s] = at;
+        for (int e = firstEdge[s]; e != kNone; e = edges[size_t(e)].next) {
+            chars[size_t(at)] = edges[size_t(e)].c;
+            targets[size_t(at)] = edges[size_t(e)].target;
+            ++at;
+        }
+    }
+    begin[firstEdge.size()] = at;
+    std::vector<int>().swap(firstEdge);
+    std::vector<Edge>().swap(edges);
+}
+
 ContactNameIndex::ContactNameIndex(const QList<ContactRecord> &contacts)
     : m_contacts(contacts)
 { }
@@ -95,6 +114,10 @@ void ContactNameIndex::Build() const
         if (link != kNone)
             m_first[size_t(link)] = std::min(m_first[size_t(link)], m_first[size_t(s)]);
     }
+    m_automaton.Freeze();
+    m_tree.Freeze();
+    std::vector<int>().swap(m_link);
+    std::vector<int>().swap(m_length);
 }
 
 // The generalized suffix automaton, one character at a time; each prefix of the stored
@@ -190,14 +213,14 @@ int ContactNameIndex::Look(const QString &number) const
     // A stored number that contains the input.
     int state = 0;
     for (int i = 0; i < input.size() && state != kNone; ++i)
-        state = m_automaton.Target(state, input[i]);
+        state = m_automaton.Next(state, input[i]);
     int best = state == kNone ? kNoContact : m_first[size_t(state)];
     // A stored number that the input contains: each one is a prefix of the input's rest
     // at some position.
     for (int from = 0; from < input.size(); ++from) {
         int node = 0;
         for (int i = from; i < input.size(); ++i) {
-            node = m_tree.Target(node, input[i]);
+            node = m_tree.Next(node, input[i]);
             if (node == kNone)
                 break;
             best = std::min(best, m_ends[size_t(node)]);

@@ -43,11 +43,25 @@ private:
         };
         std::vector<int> firstEdge; // per state
         std::vector<Edge> edges;
+        // After Freeze: each state's edges side by side, for look-ups that touch one or
+        // two cache lines per step instead of one per edge.
+        std::vector<int> begin; // per state, and one past the last
+        std::vector<ushort> chars;
+        std::vector<int> targets;
 
         int AddState();
-        int Target(int state, ushort c) const; // kNone when absent
+        int Target(int state, ushort c) const; // while building; kNone when absent
         void Set(int state, ushort c, int target);
         void CopyEdges(int from, int to);
+        void Freeze();
+        int Next(int state, ushort c) const // once frozen; kNone when absent
+        {
+            const int end = begin[size_t(state) + 1];
+            for (int e = begin[size_t(state)]; e < end; ++e)
+                if (chars[size_t(e)] == c)
+                    return targets[size_t(e)];
+            return kNone;
+        }
     };
 
     void Build() const;
