@@ -340,6 +340,9 @@ int main(int argc, char **argv)
         const double jobCpuMs = threadCpuMs() - cpu;
 
         // The plain copy, after the job (WeChat: with its account jobs, as the loader).
+        // Timed on its second run: the first may page in fresh heap, which made the
+        // figure depend on what the kinds before had allocated and freed.
+        kind.copy(manager);
         timer.restart();
         cpu = threadCpuMs();
         const int copied = kind.copy(manager);
