@@ -3,133 +3,191 @@
 #include "GlobalData.h"
 #include "ScanRecords.h"
 
-#include <climits>
+#include <QVarLengthArray>
 
-namespace {
-// Substrings of a number of this length or less are indexed (a number of n characters
-// has n(n+1)/2 of them); longer stored texts are compared one by one.
-const int kIndexedLength = 40;
+#include <algorithm>
 
-} // namespace
-
-ContactNameIndex::ContactNameIndex(const QList<ContactRecord> &contacts)
+int ContactNameIndex::Graph::AddState()
 {
-    m_names.reserve(contacts.size());
-    m_numbers.reserve(contacts.size());
-    int numbers = 0;
-    int substrings = 0;
-    for (const ContactRecord &contact : contacts) {
-        for (const QString &stored : contact.m_numbers) {
-            const int n = qMin(stored.size(), kIndexedLength);
-            ++numbers;
-            substrings += n * (n + 1) / 2;
+    firstEdge.push_back(kNone);
+    return int(firstEdge.size()) - 1;
+}
+
+int ContactNameIndex::Graph::Target(int state, ushort c) const
+{
+    for (int e = firstEdge[size_t(state)]; e != kNone; e = edges[size_t(e)].next)
+        if (edges[size_t(e)].c == c)
+            return edges[size_t(e)].target;
+    return kNone;
+}
+
+void ContactNameIndex::Graph::Set(int state, ushort c, int target)
+{
+    for (int e = firstEdge[size_t(state)]; e != kNone; e = edges[size_t(e)].next) {
+        if (edges[size_t(e)].c == c) {
+            edges[size_t(e)].target = target;
+            return;
         }
     }
-    m_byNumber.Reserve(numbers);
-    // Short substrings repeat across numbers: about half are distinct.
-    m_bySubstring.Reserve(substrings / 2);
-    for (int c = 0; c < contacts.size(); ++c) {
-        m_names << contacts.at(c).m_name;
-        m_numbers << contacts.at(c).m_numbers;
-        for (const QString &stored : contacts.at(c).m_numbers) {
+    edges.push_back(Edge{c, target, firstEdge[size_t(state)]});
+    firstEdge[size_t(state)] = int(edges.size()) - 1;
+}
+
+void ContactNameIndex::Graph::CopyEdges(int from, int to)
+{
+    for (int e = firstEdge[size_t(from)]; e != kNone; e = edges[size_t(e)].next) {
+        const Edge edge = edges[size_t(e)]; // push_back may move the pool
+        edges.push_back(Edge{edge.c, edge.target, firstEdge[size_t(to)]});
+        firstEdge[size_t(to)] = int(edges.size()) - 1;
+    }
+}
+
+void ContactNameIndex::Graph::Freeze()
+{
+    begin.assign(firstEdge.size() + 1, 0);
+    chars.resize(edges.size());
+    targets.resize(edges.size());
+    int at = 0;
+    for (size_t s = 0; s < firstEdge.size(); ++s) {
+        begin[s] = at;
+        for (int e = firstEdge[s]; e != kNone; e = edges[size_t(e)].next) {
+            chars[size_t(at)] = edges[size_t(e)].c;
+            targets[size_t(at)] = edges[size_t(e)].target;
+            ++at;
+        }
+    }
+    begin[firstEdge.size()] = at;
+    std::vector<int>().swap(firstEdge);
+    std::vector<Edge>().swap(edges);
+}
+
+ContactNameIndex::ContactNameIndex(const QList<ContactRecord> &contacts)
+    : m_contacts(contacts)
+{ }
+
+void ContactNameIndex::Build() const
+{
+    m_built = true;
+    int characters = 0;
+    for (const ContactRecord &contact : m_contacts)
+        for (const QString &stored : contact.m_numbers)
+            characters += stored.size();
+    // A suffix automaton has at most two states and three transitions per character.
+    m_automaton.firstEdge.reserve(size_t(2 * characters + 1));
+    m_automaton.edges.reserve(size_t(3 * characters));
+    m_link.reserve(size_t(2 * characters + 1));
+    m_length.reserve(size_t(2 * characters + 1));
+    m_first.reserve(size_t(2 * characters + 1));
+    m_tree.firstEdge.reserve(size_t(characters + 1));
+    m_tree.edges.reserve(size_t(characters));
+    m_ends.reserve(size_t(characters + 1));
+
+    m_automaton.AddState();
+    m_link.push_back(kNone);
+    m_length.push_back(0);
+    m_first.push_back(kNoContact);
+    m_tree.AddState();
+    m_ends.push_back(kNoContact);
+    for (int c = 0; c < m_contacts.size(); ++c) {
+        for (const QString &stored : m_contacts.at(c).m_numbers) {
             if (stored.isEmpty())
-                continue;
-            m_byNumber.Note(Key(stored), c);
-            if (stored.size() > kIndexedLength) {
-                m_long << qMakePair(c, stored);
-                continue;
+                continue; // an empty stored number matches nothing
+            AddToAutomaton(stored, c);
+            AddToTree(stored, c);
+        }
+    }
+    // A state's substrings also end wherever the states linking to it end: hand the first
+    // contact up the suffix links, longest states first.
+    int longest = 0;
+    for (const int length : m_length)
+        longest = std::max(longest, length);
+    std::vector<int> start(size_t(longest) + 2, 0); // counting sort by length
+    for (const int length : m_length)
+        ++start[size_t(longest - length) + 1];
+    for (size_t i = 1; i < start.size(); ++i)
+        start[i] += start[i - 1];
+    std::vector<int> order(m_length.size());
+    for (size_t s = 0; s < m_length.size(); ++s)
+        order[size_t(start[size_t(longest - m_length[s])]++)] = int(s);
+    for (const int s : order) {
+        const int link = m_link[size_t(s)];
+        if (link != kNone)
+            m_first[size_t(link)] = std::min(m_first[size_t(link)], m_first[size_t(s)]);
+    }
+    m_automaton.Freeze();
+    m_tree.Freeze();
+    std::vector<int>().swap(m_link);
+    std::vector<int>().swap(m_length);
+}
+
+// The generalized suffix automaton, one character at a time; each prefix of the stored
+// number ends in the state marked with the contact.
+void ContactNameIndex::AddToAutomaton(const QString &stored, int contact) const
+{
+    auto newState = [this](int length) {
+        m_link.push_back(kNone);
+        m_length.push_back(length);
+        m_first.push_back(kNoContact);
+        return m_automaton.AddState();
+    };
+    auto clone = [&](int from, int length) {
+        const int copy = newState(length);
+        m_link[size_t(copy)] = m_link[size_t(from)];
+        m_automaton.CopyEdges(from, copy);
+        return copy;
+    };
+    int last = 0;
+    for (const QChar character : stored) {
+        const ushort c = character.unicode();
+        const int length = m_length[size_t(last)] + 1;
+        int next = m_automaton.Target(last, c);
+        if (next != kNone) {
+            // This text is already a substring of an earlier number.
+            if (m_length[size_t(next)] != length) {
+                const int copy = clone(next, length);
+                for (int p = last; p != kNone && m_automaton.Target(p, c) == next; p = m_link[size_t(p)])
+                    m_automaton.Set(p, c, copy);
+                m_link[size_t(next)] = copy;
+                next = copy;
             }
-            for (int from = 0; from < stored.size(); ++from) {
-                quint64 key = Start();
-                for (int end = from; end < stored.size(); ++end) {
-                    key = Step(key, stored.at(end));
-                    m_bySubstring.Note(key, c);
+        } else {
+            next = newState(length);
+            int p = last;
+            for (; p != kNone && m_automaton.Target(p, c) == kNone; p = m_link[size_t(p)])
+                m_automaton.Set(p, c, next);
+            if (p == kNone)
+                m_link[size_t(next)] = 0;
+            else {
+                const int q = m_automaton.Target(p, c);
+                if (m_length[size_t(p)] + 1 == m_length[size_t(q)])
+                    m_link[size_t(next)] = q;
+                else {
+                    const int copy = clone(q, m_length[size_t(p)] + 1);
+                    for (; p != kNone && m_automaton.Target(p, c) == q; p = m_link[size_t(p)])
+                        m_automaton.Set(p, c, copy);
+                    m_link[size_t(q)] = copy;
+                    m_link[size_t(next)] = copy;
                 }
             }
         }
+        m_first[size_t(next)] = std::min(m_first[size_t(next)], contact);
+        last = next;
     }
 }
 
-quint64 ContactNameIndex::Key(QStringView text)
+void ContactNameIndex::AddToTree(const QString &stored, int contact) const
 {
-    quint64 key = Start();
-    for (const QChar c : text)
-        key = Step(key, c);
-    return key;
-}
-
-quint64 ContactNameIndex::Table::Mix(quint64 key)
-{
-    // The character hash spreads its high bits best; fold them down for the slot index.
-    key ^= key >> 33;
-    key *= 0xff51afd7ed558ccdull;
-    key ^= key >> 33;
-    return key;
-}
-
-void ContactNameIndex::Table::Reserve(int keys)
-{
-    int size = 16;
-    while (3 * size < 4 * keys)
-        size *= 2;
-    if (size > m_slots.size()) {
-        QVector<Slot> old(size, Slot{0, -1});
-        m_slots.swap(old);
-        m_used = 0;
-        for (const Slot &slot : old)
-            if (slot.contact >= 0)
-                Note(slot.key, slot.contact);
-    }
-}
-
-void ContactNameIndex::Table::Grow()
-{
-    Reserve(m_slots.size() + 1);
-}
-
-void ContactNameIndex::Table::Note(quint64 key, int contact)
-{
-    if (4 * (m_used + 1) > 3 * m_slots.size())
-        Grow();
-    const quint64 mask = quint64(m_slots.size() - 1);
-    Slot *table = m_slots.data();
-    for (quint64 i = Mix(key) & mask;; i = (i + 1) & mask) {
-        Slot &slot = table[i];
-        if (slot.contact < 0) {
-            slot = Slot{key, contact};
-            ++m_used;
-            return;
+    int node = 0;
+    for (const QChar character : stored) {
+        int next = m_tree.Target(node, character.unicode());
+        if (next == kNone) {
+            next = m_tree.AddState();
+            m_ends.push_back(kNoContact);
+            m_tree.Set(node, character.unicode(), next);
         }
-        if (slot.key == key) {
-            if (contact < slot.contact)
-                slot.contact = contact;
-            return;
-        }
+        node = next;
     }
-}
-
-int ContactNameIndex::Table::Value(quint64 key) const
-{
-    if (m_slots.isEmpty())
-        return INT_MAX;
-    const quint64 mask = quint64(m_slots.size() - 1);
-    const Slot *table = m_slots.constData();
-    for (quint64 i = Mix(key) & mask;; i = (i + 1) & mask) {
-        const Slot &slot = table[i];
-        if (slot.contact < 0)
-            return INT_MAX;
-        if (slot.key == key)
-            return slot.contact;
-    }
-}
-
-int ContactNameIndex::Walk(const QString &input) const
-{
-    for (int c = 0; c < m_numbers.size(); ++c)
-        for (const QString &stored : m_numbers.at(c))
-            if (contactNumbersMatch(input, stored))
-                return c;
-    return -1;
+    m_ends[size_t(node)] = std::min(m_ends[size_t(node)], contact);
 }
 
 QString ContactNameIndex::Find(const QString &number) const
@@ -137,53 +195,36 @@ QString ContactNameIndex::Find(const QString &number) const
     auto it = m_found.constFind(number);
     if (it == m_found.cend())
         it = m_found.insert(number, Look(number));
-    return it.value();
+    return it.value() == kNoContact ? QString() : m_contacts.at(it.value()).m_name;
 }
 
-QString ContactNameIndex::Look(const QString &number) const
+int ContactNameIndex::Look(const QString &number) const
 {
-    const QString input = cleanContactNumber(number);
+    if (!m_built)
+        Build();
+    // cleanContactNumber without building a string.
+    QVarLengthArray<ushort, 64> input;
+    for (const QChar character : number)
+        if (character != QChar(0x00A0) && character != QLatin1Char(' ') && character != QLatin1Char('-'))
+            input.append(character.unicode());
+    // Nothing left to compare: an empty input would "contain" in every number.
     if (input.isEmpty())
-        return QString();
-    int best = INT_MAX;
-    bool collision = false;
-    // A stored number at least as long as the input that contains it.
-    const int holder = m_bySubstring.Value(Key(input));
-    if (holder != INT_MAX) {
-        bool verified = false;
-        for (const QString &stored : m_numbers.at(holder))
-            verified = verified || (stored.size() >= input.size() && stored.contains(input));
-        if (verified)
-            best = holder;
-        else
-            collision = true;
-    }
-    // A stored number shorter than the input that the input contains (the long stored
-    // numbers are compared below).
-    const QStringView view(input);
-    const int longest = qMin(input.size() - 1, kIndexedLength);
-    for (int from = 0; from < input.size() && !collision; ++from) {
-        quint64 key = Start();
-        for (int length = 1; length <= longest && from + length <= input.size(); ++length) {
-            key = Step(key, input.at(from + length - 1));
-            const int owner = m_byNumber.Value(key);
-            if (owner >= best)
-                continue;
-            if (m_numbers.at(owner).contains(view.mid(from, length).toString()))
-                best = owner;
-            else
-                collision = true;
+        return kNoContact;
+    // A stored number that contains the input.
+    int state = 0;
+    for (int i = 0; i < input.size() && state != kNone; ++i)
+        state = m_automaton.Next(state, input[i]);
+    int best = state == kNone ? kNoContact : m_first[size_t(state)];
+    // A stored number that the input contains: each one is a prefix of the input's rest
+    // at some position.
+    for (int from = 0; from < input.size(); ++from) {
+        int node = 0;
+        for (int i = from; i < input.size(); ++i) {
+            node = m_tree.Next(node, input[i]);
+            if (node == kNone)
+                break;
+            best = std::min(best, m_ends[size_t(node)]);
         }
     }
-    if (collision) {
-        const int found = Walk(input);
-        return found < 0 ? QString() : m_names.at(found);
-    }
-    for (const auto &entry : m_long) {
-        if (entry.first >= best)
-            break;
-        if (contactNumbersMatch(input, entry.second))
-            best = entry.first;
-    }
-    return best == INT_MAX ? QString() : m_names.at(best);
+    return best;
 }

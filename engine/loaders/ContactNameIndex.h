@@ -3,19 +3,23 @@
 #include <QHash>
 #include <QList>
 #include <QString>
-#include <QVector>
+
+#include <vector>
 
 struct ContactRecord;
 
 // Answers CGlobalData::FindContactName for many numbers at once: the same result (the
-// first contact, in list order, with a matching number), but a look-up costs a few hash
-// probes instead of a walk over every contact. Keys are 64-bit hashes of the texts, so
-// the index stays small; a hit is checked against the texts, and a mismatch (a hash
-// collision) falls back to the plain walk. The hash is extended one character at a time,
-// so all substrings starting at one place cost one step each, and the keys live in flat
-// open-addressed tables (one allocation, not one per key). Built from a copy of the contacts on the
-// loader's thread; holds no reference to the store. Answers are remembered per number (a
-// load meets the same numbers again and again), so use one index on one thread.
+// first contact, in list order, with a stored number that contains the cleaned input or
+// is contained in it), exactly, without a walk over every contact per number.
+// - "A stored number contains the input": a suffix automaton of all stored numbers (every
+//   substring of them is one walk from the start), each state knowing the first contact
+//   whose numbers hold its substrings. Linear in the stored text; no hashing, so no
+//   collisions to check for.
+// - "The input contains a stored number": a prefix tree of the stored numbers, walked from
+//   each position of the input.
+// Built on first use from a copy of the contacts on the loader's thread; holds no
+// reference to the store. Answers are remembered per number (a load meets the same
+// numbers again and again), so use one index on one thread.
 class ContactNameIndex
 {
 public:
@@ -23,39 +27,56 @@ public:
     QString Find(const QString &number) const;
 
 private:
-    // Key -> first contact holding a text with that key; a flat table with linear probing.
-    class Table
-    {
-    public:
-        void Reserve(int keys);
-        void Note(quint64 key, int contact); // keeps the lowest contact per key
-        int Value(quint64 key) const;        // INT_MAX when absent
+    static constexpr int kNone = -1;
+    static constexpr int kNoContact = 0x7fffffff;
 
-    private:
-        struct Slot
+    // States with their outgoing transitions as singly linked edge lists in one pool
+    // (numbers use a dozen characters, so a state has few edges and a list is cheap).
+    struct Graph
+    {
+        struct Edge
         {
-            quint64 key;
-            int contact; // -1: empty
+            ushort c;
+            int target;
+            int next;
         };
-        static quint64 Mix(quint64 key);
-        void Grow();
-        QVector<Slot> m_slots;
-        int m_used = 0;
+        std::vector<int> firstEdge; // per state
+        std::vector<Edge> edges;
+        // After Freeze: each state's edges side by side, for look-ups that touch one or
+        // two cache lines per step instead of one per edge.
+        std::vector<int> begin; // per state, and one past the last
+        std::vector<ushort> chars;
+        std::vector<int> targets;
+
+        int AddState();
+        int Target(int state, ushort c) const; // while building; kNone when absent
+        void Set(int state, ushort c, int target);
+        void CopyEdges(int from, int to);
+        void Freeze();
+        int Next(int state, ushort c) const // once frozen; kNone when absent
+        {
+            const int end = begin[size_t(state) + 1];
+            for (int e = begin[size_t(state)]; e < end; ++e)
+                if (chars[size_t(e)] == c)
+                    return targets[size_t(e)];
+            return kNone;
+        }
     };
 
-    QString Look(const QString &number) const;
-    static quint64 Start() { return 0xcbf29ce484222325ull; }
-    static quint64 Step(quint64 key, QChar c) { return (key ^ c.unicode()) * 0x100000001b3ull; }
-    static quint64 Key(QStringView text);
-    int Walk(const QString &input) const; // the plain walk; -1 when nothing matches
+    void Build() const;
+    void AddToAutomaton(const QString &stored, int contact) const;
+    void AddToTree(const QString &stored, int contact) const;
+    int Look(const QString &number) const; // contact index, or kNoContact
 
-    QVector<QString> m_names;
-    QVector<QList<QString>> m_numbers; // per contact, as stored
-    // Every substring of every stored number -> first contact holding it.
-    Table m_bySubstring;
-    // Every stored number -> first contact holding it.
-    Table m_byNumber;
-    // Numbers too long to index by substring, as (contact, number), in contact order.
-    QList<QPair<int, QString>> m_long;
-    mutable QHash<QString, QString> m_found; // number as given -> answer
+    QList<ContactRecord> m_contacts;
+    mutable bool m_built = false;
+    // Suffix automaton: suffix link, longest length and first contact per state.
+    mutable Graph m_automaton;
+    mutable std::vector<int> m_link;
+    mutable std::vector<int> m_length;
+    mutable std::vector<int> m_first;
+    // Prefix tree: the first contact holding exactly the text that ends at a node.
+    mutable Graph m_tree;
+    mutable std::vector<int> m_ends;
+    mutable QHash<QString, int> m_found; // number as given -> contact or kNoContact
 };

@@ -321,6 +321,7 @@ private slots:
 
     void contactNameIndex_data();
     void contactNameIndex();
+    void contactNameIndexAgreesOnGeneratedBooks_data();
     void contactNameIndexAgreesOnGeneratedBooks();
     void contactNames_data();
     void contactNames();
@@ -400,6 +401,47 @@ void TestEngineLoaders::contactNameIndex_data()
                                 << "Fay";
     QTest::newRow("email address") << QList<ContactRecord>{contact("Gil", {"gil@example.org"})} << "gil@example.org"
                                    << "Gil";
+    // Several contacts match; the first in list order wins whichever way each matches.
+    const QList<ContactRecord> ordered = {contact("Hal", {"555", "77"}), contact("Ida", {"12345678"}),
+                                          contact("Jon", {"345"})};
+    QTest::newRow("earlier contact contained, later contains") << ordered << "0345550"
+                                                               << "Hal";
+    QTest::newRow("earlier contact contains, later contained") << ordered << "23456"
+                                                               << "Ida";
+    QTest::newRow("second number of the first contact") << ordered << "1770"
+                                                        << "Hal";
+    QTest::newRow("input equals a stored number") << ordered << "345"
+                                                  << "Ida";
+    QTest::newRow("overlap is no match") << ordered << "78999"
+                                         << "";
+    // Stored numbers are compared as stored: their separators are not removed.
+    QTest::newRow("stored with separators, typed the same")
+        << QList<ContactRecord>{contact("Kim", {"+1 (415) 555-0100"})} << "+1 (415) 555-0100"
+        << "";
+    QTest::newRow("stored with separators, typed as a part")
+        << QList<ContactRecord>{contact("Kim", {"+1 (415) 555-0100"})} << "(415)"
+        << "Kim";
+    const QString arabic = QString::fromUtf16(u"\u0660\u0661\u0662\u0663\u0664");
+    QTest::newRow("non-ASCII digits") << QList<ContactRecord>{contact("Lin", {"01234"}), contact("Max", {arabic})}
+                                      << QString::fromUtf16(u"\u0661-\u0662 \u0663") << "Max";
+    QTest::newRow("ASCII digits do not match non-ASCII ones") << QList<ContactRecord>{contact("Max", {arabic})} << "123"
+                                                              << "";
+    QTest::newRow("character outside the basic plane")
+        << QList<ContactRecord>{contact("Ned", {QString::fromUtf16(u"12\U0001F4DE34")})}
+        << QString::fromUtf16(u"\U0001F4DE3") << "Ned";
+    const QString veryLong = QString(300, QLatin1Char('5')) + "0123456789" + QString(300, QLatin1Char('6'));
+    QTest::newRow("very long stored, input in its middle")
+        << QList<ContactRecord>{contact("Oz", {"99"}), contact("Pat", {veryLong})} << "5550123456789666"
+        << "Pat";
+    QTest::newRow("very long input containing a very long stored number")
+        << QList<ContactRecord>{contact("Oz", {"99"}), contact("Pat", {veryLong})} << "1" + veryLong + "1"
+        << "Pat";
+    QTest::newRow("very long input, earlier short number inside")
+        << QList<ContactRecord>{contact("Oz", {"99"}), contact("Pat", {veryLong})} << veryLong + "99"
+        << "Oz";
+    QTest::newRow("very long input, no match")
+        << QList<ContactRecord>{contact("Pat", {veryLong})} << veryLong.left(299) + "7"
+        << "";
 }
 
 void TestEngineLoaders::contactNameIndex()
@@ -412,31 +454,56 @@ void TestEngineLoaders::contactNameIndex()
     QCOMPARE(CGlobalData::GetInstance()->FindContactName(number), name); // same answer as the store
 }
 
+void TestEngineLoaders::contactNameIndexAgreesOnGeneratedBooks_data()
+{
+    QTest::addColumn<QString>("alphabet");
+    QTest::addColumn<int>("longLength");
+    // Few characters and short numbers, so that numbers contain one another often and the
+    // first-contact rule decides; some long texts too.
+    QTest::newRow("three digits") << "123" << 45;
+    QTest::newRow("digits and separators") << QString::fromUtf16(u"12 -\u00A0") << 45;
+    QTest::newRow("non-ASCII digits and plus") << QString::fromUtf16(u"1\u0661\u0662+") << 45;
+    QTest::newRow("two digits, very long numbers") << "12" << 400;
+}
+
 void TestEngineLoaders::contactNameIndexAgreesOnGeneratedBooks()
 {
-    // Few digits and short numbers, so that numbers contain one another often and the
-    // first-contact rule decides; a few long texts take the unindexed path.
+    QFETCH(QString, alphabet);
+    QFETCH(int, longLength);
     QRandomGenerator random(42);
-    auto digits = [&](int length) {
-        QString text;
+    auto text = [&](int length) {
+        QString out;
         for (int i = 0; i < length; ++i)
-            text += QChar('1' + random.bounded(3));
-        return text;
+            out += alphabet.at(random.bounded(alphabet.size()));
+        return out;
     };
     for (int book = 0; book < 20; ++book) {
         QList<ContactRecord> contacts;
+        QStringList all;
         for (int c = 0; c < 30; ++c) {
             QStringList numbers;
             const int count = random.bounded(3);
             for (int n = 0; n < count; ++n)
-                numbers << (random.bounded(20) == 0 ? digits(45 + random.bounded(10)) : digits(1 + random.bounded(7)));
+                numbers << (random.bounded(20) == 0 ? text(longLength + random.bounded(10)) : text(random.bounded(8)));
+            all << numbers;
             contacts << contact(QStringLiteral("c%1").arg(c), numbers);
         }
         setContacts(contacts);
         const ContactNameIndex index(contacts);
         for (int q = 0; q < 200; ++q) {
-            const QString number = random.bounded(10) == 0 ? digits(50) : digits(1 + random.bounded(9));
+            QString number;
+            const int kind = random.bounded(4);
+            if (kind == 0 && !all.isEmpty()) { // a part of a stored number
+                const QString stored = all.at(random.bounded(all.size()));
+                const int from = random.bounded(stored.size() + 1);
+                number = stored.mid(from, random.bounded(stored.size() - from + 1));
+            } else if (kind == 1 && !all.isEmpty()) { // a stored number inside more text
+                number = text(random.bounded(4)) + all.at(random.bounded(all.size())) + text(random.bounded(4));
+            } else {
+                number = random.bounded(10) == 0 ? text(longLength + 5) : text(random.bounded(10));
+            }
             QCOMPARE(index.Find(number), CGlobalData::GetInstance()->FindContactName(number));
+            QCOMPARE(index.Find(number), CGlobalData::GetInstance()->FindContactName(number)); // remembered
         }
     }
 }

@@ -35,6 +35,7 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
+#include <ctime>
 #include <functional>
 #include <memory>
 #include <type_traits>
@@ -53,6 +54,14 @@ qint64 statusKb(const char *key)
             return line.mid(qstrlen(key)).trimmed().split(' ').value(0).toLongLong();
     }
     return 0;
+}
+
+// CPU time of this thread: steadier than the wall clock on a machine other jobs share.
+double threadCpuMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
 }
 
 void resetPeak()
@@ -309,8 +318,9 @@ int main(int argc, char **argv)
 
     std::printf("fixture: %s (parsed in %lld ms)\n\n", argv[1], static_cast<long long>(parseMs));
     std::printf("| kind | records | library job ms | whole load ms | loader ms | plain copy ms | loader / copy "
-                "| records/s (whole) | records/s (loader) | peak bytes/record | kept bytes/record |\n");
-    std::printf("|---|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|\n");
+                "| records/s (whole) | records/s (loader) | peak bytes/record | kept bytes/record "
+                "| loader CPU ms | copy CPU ms | CPU loader / copy |\n");
+    std::printf("|---|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|\n");
     CGlobalData *store = CGlobalData::GetInstance();
     for (const Kind &kind : kinds) {
         if (kind.name == QLatin1String("messages") || kind.name == QLatin1String("calls")) {
@@ -323,21 +333,30 @@ int main(int argc, char **argv)
             job->Run();
         QElapsedTimer timer;
         timer.start();
+        double cpu = threadCpuMs();
         if (IDeviceJob *job = kind.job(manager))
             job->Run();
         const double jobMs = timer.nsecsElapsed() / 1e6;
+        const double jobCpuMs = threadCpuMs() - cpu;
 
         // The plain copy, after the job (WeChat: with its account jobs, as the loader).
+        // Timed on its second run: the first may page in fresh heap, which made the
+        // figure depend on what the kinds before had allocated and freed.
+        kind.copy(manager);
         timer.restart();
+        cpu = threadCpuMs();
         const int copied = kind.copy(manager);
         const double copyMs = timer.nsecsElapsed() / 1e6;
+        const double copyCpuMs = threadCpuMs() - cpu;
 
         std::unique_ptr<CProcessLoadTask> loader(kind.make());
         resetPeak();
         const qint64 rssBefore = statusKb("VmRSS:");
         timer.restart();
+        cpu = threadCpuMs();
         loader->LoadFrom(device);
         const double wholeMs = timer.nsecsElapsed() / 1e6;
+        const double loaderCpuMs = qMax(threadCpuMs() - cpu - jobCpuMs, 0.0);
         const qint64 peak = statusKb("VmHWM:");
         const qint64 rssAfter = statusKb("VmRSS:");
         int records = 0;
@@ -348,10 +367,11 @@ int main(int argc, char **argv)
         const double loaderMs = qMax(wholeMs - jobMs, 0.001);
         const double perRecord = records > 0 ? 1024.0 / records : 0;
         Q_UNUSED(copied);
-        std::printf("| %s | %d %s | %.1f | %.1f | %.1f | %.1f | %.1f | %.0f | %.0f | %.0f | %.0f |\n", kind.name,
-                    records, kind.unit, jobMs, wholeMs, loaderMs, copyMs, loaderMs / qMax(copyMs, 0.001),
-                    records / (wholeMs / 1000), records / (loaderMs / 1000), (peak - rssBefore) * perRecord,
-                    (rssAfter - rssBefore) * perRecord);
+        std::printf(
+            "| %s | %d %s | %.1f | %.1f | %.1f | %.1f | %.1f | %.0f | %.0f | %.0f | %.0f | %.1f | %.1f | %.1f |\n",
+            kind.name, records, kind.unit, jobMs, wholeMs, loaderMs, copyMs, loaderMs / qMax(copyMs, 0.001),
+            records / (wholeMs / 1000), records / (loaderMs / 1000), (peak - rssBefore) * perRecord,
+            (rssAfter - rssBefore) * perRecord, loaderCpuMs, copyCpuMs, loaderCpuMs / qMax(copyCpuMs, 0.001));
         std::fflush(stdout);
     }
     return 0;
