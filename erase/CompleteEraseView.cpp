@@ -2,6 +2,7 @@
 
 #include "AppStyle.h"
 #include "Controller.h"
+#include "EraseNotify.h"
 #include "EraseProgressBand.h"
 #include "EraseSafeConfirm.h"
 #include "Log.h"
@@ -22,7 +23,7 @@
 #include <QVBoxLayout>
 
 namespace {
-enum Notify : int { FillDone = 12, FillProgress = 14 };
+using namespace EraseNotify;
 
 } // namespace
 
@@ -33,7 +34,8 @@ CompleteEraseView::CompleteEraseView(int mode, QWidget *parent)
     setObjectName(QStringLiteral("CompleteEraseView"));
     setWindowTitle(QStringLiteral("CompleteEraseView"));
     const EraseProgressBand parts = EraseProgressBand::build(
-        this, QSize(21, 42), QSize(60, 24), tr("Start unrecoverable erasing               "), tr("Stop"), true);
+        this, QSize(21, 42), QSize(60, 24), CompleteEraseView::tr("Start unrecoverable erasing               "),
+        CompleteEraseView::tr("Stop"), true);
     m_imageMini = parts.imageMini;
     m_info = parts.info;
     m_info->setStyleSheet(QStringLiteral("color: rgb(76, 76, 76);"));

@@ -3,6 +3,7 @@
 #include "AppStyle.h"
 #include "CEraseDataWid.h"
 #include "Controller.h"
+#include "EraseNotify.h"
 #include "EraseProgressBand.h"
 #include "Log.h"
 #include "ShellServices.h"
@@ -23,7 +24,7 @@
 #include <QVBoxLayout>
 
 namespace {
-enum Notify : int { RestoreRestarts = 22, RestoreProgress = 68 };
+using namespace EraseNotify;
 const int kRestartTimeoutMs = 300000;
 const int kCancelReturnMs = 6000;
 
@@ -141,7 +142,10 @@ DeviceRestartView::DeviceRestartView(int mode, int kind, QWidget *parent)
         m_restartTimer = new QTimer(this);
         connect(m_restartTimer, &QTimer::timeout, this, &DeviceRestartView::SlotTimeoutDone);
         SetAnalysingState();
-        connect(hub, &CTaskCallback::signalRestoreDevData, this, &DeviceRestartView::slotResatrProcess);
+        // The fragment model posts its restore before this page shows and hears it itself;
+        // it drives this page, so a failure shows one box.
+        if (m_mode != 4)
+            connect(hub, &CTaskCallback::signalRestoreDevData, this, &DeviceRestartView::slotResatrProcess);
         connect(this, &DeviceRestartView::signalUpdateRestoreProcess, this,
                 &DeviceRestartView::slotUpdateBackupProcess);
     } else if (m_kind == 0) {
@@ -275,30 +279,32 @@ void DeviceRestartView::slotResatrProcess(int type, int value)
         return;
     }
     if (type == RestoreRestarts) {
-        m_info->setText(tr("Restarting device,please wait..."));
         OnDeviceRestarting();
         return;
     }
     m_running = false;
     writeLog("restore failed. error code:%d", value);
     Shell::services()->setOtherTabsEnabled(true);
-    ZuMessageBox box(QString(), tr("Data Erasing Failed"), ZuMessageBox::Ok, this);
-    if (value == -36)
-        box.setText(tr("Your iDevice doesn't have enough storage to process data. Please free up your device space and "
-                       "try it again. (error code: %1)")
-                        .arg(value));
-    else
-        box.setText(
-            tr("There may be unknown error with your iTunes. Please uninstall and reinstall iTunes to fix. Make "
-               "sure you have the latest version of iTunes and try it again. (error code: %1)")
-                .arg(value));
+    ZuMessageBox box(RestoreFailureText(value), tr("Data Erasing Failed"), ZuMessageBox::Ok, this);
     box.exec();
     if (IsCurrentModel())
         emit SignalSwitchPage(m_mode == 4 ? 6 : 8);
 }
 
+QString DeviceRestartView::RestoreFailureText(int code)
+{
+    if (code == -36)
+        return tr("Your iDevice doesn't have enough storage to process data. Please free up your device space and "
+                  "try it again. (error code: %1)")
+            .arg(code);
+    return tr("There may be unknown error with your iTunes. Please uninstall and reinstall iTunes to fix. Make "
+              "sure you have the latest version of iTunes and try it again. (error code: %1)")
+        .arg(code);
+}
+
 void DeviceRestartView::OnDeviceRestarting()
 {
+    m_info->setText(tr("Restarting device,please wait..."));
     m_running = true;
     m_restarting = true;
     m_restartDevice = Shell::services()->connectedDevice();
@@ -358,6 +364,7 @@ void DeviceRestartView::OnRestartStopBtn()
         return;
     // The run's late notifications change nothing from here on.
     m_running = false;
+    emit signalStopConfirmed();
     if (m_kind == 0)
         CController::GetInstance()->StopAll();
     else

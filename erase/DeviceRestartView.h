@@ -23,8 +23,9 @@ class ZuProgressBarGif;
 // Kind 1, the restore and restart progress (page 5 of features 2, 3 and 4): follows the
 // restore; on 22 the device restarts: the main window's program state is raised, so it
 // hands the device's arrival and removal here, and a 300000 ms time-out (time-scaled)
-// reports a device that does not come back. A failed restore ends on page 8 (6 in
-// mode 4) after a box.
+// reports a device that does not come back. A failed restore ends on page 8 after a box.
+// In mode 4 the fragment model hears the restore (it is posted before this page shows)
+// and drives the page through OnDeviceRestarting and slotUpdateBackupProcess.
 //
 // A run is active from SetEraseSelection (kind 0) or the show (kind 1) until it
 // finishes, fails, is stopped or the page is hidden; notifications outside a run change
@@ -63,6 +64,8 @@ public:
     // The device came back (the wait goes on until it is connected) / went away again.
     void OnDeviceReconnected();
     void OnDeviceStateChanged();
+    // The box text of a failed restore, with the code filled in.
+    static QString RestoreFailureText(int code);
     // Whether the connected device is the one that restarted.
     bool IsAwaitedDevice() const;
     bool IsCurrentModel() const;
@@ -74,6 +77,8 @@ signals:
     void SignalSwitchPage(int page);
     void signalUpdateRestoreProcess(int nParam);
     void signEraseFinished();
+    // The user confirmed the stop; the page asks for its stopped page later.
+    void signalStopConfirmed();
 
 public slots:
     void slotEraseFinished();

@@ -2,6 +2,7 @@
 
 #include "AppStyle.h"
 #include "Controller.h"
+#include "EraseNotify.h"
 #include "EraseProgressBand.h"
 #include "ShellServices.h"
 #include "TaskCallback.h"
@@ -24,8 +25,7 @@
 #include <QVBoxLayout>
 
 namespace {
-enum Notify : int { BackupDone = 20, BackupFailed = 24 };
-const int kBackupStopped = 1003;
+using namespace EraseNotify;
 const int kReturnHomeMs = 5000;
 } // namespace
 
@@ -37,7 +37,8 @@ ScanAnalyzeView::ScanAnalyzeView(int mode, QWidget *parent)
     setObjectName(QStringLiteral("ScanAnalyzeView"));
     setStyleSheet(QStringLiteral("border:none;"));
     const EraseProgressBand parts = EraseProgressBand::build(this, QSize(27, 45), QSize(60, 21),
-                                                             tr("Loading data, please wait..."), tr("Stop"), false);
+                                                             ScanAnalyzeView::tr("Loading data, please wait..."),
+                                                             ScanAnalyzeView::tr("Stop"), false);
     QWidget *band = parts.band;
     m_imageMini = parts.imageMini;
     m_info = parts.info;
@@ -213,6 +214,7 @@ void ScanAnalyzeView::OnClickedAnalyzeStopBtn()
         return;
     // From here on the stopped backup's notifications change nothing.
     m_running = false;
+    emit signalStopConfirmed();
     m_progress->setGif(AppStyle::instance().skinPath() + QStringLiteral("cache_clean_processBar.gif"));
     m_info->setText(tr("Cancelling, please wait a moment ..."));
     m_stop->hide();

@@ -36,6 +36,8 @@ public:
 signals:
     void SignalSwitchPage(int page);
     void signalUpdateBackupProcess(int percent);
+    // The user confirmed the stop; the page asks for page 0 a while later.
+    void signalStopConfirmed();
 
 public slots:
     void ShowDevTaskInitEnd(int type, int nParam);

@@ -5,6 +5,7 @@
 #include "EraseAllDataFinishedView.h"
 #include "EraseAllDataProcessView.h"
 #include "EraseAllDataView.h"
+#include "EraseNotify.h"
 #include "EraseTabPage.h"
 #include "FillDataProcessView.h"
 #include "Log.h"
@@ -17,17 +18,9 @@
 #include <QTimer>
 
 namespace {
-// Notifications of the device library that this flow acts on.
-enum Notify : int {
-    FillDone = 12,
-    FillProgress = 14,
-    BackupDone = 20,
-    RestoreRestarts = 22,
-    RestoreFailed = 23,
-    StepFailed = 32,
-    BackupProgress = 66,
-};
-const int kBackupStopped = 1003;
+using namespace EraseNotify;
+// The erase-all step notification that reports a failed step.
+const int StepFailed = 32;
 
 // The code that ends each erase step, and the step that follows it (0: the restore).
 struct StepEnd
@@ -38,31 +31,34 @@ struct StepEnd
 };
 const StepEnd kSteps[] = {{1, 30, 2}, {2, 28, 4}, {4, 29, 8}, {8, 31, 0}};
 
-QString backupFailureText(int code)
-{
-    switch (code) {
-    case -38:
-        return ZuEraseAllDataModel::tr("It failed to analyze your device. Please set up your iDevice first. Make sure "
-                                       "you can access the Home screen and try it again. (error code: %1)");
-    case -36:
-        return ZuEraseAllDataModel::tr("Your PC doesn't have enough storage for data processing. Please free up space "
-                                       "in the disk which has the most available space and try it again. (error "
-                                       "code: %1)");
-    case -19:
-        return ZuEraseAllDataModel::tr("Please unlock your device and tap \"Trust\" from the pop-up alert on your "
-                                       "device before you continue. (error code: %1)");
-    case -10:
-        return ZuEraseAllDataModel::tr("Your iDevice storage is almost full. Please free up your iPhone space and try "
-                                       "it again. (error code: %1)");
-    default:
-        return ZuEraseAllDataModel::tr("There may be unknown error with your iTunes. Please uninstall and reinstall "
-                                       "iTunes to fix. Make sure you have the latest version of iTunes and try it "
-                                       "again. (error code: %1)");
-    }
-}
 } // namespace
 
 ZuEraseAllDataModel *ZuEraseAllDataModel::s_instance = nullptr;
+
+QString ZuEraseAllDataModel::BackupFailureText(int code)
+{
+    switch (code) {
+    case -38:
+        return tr("It failed to analyze your device. Please set up your iDevice first. Make sure you can access the "
+                  "Home screen and try it again. (error code: %1)");
+    case -36:
+        return tr("Your PC doesn't have enough storage for data processing. Please free up space in the disk which "
+                  "has the most available space and try it again. (error code: %1)");
+    case -19:
+        return tr("Please unlock your device and tap \"Trust\" from the pop-up alert on your device before you "
+                  "continue. (error code: %1)");
+    case -10:
+        return tr("Your iDevice storage is almost full. Please free up your iPhone space and try it again. (error "
+                  "code: %1)");
+    default: return UnknownErrorText();
+    }
+}
+
+QString ZuEraseAllDataModel::UnknownErrorText()
+{
+    return tr("There may be unknown error with your iTunes. Please uninstall and reinstall iTunes to fix. Make sure "
+              "you have the latest version of iTunes and try it again. (error code: %1)");
+}
 
 ZuEraseAllDataModel::ZuEraseAllDataModel(QWidget *parent)
     : ZuModel(parent)
@@ -258,7 +254,7 @@ void ZuEraseAllDataModel::SlotBackupCallback(int nNotifyType, int nParam)
         SwitchPage(ErrorPage);
         return;
     }
-    showBox(tr("Data Analysis Failed"), backupFailureText(nParam).arg(nParam));
+    showBox(tr("Data Analysis Failed"), BackupFailureText(nParam).arg(nParam));
 }
 
 void ZuEraseAllDataModel::SlotEraseAllTaskCallback(int nFlage, int nNotifyType)

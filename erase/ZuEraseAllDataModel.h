@@ -56,6 +56,11 @@ public:
     // without passes never divides by zero. Always 0 to 100.
     static int FillPercent(int totalPasses, int remainingPasses, int passPercent);
 
+    // The "Data Analysis Failed" text of a backup error code (with "%1" for the code), and
+    // the text for any code without its own; the fragment erase shows them too.
+    static QString BackupFailureText(int code);
+    static QString UnknownErrorText();
+
     // Fill passes of the current run: 2, 1 or 0 (1 before the first run). Copied from the
     // start page when a run starts; only the fill handler lowers the remaining count.
     int nTotalFillPasses = 1;

@@ -274,6 +274,34 @@
         <source>Warning</source>
         <translation>Warning</translation>
     </message>
+    <message>
+        <source>Start unrecoverable erasing               </source>
+        <translation>Start unrecoverable erasing               </translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;1. You may get the notice &amp;quot;Storage Almost Full&amp;quot; prompt on the device. Please don&apos;t worry, tap &amp;quot;Done&amp;quot; to continue.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;1. You may get the notice &amp;quot;Storage Almost Full&amp;quot; prompt on the device. Please don&apos;t worry, tap &amp;quot;Done&amp;quot; to continue.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>2. Please don&apos;t disconnect the device.</source>
+        <translation>2. Please don&apos;t disconnect the device.</translation>
+    </message>
+    <message>
+        <source>1 %</source>
+        <translation>1 %</translation>
+    </message>
+    <message>
+        <source>Sorry, Fill failed!(error code: %1)</source>
+        <translation>Sorry, Fill failed!(error code: %1)</translation>
+    </message>
+    <message>
+        <source>warning</source>
+        <translation>warning</translation>
+    </message>
 </context>
 <context>
     <name>ContactView</name>
@@ -672,6 +700,41 @@
     </message>
 </context>
 <context>
+    <name>EraseDataView</name>
+    <message>
+        <source>Erasing data...</source>
+        <translation>Erasing data...</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>It may damage your data or device if you stop erasing. Are you sure you want to stop now?</source>
+        <translation>It may damage your data or device if you stop erasing. Are you sure you want to stop now?</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
     <name>EraseSafeConfirm</name>
     <message>
         <source>Erase Deleted Files</source>
@@ -756,17 +819,6 @@
     <message>
         <source>There is nothing to erase in the selected items. Please select the data you want to erase.</source>
         <translation>There is nothing to erase in the selected items. Please select the data you want to erase.</translation>
-    </message>
-</context>
-<context>
-    <name>EraseScaffoldPage</name>
-    <message>
-        <source>%1, page %2: not built yet</source>
-        <translation>%1, page %2: not built yet</translation>
-    </message>
-    <message>
-        <source>%1: %2 free of %3</source>
-        <translation>%1: %2 free of %3</translation>
     </message>
 </context>
 <context>
@@ -1804,6 +1856,10 @@
         <source>Loading data, please wait...</source>
         <translation>Loading data, please wait...</translation>
     </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
 </context>
 <context>
     <name>ScanProcessWidget</name>
@@ -2062,6 +2118,34 @@
     <message>
         <source>Firefox</source>
         <translation>Firefox</translation>
+    </message>
+    <message>
+        <source>Scan</source>
+        <translation>Scan</translation>
+    </message>
+    <message>
+        <source>Erase Incomplete Private Fragments</source>
+        <translation>Erase Incomplete Private Fragments</translation>
+    </message>
+    <message>
+        <source>The most complete and in-depth erasure for third-party Apps!</source>
+        <translation>The most complete and in-depth erasure for third-party Apps!</translation>
+    </message>
+    <message>
+        <source>Erase Private Fragments  </source>
+        <translation>Erase Private Fragments  </translation>
+    </message>
+    <message>
+        <source>Seleted data have been erased completely.</source>
+        <translation>Seleted data have been erased completely.</translation>
+    </message>
+    <message>
+        <source>Data Analysis Failed</source>
+        <translation>Data Analysis Failed</translation>
+    </message>
+    <message>
+        <source>Data Erasing Failed</source>
+        <translation>Data Erasing Failed</translation>
     </message>
 </context>
 <context>

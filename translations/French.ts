@@ -274,6 +274,34 @@
         <source>Warning</source>
         <translation>Avertissement</translation>
     </message>
+    <message>
+        <source>Start unrecoverable erasing               </source>
+        <translation>Démarrer l&apos;effacement irréversible               </translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Arrêter</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;1. You may get the notice &amp;quot;Storage Almost Full&amp;quot; prompt on the device. Please don&apos;t worry, tap &amp;quot;Done&amp;quot; to continue.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;1. Le message &amp;quot;Stockage presque saturé&amp;quot; peut s&apos;afficher sur l&apos;appareil. Pas d&apos;inquiétude, touchez &amp;quot;OK&amp;quot; pour continuer.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>2. Please don&apos;t disconnect the device.</source>
+        <translation>2. Ne déconnectez pas l&apos;appareil.</translation>
+    </message>
+    <message>
+        <source>1 %</source>
+        <translation>1 %</translation>
+    </message>
+    <message>
+        <source>Sorry, Fill failed!(error code: %1)</source>
+        <translation>Désolé, le remplissage a échoué ! (code d&apos;erreur : %1)</translation>
+    </message>
+    <message>
+        <source>warning</source>
+        <translation>avertissement</translation>
+    </message>
 </context>
 <context>
     <name>ContactView</name>
@@ -672,6 +700,41 @@
     </message>
 </context>
 <context>
+    <name>EraseDataView</name>
+    <message>
+        <source>Erasing data...</source>
+        <translation>Effacement des données...</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Arrêter</translation>
+    </message>
+    <message>
+        <source>It may damage your data or device if you stop erasing. Are you sure you want to stop now?</source>
+        <translation>Arrêter l&apos;effacement peut endommager vos données ou votre appareil. Voulez-vous vraiment arrêter maintenant ?</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Avertissement</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
     <name>EraseSafeConfirm</name>
     <message>
         <source>Erase Deleted Files</source>
@@ -756,17 +819,6 @@
     <message>
         <source>There is nothing to erase in the selected items. Please select the data you want to erase.</source>
         <translation>Les éléments choisis ne contiennent rien à effacer. Veuillez choisir les données à effacer.</translation>
-    </message>
-</context>
-<context>
-    <name>EraseScaffoldPage</name>
-    <message>
-        <source>%1, page %2: not built yet</source>
-        <translation>%1, page %2 : pas encore disponible</translation>
-    </message>
-    <message>
-        <source>%1: %2 free of %3</source>
-        <translation>%1 : %2 libres sur %3</translation>
     </message>
 </context>
 <context>
@@ -1804,6 +1856,10 @@
         <source>Loading data, please wait...</source>
         <translation>Chargement des données, veuillez patienter...</translation>
     </message>
+    <message>
+        <source>Stop</source>
+        <translation>Arrêter</translation>
+    </message>
 </context>
 <context>
     <name>ScanProcessWidget</name>
@@ -2062,6 +2118,34 @@
     <message>
         <source>Firefox</source>
         <translation>Firefox</translation>
+    </message>
+    <message>
+        <source>Scan</source>
+        <translation>Analyser</translation>
+    </message>
+    <message>
+        <source>Erase Incomplete Private Fragments</source>
+        <translation>Effacer les fragments privés incomplets</translation>
+    </message>
+    <message>
+        <source>The most complete and in-depth erasure for third-party Apps!</source>
+        <translation>L&apos;effacement le plus complet et le plus approfondi pour les applications tierces !</translation>
+    </message>
+    <message>
+        <source>Erase Private Fragments  </source>
+        <translation>Effacer les fragments privés  </translation>
+    </message>
+    <message>
+        <source>Seleted data have been erased completely.</source>
+        <translation>Les données sélectionnées ont été entièrement effacées.</translation>
+    </message>
+    <message>
+        <source>Data Analysis Failed</source>
+        <translation>Échec de l&apos;analyse des données</translation>
+    </message>
+    <message>
+        <source>Data Erasing Failed</source>
+        <translation>Échec de l&apos;effacement des données</translation>
     </message>
 </context>
 <context>

@@ -274,6 +274,34 @@
         <source>Warning</source>
         <translation>Warnung</translation>
     </message>
+    <message>
+        <source>Start unrecoverable erasing               </source>
+        <translation>Unwiderrufliches Löschen starten               </translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;1. You may get the notice &amp;quot;Storage Almost Full&amp;quot; prompt on the device. Please don&apos;t worry, tap &amp;quot;Done&amp;quot; to continue.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;1. Auf dem Gerät erscheint eventuell die Meldung &amp;quot;Speicher fast voll&amp;quot;. Keine Sorge, tippen Sie auf &amp;quot;Fertig&amp;quot;, um fortzufahren.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>2. Please don&apos;t disconnect the device.</source>
+        <translation>2. Trennen Sie das Gerät nicht.</translation>
+    </message>
+    <message>
+        <source>1 %</source>
+        <translation>1 %</translation>
+    </message>
+    <message>
+        <source>Sorry, Fill failed!(error code: %1)</source>
+        <translation>Das Überschreiben ist leider fehlgeschlagen! (Fehlercode: %1)</translation>
+    </message>
+    <message>
+        <source>warning</source>
+        <translation>Warnung</translation>
+    </message>
 </context>
 <context>
     <name>ContactView</name>
@@ -672,6 +700,41 @@
     </message>
 </context>
 <context>
+    <name>EraseDataView</name>
+    <message>
+        <source>Erasing data...</source>
+        <translation>Daten werden gelöscht...</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <source>It may damage your data or device if you stop erasing. Are you sure you want to stop now?</source>
+        <translation>Ein Abbruch des Löschens kann Ihre Daten oder Ihr Gerät beschädigen. Möchten Sie wirklich jetzt abbrechen?</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
     <name>EraseSafeConfirm</name>
     <message>
         <source>Erase Deleted Files</source>
@@ -756,17 +819,6 @@
     <message>
         <source>There is nothing to erase in the selected items. Please select the data you want to erase.</source>
         <translation>Die ausgewählten Elemente enthalten nichts zum Löschen. Wählen Sie die Daten aus, die Sie löschen möchten.</translation>
-    </message>
-</context>
-<context>
-    <name>EraseScaffoldPage</name>
-    <message>
-        <source>%1, page %2: not built yet</source>
-        <translation>%1, Seite %2: noch nicht fertig</translation>
-    </message>
-    <message>
-        <source>%1: %2 free of %3</source>
-        <translation>%1: %2 von %3 frei</translation>
     </message>
 </context>
 <context>
@@ -1804,6 +1856,10 @@
         <source>Loading data, please wait...</source>
         <translation>Daten werden geladen, bitte warten...</translation>
     </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stopp</translation>
+    </message>
 </context>
 <context>
     <name>ScanProcessWidget</name>
@@ -2062,6 +2118,34 @@
     <message>
         <source>Erase Private Fragments</source>
         <translation>Private Fragmente löschen</translation>
+    </message>
+    <message>
+        <source>Scan</source>
+        <translation>Scannen</translation>
+    </message>
+    <message>
+        <source>Erase Incomplete Private Fragments</source>
+        <translation>Unvollständige private Fragmente löschen</translation>
+    </message>
+    <message>
+        <source>The most complete and in-depth erasure for third-party Apps!</source>
+        <translation>Die vollständigste und gründlichste Löschung für Apps von Drittanbietern!</translation>
+    </message>
+    <message>
+        <source>Erase Private Fragments  </source>
+        <translation>Private Fragmente löschen  </translation>
+    </message>
+    <message>
+        <source>Seleted data have been erased completely.</source>
+        <translation>Die ausgewählten Daten wurden vollständig gelöscht.</translation>
+    </message>
+    <message>
+        <source>Data Analysis Failed</source>
+        <translation>Datenanalyse fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Data Erasing Failed</source>
+        <translation>Löschen der Daten fehlgeschlagen</translation>
     </message>
 </context>
 <context>

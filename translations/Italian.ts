@@ -274,6 +274,34 @@
         <source>Warning</source>
         <translation>Avviso</translation>
     </message>
+    <message>
+        <source>Start unrecoverable erasing               </source>
+        <translation>Avvia la cancellazione irreversibile               </translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Interrompi</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;1. You may get the notice &amp;quot;Storage Almost Full&amp;quot; prompt on the device. Please don&apos;t worry, tap &amp;quot;Done&amp;quot; to continue.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;1. Sul dispositivo potrebbe comparire l&apos;avviso &amp;quot;Spazio quasi esaurito&amp;quot;. Niente paura, tocca &amp;quot;Fine&amp;quot; per continuare.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>2. Please don&apos;t disconnect the device.</source>
+        <translation>2. Non scollegare il dispositivo.</translation>
+    </message>
+    <message>
+        <source>1 %</source>
+        <translation>1 %</translation>
+    </message>
+    <message>
+        <source>Sorry, Fill failed!(error code: %1)</source>
+        <translation>Spiacenti, riempimento non riuscito! (codice di errore: %1)</translation>
+    </message>
+    <message>
+        <source>warning</source>
+        <translation>avviso</translation>
+    </message>
 </context>
 <context>
     <name>ContactView</name>
@@ -672,6 +700,41 @@
     </message>
 </context>
 <context>
+    <name>EraseDataView</name>
+    <message>
+        <source>Erasing data...</source>
+        <translation>Cancellazione dei dati...</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Interrompi</translation>
+    </message>
+    <message>
+        <source>It may damage your data or device if you stop erasing. Are you sure you want to stop now?</source>
+        <translation>Interrompere la cancellazione può danneggiare i dati o il dispositivo. Vuoi davvero interromperla ora?</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Avviso</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sì</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
     <name>EraseSafeConfirm</name>
     <message>
         <source>Erase Deleted Files</source>
@@ -756,17 +819,6 @@
     <message>
         <source>There is nothing to erase in the selected items. Please select the data you want to erase.</source>
         <translation>Gli elementi selezionati non contengono nulla da cancellare. Seleziona i dati da cancellare.</translation>
-    </message>
-</context>
-<context>
-    <name>EraseScaffoldPage</name>
-    <message>
-        <source>%1, page %2: not built yet</source>
-        <translation>%1, pagina %2: non ancora disponibile</translation>
-    </message>
-    <message>
-        <source>%1: %2 free of %3</source>
-        <translation>%1: %2 liberi su %3</translation>
     </message>
 </context>
 <context>
@@ -1804,6 +1856,10 @@
         <source>Loading data, please wait...</source>
         <translation>Caricamento dei dati, attendere...</translation>
     </message>
+    <message>
+        <source>Stop</source>
+        <translation>Interrompi</translation>
+    </message>
 </context>
 <context>
     <name>ScanProcessWidget</name>
@@ -2062,6 +2118,34 @@
     <message>
         <source>Erase Private Fragments</source>
         <translation>Cancella frammenti privati</translation>
+    </message>
+    <message>
+        <source>Scan</source>
+        <translation>Scansione</translation>
+    </message>
+    <message>
+        <source>Erase Incomplete Private Fragments</source>
+        <translation>Cancella frammenti privati incompleti</translation>
+    </message>
+    <message>
+        <source>The most complete and in-depth erasure for third-party Apps!</source>
+        <translation>La cancellazione più completa e approfondita per le app di terze parti!</translation>
+    </message>
+    <message>
+        <source>Erase Private Fragments  </source>
+        <translation>Cancella frammenti privati  </translation>
+    </message>
+    <message>
+        <source>Seleted data have been erased completely.</source>
+        <translation>I dati selezionati sono stati cancellati completamente.</translation>
+    </message>
+    <message>
+        <source>Data Analysis Failed</source>
+        <translation>Analisi dei dati non riuscita</translation>
+    </message>
+    <message>
+        <source>Data Erasing Failed</source>
+        <translation>Cancellazione dei dati non riuscita</translation>
     </message>
 </context>
 <context>

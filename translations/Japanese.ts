@@ -274,6 +274,34 @@
         <source>Warning</source>
         <translation>警告</translation>
     </message>
+    <message>
+        <source>Start unrecoverable erasing               </source>
+        <translation>復元不可能な消去を開始               </translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;1. You may get the notice &amp;quot;Storage Almost Full&amp;quot; prompt on the device. Please don&apos;t worry, tap &amp;quot;Done&amp;quot; to continue.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;1. デバイスに&amp;quot;ストレージの空き領域がわずかです&amp;quot;と表示される場合がありますが、心配はいりません。&amp;quot;完了&amp;quot;をタップして続行してください。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>2. Please don&apos;t disconnect the device.</source>
+        <translation>2. デバイスを取り外さないでください。</translation>
+    </message>
+    <message>
+        <source>1 %</source>
+        <translation>1 %</translation>
+    </message>
+    <message>
+        <source>Sorry, Fill failed!(error code: %1)</source>
+        <translation>申し訳ありません。上書きに失敗しました！（エラーコード：%1）</translation>
+    </message>
+    <message>
+        <source>warning</source>
+        <translation>警告</translation>
+    </message>
 </context>
 <context>
     <name>ContactView</name>
@@ -672,6 +700,41 @@
     </message>
 </context>
 <context>
+    <name>EraseDataView</name>
+    <message>
+        <source>Erasing data...</source>
+        <translation>データを消去しています...</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>It may damage your data or device if you stop erasing. Are you sure you want to stop now?</source>
+        <translation>消去を停止すると、データやデバイスが損傷する可能性があります。今すぐ停止しますか？</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>はい</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>いいえ</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
     <name>EraseSafeConfirm</name>
     <message>
         <source>Erase Deleted Files</source>
@@ -756,17 +819,6 @@
     <message>
         <source>There is nothing to erase in the selected items. Please select the data you want to erase.</source>
         <translation>選択した項目に消去するものがありません。消去するデータを選択してください。</translation>
-    </message>
-</context>
-<context>
-    <name>EraseScaffoldPage</name>
-    <message>
-        <source>%1, page %2: not built yet</source>
-        <translation>%1、ページ %2：未実装</translation>
-    </message>
-    <message>
-        <source>%1: %2 free of %3</source>
-        <translation>%1：空き %2 / %3</translation>
     </message>
 </context>
 <context>
@@ -1804,6 +1856,10 @@
         <source>Loading data, please wait...</source>
         <translation>データを読み込んでいます。お待ちください...</translation>
     </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
 </context>
 <context>
     <name>ScanProcessWidget</name>
@@ -2062,6 +2118,34 @@
     <message>
         <source>Erase Private Fragments</source>
         <translation>プライベートの断片を消去</translation>
+    </message>
+    <message>
+        <source>Scan</source>
+        <translation>スキャン</translation>
+    </message>
+    <message>
+        <source>Erase Incomplete Private Fragments</source>
+        <translation>不完全なプライベートの断片を消去</translation>
+    </message>
+    <message>
+        <source>The most complete and in-depth erasure for third-party Apps!</source>
+        <translation>サードパーティ製アプリを最も完全かつ徹底的に消去します！</translation>
+    </message>
+    <message>
+        <source>Erase Private Fragments  </source>
+        <translation>プライベートの断片を消去  </translation>
+    </message>
+    <message>
+        <source>Seleted data have been erased completely.</source>
+        <translation>選択したデータは完全に消去されました。</translation>
+    </message>
+    <message>
+        <source>Data Analysis Failed</source>
+        <translation>データ分析に失敗しました</translation>
+    </message>
+    <message>
+        <source>Data Erasing Failed</source>
+        <translation>データ消去に失敗しました</translation>
     </message>
 </context>
 <context>

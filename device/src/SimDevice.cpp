@@ -418,13 +418,19 @@ void SimDevice::shrinkAppData(const QString &kind, int erasedRecords)
     if (appId.isEmpty() || erasedRecords <= 0)
         return;
     std::lock_guard<std::mutex> lock(m_mutex);
-    for (ContentRecord &app : m_content.list(QStringLiteral("apps"))) {
-        if (app.text("id") != appId)
-            continue;
-        const qint64 data = qMax<qint64>(0, app.number("dataSize") - erasedRecords * perRecord);
-        app.fields.insert(QStringLiteral("dataSize"), double(data));
-        app.size = app.number("appSize") + data;
-    }
+    // The erase edited the snapshot too, so a restore from it keeps the smaller app.
+    const auto shrink = [&appId, erasedRecords, perRecord](DeviceContent &content) {
+        for (ContentRecord &app : content.list(QStringLiteral("apps"))) {
+            if (app.text("id") != appId)
+                continue;
+            const qint64 data = qMax<qint64>(0, app.number("dataSize") - erasedRecords * perRecord);
+            app.fields.insert(QStringLiteral("dataSize"), double(data));
+            app.size = app.number("appSize") + data;
+        }
+    };
+    shrink(m_content);
+    if (m_hasBackup)
+        shrink(m_backup);
 }
 
 DeviceContent SimDevice::readableContent() const

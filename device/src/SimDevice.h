@@ -116,7 +116,7 @@ public:
     // larger count.
     int editContentAndBackup(const std::function<int(DeviceContent &)> &erase);
     // The data of the chat app that holds records of this kind shrinks by
-    // what erasing that many records frees.
+    // what erasing that many records frees, on the device and in its snapshot.
     void shrinkAppData(const QString &kind, int erasedRecords);
     // What the record loads read: the snapshot when there is one, else the
     // live content.

@@ -15,6 +15,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 
 namespace {
 const char *const kNames[] = {"WhatsApp",  "WeChat",   "Snapchat", "Kik",     "Spotify",
@@ -60,6 +61,7 @@ private slots:
     void eraseNowGoesToConfirm();
     void tileEmitsOnlyOnClicks();
     void tileWithoutPicture();
+    void fitsInFrench();
 
 private:
     QTemporaryDir *m_dir = nullptr;
@@ -235,6 +237,23 @@ void TestFragmentAppView::tileWithoutPicture()
     QVERIFY(tile.iconLabel()->pixmap(Qt::ReturnByValue).isNull());
     QCOMPARE(tile.nameLabel()->text(), QStringLiteral("Skype(0)"));
     QVERIFY(QFile::exists(AppStyle::instance().skinPath() + QStringLiteral("checkbox1_disable.png")));
+}
+
+void TestFragmentAppView::fitsInFrench()
+{
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral(VESTO_BIN_DIR "/language/main/French.qm")));
+    QCoreApplication::installTranslator(&translator);
+    {
+        QList<PhotoRecord> apps = items({{0, 2048}, {3, 12}, {10, 96}});
+        ZuFragmentAppView view;
+        view.resize(861, 557);
+        view.SetAppList(&apps);
+        view.show();
+        QCOMPARE(view.eraseNowButton()->text(), QStringLiteral("Effacer"));
+        checkLabelsFit(&view);
+    }
+    QCoreApplication::removeTranslator(&translator);
 }
 
 QTEST_MAIN(TestFragmentAppView)

@@ -359,8 +359,8 @@ void TestDeviceReactions::resumeAfterRestart()
         break;
     case 4: {
         ZuEraseFragmentDataModel *fragments = ZuEraseFragmentDataModel::GetInstance();
-        fragments->restartPage()->OnDeviceRestarting();
-        fragments->startAppScan();
+        fragments->OnDeviceRestarting();
+        fragments->appSizeRecords().clear();
         appSizeRecordFor(&fragments->appSizeRecords(), deviceId).m_whatsAppSize = QStringLiteral("4096");
         appSizeRecordFor(&fragments->appSizeRecords(), QStringLiteral("other-device")).m_kikSize = QStringLiteral("77");
         break;

@@ -9,6 +9,7 @@
 #include "EraseAllDataView.h"
 #include "ErasingReturnView.h"
 #include "FillDataProcessView.h"
+#include "EraseDataView.h"
 #include "FragmentAppTable.h"
 #include "ZuFragmentAppView.h"
 #include "AppStyle.h"
@@ -102,4 +103,18 @@ VESTO_SCREENSHOT(erase_fragment_app_grid)
     auto *page = new ZuFragmentAppView;
     page->SetAppList(&apps);
     return pageShot(page, QSize(861, 557));
+}
+
+VESTO_SCREENSHOT(erase_fragment_progress)
+{
+    // Three picked apps being erased.
+    auto *page = new EraseDataView;
+    page->StartEraseAnimation();
+    const QMap<QString, bool> apps = {{QStringLiteral("WhatsApp"), true},
+                                      {QStringLiteral("Viber"), true},
+                                      {QStringLiteral("Snapchat"), true},
+                                      {QStringLiteral("Kik"), true},
+                                      {QStringLiteral("Skype"), false}};
+    page->SetEraseList(4, apps);
+    return pageShot(page, QSize(860, 612));
 }

@@ -1,0 +1,342 @@
+// "Erase Private Fragments" end to end: the real main window, the simulated device at a
+// small time scale, the user's clicks and answers. The start and confirmation pages'
+// requests are made as those pages make them. Every run ends on the page its outcome asks
+// for, posts at most one restore, and "clean.ini" changes only after a completed run.
+#include "AppShowWidget.h"
+#include "Controller.h"
+#include "DeviceSettingsFiles.h"
+#include "EraseSafeConfirm.h"
+#include "FlowDriver.h"
+#include "FragmentAppTable.h"
+#include "GlobalData.h"
+#include "JStyleTableWidget.h"
+#include "MainView.h"
+#include "TimeScale.h"
+#include "ZuEraseFragmentDataModel.h"
+#include "ZuFragmentAppView.h"
+#include "ZuMessageBox.h"
+#include "zudriver_sim.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QSettings>
+#include <QtTest>
+
+using Model = ZuEraseFragmentDataModel;
+namespace {
+const FeatureModel kFragments = FeatureModel::EraseFragments;
+const int kRunWait = 30000;
+const QString kRestoreLine = QStringLiteral("restore data start. restore type:1");
+
+int passesOf(int level)
+{
+    return level == 0 ? 2 : level == 1 ? 1 : 0;
+}
+
+AppShowWidget *tile(Model *model, int id)
+{
+    return qobject_cast<AppShowWidget *>(model->appView()->table()->cellWidget(id / 5, id % 5));
+}
+} // namespace
+
+class TestEraseFragmentFlow : public QObject
+{
+    Q_OBJECT
+private slots:
+    void cleanup();
+
+    void completeRunByLevel_data();
+    void completeRunByLevel();
+    void backupFailureAtTheScan();
+    void failuresEndOnTheirPage_data();
+    void failuresEndOnTheirPage();
+    void stopOnTheFillPageThenRunAgain();
+    void stopOnTheErasePage();
+    void deviceLeavesDuringTheRun();
+
+private:
+    Model *model(FlowDriver &flow) const { return qobject_cast<Model *>(flow.model(kFragments)); }
+    // Window up, device connected, the fragments tab on its start page.
+    bool reachStart(FlowDriver &flow);
+    // The start page's "Scan", then the grid with exactly these apps picked.
+    bool scanAndPick(FlowDriver &flow, const QSet<int> &picks);
+    // "Erase Now" and the confirmation's consent at this level.
+    bool confirm(FlowDriver &flow, int level);
+    QString cleanIni(FlowDriver &flow, const QString &key) const;
+    QByteArray cacheFile(FlowDriver &flow) const;
+    int handle() const { return ZuSimDefaultHandle(); }
+};
+
+void TestEraseFragmentFlow::cleanup()
+{
+    ZuMessageBox::clearNextAnswers();
+}
+
+bool TestEraseFragmentFlow::reachStart(FlowDriver &flow)
+{
+    if (!flow.start())
+        return false;
+    flow.attachDevice();
+    return flow.waitForConnected() && flow.clickTab(kFragments) && flow.waitForPage(kFragments, Model::StartPage);
+}
+
+bool TestEraseFragmentFlow::scanAndPick(FlowDriver &flow, const QSet<int> &picks)
+{
+    Model *fragments = model(flow);
+    fragments->slotScanAppSize(Model::AnalysisPage);
+    if (!flow.waitForPage(kFragments, Model::AppPage, kRunWait) || !flow.allTabs(true))
+        return false;
+    for (int id = 0; id < kFragmentAppCount; ++id) {
+        QCheckBox *box = tile(fragments, id)->checkBox();
+        if (box->isChecked() != picks.contains(id)) {
+            if (!box->isEnabled())
+                return false;
+            box->click();
+        }
+    }
+    return true;
+}
+
+bool TestEraseFragmentFlow::confirm(FlowDriver &flow, int level)
+{
+    if (!flow.clickButton(QStringLiteral("pushButton_eraseNow")) || !flow.waitForPage(kFragments, Model::ConfirmPage))
+        return false;
+    // What the confirmation page does on consent: the level's passes, then page 7.
+    Model *fragments = model(flow);
+    fragments->confirmPage()->onConfirmSettingLevel(level);
+    fragments->confirmPage()->setFillPassesLeft(passesOf(level));
+    fragments->slotStartErase(7);
+    return !flow.tabEnabled(FeatureModel::OneKeyClean);
+}
+
+QString TestEraseFragmentFlow::cleanIni(FlowDriver &flow, const QString &key) const
+{
+    QSettings ini(flow.filePath(QLatin1String(kCleanIniFileName)), QSettings::IniFormat);
+    const QString device = CGlobalData::GetInstance()->m_deviceInfo.m_deviceId;
+    return ini.value(settingsGroupForDevice(device) + QLatin1Char('/') + key, QStringLiteral("<none>")).toString();
+}
+
+QByteArray TestEraseFragmentFlow::cacheFile(FlowDriver &flow) const
+{
+    QFile file(flow.filePath(QLatin1String(kCleanIniFileName)));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+void TestEraseFragmentFlow::completeRunByLevel_data()
+{
+    QTest::addColumn<int>("level");
+    QTest::addColumn<QList<int>>("picks");
+    const QList<int> chats = {0, 10};
+    const QList<int> snapchat = {2};
+    for (int level : {0, 1, 2}) {
+        const char *name = level == 0 ? "High" : level == 1 ? "Medium" : "Low";
+        QTest::addRow("%s, WhatsApp and Viber", name) << level << chats;
+        QTest::addRow("%s, Snapchat only", name) << level << snapchat;
+    }
+}
+
+void TestEraseFragmentFlow::completeRunByLevel()
+{
+    QFETCH(int, level);
+    QFETCH(QList<int>, picks);
+    const bool chats = picks.contains(0);
+    FlowDriver flow;
+    QVERIFY(reachStart(flow));
+    {
+        QSettings ini(flow.filePath(QLatin1String(kCleanIniFileName)), QSettings::IniFormat);
+        ini.setValue(QStringLiteral("other-device/KikSpaceSize"), QStringLiteral("77"));
+    }
+    const int deletedChats =
+        ZuSimRecordCount(handle(), "whatsapp", true) - ZuSimRecordCount(handle(), "whatsapp", false);
+    QVERIFY(deletedChats > 0);
+    QVERIFY(scanAndPick(flow, QSet<int>(picks.cbegin(), picks.cend())));
+    QVERIFY(confirm(flow, level));
+
+    QVERIFY(flow.waitForPage(kFragments, Model::FinishedPage, kRunWait));
+    QVERIFY(flow.allTabs(true));
+    QVERIFY(!MainView::programState());
+    const QString log = flow.logText();
+    QCOMPARE(log.count(kRestoreLine), 1);
+    QCOMPARE(log.count(QStringLiteral("fill data start.")), passesOf(level));
+    QCOMPARE(log.count(QStringLiteral("ZuEraseFragmentDataModel CheckEraseFinish")), chats ? 1 : 0);
+    QCOMPARE(log.count(QStringLiteral("ZuEraseFragmentDataModel slotStartErase")), chats ? 0 : 1);
+    // The device left for its restart and came back.
+    QVERIFY(log.count(QStringLiteral("connect to ios device start.")) >= 2);
+    // The chat apps' deleted records are gone exactly when they were picked.
+    const int deletedAfter =
+        ZuSimRecordCount(handle(), "whatsapp", true) - ZuSimRecordCount(handle(), "whatsapp", false);
+    QCOMPARE(deletedAfter, chats ? 0 : deletedChats);
+
+    // The cache holds the measured sizes of the picked apps only.
+    const QMap<QString, qint64> sizes = CGlobalData::GetInstance()->m_appDataSizes;
+    for (int id = 0; id < kFragmentAppCount; ++id) {
+        const QString name = QString::fromLatin1(fragmentApp(id).name);
+        QString key = name + QStringLiteral("SpaceSize");
+        if (name == QLatin1String("YouTube"))
+            key = QStringLiteral("YoutubeSpaceSize");
+        else if (name == QLatin1String("LINE"))
+            key = QStringLiteral("LineSpaceSize");
+        const QString expected = picks.contains(id) ? QString::number(sizes.value(name)) : QStringLiteral("-1");
+        QCOMPARE(cleanIni(flow, key), expected);
+    }
+    QVERIFY(sizes.value(QStringLiteral("WhatsApp")) > 0);
+    QCOMPARE(cleanIni(flow, QStringLiteral("LastDevUsedSpaceSize")), QStringLiteral("-1"));
+    QSettings ini(flow.filePath(QLatin1String(kCleanIniFileName)), QSettings::IniFormat);
+    QCOMPARE(ini.value(QStringLiteral("other-device/KikSpaceSize")).toString(), QStringLiteral("77"));
+
+    // A new scan measures from there: the picked apps show nothing new, the others their size.
+    QVERIFY(flow.clickButton(QStringLiteral("pushButton_done")));
+    QVERIFY(flow.waitForPage(kFragments, Model::StartPage));
+    QVERIFY(scanAndPick(flow, {}));
+    for (int id : picks) {
+        QVERIFY2(!tile(model(flow), id)->checkBox()->isEnabled(),
+                 qPrintable(tile(model(flow), id)->nameLabel()->text() + QLatin1Char(' ')
+                            + QString::number(CGlobalData::GetInstance()->m_appDataSizes.value(
+                                QString::fromLatin1(fragmentApp(id).name)))));
+        QVERIFY(tile(model(flow), id)->nameLabel()->text().endsWith(QLatin1String("(0)")));
+    }
+    QVERIFY(tile(model(flow), 4)->checkBox()->isEnabled()); // Spotify was never recorded
+}
+
+void TestEraseFragmentFlow::backupFailureAtTheScan()
+{
+    FlowDriver flow;
+    QVERIFY(reachStart(flow));
+    const QByteArray cacheBefore = cacheFile(flow);
+    ZuSimFailAtNotification(handle(), ZU_SIM_JOB_BACKUP, 2, -19);
+    flow.answerNextBox(ZuMessageBox::Ok);
+    model(flow)->slotScanAppSize(Model::AnalysisPage);
+    QTRY_COMPARE_WITH_TIMEOUT(ZuMessageBox::pendingAnswers(), 0, kRunWait);
+    const QString text = ZuMessageBox::lastAnsweredText();
+    QVERIFY2(text.startsWith(QLatin1String("Please unlock your device"))
+                 && text.endsWith(QLatin1String("(error code: -19)")),
+             qPrintable(text));
+    QVERIFY(flow.waitForPage(kFragments, Model::StartPage));
+    QVERIFY(flow.allTabs(true));
+    QCOMPARE(cacheFile(flow), cacheBefore);
+}
+
+void TestEraseFragmentFlow::failuresEndOnTheirPage_data()
+{
+    QTest::addColumn<int>("job");
+    QTest::addColumn<int>("notification");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<int>("restores");
+    QTest::newRow("fill") << int(ZU_SIM_JOB_FILL) << 3 << -5 << int(Model::ResultPage) << "" << 0;
+    QTest::newRow("app erase") << int(ZU_SIM_JOB_ERASE_RECORDS) << 1 << -1 << int(Model::ResultPage) << "" << 0;
+    QTest::newRow("restore, -36") << int(ZU_SIM_JOB_RESTORE) << 2 << -36 << int(Model::ReturnPage)
+                                  << "Your iDevice doesn't have enough storage" << 1;
+    QTest::newRow("restore, other code") << int(ZU_SIM_JOB_RESTORE) << 2 << -1 << int(Model::ReturnPage)
+                                         << "There may be unknown error with your iTunes." << 1;
+}
+
+void TestEraseFragmentFlow::failuresEndOnTheirPage()
+{
+    QFETCH(int, job);
+    QFETCH(int, notification);
+    QFETCH(int, code);
+    QFETCH(int, page);
+    QFETCH(QString, box);
+    QFETCH(int, restores);
+    FlowDriver flow;
+    QVERIFY(reachStart(flow));
+    const QByteArray cacheBefore = cacheFile(flow);
+    QVERIFY(scanAndPick(flow, {0, 10}));
+    ZuSimFailAtNotification(handle(), job, notification, code);
+    if (!box.isEmpty())
+        flow.answerNextBox(ZuMessageBox::Ok);
+    QVERIFY(confirm(flow, 1));
+    QVERIFY(flow.waitForPage(kFragments, page, kRunWait));
+    QTRY_COMPARE_WITH_TIMEOUT(ZuMessageBox::pendingAnswers(), 0, kRunWait);
+    if (!box.isEmpty())
+        QVERIFY2(ZuMessageBox::lastAnsweredText().startsWith(box), qPrintable(ZuMessageBox::lastAnsweredText()));
+    QVERIFY(flow.allTabs(true));
+    QVERIFY(!MainView::programState());
+    // Nothing left running or pending moves the page later, and the cache is untouched.
+    QTRY_COMPARE_WITH_TIMEOUT(ZuSimRunningJobs(), 0, kRunWait);
+    QCoreApplication::processEvents();
+    QVERIFY(!model(flow)->isPageSwitchPending());
+    QCOMPARE(flow.currentPage(kFragments), page);
+    QCOMPARE(flow.logText().count(kRestoreLine), restores);
+    QCOMPARE(cacheFile(flow), cacheBefore);
+}
+
+void TestEraseFragmentFlow::stopOnTheFillPageThenRunAgain()
+{
+    FlowDriver flow(0.1); // a fill long enough to be stopped
+    QVERIFY(reachStart(flow));
+    const QByteArray cacheBefore = cacheFile(flow);
+    QVERIFY(scanAndPick(flow, {0, 10}));
+    QVERIFY(confirm(flow, 1));
+    QVERIFY(flow.waitForPage(kFragments, Model::FillPage, kRunWait));
+    flow.answerNextBox(ZuMessageBox::Ok);
+    QVERIFY(flow.clickButton(QStringLiteral("pushButton_2")));
+    QVERIFY(flow.waitForPage(kFragments, Model::ReturnPage));
+    QVERIFY(flow.allTabs(true));
+    QTRY_COMPARE_WITH_TIMEOUT(ZuSimRunningJobs(), 0, kRunWait);
+    QCoreApplication::processEvents();
+    QCOMPARE(flow.currentPage(kFragments), int(Model::ReturnPage));
+    QCOMPARE(flow.logText().count(kRestoreLine), 0);
+    QCOMPARE(cacheFile(flow), cacheBefore);
+
+    // Home, and a new run goes all the way.
+    ZuSimSetTimeScale(0.001);
+    TimeScale::setFactor(0.001);
+    QVERIFY(flow.clickButton(QStringLiteral("pushButton")));
+    QVERIFY(flow.waitForPage(kFragments, Model::StartPage));
+    QVERIFY(scanAndPick(flow, {2}));
+    QVERIFY(confirm(flow, 2));
+    QVERIFY(flow.waitForPage(kFragments, Model::FinishedPage, kRunWait));
+    QCOMPARE(flow.logText().count(kRestoreLine), 1);
+    QCOMPARE(cleanIni(flow, QStringLiteral("SnapchatSpaceSize")),
+             QString::number(CGlobalData::GetInstance()->m_appDataSizes.value(QStringLiteral("Snapchat"))));
+    QCOMPARE(cleanIni(flow, QStringLiteral("WhatsAppSpaceSize")), QStringLiteral("-1"));
+}
+
+void TestEraseFragmentFlow::stopOnTheErasePage()
+{
+    FlowDriver flow(0.1); // the erase page stays 500 ms
+    QVERIFY(reachStart(flow));
+    const QByteArray cacheBefore = cacheFile(flow);
+    QVERIFY(scanAndPick(flow, {0, 10}));
+    QVERIFY(confirm(flow, 2));
+    QVERIFY(flow.waitForPage(kFragments, Model::ErasePage, kRunWait));
+    flow.answerNextBox(ZuMessageBox::Yes);
+    QVERIFY(flow.clickButton(QStringLiteral("pushButton_2")));
+    QVERIFY(flow.waitForPage(kFragments, Model::StartPage));
+    QVERIFY(flow.allTabs(true));
+    QVERIFY(!model(flow)->isPageSwitchPending());
+    QTRY_COMPARE_WITH_TIMEOUT(ZuSimRunningJobs(), 0, kRunWait);
+    QCoreApplication::processEvents();
+    QCOMPARE(flow.currentModel(), int(kFragments));
+    QCOMPARE(flow.currentPage(kFragments), int(Model::StartPage));
+    QVERIFY(!MainView::programState());
+    QCOMPARE(cacheFile(flow), cacheBefore);
+    QVERIFY(flow.logText().contains(QStringLiteral("Fragment erase stopped.")));
+}
+
+void TestEraseFragmentFlow::deviceLeavesDuringTheRun()
+{
+    FlowDriver flow(0.1);
+    QVERIFY(reachStart(flow));
+    const QByteArray cacheBefore = cacheFile(flow);
+    QVERIFY(scanAndPick(flow, {0}));
+    QVERIFY(confirm(flow, 0));
+    QVERIFY(flow.waitForPage(kFragments, Model::FillPage, kRunWait));
+    flow.detachDevice();
+    QVERIFY(flow.waitForDisconnected());
+    QCOMPARE(model(flow)->currentPage(), int(Model::StartPage));
+    QCOMPARE(model(flow)->phase(), Model::Phase::Idle);
+    flow.attachDevice();
+    QVERIFY(flow.waitForConnected());
+    QTRY_COMPARE_WITH_TIMEOUT(ZuSimRunningJobs(), 0, kRunWait);
+    QCoreApplication::processEvents();
+    QCOMPARE(model(flow)->currentPage(), int(Model::StartPage));
+    QCOMPARE(flow.logText().count(kRestoreLine), 0);
+    QCOMPARE(cacheFile(flow), cacheBefore);
+}
+
+QTEST_MAIN(TestEraseFragmentFlow)
+#include "TestEraseFragmentFlow.moc"
