@@ -49,6 +49,15 @@ QList<PhotoRecord> photosOnDays(const QList<int> &counts, quint64 size = 1024)
     return list;
 }
 
+// days days of least + (i * 7) % spread photos each: groups of mixed heights.
+QList<PhotoRecord> photosOnManyDays(int days, int least, int spread)
+{
+    QList<int> counts;
+    for (int i = 0; i < days; ++i)
+        counts.append(least + (i * 7) % spread);
+    return photosOnDays(counts);
+}
+
 template<typename T> T *child(QWidget *page, const char *name)
 {
     T *widget = page->findChild<T *>(QLatin1String(name));
@@ -389,10 +398,7 @@ void TestPhotoPages::dateJump()
 
 void TestPhotoPages::scrollingLoadsEveryTileAndKeepsFew()
 {
-    QList<int> counts;
-    for (int i = 0; i < 60; ++i)
-        counts.append(1 + (i * 7) % 23);
-    QList<PhotoRecord> list = photosOnDays(counts);
+    QList<PhotoRecord> list = photosOnManyDays(60, 1, 23);
     ImageExportBrowseView page;
     page.resize(934, 625);
     page.SetPhotoList(&list);
@@ -443,10 +449,7 @@ void TestPhotoPages::jumpBuildsOnlyTheScreen_data()
 void TestPhotoPages::jumpBuildsOnlyTheScreen()
 {
     QFETCH(QString, where);
-    QList<int> counts;
-    for (int i = 0; i < 40; ++i)
-        counts.append(3 + (i * 7) % 19);
-    QList<PhotoRecord> list = photosOnDays(counts);
+    QList<PhotoRecord> list = photosOnManyDays(40, 3, 19);
     ImageExportBrowseView page;
     page.resize(934, 625);
     page.SetPhotoList(&list);
