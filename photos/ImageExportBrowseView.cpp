@@ -381,9 +381,10 @@ void ImageExportBrowseView::UpdateViewport()
         return;
     const int top = scrollArea->verticalScrollBar()->value();
     const int height = qMax(1, scrollArea->viewport()->height());
+    const int bottom = top + height;
     // Built: a half screen around the visible part. Kept: two screens around it.
     const int buildTop = top - height / 2;
-    const int buildBottom = top + height + height / 2;
+    const int buildBottom = bottom + height / 2;
     const int keepTop = top - 2 * height;
     const int keepBottom = top + 3 * height;
 
@@ -397,44 +398,73 @@ void ImageExportBrowseView::UpdateViewport()
             m_live.removeAt(i);
         }
     }
-    // Pictures on screen are loaded now; those of the rows around it a few at a time
-    // from the event loop, so a jump never waits for a whole margin of decoding.
-    const auto rowOf = [](int y) {
-        return y / ImagePreviewControls::kRowPitch;
-    };
+    // Only what is on screen is built now: the groups it crosses and the tiles and
+    // pictures of their visible rows. The groups and rows of the margins follow from the
+    // event loop a few at a time, so a jump far away (a drag of the scroll bar to its
+    // end) costs one screen, whatever it passed and whatever lies around it.
     const int columns = ImagePreviewControls::kColumns;
     m_pending.clear();
     for (int day = qMax(0, m_days.DayAt(buildTop)); day < m_days.Count(); ++day) {
         const PhotoDayIndex::Day &d = m_days.Days().at(day);
-        if (d.top > buildBottom)
+        if (d.top >= buildBottom)
             break;
-        ImagePreviewControls *group = EnsureGroup(day);
         const int rowsTop = d.top + ImagePreviewControls::RowTop(0);
-        const int first = qMax(0, rowOf(buildTop - rowsTop));
-        const int last = qMax(0, rowOf(buildBottom - rowsTop) + 1);
-        const int shownFirst = qBound(first, rowOf(top - rowsTop), last);
-        const int shownLast = qBound(shownFirst, rowOf(top + height - rowsTop) + 1, last);
-        group->LoadThumbnails(shownFirst * columns, shownLast * columns);
-        if (first < shownFirst)
-            m_pending.append({day, first * columns, shownFirst * columns});
-        if (shownLast < last)
-            m_pending.append({day, shownLast * columns, last * columns});
-        const int keepFirst = qMax(0, rowOf(keepTop - rowsTop));
-        const int keepLast = qMax(0, rowOf(keepBottom - rowsTop) + 1);
-        group->ReleaseTilesOutside(keepFirst * columns, keepLast * columns);
+        const RowSpan near = RowsWithin(rowsTop, buildTop, buildBottom);
+        ImagePreviewControls *group = m_groups.at(day);
+        if (d.top < bottom && d.top + d.height > top) {
+            group = EnsureGroup(day);
+            RowSpan shown = RowsWithin(rowsTop, top, bottom);
+            shown.first = qBound(near.first, shown.first, near.last);
+            shown.last = qBound(shown.first, shown.last, near.last);
+            group->LoadThumbnails(shown.first * columns, shown.last * columns);
+            if (near.first < shown.first)
+                m_pending.append({day, near.first * columns, shown.first * columns});
+            if (shown.last < near.last)
+                m_pending.append({day, shown.last * columns, near.last * columns});
+        } else {
+            // Also when none of its rows is near: its date bar is.
+            m_pending.append({day, near.first * columns, near.last * columns});
+        }
+        if (group) {
+            const RowSpan keep = RowsWithin(rowsTop, keepTop, keepBottom);
+            group->ReleaseTilesOutside(keep.first * columns, keep.last * columns);
+        }
     }
     if (!m_pending.isEmpty())
         m_loadTimer->start();
 }
 
+ImageExportBrowseView::RowSpan ImageExportBrowseView::RowsWithin(int rowsTop, int from, int to)
+{
+    // Row r covers [rowsTop + r * pitch, rowsTop + r * pitch + tile height). Rounded
+    // down, also below zero: a row that starts just under the range is not in it.
+    const int pitch = ImagePreviewControls::kRowPitch;
+    const auto floorDiv = [](int a, int b) {
+        return a >= 0 ? a / b : -((-a + b - 1) / b);
+    };
+    RowSpan span;
+    span.first = qMax(0, floorDiv(from - rowsTop - ImageControls::kHeight, pitch) + 1);
+    span.last = qMax(span.first, -floorDiv(rowsTop - to, pitch));
+    return span;
+}
+
 void ImageExportBrowseView::LoadPendingPictures()
 {
+    if (m_stale || !isVisible()) {
+        m_pending.clear();
+        m_loadTimer->stop();
+        return;
+    }
     QElapsedTimer budget;
     budget.start();
     while (!m_pending.isEmpty() && budget.elapsed() < 8) {
         PendingRange &range = m_pending.first();
-        ImagePreviewControls *group = GroupOfDay(range.day);
-        if (!group || range.from >= range.to || range.from >= group->TileCount()) {
+        if (range.day < 0 || range.day >= m_groups.size()) {
+            m_pending.removeFirst();
+            continue;
+        }
+        ImagePreviewControls *group = EnsureGroup(range.day);
+        if (range.from >= range.to || range.from >= group->TileCount()) {
             m_pending.removeFirst();
             continue;
         }

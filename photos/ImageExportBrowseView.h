@@ -23,9 +23,10 @@ class ZuStyleScrollArea;
 // deletes them ("Backup & Delete").
 //
 // Cost follows the screen, not the library: loading only marks the page stale; it is
-// built when shown, from the day layout alone (heights known before any widget exists),
-// and date groups, tiles and pictures are created only near the viewport and dropped
-// again far from it. The list belongs to the store and must outlive the page; picks are
+// built when shown, from the day layout alone (heights known before any widget exists).
+// A scroll builds at once only the date groups, tiles and pictures on screen; those of
+// the half screen around it follow from the event loop, and all are dropped again far
+// from the viewport. The list belongs to the store and must outlive the page; picks are
 // written into its records' checked flags, where the export request reads them.
 // GUI thread only.
 class ImageExportBrowseView : public QWidget, public PhotoGroupOwner
@@ -91,6 +92,15 @@ private:
         int from;
         int to;
     };
+    // Tile rows [first, last) of a group.
+    struct RowSpan
+    {
+        int first = 0;
+        int last = 0;
+    };
+    // The tile rows of a group whose rows start at rowsTop (contents coordinates) that
+    // reach into [from, to); not clamped to the group's row count.
+    static RowSpan RowsWithin(int rowsTop, int from, int to);
 
     QList<PhotoRecord> *m_photoList = nullptr;
     PhotoDayIndex m_days;

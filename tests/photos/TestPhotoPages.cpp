@@ -49,6 +49,15 @@ QList<PhotoRecord> photosOnDays(const QList<int> &counts, quint64 size = 1024)
     return list;
 }
 
+// days days of least + (i * 7) % spread photos each: groups of mixed heights.
+QList<PhotoRecord> photosOnManyDays(int days, int least, int spread)
+{
+    QList<int> counts;
+    for (int i = 0; i < days; ++i)
+        counts.append(least + (i * 7) % spread);
+    return photosOnDays(counts);
+}
+
 template<typename T> T *child(QWidget *page, const char *name)
 {
     T *widget = page->findChild<T *>(QLatin1String(name));
@@ -90,6 +99,8 @@ private slots:
     void currentDayBox();
     void dateJump();
     void scrollingLoadsEveryTileAndKeepsFew();
+    void jumpBuildsOnlyTheScreen_data();
+    void jumpBuildsOnlyTheScreen();
     void exportWithNothingPicked();
     void exportWithoutDevice_data();
     void exportWithoutDevice();
@@ -387,10 +398,7 @@ void TestPhotoPages::dateJump()
 
 void TestPhotoPages::scrollingLoadsEveryTileAndKeepsFew()
 {
-    QList<int> counts;
-    for (int i = 0; i < 60; ++i)
-        counts.append(1 + (i * 7) % 23);
-    QList<PhotoRecord> list = photosOnDays(counts);
+    QList<PhotoRecord> list = photosOnManyDays(60, 1, 23);
     ImageExportBrowseView page;
     page.resize(934, 625);
     page.SetPhotoList(&list);
@@ -428,6 +436,96 @@ void TestPhotoPages::scrollingLoadsEveryTileAndKeepsFew()
     QCOMPARE(seen.size(), list.size());
     QVERIFY2(mostGroups < 30, qPrintable(QString::number(mostGroups)));
     QVERIFY2(mostTiles < 200, qPrintable(QString::number(mostTiles)));
+}
+
+void TestPhotoPages::jumpBuildsOnlyTheScreen_data()
+{
+    QTest::addColumn<QString>("where");
+    QTest::newRow("to the end") << "end";
+    QTest::newRow("to the middle") << "middle";
+    QTest::newRow("a row just under the screen") << "row below";
+}
+
+void TestPhotoPages::jumpBuildsOnlyTheScreen()
+{
+    QFETCH(QString, where);
+    QList<PhotoRecord> list = photosOnManyDays(40, 3, 19);
+    ImageExportBrowseView page;
+    page.resize(934, 625);
+    page.SetPhotoList(&list);
+    page.show();
+    QTRY_VERIFY(!page.HasPendingPictures());
+    QScrollBar *bar = page.ScrollArea()->verticalScrollBar();
+    QWidget *viewport = page.ScrollArea()->viewport();
+    const PhotoDayIndex &days = page.DayIndex();
+    int target = bar->maximum();
+    if (where == QLatin1String("middle")) {
+        target = bar->maximum() / 2;
+    } else if (where == QLatin1String("row below")) {
+        // The first tile row of day 20 starts 50 px under the screen's bottom edge.
+        const int rowsTop = days.Days().at(20).top + ImagePreviewControls::RowTop(0);
+        target = rowsTop - 50 - viewport->height();
+    }
+    bar->setValue(target);
+    const QRect screen = viewport->rect();
+    const auto onScreen = [&](QWidget *widget) {
+        return QRect(widget->mapTo(viewport, QPoint(0, 0)), widget->size()).intersects(screen);
+    };
+    // The jump itself builds the groups and tiles on screen, each with its picture, and
+    // nothing else: not what it passed, nor the margins around the screen.
+    int shownTiles = 0;
+    for (int day = 0; day < days.Count(); ++day) {
+        ImagePreviewControls *group = page.GroupOfDay(day);
+        const PhotoDayIndex::Day &d = days.Days().at(day);
+        const bool crosses = d.top < bar->value() + screen.height() && d.top + d.height > bar->value();
+        QCOMPARE(bool(group), crosses);
+        if (!group)
+            continue;
+        for (int k = 0; k < group->TileCount(); ++k) {
+            ImageControls *tile = group->Tile(k);
+            const QRect rect(group->mapTo(viewport, QPoint(0, 0)) + QPoint(0, ImagePreviewControls::RowTop(k / 5)),
+                             QSize(ImageControls::kWidth, ImageControls::kHeight));
+            QCOMPARE(bool(tile), rect.intersects(screen));
+            if (tile) {
+                QVERIFY(onScreen(tile));
+                QVERIFY(tile->IsBuilt() && group->IsTileLoaded(k));
+                shownTiles += 1;
+            }
+        }
+    }
+    QVERIFY(shownTiles > 0);
+    QVERIFY(page.HasPendingPictures());
+    const int screenGroups = page.LiveGroupCount();
+    // The margins follow from the event loop.
+    QTRY_VERIFY(!page.HasPendingPictures());
+    QVERIFY(page.LiveGroupCount() >= screenGroups);
+
+    // The day boxes still write every record of their day, built or not: the date box
+    // of a group on screen with most of its tiles never built...
+    int partial = -1;
+    for (int day = 0; day < days.Count() && partial < 0; ++day) {
+        ImagePreviewControls *group = page.GroupOfDay(day);
+        if (group && group->CreatedTileCount() < group->TileCount())
+            partial = day;
+    }
+    if (partial >= 0) {
+        ImagePreviewControls *group = page.GroupOfDay(partial);
+        QTest::mouseClick(group->DateCheckBox(), Qt::LeftButton, {}, QPoint(5, 5));
+        for (int index : days.Days().at(partial).indices)
+            QVERIFY(!list.at(index).m_checked);
+        QCOMPARE(page.DayCheckState(partial), 0);
+    }
+    // ...and the current-day box of a day whose group is not built at all.
+    const int unbuilt = page.GroupOfDay(0) ? days.Count() - 1 : 0;
+    ZuStyleComboBox *combo = child<ZuStyleComboBox>(&page, "comboBox");
+    combo->setCurrentIndex(unbuilt);
+    bar->setValue(unbuilt == 0 ? bar->maximum() : 0);
+    QVERIFY(!page.GroupOfDay(unbuilt));
+    QTest::mouseClick(child<QCheckBox>(&page, "checkBox_currentDatePhoto"), Qt::LeftButton);
+    for (int index : days.Days().at(unbuilt).indices)
+        QVERIFY(!list.at(index).m_checked);
+    QCOMPARE(page.DayCheckState(unbuilt), 0);
+    QCOMPARE(child<QCheckBox>(&page, "checkBox_selectAll")->checkState(), Qt::PartiallyChecked);
 }
 
 void TestPhotoPages::exportWithNothingPicked()

@@ -7,9 +7,12 @@
 // a few dozen camera-sized JPEG files as its picture, then times: the page built and
 // first painted, a select-all off and on, and scrolling from top to bottom in n jumps
 // (--wheel: n turns of three rows from the top) while a 16 ms probe timer measures the longest wait of the event loop. Prints the peak
-// resident memory over the size before the page was built. --sorted orders the list
+// resident memory over the size before the page was built. Before the scrolling, the
+// jump to the end from the top (a drag of the scroll bar to its bottom) is timed on its
+// own until painted, best of five, with what it built. --sorted orders the list
 // newest first (as a camera roll comes); without it the fixture's random order holds.
 #include <ImageExportBrowseView.h>
+#include <ImagePreviewControls.h>
 #include <ZuStyleScrollArea.h>
 
 #include <AppStyle.h>
@@ -123,8 +126,48 @@ int main(int argc, char **argv)
     page.slotCheckBoxSelectAll(true);
     const qint64 selectAll = clock.elapsed();
 
-    // Scrolling: one jump per 16 ms tick, each repainted, while the probe watches.
+    // The drag of the scroll bar to its end, from the top, with the margins of the top
+    // screen loaded: the jump itself until painted, best of five, and what it built.
     QScrollBar *bar = page.ScrollArea()->verticalScrollBar();
+    const auto settle = [&] {
+        QElapsedTimer wait;
+        wait.start();
+        while (page.HasPendingPictures() && wait.elapsed() < 5000)
+            app.processEvents();
+        app.processEvents();
+    };
+    const auto builtNow = [&](int *groups, int *tiles, int *pictures) {
+        *groups = page.LiveGroupCount();
+        *tiles = 0;
+        *pictures = 0;
+        for (int day = 0; day < page.DayIndex().Count(); ++day) {
+            if (ImagePreviewControls *group = page.GroupOfDay(day)) {
+                *tiles += group->CreatedTileCount();
+                *pictures += group->LoadedTileCount();
+            }
+        }
+    };
+    qint64 toEnd = -1;
+    int endGroups = 0;
+    int endTiles = 0;
+    int endPictures = 0;
+    for (int run = 0; run < 5; ++run) {
+        bar->setValue(0);
+        page.repaint();
+        settle();
+        clock.restart();
+        bar->setValue(bar->maximum());
+        page.repaint();
+        const qint64 took = clock.elapsed();
+        toEnd = toEnd < 0 ? took : qMin(toEnd, took);
+        builtNow(&endGroups, &endTiles, &endPictures);
+        settle();
+    }
+    bar->setValue(0);
+    page.repaint();
+    settle();
+
+    // Scrolling: one jump per 16 ms tick, each repainted, while the probe watches.
     qint64 worstGap = 0;
     QElapsedTimer probeClock;
     probeClock.start();
@@ -137,14 +180,18 @@ int main(int argc, char **argv)
         lastTick = now;
     });
     int step = 0;
+    qint64 worstJump = 0;
+    QElapsedTimer jumpClock;
     QTimer scroller;
     scroller.setInterval(16);
     QObject::connect(&scroller, &QTimer::timeout, [&] {
         step += 1;
         // Jumps spread over the whole library (every tick a new screen), or wheel
         // turns of three rows from the top.
+        jumpClock.start();
         bar->setValue(wheel ? step * 360 : int(qint64(bar->maximum()) * step / steps));
         page.repaint();
+        worstJump = qMax(worstJump, jumpClock.elapsed());
         if (step >= steps)
             app.quit();
     });
@@ -161,6 +208,9 @@ int main(int argc, char **argv)
     out << "select none ms " << selectNone << ", select all ms " << selectAll << "\n";
     out << "scroll " << steps << (wheel ? " wheel turns ms " : " jumps ms ") << scrollTime << ", worst probe gap ms "
         << worstGap << " (stall over the 16 ms tick: " << qMax<qint64>(0, worstGap - 16) << ")\n";
+    out << "slowest single step until painted ms " << worstJump << "\n";
+    out << "jump to the end from the top ms (best of 5) " << toEnd << ", built then: groups " << endGroups << ", tiles "
+        << endTiles << ", pictures " << endPictures << "\n";
     out << "live groups at the end " << page.LiveGroupCount() << "\n";
     out << "peak resident KB " << peakKb() << ", before the page KB " << before << ", growth KB " << (peakKb() - before)
         << "\n";
