@@ -1,7 +1,12 @@
 #pragma once
 // Shared by the photo benchmarks: camera-sized JPEG pictures, so decoding costs what a
-// real library costs, and the "photos" list of a device fixture. Header only.
+// real library costs, the "photos" list of a device fixture, and the app style with the
+// build's painted skin. Header only.
+#include <AppStyle.h>
+
 #include <QColor>
+#include <QCoreApplication>
+#include <QFileInfo>
 #include <QFile>
 #include <QImage>
 #include <QJsonArray>
@@ -41,4 +46,14 @@ inline QJsonArray fixturePhotos(const QString &path, bool *ok)
         .toObject()
         .value(QStringLiteral("photos"))
         .toArray();
+}
+
+// The app style, with the painted skin of the same build when there is one: the
+// benchmarks sit in tools/bin, the skin in bin/skin.
+inline void initBenchStyle()
+{
+    initAppStyle();
+    const QString skin = QCoreApplication::applicationDirPath() + QStringLiteral("/../../bin/skin/");
+    if (QFileInfo::exists(skin))
+        AppStyle::instance().setSkinPath(skin);
 }

@@ -11,6 +11,8 @@
 #include <ZuCheckStateDelegate.h>
 #include <ZuHeaderCheckBox.h>
 
+#include "BenchTiming.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QScrollBar>
@@ -53,17 +55,6 @@ QList<SafariCacheRecord> makeCache(int count)
         entries << entry;
     }
     return entries;
-}
-
-// Milliseconds of step, including the paint it causes.
-template<typename Step> double timed(QWidget *window, Step step)
-{
-    QElapsedTimer timer;
-    timer.start();
-    step();
-    window->repaint();
-    QCoreApplication::processEvents();
-    return timer.nsecsElapsed() / 1e6;
 }
 
 // Opens a Page over records in window, then checks every row from the header box,
