@@ -14,6 +14,7 @@
 #include <QJsonObject>
 #include <QPainter>
 #include <QStringList>
+#include <QTextStream>
 
 // count 2016 x 1512 JPEG files in folder, each in its own colour.
 inline QStringList makePictures(const QString &folder, int count)
@@ -46,6 +47,21 @@ inline QJsonArray fixturePhotos(const QString &path, bool *ok)
         .toObject()
         .value(QStringLiteral("photos"))
         .toArray();
+}
+
+// The photos of the one fixture file args name; false, with usage or the read failure
+// printed to out, when args name no single readable file.
+inline bool fixturePhotosArg(const QStringList &args, const char *usage, QTextStream &out, QJsonArray *photos)
+{
+    if (args.size() != 1) {
+        out << "usage: " << usage << "\n";
+        return false;
+    }
+    bool readable = false;
+    *photos = fixturePhotos(args.first(), &readable);
+    if (!readable)
+        out << "cannot read " << args.first() << "\n";
+    return readable;
 }
 
 // The app style, with the painted skin of the same build when there is one: the

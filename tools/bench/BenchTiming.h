@@ -1,6 +1,6 @@
 #pragma once
-// Shared by the benchmarks: a step timed until the window has painted, a count option
-// of the command line, and a probe of how long the event loop keeps a 16 ms timer
+// Shared by the benchmarks: a step timed until the window has painted, the counts and
+// count options of the command line, and a probe of how long the event loop keeps a 16 ms timer
 // waiting. Header only; GUI thread.
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -30,6 +30,17 @@ inline int takeCountOption(QStringList *args, const QString &name, int fallback)
     args->removeAt(at + 1);
     args->removeAt(at);
     return count;
+}
+
+// The record counts given on the command line; fallback alone when none is given.
+inline QList<int> benchSizes(int argc, char *argv[], int fallback)
+{
+    QList<int> sizes;
+    for (int i = 1; i < argc; ++i)
+        sizes << QString::fromLocal8Bit(argv[i]).toInt();
+    if (sizes.isEmpty())
+        sizes << fallback;
+    return sizes;
 }
 
 // A 16 ms timer that records the longest gap between its ticks once started.

@@ -47,11 +47,7 @@ QList<SmsConversationRecord> makeConversations(int count)
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    QList<int> sizes;
-    for (int i = 1; i < argc; ++i)
-        sizes << QString::fromLocal8Bit(argv[i]).toInt();
-    if (sizes.isEmpty())
-        sizes << 10000;
+    const QList<int> sizes = benchSizes(argc, argv, 10000);
     std::printf("%8s %8s %8s %10s %10s %10s %10s %10s\n", "records", "open ms", "click ms", "batch1 ms", "batchN ms",
                 "pane max", "rows max", "rows end");
     for (int size : qAsConst(sizes)) {

@@ -62,16 +62,9 @@ int main(int argc, char **argv)
     const bool wheel = args.removeAll(QStringLiteral("--wheel")) > 0;
     const int steps = takeCountOption(&args, QStringLiteral("--steps"), 400);
     QTextStream out(stdout);
-    if (args.size() != 1) {
-        out << "usage: bench_photo_browser [--sorted] [--wheel] [--steps n] fixture.json\n";
+    QJsonArray photos;
+    if (!fixturePhotosArg(args, "bench_photo_browser [--sorted] [--wheel] [--steps n] fixture.json", out, &photos))
         return 2;
-    }
-    bool readable = false;
-    const QJsonArray photos = fixturePhotos(args.first(), &readable);
-    if (!readable) {
-        out << "cannot read " << args.first() << "\n";
-        return 2;
-    }
     QTemporaryDir folder;
     initBenchStyle();
     const QStringList pictures = makePictures(folder.path(), 24);

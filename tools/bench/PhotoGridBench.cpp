@@ -38,16 +38,9 @@ int main(int argc, char **argv)
     QStringList args = app.arguments().mid(1);
     const int timedBatches = takeCountOption(&args, QStringLiteral("--batches"), 5);
     QTextStream out(stdout);
-    if (args.size() != 1) {
-        out << "usage: bench_photo_grid [--batches n] fixture.json\n";
+    QJsonArray photos;
+    if (!fixturePhotosArg(args, "bench_photo_grid [--batches n] fixture.json", out, &photos))
         return 2;
-    }
-    bool readable = false;
-    const QJsonArray photos = fixturePhotos(args.first(), &readable);
-    if (!readable) {
-        out << "cannot read " << args.first() << "\n";
-        return 2;
-    }
     QTemporaryDir folder;
     initBenchStyle();
     const QStringList pictures = makePictures(folder.path(), 24);

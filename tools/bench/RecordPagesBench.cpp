@@ -89,11 +89,7 @@ template<typename Page, typename Record> Page *measure(QWidget *window, QList<Re
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    QList<int> sizes;
-    for (int i = 1; i < argc; ++i)
-        sizes << QString::fromLocal8Bit(argv[i]).toInt();
-    if (sizes.isEmpty())
-        sizes << 100000;
+    const QList<int> sizes = benchSizes(argc, argv, 100000);
     std::printf("%10s %10s %12s %12s %12s\n", "records", "open ms", "check all ms", "one row ms", "to end ms");
     for (int size : qAsConst(sizes)) {
         QList<CallLogRecord> calls = makeCalls(size);
