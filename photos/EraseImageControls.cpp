@@ -98,16 +98,8 @@ void EraseImageControls::SetChecked(bool check)
 
 void EraseImageControls::ApplyCheckState(bool check)
 {
-    if (m_mode != 0) {
-        // A record that left the list can no longer be picked.
-        PhotoRecord *photo = m_record.get();
-        if (photo)
-            photo->m_checked = check;
-        else
-            check = false;
-        checkBox->setChecked(check);
-        checkBox->setVisible(check);
-    }
+    if (m_mode != 0)
+        check = ShowPick(m_record.get(), check);
     label->refreshPixmap(check);
 }
 

@@ -82,13 +82,7 @@ void ImageControls::SetChecked(bool check)
 void ImageControls::ApplyCheckState(bool check)
 {
     // A record that left the list (exported and deleted) can no longer be picked.
-    PhotoRecord *photo = m_record.get();
-    if (photo)
-        photo->m_checked = check;
-    else
-        check = false;
-    checkBox->setChecked(check);
-    checkBox->setVisible(check);
+    ShowPick(m_record.get(), check);
 }
 
 void ImageControls::slotLabelClicked(bool check)

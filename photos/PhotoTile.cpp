@@ -1,6 +1,7 @@
 #include "PhotoTile.h"
 
 #include <AppStyle.h>
+#include <ScanRecords.h>
 #include <ZuStyleLabel.h>
 
 #include <QCheckBox>
@@ -35,6 +36,17 @@ void PhotoTile::CreateControls(const QSize &thumbSize, const QPoint &boxPos)
     checkBox->setGeometry(QRect(boxPos, QSize(20, 20)));
     connect(label, &ZuStyleLabel::cursorEnterSignal, this, &PhotoTile::slotCursorEnter);
     connect(label, &ZuStyleLabel::cursorLeaveSignal, this, &PhotoTile::slotCursorLeave);
+}
+
+bool PhotoTile::ShowPick(PhotoRecord *photo, bool check)
+{
+    if (photo)
+        photo->m_checked = check;
+    else
+        check = false;
+    checkBox->setChecked(check);
+    checkBox->setVisible(check);
+    return check;
 }
 
 void PhotoTile::slotCursorEnter()

@@ -6,6 +6,7 @@
 
 class QCheckBox;
 class ZuStyleLabel;
+struct PhotoRecord;
 
 // Which tile a date group builds: the 122 x 112 export tile (ImageControls) or the
 // 102 x 102 erase tile of the scan results (EraseImageControls).
@@ -54,6 +55,9 @@ protected:
     // around it shows) and the check box at boxPos, and has the thumbnail report the
     // pointer to slotCursorEnter/Leave.
     void CreateControls(const QSize &thumbSize, const QPoint &boxPos);
+    // Writes check to the record and shows it in the box; a record that left the list
+    // (null) can no longer be picked, so it shows unchecked. Returns the check shown.
+    bool ShowPick(PhotoRecord *photo, bool check);
     // Draws the hover frame (a 1 px rectangle of the given colour round the tile).
     void PaintHoverFrame(const QColor &color);
 
