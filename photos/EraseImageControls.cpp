@@ -15,15 +15,7 @@ EraseImageControls::EraseImageControls(const PhotoRecordRef &record, int mode, Q
     setObjectName(QStringLiteral("EraseImageControls"));
     setWindowTitle(QStringLiteral("EraseImageControls"));
     setFixedSize(kSize, kSize);
-    label = new ZuStyleLabel(this);
-    label->setObjectName(QStringLiteral("label"));
-    // One pixel in from the edge, so the hover frame around it shows.
-    label->setGeometry(1, 1, 100, 100);
-    label->setFixedSize(100, 100);
-    label->setPath(QStringLiteral("TextLabel"));
-    checkBox = new QCheckBox(this);
-    checkBox->setObjectName(QStringLiteral("checkBox"));
-    checkBox->setGeometry(70, 70, 20, 20);
+    CreateControls(QSize(100, 100), QPoint(70, 70));
     label_2 = new QLabel(this);
     label_2->setObjectName(QStringLiteral("label_2"));
     label_2->setGeometry(10, 75, 24, 15);
@@ -50,8 +42,6 @@ void EraseImageControls::InitControls()
     m_built = false;
     label->setCheckMode(m_mode);
     connect(checkBox, &QCheckBox::clicked, this, &EraseImageControls::slotCheckBoxClicked);
-    connect(label, &ZuStyleLabel::cursorEnterSignal, this, &PhotoTile::slotCursorEnter);
-    connect(label, &ZuStyleLabel::cursorLeaveSignal, this, &PhotoTile::slotCursorLeave);
     connect(label, &ZuStyleLabel::changeLabelSignal, this, &EraseImageControls::slotLabelClicked);
     checkBox->setChecked(true);
     if (m_mode == 0)
@@ -94,11 +84,6 @@ void EraseImageControls::ShowRecordState()
     m_built = true;
 }
 
-bool EraseImageControls::IsChecked() const
-{
-    return checkBox->isChecked();
-}
-
 void EraseImageControls::SetChecked(bool check)
 {
     if (m_mode == 0) {
@@ -113,16 +98,8 @@ void EraseImageControls::SetChecked(bool check)
 
 void EraseImageControls::ApplyCheckState(bool check)
 {
-    if (m_mode != 0) {
-        // A record that left the list can no longer be picked.
-        PhotoRecord *photo = m_record.get();
-        if (photo)
-            photo->m_checked = check;
-        else
-            check = false;
-        checkBox->setChecked(check);
-        checkBox->setVisible(check);
-    }
+    if (m_mode != 0)
+        check = ShowPick(m_record.get(), check);
     label->refreshPixmap(check);
 }
 

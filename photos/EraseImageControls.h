@@ -31,15 +31,11 @@ public:
     // sets the video marker and shows the record's checked state.
     void LoadThumbnail() override;
     void ShowRecordState() override;
-    bool IsBuilt() const override { return m_built; }
-    bool IsChecked() const override;
     void SetChecked(bool check) override;
 
     int Mode() const { return m_mode; }
     bool IsVideo() const;
     QString DateText() const;
-    ZuStyleLabel *thumbnail() const { return label; }
-    QCheckBox *checkBoxWidget() const { return checkBox; }
     QLabel *videoMarker() const { return label_2; }
 
 signals:
@@ -58,10 +54,7 @@ private:
     void ApplyCheckState(bool check);
     void EmitUserChange();
 
-    ZuStyleLabel *label = nullptr;
-    QCheckBox *checkBox = nullptr;
     QLabel *label_2 = nullptr;
     PhotoRecordRef m_record;
-    bool m_built = false;
     int m_mode;
 };

@@ -26,14 +26,7 @@ ImageControls::ImageControls(const PhotoRecordRef &record, QWidget *parent)
 {
     setObjectName(QStringLiteral("ImageControls"));
     setFixedSize(kWidth, kHeight);
-    label = new ZuStyleLabel(this);
-    label->setObjectName(QStringLiteral("label"));
-    label->setGeometry(1, 1, 120, 110);
-    label->setFixedSize(120, 110);
-    label->setPath(QStringLiteral("TextLabel"));
-    checkBox = new QCheckBox(this);
-    checkBox->setObjectName(QStringLiteral("checkBox"));
-    checkBox->setGeometry(90, 80, 20, 20);
+    CreateControls(QSize(120, 110), QPoint(90, 80));
     checkBox->setFixedSize(20, 20);
     checkBox->setIconSize(QSize(20, 20));
     if (const PhotoRecord *photo = m_record.get())
@@ -55,8 +48,6 @@ ImageControls::~ImageControls() = default;
 void ImageControls::InitControls()
 {
     connect(checkBox, &QCheckBox::clicked, this, &ImageControls::slotCheckBoxClicked);
-    connect(label, &ZuStyleLabel::cursorEnterSignal, this, &PhotoTile::slotCursorEnter);
-    connect(label, &ZuStyleLabel::cursorLeaveSignal, this, &PhotoTile::slotCursorLeave);
     connect(label, &ZuStyleLabel::changeLabelSignal, this, &ImageControls::slotLabelClicked);
     checkBox->setChecked(true);
 }
@@ -82,11 +73,6 @@ void ImageControls::ShowRecordState()
     m_built = true;
 }
 
-bool ImageControls::IsChecked() const
-{
-    return checkBox->isChecked();
-}
-
 void ImageControls::SetChecked(bool check)
 {
     ApplyCheckState(check);
@@ -96,13 +82,7 @@ void ImageControls::SetChecked(bool check)
 void ImageControls::ApplyCheckState(bool check)
 {
     // A record that left the list (exported and deleted) can no longer be picked.
-    PhotoRecord *photo = m_record.get();
-    if (photo)
-        photo->m_checked = check;
-    else
-        check = false;
-    checkBox->setChecked(check);
-    checkBox->setVisible(check);
+    ShowPick(m_record.get(), check);
 }
 
 void ImageControls::slotLabelClicked(bool check)

@@ -28,13 +28,9 @@ public:
     void LoadThumbnail() override;
     // Shows the record's checked state and marks the tile built.
     void ShowRecordState() override;
-    bool IsBuilt() const override { return m_built; }
-    bool IsChecked() const override;
     // Writes the record and shows the state; emits nothing.
     void SetChecked(bool check) override;
     bool IsVideo() const { return m_video; }
-    ZuStyleLabel *thumbnail() const { return label; }
-    QCheckBox *checkBoxWidget() const { return checkBox; }
 
 public slots:
     void slotLabelClicked(bool check);
@@ -47,9 +43,6 @@ private:
     void InitControls();
     void ApplyCheckState(bool check);
 
-    ZuStyleLabel *label = nullptr;
-    QCheckBox *checkBox = nullptr;
     PhotoRecordRef m_record;
-    bool m_built = false;
     bool m_video = false;
 };

@@ -1,7 +1,10 @@
 #include "PhotoTile.h"
 
 #include <AppStyle.h>
+#include <ScanRecords.h>
+#include <ZuStyleLabel.h>
 
+#include <QCheckBox>
 #include <QPainter>
 
 QString PhotoTile::IndicatorRules(const QString &selector, const QStringList &images)
@@ -14,6 +17,36 @@ QString PhotoTile::IndicatorRules(const QString &selector, const QStringList &im
         rules += QStringLiteral("%1::indicator:%2 {image: url(%3);}")
                      .arg(selector, QLatin1String(states[i]), skin + images.at(i));
     return rules;
+}
+
+bool PhotoTile::IsChecked() const
+{
+    return checkBox->isChecked();
+}
+
+void PhotoTile::CreateControls(const QSize &thumbSize, const QPoint &boxPos)
+{
+    label = new ZuStyleLabel(this);
+    label->setObjectName(QStringLiteral("label"));
+    label->setGeometry(QRect(QPoint(1, 1), thumbSize));
+    label->setFixedSize(thumbSize);
+    label->setPath(QStringLiteral("TextLabel"));
+    checkBox = new QCheckBox(this);
+    checkBox->setObjectName(QStringLiteral("checkBox"));
+    checkBox->setGeometry(QRect(boxPos, QSize(20, 20)));
+    connect(label, &ZuStyleLabel::cursorEnterSignal, this, &PhotoTile::slotCursorEnter);
+    connect(label, &ZuStyleLabel::cursorLeaveSignal, this, &PhotoTile::slotCursorLeave);
+}
+
+bool PhotoTile::ShowPick(PhotoRecord *photo, bool check)
+{
+    if (photo)
+        photo->m_checked = check;
+    else
+        check = false;
+    checkBox->setChecked(check);
+    checkBox->setVisible(check);
+    return check;
 }
 
 void PhotoTile::slotCursorEnter()

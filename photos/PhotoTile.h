@@ -4,6 +4,10 @@
 #include <QStringList>
 #include <QWidget>
 
+class QCheckBox;
+class ZuStyleLabel;
+struct PhotoRecord;
+
 // Which tile a date group builds: the 122 x 112 export tile (ImageControls) or the
 // 102 x 102 erase tile of the scan results (EraseImageControls).
 enum class PhotoTileKind { Export, Erase };
@@ -21,12 +25,16 @@ public:
     // Reads the picture; the tile shows the record's state after ShowRecordState.
     virtual void LoadThumbnail() = 0;
     virtual void ShowRecordState() = 0;
-    virtual bool IsBuilt() const = 0;
-    virtual bool IsChecked() const = 0;
+    // Whether ShowRecordState has run.
+    bool IsBuilt() const { return m_built; }
+    // The box's state, as shown.
+    bool IsChecked() const;
     // Writes the record and shows the state; emits nothing.
     virtual void SetChecked(bool check) = 0;
 
     bool isHovered() const { return m_hover; }
+    ZuStyleLabel *thumbnail() const { return label; }
+    QCheckBox *checkBoxWidget() const { return checkBox; }
 
     // The six check-box indicator rules (unchecked, unchecked:hover, checked,
     // checked:hover, indeterminate, indeterminate:hover) for selector, each with the
@@ -43,8 +51,20 @@ public slots:
     void slotCursorLeave();
 
 protected:
+    // Makes the thumbnail (thumbSize, one pixel in from the edge, so the hover frame
+    // around it shows) and the check box at boxPos, and has the thumbnail report the
+    // pointer to slotCursorEnter/Leave.
+    void CreateControls(const QSize &thumbSize, const QPoint &boxPos);
+    // Writes check to the record and shows it in the box; a record that left the list
+    // (null) can no longer be picked, so it shows unchecked. Returns the check shown.
+    bool ShowPick(PhotoRecord *photo, bool check);
     // Draws the hover frame (a 1 px rectangle of the given colour round the tile).
     void PaintHoverFrame(const QColor &color);
+
+    // Qt children, made by CreateControls.
+    ZuStyleLabel *label = nullptr;
+    QCheckBox *checkBox = nullptr;
+    bool m_built = false;
 
 private:
     bool m_hover = false;

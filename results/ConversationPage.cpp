@@ -248,6 +248,25 @@ void ConversationPage::FinishPaneBatch(int heightLimit)
         m_paneLayout->addStretch();
 }
 
+void ConversationPage::FillPaneBatch(int n, int heightLimit, const std::function<void(int, QWidget *)> &addMessage)
+{
+    if (m_batchStart == 0)
+        ClearPane();
+    int first = 0;
+    int end = 0;
+    BatchRange(n, m_batchStart, &first, &end);
+    QWidget *contents = m_pane->widget();
+    for (int i = first; i < end; ++i)
+        addMessage(i, contents);
+    FinishPaneBatch(heightLimit);
+}
+
+bool ConversationPage::NextPaneBatch(int n)
+{
+    m_batchStart += kMessageBatch;
+    return m_batchStart <= n;
+}
+
 bool ConversationPage::paneHasStretch() const
 {
     const int n = m_paneLayout->count();

@@ -98,6 +98,13 @@ protected:
     // Appends the batch to the pane, then a stretch when the pane's widgets are at most
     // heightLimit px high together.
     void FinishPaneBatch(int heightLimit);
+    // Fills the pane with the batch at m_batchStart of a conversation of n messages
+    // (cleared first for batch 0): addMessage(i, contents) adds message i's widgets
+    // through AddPaneWidget; then FinishPaneBatch(heightLimit).
+    void FillPaneBatch(int n, int heightLimit, const std::function<void(int i, QWidget *contents)> &addMessage);
+    // Moves m_batchStart to the next batch; false when a conversation of n messages has
+    // no messages there.
+    bool NextPaneBatch(int n);
     // 2 when every row counts as checked, 0 when every row counts as unchecked, else 1.
     // A built row counts by its box (state 1 neither way), an unbuilt one by its record.
     int CountRows(const std::function<bool(int row)> &recordChecked) const;
@@ -105,6 +112,19 @@ protected:
     void SetBuiltBoxes(bool checked);
     // The title in the pane's header: plain text, with its tool tip.
     void SetTitle(const QString &text, bool setToolTip);
+
+    // The first record of the list (may be null) whose keyOf(record) is key; null when none.
+    template<typename Record, typename KeyOf>
+    static Record *FindByKey(QList<Record> *records, const QString &key, KeyOf keyOf)
+    {
+        if (!records)
+            return nullptr;
+        for (Record &record : *records) {
+            if (keyOf(record) == key)
+                return &record;
+        }
+        return nullptr;
+    }
 
     ZuStyleTableWidget *m_table;
     ZuStyleScrollArea *m_pane;

@@ -131,13 +131,8 @@ void MessageView::SetAllRecordsChecked(bool checked)
 const SmsConversationRecord &MessageView::FindRecordByKey(const QString &key) const
 {
     static const SmsConversationRecord none;
-    if (m_records) {
-        for (const SmsConversationRecord &record : *m_records) {
-            if (keyOf(record) == key)
-                return record;
-        }
-    }
-    return none;
+    const SmsConversationRecord *record = FindByKey(m_records, key, keyOf);
+    return record ? *record : none;
 }
 
 void MessageView::ShowTitle(const SmsConversationRecord &record)
@@ -178,14 +173,7 @@ void MessageView::ShowCurrentRowDetail()
 void MessageView::FillMessagePane(const SmsConversationRecord &record)
 {
     m_caption->setText(tr("Text Messages"));
-    const int n = record.m_messages.size();
-    if (m_batchStart == 0)
-        ClearPane();
-    int first = 0;
-    int end = 0;
-    BatchRange(n, m_batchStart, &first, &end);
-    QWidget *contents = m_pane->widget();
-    for (int i = first; i < end; ++i) {
+    FillPaneBatch(record.m_messages.size(), kPaneStretchLimit, [this, &record](int i, QWidget *contents) {
         const SmsMessageRecord &message = record.m_messages.at(i);
         const QString direction = message.m_outgoing ? QStringLiteral("1") : QStringLiteral("0");
         for (int j = 0; j < message.m_attachments.size(); ++j) {
@@ -200,8 +188,7 @@ void MessageView::FillMessagePane(const SmsConversationRecord &record)
             bubble->setMessageText(message.m_text, direction, false, 0);
             AddPaneWidget(bubble);
         }
-    }
-    FinishPaneBatch(kPaneStretchLimit);
+    });
 }
 
 void MessageView::onSliderChanged(int, int y)
@@ -215,10 +202,8 @@ void MessageView::onSliderChanged(int, int y)
     const SmsConversationRecord &record = FindRecordByKey(key);
     if (record.m_addresses.isEmpty())
         return;
-    m_batchStart += kMessageBatch;
-    if (m_batchStart > record.m_messages.size())
-        return;
-    FillMessagePane(record);
+    if (NextPaneBatch(record.m_messages.size()))
+        FillMessagePane(record);
 }
 
 void MessageView::receiveLeftCheckBoxState(bool checked)
@@ -249,15 +234,8 @@ void MessageView::isCheckedRow(int row, int column)
             ShowCurrentRowDetail();
         return;
     }
-    const bool checked = box && box->checkState() != 0;
-    if (m_records) {
-        for (SmsConversationRecord &record : *m_records) {
-            if (keyOf(record) == key) {
-                record.m_checked = checked;
-                break;
-            }
-        }
-    }
+    if (SmsConversationRecord *record = FindByKey(m_records, key, keyOf))
+        record->m_checked = box && box->checkState() != 0;
     UpdateHeaderCheckState();
 }
 

@@ -186,19 +186,12 @@ void ZuWechatView::ShowCurrentSession()
 
 void ZuWechatView::FillMessages(WeChatSessionRecord *session)
 {
-    const int n = session->m_messages.size();
-    if (m_batchStart == 0) {
-        ClearPane(); // deletes the rows
-        m_rows.clear();
-    }
-    int first = 0;
-    int end = 0;
-    BatchRange(n, m_batchStart, &first, &end);
-    QWidget *contents = m_pane->widget();
-    for (int i = first; i < end; ++i) {
+    if (m_batchStart == 0)
+        m_rows.clear(); // the pane's clearing deletes them
+    FillPaneBatch(session->m_messages.size(), kPaneStretchLimit, [this, session](int i, QWidget *contents) {
         WeChatSMSBase *message = session->m_messages.at(i).data();
         if (!message || message->m_type == 10000)
-            continue;
+            return;
         auto *row = new WeChatContentShow(message, this, session->m_firstText, contents);
         row->SetTime(message->m_date);
         const QString direction = QString::number(message->m_direction);
@@ -221,8 +214,7 @@ void ZuWechatView::FillMessages(WeChatSessionRecord *session)
         }
         m_rows << row;
         AddPaneWidget(row);
-    }
-    FinishPaneBatch(kPaneStretchLimit);
+    });
 }
 
 void ZuWechatView::onSliderChanged(int, int y)
@@ -238,10 +230,8 @@ void ZuWechatView::onSliderChanged(int, int y)
     WeChatSessionRecord *session = FindSession(m_currentKey);
     if (!session || session->m_firstText.isEmpty())
         return;
-    m_batchStart += kMessageBatch;
-    if (m_batchStart > session->m_messages.size())
-        return;
-    FillMessages(session);
+    if (NextPaneBatch(session->m_messages.size()))
+        FillMessages(session);
 }
 
 int ZuWechatView::CheckedMessageCount() const

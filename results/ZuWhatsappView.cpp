@@ -112,13 +112,8 @@ const WhatsAppSessionRecord &ZuWhatsappView::FindSessionById(const QString &key)
         WhatsAppSessionRecord empty;
         return empty;
     }();
-    if (m_sessions) {
-        for (const WhatsAppSessionRecord &session : *m_sessions) {
-            if (keyOf(session) == key)
-                return session;
-        }
-    }
-    return none;
+    const WhatsAppSessionRecord *session = FindByKey(m_sessions, key, keyOf);
+    return session ? *session : none;
 }
 
 void ZuWhatsappView::ShowFirstSession()
@@ -146,14 +141,7 @@ void ZuWhatsappView::ShowCurrentSession()
 
 void ZuWhatsappView::ShowMessages(const WhatsAppSessionRecord &session)
 {
-    const int n = session.m_messages.size();
-    if (m_batchStart == 0)
-        ClearPane();
-    int first = 0;
-    int end = 0;
-    BatchRange(n, m_batchStart, &first, &end);
-    QWidget *contents = m_pane->widget();
-    for (int i = first; i < end; ++i) {
+    FillPaneBatch(session.m_messages.size(), kPaneStretchLimit, [this, &session](int i, QWidget *contents) {
         const WhatsAppMessageRecord &message = session.m_messages.at(i);
         if (message.m_hasAttachment) {
             auto *bubble = new MyMessageControl(message, contents);
@@ -168,8 +156,7 @@ void ZuWhatsappView::ShowMessages(const WhatsAppSessionRecord &session)
             bubble->setChatText(message.m_text, message.m_outgoing, false);
             AddPaneWidget(bubble);
         }
-    }
-    FinishPaneBatch(kPaneStretchLimit);
+    });
 }
 
 void ZuWhatsappView::onSliderChanged(int, int sumDy)
@@ -180,10 +167,8 @@ void ZuWhatsappView::onSliderChanged(int, int sumDy)
     if (!rowKey(m_table->currentRow(), &key))
         return;
     const WhatsAppSessionRecord &session = FindSessionById(key);
-    m_batchStart += kMessageBatch;
-    if (m_batchStart > session.m_messages.size())
-        return;
-    ShowMessages(session);
+    if (NextPaneBatch(session.m_messages.size()))
+        ShowMessages(session);
 }
 
 void ZuWhatsappView::isCheckedRow(int row, int column)
@@ -199,15 +184,8 @@ void ZuWhatsappView::isCheckedRow(int row, int column)
             ShowCurrentSession();
         return;
     }
-    const bool checked = box->checkState() != 0;
-    if (m_sessions) {
-        for (WhatsAppSessionRecord &session : *m_sessions) {
-            if (keyOf(session) == key) {
-                session.m_checked = checked;
-                break;
-            }
-        }
-    }
+    if (WhatsAppSessionRecord *session = FindByKey(m_sessions, key, keyOf))
+        session->m_checked = box->checkState() != 0;
     UpdateCheckState();
 }
 

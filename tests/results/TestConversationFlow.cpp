@@ -2,6 +2,7 @@
 // scan fixture, a private-data and a deleted-data scan; ticks on the pages reach the
 // store, the window's hand-off to the erase confirmation and the device's selection.
 #include "FlowDriver.h"
+#include "ResultsFlow.h"
 #include "ScanFlowHelpers.h"
 
 #include "CStrangeCheckbox.h"
@@ -91,43 +92,25 @@ private slots:
 private:
     ZuScanResultView *scan(int feature);
 
-    std::unique_ptr<FlowDriver> m_flow;
+    ResultsFlow m_run;
     MainView *m_window = nullptr;
 };
 
 void TestConversationFlow::init()
 {
-    ZuMessageBox::clearNextAnswers();
-    m_flow = std::make_unique<FlowDriver>();
-    QVERIFY(m_flow->start());
-    m_window = m_flow->window();
-    m_window->resize(1000, 720);
+    QVERIFY(m_run.start());
+    m_window = m_run.window();
 }
 
 void TestConversationFlow::cleanup()
 {
-    ZuSimClearFaults();
-    QTRY_COMPARE_WITH_TIMEOUT(ZuSimRunningJobs(), 0, kWait);
-    m_flow.reset();
+    QVERIFY(m_run.stop());
     m_window = nullptr;
-    ZuMessageBox::clearNextAnswers();
 }
 
 ZuScanResultView *TestConversationFlow::scan(int feature)
 {
-    if (!ZuSimLoadFixture(VESTO_SOURCE_DIR "/tests/results/fixtures/scan.json"))
-        return nullptr;
-    m_flow->attachDevice();
-    if (!m_flow->waitForConnected() || !m_flow->clickTab(static_cast<FeatureModel>(feature)))
-        return nullptr;
-    auto *model = qobject_cast<EraseScanFlowModel *>(m_window->model(feature));
-    model->SwitchPage(EraseScanFlowModel::ScanResultPage);
-    ZuScanResultView *view = model->scanResultView();
-    QCoreApplication::processEvents();
-    startScan(view);
-    if (!QTest::qWaitFor([view] { return view->IsResultLoaded(); }, kWait))
-        return nullptr;
-    return view;
+    return m_run.scan(QStringLiteral(VESTO_SOURCE_DIR "/tests/results/fixtures/scan.json"), feature);
 }
 
 void TestConversationFlow::messageTickReachesHandOff()

@@ -3,6 +3,7 @@
 // pages and what the window hands to the erase confirmation.
 #include "FlowDriver.h"
 #include "LabelsFit.h"
+#include "ResultsFlow.h"
 #include "ScanFlowHelpers.h"
 
 #include "CImageShowWid.h"
@@ -99,42 +100,25 @@ private slots:
 private:
     ZuScanResultView *scanned(int feature);
 
-    std::unique_ptr<FlowDriver> m_flow;
+    ResultsFlow m_run;
     MainView *m_window = nullptr;
 };
 
 void TestMediaFlow::init()
 {
-    ZuMessageBox::clearNextAnswers();
-    m_flow = std::make_unique<FlowDriver>();
-    QVERIFY(m_flow->start());
-    m_window = m_flow->window();
-    m_window->resize(1000, 720);
+    QVERIFY(m_run.start());
+    m_window = m_run.window();
 }
 
 void TestMediaFlow::cleanup()
 {
-    ZuSimClearFaults();
-    QTRY_COMPARE_WITH_TIMEOUT(ZuSimRunningJobs(), 0, kWait);
-    m_flow.reset();
+    QVERIFY(m_run.stop());
     m_window = nullptr;
-    ZuMessageBox::clearNextAnswers();
 }
 
 ZuScanResultView *TestMediaFlow::scanned(int feature)
 {
-    if (!ZuSimLoadFixture(fixture("media.json").toUtf8().constData()))
-        return nullptr;
-    m_flow->attachDevice();
-    if (!m_flow->waitForConnected() || !m_flow->clickTab(static_cast<FeatureModel>(feature)))
-        return nullptr;
-    auto *model = qobject_cast<EraseScanFlowModel *>(m_window->model(feature));
-    model->SwitchPage(EraseScanFlowModel::ScanResultPage);
-    ZuScanResultView *view = model->scanResultView();
-    startScan(view);
-    if (!QTest::qWaitFor([view] { return view->IsResultLoaded(); }, kWait))
-        return nullptr;
-    return view;
+    return m_run.scan(fixture("media.json"), feature);
 }
 
 void TestMediaFlow::photoGridPicksReachTheErase()

@@ -1,6 +1,7 @@
 // The scan results window end to end: the real main window, the simulated device with a
 // small fixture, the loads posted as the analysis page posts them.
 #include "FlowDriver.h"
+#include "ResultsFlow.h"
 #include "ScanFlowHelpers.h"
 
 #include "CStrangeCheckbox.h"
@@ -129,26 +130,23 @@ private:
     ZuScanResultView *openResults(int feature);
     void runScan(ZuScanResultView *view);
 
-    std::unique_ptr<FlowDriver> m_flow;
+    ResultsFlow m_run;
+    FlowDriver *m_flow = nullptr; // m_run's
     MainView *m_window = nullptr;
 };
 
 void TestScanResultFlow::init()
 {
-    ZuMessageBox::clearNextAnswers();
-    m_flow = std::make_unique<FlowDriver>();
-    QVERIFY(m_flow->start());
-    m_window = m_flow->window();
-    m_window->resize(1000, 720);
+    QVERIFY(m_run.start());
+    m_flow = m_run.flow();
+    m_window = m_run.window();
 }
 
 void TestScanResultFlow::cleanup()
 {
-    ZuSimClearFaults(); // releases held loads, so the worker can settle
-    QTRY_COMPARE_WITH_TIMEOUT(ZuSimRunningJobs(), 0, kWait);
-    m_flow.reset();
+    QVERIFY(m_run.stop()); // clears the faults first: releases held loads, so the worker can settle
+    m_flow = nullptr;
     m_window = nullptr;
-    ZuMessageBox::clearNextAnswers();
 }
 
 void TestScanResultFlow::connectDevice(const char *fixtureName)

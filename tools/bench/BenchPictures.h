@@ -1,7 +1,12 @@
 #pragma once
 // Shared by the photo benchmarks: camera-sized JPEG pictures, so decoding costs what a
-// real library costs, and the "photos" list of a device fixture. Header only.
+// real library costs, the "photos" list of a device fixture, and the app style with the
+// build's painted skin. Header only.
+#include <AppStyle.h>
+
 #include <QColor>
+#include <QCoreApplication>
+#include <QFileInfo>
 #include <QFile>
 #include <QImage>
 #include <QJsonArray>
@@ -9,6 +14,7 @@
 #include <QJsonObject>
 #include <QPainter>
 #include <QStringList>
+#include <QTextStream>
 
 // count 2016 x 1512 JPEG files in folder, each in its own colour.
 inline QStringList makePictures(const QString &folder, int count)
@@ -41,4 +47,29 @@ inline QJsonArray fixturePhotos(const QString &path, bool *ok)
         .toObject()
         .value(QStringLiteral("photos"))
         .toArray();
+}
+
+// The photos of the one fixture file args name; false, with usage or the read failure
+// printed to out, when args name no single readable file.
+inline bool fixturePhotosArg(const QStringList &args, const char *usage, QTextStream &out, QJsonArray *photos)
+{
+    if (args.size() != 1) {
+        out << "usage: " << usage << "\n";
+        return false;
+    }
+    bool readable = false;
+    *photos = fixturePhotos(args.first(), &readable);
+    if (!readable)
+        out << "cannot read " << args.first() << "\n";
+    return readable;
+}
+
+// The app style, with the painted skin of the same build when there is one: the
+// benchmarks sit in tools/bin, the skin in bin/skin.
+inline void initBenchStyle()
+{
+    initAppStyle();
+    const QString skin = QCoreApplication::applicationDirPath() + QStringLiteral("/../../bin/skin/");
+    if (QFileInfo::exists(skin))
+        AppStyle::instance().setSkinPath(skin);
 }

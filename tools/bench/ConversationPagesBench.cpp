@@ -10,6 +10,8 @@
 #include <ZuStyleScrollArea.h>
 #include <ZuStyleTableWidget.h>
 
+#include "BenchTiming.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QScrollBar>
@@ -40,28 +42,14 @@ QList<SmsConversationRecord> makeConversations(int count)
     return list;
 }
 
-template<typename Step> double timed(QWidget *window, Step step)
-{
-    QElapsedTimer timer;
-    timer.start();
-    step();
-    window->repaint();
-    QCoreApplication::processEvents();
-    return timer.nsecsElapsed() / 1e6;
-}
-
 } // namespace
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    QList<int> sizes;
-    for (int i = 1; i < argc; ++i)
-        sizes << QString::fromLocal8Bit(argv[i]).toInt();
-    if (sizes.isEmpty())
-        sizes << 10000;
-    std::printf("%8s %8s %8s %10s %10s %10s %10s %10s\n", "records", "open ms", "click ms", "batch1 ms",
-                "batchN ms", "pane max", "rows max", "rows end");
+    const QList<int> sizes = benchSizes(argc, argv, 10000);
+    std::printf("%8s %8s %8s %10s %10s %10s %10s %10s\n", "records", "open ms", "click ms", "batch1 ms", "batchN ms",
+                "pane max", "rows max", "rows end");
     for (int size : qAsConst(sizes)) {
         QList<SmsConversationRecord> list = makeConversations(size);
         QWidget window;

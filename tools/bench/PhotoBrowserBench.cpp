@@ -18,6 +18,7 @@
 #include <AppStyle.h>
 
 #include "BenchPictures.h"
+#include "BenchTiming.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -62,30 +63,13 @@ int main(int argc, char **argv)
     QStringList args = app.arguments().mid(1);
     const bool sorted = args.removeAll(QStringLiteral("--sorted")) > 0;
     const bool wheel = args.removeAll(QStringLiteral("--wheel")) > 0;
-    int steps = 400;
-    const int stepsAt = args.indexOf(QStringLiteral("--steps"));
-    if (stepsAt >= 0 && stepsAt + 1 < args.size()) {
-        steps = qMax(1, args.at(stepsAt + 1).toInt());
-        args.removeAt(stepsAt + 1);
-        args.removeAt(stepsAt);
-    }
+    const int steps = takeCountOption(&args, QStringLiteral("--steps"), 400);
     QTextStream out(stdout);
-    if (args.size() != 1) {
-        out << "usage: bench_photo_browser [--sorted] [--wheel] [--steps n] fixture.json\n";
+    QJsonArray photos;
+    if (!fixturePhotosArg(args, "bench_photo_browser [--sorted] [--wheel] [--steps n] fixture.json", out, &photos))
         return 2;
-    }
-    bool readable = false;
-    const QJsonArray photos = fixturePhotos(args.first(), &readable);
-    if (!readable) {
-        out << "cannot read " << args.first() << "\n";
-        return 2;
-    }
     QTemporaryDir folder;
-    initAppStyle();
-    // The bench sits in tools/bin; the painted skin is in bin/skin of the same build.
-    const QString skin = QCoreApplication::applicationDirPath() + QStringLiteral("/../../bin/skin/");
-    if (QFileInfo::exists(skin))
-        AppStyle::instance().setSkinPath(skin);
+    initBenchStyle();
     const QStringList pictures = makePictures(folder.path(), 24);
 
     QList<PhotoRecord> list;
@@ -168,17 +152,7 @@ int main(int argc, char **argv)
     settle();
 
     // Scrolling: one jump per 16 ms tick, each repainted, while the probe watches.
-    qint64 worstGap = 0;
-    QElapsedTimer probeClock;
-    probeClock.start();
-    qint64 lastTick = 0;
-    QTimer probe;
-    probe.setInterval(16);
-    QObject::connect(&probe, &QTimer::timeout, [&] {
-        const qint64 now = probeClock.elapsed();
-        worstGap = qMax(worstGap, now - lastTick);
-        lastTick = now;
-    });
+    LoopProbe probe;
     int step = 0;
     qint64 worstJump = 0;
     QElapsedTimer jumpClock;
@@ -196,11 +170,11 @@ int main(int argc, char **argv)
             app.quit();
     });
     clock.restart();
-    lastTick = probeClock.elapsed();
     probe.start();
     scroller.start();
     app.exec();
     const qint64 scrollTime = clock.elapsed();
+    const qint64 worstGap = probe.worstGap();
 
     out << "photos " << list.size() << (sorted ? " sorted" : " unsorted") << ", days " << page.DayIndex().Count()
         << "\n";

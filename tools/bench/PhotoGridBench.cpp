@@ -16,6 +16,7 @@
 #include <AppStyle.h>
 
 #include "BenchPictures.h"
+#include "BenchTiming.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -35,29 +36,13 @@ int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     QStringList args = app.arguments().mid(1);
-    int timedBatches = 5;
-    const int batchesAt = args.indexOf(QStringLiteral("--batches"));
-    if (batchesAt >= 0 && batchesAt + 1 < args.size()) {
-        timedBatches = qMax(1, args.at(batchesAt + 1).toInt());
-        args.removeAt(batchesAt + 1);
-        args.removeAt(batchesAt);
-    }
+    const int timedBatches = takeCountOption(&args, QStringLiteral("--batches"), 5);
     QTextStream out(stdout);
-    if (args.size() != 1) {
-        out << "usage: bench_photo_grid [--batches n] fixture.json\n";
+    QJsonArray photos;
+    if (!fixturePhotosArg(args, "bench_photo_grid [--batches n] fixture.json", out, &photos))
         return 2;
-    }
-    bool readable = false;
-    const QJsonArray photos = fixturePhotos(args.first(), &readable);
-    if (!readable) {
-        out << "cannot read " << args.first() << "\n";
-        return 2;
-    }
     QTemporaryDir folder;
-    initAppStyle();
-    const QString skin = QCoreApplication::applicationDirPath() + QStringLiteral("/../../bin/skin/");
-    if (QFileInfo::exists(skin))
-        AppStyle::instance().setSkinPath(skin);
+    initBenchStyle();
     const QStringList pictures = makePictures(folder.path(), 24);
 
     QList<PhotoRecord> list;
@@ -118,16 +103,7 @@ int main(int argc, char **argv)
         grid.show();
         QScrollBar *bar = grid.ScrollArea()->verticalScrollBar();
         const int target = qMin(list.size(), timedBatches * CImageShowWid::kBatch);
-        QElapsedTimer probeClock;
-        probeClock.start();
-        qint64 lastTick = probeClock.elapsed();
-        QTimer probe;
-        probe.setInterval(16);
-        QObject::connect(&probe, &QTimer::timeout, [&] {
-            const qint64 now = probeClock.elapsed();
-            worstGap = qMax(worstGap, now - lastTick);
-            lastTick = now;
-        });
+        LoopProbe probe;
         QTimer scroller;
         scroller.setInterval(16);
         QObject::connect(&scroller, &QTimer::timeout, [&] {
@@ -141,6 +117,7 @@ int main(int argc, char **argv)
         app.exec();
         timedMs = clock.elapsed();
         builtByTimer = grid.BuiltCount();
+        worstGap = probe.worstGap();
     }
 
     qint64 minBatch = batchMs.isEmpty() ? 0 : batchMs.first();

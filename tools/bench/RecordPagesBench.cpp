@@ -11,6 +11,8 @@
 #include <ZuCheckStateDelegate.h>
 #include <ZuHeaderCheckBox.h>
 
+#include "BenchTiming.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QScrollBar>
@@ -55,17 +57,6 @@ QList<SafariCacheRecord> makeCache(int count)
     return entries;
 }
 
-// Milliseconds of step, including the paint it causes.
-template<typename Step> double timed(QWidget *window, Step step)
-{
-    QElapsedTimer timer;
-    timer.start();
-    step();
-    window->repaint();
-    QCoreApplication::processEvents();
-    return timer.nsecsElapsed() / 1e6;
-}
-
 // Opens a Page over records in window, then checks every row from the header box,
 // unchecks one row and jumps to the end; prints the four figures (no line end).
 template<typename Page, typename Record> Page *measure(QWidget *window, QList<Record> *records)
@@ -98,11 +89,7 @@ template<typename Page, typename Record> Page *measure(QWidget *window, QList<Re
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    QList<int> sizes;
-    for (int i = 1; i < argc; ++i)
-        sizes << QString::fromLocal8Bit(argv[i]).toInt();
-    if (sizes.isEmpty())
-        sizes << 100000;
+    const QList<int> sizes = benchSizes(argc, argv, 100000);
     std::printf("%10s %10s %12s %12s %12s\n", "records", "open ms", "check all ms", "one row ms", "to end ms");
     for (int size : qAsConst(sizes)) {
         QList<CallLogRecord> calls = makeCalls(size);
