@@ -213,7 +213,10 @@ void LargeFilesCleanView::InitView()
         header->setSectionResizeMode(column, QHeaderView::Fixed);
         tableWidget->setColumnWidth(column, widths[column]);
     }
-    tableWidget->setItemDelegate(new ZuLineDelegate(tableWidget));
+    // The delegate takes no parent of its own: the table owns it.
+    auto *lines = new ZuLineDelegate(tableWidget);
+    lines->setParent(tableWidget);
+    tableWidget->setItemDelegate(lines);
     tableWidget->setFocusPolicy(Qt::NoFocus);
     InitTableHeader();
     tableWidget->setShowGrid(false);

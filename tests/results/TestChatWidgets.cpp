@@ -343,11 +343,15 @@ void TestChatWidgets::specialKinds()
     WhatsAppMessageRecord message;
     message.m_deleted = true;
     MyMessageControl bubble(message);
-    using Builder = void (MyMessageControl::*)(const QString &, const QString &);
-    const Builder builders[] = {&MyMessageControl::setVideoBubble,     &MyMessageControl::setVoiceBubble,
-                                &MyMessageControl::setVoiceCallBubble, &MyMessageControl::setRedPacketBubble,
-                                &MyMessageControl::setLocationBubble,  &MyMessageControl::setBusinessCardBubble};
-    (bubble.*builders[kind])(direction, deleted);
+    switch (kind) {
+    case 0: bubble.setVideoBubble(direction, deleted); break;
+    case 1: bubble.setVoiceBubble(direction, deleted); break;
+    case 2: bubble.setVoiceCallBubble(direction, deleted); break;
+    case 3: bubble.setRedPacketBubble(direction, deleted); break;
+    case 4: bubble.setLocationBubble(direction, deleted); break;
+    case 5: bubble.setBusinessCardBubble(direction, deleted); break;
+    default: QFAIL("no such bubble kind");
+    }
     QCOMPARE(bubble.shownPicture(), kSkin + picture);
     QVERIFY(!bubble.contentLabel()->pixmap(Qt::ReturnByValue).isNull());
     QVERIFY(bubble.marker()->isHidden());
