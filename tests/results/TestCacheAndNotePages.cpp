@@ -243,7 +243,7 @@ void TestCacheAndNotePages::cacheEntriesExpandAndCollapse()
     QCOMPARE(page.FirstRowOfRecord(1), 4);
     QCOMPARE(page.FirstRowOfRecord(2), 5);
 
-    // Entry 2 too: the spec'd layout of 3, 0 and 2 files in eight rows.
+    // Entry 2 too: entries holding 3, 0 and 2 files make eight rows.
     clickCell(&page, 5, SafariCache::CountColumn);
     QCOMPARE(page.model()->rowCount(), 8);
     QCOMPARE(page.TotalRowCount(), 8);
