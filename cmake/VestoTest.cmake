@@ -11,9 +11,15 @@ function(vesto_add_test name)
     VESTO_BIN_DIR="${VESTO_BIN_DIR}"
     VESTO_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
   add_test(NAME ${name} COMMAND ${name})
+  # The main-window tests build a whole window per case: several times slower under
+  # the sanitizers, so those builds give each test program longer.
+  set(timeout 300)
+  if(VESTO_SANITIZE)
+    set(timeout 1200)
+  endif()
   set_tests_properties(${name} PROPERTIES
     ENVIRONMENT "VESTO_TEST_UPDATE_HOST=127.0.0.1:1;QT_QPA_PLATFORM=offscreen;ZUDRIVER_TIME_SCALE=0.001;VESTO_TIME_SCALE=0.001;VESTO_BIN_DIR=${VESTO_BIN_DIR};VESTO_ITUNES_WATCHER=off"
-    TIMEOUT 300)
+    TIMEOUT ${timeout})
   # Tests that start or end processes by a system-wide name ("iTunes.exe",
   # "AppleMobileBackup.exe") must not run beside each other.
   if(T_LOCKS)

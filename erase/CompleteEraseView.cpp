@@ -13,6 +13,7 @@
 #include "ZuErasePrivateDataModel.h"
 #include "ZuMessageBox.h"
 #include "ZuProgressBarGif.h"
+#include "ZuMovieGate.h"
 
 #include <QDebug>
 #include <QHBoxLayout>
@@ -89,9 +90,7 @@ CompleteEraseView::CompleteEraseView(int mode, QWidget *parent)
     const AppStyle &style = AppStyle::instance();
     m_percent->setFont(style.fontForStyle(12));
     m_percent->setText(tr("1 %"));
-    m_fillMovie = new QMovie(style.skinPath() + QStringLiteral("fill_process_gif.gif"), QByteArray(), m_image);
-    m_image->setMovie(m_fillMovie);
-    m_fillMovie->start();
+    m_fillMovie = ZuMovieGate::playOnLabel(m_image, style.skinPath() + QStringLiteral("fill_process_gif.gif"));
     m_progress->setProgressValue(1);
     connect(m_stop, &QPushButton::clicked, this, &CompleteEraseView::OnFillDataStopBtn);
     connect(CTaskCallback::GetInstance(), &CTaskCallback::signalFillDataSignal, this,

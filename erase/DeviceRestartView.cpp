@@ -12,6 +12,7 @@
 #include "ZuCustomNOButton.h"
 #include "ZuMessageBox.h"
 #include "ZuProgressBarGif.h"
+#include "ZuMovieGate.h"
 
 #include <QDebug>
 #include <QGridLayout>
@@ -125,9 +126,7 @@ DeviceRestartView::DeviceRestartView(int mode, int kind, QWidget *parent)
     page->addWidget(band);
     page->addWidget(centre, 1);
 
-    m_eraseMovie = new QMovie(skinFile("erase_process.gif"), QByteArray(), m_imageMax);
-    m_imageMax->setMovie(m_eraseMovie);
-    m_eraseMovie->start();
+    m_eraseMovie = ZuMovieGate::playOnLabel(m_imageMax, skinFile("erase_process.gif"));
     m_progress->startGifProgress(skinFile("/cacheCleanProcess_500_8.gif"));
     m_progress->setProgressValue(1);
     m_info->setText(tr("Erasing data, please wait..."));

@@ -3,6 +3,7 @@
 #include "AppStyle.h"
 #include "EraseWebLinks.h"
 #include "ZuStyleButton.h"
+#include "ZuMovieGate.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -81,9 +82,7 @@ EraseAllDataFinishedView::EraseAllDataFinishedView(QWidget *parent)
     done->setFont(style.fontForStyle(10));
     share->setFont(style.fontForStyle(10));
 
-    m_movie = new QMovie(skin + QStringLiteral("succeed_icon.gif"), QByteArray(), image);
-    image->setMovie(m_movie);
-    m_movie->start();
+    m_movie = ZuMovieGate::playOnLabel(image, skin + QStringLiteral("succeed_icon.gif"));
 
     auto *imageRow = new QHBoxLayout(imageBox);
     imageRow->setContentsMargins(11, 11, 11, 11);

@@ -4,6 +4,7 @@
 #include "ZuCustomNOButton.h"
 #include "ZuProgressBarGif.h"
 #include "ZuStyleWidgetTitle.h"
+#include "ZuMovieGate.h"
 
 #include <QBoxLayout>
 #include <QDialog>
@@ -39,9 +40,7 @@ EraseProgressBand EraseProgressBand::build(QWidget *page, const QSize &miniSize,
     parts.stop->setTextAlignment(Qt::AlignCenter);
     parts.stop->setTextRect(QRect(QPoint(0, 0), stopSize));
     parts.stop->setStateTextColors(white, white, white, white, white);
-    parts.deviceMovie = new QMovie(style.skinPath() + QStringLiteral("device_mini.png"), QByteArray(), parts.imageMini);
-    parts.imageMini->setMovie(parts.deviceMovie);
-    parts.deviceMovie->start();
+    parts.deviceMovie = ZuMovieGate::playOnLabel(parts.imageMini, style.skinPath() + QStringLiteral("device_mini.png"));
 
     auto *middle = new QVBoxLayout;
     middle->setContentsMargins(0, 4, 0, 0);

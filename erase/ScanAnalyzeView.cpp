@@ -13,6 +13,7 @@
 #include "ZuMessageBox.h"
 #include "ZuProgressBarGif.h"
 #include "ZuScanResultView.h"
+#include "ZuMovieGate.h"
 
 #include <QDebug>
 #include <QGridLayout>
@@ -77,9 +78,7 @@ ScanAnalyzeView::ScanAnalyzeView(int mode, QWidget *parent)
     page->addWidget(lower, 1);
 
     const QString skin = AppStyle::instance().skinPath();
-    m_analysingMovie = new QMovie(skin + QStringLiteral("erase_analyzing.gif"), QByteArray(), m_imageMax);
-    m_imageMax->setMovie(m_analysingMovie);
-    m_analysingMovie->start();
+    m_analysingMovie = ZuMovieGate::playOnLabel(m_imageMax, skin + QStringLiteral("erase_analyzing.gif"));
 
     m_progress->setProgressValue(1);
     connect(m_stop, &QPushButton::clicked, this, &ScanAnalyzeView::OnClickedAnalyzeStopBtn);

@@ -13,6 +13,7 @@
 #include "ZuMessageBox.h"
 #include "ZuStyleTableWidget.h"
 #include "ZuTableSubWidget.h"
+#include "ZuMovieGate.h"
 
 #include <QCheckBox>
 #include <QFileInfo>
@@ -189,6 +190,7 @@ void AppManagerView::setupTable()
     m_pushButtonUninstall->setStyleSheet(kRemoveGrey);
     m_pushButtonUninstall->setButtonEnabled(false);
     m_busyMovie = new QMovie(style.skinPath() + QStringLiteral("unloading_white.gif"), QByteArray(), this);
+    ZuMovieGate::attach(m_busyMovie, this);
     m_busyMovie->start();
 }
 

@@ -6,6 +6,7 @@
 #include "TimeScale.h"
 #include "ZuCustomNOButton.h"
 #include "ZuMessageBox.h"
+#include "ZuMovieGate.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -138,9 +139,11 @@ void CacheCleanProcessView::setupForm()
 
     m_clearMovie = new QMovie(skin + QStringLiteral("cache_clean_process.gif"), QByteArray(), this);
     m_lbClear->setMovie(m_clearMovie);
+    ZuMovieGate::attach(m_clearMovie, m_lbClear);
     m_clearMovie->start();
     m_barMovie = new QMovie(skin + QStringLiteral("cache_clean_processBar.gif"), QByteArray(), this);
     m_lbProcess->setMovie(m_barMovie);
+    ZuMovieGate::attach(m_barMovie, m_lbProcess);
     m_barMovie->start();
 }
 

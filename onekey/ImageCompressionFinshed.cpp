@@ -7,6 +7,7 @@
 #include "WebLink.h"
 #include "ZuCustomNOButton.h"
 #include "ZuStyleButton.h"
+#include "ZuMovieGate.h"
 
 #include <QDesktopServices>
 #include <QDir>
@@ -338,6 +339,7 @@ void ImageCompressionFinshed::startMovie(const QString &file)
     m_pMovie = new QMovie(AppStyle::instance().skinPath() + file, QByteArray(), m_label);
     connect(m_pMovie, &QMovie::frameChanged, this, &ImageCompressionFinshed::slotStopGif);
     m_label->setMovie(m_pMovie);
+    ZuMovieGate::attach(m_pMovie, m_label);
     m_pMovie->start();
 }
 

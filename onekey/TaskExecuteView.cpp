@@ -6,6 +6,7 @@
 #include "SizeText.h"
 #include "ZuCustomNOButton.h"
 #include "ZuProgressBarGif.h"
+#include "ZuMovieGate.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -150,9 +151,7 @@ void TaskExecuteView::ApplyPageTexts(const TaskPageTexts &texts)
     m_labelInfo->setFont(AppStyle::instance().fontForStyle(0));
     m_labelImageMini->setPixmap(QPixmap(texts.devicePicture));
     if (!m_movie) {
-        m_movie = new QMovie(texts.gifPath, QByteArray(), m_labelImageMax);
-        m_labelImageMax->setMovie(m_movie);
-        m_movie->start();
+        m_movie = ZuMovieGate::playOnLabel(m_labelImageMax, texts.gifPath);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "TimeScale.h"
 #include "ShellServices.h"
 #include "ui_ZuProgressBarGif.h"
+#include "ZuMovieGate.h"
 
 #include <QMovie>
 #include <QTimer>
@@ -33,6 +34,7 @@ ZuProgressBarGif::ZuProgressBarGif(QWidget *parent)
     m_movie = new QMovie(AppStyle::instance().skinPath() + QStringLiteral("cache_clean_processBar.gif"), QByteArray(),
                          m_ui->label_gif);
     m_ui->label_gif->setMovie(m_movie);
+    ZuMovieGate::attach(m_movie, m_ui->label_gif);
 
     m_remainingMinutes = 60;
     m_intervalMinutes = 1;
@@ -73,9 +75,7 @@ void ZuProgressBarGif::showMinutes(int minutes)
 
 QMovie *ZuProgressBarGif::playOnLabel(QLabel *label, QMovie *previous, const QString &gifFile)
 {
-    auto *movie = new QMovie(gifFile, QByteArray(), label);
-    label->setMovie(movie);
-    movie->start();
+    QMovie *movie = ZuMovieGate::playOnLabel(label, gifFile);
     delete previous;
     return movie;
 }

@@ -5,6 +5,7 @@
 #include "ZuMessageBox.h"
 #include "ShellServices.h"
 #include "ui_ZuStyleScanProcessView.h"
+#include "ZuMovieGate.h"
 
 #include <QMovie>
 #include <QPixmap>
@@ -35,9 +36,7 @@ ZuStyleScanProcessView::ZuStyleScanProcessView(const QString &gifFile, QWidget *
     stop->setStateImages(QStringLiteral("stop_button_normal.png"), QStringLiteral("stop_button_hover.png"),
                          QStringLiteral("stop_button_pressing.png"), QString(), QString());
 
-    m_movie = new QMovie(gifFile, QByteArray(), m_ui->labelImage);
-    m_ui->labelImage->setMovie(m_movie);
-    m_movie->start();
+    m_movie = ZuMovieGate::playOnLabel(m_ui->labelImage, gifFile);
 
     connect(stop, &QPushButton::clicked, this, &ZuStyleScanProcessView::StopScan);
 }

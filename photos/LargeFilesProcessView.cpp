@@ -5,6 +5,7 @@
 #include "ZuCustomNOButton.h"
 #include "ZuMessageBox.h"
 #include "ZuProgressBarGif.h"
+#include "ZuMovieGate.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -154,9 +155,7 @@ void LargeFilesProcessView::ApplyViewInfo(const QString &phone, const QString &g
     m_infoText = info;
     labelImageMini->setPixmap(QPixmap(skin + phone));
     if (!m_movie) {
-        m_movie = new QMovie(skin + gif, QByteArray(), labelImageMax);
-        labelImageMax->setMovie(m_movie);
-        m_movie->start();
+        m_movie = ZuMovieGate::playOnLabel(labelImageMax, skin + gif);
     }
     labelInfo->setText(info);
 }

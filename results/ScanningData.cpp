@@ -1,4 +1,5 @@
 #include "ScanningData.h"
+#include "ZuMovieGate.h"
 
 #include <AppStyle.h>
 #include <ShellServices.h>
@@ -109,9 +110,7 @@ ScanningData::~ScanningData()
 
 void ScanningData::SetMovie(const QString &path, int flag)
 {
-    m_movie = new QMovie(path, QByteArray(), m_image);
-    m_image->setMovie(m_movie);
-    m_movie->start();
+    m_movie = ZuMovieGate::playOnLabel(m_image, path);
     if (flag == 1)
         m_textBox->hide();
 }

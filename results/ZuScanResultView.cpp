@@ -14,6 +14,7 @@
 #include "ScanningData.h"
 #include "ZuWechatView.h"
 #include "ZuWhatsappView.h"
+#include "ZuMovieGate.h"
 
 #include <AppStyle.h>
 #include <CStrangeCheckbox.h>
@@ -151,9 +152,7 @@ ZuScanResultView::ZuScanResultView(int viewMode, int loadMode, QWidget *parent)
     m_tree->setWordWrap(true);
 
     NewScanningPage();
-    auto *deviceMovie = new QMovie(m_skinFolder + QStringLiteral("device_mini.png"), QByteArray(), m_deviceImage);
-    m_deviceImage->setMovie(deviceMovie);
-    deviceMovie->start();
+    ZuMovieGate::playOnLabel(m_deviceImage, m_skinFolder + QStringLiteral("device_mini.png"));
     m_progress->startGifProgress(m_skinFolder + QStringLiteral("cache_clean_process_540x6.gif"));
 
     connect(m_btnStop, &QPushButton::clicked, this, &ZuScanResultView::OnClickedStopBtn);

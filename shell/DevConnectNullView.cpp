@@ -2,6 +2,7 @@
 
 #include "AppStyle.h"
 #include "DeviceConnectNullTipDialog.h"
+#include "ZuMovieGate.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -80,9 +81,7 @@ DevConnectNullView::DevConnectNullView(QWidget *parent)
 
     const AppStyle &style = AppStyle::instance();
     imageMini->setPixmap(QPixmap(style.skinPath() + QStringLiteral("question_mark.png")));
-    m_movie = new QMovie(style.skinPath() + QStringLiteral("device_not_connect.gif"), QByteArray(), image);
-    image->setMovie(m_movie);
-    m_movie->start();
+    m_movie = ZuMovieGate::playOnLabel(image, style.skinPath() + QStringLiteral("device_not_connect.gif"));
     connect(link, &QLabel::linkActivated, this, &DevConnectNullView::slotDeviceTip);
     image->setAttribute(Qt::WA_TranslucentBackground);
     link->setFont(style.fontForStyle(8));

@@ -1,6 +1,7 @@
 #include "DevConnectView.h"
 
 #include "AppStyle.h"
+#include "ZuMovieGate.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -48,9 +49,7 @@ DevConnectView::DevConnectView(QWidget *parent)
     column->addLayout(pictureRow);
 
     const AppStyle &style = AppStyle::instance();
-    auto *movie = new QMovie(style.skinPath() + QStringLiteral("device_connect.gif"), QByteArray(), image);
-    image->setMovie(movie);
-    movie->start();
+    ZuMovieGate::playOnLabel(image, style.skinPath() + QStringLiteral("device_connect.gif"));
     image->setAttribute(Qt::WA_TranslucentBackground);
     headline->setFont(style.fontForStyle(16));
 }

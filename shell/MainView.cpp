@@ -422,12 +422,15 @@ void MainView::SlotDevDisconnectFromPC(qulonglong handle)
     // Removals of other devices leave the connected one and its jobs alone.
     if (m_deviceConnected && handle != m_connectedHandle)
         return;
+    const bool wasConnected = m_deviceConnected;
     m_deviceConnected = false;
     m_connectedHandle = 0;
     SlotGetDeviceState(ConnDisconnected);
 
-    // The connected device left while another stays attached: that one arrives now.
-    if (!s_programState && CController::GetInstance()->Connection()->DeviceCount() > 0)
+    // The connected device left while another stays attached: that one arrives now. Only
+    // then: a device that was never connected may already be back (unplugged and plugged
+    // in at once), and its own arrival posts its connect.
+    if (wasConnected && !s_programState && CController::GetInstance()->Connection()->DeviceCount() > 0)
         SlotDevConnectToPC();
 }
 

@@ -29,6 +29,7 @@ public:
     // The skin folder followed directly by the name.
     void setIconImage(const QString &fileName);
     void setText(const QString &text);
+    QString text() const { return m_text; }
 
     // Test seam: while answers are queued, exec() shows nothing, takes the
     // next answer as the result and returns at once.

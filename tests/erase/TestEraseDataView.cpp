@@ -160,6 +160,9 @@ void TestEraseDataView::stopAsksFirst()
 void TestEraseDataView::animationRestarts()
 {
     EraseDataView page;
+    // Started, and held until the page is on screen.
+    QCOMPARE(page.movie()->state(), QMovie::Paused);
+    page.show();
     QCOMPARE(page.movie()->state(), QMovie::Running);
     page.movie()->stop();
     page.StartEraseAnimation();

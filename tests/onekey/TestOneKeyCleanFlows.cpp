@@ -229,6 +229,9 @@ void TestOneKeyCleanFlows::appRemovalWithFailingApp()
     ZuSimSetTimeScale(0.05);
     m_flow->answerNextBox(ZuMessageBox::Yes);
     QVERIFY(m_flow->clickButton(QStringLiteral("pushButton_uninstall")));
+    // The failure box at the end is answered before the removals can finish: on a slow
+    // machine they may end during the waits below, and a box nobody answers blocks the test.
+    m_flow->answerNextBox(ZuMessageBox::Ok);
     QVERIFY(page->isRemoving());
     QCOMPARE(page->markerOf(0), QStringLiteral("busy"));
     QCOMPARE(page->markerOf(2), QString());
@@ -237,7 +240,6 @@ void TestOneKeyCleanFlows::appRemovalWithFailingApp()
     QTRY_COMPARE_WITH_TIMEOUT(page->markerOf(0), QStringLiteral("done"), kWait);
     // The next ticked row is busy or, having failed, unmarked: never done.
     QVERIFY(page->markerOf(1) != QStringLiteral("done"));
-    m_flow->answerNextBox(ZuMessageBox::Ok); // the failure box at the end
     QVERIFY(m_flow->waitForPage(kOneKey, OneKeyPage::AppsRemoved, kWait));
     QTRY_COMPARE_WITH_TIMEOUT(ZuMessageBox::pendingAnswers(), 0, kWait);
     QVERIFY(ZuMessageBox::lastAnsweredText().contains(QStringLiteral("1 app(s) could not be removed")));

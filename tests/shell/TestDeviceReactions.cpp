@@ -13,6 +13,7 @@
 #include "MainView.h"
 #include "StopToken.h"
 #include "TaskCallback.h"
+#include "TimeScale.h"
 #include "ZuCustomNOButton.h"
 #include "ZuEraseAllDataModel.h"
 #include "ZuEraseDeletedFilesModel.h"
@@ -26,17 +27,23 @@
 #include <zudriver_sim.h>
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QLabel>
 #include <QSettings>
 #include <QStackedWidget>
 #include <QTest>
+#include <QThread>
 
 namespace {
 
 const int kFirst = 1;
 const int kSecond = 2;
 const int kWait = 10000;
+// The restart cases detach and attach the device by hand: at the usual scale their
+// five-minute restart time-outs last 0.3 s, which a slow (sanitizer) run exceeds, and
+// the time-out's box would then stop the test.
+const double kRestartScale = 0.05;
 
 const QString kTrustNotice =
     QStringLiteral("Please unlock the device and trust the connection if needed. Then click Continue.");
@@ -56,6 +63,7 @@ private slots:
     void arrivalShowsConnectingAndConnects();
     void trustNeededAsksAndConnectsAgain();
     void connectedOpensOneKeyClean();
+    void failedConnectShowsNoDevicePage_data();
     void failedConnectShowsNoDevicePage();
     void trustNoticeGoesWithDevice();
     void removalResetsEverything();
@@ -93,6 +101,7 @@ void TestDeviceReactions::cleanup()
     m_window = nullptr;
     delete m_env;
     m_env = nullptr;
+    TimeScale::setFactor(0);
 }
 
 int TestDeviceReactions::logCount(const char *line) const
@@ -192,8 +201,18 @@ void TestDeviceReactions::connectedOpensOneKeyClean()
     QVERIFY(ZuErasePrivateDataModel::GetInstance()->startPage()->deviceLabel().contains(name));
 }
 
+void TestDeviceReactions::failedConnectShowsNoDevicePage_data()
+{
+    QTest::addColumn<bool>("removalSeenFirst");
+    QTest::newRow("removal seen before the device is back") << true;
+    // Unplugged and plugged in at once: the engine holds the device again by the time the
+    // window reads the removal, which must not post a connect of its own.
+    QTest::newRow("device back at once") << false;
+}
+
 void TestDeviceReactions::failedConnectShowsNoDevicePage()
 {
+    QFETCH(bool, removalSeenFirst);
     ZuSimSetConnectAnswer(kFirst, 7);
     m_env->attach(kFirst);
     QTRY_COMPARE_WITH_TIMEOUT(connectCount(), 1, kWait);
@@ -205,14 +224,27 @@ void TestDeviceReactions::failedConnectShowsNoDevicePage()
     QVERIFY(m_window->model(5)->findChild<QLabel *>(QStringLiteral("labelLink"))->isVisible());
     QVERIFY(allTabsEnabled(false));
 
-    // Plugged in again, the device connects.
+    // Plugged in again, the device connects, once.
     ZuSimSetConnectAnswer(kFirst, 12);
     ZuSimDetachDevice(kFirst, 0);
-    // The window has seen the removal before the device comes back, as with a real cable.
-    QTRY_COMPARE_WITH_TIMEOUT(ZuSimPendingEvents(), 0, kWait);
-    QCoreApplication::processEvents();
-    m_env->attach(kFirst);
+    if (removalSeenFirst) {
+        QTRY_COMPARE_WITH_TIMEOUT(ZuSimPendingEvents(), 0, kWait);
+        QCoreApplication::processEvents();
+        m_env->attach(kFirst);
+    } else {
+        // Both notices reach the engine before the window reads either.
+        const auto engineHasSeen = [] {
+            QDeadlineTimer deadline(kWait);
+            while (ZuSimPendingEvents() > 0 && !deadline.hasExpired())
+                QThread::yieldCurrentThread();
+            return ZuSimPendingEvents() == 0;
+        };
+        QVERIFY(engineHasSeen());
+        m_env->attach(kFirst);
+        QVERIFY(engineHasSeen());
+    }
     QTRY_COMPARE_WITH_TIMEOUT(m_window->GetCurrentModelIndex(), 0, kWait);
+    QTRY_COMPARE_WITH_TIMEOUT(ZuSimRunningJobs(), 0, kWait);
     QCOMPARE(connectCount(), 2);
     QVERIFY(allTabsEnabled(true));
 }
@@ -328,6 +360,7 @@ void TestDeviceReactions::resumeAfterRestart()
 {
     QFETCH(int, model);
     QFETCH(int, passes);
+    TimeScale::setFactor(kRestartScale);
     QFETCH(int, expectedPage);
     QFETCH(bool, tabsUnlocked);
 
@@ -417,6 +450,7 @@ void TestDeviceReactions::restartPageFollowsTheDevice_data()
 void TestDeviceReactions::restartPageFollowsTheDevice()
 {
     QFETCH(int, model);
+    TimeScale::setFactor(kRestartScale);
     connectFirst();
     m_window->tabBar()->slotChangeTabBtn(model);
     qobject_cast<ZuModel *>(m_window->model(model))->SwitchPage(5);

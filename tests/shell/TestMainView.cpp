@@ -331,17 +331,23 @@ void TestMainView::connectionAnimationsRun()
     QVERIFY(noDeviceMovie);
     QVERIFY(connectingMovie);
     QVERIFY2(noDeviceMovie->isValid(), qPrintable(noDeviceMovie->fileName()));
+    // Only the shown page's animation runs; the hidden one waits, started.
     QCOMPARE(noDeviceMovie->state(), QMovie::Running);
-    QCOMPARE(connectingMovie->state(), QMovie::Running);
+    QCOMPARE(connectingMovie->state(), QMovie::Paused);
 
-    // Switching pages neither stops nor restarts an animation.
+    // Switching pages pauses and resumes an animation where it was, never restarts it.
     connectModel->SwitchPage(1);
-    QTRY_VERIFY(noDeviceMovie->currentFrameNumber() > 0 || noDeviceMovie->frameCount() <= 1);
-    const int frame = connectingMovie->currentFrameNumber();
+    QCOMPARE(noDeviceMovie->state(), QMovie::Paused);
+    QCOMPARE(connectingMovie->state(), QMovie::Running);
+    QVERIFY(connectingMovie->frameCount() > 1);
+    QTRY_VERIFY(connectingMovie->currentFrameNumber() > 0);
     connectModel->SwitchPage(0);
-    connectModel->SwitchPage(1);
+    const int frame = connectingMovie->currentFrameNumber();
+    QCOMPARE(connectingMovie->state(), QMovie::Paused);
     QCOMPARE(noDeviceMovie->state(), QMovie::Running);
-    QVERIFY(connectingMovie->currentFrameNumber() >= frame || connectingMovie->frameCount() > 1);
+    connectModel->SwitchPage(1);
+    QCOMPARE(connectingMovie->state(), QMovie::Running);
+    QCOMPARE(connectingMovie->currentFrameNumber(), frame);
 }
 
 void TestMainView::helpDialogLinks_data()

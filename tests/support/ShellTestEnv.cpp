@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QStackedWidget>
@@ -36,6 +37,33 @@ ShellTestEnv::ShellTestEnv()
     QFile::setPermissions(m_dir.filePath(QStringLiteral("Pondrex.exe")),
                           QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     ZuSimReset();
+    m_modalWatch.setInterval(500);
+    QObject::connect(&m_modalWatch, &QTimer::timeout, [this] { checkUnansweredModal(); });
+    m_modalWatch.start();
+}
+
+namespace {
+// Far above any box a test answers on purpose, even under the sanitizers.
+constexpr qint64 kUnansweredModalMs = 60000;
+} // namespace
+
+void ShellTestEnv::checkUnansweredModal()
+{
+    QWidget *modal = QApplication::activeModalWidget();
+    if (modal != m_watchedModal) {
+        m_watchedModal = modal;
+        m_watchedSince.start();
+        return;
+    }
+    auto *dialog = qobject_cast<QDialog *>(modal);
+    if (!dialog || m_watchedSince.elapsed() < kUnansweredModalMs)
+        return;
+    auto *box = qobject_cast<ZuMessageBox *>(dialog);
+    qWarning("ShellTestEnv: closing a modal %s nobody answered in %lld ms: \"%s\"", dialog->metaObject()->className(),
+             kUnansweredModalMs, box ? qPrintable(box->text()) : "");
+    QTest::qFail("a modal box was left unanswered", __FILE__, __LINE__);
+    m_watchedModal = nullptr;
+    dialog->reject();
 }
 
 ShellTestEnv::~ShellTestEnv()

@@ -3,6 +3,9 @@
 #include <QList>
 #include <QString>
 #include <QTemporaryDir>
+#include <QElapsedTimer>
+#include <QPointer>
+#include <QTimer>
 #include <QUrl>
 
 class MainView;
@@ -33,9 +36,16 @@ public:
     void attach(int handle);
 
 private:
+    // A modal box nobody answers blocks the test inside its event loop until the test
+    // runner kills it; this closes one left up for kUnansweredModalMs and says which.
+    void checkUnansweredModal();
+
     QTemporaryDir m_dir;
     QString m_previousCurrent;
     QList<int> m_handles;
+    QTimer m_modalWatch;
+    QPointer<QWidget> m_watchedModal;
+    QElapsedTimer m_watchedSince;
 };
 
 // Catches the links the program opens through QDesktopServices.
