@@ -83,6 +83,14 @@ void DeviceTime::Formatter::compile(const QString &pattern)
         m_fields.clear();
 }
 
+int DeviceTime::Formatter::startOffset(qint64 day)
+{
+    auto it = m_starts.constFind(day);
+    if (it == m_starts.cend())
+        it = m_starts.insert(day, QDateTime::fromSecsSinceEpoch(day * 86400, Qt::LocalTime).offsetFromUtc());
+    return it.value();
+}
+
 bool DeviceTime::Formatter::isFast(const QString &pattern)
 {
     if (pattern != m_pattern || m_pattern.isNull())
@@ -99,9 +107,8 @@ QString DeviceTime::Formatter::format(qint64 secondsSince2001, const QString &pa
     const qint64 day = floorDiv(utc, 86400);
     auto it = m_offsets.constFind(day);
     if (it == m_offsets.cend()) {
-        const int first = QDateTime::fromSecsSinceEpoch(day * 86400, Qt::LocalTime).offsetFromUtc();
-        const int last = QDateTime::fromSecsSinceEpoch(day * 86400 + 86399, Qt::LocalTime).offsetFromUtc();
-        it = m_offsets.insert(day, first == last ? first : kMixed);
+        const int first = startOffset(day);
+        it = m_offsets.insert(day, first == startOffset(day + 1) ? first : kMixed);
     }
     if (it.value() == kMixed)
         return DeviceTime::format(secondsSince2001, pattern);

@@ -413,6 +413,10 @@ void TestEngineRecords::deviceTimeFormatterEdges_data()
     QTest::newRow("half-hour zone, spring") << QByteArray("NST3:30NDT,M3.2.0,M11.1.0") << qint64(700291800);
     QTest::newRow("leap day, local midnight") << eastern << qint64(730875600);
     QTest::newRow("leap day, last second") << cet << qint64(730940399);
+    // Both changes fall on a UTC midnight: the day before each has no change of its own.
+    const QByteArray midnight("XST0XDT,M3.5.0/0,M10.5.0/1");
+    QTest::newRow("spring change at UTC midnight") << midnight << qint64(701481600);
+    QTest::newRow("autumn change at UTC midnight") << midnight << qint64(720230400);
     QTest::newRow("a day ahead of UTC") << QByteArray("<+14>-14") << qint64(725760000);
     QTest::newRow("negative: 1970") << cet << qint64(-978307200);
     QTest::newRow("negative: 1901") << eastern << qint64(-3125779200);
