@@ -15,6 +15,8 @@ QString DeviceTime::format(qint64 secondsSince2001, const QString &pattern)
 namespace {
 // Not an offset any zone has (offsets stay within a day).
 constexpr int kMixed = 1 << 30;
+// Days in which a zone is taken not to change and change back (see Formatter).
+constexpr qint64 kSpanDays = 3;
 // Longer patterns are not worth a fixed buffer.
 constexpr int kMaxText = 64;
 
@@ -83,6 +85,14 @@ void DeviceTime::Formatter::compile(const QString &pattern)
         m_fields.clear();
 }
 
+int DeviceTime::Formatter::startOffset(qint64 day)
+{
+    auto it = m_starts.constFind(day);
+    if (it == m_starts.cend())
+        it = m_starts.insert(day, QDateTime::fromSecsSinceEpoch(day * 86400, Qt::LocalTime).offsetFromUtc());
+    return it.value();
+}
+
 bool DeviceTime::Formatter::isFast(const QString &pattern)
 {
     if (pattern != m_pattern || m_pattern.isNull())
@@ -99,9 +109,16 @@ QString DeviceTime::Formatter::format(qint64 secondsSince2001, const QString &pa
     const qint64 day = floorDiv(utc, 86400);
     auto it = m_offsets.constFind(day);
     if (it == m_offsets.cend()) {
-        const int first = QDateTime::fromSecsSinceEpoch(day * 86400, Qt::LocalTime).offsetFromUtc();
-        const int last = QDateTime::fromSecsSinceEpoch(day * 86400 + 86399, Qt::LocalTime).offsetFromUtc();
-        it = m_offsets.insert(day, first == last ? first : kMixed);
+        // The span's ends first: most spans have no change, and then their days need no
+        // look-up of their own.
+        const qint64 span = floorDiv(day, kSpanDays) * kSpanDays;
+        int first = startOffset(span);
+        if (first != startOffset(span + kSpanDays)) {
+            first = startOffset(day);
+            if (first != startOffset(day + 1))
+                first = kMixed;
+        }
+        it = m_offsets.insert(day, first);
     }
     if (it.value() == kMixed)
         return DeviceTime::format(secondsSince2001, pattern);

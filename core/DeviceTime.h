@@ -14,10 +14,14 @@ QDateTime toLocal(qint64 secondsSince2001);
 QString format(qint64 secondsSince2001, const QString &pattern);
 
 // format() for many times in a row (a record load): the C library checks the time-zone
-// file on every local-time conversion, so the local offset is looked up once per UTC day
-// (at its first and last second) and the text is built from the UTC time plus that
-// offset. A day in which the offset changes (a DST switch) is converted time by time, so
-// every text is the one format() gives.
+// file on every local-time conversion (about 15 microseconds here), so the local offset is
+// looked up at the first second of each span of three UTC days (counted from 1970) that
+// the times fall in, and the text is built from the UTC time plus that offset. In a span
+// whose ends differ, each day is looked up at its first second and the next day's; a day
+// with a change (a DST switch, or one at the next midnight) is converted time by time, so
+// every text is the one format() gives. This sampling takes a zone not to change and
+// change back within three days: the shortest such spell in the zone database since 1970
+// is seven days (Recife, 2000), and before 1970 Qt applies no summer time.
 //
 // Patterns of numeric fields only (y, M, d, H, h without AP, m, s and separators) are
 // written digit by digit when the system locale writes ASCII digits and the year has
@@ -38,8 +42,10 @@ private:
         int width;       // digits (1: unpadded), or the literal's character
     };
     void compile(const QString &pattern);
+    int startOffset(qint64 day); // local offset at the UTC day's first second (cached)
 
     QHash<qint64, int> m_offsets; // UTC day -> local offset in seconds, or kMixed
+    QHash<qint64, int> m_starts;  // UTC day -> local offset at its first second
     QString m_pattern;            // the pattern m_fields was compiled from
     QVector<Field> m_fields;
     bool m_fast = false;

@@ -192,10 +192,8 @@ void ContactNameIndex::AddToTree(const QString &stored, int contact) const
 
 QString ContactNameIndex::Find(const QString &number) const
 {
-    auto it = m_found.constFind(number);
-    if (it == m_found.cend())
-        it = m_found.insert(number, Look(number));
-    return it.value() == kNoContact ? QString() : m_contacts.at(it.value()).m_name;
+    const int contact = Look(number);
+    return contact == kNoContact ? QString() : m_contacts.at(contact).m_name;
 }
 
 int ContactNameIndex::Look(const QString &number) const

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -18,8 +17,9 @@ struct ContactRecord;
 // - "The input contains a stored number": a prefix tree of the stored numbers, walked from
 //   each position of the input.
 // Built on first use from a copy of the contacts on the loader's thread; holds no
-// reference to the store. Answers are remembered per number (a load meets the same
-// numbers again and again), so use one index on one thread.
+// reference to the store; use one index on one thread. A look-up is a few short walks,
+// cheaper than hashing the number: a loader that meets the same numbers again and again
+// remembers its answers by the library's own bytes (see the call history).
 class ContactNameIndex
 {
 public:
@@ -78,5 +78,4 @@ private:
     // Prefix tree: the first contact holding exactly the text that ends at a node.
     mutable Graph m_tree;
     mutable std::vector<int> m_ends;
-    mutable QHash<QString, int> m_found; // number as given -> contact or kNoContact
 };

@@ -331,6 +331,7 @@ private slots:
     void callDurations_data();
     void callDurations();
     void callsNamedFromContacts();
+    void callsShareNumberTexts();
     void noteParts_data();
     void noteParts();
     void noteAttachmentFiles();
@@ -714,6 +715,57 @@ void TestEngineLoaders::callsNamedFromContacts()
     QCOMPARE(load(Calls, &device), 1);
     QCOMPARE(s->m_obLCallLogSession.at(0).m_name, QStringLiteral("Ann"));
     QCOMPARE(s->m_obLCallLogSession.at(1).m_name, QString());
+}
+
+void TestEngineLoaders::callsShareNumberTexts()
+{
+    // Enough numbers for the loader's number table to grow several times, each called
+    // several times; numbers that are byte prefixes of others, non-ASCII ones, an empty one.
+    FakePrivacyDevice device;
+    std::vector<ContactPhone> phones(40);
+    std::vector<ContactItem> people(40);
+    for (size_t c = 0; c < people.size(); ++c) {
+        people[c].firstName = "p" + std::to_string(c);
+        phones[c].number = "+1 555 " + std::to_string(1000 + 37 * c);
+        people[c].phones.push_back(&phones[c]);
+        device.manager.contacts.list.items.push_back(people[c]);
+    }
+    std::vector<std::string> numbers = {"", "5", "55", "555", u8"\u0665\u0665\u0665 1037", u8"+1 555 1\u00a0074"};
+    for (int n = 0; n < 1500; ++n)
+        numbers.push_back((n % 3 == 0 ? "+1 555 " : "555") + std::to_string(1000 + n));
+    for (int round = 0; round < 3; ++round) {
+        for (size_t n = 0; n < numbers.size(); ++n) {
+            CallLogItem item;
+            item.handle = ZuHandle(round * 10000 + int(n));
+            item.number = numbers[(n * 7 + size_t(round)) % numbers.size()];
+            item.duration = int(n % 200) + (round == 2 ? 70000 : 0);
+            device.manager.calls.list.items.push_back(item);
+        }
+    }
+    device.manager.calls.list.nullAt = {};
+    const int calls = int(device.manager.calls.list.items.size());
+    QCOMPARE(load(Calls, &device), 1);
+    CGlobalData *s = CGlobalData::GetInstance();
+    QCOMPARE(s->m_obLCallLogSession.size(), calls);
+    QHash<QString, const QChar *> texts;
+    int named = 0;
+    for (int i = 0; i < calls; ++i) {
+        const CallLogItem &item = device.manager.calls.list.items[size_t(i)];
+        const CallLogRecord &record = s->m_obLCallLogSession.at(i);
+        QCOMPARE(record.m_number, QString::fromStdString(item.number));
+        QCOMPARE(record.m_name, s->FindContactName(record.m_number));
+        named += record.m_name.isEmpty() ? 0 : 1;
+        // One text per number, shared by its calls.
+        if (!record.m_number.isEmpty())
+            QCOMPARE(texts.value(record.m_number, record.m_number.constData()), record.m_number.constData());
+        texts.insert(record.m_number, record.m_number.constData());
+        const int seconds = item.duration;
+        QCOMPARE(record.m_duration, QStringLiteral("%1:%2:%3")
+                                        .arg(seconds / 3600, 2, 10, QLatin1Char('0'))
+                                        .arg(seconds % 3600 / 60, 2, 10, QLatin1Char('0'))
+                                        .arg(seconds % 60, 2, 10, QLatin1Char('0')));
+    }
+    QVERIFY(named > 100);
 }
 
 void TestEngineLoaders::noteParts_data()

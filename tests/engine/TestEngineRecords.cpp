@@ -413,6 +413,13 @@ void TestEngineRecords::deviceTimeFormatterEdges_data()
     QTest::newRow("half-hour zone, spring") << QByteArray("NST3:30NDT,M3.2.0,M11.1.0") << qint64(700291800);
     QTest::newRow("leap day, local midnight") << eastern << qint64(730875600);
     QTest::newRow("leap day, last second") << cet << qint64(730940399);
+    // Both changes fall on a UTC midnight: the day before each has no change of its own.
+    const QByteArray midnight("XST0XDT,M3.5.0/0,M10.5.0/1");
+    QTest::newRow("spring change at UTC midnight") << midnight << qint64(701481600);
+    QTest::newRow("autumn change at UTC midnight") << midnight << qint64(720230400);
+    // The shortest spell of summer time since 1970 in the zone database: offsets are looked
+    // up per span of days, and a change and its way back must not both fall inside one.
+    QTest::newRow("a week of summer time, Recife 2000") << QByteArray("America/Recife") << qint64(-7333200);
     QTest::newRow("a day ahead of UTC") << QByteArray("<+14>-14") << qint64(725760000);
     QTest::newRow("negative: 1970") << cet << qint64(-978307200);
     QTest::newRow("negative: 1901") << eastern << qint64(-3125779200);
@@ -438,6 +445,9 @@ void TestEngineRecords::deviceTimeFormatterEdges()
         QVERIFY2(!formatter.isFast(pattern), qPrintable(pattern));
     QVector<qint64> times = {seconds - 1, seconds, seconds + 1};
     for (qint64 t = seconds - 86400; t <= seconds + 86400; t += 1799)
+        times << t;
+    // The spans of days around it, more coarsely.
+    for (qint64 t = seconds - 8 * 86400; t <= seconds + 8 * 86400; t += 21607)
         times << t;
     for (qint64 t : qAsConst(times)) {
         for (const QString &pattern : fast + slow) {

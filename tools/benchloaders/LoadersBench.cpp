@@ -319,8 +319,8 @@ int main(int argc, char **argv)
     std::printf("fixture: %s (parsed in %lld ms)\n\n", argv[1], static_cast<long long>(parseMs));
     std::printf("| kind | records | library job ms | whole load ms | loader ms | plain copy ms | loader / copy "
                 "| records/s (whole) | records/s (loader) | peak bytes/record | kept bytes/record "
-                "| loader CPU ms | copy CPU ms | CPU loader / copy |\n");
-    std::printf("|---|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|\n");
+                "| loader CPU ms | copy CPU ms | CPU loader / copy | cold copy CPU ms | CPU loader / cold copy |\n");
+    std::printf("|---|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|\n");
     CGlobalData *store = CGlobalData::GetInstance();
     for (const Kind &kind : kinds) {
         if (kind.name == QLatin1String("messages") || kind.name == QLatin1String("calls")) {
@@ -340,9 +340,12 @@ int main(int argc, char **argv)
         const double jobCpuMs = threadCpuMs() - cpu;
 
         // The plain copy, after the job (WeChat: with its account jobs, as the loader).
-        // Timed on its second run: the first may page in fresh heap, which made the
-        // figure depend on what the kinds before had allocated and freed.
+        // Timed on both runs: the first ("cold") writes fresh heap, as a load does with the
+        // records it keeps, but depends on what the kinds before had allocated and freed;
+        // the second ("warm") reuses the pages the first one freed.
+        cpu = threadCpuMs();
         kind.copy(manager);
+        const double coldCopyCpuMs = threadCpuMs() - cpu;
         timer.restart();
         cpu = threadCpuMs();
         const int copied = kind.copy(manager);
@@ -367,11 +370,12 @@ int main(int argc, char **argv)
         const double loaderMs = qMax(wholeMs - jobMs, 0.001);
         const double perRecord = records > 0 ? 1024.0 / records : 0;
         Q_UNUSED(copied);
-        std::printf(
-            "| %s | %d %s | %.1f | %.1f | %.1f | %.1f | %.1f | %.0f | %.0f | %.0f | %.0f | %.1f | %.1f | %.1f |\n",
-            kind.name, records, kind.unit, jobMs, wholeMs, loaderMs, copyMs, loaderMs / qMax(copyMs, 0.001),
-            records / (wholeMs / 1000), records / (loaderMs / 1000), (peak - rssBefore) * perRecord,
-            (rssAfter - rssBefore) * perRecord, loaderCpuMs, copyCpuMs, loaderCpuMs / qMax(copyCpuMs, 0.001));
+        std::printf("| %s | %d %s | %.1f | %.1f | %.1f | %.1f | %.1f | %.0f | %.0f | %.0f | %.0f | %.1f | %.1f | %.1f "
+                    "| %.1f | %.1f |\n",
+                    kind.name, records, kind.unit, jobMs, wholeMs, loaderMs, copyMs, loaderMs / qMax(copyMs, 0.001),
+                    records / (wholeMs / 1000), records / (loaderMs / 1000), (peak - rssBefore) * perRecord,
+                    (rssAfter - rssBefore) * perRecord, loaderCpuMs, copyCpuMs, loaderCpuMs / qMax(copyCpuMs, 0.001),
+                    coldCopyCpuMs, loaderCpuMs / qMax(coldCopyCpuMs, 0.001));
         std::fflush(stdout);
     }
     return 0;
