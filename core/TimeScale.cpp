@@ -25,6 +25,24 @@ std::atomic<double> &overrideFactor()
     return f;
 }
 
+std::atomic<double> &overrideTimeoutFactor()
+{
+    static std::atomic<double> f{0.0};
+    return f;
+}
+
+int scaledBy(int milliseconds, double factor)
+{
+    if (milliseconds <= 0)
+        return milliseconds;
+    const double v = std::round(milliseconds * factor);
+    if (v < 1)
+        return 1;
+    if (v > 2147483647.0)
+        return 2147483647;
+    return static_cast<int>(v);
+}
+
 } // namespace
 
 double TimeScale::factor()
@@ -43,12 +61,21 @@ void TimeScale::setFactor(double f)
 
 int TimeScale::scaled(int milliseconds)
 {
-    if (milliseconds <= 0)
-        return milliseconds;
-    const double v = std::round(milliseconds * factor());
-    if (v < 1)
-        return 1;
-    if (v > 2147483647.0)
-        return 2147483647;
-    return static_cast<int>(v);
+    return scaledBy(milliseconds, factor());
+}
+
+double TimeScale::timeoutFactor()
+{
+    const double f = overrideTimeoutFactor().load();
+    return f > 0 ? f : factor();
+}
+
+void TimeScale::setTimeoutFactor(double f)
+{
+    overrideTimeoutFactor().store(std::isfinite(f) && f > 0 ? f : 0.0);
+}
+
+int TimeScale::scaledTimeout(int milliseconds)
+{
+    return scaledBy(milliseconds, timeoutFactor());
 }

@@ -311,7 +311,7 @@ void DeviceRestartView::OnDeviceRestarting()
     m_progress->setGif(skinFile("cache_clean_processBar.gif"));
     m_stop->hide();
     if (m_restartTimer)
-        m_restartTimer->start(TimeScale::scaled(kRestartTimeoutMs));
+        m_restartTimer->start(TimeScale::scaledTimeout(kRestartTimeoutMs));
 }
 
 void DeviceRestartView::slotUpdateBackupProcess(int nValue)
@@ -324,13 +324,13 @@ void DeviceRestartView::OnDeviceReconnected()
     // Back, but not yet connected: a connect that fails leaves the flow waiting, so the
     // countdown starts afresh instead of stopping; the switch away stops it.
     if (m_restarting && m_restartTimer)
-        m_restartTimer->start(TimeScale::scaled(kRestartTimeoutMs));
+        m_restartTimer->start(TimeScale::scaledTimeout(kRestartTimeoutMs));
 }
 
 void DeviceRestartView::OnDeviceStateChanged()
 {
     if (m_restarting && m_restartTimer)
-        m_restartTimer->start(TimeScale::scaled(kRestartTimeoutMs));
+        m_restartTimer->start(TimeScale::scaledTimeout(kRestartTimeoutMs));
 }
 
 bool DeviceRestartView::IsAwaitedDevice() const

@@ -382,7 +382,7 @@ void ZuEraseAllDataModel::OnDeviceRestarting()
     m_awaitingArrival = true;
     Shell::services()->setProgramState(true);
     SwitchPage(RestartPage);
-    m_restartTimeout->start(TimeScale::scaled(kRestartTimeoutMs));
+    m_restartTimeout->start(TimeScale::scaledTimeout(kRestartTimeoutMs));
 }
 
 void ZuEraseAllDataModel::slotRestartTimeout()
@@ -397,7 +397,7 @@ void ZuEraseAllDataModel::slotRestartTimeout()
                           "for it to continue."));
     m_timeoutBoxOpen = false;
     if (m_phase == Phase::Restart && m_awaitingArrival)
-        m_restartTimeout->start(TimeScale::scaled(kRestartTimeoutMs));
+        m_restartTimeout->start(TimeScale::scaledTimeout(kRestartTimeoutMs));
 }
 
 void ZuEraseAllDataModel::OnRestartDeviceArrived()
@@ -413,7 +413,7 @@ void ZuEraseAllDataModel::OnRestartDeviceStateChanged()
     if (m_phase != Phase::Restart)
         return;
     m_awaitingArrival = true;
-    m_restartTimeout->start(TimeScale::scaled(kRestartTimeoutMs));
+    m_restartTimeout->start(TimeScale::scaledTimeout(kRestartTimeoutMs));
 }
 
 void ZuEraseAllDataModel::ResumeAfterRestart()
@@ -425,7 +425,7 @@ void ZuEraseAllDataModel::ResumeAfterRestart()
         // Another device: the restarted one is still awaited.
         writeLog("EraseAllData another device connected during the restart.");
         m_awaitingArrival = true;
-        m_restartTimeout->start(TimeScale::scaled(kRestartTimeoutMs));
+        m_restartTimeout->start(TimeScale::scaledTimeout(kRestartTimeoutMs));
         return;
     }
     m_restartTimeout->stop();

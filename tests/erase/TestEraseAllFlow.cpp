@@ -259,7 +259,7 @@ void TestEraseAllFlow::stopDuringTheFill()
 
 void TestEraseAllFlow::deviceThatNeverComesBack()
 {
-    FlowDriver flow(0.01); // 3 s between two time-out boxes
+    FlowDriver flow(0.01, 0.01); // 3 s between two time-out boxes
     QVERIFY(reachLevelPage(flow, 1));
     ZuSimSetNoReturnAfterRestart(handle(), true);
     flow.answerNextBox(ZuMessageBox::Yes);

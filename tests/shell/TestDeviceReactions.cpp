@@ -41,9 +41,8 @@ const int kFirst = 1;
 const int kSecond = 2;
 const int kWait = 10000;
 // The restart cases detach and attach the device by hand: at the usual scale their
-// five-minute restart time-outs last 0.3 s, which a slow (sanitizer) run exceeds, and
-// the time-out's box would then stop the test.
-const double kRestartScale = 0.05;
+// five-minute restart time-outs would last 0.3 s, which a slow (sanitizer) run exceeds.
+const double kRestartTimeoutScale = 0.1;
 
 const QString kTrustNotice =
     QStringLiteral("Please unlock the device and trust the connection if needed. Then click Continue.");
@@ -101,7 +100,7 @@ void TestDeviceReactions::cleanup()
     m_window = nullptr;
     delete m_env;
     m_env = nullptr;
-    TimeScale::setFactor(0);
+    TimeScale::setTimeoutFactor(0);
 }
 
 int TestDeviceReactions::logCount(const char *line) const
@@ -360,7 +359,7 @@ void TestDeviceReactions::resumeAfterRestart()
 {
     QFETCH(int, model);
     QFETCH(int, passes);
-    TimeScale::setFactor(kRestartScale);
+    TimeScale::setTimeoutFactor(kRestartTimeoutScale);
     QFETCH(int, expectedPage);
     QFETCH(bool, tabsUnlocked);
 
@@ -450,7 +449,7 @@ void TestDeviceReactions::restartPageFollowsTheDevice_data()
 void TestDeviceReactions::restartPageFollowsTheDevice()
 {
     QFETCH(int, model);
-    TimeScale::setFactor(kRestartScale);
+    TimeScale::setTimeoutFactor(kRestartTimeoutScale);
     connectFirst();
     m_window->tabBar()->slotChangeTabBtn(model);
     qobject_cast<ZuModel *>(m_window->model(model))->SwitchPage(5);

@@ -42,8 +42,9 @@ void click(QWidget *button)
 
 } // namespace
 
-FlowDriver::FlowDriver(double timeScale)
+FlowDriver::FlowDriver(double timeScale, double timeoutScale)
     : m_timeScale(timeScale)
+    , m_timeoutScale(timeoutScale)
 { }
 
 FlowDriver::~FlowDriver()
@@ -57,12 +58,14 @@ FlowDriver::~FlowDriver()
     }
     m_env.reset();
     TimeScale::setFactor(0);
+    TimeScale::setTimeoutFactor(0);
 }
 
 bool FlowDriver::start()
 {
     // Set here, not only from the environment: a release build reads no test variables.
     TimeScale::setFactor(m_timeScale);
+    TimeScale::setTimeoutFactor(m_timeoutScale);
     m_env = std::make_unique<ShellTestEnv>();
     if (!m_env->isValid())
         return false;

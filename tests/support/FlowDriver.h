@@ -38,7 +38,10 @@ class FlowDriver
 {
 public:
     // timeScale: the factor for the program's long waits and the simulated device.
-    explicit FlowDriver(double timeScale = 0.001);
+    // timeoutScale: the factor for the program's error time-outs (a device's restart:
+    // 30 s at the default), kept well above any wait the flow itself takes on a slow
+    // machine; a test of a time-out passes its own.
+    explicit FlowDriver(double timeScale = 0.001, double timeoutScale = 0.1);
     // Detaches every device it attached, waits for the engine to settle, deletes the window.
     ~FlowDriver();
 
@@ -89,4 +92,5 @@ private:
     MainView *m_window = nullptr;
     std::unique_ptr<ModalAnswerer> m_answerer;
     double m_timeScale;
+    double m_timeoutScale;
 };
