@@ -24,8 +24,11 @@ QMovie *ZuMovieGate::playOnLabel(QLabel *label, const QString &gifFile)
 {
     auto *movie = new QMovie(gifFile, QByteArray(), label);
     label->setMovie(movie);
-    attach(movie, label);
-    movie->start();
+    auto *gate = new ZuMovieGate(movie, label);
+    if (label->isVisible())
+        movie->start();
+    else
+        gate->m_held = true;
     return movie;
 }
 
@@ -44,7 +47,10 @@ bool ZuMovieGate::eventFilter(QObject *watched, QEvent *event)
     if (watched == m_view) {
         if (event->type() == QEvent::Show && m_held) {
             m_held = false;
-            m_movie->setPaused(false);
+            if (m_movie->state() == QMovie::NotRunning)
+                m_movie->start();
+            else
+                m_movie->setPaused(false);
         } else if (event->type() == QEvent::Hide && m_movie->state() == QMovie::Running) {
             m_held = true;
             m_movie->setPaused(true);

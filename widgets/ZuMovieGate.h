@@ -12,6 +12,7 @@ class QWidget;
 // tick for nothing. The owner starts and stops the movie as before; a start while the
 // view is hidden waits for the view to be shown, and hiding the view pauses the movie
 // until it is shown again. A movie the owner paused itself stays paused.
+// playOnLabel on a hidden label does not even decode the first frame until it is shown.
 // GUI thread only. The gate is a child of the movie and goes with it.
 class ZuMovieGate : public QObject
 {
@@ -30,6 +31,7 @@ private:
 
     QMovie *m_movie;
     QPointer<QWidget> m_view;
-    // Paused by the gate (not by the owner): resumed when the view is shown.
+    // Paused (or, from playOnLabel, not yet started) by the gate, not by the owner:
+    // runs when the view is shown.
     bool m_held = false;
 };

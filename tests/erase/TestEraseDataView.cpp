@@ -160,8 +160,8 @@ void TestEraseDataView::stopAsksFirst()
 void TestEraseDataView::animationRestarts()
 {
     EraseDataView page;
-    // Started, and held until the page is on screen.
-    QCOMPARE(page.movie()->state(), QMovie::Paused);
+    // Held, not started, until the page is on screen.
+    QCOMPARE(page.movie()->state(), QMovie::NotRunning);
     page.show();
     QCOMPARE(page.movie()->state(), QMovie::Running);
     page.movie()->stop();

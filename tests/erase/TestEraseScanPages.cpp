@@ -154,9 +154,9 @@ void TestEraseScanPages::modelsPageTable()
         QCOMPARE(model->stackedWidget()->widget(5), model->pRestartView);
         QCOMPARE(model->pEraseProgressView->kind(), 0);
         QCOMPARE(model->pRestartView->kind(), 1);
-        // Started, and held while its page is not on screen.
+        // Its animation waits while its page is not on screen.
         QVERIFY(model->analysisPage()->findChild<QLabel *>(QStringLiteral("labelImageMax_2"))->movie()->state()
-                == QMovie::Paused);
+                != QMovie::Running);
     }
     QCOMPARE(m_deleted->pScanDeleteFileResultView, m_deleted->scanResultView());
     QCOMPARE(m_private->pScanPrivateFileResultView, m_private->scanResultView());

@@ -331,9 +331,9 @@ void TestMainView::connectionAnimationsRun()
     QVERIFY(noDeviceMovie);
     QVERIFY(connectingMovie);
     QVERIFY2(noDeviceMovie->isValid(), qPrintable(noDeviceMovie->fileName()));
-    // Only the shown page's animation runs; the hidden one waits, started.
+    // Only the shown page's animation runs; the hidden one waits to be shown.
     QCOMPARE(noDeviceMovie->state(), QMovie::Running);
-    QCOMPARE(connectingMovie->state(), QMovie::Paused);
+    QCOMPARE(connectingMovie->state(), QMovie::NotRunning);
 
     // Switching pages pauses and resumes an animation where it was, never restarts it.
     connectModel->SwitchPage(1);

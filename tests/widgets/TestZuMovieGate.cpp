@@ -27,13 +27,14 @@ private slots:
         QVERIFY(movie->isValid());
         QVERIFY(movie->frameCount() > 1);
         QCOMPARE(movie->parent(), m_label);
-        QCOMPARE(movie->state(), QMovie::Paused);
-        const int frame = movie->currentFrameNumber();
+        // Not even started (no frame decoded) while hidden.
+        QCOMPARE(movie->state(), QMovie::NotRunning);
 
         m_pages->show();
-        QCOMPARE(movie->state(), QMovie::Paused); // its page is not the current one
+        QCOMPARE(movie->state(), QMovie::NotRunning); // its page is not the current one
         m_pages->setCurrentWidget(m_label);
         QCOMPARE(movie->state(), QMovie::Running);
+        const int frame = movie->currentFrameNumber();
         QTRY_VERIFY(movie->currentFrameNumber() != frame);
 
         m_pages->setCurrentWidget(m_other);
@@ -42,6 +43,15 @@ private slots:
         QCOMPARE(movie->state(), QMovie::Running);
         m_pages->hide(); // the whole window
         QCOMPARE(movie->state(), QMovie::Paused);
+    }
+
+    void playOnShownLabelStartsAtOnce()
+    {
+        m_pages->setCurrentWidget(m_label);
+        m_pages->show();
+        QMovie *movie = ZuMovieGate::playOnLabel(m_label, kGif);
+        QCOMPARE(movie->state(), QMovie::Running);
+        QCOMPARE(m_label->movie(), movie);
     }
 
     void ownerDecisionsHold()
