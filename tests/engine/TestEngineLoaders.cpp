@@ -841,18 +841,24 @@ void TestEngineLoaders::notesShareTexts()
         device.manager.notes.attachments.push_back(&attachments.back());
     }
     const std::string titles[] = {"Ideas", "Idea", u8"会议记录", "", std::string(80, 't')};
-    for (int n = 0; n < 600; ++n) {
+    // Bodies without attachments: their parts are shared by the notes with the same body.
+    const std::string plain[] = {"Milk", "Mil", "\n", "x\n", u8"三体", std::string(64, 'b'), std::string(65, 'b')};
+    for (int n = 0; n < 700; ++n) {
         NoteItem note;
         note.handle = ZuHandle(n);
         note.title = titles[n % 5];
-        note.content = "see " + std::string(u8"\uFFFC");
-        note.attachments.push_back(&attachments[size_t(n % 300)]);
+        if (n < 600) {
+            note.content = "see " + std::string(u8"\uFFFC");
+            note.attachments.push_back(&attachments[size_t(n % 300)]);
+        } else {
+            note.content = plain[n % 7];
+        }
         device.manager.notes.list.items.push_back(note);
     }
     device.manager.notes.list.nullAt = {};
     QCOMPARE(load(Notes, &device), 1);
     CGlobalData *s = CGlobalData::GetInstance();
-    QCOMPARE(s->m_notes.size(), 600);
+    QCOMPARE(s->m_notes.size(), 700);
     QCOMPARE(s->m_noteAttachments.size(), 300);
     QHash<QString, const QChar *> texts;
     auto shared = [&texts](const QString &text) {
@@ -879,6 +885,18 @@ void TestEngineLoaders::notesShareTexts()
         // The body's path is the file entry's text.
         QCOMPARE(path, s->m_noteAttachments.at(n % 300).m_path);
         QCOMPARE(path.constData(), s->m_noteAttachments.at(n % 300).m_path.constData());
+    }
+    QHash<QString, const NoteAttachmentRecord *> parts;
+    for (int n = 600; n < 700; ++n) {
+        const NoteRecord &note = s->m_notes.at(n);
+        const QString body = QString::fromStdString(plain[n % 7]);
+        QCOMPARE(note.m_content, body);
+        QCOMPARE(describeParts(note), body == "\n" ? QString() : "T:" + body);
+        if (note.m_parts.isEmpty())
+            continue;
+        if (plain[n % 7].size() <= 64)
+            QCOMPARE(parts.value(body, note.m_parts.at(0).data()), note.m_parts.at(0).data());
+        parts.insert(body, note.m_parts.at(0).data());
     }
 }
 
