@@ -75,7 +75,7 @@ bool CProcessLoadWeChatTask::Read(IPrivacyDataManager *manager)
             if (messages <= 0)
                 continue;
             QSharedPointer<WeChatSessionRecord> conversation = readConversation(entry.m_id, *session);
-            conversation->m_messages.reserve(messages);
+            conversation->m_messages.reserve(qMin(messages, 1 << 16)); // the library's word, not a promise
             for (int m = 0; m < messages; ++m) {
                 const WeChatMessageItem *item = session->GetMessage(m);
                 if (!item || (isMediaType(item->type) && item->mediaPath.empty()))

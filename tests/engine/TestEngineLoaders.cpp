@@ -1058,6 +1058,16 @@ void TestEngineLoaders::whatsApp()
     QCOMPARE(s->m_whatsAppAttachments.at(0).m_time, QStringLiteral("3600.7")); // unconverted
     QCOMPARE(s->m_whatsAppAttachments.at(0).m_size, quint64(2048));
     QCOMPARE(s->m_whatsAppAttachments.at(0).m_devicePath, QStringLiteral("Media/1.jpg"));
+    // The message's attachment and the list's entry: the same texts, converted once.
+    const WhatsAppAttachmentRecord &listed = s->m_whatsAppAttachments.at(0);
+    QCOMPARE(listed.m_firstText, QStringLiteral("pic"));
+    QCOMPARE(listed.m_thirdText, QStringLiteral("image/jpeg"));
+    QCOMPARE(listed.m_localFile, QStringLiteral("/c/1.jpg"));
+    QCOMPARE(listed.m_fifthText, QStringLiteral("u"));
+    QCOMPARE(first.m_attachment.m_devicePath.constData(), listed.m_devicePath.constData());
+    QCOMPARE(first.m_attachment.m_localFile.constData(), listed.m_localFile.constData());
+    QCOMPARE(first.m_attachment.m_fifthText.constData(), listed.m_fifthText.constData());
+    QCOMPARE(first.m_attachment.m_thirdText.constData(), listed.m_thirdText.constData());
 }
 
 void TestEngineLoaders::viberAndKik()
