@@ -2,6 +2,9 @@
 
 #include <QLocale>
 
+#include <ctime>
+#include <limits>
+
 QDateTime DeviceTime::toLocal(qint64 secondsSince2001)
 {
     return QDateTime::fromSecsSinceEpoch(secondsSince2001 + kOffsetFrom1970, Qt::LocalTime);
@@ -17,6 +20,10 @@ namespace {
 constexpr int kMixed = 1 << 30;
 // Days in which a zone is taken not to change and change back (see Formatter).
 constexpr qint64 kSpanDays = 3;
+// Qt's last time converted by the C library: 2037-12-31 23:59:59 UTC.
+constexpr qint64 kLastCTime = 2145916799;
+// Days kept in Formatter::m_recent; a power of two.
+constexpr int kRecent = 1024;
 // Longer patterns are not worth a fixed buffer.
 constexpr int kMaxText = 64;
 
@@ -85,12 +92,55 @@ void DeviceTime::Formatter::compile(const QString &pattern)
         m_fields.clear();
 }
 
+int DeviceTime::Formatter::lookUpOffset(qint64 utc)
+{
+    // Qt's local time is the C library's (tzset, then localtime_r) from 1970 to the end of
+    // 2037; outside that range it has rules of its own, so ask it there. Qt calls tzset on every
+    // conversion (a check of the zone file, most of a look-up's cost); once per formatter
+    // is enough to see the zone of the load.
+    if (utc < 0 || utc > kLastCTime)
+        return QDateTime::fromSecsSinceEpoch(utc, Qt::LocalTime).offsetFromUtc();
+    if (!m_zoneRead) {
+        tzset();
+        m_zoneRead = true;
+    }
+    const time_t seconds = time_t(utc);
+    tm local{};
+    if (!localtime_r(&seconds, &local))
+        return QDateTime::fromSecsSinceEpoch(utc, Qt::LocalTime).offsetFromUtc();
+    return int(local.tm_gmtoff);
+}
+
 int DeviceTime::Formatter::startOffset(qint64 day)
 {
     auto it = m_starts.constFind(day);
     if (it == m_starts.cend())
-        it = m_starts.insert(day, QDateTime::fromSecsSinceEpoch(day * 86400, Qt::LocalTime).offsetFromUtc());
+        it = m_starts.insert(day, lookUpOffset(day * 86400));
     return it.value();
+}
+
+int DeviceTime::Formatter::dayOffset(qint64 day)
+{
+    if (m_recent.isEmpty())
+        m_recent.fill({std::numeric_limits<qint64>::min(), 0}, kRecent); // no day is the minimum
+    Recent &recent = m_recent[int(quint64(day) & (kRecent - 1))];
+    if (recent.day == day)
+        return recent.offset;
+    auto it = m_offsets.constFind(day);
+    if (it == m_offsets.cend()) {
+        // The span's ends first: most spans have no change, and then their days need no
+        // look-up of their own.
+        const qint64 span = floorDiv(day, kSpanDays) * kSpanDays;
+        int first = startOffset(span);
+        if (first != startOffset(span + kSpanDays)) {
+            first = startOffset(day);
+            if (first != startOffset(day + 1))
+                first = kMixed;
+        }
+        it = m_offsets.insert(day, first);
+    }
+    recent = {day, it.value()};
+    return recent.offset;
 }
 
 bool DeviceTime::Formatter::isFast(const QString &pattern)
@@ -106,23 +156,10 @@ QString DeviceTime::Formatter::format(qint64 secondsSince2001, const QString &pa
     if (!isFast(pattern) && pattern.contains(QLatin1Char('t')))
         return DeviceTime::format(secondsSince2001, pattern);
     const qint64 utc = secondsSince2001 + kOffsetFrom1970;
-    const qint64 day = floorDiv(utc, 86400);
-    auto it = m_offsets.constFind(day);
-    if (it == m_offsets.cend()) {
-        // The span's ends first: most spans have no change, and then their days need no
-        // look-up of their own.
-        const qint64 span = floorDiv(day, kSpanDays) * kSpanDays;
-        int first = startOffset(span);
-        if (first != startOffset(span + kSpanDays)) {
-            first = startOffset(day);
-            if (first != startOffset(day + 1))
-                first = kMixed;
-        }
-        it = m_offsets.insert(day, first);
-    }
-    if (it.value() == kMixed)
+    const int offset = dayOffset(floorDiv(utc, 86400));
+    if (offset == kMixed)
         return DeviceTime::format(secondsSince2001, pattern);
-    const qint64 local = utc + it.value();
+    const qint64 local = utc + offset;
     if (!m_fast)
         return QDateTime::fromSecsSinceEpoch(local, Qt::UTC).toString(pattern);
 

@@ -42,12 +42,24 @@ private:
         int width;       // digits (1: unpadded), or the literal's character
     };
     void compile(const QString &pattern);
-    int startOffset(qint64 day); // local offset at the UTC day's first second (cached)
+    int startOffset(qint64 day);  // local offset at the UTC day's first second (cached)
+    int lookUpOffset(qint64 utc); // local offset at a time (seconds since 1970)
+
+    struct Recent
+    {
+        qint64 day;
+        int offset;
+    };
+    int dayOffset(qint64 day); // local offset of the UTC day, or kMixed
 
     QHash<qint64, int> m_offsets; // UTC day -> local offset in seconds, or kMixed
-    QHash<qint64, int> m_starts;  // UTC day -> local offset at its first second
-    QString m_pattern;            // the pattern m_fields was compiled from
+    // m_offsets' answers by day modulo its size, looked up without hashing (a load's dates
+    // fall on a few hundred days; a record costs one look-up)
+    QVector<Recent> m_recent;
+    QHash<qint64, int> m_starts; // UTC day -> local offset at its first second
+    QString m_pattern;           // the pattern m_fields was compiled from
     QVector<Field> m_fields;
     bool m_fast = false;
+    bool m_zoneRead = false; // tzset called
 };
 } // namespace DeviceTime

@@ -27,9 +27,11 @@ bool ReadItems(const CProcessLoadTask &loader, int count, bool stopTest, QList<R
         auto *item = getItem(i);
         if (!item)
             continue;
-        Record record;
-        if (convert(*item, record))
-            records << record;
+        // Filled in place: a record copied into the list costs a reference count up and
+        // down for each of its texts.
+        records.append(Record());
+        if (!convert(*item, records.last()))
+            records.removeLast();
     }
     std::lock_guard<std::mutex> locker(CGlobalData::GetInstance()->Mutex());
     target.append(records);

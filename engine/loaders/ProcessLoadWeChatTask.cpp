@@ -1,5 +1,6 @@
 #include "ProcessLoadWeChatTask.h"
 
+#include "BytesTable.h"
 #include "GlobalData.h"
 
 #include <zudriver.h>
@@ -47,6 +48,9 @@ bool CProcessLoadWeChatTask::Read(IPrivacyDataManager *manager)
     if (manager->GetWeChatDatabase(&database) != 0 || !database || !RunJob(database->Load(nullptr)))
         return false; // no job: the load ends without a report
     CGlobalData *store = CGlobalData::GetInstance();
+    // Senders, media notes and short texts (the placeholders of media messages, short
+    // replies) repeat: one text each, shared by their messages.
+    SharedTexts texts;
     const int accounts = database->GetAccountCount();
     for (int a = 0; a < accounts; ++a) {
         IWeChatAccount *account = database->GetAccount(a);
@@ -71,6 +75,7 @@ bool CProcessLoadWeChatTask::Read(IPrivacyDataManager *manager)
             if (messages <= 0)
                 continue;
             QSharedPointer<WeChatSessionRecord> conversation = readConversation(entry.m_id, *session);
+            conversation->m_messages.reserve(qMin(messages, 1 << 16)); // the library's word, not a promise
             for (int m = 0; m < messages; ++m) {
                 const WeChatMessageItem *item = session->GetMessage(m);
                 if (!item || (isMediaType(item->type) && item->mediaPath.empty()))
@@ -84,10 +89,10 @@ bool CProcessLoadWeChatTask::Read(IPrivacyDataManager *manager)
                 message->m_date = Date(static_cast<quint32>(item->time), QStringLiteral("yyyy-MM-dd hh:mm:ss"));
                 message->m_deleted = item->deleted != 0;
                 message->m_checked = item->checked != 0;
-                message->m_libraryText = Text(item->sender);
-                message->m_text = Text(item->text);
+                message->m_libraryText = texts.Text(item->sender);
+                message->m_text = texts.Text(item->text);
                 message->m_mediaPath = Text(item->mediaPath);
-                message->m_furtherText = Text(item->mediaInfo);
+                message->m_furtherText = texts.Text(item->mediaInfo);
                 conversation->m_messages << message;
             }
             if (conversation->m_messages.isEmpty())

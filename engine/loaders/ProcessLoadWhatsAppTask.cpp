@@ -1,8 +1,11 @@
 #include "ProcessLoadWhatsAppTask.h"
 
+#include "BytesTable.h"
 #include "ItemLoop.h"
 
 #include <zudriver.h>
+
+#include <limits>
 
 namespace {
 // An attachment counts only with a media kind and a size.
@@ -25,14 +28,18 @@ bool CProcessLoadWhatsAppTask::Read(IPrivacyDataManager *manager)
     if (manager->GetWhatsAppDatabase(&database) != 0 || !database || !RunJob(database->Load(nullptr)))
         return true;
     const QString pattern = QStringLiteral("MM/dd/yyyy HH:mm:ss");
-    auto fill = [](const WhatsAppAttachmentItem &item, WhatsAppAttachmentRecord &record) {
-        record.m_firstText = Text(item.title);
+    // Senders, types and short texts repeat; an attachment's paths come up twice, in its
+    // message and in the attachment list: each converted once.
+    SharedTexts texts;
+    SharedTexts paths(std::numeric_limits<size_t>::max());
+    auto fill = [&texts, &paths](const WhatsAppAttachmentItem &item, WhatsAppAttachmentRecord &record) {
+        record.m_firstText = texts.Text(item.title);
         record.m_kind = item.kind;
         record.m_size = item.size;
-        record.m_devicePath = Text(item.devicePath);
-        record.m_thirdText = Text(item.mimeType);
-        record.m_localFile = Text(item.localFile);
-        record.m_fifthText = Text(item.mediaUrl);
+        record.m_devicePath = paths.Text(item.devicePath);
+        record.m_thirdText = texts.Text(item.mimeType);
+        record.m_localFile = paths.Text(item.localFile);
+        record.m_fifthText = paths.Text(item.mediaUrl);
         record.m_checked = true;
     };
     CGlobalData *store = CGlobalData::GetInstance();
@@ -48,23 +55,25 @@ bool CProcessLoadWhatsAppTask::Read(IPrivacyDataManager *manager)
             }
             record.m_checked = true;
             const int count = session.GetMessageCount();
+            record.m_messages.reserve(qBound(0, count, 1 << 16)); // the library's word, not a promise
             for (int m = 0; m < count; ++m) {
                 const WhatsAppMessageItem *item = session.GetMessage(m);
                 if (!item || (item->text.empty() && !item->attachment))
                     continue;
-                WhatsAppMessageRecord message;
+                // Filled in place (see ReadItems).
+                record.m_messages.append(WhatsAppMessageRecord());
+                WhatsAppMessageRecord &message = record.m_messages.last();
                 message.m_date = Date(TimeFromText(item->timeText), pattern);
                 message.m_outgoing = item->outgoing != 0;
                 message.m_value = item->messageId;
-                message.m_text = Text(item->text);
-                message.m_secondText = Text(item->senderJid);
+                message.m_text = texts.Text(item->text);
+                message.m_secondText = texts.Text(item->senderJid);
                 message.m_deleted = item->deleted != 0;
                 if (isAttachment(item->attachment)) {
                     message.m_hasAttachment = true;
                     fill(*item->attachment, message.m_attachment);
                     message.m_attachment.m_time = Date(TimeFromText(item->attachment->timeText), pattern);
                 }
-                record.m_messages << message;
             }
             return !record.m_messages.isEmpty();
         });
@@ -79,7 +88,7 @@ bool CProcessLoadWhatsAppTask::Read(IPrivacyDataManager *manager)
         [&](const WhatsAppAttachmentItem &item, WhatsAppAttachmentRecord &record) {
             record.m_id = static_cast<qint64>(item.handle);
             fill(item, record);
-            record.m_time = Text(item.timeText);
+            record.m_time = texts.Text(item.timeText);
             return true;
         });
 }

@@ -335,6 +335,7 @@ private slots:
     void noteParts_data();
     void noteParts();
     void noteAttachmentFiles();
+    void notesShareTexts();
     void cookieTimes_data();
     void cookieTimes();
     void itemFilters();
@@ -346,6 +347,7 @@ private slots:
     void weChatOrder();
     void weChatMessages();
     void weChatWithoutJobReportsNothing();
+    void weChatSharesTexts();
 
     void everyKind_data();
     void stopBeforeLoad();
@@ -827,6 +829,77 @@ void TestEngineLoaders::noteAttachmentFiles()
     QCOMPARE(s->m_noteAttachments.at(1).m_path, QStringLiteral("/thumb1"));
 }
 
+void TestEngineLoaders::notesShareTexts()
+{
+    // Paths longer than the shared texts' limit, each in a note's body and in the file list;
+    // titles that repeat, one a byte prefix of another; a body that repeats.
+    FakePrivacyDevice device;
+    std::deque<NoteAttachmentItem> attachments;
+    for (int a = 0; a < 300; ++a) {
+        const std::string path = "/var/cache/" + std::string(70, 'p') + std::to_string(a);
+        attachments.push_back({ZuHandle(a + 1), path + ".thumb", a % 3 ? path : std::string(), "public.jpeg"});
+        device.manager.notes.attachments.push_back(&attachments.back());
+    }
+    const std::string titles[] = {"Ideas", "Idea", u8"会议记录", "", std::string(80, 't')};
+    // Bodies without attachments: their parts are shared by the notes with the same body.
+    const std::string plain[] = {"Milk", "Mil", "\n", "x\n", u8"三体", std::string(64, 'b'), std::string(65, 'b')};
+    for (int n = 0; n < 700; ++n) {
+        NoteItem note;
+        note.handle = ZuHandle(n);
+        note.title = titles[n % 5];
+        if (n < 600) {
+            note.content = "see " + std::string(u8"\uFFFC");
+            note.attachments.push_back(&attachments[size_t(n % 300)]);
+        } else {
+            note.content = plain[n % 7];
+        }
+        device.manager.notes.list.items.push_back(note);
+    }
+    device.manager.notes.list.nullAt = {};
+    QCOMPARE(load(Notes, &device), 1);
+    CGlobalData *s = CGlobalData::GetInstance();
+    QCOMPARE(s->m_notes.size(), 700);
+    QCOMPARE(s->m_noteAttachments.size(), 300);
+    QHash<QString, const QChar *> texts;
+    auto shared = [&texts](const QString &text) {
+        const QChar *first = texts.value(text, text.constData());
+        texts.insert(text, first);
+        return first == text.constData();
+    };
+    for (int a = 0; a < 300; ++a) {
+        const AttachmentFileRecord &file = s->m_noteAttachments.at(a);
+        const NoteAttachmentItem &item = attachments[size_t(a)];
+        QCOMPARE(file.m_path, QString::fromStdString(item.fullPath.empty() ? item.path : item.fullPath));
+        QCOMPARE(file.m_secondText, QStringLiteral("public.jpeg"));
+        QVERIFY(shared(file.m_secondText));
+    }
+    for (int n = 0; n < 600; ++n) {
+        const NoteRecord &note = s->m_notes.at(n);
+        QCOMPARE(note.m_title, QString::fromStdString(titles[n % 5]));
+        if (n % 5 < 3) // not the empty one nor the long one (converted each time)
+            QVERIFY(shared(note.m_title));
+        QCOMPARE(note.m_content, QString::fromUtf8("see \uFFFC"));
+        QVERIFY(shared(note.m_content));
+        QCOMPARE(note.m_parts.size(), 2);
+        const QString &path = note.m_parts.at(1)->m_text;
+        // The body's path is the file entry's text.
+        QCOMPARE(path, s->m_noteAttachments.at(n % 300).m_path);
+        QCOMPARE(path.constData(), s->m_noteAttachments.at(n % 300).m_path.constData());
+    }
+    QHash<QString, const NoteAttachmentRecord *> parts;
+    for (int n = 600; n < 700; ++n) {
+        const NoteRecord &note = s->m_notes.at(n);
+        const QString body = QString::fromStdString(plain[n % 7]);
+        QCOMPARE(note.m_content, body);
+        QCOMPARE(describeParts(note), body == "\n" ? QString() : "T:" + body);
+        if (note.m_parts.isEmpty())
+            continue;
+        if (plain[n % 7].size() <= 64)
+            QCOMPARE(parts.value(body, note.m_parts.at(0).data()), note.m_parts.at(0).data());
+        parts.insert(body, note.m_parts.at(0).data());
+    }
+}
+
 void TestEngineLoaders::cookieTimes_data()
 {
     QTest::addColumn<double>("created");
@@ -985,6 +1058,16 @@ void TestEngineLoaders::whatsApp()
     QCOMPARE(s->m_whatsAppAttachments.at(0).m_time, QStringLiteral("3600.7")); // unconverted
     QCOMPARE(s->m_whatsAppAttachments.at(0).m_size, quint64(2048));
     QCOMPARE(s->m_whatsAppAttachments.at(0).m_devicePath, QStringLiteral("Media/1.jpg"));
+    // The message's attachment and the list's entry: the same texts, converted once.
+    const WhatsAppAttachmentRecord &listed = s->m_whatsAppAttachments.at(0);
+    QCOMPARE(listed.m_firstText, QStringLiteral("pic"));
+    QCOMPARE(listed.m_thirdText, QStringLiteral("image/jpeg"));
+    QCOMPARE(listed.m_localFile, QStringLiteral("/c/1.jpg"));
+    QCOMPARE(listed.m_fifthText, QStringLiteral("u"));
+    QCOMPARE(first.m_attachment.m_devicePath.constData(), listed.m_devicePath.constData());
+    QCOMPARE(first.m_attachment.m_localFile.constData(), listed.m_localFile.constData());
+    QCOMPARE(first.m_attachment.m_fifthText.constData(), listed.m_fifthText.constData());
+    QCOMPARE(first.m_attachment.m_thirdText.constData(), listed.m_thirdText.constData());
 }
 
 void TestEngineLoaders::viberAndKik()
@@ -1151,6 +1234,68 @@ void TestEngineLoaders::weChatWithoutJobReportsNothing()
     QCOMPARE(storeCount(WeChat), 0);
     device.manager.noDatabases = true;
     QCOMPARE(load(WeChat, &device), 0);
+}
+
+void TestEngineLoaders::weChatSharesTexts()
+{
+    // Enough distinct short texts for the loader's text table to grow several times; texts
+    // that are byte prefixes of others, non-ASCII and empty ones, one at the shared
+    // length and longer ones, converted each time.
+    FakePrivacyDevice device;
+    std::vector<std::string> texts = {
+        "", "a", "ab", u8"好的", u8"[图片]", std::string(64, 'y'), std::string(65, 'x'), std::string(66, 'x')};
+    for (int n = 0; n < 700; ++n)
+        texts.push_back("t" + std::to_string(n));
+    device.manager.weChat.accounts.items.resize(2);
+    for (size_t a = 0; a < 2; ++a) {
+        FakeWeChatAccount &account = device.manager.weChat.accounts.items[a];
+        account.handle = ZuHandle(a + 1);
+        account.sessions.items.resize(3);
+        for (size_t c = 0; c < 3; ++c) {
+            FakeWeChatSession &session = account.sessions.items[c];
+            session.handle = ZuHandle(10 * (a + 1) + c);
+            session.info = {"wxid_" + std::to_string(c), 0, "N", "", "", "", ""};
+            for (size_t m = 0; m < texts.size(); ++m) {
+                const std::string sender = m % 2 ? "wxid_me" : session.info.userName;
+                session.messages.items.push_back({ZuHandle(m), int(m % 2), 1, 1000 + m, sender,
+                                                  texts[(m * 7 + c) % texts.size()], 0, "/m/" + std::to_string(m),
+                                                  texts[(m * 3 + a) % texts.size()], 1});
+            }
+            session.messages.nullAt = {};
+        }
+    }
+    QCOMPARE(load(WeChat, &device), 1);
+    CGlobalData *s = CGlobalData::GetInstance();
+    QCOMPARE(s->m_weChatAccounts.size(), 2);
+    QHash<QString, const QChar *> shared;
+    int checked = 0;
+    auto check = [&shared](const QString &text, const std::string &bytes) {
+        QCOMPARE(text, QString::fromStdString(bytes));
+        if (bytes.empty() || bytes.size() > 64)
+            return;
+        // One text for the same bytes, in every conversation of every account.
+        QCOMPARE(shared.value(text, text.constData()), text.constData());
+        shared.insert(text, text.constData());
+    };
+    for (const WeChatAccountRecord &account : s->m_weChatAccounts) {
+        const FakeWeChatAccount &source = device.manager.weChat.accounts.items[size_t(account.m_id - 1)];
+        QCOMPARE(account.m_conversations.size(), 3);
+        for (const auto &conversation : account.m_conversations) {
+            const FakeWeChatSession &session = source.sessions.items[size_t(conversation->m_id % 10)];
+            QCOMPARE(conversation->m_messages.size(), int(texts.size()));
+            for (const auto &base : conversation->m_messages) {
+                const auto *message = dynamic_cast<const WeChatSMSInfo *>(base.data());
+                QVERIFY(message);
+                const WeChatMessageItem &item = session.messages.items[size_t(message->m_index)];
+                check(message->m_libraryText, item.sender);
+                check(message->m_text, item.text);
+                check(message->m_furtherText, item.mediaInfo);
+                QCOMPARE(message->m_mediaPath, QString::fromStdString(item.mediaPath));
+                ++checked;
+            }
+        }
+    }
+    QCOMPARE(checked, 6 * int(texts.size()));
 }
 
 void TestEngineLoaders::everyKind_data()

@@ -444,8 +444,11 @@ void TestEngineRecords::deviceTimeFormatterEdges()
     for (const QString &pattern : slow)
         QVERIFY2(!formatter.isFast(pattern), qPrintable(pattern));
     QVector<qint64> times = {seconds - 1, seconds, seconds + 1};
+    // Each with a day 1,024 days later (another season), in turn: the formatter remembers
+    // recent days by day modulo 1,024, so the two take the same place.
+    const qint64 away = 1024 * 86400;
     for (qint64 t = seconds - 86400; t <= seconds + 86400; t += 1799)
-        times << t;
+        times << t << t + away;
     // The spans of days around it, more coarsely.
     for (qint64 t = seconds - 8 * 86400; t <= seconds + 8 * 86400; t += 21607)
         times << t;
