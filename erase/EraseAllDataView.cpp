@@ -16,7 +16,7 @@
 #include <QVBoxLayout>
 
 namespace {
-QLabel *makeLabel(QWidget *parent, const char *name, const QString &text, const QString &style, int font)
+QLabel *styledLabel(QWidget *parent, const char *name, const QString &text, const QString &style, int font)
 {
     auto *label = new QLabel(text, parent);
     label->setObjectName(QLatin1String(name));
@@ -31,28 +31,28 @@ EraseAllDataView::EraseAllDataView(QWidget *parent)
 {
     setObjectName(QStringLiteral("EraseAllDataView"));
     const QString grey = QStringLiteral("color: rgb(76, 76, 76);");
-    m_image = makeLabel(this, "label_image", QString(), QString(), 8);
-    auto *title = makeLabel(this, "label_title", tr("Erase All Data"), QStringLiteral("color: #484848;"), 29);
-    auto *text1 = makeLabel(this, "label_text1",
-                            tr("1. Please close all background apps, such as Music, Navigation, etc."), grey, 8);
+    m_image = styledLabel(this, "label_image", QString(), QString(), 8);
+    auto *title = styledLabel(this, "label_title", tr("Erase All Data"), QStringLiteral("color: #484848;"), 29);
+    auto *text1 = styledLabel(this, "label_text1",
+                              tr("1. Please close all background apps, such as Music, Navigation, etc."), grey, 8);
     auto *text2 =
-        makeLabel(this, "label_text2",
-                  tr("2. If there are any apps updating on the device, please wait for them to complete."), grey, 8);
+        styledLabel(this, "label_text2",
+                    tr("2. If there are any apps updating on the device, please wait for them to complete."), grey, 8);
     auto *text3 =
-        makeLabel(this, "label_text3", tr("3. Please make sure you have backed up any needed data."), grey, 8);
-    auto *levelLabel = makeLabel(this, "label_level", tr("Security Level:"), grey, 13);
-    m_levelLink = makeLabel(this, "label_level_link", tr("Medium"), QString(), 11);
+        styledLabel(this, "label_text3", tr("3. Please make sure you have backed up any needed data."), grey, 8);
+    auto *levelLabel = styledLabel(this, "label_level", tr("Security Level:"), grey, 13);
+    m_levelLink = styledLabel(this, "label_level_link", tr("Medium"), QString(), 11);
     m_levelLink->setTextFormat(Qt::RichText);
     m_levelLink->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
-    auto *typeLabel = makeLabel(this, "label", tr("Please type"), grey, 10);
-    auto *word = makeLabel(this, "label_delete", tr("'delete'"), QStringLiteral("color: #2990ff;"), 10);
-    auto *toConfirm = makeLabel(this, "label_3", tr("to confirm."), grey, 10);
+    auto *typeLabel = styledLabel(this, "label", tr("Please type"), grey, 10);
+    auto *word = styledLabel(this, "label_delete", tr("'delete'"), QStringLiteral("color: #2990ff;"), 10);
+    auto *toConfirm = styledLabel(this, "label_3", tr("to confirm."), grey, 10);
     m_lineEdit = new QLineEdit(this);
     m_lineEdit->setObjectName(QStringLiteral("lineEdit"));
     m_lineEdit->setFont(AppStyle::instance().fontForStyle(10));
     m_lineEdit->setFixedSize(150, 28);
     auto *separator =
-        makeLabel(this, "label_spe", QString(), QStringLiteral("background-color: rgb(232, 232, 232);"), 8);
+        styledLabel(this, "label_spe", QString(), QStringLiteral("background-color: rgb(232, 232, 232);"), 8);
     separator->setFixedHeight(1);
     m_home = new ZuCustomNOButton(this);
     m_home->setObjectName(QStringLiteral("pushButton_home"));

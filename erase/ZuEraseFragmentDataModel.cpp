@@ -34,9 +34,9 @@ using namespace EraseNotify;
 const int kFeature = int(FeatureModel::EraseFragments);
 
 // Apps with an erase task of their own, by table index.
-const int kWhatsApp = 0;
-const int kKik = 3;
-const int kViber = 10;
+const int kWhatsAppRow = 0;
+const int kKikRow = 3;
+const int kViberRow = 10;
 
 } // namespace
 
@@ -363,15 +363,15 @@ void ZuEraseFragmentDataModel::StartErase()
             continue;
         m_eraseApps.insert(item.m_deviceName, true);
         switch (item.m_id) {
-        case kWhatsApp:
+        case kWhatsAppRow:
             m_bWhatsAppDone = false;
             controller->PostEraseWhatsAppDataTask(0, {});
             break;
-        case kKik:
+        case kKikRow:
             m_bKikDone = false;
             controller->PostEraseKikDataTask(0, {});
             break;
-        case kViber:
+        case kViberRow:
             m_bViberDone = false;
             controller->PostEraseViberDataTask(0, {});
             break;

@@ -39,7 +39,6 @@
 namespace P = OneKeyPage;
 
 namespace {
-const int kEndNotify = 0xE0F;
 
 // The device's group of "CleanSizeConfig.ini" (letter case counting), appended with "0" in
 // every value when there is none.
@@ -529,7 +528,7 @@ void ZuOneKeyClearModel::SlotClearCallBack(int nScanFlags, int nNtStatus, const 
         return;
     }
     const bool failed = !(nScanFlags & 0x10) && nNtStatus == CCtrlOneKeyClearCallback::kFailedNotify;
-    const bool end = (nScanFlags & 0x10) ? true : (nNtStatus == kEndNotify || failed);
+    const bool end = (nScanFlags & 0x10) ? true : (nNtStatus == CCtrlOneKeyClearCallback::kEndNotify || failed);
     if (!end) {
         photoItemDone(nScanFlags, nNtStatus, result);
         return;
@@ -748,7 +747,7 @@ void ZuOneKeyClearModel::junkCleanNotified(int code, int notify, const OneKeyCle
     if (!cleanRunIsCurrent(m_junkRunning))
         return;
     const bool failed = notify == CCtrlOneKeyClearCallback::kFailedNotify;
-    if (notify != kEndNotify && !failed) {
+    if (notify != CCtrlOneKeyClearCallback::kEndNotify && !failed) {
         if (result.kind == OneKeyClearItem::Item)
             m_nTaskReleased += result.item.m_size;
         return;

@@ -17,7 +17,6 @@
 namespace P = OneKeyPage;
 
 namespace {
-const int kEndNotify = 0xE0F;
 
 int finishedPageOf(int code)
 {
@@ -100,7 +99,7 @@ void ZuOneKeyClearModel::exportNotified(int code, int notify, const OneKeyClearI
         exportCutOff(code, true);
         return;
     }
-    if (notify != kEndNotify) {
+    if (notify != CCtrlOneKeyClearCallback::kEndNotify) {
         m_nTaskReleased += result.kind == OneKeyClearItem::Item ? result.item.m_size : 0;
         if (code == 0x1008)
             emit signalLargeExport(++m_nLargeExportCount);

@@ -47,7 +47,7 @@ QFont formFont(int points)
     return font;
 }
 
-QLabel *makeLabel(QWidget *parent, const char *name, const QString &text, const QString &style)
+QLabel *formLabel(QWidget *parent, const char *name, const QString &text, const QString &style)
 {
     auto *label = new QLabel(text, parent);
     label->setObjectName(QLatin1String(name));
@@ -103,11 +103,11 @@ void LargeFilesCleanView::setupForm()
     auto *filter = new QHBoxLayout;
     filter->setSpacing(6);
     filter->setContentsMargins(0, 0, 0, 10);
-    label_4 = makeLabel(this, "label_4", tr("Select"), QStringLiteral("color: rgb(72, 72, 72);"));
+    label_4 = formLabel(this, "label_4", tr("Select"), QStringLiteral("color: rgb(72, 72, 72);"));
     comboBox = new ZuStyleComboBox(this);
     comboBox->setObjectName(QStringLiteral("comboBox"));
     comboBox->setFixedSize(90, 24);
-    label_3 = makeLabel(this, "label_3", tr("File above"), QStringLiteral("color: rgb(97, 108, 114);"));
+    label_3 = formLabel(this, "label_3", tr("File above"), QStringLiteral("color: rgb(97, 108, 114);"));
     label_3->setFixedWidth(110);
     label_3->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     widget_5 = new ZuStyleWidget(this);
@@ -117,7 +117,7 @@ void LargeFilesCleanView::setupForm()
     lineEdit_size->setObjectName(QStringLiteral("lineEdit_size"));
     lineEdit_size->setFixedSize(62, 24);
     lineEdit_size->setFont(formFont(10));
-    label_2 = makeLabel(this, "label_2", tr("MB"), QStringLiteral("color: rgb(97, 108, 114);"));
+    label_2 = formLabel(this, "label_2", tr("MB"), QStringLiteral("color: rgb(97, 108, 114);"));
     label_2->setMaximumWidth(60);
     pushButton_Search = new ZuCustomNOButton(this);
     pushButton_Search->setObjectName(QStringLiteral("pushButton_Search"));

@@ -11,15 +11,15 @@
 
 namespace {
 
-const char *const kPaneLine = "color: rgb(76, 76, 76);\nborder-top:none;\nborder-left: none;\nborder-right: "
-                              "none;\nborder-bottom: 1px solid  #e0dfe4; \n";
+const char *const kCalendarPaneLine = "color: rgb(76, 76, 76);\nborder-top:none;\nborder-left: none;\nborder-right: "
+                                      "none;\nborder-bottom: 1px solid  #e0dfe4; \n";
 
-QLabel *paneLabel(QWidget *parent, const char *name, const QString &text)
+QLabel *calendarPaneLabel(QWidget *parent, const char *name, const QString &text)
 {
     auto *label = new QLabel(text, parent);
     label->setObjectName(QLatin1String(name));
     label->setTextFormat(Qt::PlainText);
-    label->setStyleSheet(QLatin1String(kPaneLine));
+    label->setStyleSheet(QLatin1String(kCalendarPaneLine));
     label->setMinimumHeight(50);
     return label;
 }
@@ -60,15 +60,15 @@ CallendarView::CallendarView(int viewMode, QList<CalendarRecord> *records, QWidg
     const QFont font = AppStyle::instance().fontForStyle(8);
     auto *titleRow = new QHBoxLayout;
     titleRow->setSpacing(0);
-    QLabel *titleCaption = paneLabel(this, "label", tr("Title: "));
-    m_title = paneLabel(this, "label_2", QString());
+    QLabel *titleCaption = calendarPaneLabel(this, "label", tr("Title: "));
+    m_title = calendarPaneLabel(this, "label_2", QString());
     m_title->setMaximumSize(97, 50);
     titleRow->addWidget(titleCaption, 1);
     titleRow->addWidget(m_title, 3);
     auto *noteRow = new QHBoxLayout;
     noteRow->setSpacing(0);
-    QLabel *noteCaption = paneLabel(this, "label_3", tr("Note: "));
-    QLabel *noteSpare = paneLabel(this, "label_6", QString());
+    QLabel *noteCaption = calendarPaneLabel(this, "label_3", tr("Note: "));
+    QLabel *noteSpare = calendarPaneLabel(this, "label_6", QString());
     noteSpare->setMaximumSize(94, 50);
     noteRow->addWidget(noteCaption, 1);
     noteRow->addWidget(noteSpare, 3);

@@ -17,12 +17,12 @@
 
 namespace {
 
-constexpr int kPaneStretchLimit = 403;
+constexpr int kSmsStretchLimit = 403;
 
-const ConversationPage::FormNames kNames = {"table_Rough", "widget",  "label_6",
-                                            "label",       "label_2", "scrollAreaWidgetContents_2"};
+const ConversationPage::FormNames kSmsNames = {"table_Rough", "widget",  "label_6",
+                                               "label",       "label_2", "scrollAreaWidgetContents_2"};
 
-QString keyOf(const SmsConversationRecord &record)
+QString smsKeyOf(const SmsConversationRecord &record)
 {
     return QString::number(record.m_id);
 }
@@ -30,7 +30,7 @@ QString keyOf(const SmsConversationRecord &record)
 } // namespace
 
 MessageView::MessageView(int viewMode, QList<SmsConversationRecord> *records, QWidget *parent)
-    : ConversationPage(viewMode, kNames, parent)
+    : ConversationPage(viewMode, kSmsNames, parent)
     , m_records(records)
 {
     setObjectName(QStringLiteral("MessageView"));
@@ -96,7 +96,7 @@ void MessageView::LoadData(int value)
 void MessageView::AddRow(int row)
 {
     const SmsConversationRecord &record = m_records->at(row);
-    AddRowBoxAndKey(row, record.m_checked, keyOf(record));
+    AddRowBoxAndKey(row, record.m_checked, smsKeyOf(record));
     auto *avatar = new QTableWidgetItem(QIcon(m_skinPath + QStringLiteral("avatar_def.png")), QString());
     avatar->setTextAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
     m_table->setItem(row, 2, avatar);
@@ -131,7 +131,7 @@ void MessageView::SetAllRecordsChecked(bool checked)
 const SmsConversationRecord &MessageView::FindRecordByKey(const QString &key) const
 {
     static const SmsConversationRecord none;
-    const SmsConversationRecord *record = FindByKey(m_records, key, keyOf);
+    const SmsConversationRecord *record = FindByKey(m_records, key, smsKeyOf);
     return record ? *record : none;
 }
 
@@ -173,7 +173,7 @@ void MessageView::ShowCurrentRowDetail()
 void MessageView::FillMessagePane(const SmsConversationRecord &record)
 {
     m_caption->setText(tr("Text Messages"));
-    FillPaneBatch(record.m_messages.size(), kPaneStretchLimit, [this, &record](int i, QWidget *contents) {
+    FillPaneBatch(record.m_messages.size(), kSmsStretchLimit, [this, &record](int i, QWidget *contents) {
         const SmsMessageRecord &message = record.m_messages.at(i);
         const QString direction = message.m_outgoing ? QStringLiteral("1") : QStringLiteral("0");
         for (int j = 0; j < message.m_attachments.size(); ++j) {
@@ -234,7 +234,7 @@ void MessageView::isCheckedRow(int row, int column)
             ShowCurrentRowDetail();
         return;
     }
-    if (SmsConversationRecord *record = FindByKey(m_records, key, keyOf))
+    if (SmsConversationRecord *record = FindByKey(m_records, key, smsKeyOf))
         record->m_checked = box && box->checkState() != 0;
     UpdateHeaderCheckState();
 }

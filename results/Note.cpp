@@ -17,15 +17,15 @@
 
 namespace {
 
-const char *const kPaneLine = "color: rgb(97, 108, 114);\nborder-top:none;\nborder-left: none;\nborder-right: "
-                              "none;\nborder-bottom: 1px solid  #e0dfe4; \n";
+const char *const kNotePaneLine = "color: rgb(97, 108, 114);\nborder-top:none;\nborder-left: none;\nborder-right: "
+                                  "none;\nborder-bottom: 1px solid  #e0dfe4; \n";
 
-QLabel *paneLabel(QWidget *parent, const char *name, const QString &text, const QFont &font)
+QLabel *notePaneLabel(QWidget *parent, const char *name, const QString &text, const QFont &font)
 {
     auto *label = new QLabel(text, parent);
     label->setObjectName(QLatin1String(name));
     label->setTextFormat(Qt::PlainText);
-    label->setStyleSheet(QLatin1String(kPaneLine));
+    label->setStyleSheet(QLatin1String(kNotePaneLine));
     label->setFont(font);
     label->setFixedHeight(25);
     return label;
@@ -80,14 +80,14 @@ Note::Note(int viewMode, QList<NoteRecord> *records, QWidget *parent)
     bold.setWeight(QFont::Bold);
     detailCaption->setFont(bold);
     detailCaption->setMinimumHeight(20);
-    detailCaption->setStyleSheet(QLatin1String(kPaneLine));
-    m_time = paneLabel(this, "label_4", QString(), captionFont);
-    m_title = paneLabel(this, "label_2", QString(), captionFont);
-    QLabel *spare = paneLabel(this, "label_6", QString(), captionFont);
+    detailCaption->setStyleSheet(QLatin1String(kNotePaneLine));
+    m_time = notePaneLabel(this, "label_4", QString(), captionFont);
+    m_title = notePaneLabel(this, "label_2", QString(), captionFont);
+    QLabel *spare = notePaneLabel(this, "label_6", QString(), captionFont);
     pane->addWidget(detailCaption);
-    pane->addLayout(paneRow(paneLabel(this, "label_9", tr("Time: "), captionFont), m_time));
-    pane->addLayout(paneRow(paneLabel(this, "label", tr("Title: "), captionFont), m_title));
-    pane->addLayout(paneRow(paneLabel(this, "label_3", tr("Note: "), captionFont), spare));
+    pane->addLayout(paneRow(notePaneLabel(this, "label_9", tr("Time: "), captionFont), m_time));
+    pane->addLayout(paneRow(notePaneLabel(this, "label", tr("Title: "), captionFont), m_title));
+    pane->addLayout(paneRow(notePaneLabel(this, "label_3", tr("Note: "), captionFont), spare));
 
     m_detail = new QScrollArea(this);
     m_detail->setObjectName(QStringLiteral("table_Detail"));

@@ -18,7 +18,7 @@ namespace {
 
 const QString kIconRow = QStringLiteral("background-color: rgb(255, 255, 255); border-radius:10px;");
 
-QLabel *makeLabel(QWidget *parent, const char *name, const QSize &size = QSize())
+QLabel *plainLabel(QWidget *parent, const char *name, const QSize &size = QSize())
 {
     auto *label = new QLabel(parent);
     label->setObjectName(QLatin1String(name));
@@ -63,9 +63,9 @@ WeChatContentShow::WeChatContentShow(WeChatSMSBase *message, ZuWechatView *page,
     timeRow->setObjectName(QStringLiteral("horizontalLayout_2"));
     timeRow->setSpacing(0);
     timeRow->setContentsMargins(5, 0, 2, 0);
-    m_checkboxLeftPlaceholder = makeLabel(m_timeLine, "label_checkbox_left", QSize(12, 12));
-    m_checkboxRightPlaceholder = makeLabel(m_timeLine, "label_checkbox_right", QSize(12, 12));
-    m_time = makeLabel(m_timeLine, "label_time");
+    m_checkboxLeftPlaceholder = plainLabel(m_timeLine, "label_checkbox_left", QSize(12, 12));
+    m_checkboxRightPlaceholder = plainLabel(m_timeLine, "label_checkbox_right", QSize(12, 12));
+    m_time = plainLabel(m_timeLine, "label_time");
     // 106 px as designed, wider when the date text needs it in this font.
     m_time->setMinimumWidth(106);
     m_time->setFixedHeight(20);
@@ -91,10 +91,10 @@ WeChatContentShow::WeChatContentShow(WeChatSMSBase *message, ZuWechatView *page,
     auto *bubbleRow = new QHBoxLayout();
     bubbleRow->setObjectName(QStringLiteral("horizontalLayout"));
     bubbleRow->setSpacing(8);
-    m_receive = makeLabel(bubbleLine, "label_receive", QSize(5, 10));
-    m_send = makeLabel(bubbleLine, "label_send", QSize(5, 10));
-    m_leftSide = makeLabel(bubbleLine, "label_left");
-    m_rightSide = makeLabel(bubbleLine, "label_right");
+    m_receive = plainLabel(bubbleLine, "label_receive", QSize(5, 10));
+    m_send = plainLabel(bubbleLine, "label_send", QSize(5, 10));
+    m_leftSide = plainLabel(bubbleLine, "label_left");
+    m_rightSide = plainLabel(bubbleLine, "label_right");
     m_leftBox = makeBox(bubbleLine, "checkBox_2");
     m_rightBox = makeBox(bubbleLine, "checkBox");
     m_content = new WeChatContentLabel(bubbleLine);

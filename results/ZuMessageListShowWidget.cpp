@@ -7,7 +7,7 @@
 
 namespace {
 
-QLabel *makeLabel(QWidget *parent, const char *name)
+QLabel *listLabel(QWidget *parent, const char *name)
 {
     auto *label = new QLabel(parent);
     label->setObjectName(QLatin1String(name));
@@ -36,9 +36,9 @@ ZuMessageListShowWidget::ZuMessageListShowWidget(QWidget *parent)
     auto *firstLine = new QHBoxLayout();
     firstLine->setObjectName(QStringLiteral("horizontalLayout"));
     firstLine->setSpacing(0);
-    m_name = makeLabel(this, "label_name");
-    m_date = makeLabel(this, "label_date");
-    m_content = makeLabel(this, "label_content");
+    m_name = listLabel(this, "label_name");
+    m_date = listLabel(this, "label_date");
+    m_content = listLabel(this, "label_content");
     m_content->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     firstLine->addWidget(m_name);
     firstLine->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));

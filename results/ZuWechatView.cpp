@@ -20,10 +20,10 @@
 
 namespace {
 
-constexpr int kPaneStretchLimit = 404;
+constexpr int kWeChatStretchLimit = 404;
 
-const ConversationPage::FormNames kNames = {"roughTWdg", "widget_2", "label_2",
-                                            "label_3",   "label_4",  "scrollAreaWidgetContents"};
+const ConversationPage::FormNames kWeChatNames = {"roughTWdg", "widget_2", "label_2",
+                                                  "label_3",   "label_4",  "scrollAreaWidgetContents"};
 
 bool isRedPacket(const QString &text)
 {
@@ -37,7 +37,7 @@ ZuWechatView::ZuWechatView(int viewMode, QList<WeChatAccountRecord> *accounts, Q
 { }
 
 ZuWechatView::ZuWechatView(int viewMode, QList<WeChatAccountRecord> *, int accountIndex, QWidget *parent)
-    : ConversationPage(viewMode, kNames, parent)
+    : ConversationPage(viewMode, kWeChatNames, parent)
     , m_accountIndex(accountIndex)
 {
     setObjectName(QStringLiteral("ZuWechatView"));
@@ -188,7 +188,7 @@ void ZuWechatView::FillMessages(WeChatSessionRecord *session)
 {
     if (m_batchStart == 0)
         m_rows.clear(); // the pane's clearing deletes them
-    FillPaneBatch(session->m_messages.size(), kPaneStretchLimit, [this, session](int i, QWidget *contents) {
+    FillPaneBatch(session->m_messages.size(), kWeChatStretchLimit, [this, session](int i, QWidget *contents) {
         WeChatSMSBase *message = session->m_messages.at(i).data();
         if (!message || message->m_type == 10000)
             return;

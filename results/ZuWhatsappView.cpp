@@ -17,13 +17,13 @@
 
 namespace {
 
-constexpr int kPaneStretchLimit = 402;
+constexpr int kWhatsAppStretchLimit = 402;
 
-const ConversationPage::FormNames kNames = {"roughTWdg", "widget",  "label_2",
-                                            "label_3",   "label_4", "scrollAreaWidgetContents"};
+const ConversationPage::FormNames kWhatsAppNames = {"roughTWdg", "widget",  "label_2",
+                                                    "label_3",   "label_4", "scrollAreaWidgetContents"};
 
 // The row key: the id's 64 bits read as unsigned, in decimal.
-QString keyOf(const WhatsAppSessionRecord &session)
+QString whatsAppKeyOf(const WhatsAppSessionRecord &session)
 {
     return QString::number(static_cast<quint64>(session.m_id));
 }
@@ -31,7 +31,7 @@ QString keyOf(const WhatsAppSessionRecord &session)
 } // namespace
 
 ZuWhatsappView::ZuWhatsappView(int app, int viewMode, QList<WhatsAppSessionRecord> *sessions, QWidget *parent)
-    : ConversationPage(viewMode, kNames, parent)
+    : ConversationPage(viewMode, kWhatsAppNames, parent)
     , m_sessions(sessions)
 {
     setObjectName(QStringLiteral("ZuWhatsappView"));
@@ -94,7 +94,7 @@ void ZuWhatsappView::IsHideBtn(int value)
 void ZuWhatsappView::AddRow(int row)
 {
     const WhatsAppSessionRecord &session = m_sessions->at(row);
-    AddRowBoxAndKey(row, session.m_checked, keyOf(session));
+    AddRowBoxAndKey(row, session.m_checked, whatsAppKeyOf(session));
     m_table->item(row, 1)->setTextAlignment(Qt::AlignCenter);
     const QString name = PlainLine(session.m_name.isEmpty() ? session.m_secondText : session.m_name);
     QString time;
@@ -112,7 +112,7 @@ const WhatsAppSessionRecord &ZuWhatsappView::FindSessionById(const QString &key)
         WhatsAppSessionRecord empty;
         return empty;
     }();
-    const WhatsAppSessionRecord *session = FindByKey(m_sessions, key, keyOf);
+    const WhatsAppSessionRecord *session = FindByKey(m_sessions, key, whatsAppKeyOf);
     return session ? *session : none;
 }
 
@@ -141,7 +141,7 @@ void ZuWhatsappView::ShowCurrentSession()
 
 void ZuWhatsappView::ShowMessages(const WhatsAppSessionRecord &session)
 {
-    FillPaneBatch(session.m_messages.size(), kPaneStretchLimit, [this, &session](int i, QWidget *contents) {
+    FillPaneBatch(session.m_messages.size(), kWhatsAppStretchLimit, [this, &session](int i, QWidget *contents) {
         const WhatsAppMessageRecord &message = session.m_messages.at(i);
         if (message.m_hasAttachment) {
             auto *bubble = new MyMessageControl(message, contents);
@@ -184,7 +184,7 @@ void ZuWhatsappView::isCheckedRow(int row, int column)
             ShowCurrentSession();
         return;
     }
-    if (WhatsAppSessionRecord *session = FindByKey(m_sessions, key, keyOf))
+    if (WhatsAppSessionRecord *session = FindByKey(m_sessions, key, whatsAppKeyOf))
         session->m_checked = box->checkState() != 0;
     UpdateCheckState();
 }

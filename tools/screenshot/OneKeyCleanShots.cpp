@@ -41,7 +41,7 @@ QImage junkCleaning()
 }
 
 // A whole junk clean, up to its finished page.
-QImage junkCleaned()
+QImage junkCleanRun()
 {
     OneKeyWindow window;
     ZuOneKeyClearModel *model = window.model();
@@ -110,7 +110,7 @@ VESTO_SCREENSHOT(onekey_junk_cleaning)
 
 VESTO_SCREENSHOT(onekey_junk_cleaned)
 {
-    return junkCleaned();
+    return junkCleanRun();
 }
 
 VESTO_SCREENSHOT(onekey_photo_backing_up)

@@ -37,6 +37,11 @@ QColor backdropColor()
     return QColor(0xd8, 0xdc, 0xe0);
 }
 
+QString skinFile(const QString &name)
+{
+    return AppStyle::instance().skinPath() + name;
+}
+
 QImage shoot(QWidget *widget)
 {
     widget->show();

@@ -44,6 +44,8 @@ QImage shoot(QWidget *widget);
 QImage sideBySide(const QVector<QImage> &images, int gap = 16);
 // The same backdrop colour the tool uses everywhere.
 QColor backdropColor();
+// The path of a painted skin image (bin/skin/<name>).
+QString skinFile(const QString &name);
 
 // The program's translation for language (as the language dialog names it) installed,
 // and the current language set, until it goes out of scope; English installs none.

@@ -35,11 +35,6 @@
 
 namespace {
 
-QString skin(const QString &name)
-{
-    return AppStyle::instance().skinPath() + name;
-}
-
 QLabel *caption(const QString &text, QWidget *parent)
 {
     auto *label = new QLabel(text, parent);
@@ -91,13 +86,13 @@ VESTO_SCREENSHOT(widgets_check_boxes)
         grid->addWidget(hovered, 2, s + 1);
 
         auto *cell = new ZuStyleTabelWidgetCheckBox(&panel);
-        cell->setIcon(skin(QStringLiteral("default_photo.png")));
+        cell->setIcon(skinFile(QStringLiteral("default_photo.png")));
         cell->setIconSize(QSize(24, 22));
         cell->setCheckState(s);
         grid->addWidget(cell, 3, s + 1);
 
         auto *tree = new CStrangeCheckbox(&panel);
-        tree->setIcon(skin(QStringLiteral("device_mini.png")));
+        tree->setIcon(skinFile(QStringLiteral("device_mini.png")));
         tree->setCheckState(s);
         grid->addWidget(tree, 4, s + 1);
     }
@@ -138,7 +133,7 @@ VESTO_SCREENSHOT(widgets_gif_progress_panel)
     layout->addWidget(caption(QStringLiteral("GIF phase, forecast from 44 GiB in use"), &panel));
     auto *gif = new ZuProgressBarGif(&panel);
     gif->setFixedSize(688, 59);
-    gif->startGifProgress(skin(QStringLiteral("cache_clean_processBar.gif")));
+    gif->startGifProgress(skinFile(QStringLiteral("cache_clean_processBar.gif")));
     layout->addWidget(gif);
     layout->addWidget(caption(QStringLiteral("percent phase, 63 %"), &panel));
     auto *percent = new ZuProgressBarGif(&panel);
@@ -151,7 +146,7 @@ VESTO_SCREENSHOT(widgets_gif_progress_panel)
 VESTO_SCREENSHOT(widgets_scan_progress_view)
 {
     setDeviceSpace(20 * GiB, 64 * GiB);
-    ZuStyleScanProcessView view(skin(QStringLiteral("Scan.gif")), nullptr, 1);
+    ZuStyleScanProcessView view(skinFile(QStringLiteral("Scan.gif")), nullptr, 1);
     view.setStyleSheet(QStringLiteral("ZuStyleScanProcessView { background: white; }"));
     view.setAttribute(Qt::WA_StyledBackground);
     view.resize(794, 590);
@@ -164,7 +159,7 @@ VESTO_SCREENSHOT(widgets_scan_process_widget)
     ScanProcessWidget row;
     row.setStyleSheet(QStringLiteral("ScanProcessWidget { background: white; }"));
     row.setAttribute(Qt::WA_StyledBackground);
-    row.setContent({skin(QStringLiteral("Scan.gif")), QStringLiteral("You can save"), QStringLiteral("Stop")});
+    row.setContent({skinFile(QStringLiteral("Scan.gif")), QStringLiteral("You can save"), QStringLiteral("Stop")});
     row.setSizeText(Q_INT64_C(1610612736));
     row.setProgress(42);
     row.resize(760, 60);
@@ -223,7 +218,7 @@ VESTO_SCREENSHOT(widgets_item_views)
     for (int i = 0; i < kinds.size(); ++i) {
         auto *item = new QTreeWidgetItem(tree, {QString(), kinds.at(i)});
         auto *box = new CStrangeCheckbox(tree);
-        box->setIcon(skin(QStringLiteral("default_photo.png")));
+        box->setIcon(skinFile(QStringLiteral("default_photo.png")));
         box->setCheckState(i % 3);
         tree->setItemWidget(item, 0, box);
     }

@@ -21,11 +21,6 @@
 
 namespace {
 
-QString skin(const QString &name)
-{
-    return AppStyle::instance().skinPath() + name;
-}
-
 void enter(QWidget *w)
 {
     QEvent event(QEvent::Enter);
@@ -113,9 +108,10 @@ VESTO_SCREENSHOT(widgets_style_buttons)
         if (s == 3)
             continue; // ZuStyleButton has no selected state
         auto *sb = new ZuStyleButton(&panel);
-        sb->setImages(skin(QStringLiteral("common_button_normal.png")), skin(QStringLiteral("common_button_hover.png")),
-                      skin(QStringLiteral("common_button_pressing.png")),
-                      skin(QStringLiteral("common2_button_normal.png")));
+        sb->setImages(skinFile(QStringLiteral("common_button_normal.png")),
+                      skinFile(QStringLiteral("common_button_hover.png")),
+                      skinFile(QStringLiteral("common_button_pressing.png")),
+                      skinFile(QStringLiteral("common2_button_normal.png")));
         sb->setFixedSize(90, 30);
         sb->setText(QStringLiteral("Start"));
         if (s == 1) {
