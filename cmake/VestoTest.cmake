@@ -22,6 +22,9 @@ function(vesto_add_test name)
     TIMEOUT ${timeout})
   # Tests that start or end processes by a system-wide name ("iTunes.exe",
   # "AppleMobileBackup.exe") must not run beside each other.
+  if(name IN_LIST VESTO_LONG_TESTS)
+    set_tests_properties(${name} PROPERTIES COST 100)
+  endif()
   if(T_LOCKS)
     set_tests_properties(${name} PROPERTIES RESOURCE_LOCK "${T_LOCKS}")
   endif()
