@@ -12,8 +12,8 @@
 #include "ZuEraseDeletedFilesModel.h"
 #include "ZuErasePrivateDataModel.h"
 #include "ZuMessageBox.h"
-#include "ZuProgressBarGif.h"
 #include "ZuMovieGate.h"
+#include "ZuProgressBarGif.h"
 
 #include <QDebug>
 #include <QHBoxLayout>

@@ -11,8 +11,8 @@
 #include "TimeScale.h"
 #include "ZuCustomNOButton.h"
 #include "ZuMessageBox.h"
-#include "ZuProgressBarGif.h"
 #include "ZuMovieGate.h"
+#include "ZuProgressBarGif.h"
 
 #include <QDebug>
 #include <QGridLayout>

@@ -2,8 +2,8 @@
 
 #include "AppStyle.h"
 #include "EraseWebLinks.h"
-#include "ZuStyleButton.h"
 #include "ZuMovieGate.h"
+#include "ZuStyleButton.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -2,9 +2,9 @@
 
 #include "AppStyle.h"
 #include "ZuCustomNOButton.h"
+#include "ZuMovieGate.h"
 #include "ZuProgressBarGif.h"
 #include "ZuStyleWidgetTitle.h"
-#include "ZuMovieGate.h"
 
 #include <QBoxLayout>
 #include <QDialog>

@@ -8,12 +8,13 @@
 #include "TaskCallback.h"
 #include "TimeScale.h"
 #include "ZuCustomNOButton.h"
+#include "ZuEraseAllDataModel.h"
 #include "ZuEraseDeletedFilesModel.h"
 #include "ZuErasePrivateDataModel.h"
 #include "ZuMessageBox.h"
+#include "ZuMovieGate.h"
 #include "ZuProgressBarGif.h"
 #include "ZuScanResultView.h"
-#include "ZuMovieGate.h"
 
 #include <QDebug>
 #include <QGridLayout>
@@ -114,27 +115,6 @@ void ScanAnalyzeView::StartAnimation()
     m_progress->setProgressValue(1);
 }
 
-QString ScanAnalyzeView::failureText(int code)
-{
-    switch (code) {
-    case -38:
-        return tr("It failed to analyze your device. Please set up your iDevice first. Make sure you can access the "
-                  "Home screen and try it again. (error code: %1)");
-    case -36:
-        return tr("Your PC doesn't have enough storage for data processing. Please free up space in the disk which has "
-                  "the most available space and try it again. (error code: %1)");
-    case -19:
-        return tr("Please unlock your device and tap \"Trust\" from the pop-up alert on your device before you "
-                  "continue. (error code: %1)");
-    case -10:
-        return tr("Your iDevice storage is almost full. Please free up your iPhone space and try it again. (error "
-                  "code: %1)");
-    default:
-        return tr("There may be unknown error with your iTunes. Please uninstall and reinstall iTunes to fix. Make "
-                  "sure you have the latest version of iTunes and try it again. (error code: %1)");
-    }
-}
-
 void ScanAnalyzeView::postLoads()
 {
     ZuScanResultView *results = nullptr;
@@ -191,7 +171,7 @@ void ScanAnalyzeView::ShowDevTaskInitEnd(int type, int nParam)
         if (nParam == kBackupStopped)
             return;
         ZuMessageBox box(QString(), tr("Data Analysis Failed"), ZuMessageBox::Ok, this);
-        box.setText(failureText(nParam).arg(nParam));
+        box.setText(ZuEraseAllDataModel::BackupFailureText(nParam).arg(nParam));
         box.exec();
         return;
     }

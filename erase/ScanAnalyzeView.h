@@ -30,9 +30,6 @@ public:
     ZuProgressBarGif *progressPanel() const { return m_progress; }
     QString infoText() const;
 
-    // The failure text for a backup error code (%1 not yet replaced).
-    static QString failureText(int code);
-
 signals:
     void SignalSwitchPage(int page);
     void signalUpdateBackupProcess(int percent);

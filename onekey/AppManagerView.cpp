@@ -11,9 +11,9 @@
 #include "ZuCustomNOButton.h"
 #include "ZuLineDelegate.h"
 #include "ZuMessageBox.h"
+#include "ZuMovieGate.h"
 #include "ZuStyleTableWidget.h"
 #include "ZuTableSubWidget.h"
-#include "ZuMovieGate.h"
 
 #include <QCheckBox>
 #include <QFileInfo>

@@ -6,8 +6,8 @@
 #include "SizeText.h"
 #include "WebLink.h"
 #include "ZuCustomNOButton.h"
-#include "ZuStyleButton.h"
 #include "ZuMovieGate.h"
+#include "ZuStyleButton.h"
 
 #include <QDesktopServices>
 #include <QDir>

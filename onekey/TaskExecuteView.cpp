@@ -5,8 +5,8 @@
 #include "OneKeyPage.h"
 #include "SizeText.h"
 #include "ZuCustomNOButton.h"
-#include "ZuProgressBarGif.h"
 #include "ZuMovieGate.h"
+#include "ZuProgressBarGif.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

@@ -2,8 +2,8 @@
 
 #include "AppStyle.h"
 #include "GlobalData.h"
-#include "TimeScale.h"
 #include "ShellServices.h"
+#include "TimeScale.h"
 #include "ui_ZuProgressBarGif.h"
 #include "ZuMovieGate.h"
 

@@ -2,9 +2,9 @@
 
 #include "AppStyle.h"
 #include "Controller.h"
-#include "ZuMessageBox.h"
 #include "ShellServices.h"
 #include "ui_ZuStyleScanProcessView.h"
+#include "ZuMessageBox.h"
 #include "ZuMovieGate.h"
 
 #include <QMovie>

@@ -4,8 +4,8 @@
 #include "ShellServices.h"
 #include "ZuCustomNOButton.h"
 #include "ZuMessageBox.h"
-#include "ZuProgressBarGif.h"
 #include "ZuMovieGate.h"
+#include "ZuProgressBarGif.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

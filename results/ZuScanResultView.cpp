@@ -12,9 +12,9 @@
 #include "SafariCookie.h"
 #include "SafariHistory.h"
 #include "ScanningData.h"
+#include "ZuMovieGate.h"
 #include "ZuWechatView.h"
 #include "ZuWhatsappView.h"
-#include "ZuMovieGate.h"
 
 #include <AppStyle.h>
 #include <CStrangeCheckbox.h>

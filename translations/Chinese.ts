@@ -1805,26 +1805,6 @@
 <context>
     <name>ScanAnalyzeView</name>
     <message>
-        <source>It failed to analyze your device. Please set up your iDevice first. Make sure you can access the Home screen and try it again. (error code: %1)</source>
-        <translation>无法分析您的设备。请先完成设备设置，确保可以进入主屏幕，然后重试。（错误代码：%1）</translation>
-    </message>
-    <message>
-        <source>Your PC doesn&apos;t have enough storage for data processing. Please free up space in the disk which has the most available space and try it again. (error code: %1)</source>
-        <translation>您的电脑没有足够的存储空间处理数据。请在可用空间最多的磁盘上释放空间，然后重试。（错误代码：%1）</translation>
-    </message>
-    <message>
-        <source>Please unlock your device and tap &quot;Trust&quot; from the pop-up alert on your device before you continue. (error code: %1)</source>
-        <translation>继续之前，请解锁设备并在设备弹出的提示中轻点“信任”。（错误代码：%1）</translation>
-    </message>
-    <message>
-        <source>Your iDevice storage is almost full. Please free up your iPhone space and try it again. (error code: %1)</source>
-        <translation>您的设备存储空间几乎已满。请释放 iPhone 空间后重试。（错误代码：%1）</translation>
-    </message>
-    <message>
-        <source>There may be unknown error with your iTunes. Please uninstall and reinstall iTunes to fix. Make sure you have the latest version of iTunes and try it again. (error code: %1)</source>
-        <translation>iTunes 可能存在未知错误。请卸载并重新安装 iTunes，确保使用最新版本的 iTunes，然后重试。（错误代码：%1）</translation>
-    </message>
-    <message>
         <source>Data Analysis Failed</source>
         <translation>数据分析失败</translation>
     </message>

@@ -1805,26 +1805,6 @@
 <context>
     <name>ScanAnalyzeView</name>
     <message>
-        <source>It failed to analyze your device. Please set up your iDevice first. Make sure you can access the Home screen and try it again. (error code: %1)</source>
-        <translation>Uw apparaat kon niet worden geanalyseerd. Stel uw apparaat eerst in, zorg dat u het beginscherm kunt openen en probeer het opnieuw. (foutcode: %1)</translation>
-    </message>
-    <message>
-        <source>Your PC doesn&apos;t have enough storage for data processing. Please free up space in the disk which has the most available space and try it again. (error code: %1)</source>
-        <translation>Uw pc heeft niet genoeg opslag voor de gegevensverwerking. Maak ruimte vrij op de schijf met de meeste vrije ruimte en probeer het opnieuw. (foutcode: %1)</translation>
-    </message>
-    <message>
-        <source>Please unlock your device and tap &quot;Trust&quot; from the pop-up alert on your device before you continue. (error code: %1)</source>
-        <translation>Ontgrendel uw apparaat en tik op &quot;Vertrouw&quot; in de melding op uw apparaat voordat u doorgaat. (foutcode: %1)</translation>
-    </message>
-    <message>
-        <source>Your iDevice storage is almost full. Please free up your iPhone space and try it again. (error code: %1)</source>
-        <translation>De opslag van uw apparaat is bijna vol. Maak ruimte vrij op uw iPhone en probeer het opnieuw. (foutcode: %1)</translation>
-    </message>
-    <message>
-        <source>There may be unknown error with your iTunes. Please uninstall and reinstall iTunes to fix. Make sure you have the latest version of iTunes and try it again. (error code: %1)</source>
-        <translation>Er is mogelijk een onbekende fout met iTunes. Verwijder iTunes en installeer het opnieuw. Zorg dat u de nieuwste versie van iTunes hebt en probeer het opnieuw. (foutcode: %1)</translation>
-    </message>
-    <message>
         <source>Data Analysis Failed</source>
         <translation>Gegevensanalyse mislukt</translation>
     </message>

@@ -1805,26 +1805,6 @@
 <context>
     <name>ScanAnalyzeView</name>
     <message>
-        <source>It failed to analyze your device. Please set up your iDevice first. Make sure you can access the Home screen and try it again. (error code: %1)</source>
-        <translation>It failed to analyze your device. Please set up your iDevice first. Make sure you can access the Home screen and try it again. (error code: %1)</translation>
-    </message>
-    <message>
-        <source>Your PC doesn&apos;t have enough storage for data processing. Please free up space in the disk which has the most available space and try it again. (error code: %1)</source>
-        <translation>Your PC doesn&apos;t have enough storage for data processing. Please free up space in the disk which has the most available space and try it again. (error code: %1)</translation>
-    </message>
-    <message>
-        <source>Please unlock your device and tap &quot;Trust&quot; from the pop-up alert on your device before you continue. (error code: %1)</source>
-        <translation>Please unlock your device and tap &quot;Trust&quot; from the pop-up alert on your device before you continue. (error code: %1)</translation>
-    </message>
-    <message>
-        <source>Your iDevice storage is almost full. Please free up your iPhone space and try it again. (error code: %1)</source>
-        <translation>Your iDevice storage is almost full. Please free up your iPhone space and try it again. (error code: %1)</translation>
-    </message>
-    <message>
-        <source>There may be unknown error with your iTunes. Please uninstall and reinstall iTunes to fix. Make sure you have the latest version of iTunes and try it again. (error code: %1)</source>
-        <translation>There may be unknown error with your iTunes. Please uninstall and reinstall iTunes to fix. Make sure you have the latest version of iTunes and try it again. (error code: %1)</translation>
-    </message>
-    <message>
         <source>Data Analysis Failed</source>
         <translation>Data Analysis Failed</translation>
     </message>

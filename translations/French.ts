@@ -1805,26 +1805,6 @@
 <context>
     <name>ScanAnalyzeView</name>
     <message>
-        <source>It failed to analyze your device. Please set up your iDevice first. Make sure you can access the Home screen and try it again. (error code: %1)</source>
-        <translation>L&apos;analyse de votre appareil a échoué. Configurez d&apos;abord votre appareil, assurez-vous d&apos;accéder à l&apos;écran d&apos;accueil, puis réessayez. (code d&apos;erreur : %1)</translation>
-    </message>
-    <message>
-        <source>Your PC doesn&apos;t have enough storage for data processing. Please free up space in the disk which has the most available space and try it again. (error code: %1)</source>
-        <translation>Votre PC n&apos;a pas assez d&apos;espace pour traiter les données. Libérez de l&apos;espace sur le disque qui en a le plus, puis réessayez. (code d&apos;erreur : %1)</translation>
-    </message>
-    <message>
-        <source>Please unlock your device and tap &quot;Trust&quot; from the pop-up alert on your device before you continue. (error code: %1)</source>
-        <translation>Déverrouillez votre appareil et touchez « Se fier » dans l&apos;alerte de l&apos;appareil avant de continuer. (code d&apos;erreur : %1)</translation>
-    </message>
-    <message>
-        <source>Your iDevice storage is almost full. Please free up your iPhone space and try it again. (error code: %1)</source>
-        <translation>Le stockage de votre appareil est presque plein. Libérez de l&apos;espace sur votre iPhone, puis réessayez. (code d&apos;erreur : %1)</translation>
-    </message>
-    <message>
-        <source>There may be unknown error with your iTunes. Please uninstall and reinstall iTunes to fix. Make sure you have the latest version of iTunes and try it again. (error code: %1)</source>
-        <translation>Une erreur inconnue s&apos;est peut-être produite avec iTunes. Désinstallez puis réinstallez iTunes. Assurez-vous d&apos;avoir la dernière version d&apos;iTunes, puis réessayez. (code d&apos;erreur : %1)</translation>
-    </message>
-    <message>
         <source>Data Analysis Failed</source>
         <translation>Échec de l&apos;analyse des données</translation>
     </message>

@@ -1805,26 +1805,6 @@
 <context>
     <name>ScanAnalyzeView</name>
     <message>
-        <source>It failed to analyze your device. Please set up your iDevice first. Make sure you can access the Home screen and try it again. (error code: %1)</source>
-        <translation>Ihr Gerät konnte nicht analysiert werden. Bitte richten Sie Ihr Gerät zuerst ein. Stellen Sie sicher, dass Sie den Home-Bildschirm erreichen, und versuchen Sie es erneut. (Fehlercode: %1)</translation>
-    </message>
-    <message>
-        <source>Your PC doesn&apos;t have enough storage for data processing. Please free up space in the disk which has the most available space and try it again. (error code: %1)</source>
-        <translation>Ihr PC hat nicht genug Speicher für die Datenverarbeitung. Bitte geben Sie auf dem Laufwerk mit dem meisten freien Speicher Platz frei und versuchen Sie es erneut. (Fehlercode: %1)</translation>
-    </message>
-    <message>
-        <source>Please unlock your device and tap &quot;Trust&quot; from the pop-up alert on your device before you continue. (error code: %1)</source>
-        <translation>Bitte entsperren Sie Ihr Gerät und tippen Sie in der Meldung auf dem Gerät auf „Vertrauen“, bevor Sie fortfahren. (Fehlercode: %1)</translation>
-    </message>
-    <message>
-        <source>Your iDevice storage is almost full. Please free up your iPhone space and try it again. (error code: %1)</source>
-        <translation>Der Speicher Ihres Geräts ist fast voll. Bitte geben Sie Speicher auf Ihrem iPhone frei und versuchen Sie es erneut. (Fehlercode: %1)</translation>
-    </message>
-    <message>
-        <source>There may be unknown error with your iTunes. Please uninstall and reinstall iTunes to fix. Make sure you have the latest version of iTunes and try it again. (error code: %1)</source>
-        <translation>Möglicherweise liegt ein unbekannter Fehler mit iTunes vor. Bitte deinstallieren Sie iTunes und installieren Sie es neu. Stellen Sie sicher, dass Sie die neueste Version von iTunes haben, und versuchen Sie es erneut. (Fehlercode: %1)</translation>
-    </message>
-    <message>
         <source>Data Analysis Failed</source>
         <translation>Datenanalyse fehlgeschlagen</translation>
     </message>

@@ -1805,26 +1805,6 @@
 <context>
     <name>ScanAnalyzeView</name>
     <message>
-        <source>It failed to analyze your device. Please set up your iDevice first. Make sure you can access the Home screen and try it again. (error code: %1)</source>
-        <translation>Impossibile analizzare il dispositivo. Configura prima il dispositivo, assicurati di poter accedere alla schermata Home e riprova. (codice di errore: %1)</translation>
-    </message>
-    <message>
-        <source>Your PC doesn&apos;t have enough storage for data processing. Please free up space in the disk which has the most available space and try it again. (error code: %1)</source>
-        <translation>Il PC non ha spazio sufficiente per elaborare i dati. Libera spazio sul disco con più spazio disponibile e riprova. (codice di errore: %1)</translation>
-    </message>
-    <message>
-        <source>Please unlock your device and tap &quot;Trust&quot; from the pop-up alert on your device before you continue. (error code: %1)</source>
-        <translation>Sblocca il dispositivo e tocca &quot;Autorizza&quot; nell&apos;avviso sul dispositivo prima di continuare. (codice di errore: %1)</translation>
-    </message>
-    <message>
-        <source>Your iDevice storage is almost full. Please free up your iPhone space and try it again. (error code: %1)</source>
-        <translation>La memoria del dispositivo è quasi piena. Libera spazio sull&apos;iPhone e riprova. (codice di errore: %1)</translation>
-    </message>
-    <message>
-        <source>There may be unknown error with your iTunes. Please uninstall and reinstall iTunes to fix. Make sure you have the latest version of iTunes and try it again. (error code: %1)</source>
-        <translation>Potrebbe esserci un errore sconosciuto con iTunes. Disinstalla e reinstalla iTunes. Assicurati di avere l&apos;ultima versione di iTunes e riprova. (codice di errore: %1)</translation>
-    </message>
-    <message>
         <source>Data Analysis Failed</source>
         <translation>Analisi dei dati non riuscita</translation>
     </message>

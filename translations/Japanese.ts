@@ -1805,26 +1805,6 @@
 <context>
     <name>ScanAnalyzeView</name>
     <message>
-        <source>It failed to analyze your device. Please set up your iDevice first. Make sure you can access the Home screen and try it again. (error code: %1)</source>
-        <translation>デバイスを分析できませんでした。まずデバイスのセットアップを完了し、ホーム画面にアクセスできることを確認してから、もう一度お試しください。（エラーコード：%1）</translation>
-    </message>
-    <message>
-        <source>Your PC doesn&apos;t have enough storage for data processing. Please free up space in the disk which has the most available space and try it again. (error code: %1)</source>
-        <translation>PC にデータ処理に必要な空き容量がありません。空き容量が最も多いディスクの容量を確保してから、もう一度お試しください。（エラーコード：%1）</translation>
-    </message>
-    <message>
-        <source>Please unlock your device and tap &quot;Trust&quot; from the pop-up alert on your device before you continue. (error code: %1)</source>
-        <translation>続行する前に、デバイスのロックを解除し、デバイスに表示される通知で「信頼」をタップしてください。（エラーコード：%1）</translation>
-    </message>
-    <message>
-        <source>Your iDevice storage is almost full. Please free up your iPhone space and try it again. (error code: %1)</source>
-        <translation>デバイスのストレージがほぼいっぱいです。iPhone の空き容量を確保してから、もう一度お試しください。（エラーコード：%1）</translation>
-    </message>
-    <message>
-        <source>There may be unknown error with your iTunes. Please uninstall and reinstall iTunes to fix. Make sure you have the latest version of iTunes and try it again. (error code: %1)</source>
-        <translation>iTunes に不明なエラーがある可能性があります。iTunes をアンインストールして再インストールし、最新バージョンであることを確認してから、もう一度お試しください。（エラーコード：%1）</translation>
-    </message>
-    <message>
         <source>Data Analysis Failed</source>
         <translation>データ分析に失敗しました</translation>
     </message>

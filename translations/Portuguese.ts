@@ -1805,26 +1805,6 @@
 <context>
     <name>ScanAnalyzeView</name>
     <message>
-        <source>It failed to analyze your device. Please set up your iDevice first. Make sure you can access the Home screen and try it again. (error code: %1)</source>
-        <translation>Não foi possível analisar o dispositivo. Configure primeiro o dispositivo, certifique-se de que acede ao ecrã principal e tente novamente. (código de erro: %1)</translation>
-    </message>
-    <message>
-        <source>Your PC doesn&apos;t have enough storage for data processing. Please free up space in the disk which has the most available space and try it again. (error code: %1)</source>
-        <translation>O seu PC não tem espaço suficiente para processar os dados. Liberte espaço no disco com mais espaço disponível e tente novamente. (código de erro: %1)</translation>
-    </message>
-    <message>
-        <source>Please unlock your device and tap &quot;Trust&quot; from the pop-up alert on your device before you continue. (error code: %1)</source>
-        <translation>Desbloqueie o dispositivo e toque em &quot;Confiar&quot; no aviso do dispositivo antes de continuar. (código de erro: %1)</translation>
-    </message>
-    <message>
-        <source>Your iDevice storage is almost full. Please free up your iPhone space and try it again. (error code: %1)</source>
-        <translation>O armazenamento do dispositivo está quase cheio. Liberte espaço no iPhone e tente novamente. (código de erro: %1)</translation>
-    </message>
-    <message>
-        <source>There may be unknown error with your iTunes. Please uninstall and reinstall iTunes to fix. Make sure you have the latest version of iTunes and try it again. (error code: %1)</source>
-        <translation>Pode existir um erro desconhecido no iTunes. Desinstale e reinstale o iTunes. Certifique-se de que tem a versão mais recente do iTunes e tente novamente. (código de erro: %1)</translation>
-    </message>
-    <message>
         <source>Data Analysis Failed</source>
         <translation>Falha na análise dos dados</translation>
     </message>

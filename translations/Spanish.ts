@@ -1805,26 +1805,6 @@
 <context>
     <name>ScanAnalyzeView</name>
     <message>
-        <source>It failed to analyze your device. Please set up your iDevice first. Make sure you can access the Home screen and try it again. (error code: %1)</source>
-        <translation>No se ha podido analizar su dispositivo. Configure primero el dispositivo, asegúrese de poder acceder a la pantalla de inicio e inténtelo de nuevo. (código de error: %1)</translation>
-    </message>
-    <message>
-        <source>Your PC doesn&apos;t have enough storage for data processing. Please free up space in the disk which has the most available space and try it again. (error code: %1)</source>
-        <translation>Su PC no tiene espacio suficiente para procesar los datos. Libere espacio en el disco con más espacio disponible e inténtelo de nuevo. (código de error: %1)</translation>
-    </message>
-    <message>
-        <source>Please unlock your device and tap &quot;Trust&quot; from the pop-up alert on your device before you continue. (error code: %1)</source>
-        <translation>Desbloquee el dispositivo y toque &quot;Confiar&quot; en el aviso del dispositivo antes de continuar. (código de error: %1)</translation>
-    </message>
-    <message>
-        <source>Your iDevice storage is almost full. Please free up your iPhone space and try it again. (error code: %1)</source>
-        <translation>El almacenamiento de su dispositivo está casi lleno. Libere espacio en el iPhone e inténtelo de nuevo. (código de error: %1)</translation>
-    </message>
-    <message>
-        <source>There may be unknown error with your iTunes. Please uninstall and reinstall iTunes to fix. Make sure you have the latest version of iTunes and try it again. (error code: %1)</source>
-        <translation>Puede haber un error desconocido en iTunes. Desinstale y vuelva a instalar iTunes. Asegúrese de tener la última versión de iTunes e inténtelo de nuevo. (código de error: %1)</translation>
-    </message>
-    <message>
         <source>Data Analysis Failed</source>
         <translation>Error al analizar los datos</translation>
     </message>
