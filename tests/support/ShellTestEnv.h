@@ -1,10 +1,10 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QList>
+#include <QPointer>
 #include <QString>
 #include <QTemporaryDir>
-#include <QElapsedTimer>
-#include <QPointer>
 #include <QTimer>
 #include <QUrl>
 
