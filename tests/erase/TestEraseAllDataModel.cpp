@@ -1,10 +1,10 @@
 // The erase-all model's run, driven through the signal hub as the engine drives it: the
 // order of the device tasks, every failure and stop path, the restart hand-over and the
 // fill passes by level. The device work itself is covered end to end elsewhere.
-#include "AppStyle.h"
 #include "EraseAllDataFailureView.h"
 #include "EraseAllDataProcessView.h"
 #include "EraseAllDataView.h"
+#include "PageTestFolder.h"
 #include "SecurityLevel.h"
 #include "RecordingShellServices.h"
 #include "TaskCallback.h"
@@ -16,7 +16,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStackedWidget>
-#include <QTemporaryDir>
 #include <QTest>
 
 using Model = ZuEraseAllDataModel;
@@ -58,18 +57,15 @@ private:
     int page() const { return m_model->currentPage(); }
     QString pageLabel(int index, const char *name) const;
 
-    QTemporaryDir *m_dir = nullptr;
+    PageTestFolder *m_dir = nullptr;
     RecordingShellServices *m_shell = nullptr;
     Model *m_model = nullptr;
 };
 
 void TestEraseAllDataModel::init()
 {
-    m_dir = new QTemporaryDir;
+    m_dir = new PageTestFolder;
     QVERIFY(m_dir->isValid());
-    AppStyle::setApplicationFolder(m_dir->path());
-    initAppStyle();
-    AppStyle::instance().setSkinPath(QStringLiteral(VESTO_BIN_DIR "/skin/"));
     TimeScale::setFactor(0.001);
     securityLevel = 1;
     m_shell = new RecordingShellServices;
@@ -89,7 +85,6 @@ void TestEraseAllDataModel::cleanup()
     delete m_shell;
     m_shell = nullptr;
     TimeScale::setFactor(0);
-    AppStyle::setApplicationFolder(QString());
     delete m_dir;
     m_dir = nullptr;
 }

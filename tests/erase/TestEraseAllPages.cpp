@@ -8,6 +8,7 @@
 #include "EraseAllDataView.h"
 #include "ErasingReturnView.h"
 #include "FillDataProcessView.h"
+#include "PageTestFolder.h"
 #include "SecurityLevel.h"
 #include "RecordingShellServices.h"
 #include "ZuEraseAllDataModel.h"
@@ -18,7 +19,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QUrlQuery>
 
@@ -60,17 +60,14 @@ private slots:
 private:
     void writeLevelFile(const QByteArray &content);
 
-    QTemporaryDir *m_dir = nullptr;
+    PageTestFolder *m_dir = nullptr;
     RecordingShellServices *m_shell = nullptr;
 };
 
 void TestEraseAllPages::init()
 {
-    m_dir = new QTemporaryDir;
+    m_dir = new PageTestFolder;
     QVERIFY(m_dir->isValid());
-    AppStyle::setApplicationFolder(m_dir->path());
-    initAppStyle();
-    AppStyle::instance().setSkinPath(QStringLiteral(VESTO_BIN_DIR "/skin/"));
     securityLevel = 1;
     m_shell = new RecordingShellServices;
     m_shell->modelIndex = int(FeatureModel::EraseAllData);
@@ -83,7 +80,6 @@ void TestEraseAllPages::cleanup()
     ZuMessageBox::clearNextAnswers();
     delete m_shell;
     m_shell = nullptr;
-    AppStyle::setApplicationFolder(QString());
     delete m_dir;
     m_dir = nullptr;
 }

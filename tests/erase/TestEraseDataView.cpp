@@ -1,10 +1,10 @@
 // The fragment erase progress page and its erase list box: items in key order, three to a
 // row, the title by mode, emptied on hide; Stop asks first; every text fits in English
 // and French.
-#include "AppStyle.h"
 #include "CEraseDataWid.h"
 #include "EraseDataView.h"
 #include "LabelsFit.h"
+#include "PageTestFolder.h"
 #include "RecordingShellServices.h"
 #include "TimeScale.h"
 #include "ZuMessageBox.h"
@@ -15,7 +15,6 @@
 #include <QMovie>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
 
@@ -40,17 +39,14 @@ private slots:
     void looks();
 
 private:
-    QTemporaryDir *m_dir = nullptr;
+    PageTestFolder *m_dir = nullptr;
     RecordingShellServices *m_shell = nullptr;
 };
 
 void TestEraseDataView::init()
 {
-    m_dir = new QTemporaryDir;
+    m_dir = new PageTestFolder;
     QVERIFY(m_dir->isValid());
-    AppStyle::setApplicationFolder(m_dir->path());
-    initAppStyle();
-    AppStyle::instance().setSkinPath(QStringLiteral(VESTO_BIN_DIR "/skin/"));
     TimeScale::setFactor(0.001);
     m_shell = new RecordingShellServices;
     ZuMessageBox::clearNextAnswers();
@@ -62,7 +58,6 @@ void TestEraseDataView::cleanup()
     delete m_shell;
     m_shell = nullptr;
     TimeScale::setFactor(0);
-    AppStyle::setApplicationFolder(QString());
     delete m_dir;
     m_dir = nullptr;
 }

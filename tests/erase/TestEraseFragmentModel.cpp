@@ -2,7 +2,6 @@
 // (no device: the posts do nothing, the test plays the device's answers): the scan and its
 // backup, the run by level, one restore per run, the cache written only after a completed
 // run, and every stop and failure ending on its page with nothing pending.
-#include "AppStyle.h"
 #include "AppShowWidget.h"
 #include "CEraseDataWid.h"
 #include "CompleteEraseView.h"
@@ -13,6 +12,7 @@
 #include "FragmentAppTable.h"
 #include "GlobalData.h"
 #include "JStyleTableWidget.h"
+#include "PageTestFolder.h"
 #include "RecordingShellServices.h"
 #include "TaskCallback.h"
 #include "TimeScale.h"
@@ -28,7 +28,6 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStackedWidget>
-#include <QTemporaryDir>
 #include <QTest>
 
 using Model = ZuEraseFragmentDataModel;
@@ -85,19 +84,16 @@ private:
     int page() const { return m_model->currentPage(); }
     int logCount(const QString &line) const;
 
-    QTemporaryDir *m_dir = nullptr;
+    PageTestFolder *m_dir = nullptr;
     RecordingShellServices *m_shell = nullptr;
     Model *m_model = nullptr;
 };
 
 void TestEraseFragmentModel::init()
 {
-    m_dir = new QTemporaryDir;
+    m_dir = new PageTestFolder;
     QVERIFY(m_dir->isValid());
     QDir::setCurrent(m_dir->path()); // the log lands here
-    AppStyle::setApplicationFolder(m_dir->path());
-    initAppStyle();
-    AppStyle::instance().setSkinPath(QStringLiteral(VESTO_BIN_DIR "/skin/"));
     TimeScale::setFactor(0.001);
     m_shell = new RecordingShellServices;
     m_shell->modelIndex = int(FeatureModel::EraseFragments);
@@ -122,7 +118,6 @@ void TestEraseFragmentModel::cleanup()
     delete m_shell;
     m_shell = nullptr;
     TimeScale::setFactor(0);
-    AppStyle::setApplicationFolder(QString());
     QDir::setCurrent(QStringLiteral(VESTO_BIN_DIR));
     delete m_dir;
     m_dir = nullptr;

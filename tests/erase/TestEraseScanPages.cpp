@@ -3,7 +3,6 @@
 // estimate, the list box, the erase progress with its run flag (late notifications, a
 // failed erase), the restore and restart, the fill passes, and the models' page table.
 // The device work itself is covered end to end in TestEraseScanFlow.
-#include "AppStyle.h"
 #include "CDecodingCheckDig.h"
 #include "CEraseDataWid.h"
 #include "CompleteEraseView.h"
@@ -13,6 +12,7 @@
 #include "EraseTabPage.h"
 #include "EraseTipDialog.h"
 #include "LabelsFit.h"
+#include "PageTestFolder.h"
 #include "RecordingShellServices.h"
 #include "ScanAnalyzeView.h"
 #include "SecurityLevel.h"
@@ -29,7 +29,6 @@
 #include <QMovie>
 #include <QSignalSpy>
 #include <QStackedWidget>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
 
@@ -90,7 +89,7 @@ private:
     ZuEraseDeletedFilesModel *deleted() const { return m_deleted; }
     void showPage(EraseScanFlowModel *model, int page);
 
-    QTemporaryDir *m_dir = nullptr;
+    PageTestFolder *m_dir = nullptr;
     RecordingShellServices *m_shell = nullptr;
     ZuEraseDeletedFilesModel *m_deleted = nullptr;
     ZuErasePrivateDataModel *m_private = nullptr;
@@ -98,11 +97,8 @@ private:
 
 void TestEraseScanPages::init()
 {
-    m_dir = new QTemporaryDir;
+    m_dir = new PageTestFolder;
     QVERIFY(m_dir->isValid());
-    AppStyle::setApplicationFolder(m_dir->path());
-    initAppStyle();
-    AppStyle::instance().setSkinPath(QStringLiteral(VESTO_BIN_DIR "/skin/"));
     TimeScale::setFactor(0.001);
     securityLevel = 1;
     m_shell = new RecordingShellServices;
@@ -130,7 +126,6 @@ void TestEraseScanPages::cleanup()
     delete m_shell;
     m_shell = nullptr;
     TimeScale::setFactor(0);
-    AppStyle::setApplicationFolder(QString());
     delete m_dir;
     m_dir = nullptr;
 }

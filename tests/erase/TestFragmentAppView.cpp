@@ -4,6 +4,7 @@
 #include "AppStyle.h"
 #include "JStyleTableWidget.h"
 #include "LabelsFit.h"
+#include "PageTestFolder.h"
 #include "RecordingShellServices.h"
 #include "ZuCustomNOButton.h"
 #include "ZuFragmentAppView.h"
@@ -13,7 +14,6 @@
 #include <QFile>
 #include <QLabel>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
 
@@ -64,17 +64,14 @@ private slots:
     void fitsInFrench();
 
 private:
-    QTemporaryDir *m_dir = nullptr;
+    PageTestFolder *m_dir = nullptr;
     RecordingShellServices *m_shell = nullptr;
 };
 
 void TestFragmentAppView::init()
 {
-    m_dir = new QTemporaryDir;
+    m_dir = new PageTestFolder;
     QVERIFY(m_dir->isValid());
-    AppStyle::setApplicationFolder(m_dir->path());
-    initAppStyle();
-    AppStyle::instance().setSkinPath(QStringLiteral(VESTO_BIN_DIR "/skin/"));
     m_shell = new RecordingShellServices;
     Shell::installServices(m_shell);
     ZuMessageBox::clearNextAnswers();

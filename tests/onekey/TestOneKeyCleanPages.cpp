@@ -11,6 +11,7 @@
 #include "JunkCleanScanResultView.h"
 #include "LabelsFit.h"
 #include "OneKeyCleanResultView.h"
+#include "PageTestFolder.h"
 #include "QuickScanFlag.h"
 #include "RecordingShellServices.h"
 #include "SizeText.h"
@@ -34,7 +35,6 @@
 #include <QMovie>
 #include <QProgressBar>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
 
@@ -145,15 +145,12 @@ private slots:
     void looks();
 
 private:
-    QTemporaryDir m_dir;
+    PageTestFolder m_dir;
 };
 
 void TestOneKeyCleanPages::initTestCase()
 {
     QVERIFY(m_dir.isValid());
-    AppStyle::setApplicationFolder(m_dir.path());
-    initAppStyle();
-    AppStyle::instance().setSkinPath(QStringLiteral(VESTO_BIN_DIR "/skin/"));
     AppStyle::instance().setTempPath(m_dir.path() + QStringLiteral("/temp/"));
     QVERIFY(QDir().mkpath(m_dir.path() + QStringLiteral("/temp/appIconTemp")));
 }

@@ -11,6 +11,7 @@
 #include "OneKeyCleanResultView.h"
 #include "OneKeyCleanView.h"
 #include "OneScanResultSubWidget.h"
+#include "PageTestFolder.h"
 #include "QuickScanFlag.h"
 #include "ReleasableSpace.h"
 #include "SizeText.h"
@@ -28,7 +29,6 @@
 #include <QMovie>
 #include <QSettings>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTranslator>
 #include <QTest>
 
@@ -137,15 +137,12 @@ private slots:
 
 private:
     void writeRecords(std::vector<CleanSizeRecord> records);
-    QTemporaryDir m_dir;
+    PageTestFolder m_dir;
 };
 
 void TestOneKeyPages::initTestCase()
 {
     QVERIFY(m_dir.isValid());
-    AppStyle::setApplicationFolder(m_dir.path());
-    initAppStyle();
-    AppStyle::instance().setSkinPath(QStringLiteral(VESTO_BIN_DIR "/skin/"));
 }
 
 void TestOneKeyPages::init()

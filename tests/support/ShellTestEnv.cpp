@@ -1,6 +1,5 @@
 #include "ShellTestEnv.h"
 
-#include "AppStyle.h"
 #include "Controller.h"
 #include "MainView.h"
 #include "TaskCallback.h"
@@ -26,12 +25,8 @@ ShellTestEnv::ShellTestEnv()
     m_previousCurrent = QDir::currentPath();
     if (!m_dir.isValid())
         return;
-    AppStyle::setApplicationFolder(m_dir.path());
-    initAppStyle();
     // The window checks for updates a second after it opens: never against the real server.
     libAutoUpdate::setServerHostOverride(QStringLiteral("127.0.0.1:1"));
-    // The skin the build generated, so images and animations load.
-    AppStyle::instance().setSkinPath(QStringLiteral(VESTO_BIN_DIR "/skin/"));
     QDir::setCurrent(m_dir.path());
     QFile::copy(QStringLiteral(REPORTER_STUB_PATH), m_dir.filePath(QStringLiteral("Pondrex.exe")));
     QFile::setPermissions(m_dir.filePath(QStringLiteral("Pondrex.exe")),
@@ -69,7 +64,6 @@ void ShellTestEnv::checkUnansweredModal()
 ShellTestEnv::~ShellTestEnv()
 {
     QDir::setCurrent(m_previousCurrent);
-    AppStyle::setApplicationFolder(QString());
     libAutoUpdate::setServerHostOverride(QString());
 }
 

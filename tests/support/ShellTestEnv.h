@@ -1,10 +1,11 @@
 #pragma once
 
+#include "PageTestFolder.h"
+
 #include <QElapsedTimer>
 #include <QList>
 #include <QPointer>
 #include <QString>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <QUrl>
 
@@ -40,7 +41,7 @@ private:
     // runner kills it; this closes one left up for kUnansweredModalMs and says which.
     void checkUnansweredModal();
 
-    QTemporaryDir m_dir;
+    PageTestFolder m_dir;
     QString m_previousCurrent;
     QList<int> m_handles;
     QTimer m_modalWatch;
