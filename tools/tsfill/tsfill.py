@@ -106,6 +106,14 @@ def apply(path, work):
     print(f"{path}: {len(used)} translations written, {unused} lines matched no source text")
 
 
+def same(a, b):
+    """Equal as lupdate reads them: layout white space aside."""
+    def shape(e):
+        text = e.text if list(e) == [] else None
+        return (e.tag, sorted(e.attrib.items()), text or "", [shape(c) for c in e])
+    return shape(a) == shape(b)
+
+
 def table(tree):
     """(context, source, comment) -> message element, in file order."""
     return {key(ctx, msg): msg for ctx, msg in messages(tree)}
@@ -136,9 +144,9 @@ def merge(base_path, ours_path, theirs_path):
             ctx.append(msg)
             continue
         old = base.get(k)
-        if old is None or ET.tostring(old) == ET.tostring(msg):
+        if old is None or same(old, msg):
             continue
-        if ET.tostring(old) != ET.tostring(mine) and ET.tostring(mine) != ET.tostring(msg):
+        if not same(old, mine) and not same(mine, msg):
             conflicts += 1
             print(f"{ours_path}: both sides changed {k[0]}: {k[1]!r}", file=sys.stderr)
             continue
