@@ -25,7 +25,9 @@ private slots:
     void wechatFiltersAccounts_data();
     void wechatFiltersAccounts();
     void droppedLoadLeavesNothingToErase();
-    void checksGoIntoTheStoresOwnLists();
+    void checksGoIntoTheWindowsLists();
+    void filteringLeavesTheStoreWhole_data();
+    void filteringLeavesTheStoreWhole();
     void clearAllEmptiesConvertedChats();
 };
 
@@ -145,15 +147,17 @@ void TestScanResultLists::droppedLoadLeavesNothingToErase()
     QCOMPARE(lists.Pick(ScanKind::Photo).ids.size(), 0);
 }
 
-void TestScanResultLists::checksGoIntoTheStoresOwnLists()
+void TestScanResultLists::checksGoIntoTheWindowsLists()
 {
     CGlobalData *store = CGlobalData::GetInstance();
     ScanResultLists lists(store);
     lists.ApplyLoad(ScanLoad::CallLog, 1);
     lists.SetChecked(ScanKind::CallHistory, false);
-    for (const CallLogRecord &call : store->m_obLCallLogSession)
+    for (const CallLogRecord &call : lists.callLogs)
         QVERIFY(!call.m_checked);
-    store->m_obLCallLogSession[1].m_checked = true;
+    for (const CallLogRecord &call : store->m_obLCallLogSession)
+        QVERIFY(call.m_checked); // the store's records are not the window's picks
+    lists.callLogs[1].m_checked = true;
     const ScanKindPick pick = lists.Pick(ScanKind::CallHistory);
     QCOMPARE(pick.ids, QList<qint64>{2});
     QVERIFY(!pick.wholeKind);
@@ -162,6 +166,41 @@ void TestScanResultLists::checksGoIntoTheStoresOwnLists()
     lists.ApplyLoad(ScanLoad::WeChat, 0);
     lists.SetWeChatAccountChecked(1, false);
     QCOMPARE(lists.PickedWeChatConversations(), QList<qint64>{51});
+}
+
+void TestScanResultLists::filteringLeavesTheStoreWhole_data()
+{
+    QTest::addColumn<int>("viewMode");
+    QTest::newRow("deleted data") << 0;
+    QTest::newRow("private data") << 1;
+}
+
+// A later load reads the store's lists on the worker (the call log names its calls from
+// the contacts): the window's filtering must never change them.
+void TestScanResultLists::filteringLeavesTheStoreWhole()
+{
+    QFETCH(int, viewMode);
+    CGlobalData *store = CGlobalData::GetInstance();
+    const int contacts = store->m_contacts.size();
+    const int conversations = store->m_smsConversations.size();
+    const int calls = store->m_obLCallLogSession.size();
+    const int photos = store->m_photos.size();
+    const int accounts = store->m_weChatAccounts.size();
+    const int firstChatMessages = store->m_weChatAccounts.at(0).m_conversations.at(0)->m_messages.size();
+    ScanResultLists lists(store);
+    for (int i = 0; i < kScanLoadCount; ++i)
+        lists.ApplyLoad(static_cast<ScanLoad>(i), viewMode);
+    QCOMPARE(store->m_contacts.size(), contacts);
+    QCOMPARE(store->m_smsConversations.size(), conversations);
+    QCOMPARE(store->m_obLCallLogSession.size(), calls);
+    QCOMPARE(store->m_photos.size(), photos);
+    QCOMPARE(store->m_weChatAccounts.size(), accounts);
+    QCOMPARE(store->m_weChatAccounts.at(0).m_conversations.at(0)->m_messages.size(), firstChatMessages);
+    // The window's copies hold the mode's records only.
+    QCOMPARE(lists.contacts.size(), 1); // one present, one deleted
+    for (const ContactRecord &contact : lists.contacts)
+        QCOMPARE(contact.m_deleted, viewMode == 0);
+    QCOMPARE(lists.callLogs.size(), viewMode == 0 ? 1 : 2);
 }
 
 void TestScanResultLists::clearAllEmptiesConvertedChats()
