@@ -151,8 +151,14 @@ void MyMessageControl::initControl()
     // other images.
     m_imageFolder = AppStyle::instance().skinPath();
     m_marker->setPixmap(QPixmap(m_imageFolder + QStringLiteral("delete.png")));
-    m_content->setFont(AppStyle::instance().fontForStyle(6));
+    m_content->setFont(WithEmojiFallback(AppStyle::instance().fontForStyle(6)));
     m_date->setFont(AppStyle::instance().fontForStyle(4));
+}
+
+QFont MyMessageControl::WithEmojiFallback(QFont font)
+{
+    font.setFamilies({font.family(), QStringLiteral("Noto Color Emoji")});
+    return font;
 }
 
 void MyMessageControl::SetRowStyle(QWidget *row, const QString &styleSheet)

@@ -142,7 +142,10 @@ ZuScanResultView::ZuScanResultView(int viewMode, int loadMode, QWidget *parent)
     m_tree->setRootIsDecorated(false);
     QPalette palette = this->palette();
     palette.setColor(QPalette::Inactive, QPalette::Text, AppStyle::instance().colorForIndex(1));
-    palette.setColor(QPalette::HighlightedText, AppStyle::instance().colorForIndex(4));
+    // A light selection, as in the tab bar and the record lists: the blue kind icons stay
+    // visible on it.
+    palette.setColor(QPalette::Highlight, QColor(229, 242, 255));
+    palette.setColor(QPalette::HighlightedText, QColor(41, 144, 255));
     m_tree->setPalette(palette);
     palette.setColor(QPalette::WindowText, AppStyle::instance().colorForIndex(1));
     m_labelScanType->setPalette(palette);
