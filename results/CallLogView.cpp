@@ -75,8 +75,9 @@ void CallLogView::FitColumns()
     // Before the table is laid out its viewport says nothing: keep the designed widths.
     const int room =
         view->testAttribute(Qt::WA_Resized) ? view->viewport()->width() - fixed : kNameWidth + kNumberWidth;
-    const int number = qBound(kNumberMinWidth, room - kNameWidth, kNumberWidth);
-    const int name = qBound(kNameMinWidth, room - number, kNameWidth);
+    // Names are elided device texts; the number column keeps its title longer.
+    const int name = qBound(kNameMinWidth, room - kNumberWidth, kNameWidth);
+    const int number = qBound(kNumberMinWidth, room - name, kNumberWidth);
     view->setColumnWidth(NumberColumn, number);
     view->setColumnWidth(NameColumn, name);
 }

@@ -25,7 +25,7 @@ protected:
 
 private:
     // The type column is as wide as the longest type the list holds; on a narrow page
-    // the number and then the name column give up the room it takes.
+    // the name and then the number column give up the room it takes.
     void FitColumns();
 
     int m_typeWidth = 0;

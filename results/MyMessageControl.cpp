@@ -157,7 +157,11 @@ void MyMessageControl::initControl()
 
 QFont MyMessageControl::WithEmojiFallback(QFont font)
 {
-    font.setFamilies({font.family(), QStringLiteral("Noto Color Emoji")});
+    // The family's stand-ins come first (a family list takes the first one installed),
+    // the emoji font only after them.
+    QStringList families{font.family()};
+    families << QFont::substitutes(font.family()) << QStringLiteral("Noto Color Emoji");
+    font.setFamilies(families);
     return font;
 }
 
