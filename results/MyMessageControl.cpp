@@ -5,6 +5,7 @@
 #include <ScanRecords.h>
 
 #include <QGridLayout>
+#include <QFontInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPixmap>
@@ -157,10 +158,10 @@ void MyMessageControl::initControl()
 
 QFont MyMessageControl::WithEmojiFallback(QFont font)
 {
-    // The family's stand-ins come first (a family list takes the first one installed),
-    // the emoji font only after them.
-    QStringList families{font.family()};
-    families << QFont::substitutes(font.family()) << QStringLiteral("Noto Color Emoji");
+    // A family list takes the first family installed for every character it has: the
+    // family the font resolves to (through stand-ins or the system's choice) comes first,
+    // the emoji font (which has spaces and digits too) only after it.
+    const QStringList families{font.family(), QFontInfo(font).family(), QStringLiteral("Noto Color Emoji")};
     font.setFamilies(families);
     return font;
 }

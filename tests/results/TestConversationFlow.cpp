@@ -10,6 +10,7 @@
 #include "EraseScanFlowModel.h"
 #include "GlobalData.h"
 #include "MainView.h"
+#include "MyMessageControl.h"
 #include "MessageView.h"
 #include "ScanKinds.h"
 #include "TaskCallback.h"
@@ -86,6 +87,7 @@ private slots:
 
     void messageTickReachesHandOff();
     void chatTickReachesHandOff();
+    void viberAndKikSidesFollowTheDevice();
     void weChatMessageTickReachesStoreAndDevice();
     void deletedScanPages();
 
@@ -214,6 +216,36 @@ void TestConversationFlow::weChatMessageTickReachesStoreAndDevice()
     QVERIFY(selection.contains(hello));
     QCOMPARE(selection.value(hello), false);
     QCOMPARE(selection.values().count(false), 1);
+}
+
+// Sent messages show on the right, received ones on the left, in the chats the window
+// converts from Viber and Kik as in WhatsApp's.
+void TestConversationFlow::viberAndKikSidesFollowTheDevice()
+{
+    ZuScanResultView *view = scan(3);
+    QVERIFY(view);
+    const auto sideOf = [](ConversationPage *page, const QString &text) {
+        for (QWidget *widget : page->paneWidgets()) {
+            auto *bubble = qobject_cast<MyMessageControl *>(widget);
+            if (bubble && bubble->contentLabel()->text() == text)
+                return int(bubble->side());
+        }
+        return -1;
+    };
+    auto *viber = qobject_cast<ZuWhatsappView *>(openKind(view, ScanKind::Viber));
+    QVERIFY(viber);
+    QCOMPARE(view->lists().viberSessions.at(0).m_name, QStringLiteral("Anna"));
+    openRow(viber, 0, 2);
+    QCOMPARE(sideOf(viber, QStringLiteral("Hallo")), int(MyMessageControl::Left));
+    openRow(viber, 1, 2);
+    QCOMPARE(sideOf(viber, QStringLiteral("Hi")), int(MyMessageControl::Right));
+
+    auto *kik = qobject_cast<ZuWhatsappView *>(openKind(view, ScanKind::Kik));
+    QVERIFY(kik);
+    QCOMPARE(sideOf(kik, QStringLiteral("hey")), int(MyMessageControl::Left));
+    QCOMPARE(sideOf(kik, QStringLiteral("pic")), int(MyMessageControl::Left));
+    QCOMPARE(sideOf(kik, QStringLiteral("see you")), int(MyMessageControl::Right));
+    saveShot(m_window, QStringLiteral("conversation_kik"));
 }
 
 void TestConversationFlow::deletedScanPages()

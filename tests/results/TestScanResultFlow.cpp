@@ -33,6 +33,7 @@
 #include <QTableView>
 #include <memory>
 #include <QLabel>
+#include <QMovie>
 #include <QPointer>
 #include <QStackedWidget>
 #include <QTest>
@@ -309,6 +310,15 @@ void TestScanResultFlow::emptyScanShowsNoDataPage()
     QVERIFY(!view->CurrentItem());
     for (int i = 0; i < view->kindTree()->topLevelItemCount(); ++i)
         QVERIFY(view->kindTree()->topLevelItem(i)->isDisabled());
+    // The scanning animation gives way to the still no-data picture.
+    auto *picture = view->scanningPage()->findChild<QLabel *>(QStringLiteral("labelImageMax"));
+    QVERIFY(picture);
+    QVERIFY(!picture->movie());
+    QVERIFY(!view->scanningPage()->movie() || view->scanningPage()->movie()->state() != QMovie::Running);
+    const QImage still(QStringLiteral(VESTO_BIN_DIR "/skin/erase_scanning_no_data.png"));
+    QVERIFY(!still.isNull());
+    QCOMPARE(picture->pixmap(Qt::ReturnByValue).toImage().convertToFormat(QImage::Format_ARGB32),
+             still.convertToFormat(QImage::Format_ARGB32));
     saveShot(m_window, QStringLiteral("scan_results_no_data"));
 }
 
