@@ -5,6 +5,7 @@
 #include "ScanResultLists.h"
 
 #include <GlobalData.h>
+#include <TaskCallback.h>
 
 #include <QTest>
 
@@ -29,6 +30,7 @@ private slots:
     void filteringLeavesTheStoreWhole_data();
     void filteringLeavesTheStoreWhole();
     void clearAllEmptiesConvertedChats();
+    void kindsAreTheEngineKinds();
 };
 
 void TestScanResultLists::countingRules_data()
@@ -213,6 +215,26 @@ void TestScanResultLists::clearAllEmptiesConvertedChats()
     QVERIFY(lists.kikSessions.isEmpty());
     QCOMPARE(CGlobalData::GetInstance()->m_viberSessions.size(), 0);
     QCOMPARE(CGlobalData::GetInstance()->m_weChatAccounts.size(), 0);
+}
+
+// One numbering: a tree kind is the engine's data kind, and a load failure names the
+// scan load through the engine's kind table.
+void TestScanResultLists::kindsAreTheEngineKinds()
+{
+    for (const ScanKindInfo &info : scanKinds()) {
+        const DataKindInfo *engineKind = findDataKind(info.kind);
+        QVERIFY2(engineKind, info.key);
+        if (!engineKind->loaded)
+            continue; // contacts: a side step of the message load
+        ScanLoad load = ScanLoad::Count;
+        QVERIFY(scanLoadOfFailure(engineKind->loadFailure, &load));
+        QCOMPARE(load, info.load);
+    }
+    ScanLoad load = ScanLoad::Count;
+    QVERIFY(scanLoadOfFailure(CTaskCallback::LoadCallLog, &load));
+    QCOMPARE(load, ScanLoad::CallLog);
+    QVERIFY(!scanLoadOfFailure(CTaskCallback::LoadAddressBook, &load));
+    QVERIFY(!scanLoadOfFailure(CTaskCallback::LoadAppSize, &load));
 }
 
 QTEST_GUILESS_MAIN(TestScanResultLists)
