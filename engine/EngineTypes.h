@@ -54,6 +54,7 @@ enum OneKeyScanFlag : int {
 };
 
 // Kinds of records in the scan results browser; the numbers are the tree's item ids.
+// The one numbering of the kinds: the results window's kind ids are these.
 enum DataKind : int {
     KindMessages = 0,
     KindMessageAttachments = 1,
@@ -94,6 +95,8 @@ struct DataKindInfo
     void (CController::*eraseRecords)(int mode, const QVector<qint64> &ids);
     void (CController::*eraseWhole)(); // null unless the kind is erased as a whole
     void (CTaskCallback::*erased)();   // reports an erase of the kind
+    // The CTaskCallback::FailedKind that signalLoadFailed names for the kind's load.
+    int loadFailure;
 };
 
 // The table, in the order of the kind ids.

@@ -666,7 +666,7 @@ void EraseSafeConfirm::PostEraseWeChat(int flow)
             if (pick.kind == ScanKind::WeChat)
                 picked = QSet<qint64>(pick.ids.begin(), pick.ids.end());
         }
-        for (const WeChatAccountRecord &account : CGlobalData::GetInstance()->m_weChatAccounts) {
+        for (const WeChatAccountRecord &account : view->lists().weChatAccounts) {
             QVector<qint64> ids;
             for (const QSharedPointer<WeChatSessionRecord> &session : account.m_conversations) {
                 if (session && picked.contains(session->m_id))

@@ -4,9 +4,20 @@
 
 #include <AppStyle.h>
 
+#include <QEvent>
 #include <QFontMetrics>
 #include <QIcon>
+#include <QSet>
 #include <QTableView>
+
+namespace {
+constexpr int kNameWidth = 146;
+constexpr int kNameMinWidth = 90;
+constexpr int kNumberWidth = 130;
+constexpr int kNumberMinWidth = 100;
+constexpr int kTypeWidth = 100;
+constexpr int kDurationWidth = 60;
+} // namespace
 
 CallLogView::CallLogView(int viewMode, QList<CallLogRecord> *records, QWidget *parent)
     : RecordTablePage(viewMode, QStringLiteral("CallLogView"), parent)
@@ -30,10 +41,45 @@ CallLogView::CallLogView(int viewMode, QList<CallLogRecord> *records, QWidget *p
         tr("Type"), RecordTableModel::cell(list, [](const CallLogRecord &r) { return CallTypeText(r.m_callType); }));
     model->addRecordColumn(tr("Time"),
                            RecordTableModel::cell(list, [](const CallLogRecord &r) { return r.m_duration; }));
-    setUpTable(model, {24, 10, 146, 130, 130, 100, 60}, {KeyColumn});
+    setUpTable(model, {24, 10, kNameWidth, kNumberWidth, 130, kTypeWidth, kDurationWidth}, {KeyColumn});
     // The full date and time, whatever the font gives the digits.
     const int dateWidth = QFontMetrics(table()->font()).horizontalAdvance(QStringLiteral("00/00/0000 00:00:00")) + 12;
     table()->setColumnWidth(DateColumn, qMax(130, dateWidth));
+    // Every call type of the list whole, in the language shown.
+    QSet<QString> types;
+    for (const CallLogRecord &call : list)
+        types.insert(CallTypeText(call.m_callType));
+    const QFontMetrics metrics(table()->font());
+    m_typeWidth = kTypeWidth;
+    for (const QString &type : qAsConst(types))
+        m_typeWidth = qMax(m_typeWidth, metrics.horizontalAdvance(type) + 16);
+    FitColumns();
+    table()->viewport()->installEventFilter(this);
+}
+
+bool CallLogView::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == table()->viewport() && event->type() == QEvent::Resize)
+        FitColumns();
+    return RecordTablePage::eventFilter(watched, event);
+}
+
+void CallLogView::FitColumns()
+{
+    QTableView *view = table();
+    view->setColumnWidth(TypeColumn, m_typeWidth);
+    int fixed = 0;
+    for (int column : {CheckColumn, DateColumn, TypeColumn})
+        fixed += view->isColumnHidden(column) ? 0 : view->columnWidth(column);
+    fixed += kDurationWidth;
+    // Before the table is laid out its viewport says nothing: keep the designed widths.
+    const int room =
+        view->testAttribute(Qt::WA_Resized) ? view->viewport()->width() - fixed : kNameWidth + kNumberWidth;
+    // Names are elided device texts; the number column keeps its title longer.
+    const int name = qBound(kNameMinWidth, room - kNumberWidth, kNameWidth);
+    const int number = qBound(kNumberMinWidth, room - name, kNumberWidth);
+    view->setColumnWidth(NumberColumn, number);
+    view->setColumnWidth(NameColumn, name);
 }
 
 QString CallLogView::CallTypeText(int callType)

@@ -19,4 +19,14 @@ public:
 
     // The text of a call type; types outside the known ones are "unknown".
     static QString CallTypeText(int callType);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    // The type column is as wide as the longest type the list holds; on a narrow page
+    // the name and then the number column give up the room it takes.
+    void FitColumns();
+
+    int m_typeWidth = 0;
 };

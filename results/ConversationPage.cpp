@@ -171,6 +171,15 @@ bool ConversationPage::rowKey(int row, QString *key) const
     return true;
 }
 
+void ConversationPage::MakeFirstRowCurrent()
+{
+    QString key;
+    if (!rowKey(0, &key))
+        return;
+    m_table->setCurrentCell(0, m_table->columnCount() - 1);
+    m_currentKey = key;
+}
+
 void ConversationPage::OnTableScrolled(int value)
 {
     if (m_builtRows == RecordCount())

@@ -91,6 +91,9 @@ protected:
     void OnTableScrolled(int value);
     // Sets the row count and builds up to one batch of unbuilt rows from the top.
     void LoadMoreRows();
+    // The first row becomes the table's current row and its key the current key, so that
+    // scrolling the pane finds the conversation it shows.
+    void MakeFirstRowCurrent();
     // Deletes the pane's message widgets and what else the layout holds.
     void ClearPane();
     // Adds a message widget to the batch being filled, fixed to its size hint.

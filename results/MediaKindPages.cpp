@@ -6,7 +6,6 @@
 
 #include <CImageShowWid.h>
 #include <CStrangeCheckbox.h>
-#include <GlobalData.h>
 
 namespace {
 
@@ -44,15 +43,14 @@ void wire(ZuScanResultView *view, int kind, Page *page, Report report, Receive r
 
 QWidget *MediaKindPages::Make(ZuScanResultView *view, int kind, QWidget *host)
 {
-    CGlobalData *store = CGlobalData::GetInstance();
     if (kind == ScanKind::Photo) {
-        auto *grid = new CImageShowWid(view->viewMode(), &store->m_photos, host);
+        auto *grid = new CImageShowWid(view->viewMode(), &view->lists().photos, host);
         wire(view, kind, grid, &CImageShowWid::SlotStateChanged, &CImageShowWid::slotCheckBoxSelectAll);
         grid->SetSelectAll(kindBoxOn(view, kind));
         return grid;
     }
     if (kind == ScanKind::VoiceMemo) {
-        auto *page = new VoiceMemos(view->viewMode(), &store->m_voiceMemos, host);
+        auto *page = new VoiceMemos(view->viewMode(), &view->lists().voiceMemos, host);
         wire(view, kind, page, &VoiceMemos::checkCheckSignal, &VoiceMemos::receiveLeftCheckBoxState);
         page->ReloadData();
         return page;

@@ -153,6 +153,7 @@ void MessageView::ShowFirstRecordDetail()
     if (!m_records || m_records->isEmpty())
         return;
     const SmsConversationRecord &record = m_records->first();
+    MakeFirstRowCurrent();
     m_batchStart = 0;
     FillMessagePane(record);
     ShowTitle(record);

@@ -5,6 +5,7 @@
 #include <ScanRecords.h>
 
 #include <QGridLayout>
+#include <QFontInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPixmap>
@@ -151,8 +152,18 @@ void MyMessageControl::initControl()
     // other images.
     m_imageFolder = AppStyle::instance().skinPath();
     m_marker->setPixmap(QPixmap(m_imageFolder + QStringLiteral("delete.png")));
-    m_content->setFont(AppStyle::instance().fontForStyle(6));
+    m_content->setFont(WithEmojiFallback(AppStyle::instance().fontForStyle(6)));
     m_date->setFont(AppStyle::instance().fontForStyle(4));
+}
+
+QFont MyMessageControl::WithEmojiFallback(QFont font)
+{
+    // A family list takes the first family installed for every character it has: the
+    // family the font resolves to (through stand-ins or the system's choice) comes first,
+    // the emoji font (which has spaces and digits too) only after it.
+    const QStringList families{font.family(), QFontInfo(font).family(), QStringLiteral("Noto Color Emoji")};
+    font.setFamilies(families);
+    return font;
 }
 
 void MyMessageControl::SetRowStyle(QWidget *row, const QString &styleSheet)

@@ -2,6 +2,7 @@
 
 #include "RecordTableModel.h"
 
+#include <QPointer>
 #include <QVector>
 #include <QWidget>
 
@@ -66,7 +67,7 @@ private:
     const int m_viewMode;
     QTableView *m_table;
     QLayout *m_layout;
-    RecordTableModel *m_model = nullptr;
+    QPointer<RecordTableModel> m_model; // cleared should anything delete the model
     ZuCheckStateDelegate *m_delegate = nullptr;
     ZuHeaderCheckBox *m_headerBox = nullptr;
 };

@@ -93,6 +93,19 @@ QList<ScanLoad> scanLoadsOfMode(int loadMode)
     return {};
 }
 
+bool scanLoadOfFailure(int failedKind, ScanLoad *load)
+{
+    for (const ScanKindInfo &info : scanKinds()) {
+        const DataKindInfo *engineKind = findDataKind(info.kind);
+        // Contacts load as a side step of another load and report nothing of their own.
+        if (engineKind && engineKind->loaded && engineKind->loadFailure == failedKind) {
+            *load = info.load;
+            return true;
+        }
+    }
+    return false;
+}
+
 const char *scanLoadTag(ScanLoad load)
 {
     switch (load) {

@@ -1,34 +1,37 @@
 #pragma once
 
+#include <EngineTypes.h>
+
 #include <QList>
 #include <QString>
 
 // The data kinds of the scan results window and the loads that fill them.
 //
-// A kind is the small number the erase flows and the kind pages share; every tree
-// item of the window carries the kind's key (never translated) in its column 3.
+// A kind is the engine's data-kind id (EngineTypes.h), the one numbering the erase flows,
+// the kind pages and the engine share; every tree item of the window carries the kind's
+// key (never translated) in its column 3.
 namespace ScanKind {
 enum : int {
-    Message = 0,
-    SmsAttachment = 1,
-    Photo = 2,
-    CallHistory = 3,
-    Calendar = 4,
-    Contact = 5,
-    WhatsApp = 7,
-    WhatsAppAttachment = 8,
-    Note = 10,
-    Bookmark = 11,
-    SafariHistory = 15,
-    VoiceMemo = 16,
-    WeChat = 19,
-    WeChatAccount = 20,
-    Kik = 24,
-    SafariCache = 26,
-    SafariCookie = 27,
-    NoteAttachment = 28,
-    Viber = 29,
-    KikAttachment = 30,
+    Message = KindMessages,
+    SmsAttachment = KindMessageAttachments,
+    Photo = KindPhotosAndVideos,
+    CallHistory = KindCallHistory,
+    Calendar = KindCalendar,
+    Contact = KindContacts,
+    WhatsApp = KindWhatsApp,
+    WhatsAppAttachment = KindWhatsAppAttachments,
+    Note = KindNotes,
+    Bookmark = KindBookmarks,
+    SafariHistory = KindSafariHistory,
+    VoiceMemo = KindVoiceMemos,
+    WeChat = KindWeChat,
+    WeChatAccount = KindWeChatAccount,
+    Kik = KindKik,
+    SafariCache = KindSafariCache,
+    SafariCookie = KindSafariCookies,
+    NoteAttachment = KindNoteAttachments,
+    Viber = KindViber,
+    KikAttachment = KindKikAttachments,
 };
 } // namespace ScanKind
 
@@ -74,5 +77,8 @@ QList<const ScanKindInfo *> scanKindsOfMode(int viewMode);
 // The loads a scan of the load mode waits for (2 deleted data: nine, 3 private data:
 // eleven), in the order the analysis page posts them.
 QList<ScanLoad> scanLoadsOfMode(int loadMode);
+// The load of the scan that a signalLoadFailed kind (CTaskCallback::FailedKind) stands
+// for, read from the engine's kind table; false for a failure no tree kind loads by.
+bool scanLoadOfFailure(int failedKind, ScanLoad *load);
 // The name of a load for trace lines ("msg", "photo", ...).
 const char *scanLoadTag(ScanLoad load);

@@ -122,63 +122,121 @@ int ScanResultLists::ApplyLoad(ScanLoad load, int viewMode)
         return record.m_deleted == wanted;
     };
     CGlobalData &s = *m_store;
-    std::lock_guard<std::mutex> locker(s.Mutex());
+    // Copies are taken under the store's mutex (a loader may be publishing); the filtering
+    // works on the window's copies only.
+    std::unique_lock<std::mutex> locker(s.Mutex());
     switch (load) {
-    case ScanLoad::Message:
-        keepOnly(s.m_smsConversations, [wanted](const SmsConversationRecord &c) { return anyMessage(c, wanted); });
-        keepOnly(s.m_contacts, byFlag);
-        smsAttachments = filePhotos(s.m_smsAttachments);
-        return s.m_smsConversations.size() + (deletedView ? s.m_contacts.size() : 0)
+    case ScanLoad::Message: {
+        smsConversations = s.m_smsConversations;
+        contacts = s.m_contacts;
+        const QList<AttachmentFileRecord> files = s.m_smsAttachments;
+        locker.unlock();
+        keepOnly(smsConversations, [wanted](const SmsConversationRecord &c) { return anyMessage(c, wanted); });
+        keepOnly(contacts, byFlag);
+        smsAttachments = filePhotos(files);
+        return smsConversations.size() + (deletedView ? contacts.size() : 0)
                + (privateView ? smsAttachments.size() : 0);
-    case ScanLoad::Photo: keepOnly(s.m_photos, byFlag); return s.m_photos.size();
-    case ScanLoad::Note:
-        keepOnly(s.m_notes, byFlag);
-        noteAttachments = filePhotos(s.m_noteAttachments);
-        return s.m_notes.size() + (privateView ? noteAttachments.size() : 0);
-    case ScanLoad::CallLog: keepOnly(s.m_obLCallLogSession, byFlag); return s.m_obLCallLogSession.size();
-    case ScanLoad::WhatsApp:
-        keepOnly(s.m_whatsAppSessions, [wanted](const WhatsAppSessionRecord &c) { return anyMessage(c, wanted); });
+    }
+    case ScanLoad::Photo:
+        photos = s.m_photos;
+        locker.unlock();
+        keepOnly(photos, byFlag);
+        return photos.size();
+    case ScanLoad::Note: {
+        notes = s.m_notes;
+        const QList<AttachmentFileRecord> files = s.m_noteAttachments;
+        locker.unlock();
+        keepOnly(notes, byFlag);
+        noteAttachments = filePhotos(files);
+        return notes.size() + (privateView ? noteAttachments.size() : 0);
+    }
+    case ScanLoad::CallLog:
+        callLogs = s.m_obLCallLogSession;
+        locker.unlock();
+        keepOnly(callLogs, byFlag);
+        return callLogs.size();
+    case ScanLoad::WhatsApp: {
+        whatsAppSessions = s.m_whatsAppSessions;
+        const QList<WhatsAppAttachmentRecord> files = s.m_whatsAppAttachments;
+        locker.unlock();
+        keepOnly(whatsAppSessions, [wanted](const WhatsAppSessionRecord &c) { return anyMessage(c, wanted); });
         whatsAppAttachments.clear();
-        for (const WhatsAppAttachmentRecord &a : qAsConst(s.m_whatsAppAttachments))
+        for (const WhatsAppAttachmentRecord &a : files)
             whatsAppAttachments << attachmentPhoto(a.m_id, a.m_localFile, a.m_devicePath, a.m_checked);
-        return s.m_whatsAppSessions.size() + (privateView ? whatsAppAttachments.size() : 0);
-    case ScanLoad::SafariHistory: keepOnly(s.m_safariHistory, byFlag); return s.m_safariHistory.size();
-    case ScanLoad::SafariCookie: return s.m_safariCookies.size();
-    case ScanLoad::SafariCache: return s.m_safariCache.size();
-    case ScanLoad::Viber:
+        return whatsAppSessions.size() + (privateView ? whatsAppAttachments.size() : 0);
+    }
+    case ScanLoad::SafariHistory:
+        safariHistory = s.m_safariHistory;
+        locker.unlock();
+        keepOnly(safariHistory, byFlag);
+        return safariHistory.size();
+    case ScanLoad::SafariCookie: safariCookies = s.m_safariCookies; return safariCookies.size();
+    case ScanLoad::SafariCache: safariCache = s.m_safariCache; return safariCache.size();
+    case ScanLoad::Viber: {
+        const QList<ViberSessionRecord> sessions = s.m_viberSessions;
+        locker.unlock();
+        m_viberLoaded = sessions.size();
         viberSessions.clear();
-        for (const ViberSessionRecord &session : qAsConst(s.m_viberSessions))
+        for (const ViberSessionRecord &session : sessions)
             viberSessions << FromViber(session);
         keepOnly(viberSessions, [wanted](const WhatsAppSessionRecord &c) { return anyMessage(c, wanted); });
-        return s.m_viberSessions.size();
-    case ScanLoad::Kik:
+        return m_viberLoaded;
+    }
+    case ScanLoad::Kik: {
+        const QList<KikSessionRecord> sessions = s.m_kikSessions;
+        const QList<KikAttachmentRecord> files = s.m_kikAttachments;
+        locker.unlock();
+        m_kikLoaded = sessions.size();
         kikSessions.clear();
-        for (const KikSessionRecord &session : qAsConst(s.m_kikSessions))
+        for (const KikSessionRecord &session : sessions)
             kikSessions << FromKik(session);
         keepOnly(kikSessions, [wanted](const WhatsAppSessionRecord &c) { return anyMessage(c, wanted); });
         kikAttachments.clear();
-        for (const KikAttachmentRecord &a : qAsConst(s.m_kikAttachments))
+        for (const KikAttachmentRecord &a : files)
             kikAttachments << attachmentPhoto(a.m_id, a.m_secondText, QString(), a.m_checked);
-        return privateView ? s.m_kikSessions.size() + kikAttachments.size() : 0;
+        return privateView ? m_kikLoaded + kikAttachments.size() : 0;
+    }
     case ScanLoad::WeChat: {
+        const QList<WeChatAccountRecord> accounts = s.m_weChatAccounts;
+        locker.unlock();
+        // Each conversation is copied before its messages are filtered: the store's
+        // conversation objects stay whole.
+        weChatAccounts.clear();
         int conversations = 0;
-        for (WeChatAccountRecord &account : s.m_weChatAccounts) {
-            for (const QSharedPointer<WeChatSessionRecord> &session : qAsConst(account.m_conversations)) {
-                if (session)
-                    keepOnly(session->m_messages,
-                             [wanted](const QSharedPointer<WeChatSMSBase> &m) { return m && m->m_deleted == wanted; });
+        for (const WeChatAccountRecord &account : accounts) {
+            WeChatAccountRecord copy;
+            copy.m_id = account.m_id;
+            for (const QSharedPointer<WeChatSessionRecord> &session : account.m_conversations) {
+                if (!session)
+                    continue;
+                auto mine = QSharedPointer<WeChatSessionRecord>::create(*session);
+                keepOnly(mine->m_messages,
+                         [wanted](const QSharedPointer<WeChatSMSBase> &m) { return m && m->m_deleted == wanted; });
+                if (!mine->m_messages.isEmpty())
+                    copy.m_conversations << mine;
             }
-            keepOnly(account.m_conversations,
-                     [](const QSharedPointer<WeChatSessionRecord> &c) { return c && !c->m_messages.isEmpty(); });
+            if (!copy.m_conversations.isEmpty()) {
+                conversations += copy.m_conversations.size();
+                weChatAccounts << copy;
+            }
         }
-        keepOnly(s.m_weChatAccounts, [](const WeChatAccountRecord &a) { return !a.m_conversations.isEmpty(); });
-        for (const WeChatAccountRecord &account : qAsConst(s.m_weChatAccounts))
-            conversations += account.m_conversations.size();
         return conversations;
     }
-    case ScanLoad::Calendar: keepOnly(s.m_calendar, byFlag); return deletedView ? s.m_calendar.size() : 0;
-    case ScanLoad::Bookmark: keepOnly(s.m_bookmarks, byFlag); return deletedView ? s.m_bookmarks.size() : 0;
-    case ScanLoad::VoiceMemo: keepOnly(s.m_voiceMemos, byFlag); return deletedView ? s.m_voiceMemos.size() : 0;
+    case ScanLoad::Calendar:
+        calendar = s.m_calendar;
+        locker.unlock();
+        keepOnly(calendar, byFlag);
+        return deletedView ? calendar.size() : 0;
+    case ScanLoad::Bookmark:
+        bookmarks = s.m_bookmarks;
+        locker.unlock();
+        keepOnly(bookmarks, byFlag);
+        return deletedView ? bookmarks.size() : 0;
+    case ScanLoad::VoiceMemo:
+        voiceMemos = s.m_voiceMemos;
+        locker.unlock();
+        keepOnly(voiceMemos, byFlag);
+        return deletedView ? voiceMemos.size() : 0;
     case ScanLoad::Count: break;
     }
     return 0;
@@ -193,34 +251,67 @@ void ScanResultLists::DropLoad(ScanLoad load)
         s.m_smsConversations.clear();
         s.m_contacts.clear();
         s.m_contactsLoaded = false; // the next message load reads them again
+        smsConversations.clear();
+        contacts.clear();
         smsAttachments.clear();
         break;
-    case ScanLoad::Photo: s.m_photos.clear(); break;
+    case ScanLoad::Photo:
+        s.m_photos.clear();
+        photos.clear();
+        break;
     case ScanLoad::Note:
         s.m_notes.clear();
+        notes.clear();
         noteAttachments.clear();
         break;
-    case ScanLoad::CallLog: s.m_obLCallLogSession.clear(); break;
+    case ScanLoad::CallLog:
+        s.m_obLCallLogSession.clear();
+        callLogs.clear();
+        break;
     case ScanLoad::WhatsApp:
         s.m_whatsAppSessions.clear();
+        whatsAppSessions.clear();
         whatsAppAttachments.clear();
         break;
-    case ScanLoad::SafariHistory: s.m_safariHistory.clear(); break;
-    case ScanLoad::SafariCookie: s.m_safariCookies.clear(); break;
-    case ScanLoad::SafariCache: s.m_safariCache.clear(); break;
+    case ScanLoad::SafariHistory:
+        s.m_safariHistory.clear();
+        safariHistory.clear();
+        break;
+    case ScanLoad::SafariCookie:
+        s.m_safariCookies.clear();
+        safariCookies.clear();
+        break;
+    case ScanLoad::SafariCache:
+        s.m_safariCache.clear();
+        safariCache.clear();
+        break;
     case ScanLoad::Viber:
         s.m_viberSessions.clear();
         viberSessions.clear();
+        m_viberLoaded = 0;
         break;
     case ScanLoad::Kik:
         s.m_kikSessions.clear();
         kikSessions.clear();
         kikAttachments.clear();
+        m_kikLoaded = 0;
         break;
-    case ScanLoad::WeChat: s.m_weChatAccounts.clear(); break;
-    case ScanLoad::Calendar: s.m_calendar.clear(); break;
-    case ScanLoad::Bookmark: s.m_bookmarks.clear(); break;
-    case ScanLoad::VoiceMemo: s.m_voiceMemos.clear(); break;
+    case ScanLoad::WeChat:
+        s.m_weChatAccounts.clear();
+        weChatAccounts.clear();
+        break;
+    case ScanLoad::Calendar:
+        s.m_calendar.clear();
+        calendar.clear();
+        break;
+    case ScanLoad::Bookmark:
+        s.m_bookmarks.clear();
+        bookmarks.clear();
+        break;
+    case ScanLoad::VoiceMemo:
+        s.m_voiceMemos.clear();
+        voiceMemos.clear();
+        break;
     case ScanLoad::Count: break;
     }
 }
@@ -233,24 +324,23 @@ void ScanResultLists::ClearAll()
 
 int ScanResultLists::Count(int kind) const
 {
-    const CGlobalData &s = *m_store;
     switch (kind) {
-    case ScanKind::Message: return s.m_smsConversations.size();
+    case ScanKind::Message: return smsConversations.size();
     case ScanKind::SmsAttachment: return smsAttachments.size();
-    case ScanKind::CallHistory: return s.m_obLCallLogSession.size();
-    case ScanKind::Contact: return s.m_contacts.size();
-    case ScanKind::Photo: return s.m_photos.size();
-    case ScanKind::Note: return s.m_notes.size();
+    case ScanKind::CallHistory: return callLogs.size();
+    case ScanKind::Contact: return contacts.size();
+    case ScanKind::Photo: return photos.size();
+    case ScanKind::Note: return notes.size();
     case ScanKind::NoteAttachment: return noteAttachments.size();
-    case ScanKind::Bookmark: return s.m_bookmarks.size();
-    case ScanKind::Calendar: return s.m_calendar.size();
-    case ScanKind::SafariHistory: return s.m_safariHistory.size();
-    case ScanKind::SafariCache: return s.m_safariCache.size();
-    case ScanKind::SafariCookie: return s.m_safariCookies.size();
-    case ScanKind::VoiceMemo: return s.m_voiceMemos.size();
-    case ScanKind::WhatsApp: return s.m_whatsAppSessions.size();
-    case ScanKind::Viber: return s.m_viberSessions.size();
-    case ScanKind::Kik: return s.m_kikSessions.size();
+    case ScanKind::Bookmark: return bookmarks.size();
+    case ScanKind::Calendar: return calendar.size();
+    case ScanKind::SafariHistory: return safariHistory.size();
+    case ScanKind::SafariCache: return safariCache.size();
+    case ScanKind::SafariCookie: return safariCookies.size();
+    case ScanKind::VoiceMemo: return voiceMemos.size();
+    case ScanKind::WhatsApp: return whatsAppSessions.size();
+    case ScanKind::Viber: return m_viberLoaded;
+    case ScanKind::Kik: return m_kikLoaded;
     case ScanKind::KikAttachment: return kikAttachments.size();
     case ScanKind::WhatsAppAttachment: return whatsAppAttachments.size();
     case ScanKind::WeChat: return WeChatConversationCount(0);
@@ -265,18 +355,17 @@ bool ScanResultLists::HasRecords(int kind) const
 
 void ScanResultLists::SetChecked(int kind, bool checked)
 {
-    CGlobalData &s = *m_store;
     switch (kind) {
-    case ScanKind::Message: setAll(s.m_smsConversations, checked); break;
+    case ScanKind::Message: setAll(smsConversations, checked); break;
     case ScanKind::SmsAttachment: setAll(smsAttachments, checked); break;
-    case ScanKind::Photo: setAll(s.m_photos, checked); break;
-    case ScanKind::CallHistory: setAll(s.m_obLCallLogSession, checked); break;
-    case ScanKind::WhatsApp: setAll(s.m_whatsAppSessions, checked); break;
+    case ScanKind::Photo: setAll(photos, checked); break;
+    case ScanKind::CallHistory: setAll(callLogs, checked); break;
+    case ScanKind::WhatsApp: setAll(whatsAppSessions, checked); break;
     case ScanKind::WhatsAppAttachment: setAll(whatsAppAttachments, checked); break;
-    case ScanKind::Note: setAll(s.m_notes, checked); break;
-    case ScanKind::SafariHistory: setAll(s.m_safariHistory, checked); break;
-    case ScanKind::SafariCache: setAll(s.m_safariCache, checked); break;
-    case ScanKind::SafariCookie: setAll(s.m_safariCookies, checked); break;
+    case ScanKind::Note: setAll(notes, checked); break;
+    case ScanKind::SafariHistory: setAll(safariHistory, checked); break;
+    case ScanKind::SafariCache: setAll(safariCache, checked); break;
+    case ScanKind::SafariCookie: setAll(safariCookies, checked); break;
     case ScanKind::NoteAttachment: setAll(noteAttachments, checked); break;
     case ScanKind::Viber: setAll(viberSessions, checked); break;
     case ScanKind::Kik: setAll(kikSessions, checked); break;
@@ -288,41 +377,40 @@ void ScanResultLists::SetChecked(int kind, bool checked)
 
 void ScanResultLists::SetWeChatAccountChecked(int account, bool checked)
 {
-    if (account < 0 || account >= m_store->m_weChatAccounts.size())
+    if (account < 0 || account >= weChatAccounts.size())
         return;
-    // The messages follow their contact, in the store and in the library's selection.
-    for (const QSharedPointer<WeChatSessionRecord> &session : m_store->m_weChatAccounts.at(account).m_conversations)
+    // The messages follow their contact, here and in the library's selection.
+    for (const QSharedPointer<WeChatSessionRecord> &session : weChatAccounts.at(account).m_conversations)
         writeWeChatSessionChecked(session.data(), checked);
 }
 
 int ScanResultLists::WeChatAccountCount() const
 {
-    return m_store->m_weChatAccounts.size();
+    return weChatAccounts.size();
 }
 
 int ScanResultLists::WeChatConversationCount(int account) const
 {
-    if (account < 0 || account >= m_store->m_weChatAccounts.size())
+    if (account < 0 || account >= weChatAccounts.size())
         return 0;
-    return m_store->m_weChatAccounts.at(account).m_conversations.size();
+    return weChatAccounts.at(account).m_conversations.size();
 }
 
 ScanKindPick ScanResultLists::Pick(int kind) const
 {
-    const CGlobalData &s = *m_store;
     ScanKindPick pick;
     pick.kind = kind;
     switch (kind) {
-    case ScanKind::Message: pick.ids = checkedIds(s.m_smsConversations); break;
+    case ScanKind::Message: pick.ids = checkedIds(smsConversations); break;
     case ScanKind::SmsAttachment: pick.ids = checkedIds(smsAttachments); break;
-    case ScanKind::Photo: pick.ids = checkedIds(s.m_photos); break;
-    case ScanKind::CallHistory: pick.ids = checkedIds(s.m_obLCallLogSession); break;
-    case ScanKind::WhatsApp: pick.ids = checkedIds(s.m_whatsAppSessions); break;
+    case ScanKind::Photo: pick.ids = checkedIds(photos); break;
+    case ScanKind::CallHistory: pick.ids = checkedIds(callLogs); break;
+    case ScanKind::WhatsApp: pick.ids = checkedIds(whatsAppSessions); break;
     case ScanKind::WhatsAppAttachment: pick.ids = checkedIds(whatsAppAttachments); break;
-    case ScanKind::Note: pick.ids = checkedIds(s.m_notes); break;
-    case ScanKind::SafariHistory: pick.ids = checkedIds(s.m_safariHistory); break;
-    case ScanKind::SafariCache: pick.ids = checkedIds(s.m_safariCache); break;
-    case ScanKind::SafariCookie: pick.ids = checkedIds(s.m_safariCookies); break;
+    case ScanKind::Note: pick.ids = checkedIds(notes); break;
+    case ScanKind::SafariHistory: pick.ids = checkedIds(safariHistory); break;
+    case ScanKind::SafariCache: pick.ids = checkedIds(safariCache); break;
+    case ScanKind::SafariCookie: pick.ids = checkedIds(safariCookies); break;
     case ScanKind::NoteAttachment: pick.ids = checkedIds(noteAttachments); break;
     case ScanKind::Viber: pick.ids = checkedIds(viberSessions); break;
     case ScanKind::Kik: pick.ids = checkedIds(kikSessions); break;
@@ -336,7 +424,7 @@ ScanKindPick ScanResultLists::Pick(int kind) const
 QList<qint64> ScanResultLists::PickedWeChatConversations() const
 {
     QList<qint64> ids;
-    for (const WeChatAccountRecord &account : m_store->m_weChatAccounts) {
+    for (const WeChatAccountRecord &account : weChatAccounts) {
         for (const QSharedPointer<WeChatSessionRecord> &session : account.m_conversations) {
             if (session && session->m_checked)
                 ids << session->m_id;

@@ -20,12 +20,14 @@ struct ScanKindPick
 
 // The per-kind rules of the scan results window, apart from its widgets: which records
 // a view mode keeps (mode 0 the deleted ones, mode 1 the present ones), what a kind
-// adds to the header count, the lists the window derives from the store (attachment
-// photos, converted Viber and Kik conversations) and the checked flags of each kind.
+// adds to the header count, the window's own lists of each kind and their checked flags.
 //
-// GUI thread only. The store's lists are changed with the store's mutex held, since a
-// loader of another kind may be publishing at the same moment; a kind's own lists are
-// read only after its loaded signal.
+// The window never filters the store's lists: a load of another kind may read them on
+// the worker at any moment (the call-log load names its calls from the store's
+// contacts). A kind's reported load is copied out of the store under the store's mutex
+// and filtered here; the pages show and tick these copies and the erase reads them.
+//
+// GUI thread only.
 class ScanResultLists
 {
 public:
@@ -34,11 +36,11 @@ public:
     // 1 (deleted records) for view mode 0, 0 for any other mode.
     static bool WantedDeleted(int viewMode);
 
-    // A load of the kind has ended: filter the store's lists of the load, rebuild the
-    // derived lists and return what the load adds to the header count.
+    // A load of the kind has ended: copy the load's store lists, keep what the view mode
+    // shows and return what the load adds to the header count.
     int ApplyLoad(ScanLoad load, int viewMode);
-    // A load that did not end (stopped, cut off): its lists, the store's and the derived
-    // ones, are emptied so that nothing unfiltered can be offered for erasing.
+    // A load that did not end (stopped, cut off): its lists, the store's and the window's,
+    // are emptied so that nothing unfiltered can be offered for erasing.
     void DropLoad(ScanLoad load);
     // Empties every list a scan fills, the derived ones included (a new scan).
     void ClearAll();
@@ -62,7 +64,20 @@ public:
     // The checked conversations of every WeChat account.
     QList<qint64> PickedWeChatConversations() const;
 
-    // The derived lists (the pages and the erase flows read them by address).
+    // The window's lists (the pages and the erase flows read them by address).
+    QList<SmsConversationRecord> smsConversations;
+    QList<ContactRecord> contacts;
+    QList<CallLogRecord> callLogs;
+    QList<PhotoRecord> photos;
+    QList<NoteRecord> notes;
+    QList<SafariHistoryRecord> safariHistory;
+    QList<SafariCookieRecord> safariCookies;
+    QList<SafariCacheRecord> safariCache;
+    QList<WhatsAppSessionRecord> whatsAppSessions;
+    QList<WeChatAccountRecord> weChatAccounts; // sessions are the window's own copies
+    QList<CalendarRecord> calendar;
+    QList<BookmarkRecord> bookmarks;
+    QList<VoiceMemoRecord> voiceMemos;
     QList<PhotoRecord> smsAttachments;
     QList<PhotoRecord> whatsAppAttachments;
     QList<PhotoRecord> noteAttachments;
@@ -76,4 +91,7 @@ public:
 
 private:
     CGlobalData *m_store;
+    // Conversations the Viber and Kik loads read (the tree counts them unfiltered).
+    int m_viberLoaded = 0;
+    int m_kikLoaded = 0;
 };

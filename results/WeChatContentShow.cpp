@@ -103,7 +103,7 @@ WeChatContentShow::WeChatContentShow(WeChatSMSBase *message, ZuWechatView *page,
     m_content->setFixedWidth(306);
     QFont contentFont(QStringLiteral("Segoe UI"));
     contentFont.setPointSize(9);
-    m_content->setFont(contentFont);
+    m_content->setFont(MyMessageControl::WithEmojiFallback(contentFont));
     m_content->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_content->setStyleSheet(QStringLiteral("color: rgb(97, 108, 114);\n\n"));
     m_content->setText(QStringLiteral("TextLabel"));

@@ -1,5 +1,7 @@
 #include "ZuMessageListShowWidget.h"
 
+#include "MyMessageControl.h"
+
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -17,7 +19,7 @@ QLabel *listLabel(QWidget *parent, const char *name)
     label->setAttribute(Qt::WA_TranslucentBackground);
     QFont font(QStringLiteral("Segoe UI"));
     font.setPointSize(9);
-    label->setFont(font);
+    label->setFont(MyMessageControl::WithEmojiFallback(font));
     return label;
 }
 
@@ -55,8 +57,9 @@ QFont ZuMessageListShowWidget::listFont()
     font.setWeight(QFont::Normal);
     font.setItalic(false);
     font.setPixelSize(12);
-    for (QLabel *label : {m_content, m_name, m_date})
+    for (QLabel *label : {m_name, m_date})
         label->setFont(font);
+    m_content->setFont(MyMessageControl::WithEmojiFallback(font));
     return font;
 }
 

@@ -142,7 +142,10 @@ ZuScanResultView::ZuScanResultView(int viewMode, int loadMode, QWidget *parent)
     m_tree->setRootIsDecorated(false);
     QPalette palette = this->palette();
     palette.setColor(QPalette::Inactive, QPalette::Text, AppStyle::instance().colorForIndex(1));
-    palette.setColor(QPalette::HighlightedText, AppStyle::instance().colorForIndex(4));
+    // A light selection, as in the tab bar and the record lists: the blue kind icons stay
+    // visible on it.
+    palette.setColor(QPalette::Highlight, QColor(229, 242, 255));
+    palette.setColor(QPalette::HighlightedText, QColor(41, 144, 255));
     m_tree->setPalette(palette);
     palette.setColor(QPalette::WindowText, AppStyle::instance().colorForIndex(1));
     m_labelScanType->setPalette(palette);
@@ -185,6 +188,8 @@ ZuScanResultView::~ZuScanResultView()
 {
     // The base destructor may still hide the widget: nothing is reset on the way out.
     m_destroying = true;
+    // The pages' models read the window's lists: they go first, while the lists exist.
+    DeletePages();
 }
 
 void ZuScanResultView::BuildForm()
@@ -583,27 +588,11 @@ void ZuScanResultView::OnLoadFinished(ScanLoad load)
 
 void ZuScanResultView::SlotScanLoadFailed(int kind, int error)
 {
-    static const QMap<int, ScanLoad> loads = {
-        {CTaskCallback::LoadSMS, ScanLoad::Message},
-        {CTaskCallback::LoadCallLog, ScanLoad::CallLog},
-        {CTaskCallback::LoadNote, ScanLoad::Note},
-        {CTaskCallback::LoadSafariHistory, ScanLoad::SafariHistory},
-        {CTaskCallback::LoadSafariCookie, ScanLoad::SafariCookie},
-        {CTaskCallback::LoadSafariCache, ScanLoad::SafariCache},
-        {CTaskCallback::LoadPhotoAndVideo, ScanLoad::Photo},
-        {CTaskCallback::LoadWhatsApp, ScanLoad::WhatsApp},
-        {CTaskCallback::LoadWeChat, ScanLoad::WeChat},
-        {CTaskCallback::LoadViber, ScanLoad::Viber},
-        {CTaskCallback::LoadKik, ScanLoad::Kik},
-        {CTaskCallback::LoadCallendar, ScanLoad::Calendar},
-        {CTaskCallback::LoadBookMark, ScanLoad::Bookmark},
-        {CTaskCallback::LoadVoiceMemos, ScanLoad::VoiceMemo},
-    };
-    const auto it = loads.constFind(kind);
-    if (it == loads.constEnd() || !scanLoadsOfMode(m_loadMode).contains(it.value()))
+    ScanLoad load = ScanLoad::Count;
+    if (!scanLoadOfFailure(kind, &load) || !scanLoadsOfMode(m_loadMode).contains(load))
         return;
-    writeLog("scan result: load %s failed, error %d", scanLoadTag(it.value()), error);
-    OnLoadReported(it.value(), true);
+    writeLog("scan result: load %s failed, error %d", scanLoadTag(load), error);
+    OnLoadReported(load, true);
 }
 
 void ZuScanResultView::OnLoadReported(ScanLoad load, bool failed)
@@ -626,8 +615,7 @@ void ZuScanResultView::OnLoadReported(ScanLoad load, bool failed)
     if (load == ScanLoad::WeChat && m_lists.WeChatAccountCount() > 1) {
         for (int account = 1; account < m_lists.WeChatAccountCount(); ++account) {
             AddWeChatAccountItem(account);
-            auto *page =
-                new ZuWechatView(m_viewMode, &CGlobalData::GetInstance()->m_weChatAccounts, account, m_pageHost);
+            auto *page = new ZuWechatView(m_viewMode, &m_lists.weChatAccounts, account, m_pageHost);
             connect(page, QOverload<int, int>::of(&ZuWechatView::checkCheckSignal), this,
                     &ZuScanResultView::synchronizeWechatListCheckSlot);
             connect(this, &ZuScanResultView::checkBoxChangeWechatListSignal, page,
@@ -707,6 +695,9 @@ void ZuScanResultView::FinishScanShown()
     s_scanDataLoaded = true;
     RefreshKindItems(true);
     m_btnBack->setEnabled(true);
+    // The first kind's page is opened once: by the selection of the first kind, or else
+    // by re-opening the kind that was current.
+    QTreeWidgetItem *const current = m_currentItem;
     if (m_totalRecords > 0) {
         SelectFirstKind();
         m_btnEraseNow->setButtonEnabled(true);
@@ -731,7 +722,8 @@ void ZuScanResultView::FinishScanShown()
         movie->stop();
     m_deviceImage->setPixmap(QPixmap(m_skinFolder + QStringLiteral("device_mini.png")));
     m_totalRecords = 0;
-    TreeItemClicked(m_currentItem, 0);
+    if (current)
+        TreeItemClicked(current, 0);
 }
 
 void ZuScanResultView::OnClickedStopBtn()
@@ -780,8 +772,13 @@ void ZuScanResultView::hideEvent(QHideEvent *event)
     // A minimised main window hides nothing of the flow: only a real page change counts.
     if (!event->spontaneous() && !m_destroying) {
         m_shown = false;
-        if (!m_eraseRequested)
+        if (!m_eraseRequested) {
+            const bool leftRunning = m_scanRunning;
             ResetForScan();
+            // Leaving stops the loads, so no scan end will come to unlock the tabs.
+            if (leftRunning)
+                Shell::services()->setOtherTabsEnabled(true);
+        }
     }
     QWidget::hideEvent(event);
 }
@@ -881,7 +878,8 @@ void ZuScanResultView::SelectFirstKind()
 
 void ZuScanResultView::TreeItemClicked(QTreeWidgetItem *item, int)
 {
-    if (!item || !m_scanFinished)
+    // Qt reports clicks on disabled items too: a greyed kind opens nothing.
+    if (!item || !m_scanFinished || item->isDisabled())
         return;
     SelectOnlyItem(item, false);
     m_currentItem = item;
@@ -891,41 +889,45 @@ void ZuScanResultView::TreeItemClicked(QTreeWidgetItem *item, int)
         ShowKindPage(ScanKind::WeChatAccount);
         return;
     }
+    // Only a kind whose load finished in this scan has records worth showing.
     const ScanKindInfo *info = scanKindByKey(key);
-    if (info && m_lists.HasRecords(info->kind))
+    if (info && m_loadDone[static_cast<int>(info->load)] && m_lists.HasRecords(info->kind))
         ShowKindPage(info->kind);
 }
 
 void ZuScanResultView::HideAllPages()
 {
-    for (QWidget *page : qAsConst(m_pages))
-        page->hide();
+    for (QWidget *page : qAsConst(m_pages)) {
+        if (page)
+            page->hide();
+    }
     if (m_scanningPage)
         m_scanningPage->hide();
-    for (QWidget *page : qAsConst(m_wechatAccountPages))
-        page->hide();
+    for (QWidget *page : qAsConst(m_wechatAccountPages)) {
+        if (page)
+            page->hide();
+    }
 }
 
 RecordTablePage *ZuScanResultView::MakeRecordPage(int kind)
 {
-    CGlobalData *store = CGlobalData::GetInstance();
+    ScanResultLists &l = m_lists;
     switch (kind) {
-    case ScanKind::CallHistory: return new CallLogView(m_viewMode, &store->m_obLCallLogSession, m_pageHost);
-    case ScanKind::Contact: return new ContactView(m_viewMode, &store->m_contacts, m_pageHost);
-    case ScanKind::Calendar: return new CallendarView(m_viewMode, &store->m_calendar, m_pageHost);
-    case ScanKind::Bookmark: return new BookMarkView(m_viewMode, &store->m_bookmarks, m_pageHost);
-    case ScanKind::SafariHistory: return new SafariHistory(m_viewMode, &store->m_safariHistory, m_pageHost);
-    case ScanKind::SafariCookie: return new SafariCookie(m_viewMode, &store->m_safariCookies, m_pageHost);
-    case ScanKind::SafariCache: return new SafariCache(m_viewMode, &store->m_safariCache, m_pageHost);
-    // The store's own list: the flags ticked on the page are those the erase reads.
-    case ScanKind::Note: return new Note(m_viewMode, &store->m_notes, m_pageHost);
+    case ScanKind::CallHistory: return new CallLogView(m_viewMode, &l.callLogs, m_pageHost);
+    case ScanKind::Contact: return new ContactView(m_viewMode, &l.contacts, m_pageHost);
+    case ScanKind::Calendar: return new CallendarView(m_viewMode, &l.calendar, m_pageHost);
+    case ScanKind::Bookmark: return new BookMarkView(m_viewMode, &l.bookmarks, m_pageHost);
+    case ScanKind::SafariHistory: return new SafariHistory(m_viewMode, &l.safariHistory, m_pageHost);
+    case ScanKind::SafariCookie: return new SafariCookie(m_viewMode, &l.safariCookies, m_pageHost);
+    case ScanKind::SafariCache: return new SafariCache(m_viewMode, &l.safariCache, m_pageHost);
+    // The window's own list: the flags ticked on the page are those the erase reads.
+    case ScanKind::Note: return new Note(m_viewMode, &l.notes, m_pageHost);
     default: return nullptr;
     }
 }
 
 QWidget *ZuScanResultView::MakeConversationPage(int kind)
 {
-    CGlobalData *store = CGlobalData::GetInstance();
     const auto fromTree = [this, kind](auto *page) {
         connect(this, &ZuScanResultView::kindBoxChanged, page, [page, kind](int changed, bool checked) {
             if (changed == kind)
@@ -936,7 +938,7 @@ QWidget *ZuScanResultView::MakeConversationPage(int kind)
         synchronizeKindCheck(kind, check);
     };
     if (kind == ScanKind::Message) {
-        auto *page = new MessageView(m_viewMode, &store->m_smsConversations, m_pageHost);
+        auto *page = new MessageView(m_viewMode, &m_lists.smsConversations, m_pageHost);
         connect(page, &MessageView::checkCheckSignal, this, toTree);
         fromTree(page);
         page->ReloadData();
@@ -944,7 +946,7 @@ QWidget *ZuScanResultView::MakeConversationPage(int kind)
     }
     if (kind == ScanKind::WhatsApp || kind == ScanKind::Viber || kind == ScanKind::Kik) {
         const int app = kind == ScanKind::WhatsApp ? 0 : (kind == ScanKind::Viber ? 1 : 2);
-        QList<WhatsAppSessionRecord> *sessions = kind == ScanKind::WhatsApp ? &store->m_whatsAppSessions
+        QList<WhatsAppSessionRecord> *sessions = kind == ScanKind::WhatsApp ? &m_lists.whatsAppSessions
                                                  : kind == ScanKind::Viber  ? &m_lists.viberSessions
                                                                             : &m_lists.kikSessions;
         auto *page = new ZuWhatsappView(app, m_viewMode, sessions, m_pageHost);
@@ -954,7 +956,7 @@ QWidget *ZuScanResultView::MakeConversationPage(int kind)
         return page;
     }
     if (kind == ScanKind::WeChat) {
-        auto *page = new ZuWechatView(m_viewMode, &store->m_weChatAccounts, m_pageHost);
+        auto *page = new ZuWechatView(m_viewMode, &m_lists.weChatAccounts, m_pageHost);
         connect(page, QOverload<int, int>::of(&ZuWechatView::checkCheckSignal), this,
                 &ZuScanResultView::synchronizeWechatCheckSlot);
         fromTree(page);
@@ -1102,13 +1104,12 @@ QList<ScanKindPick> ZuScanResultView::EraseSelection() const
         return picks;
     ScanKindPick wechat;
     wechat.kind = ScanKind::WeChat;
-    const CGlobalData *store = CGlobalData::GetInstance();
-    for (int account = 0; account < store->m_weChatAccounts.size(); ++account) {
+    for (int account = 0; account < m_lists.weChatAccounts.size(); ++account) {
         const CStrangeCheckbox *box =
             account == 0 ? m_boxes.value(ScanKind::WeChat) : m_wechatAccountBoxes.value(account - 1);
         if (!box || !box->isChecked())
             continue;
-        for (const QSharedPointer<WeChatSessionRecord> &session : store->m_weChatAccounts.at(account).m_conversations) {
+        for (const QSharedPointer<WeChatSessionRecord> &session : m_lists.weChatAccounts.at(account).m_conversations) {
             if (session && session->m_checked)
                 wechat.ids << session->m_id;
         }

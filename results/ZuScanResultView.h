@@ -2,6 +2,7 @@
 
 #include "ScanKinds.h"
 #include "ScanResultLists.h"
+#include "ScanningData.h"
 
 #include <QList>
 #include <QMap>
@@ -15,7 +16,6 @@ class QTimer;
 class QTreeWidget;
 class QTreeWidgetItem;
 class RecordTablePage;
-class ScanningData;
 class ZuCustomNOButton;
 class ZuProgressBarGif;
 class ZuStyleTreeWidget;
@@ -188,12 +188,14 @@ private:
 
     QMap<int, CStrangeCheckbox *> m_boxes;          // tree kind -> its box
     QMap<int, QTreeWidgetItem *> m_items;           // tree kind -> its item
-    QMap<int, QWidget *> m_pages;                   // tree kind -> its page, made on first use
+    // Pages are Qt children of the page host; the window only watches them, so a page
+    // deleted elsewhere leaves no dangling entry.
+    QMap<int, QPointer<QWidget>> m_pages;           // tree kind -> its page, made on first use
     QList<CStrangeCheckbox *> m_wechatAccountBoxes; // account n at n - 1
     QList<QTreeWidgetItem *> m_wechatAccountItems;
-    QList<QWidget *> m_wechatAccountPages;
+    QList<QPointer<QWidget>> m_wechatAccountPages;
     int m_wechatAccountIndex = 0;
-    ScanningData *m_scanningPage = nullptr;
+    QPointer<ScanningData> m_scanningPage;
     QTreeWidgetItem *m_currentItem = nullptr;
 
     int m_totalRecords = 0;

@@ -5,7 +5,6 @@
 #include "ZuScanResultView.h"
 
 #include <AppStyle.h>
-#include <GlobalData.h>
 #include <ZuStyleScrollArea.h>
 #include <ZuStyleTabelWidgetCheckBox.h>
 #include <ZuStyleTableWidget.h>
@@ -15,8 +14,6 @@
 #include <QLayout>
 #include <QScrollBar>
 #include <QTableWidgetItem>
-
-#include <mutex>
 
 namespace {
 
@@ -36,20 +33,16 @@ ZuWechatView::ZuWechatView(int viewMode, QList<WeChatAccountRecord> *accounts, Q
     : ZuWechatView(viewMode, accounts, 0, parent)
 { }
 
-ZuWechatView::ZuWechatView(int viewMode, QList<WeChatAccountRecord> *, int accountIndex, QWidget *parent)
+ZuWechatView::ZuWechatView(int viewMode, QList<WeChatAccountRecord> *accounts, int accountIndex, QWidget *parent)
     : ConversationPage(viewMode, kWeChatNames, parent)
     , m_accountIndex(accountIndex)
 {
     setObjectName(QStringLiteral("ZuWechatView"));
     setWindowTitle(QStringLiteral("ZuWechatView"));
-    CGlobalData *store = CGlobalData::GetInstance();
-    {
-        std::lock_guard<std::mutex> locker(store->Mutex());
-        // An index the store does not hold leaves the page without an account.
-        if (accountIndex >= 0 && accountIndex < store->m_weChatAccounts.size()) {
-            m_account = store->m_weChatAccounts.at(accountIndex);
-            m_hasAccount = true;
-        }
+    // An index the list does not hold leaves the page without an account.
+    if (accounts && accountIndex >= 0 && accountIndex < accounts->size()) {
+        m_account = accounts->at(accountIndex);
+        m_hasAccount = true;
     }
     InitView();
 }

@@ -11,12 +11,13 @@ class WeChatContentShow;
 // The page of one WeChat account: the account's contacts on the left (one row per chat,
 // built 51 at a time), the messages of the clicked contact on the right (one
 // WeChatContentShow per message, 20 at a time). The user picks contacts and single
-// messages; every pick is written into the store's records (and each message's pick
-// into the device library's selection), so the erase sees it whether the page is open
-// or not.
+// messages; every pick is written into the records of the list it was given (and each
+// message's pick into the device library's selection), so the erase sees it whether the
+// page is open or not.
 //
-// The account is taken by index from the store at construction; an index the store does
-// not hold gives a page with no account, whose every slot does nothing. Reports its
+// The account is taken by index from the given list at construction (the results
+// window's own copy); an index the list does not hold gives a page with no account,
+// whose every slot does nothing. Reports its
 // state with checkCheckSignal(int, int) (state, account index) and takes the tree's box
 // through receiveLeftCheckBoxState. GUI thread only; made and deleted by the results
 // window.
@@ -62,9 +63,9 @@ private:
     void EmitCheckState();
 
     int m_accountIndex;
-    // A copy of the store's entry: it shares the contact and message objects with the
-    // store, so the flags written here are the store's, and it stays valid whatever the
-    // store's list does.
+    // A copy of the list's entry: it shares the contact and message objects with the
+    // list, so the flags written here are the list's, and it stays valid whatever the
+    // list does.
     bool m_hasAccount = false;
     WeChatAccountRecord m_account;
     QVector<WeChatContentShow *> m_rows;

@@ -120,6 +120,7 @@ void ZuWhatsappView::ShowFirstSession()
 {
     if (!m_sessions || m_sessions->isEmpty())
         return;
+    MakeFirstRowCurrent();
     m_batchStart = 0;
     const WhatsAppSessionRecord &session = m_sessions->first();
     ShowMessages(session);

@@ -8,7 +8,7 @@ PACKAGES=(
   qtbase5-dev qttools5-dev-tools qttools5-dev libqt5svg5-dev
   libgif-dev
   xvfb xauth
-  fonts-open-sans fonts-wqy-microhei
+  fonts-open-sans fonts-wqy-microhei fonts-noto-color-emoji
   python3 python3-aiosmtpd openssl
   lld
 )

@@ -218,11 +218,11 @@
     </message>
     <message>
         <source>imcoming facetime missed</source>
-        <translation>imcoming facetime missed</translation>
+        <translation>incoming facetime missed</translation>
     </message>
     <message>
         <source>imcoming missed</source>
-        <translation>imcoming missed</translation>
+        <translation>incoming missed</translation>
     </message>
     <message>
         <source>unknown</source>

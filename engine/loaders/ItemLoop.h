@@ -5,13 +5,11 @@
 
 #include <QList>
 
-#include <mutex>
-
 // The item walk of the loaders with one list: items 0 .. count-1, null ones skipped,
 // each converted by convert(item, record), which answers whether to keep it. With
 // stopTest the loader's stop is tested before each item and ends the walk. What was
-// kept is appended to the store's list in one step under the store's mutex. Returns
-// false when a stop ended the walk. Worker thread.
+// kept is appended to the store's list in one step under the store's mutex, unless the
+// load was stopped. Returns false when a stop ended the walk. Worker thread.
 template<typename Record, typename GetItem, typename Convert>
 bool ReadItems(const CProcessLoadTask &loader, int count, bool stopTest, QList<Record> &target, GetItem getItem,
                Convert convert)
@@ -33,7 +31,7 @@ bool ReadItems(const CProcessLoadTask &loader, int count, bool stopTest, QList<R
         if (!convert(*item, records.last()))
             records.removeLast();
     }
-    std::lock_guard<std::mutex> locker(CGlobalData::GetInstance()->Mutex());
-    target.append(records);
+    if (!loader.Publish([&] { target.append(records); }))
+        return false;
     return complete;
 }

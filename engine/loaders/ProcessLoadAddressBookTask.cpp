@@ -112,10 +112,11 @@ bool CProcessLoadAddressBookTask::Read(IPrivacyDataManager *manager)
     // debug category.
     qCDebug(vestoLoaders, "contacts read: %d", static_cast<int>(contacts.size()));
     CGlobalData *store = CGlobalData::GetInstance();
-    std::lock_guard<std::mutex> locker(store->Mutex());
-    store->m_contacts.append(contacts);
-    // Only a complete read counts: a stopped one leaves the next load to read them again.
-    if (complete)
+    // A stopped read hands over nothing and leaves the next load to read them again.
+    if (!complete)
+        return false;
+    return Publish([&] {
+        store->m_contacts.append(contacts);
         store->m_contactsLoaded = true;
-    return complete;
+    });
 }

@@ -7,7 +7,6 @@
 #include <zudriver.h>
 
 #include <memory>
-#include <mutex>
 
 namespace {
 const QString kDatePattern = QStringLiteral("MM/dd/yyyy HH:mm:ss");
@@ -47,18 +46,11 @@ bool CProcessLoadSMSTask::Read(IPrivacyDataManager *manager)
 
     QList<SmsConversationRecord> conversations;
     QList<AttachmentFileRecord> attachments;
-    auto publish = [&] {
-        std::lock_guard<std::mutex> locker(store->Mutex());
-        store->m_smsConversations.append(conversations);
-        store->m_smsAttachments.append(attachments);
-    };
 
     const int count = database->GetConversationCount();
     for (int i = 0; i < count; ++i) {
-        if (IsStopped()) {
-            publish();
+        if (IsStopped())
             return false;
-        }
         ISmsConversation *conversation = database->GetConversation(i);
         if (!conversation)
             continue;
@@ -100,10 +92,8 @@ bool CProcessLoadSMSTask::Read(IPrivacyDataManager *manager)
 
     if (const std::vector<SmsAttachmentItem *> *items = database->GetAttachments()) {
         for (const SmsAttachmentItem *item : *items) {
-            if (IsStopped()) {
-                publish();
+            if (IsStopped())
                 return false;
-            }
             if (!item || item->files.empty() || !item->files.front())
                 continue;
             AttachmentFileRecord file;
@@ -113,6 +103,8 @@ bool CProcessLoadSMSTask::Read(IPrivacyDataManager *manager)
             attachments << file;
         }
     }
-    publish();
-    return true;
+    return Publish([&] {
+        store->m_smsConversations.append(conversations);
+        store->m_smsAttachments.append(attachments);
+    });
 }

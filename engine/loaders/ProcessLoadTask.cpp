@@ -48,9 +48,20 @@ void CProcessLoadTask::LoadFrom(IBaseDevice *device)
             m_failNotify(m_failedKind, m_error);
         return;
     }
+    if (m_stop.IsStopped()) {
+        // What a loader published in parts before the stop goes too: a stopped load leaves
+        // its lists empty.
+        std::lock_guard<std::mutex> locker(store->Mutex());
+        ClearLists();
+    }
     DropTakenLists();
     if (complete && m_notify && !m_stop.IsStopped())
         m_notify();
+}
+
+std::mutex &CProcessLoadTask::StoreMutex()
+{
+    return CGlobalData::GetInstance()->Mutex();
 }
 
 void CProcessLoadTask::SetFailureReport(FailNotifyFunc notify, int kind)

@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -20,8 +21,8 @@ class IDeviceJob;
 // Base of the record loaders: the frame every kind shares. A loader is built on the GUI
 // thread inside its load task (taking a stop token at that moment) and runs once on the
 // worker. Process() fetches device number 0 and hands it to LoadFrom; a stop raised
-// after the loader was built ends the load without a signal, keeping what was stored so
-// far.
+// after the loader was built ends the load without a signal and leaves its lists empty:
+// records read before the stop are never handed to the store (see Publish).
 //
 // A load whose library job fails (the device left, or the library reported an error)
 // puts the kind's lists back as the last complete load left them and reports the failure
@@ -46,6 +47,16 @@ public:
 
     bool IsStopped() const { return m_stop.IsStopped(); }
     const StopToken &Stop() const { return m_stop; }
+    // Hands records to the store: append() runs with the store's mutex held, unless the
+    // load was stopped, so a stopped load adds nothing. Returns whether it ran.
+    template<typename Append> bool Publish(Append append) const
+    {
+        std::lock_guard<std::mutex> locker(StoreMutex());
+        if (IsStopped())
+            return false;
+        append();
+        return true;
+    }
 
     // Where a failure is reported: kind is a CTaskCallback::FailedKind value; 0 (the
     // default) reports nothing.
@@ -93,6 +104,8 @@ protected:
     static quint32 TimeFromText(const std::string &text);
 
 private:
+    static std::mutex &StoreMutex();
+
     VoidNotifyFunc m_notify;
     StopToken m_stop;
     FailNotifyFunc m_failNotify = nullptr;

@@ -6,7 +6,6 @@
 #include <zudriver.h>
 
 #include <algorithm>
-#include <mutex>
 #include <vector>
 
 namespace {
@@ -109,8 +108,8 @@ bool CProcessLoadWeChatTask::Read(IPrivacyDataManager *manager)
         entry.m_conversations << setAside;
         if (entry.m_conversations.isEmpty())
             continue;
-        std::lock_guard<std::mutex> locker(store->Mutex());
-        store->m_weChatAccounts << entry;
+        if (!Publish([&] { store->m_weChatAccounts << entry; }))
+            return false;
     }
     return true;
 }

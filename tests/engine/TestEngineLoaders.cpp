@@ -587,7 +587,7 @@ void TestEngineLoaders::stopInContactsStepLeavesThemUnread()
     QCOMPARE(load(Sms, &device), 0);
     CGlobalData *s = CGlobalData::GetInstance();
     QVERIFY(!s->m_contactsLoaded);     // a half-read book is read again next time
-    QCOMPARE(s->m_contacts.size(), 2); // the one being read when the stop came is kept
+    QCOMPARE(s->m_contacts.size(), 0); // a stopped read hands over nothing
     QCOMPARE(device.manager.sms.job.runs, 0);
     device.manager.contacts.list.hookAt = -1;
     QCOMPARE(load(Sms, &device), 1); // a load built after the stop runs normally
@@ -1341,38 +1341,22 @@ void TestEngineLoaders::stopBeforeLoad()
 
 void TestEngineLoaders::stopDuringLoad_data()
 {
-    // The stop comes while item 1 is fetched. A kind that tests the stop before each item
-    // keeps items 0 and 1; one that tests it only before its report keeps all three.
-    QTest::addColumn<Kind>("kind");
-    QTest::addColumn<int>("kept");
-    QTest::newRow("contacts") << Contacts << 2;
-    QTest::newRow("messages") << Sms << 2;
-    QTest::newRow("calls") << Calls << 2;
-    QTest::newRow("notes") << Notes << 2;
-    QTest::newRow("safari history") << History << 3;
-    QTest::newRow("cookies") << Cookies << 3;
-    QTest::newRow("safari cache") << Cache << 2;
-    QTest::newRow("photos") << Photos << 2;
-    QTest::newRow("calendar") << Calendar << 3;
-    QTest::newRow("bookmarks") << Bookmarks << 3;
-    QTest::newRow("voice memos") << Voice << 3;
-    QTest::newRow("whatsapp") << WhatsApp << 2;
-    QTest::newRow("wechat") << WeChat << 0; // the account being built is dropped
-    QTest::newRow("viber") << Viber << 2;
-    QTest::newRow("kik") << Kik << 2;
+    everyKind_data();
 }
 
+// The stop comes while item 1 is fetched: whatever the kind had read by then, a stopped
+// load hands none of it to the store (the results window may have emptied the kind
+// already, and must not find records it never filtered).
 void TestEngineLoaders::stopDuringLoad()
 {
     QFETCH(Kind, kind);
-    QFETCH(int, kept);
     FakePrivacyDevice device;
     if (kind != Contacts)
         setContacts({});
     fill(device, kind, 3);
     hookAt(device, kind, 1, [] { StopToken::RaiseAll(); });
     QCOMPARE(load(kind, &device), 0);
-    QCOMPARE(storeCount(kind), kept);
+    QCOMPARE(storeCount(kind), 0);
     if (kind == Contacts)
         QVERIFY(!CGlobalData::GetInstance()->m_contactsLoaded);
 }

@@ -77,10 +77,10 @@ void submitPassword(QDialog *dialog, const QString &password)
     box->findChild<QPushButton *>(QStringLiteral("pushButton"))->click();
 }
 
-QSet<QString> addresses(bool checked)
+QSet<QString> addresses(const QList<SmsConversationRecord> &conversations, bool checked)
 {
     QSet<QString> result;
-    for (const SmsConversationRecord &c : CGlobalData::GetInstance()->m_smsConversations) {
+    for (const SmsConversationRecord &c : conversations) {
         if (c.m_checked == checked)
             result << c.m_addresses;
     }
@@ -183,13 +183,13 @@ void TestEraseScanFlow::privateDataRun()
 
     // The user keeps some conversations and every note.
     ZuScanResultView *view = results(feature);
-    QList<SmsConversationRecord> &conversations = CGlobalData::GetInstance()->m_smsConversations;
+    QList<SmsConversationRecord> &conversations = view->lists().smsConversations;
     QVERIFY(conversations.size() >= 4);
     conversations[0].m_checked = false;
     conversations[2].m_checked = false;
     view->synchronizeKindCheck(ScanKind::Message, 1);
-    const QSet<QString> kept = addresses(false);
-    const QSet<QString> picked = addresses(true);
+    const QSet<QString> kept = addresses(conversations, false);
+    const QSet<QString> picked = addresses(conversations, true);
     const int pickedCount = int(std::count_if(conversations.begin(), conversations.end(),
                                               [](const SmsConversationRecord &c) { return c.m_checked; }));
     const int notes = ZuSimRecordCount(handle, "notes", true);
@@ -253,7 +253,7 @@ void TestEraseScanFlow::deletedFilesRunAtLow()
 
     // Three deleted photos and every deleted call are kept.
     ZuScanResultView *view = results(feature);
-    QList<PhotoRecord> &photos = CGlobalData::GetInstance()->m_photos;
+    QList<PhotoRecord> &photos = view->lists().photos;
     QVERIFY(photos.size() > 3);
     for (int i = 0; i < 3; ++i)
         photos[i].m_checked = false;

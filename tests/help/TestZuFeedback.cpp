@@ -369,18 +369,23 @@ void TestZuFeedback::submit_data()
 {
     QTest::addColumn<QString>("mode");
     QTest::addColumn<QString>("shown");
+    QTest::addColumn<bool>("attach");
     QTest::newRow("accepted") << "normal"
-                              << "Submitted successfully.";
+                              << "Submitted successfully." << true;
+    // A dump lies beside the program, but the user unticked the box: no file part.
+    QTest::newRow("accepted, box unticked") << "normal"
+                                            << "Submitted successfully." << false;
     QTest::newRow("recipient refused") << "refuse-rcpt"
-                                       << "Failed";
+                                       << "Failed" << true;
     QTest::newRow("silent server") << "never-greet"
-                                   << "Failed";
+                                   << "Failed" << true;
 }
 
 void TestZuFeedback::submit()
 {
     QFETCH(QString, mode);
     QFETCH(QString, shown);
+    QFETCH(bool, attach);
     SmtpTestServer server;
     QString error;
     QVERIFY2(server.start(mode, m_certs.trustedCertPath(), m_certs.trustedKeyPath(), QString::fromLatin1(kUser),
@@ -399,6 +404,7 @@ void TestZuFeedback::submit()
     dialog.show();
     child<QLineEdit>(&dialog, "lineEdit_email")->setText(QStringLiteral("reporter@example.org"));
     child<QPlainTextEdit>(&dialog, "textEdit")->setPlainText(QStringLiteral("Line one\n.\nLine three"));
+    child<QCheckBox>(&dialog, "checkBox")->setChecked(attach);
     ZuMessageBox::setNextAnswer(ZuMessageBox::Ok);
     auto *submit = child<ZuCustomNOButton>(&dialog, "pushButton");
     QElapsedTimer clock;
@@ -427,10 +433,14 @@ void TestZuFeedback::submit()
     QCOMPARE(summary.value(QStringLiteral("headers")).toObject().value(QStringLiteral("Subject")).toString(),
              QStringLiteral("Tekmaro Vesto Pro for Win Feedback!"));
     const QJsonArray parts = summary.value(QStringLiteral("parts")).toArray();
-    QCOMPARE(parts.size(), 2);
+    QCOMPARE(parts.size(), attach ? 2 : 1);
     const QByteArray version = VersionHelper().readFileVersion(QCoreApplication::applicationFilePath()).toUtf8();
     QCOMPARE(SmtpTestServer::readFile(parts.at(0).toObject().value(QStringLiteral("payload")).toString()),
              "reporter@example.org\r\n" + version + "\r\nLine one\r\n.\r\nLine three");
+    if (!attach) {
+        QVERIFY(parts.at(0).toObject().value(QStringLiteral("filename")).toString().isEmpty());
+        return;
+    }
     QCOMPARE(parts.at(1).toObject().value(QStringLiteral("filename")).toString(), QStringLiteral("crashcore.dmp"));
     QCOMPARE(SmtpTestServer::readFile(parts.at(1).toObject().value(QStringLiteral("payload")).toString()),
              QByteArray("dump bytes\n"));

@@ -10,6 +10,7 @@
 #include <ScanRecords.h>
 
 #include <QCheckBox>
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
@@ -65,6 +66,7 @@ private slots:
     void specialKinds();
     void dateRow();
     void deviceTextIsPlain();
+    void emojiShowInColour();
 
     void weChatRowSides_data();
     void weChatRowSides();
@@ -369,6 +371,26 @@ void TestChatWidgets::dateRow()
     MyMessageControl hidden(message);
     hidden.setMessageText(QStringLiteral("x"), QStringLiteral("1"), true, 0);
     QVERIFY(hidden.dateRow()->isHidden());
+}
+
+// "Thanks so much" with a folded-hands emoji showed an empty box: the message texts fall
+// back to the colour emoji font the setup installs.
+void TestChatWidgets::emojiShowInColour()
+{
+    installFontSubstitutions();
+    QVERIFY2(QFontDatabase().families().contains(QStringLiteral("Noto Color Emoji")), "run scripts/setup.sh");
+    SmsMessageRecord message;
+    MyMessageControl bubble(message);
+    bubble.setMessageText(QString::fromUtf8("Thanks so much \xF0\x9F\x99\x8F"), QStringLiteral("0"), false, 0);
+    bubble.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&bubble));
+    const QImage shown = bubble.contentLabel()->grab().toImage();
+    int coloured = 0; // the grey bubble and its grey text have no colour of their own
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            coloured += shown.pixelColor(x, y).hsvSaturation() > 120 ? 1 : 0;
+    QVERIFY2(coloured > 20, qPrintable(QString::number(coloured)));
+    QVERIFY(bubble.contentLabel()->font().families().contains(QStringLiteral("Noto Color Emoji")));
 }
 
 void TestChatWidgets::deviceTextIsPlain()

@@ -10,6 +10,7 @@
 #include "EraseScanFlowModel.h"
 #include "GlobalData.h"
 #include "MainView.h"
+#include "MyMessageControl.h"
 #include "MessageView.h"
 #include "ScanKinds.h"
 #include "TaskCallback.h"
@@ -86,6 +87,7 @@ private slots:
 
     void messageTickReachesHandOff();
     void chatTickReachesHandOff();
+    void viberAndKikSidesFollowTheDevice();
     void weChatMessageTickReachesStoreAndDevice();
     void deletedScanPages();
 
@@ -120,21 +122,21 @@ void TestConversationFlow::messageTickReachesHandOff()
     // The message kind opens first.
     auto *page = qobject_cast<MessageView *>(view->KindPage(ScanKind::Message));
     QVERIFY(page && page->isVisible());
-    CGlobalData *store = CGlobalData::GetInstance();
-    QCOMPARE(page->table()->rowCount(), store->m_smsConversations.size());
+    QList<SmsConversationRecord> &conversations = view->lists().smsConversations;
+    QCOMPARE(page->table()->rowCount(), conversations.size());
     QCOMPARE(page->table()->rowCount(), 2);
     QVERIFY(!page->paneWidgets().isEmpty());
     saveShot(m_window, QStringLiteral("conversation_messages"));
 
-    const qint64 kept = store->m_smsConversations.at(1).m_id;
+    const qint64 kept = conversations.at(1).m_id;
     clickBox(page->rowBox(0));
-    QVERIFY(!store->m_smsConversations.at(0).m_checked);
+    QVERIFY(!conversations.at(0).m_checked);
     QCOMPARE(view->KindBox(ScanKind::Message)->checkState(), 1);
     QCOMPARE(pickedIds(view, ScanKind::Message), QList<qint64>{kept});
 
-    // The tree box takes it back to all, page and store alike.
+    // The tree box takes it back to all, page and records alike.
     emit view->KindBox(ScanKind::Message)->clicked(true);
-    QVERIFY(store->m_smsConversations.at(0).m_checked);
+    QVERIFY(conversations.at(0).m_checked);
     QCOMPARE(page->rowBox(0)->checkState(), 2);
     QCOMPARE(pickedIds(view, ScanKind::Message).size(), 2);
 }
@@ -149,10 +151,9 @@ void TestConversationFlow::chatTickReachesHandOff()
     openRow(whatsapp, 1, 2);
     QCOMPARE(whatsapp->paneWidgets().size(), 2); // the picture, then the text
     saveShot(m_window, QStringLiteral("conversation_whatsapp"));
-    CGlobalData *store = CGlobalData::GetInstance();
     clickBox(whatsapp->rowBox(1));
     QCOMPARE(view->KindBox(ScanKind::WhatsApp)->checkState(), 1);
-    QCOMPARE(pickedIds(view, ScanKind::WhatsApp), QList<qint64>{store->m_whatsAppSessions.at(0).m_id});
+    QCOMPARE(pickedIds(view, ScanKind::WhatsApp), QList<qint64>{view->lists().whatsAppSessions.at(0).m_id});
 
     // Viber reads the window's converted list.
     auto *viber = qobject_cast<ZuWhatsappView *>(openKind(view, ScanKind::Viber));
@@ -180,8 +181,9 @@ void TestConversationFlow::weChatMessageTickReachesStoreAndDevice()
     QCOMPARE(page->messageRows().size(), 1);
     saveShot(m_window, QStringLiteral("conversation_wechat"));
 
-    const QSharedPointer<WeChatSessionRecord> contactA = store->m_weChatAccounts.at(0).m_conversations.at(a);
-    const qint64 b = store->m_weChatAccounts.at(0).m_conversations.at(1 - a)->m_id;
+    const QList<WeChatAccountRecord> &accounts = view->lists().weChatAccounts;
+    const QSharedPointer<WeChatSessionRecord> contactA = accounts.at(0).m_conversations.at(a);
+    const qint64 b = accounts.at(0).m_conversations.at(1 - a)->m_id;
     const qint64 hello = contactA->m_messages.at(0)->m_id;
     QVERIFY(hello != 0);
     emit page->messageRows().at(0)->contentLabel()->labelClicked();
@@ -216,6 +218,36 @@ void TestConversationFlow::weChatMessageTickReachesStoreAndDevice()
     QCOMPARE(selection.values().count(false), 1);
 }
 
+// Sent messages show on the right, received ones on the left, in the chats the window
+// converts from Viber and Kik as in WhatsApp's.
+void TestConversationFlow::viberAndKikSidesFollowTheDevice()
+{
+    ZuScanResultView *view = scan(3);
+    QVERIFY(view);
+    const auto sideOf = [](ConversationPage *page, const QString &text) {
+        for (QWidget *widget : page->paneWidgets()) {
+            auto *bubble = qobject_cast<MyMessageControl *>(widget);
+            if (bubble && bubble->contentLabel()->text() == text)
+                return int(bubble->side());
+        }
+        return -1;
+    };
+    auto *viber = qobject_cast<ZuWhatsappView *>(openKind(view, ScanKind::Viber));
+    QVERIFY(viber);
+    QCOMPARE(view->lists().viberSessions.at(0).m_name, QStringLiteral("Anna"));
+    openRow(viber, 0, 2);
+    QCOMPARE(sideOf(viber, QStringLiteral("Hallo")), int(MyMessageControl::Left));
+    openRow(viber, 1, 2);
+    QCOMPARE(sideOf(viber, QStringLiteral("Hi")), int(MyMessageControl::Right));
+
+    auto *kik = qobject_cast<ZuWhatsappView *>(openKind(view, ScanKind::Kik));
+    QVERIFY(kik);
+    QCOMPARE(sideOf(kik, QStringLiteral("hey")), int(MyMessageControl::Left));
+    QCOMPARE(sideOf(kik, QStringLiteral("pic")), int(MyMessageControl::Left));
+    QCOMPARE(sideOf(kik, QStringLiteral("see you")), int(MyMessageControl::Right));
+    saveShot(m_window, QStringLiteral("conversation_kik"));
+}
+
 void TestConversationFlow::deletedScanPages()
 {
     ZuScanResultView *view = scan(2);
@@ -241,7 +273,7 @@ void TestConversationFlow::deletedScanPages()
     emit view->WeChatAccountBox(1)->clicked(false);
     QCOMPARE(account->rowBox(0)->checkState(), 0);
     const QList<qint64> picked = pickedIds(view, ScanKind::WeChat);
-    const qint64 work = CGlobalData::GetInstance()->m_weChatAccounts.at(1).m_conversations.at(0)->m_id;
+    const qint64 work = view->lists().weChatAccounts.at(1).m_conversations.at(0)->m_id;
     QVERIFY(!picked.contains(work));
 }
 

@@ -232,13 +232,14 @@ void TestConversationPages::messageBatches()
     QList<SmsConversationRecord> list = conversations(2, messages);
     MessageView page(1, &list);
     page.ReloadData();
-    // The first conversation opens with its first batch; scrolling adds nothing until a
-    // row is clicked.
+    // The first conversation opens with its first batch and is the current row, so
+    // scrolling its pane loads its next batch.
     QCOMPARE(bubbleCount(&page), qMin(messages, 20));
     QCOMPARE(page.titleLabel()->text(), QStringLiteral("Name 0"));
+    QCOMPARE(page.table()->currentRow(), 0);
+    QCOMPARE(page.currentKey(), QStringLiteral("100"));
     page.onSliderChanged(0, -30);
-    QCOMPARE(bubbleCount(&page), qMin(messages, 20));
-    QCOMPARE(page.currentKey(), QString());
+    QCOMPARE(bubbleCount(&page), shown.at(1));
 
     page.table()->setCurrentCell(1, 3);
     page.isCheckedRow(1, 3);
@@ -387,6 +388,10 @@ void TestConversationPages::chatMessagesAndTicks()
     page.ReloadData();
     QCOMPARE(bubbleCount(&page), 20);
     QCOMPARE(page.titleLabel()->text(), QStringLiteral("Chat 0 "));
+    // The first chat is the current row: scrolling its pane loads past 20 messages.
+    QCOMPARE(page.table()->currentRow(), 0);
+    page.onSliderChanged(0, -10);
+    QCOMPARE(bubbleCount(&page), 40);
     auto *cell = qobject_cast<ZuMessageListShowWidget *>(page.table()->cellWidget(1, 2));
     QCOMPARE(cell->nameLabel()->text(), QStringLiteral("Ben"));
 

@@ -125,8 +125,8 @@ void TestMediaFlow::photoGridPicksReachTheErase()
 {
     ZuScanResultView *view = scanned(3);
     QVERIFY(view);
-    CGlobalData *store = CGlobalData::GetInstance();
-    QCOMPARE(store->m_photos.size(), 230); // the present photos only
+    const QList<PhotoRecord> &photos = view->lists().photos;
+    QCOMPARE(photos.size(), 230); // the present photos only
     auto *grid = qobject_cast<CImageShowWid *>(openPage(view, ScanKind::Photo));
     QVERIFY(grid);
     QCOMPARE(grid->DayCount(), 3);
@@ -148,15 +148,15 @@ void TestMediaFlow::photoGridPicksReachTheErase()
 
     // The read-out: every photo but the oldest day and the unticked one (the newest day
     // comes first in the list, so the grid's fourth tile is the list's fourth photo).
-    QVERIFY(!store->m_photos.at(3).m_checked);
+    QVERIFY(!photos.at(3).m_checked);
     QList<qint64> expected;
-    for (int i = 0; i < store->m_photos.size(); ++i) {
-        if (i != 3 && store->m_photos.at(i).m_date != grid->DayDate(2))
-            expected << store->m_photos.at(i).m_id;
+    for (int i = 0; i < photos.size(); ++i) {
+        if (i != 3 && photos.at(i).m_date != grid->DayDate(2))
+            expected << photos.at(i).m_id;
     }
     QCOMPARE(expected.size(), 230 - 50 - 1);
     QCOMPARE(pickOf(view, ScanKind::Photo).ids, expected);
-    QCOMPARE(checkedIds(store->m_photos), expected);
+    QCOMPARE(checkedIds(photos), expected);
 
     // Building the rest shows the same state.
     grid->ContinueBuild();

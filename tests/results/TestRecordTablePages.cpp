@@ -13,11 +13,13 @@
 #include "ZuHeaderCheckBox.h"
 #include "ZuStyleCheckBoxSubImageWidget.h"
 
+#include <QDir>
 #include <QHeaderView>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
+#include <QTranslator>
 
 #include <memory>
 
@@ -68,6 +70,8 @@ private slots:
     void callColumnsPerMode();
     void callTexts_data();
     void callTexts();
+    void callTypesFitTheirColumn_data();
+    void callTypesFitTheirColumn();
     void rowAndHeaderClicksReachRecordsAndWindow();
     void treeBoxSetsEveryRecordSilently();
     void contactTexts();
@@ -147,6 +151,49 @@ void TestRecordTablePages::callTexts()
     QCOMPARE(cellText(&page, 0, CallLogView::NumberColumn), QStringLiteral("+49300"));
     QCOMPARE(cellText(&page, 0, CallLogView::DurationColumn), QStringLiteral("00:01:00"));
     QVERIFY(!page.model()->index(0, CallLogView::NameColumn).data(Qt::DecorationRole).isNull());
+}
+
+void TestRecordTablePages::callTypesFitTheirColumn_data()
+{
+    QTest::addColumn<QString>("language"); // empty: the source texts
+    QTest::newRow("source texts") << QString();
+    const QDir translations(QStringLiteral(VESTO_BIN_DIR "/language/main"));
+    for (const QFileInfo &qm : translations.entryInfoList({QStringLiteral("*.qm")}, QDir::Files, QDir::Name))
+        QTest::newRow(qPrintable(qm.baseName())) << qm.absoluteFilePath();
+}
+
+// "outgoing facetime" and the missed FaceTime calls were cut off ("outgoing face...").
+void TestRecordTablePages::callTypesFitTheirColumn()
+{
+    QFETCH(QString, language);
+    QTranslator translator;
+    if (!language.isEmpty())
+        QVERIFY(translator.load(language));
+    QCoreApplication::installTranslator(&translator);
+    const QList<int> types{0, 1, 17, 64, 65, -1};
+    QList<CallLogRecord> list = calls(types.size());
+    for (int i = 0; i < types.size(); ++i)
+        list[i].m_callType = types.at(i);
+    CallLogView page(1, &list);
+    page.resize(667, 492);
+    page.show();
+    page.ReloadData();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    QTableView *table = page.table();
+    const QFontMetrics metrics(table->font());
+    for (int row = 0; row < types.size(); ++row) {
+        const QString text = cellText(&page, row, CallLogView::TypeColumn);
+        QVERIFY2(metrics.horizontalAdvance(text) + 8 <= table->columnWidth(CallLogView::TypeColumn), qPrintable(text));
+    }
+    // The widened column leaves the others on the page: no sideways scrolling.
+    int columns = 0;
+    for (int column = 0; column < page.model()->columnCount(); ++column)
+        columns += table->isColumnHidden(column) ? 0 : table->columnWidth(column);
+    QVERIFY2(columns <= table->viewport()->width(), qPrintable(QString::number(columns)));
+    // The source keeps its typo; the English translation shows the word right.
+    if (language.endsWith(QLatin1String("/English.qm")))
+        QCOMPARE(cellText(&page, 4, CallLogView::TypeColumn), QStringLiteral("incoming missed"));
+    QCoreApplication::removeTranslator(&translator);
 }
 
 void TestRecordTablePages::rowAndHeaderClicksReachRecordsAndWindow()

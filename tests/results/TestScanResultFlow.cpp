@@ -33,6 +33,7 @@
 #include <QTableView>
 #include <memory>
 #include <QLabel>
+#include <QMovie>
 #include <QPointer>
 #include <QStackedWidget>
 #include <QTest>
@@ -124,6 +125,8 @@ private slots:
     void deletedRecordPagesShowTheFixture();
     void privateCacheAndNotePagesReachTheReadOut();
     void deletedNotePageShowsDeletedNotes();
+    void contactNamesDoNotDependOnTheLoadOrder();
+    void backDuringTheLoadsUnlocksEveryTab();
 
 private:
     void connectDevice(const char *fixtureName);
@@ -206,11 +209,14 @@ void TestScanResultFlow::deletedDataScan()
     QVERIFY(eraseNowEnabled(view));
     QVERIFY(!button(view, "pushButton_2")->isVisible());
     saveShot(m_window, QStringLiteral("scan_results_deleted"));
-    // The store holds the deleted records only.
-    for (const SmsConversationRecord &c : CGlobalData::GetInstance()->m_smsConversations) {
+    // The first kind's page is shown once at the end of the scan.
+    QCOMPARE(m_flow->logText().count(QStringLiteral("SHOW_MSG")), 1);
+    // The window's list holds the deleted records only; the store keeps every one.
+    for (const SmsConversationRecord &c : view->lists().smsConversations) {
         QVERIFY(std::any_of(c.m_messages.cbegin(), c.m_messages.cend(),
                             [](const SmsMessageRecord &m) { return m.m_deleted; }));
     }
+    QVERIFY(CGlobalData::GetInstance()->m_smsConversations.size() > view->lists().smsConversations.size());
 }
 
 void TestScanResultFlow::privateDataScan()
@@ -304,6 +310,15 @@ void TestScanResultFlow::emptyScanShowsNoDataPage()
     QVERIFY(!view->CurrentItem());
     for (int i = 0; i < view->kindTree()->topLevelItemCount(); ++i)
         QVERIFY(view->kindTree()->topLevelItem(i)->isDisabled());
+    // The scanning animation gives way to the still no-data picture.
+    auto *picture = view->scanningPage()->findChild<QLabel *>(QStringLiteral("labelImageMax"));
+    QVERIFY(picture);
+    QVERIFY(!picture->movie());
+    QVERIFY(!view->scanningPage()->movie() || view->scanningPage()->movie()->state() != QMovie::Running);
+    const QImage still(QStringLiteral(VESTO_BIN_DIR "/skin/erase_scanning_no_data.png"));
+    QVERIFY(!still.isNull());
+    QCOMPARE(picture->pixmap(Qt::ReturnByValue).toImage().convertToFormat(QImage::Format_ARGB32),
+             still.convertToFormat(QImage::Format_ARGB32));
     saveShot(m_window, QStringLiteral("scan_results_no_data"));
 }
 
@@ -402,7 +417,7 @@ void TestScanResultFlow::privateCacheAndNotePagesReachTheReadOut()
     connectDevice("records.json");
     ZuScanResultView *view = openResults(3);
     runScan(view);
-    CGlobalData *store = CGlobalData::GetInstance();
+    ScanResultLists *store = &view->lists(); // the records the pages tick
     QCOMPARE(shownCount(view, ScanKind::SafariCache), 3);
     // The note with neither title nor text is not offered.
     QCOMPARE(shownCount(view, ScanKind::Note), 3);
@@ -427,10 +442,10 @@ void TestScanResultFlow::privateCacheAndNotePagesReachTheReadOut()
     saveShot(m_window, QStringLiteral("safari_cache_page"));
     const QRect entry = cache->table()->visualRect(cache->model()->index(4, 0));
     QTest::mouseClick(cache->table()->viewport(), Qt::LeftButton, {}, ZuCheckStateDelegate::boxRect(entry).center());
-    QVERIFY(!store->m_safariCache.at(1).m_checked);
+    QVERIFY(!store->safariCache.at(1).m_checked);
     QCOMPARE(view->KindBox(ScanKind::SafariCache)->checkState(), 1);
     QCOMPARE(pickedIds(view, ScanKind::SafariCache),
-             (QList<qint64>{store->m_safariCache.at(0).m_id, store->m_safariCache.at(2).m_id}));
+             (QList<qint64>{store->safariCache.at(0).m_id, store->safariCache.at(2).m_id}));
     // The tree box unticks every entry, and the page follows.
     view->OnKindBoxClicked(ScanKind::SafariCache, false);
     QTRY_COMPARE(cache->headerBox()->checkState(), 0);
@@ -441,7 +456,7 @@ void TestScanResultFlow::privateCacheAndNotePagesReachTheReadOut()
     QVERIFY(notes);
     QVERIFY(!cache->isVisible());
     QCOMPARE(notes->model()->rowCount(), 3);
-    QCOMPARE(store->m_notes.size(), 3);
+    QCOMPARE(store->notes.size(), 3);
     QCOMPARE(notes->titleLabel()->text(), QStringLiteral("Einkaufsliste Größe"));
     const QList<QLabel *> bubbles = notes->bubbles();
     QCOMPARE(bubbles.size(), 3);
@@ -461,9 +476,9 @@ void TestScanResultFlow::privateCacheAndNotePagesReachTheReadOut()
     // Unticked on the page: that note leaves the read-out, the others stay.
     const QRect second = notes->table()->visualRect(notes->model()->index(1, 0));
     QTest::mouseClick(notes->table()->viewport(), Qt::LeftButton, {}, ZuCheckStateDelegate::boxRect(second).center());
-    QVERIFY(!store->m_notes.at(1).m_checked);
+    QVERIFY(!store->notes.at(1).m_checked);
     QCOMPARE(view->KindBox(ScanKind::Note)->checkState(), 1);
-    QCOMPARE(pickedIds(view, ScanKind::Note), (QList<qint64>{store->m_notes.at(0).m_id, store->m_notes.at(2).m_id}));
+    QCOMPARE(pickedIds(view, ScanKind::Note), (QList<qint64>{store->notes.at(0).m_id, store->notes.at(2).m_id}));
     QTest::mouseClick(notes->table()->viewport(), Qt::LeftButton, {}, ZuCheckStateDelegate::boxRect(second).center());
     QCOMPARE(view->KindBox(ScanKind::Note)->checkState(), 2);
     QCOMPARE(pickedIds(view, ScanKind::Note).size(), 3);
@@ -490,6 +505,68 @@ void TestScanResultFlow::deletedNotePageShowsDeletedNotes()
     saveShot(m_window, QStringLiteral("note_page_deleted"));
 }
 
+// A deleted call to a contact who still exists is named after that contact, whether the
+// call log is read before or after the window took the message load: the window never
+// filters the contacts the call-log loader names its calls from.
+void TestScanResultFlow::contactNamesDoNotDependOnTheLoadOrder()
+{
+    connectDevice("names.json");
+    ZuScanResultView *view = openResults(2);
+    for (int run = 0; run < 20; ++run) {
+        // Even runs: the calendar load, queued between messages and call log, is held
+        // until the window has taken the message load, so the call log is read after it.
+        const bool callsAfterMessages = run % 2 == 0;
+        if (callsAfterMessages)
+            ZuSimHoldLoads("calendar", true);
+        startScan(view);
+        if (callsAfterMessages) {
+            QTRY_VERIFY_WITH_TIMEOUT(view->IsKindDone(ScanLoad::Message), kWait);
+            ZuSimHoldLoads("calendar", false);
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(view->IsResultLoaded(), kWait);
+        RecordTablePage *calls = openRecordPage(view, ScanKind::CallHistory);
+        QVERIFY2(calls, qPrintable(QStringLiteral("run %1").arg(run)));
+        QCOMPARE(calls->model()->rowCount(), 2);
+        QStringList names;
+        for (int row = 0; row < 2; ++row) {
+            if (cellText(calls, row, CallLogView::NumberColumn) == QLatin1String("+49 30 1111"))
+                names << cellText(calls, row, CallLogView::NameColumn);
+        }
+        QCOMPARE(names, QStringList{QStringLiteral("Anna")});
+        // The contact list the window offers holds the deleted contact only.
+        QCOMPARE(view->lists().contacts.size(), 1);
+        QCOMPARE(view->lists().contacts.at(0).m_name, QStringLiteral("Old Friend"));
+    }
+}
+
+// The tabs are locked from the start page's button on; leaving the results with Back
+// while the loads still run stops them, and nothing else would unlock the tabs.
+void TestScanResultFlow::backDuringTheLoadsUnlocksEveryTab()
+{
+    connectDevice("scan.json");
+    const FeatureModel feature = FeatureModel::EraseDeletedFiles;
+    QVERIFY(m_flow->clickTab(feature));
+    QVERIFY(m_flow->waitForPage(feature, EraseScanFlowModel::StartPage));
+    ZuSimHoldLoads("photos", true);
+    QVERIFY(m_flow->clickButton(QStringLiteral("pushButton_scan")));
+    QVERIFY(m_flow->waitForPage(feature, EraseScanFlowModel::ScanResultPage, kWait));
+    auto *model = qobject_cast<EraseScanFlowModel *>(m_window->model(2));
+    ZuScanResultView *view = model->scanResultView();
+    QTRY_VERIFY_WITH_TIMEOUT(view->IsKindDone(ScanLoad::Bookmark), kWait);
+    QVERIFY(view->IsScanRunning());
+    QVERIFY(!m_flow->tabEnabled(FeatureModel::OneKeyClean));
+
+    m_flow->answerNextBox(ZuMessageBox::Yes);
+    QVERIFY(m_flow->clickButton(QStringLiteral("btnBack")));
+    QVERIFY(m_flow->waitForPage(feature, EraseScanFlowModel::StartPage));
+    QVERIFY(!view->IsScanRunning());
+    QVERIFY(m_flow->allTabs(true));
+    ZuSimHoldLoads("photos", false);
+    QTRY_COMPARE_WITH_TIMEOUT(ZuSimRunningJobs(), 0, kWait);
+    QVERIFY(m_flow->allTabs(true));
+    QVERIFY(m_flow->clickTab(FeatureModel::OneKeyClean));
+}
+
 QTEST_MAIN(TestScanResultFlow)
 #include "TestScanResultFlow.moc"
 
@@ -498,7 +575,7 @@ void TestScanResultFlow::privateRecordPagesReachBoxesAndStore()
     connectDevice("scan.json");
     ZuScanResultView *view = openResults(3);
     runScan(view);
-    CGlobalData *store = CGlobalData::GetInstance();
+    ScanResultLists *store = &view->lists(); // the records the pages tick
 
     RecordTablePage *calls = openRecordPage(view, ScanKind::CallHistory);
     QVERIFY(calls);
@@ -513,9 +590,9 @@ void TestScanResultFlow::privateRecordPagesReachBoxesAndStore()
     // A row box unticked on the page: the record, the tree box and the read-out follow.
     const QRect cell = calls->table()->visualRect(calls->model()->index(0, 0));
     QTest::mouseClick(calls->table()->viewport(), Qt::LeftButton, {}, ZuCheckStateDelegate::boxRect(cell).center());
-    QVERIFY(!store->m_obLCallLogSession.at(0).m_checked);
+    QVERIFY(!store->callLogs.at(0).m_checked);
     QCOMPARE(view->KindBox(ScanKind::CallHistory)->checkState(), 1);
-    QCOMPARE(pickedIds(view, ScanKind::CallHistory), QList<qint64>{store->m_obLCallLogSession.at(1).m_id});
+    QCOMPARE(pickedIds(view, ScanKind::CallHistory), QList<qint64>{store->callLogs.at(1).m_id});
 
     // The header box clears the page: the kind leaves the read-out.
     QTest::mouseClick(calls->headerBox()->box(), Qt::LeftButton); // some -> all
@@ -536,7 +613,7 @@ void TestScanResultFlow::privateRecordPagesReachBoxesAndStore()
     const QRect visit = history->table()->visualRect(history->model()->index(1, 0));
     QTest::mouseClick(history->table()->viewport(), Qt::LeftButton, {}, ZuCheckStateDelegate::boxRect(visit).center());
     QCOMPARE(view->KindBox(ScanKind::SafariHistory)->checkState(), 1);
-    QCOMPARE(pickedIds(view, ScanKind::SafariHistory), QList<qint64>{store->m_safariHistory.at(0).m_id});
+    QCOMPARE(pickedIds(view, ScanKind::SafariHistory), QList<qint64>{store->safariHistory.at(0).m_id});
 
     RecordTablePage *cookies = openRecordPage(view, ScanKind::SafariCookie);
     QVERIFY(cookies);
@@ -544,7 +621,7 @@ void TestScanResultFlow::privateRecordPagesReachBoxesAndStore()
     QCOMPARE(cellText(cookies, 0, 4), QStringLiteral("100 B"));
     view->OnKindBoxClicked(ScanKind::SafariCookie, false);
     QCOMPARE(pickedIds(view, ScanKind::SafariCookie), QList<qint64>{-1});
-    QVERIFY(!store->m_safariCookies.at(1).m_checked);
+    QVERIFY(!store->safariCookies.at(1).m_checked);
 }
 
 void TestScanResultFlow::deletedRecordPagesShowTheFixture()

@@ -5,6 +5,7 @@
 #include "ScanResultLists.h"
 
 #include <GlobalData.h>
+#include <TaskCallback.h>
 
 #include <QTest>
 
@@ -25,8 +26,11 @@ private slots:
     void wechatFiltersAccounts_data();
     void wechatFiltersAccounts();
     void droppedLoadLeavesNothingToErase();
-    void checksGoIntoTheStoresOwnLists();
+    void checksGoIntoTheWindowsLists();
+    void filteringLeavesTheStoreWhole_data();
+    void filteringLeavesTheStoreWhole();
     void clearAllEmptiesConvertedChats();
+    void kindsAreTheEngineKinds();
 };
 
 void TestScanResultLists::countingRules_data()
@@ -145,15 +149,17 @@ void TestScanResultLists::droppedLoadLeavesNothingToErase()
     QCOMPARE(lists.Pick(ScanKind::Photo).ids.size(), 0);
 }
 
-void TestScanResultLists::checksGoIntoTheStoresOwnLists()
+void TestScanResultLists::checksGoIntoTheWindowsLists()
 {
     CGlobalData *store = CGlobalData::GetInstance();
     ScanResultLists lists(store);
     lists.ApplyLoad(ScanLoad::CallLog, 1);
     lists.SetChecked(ScanKind::CallHistory, false);
-    for (const CallLogRecord &call : store->m_obLCallLogSession)
+    for (const CallLogRecord &call : lists.callLogs)
         QVERIFY(!call.m_checked);
-    store->m_obLCallLogSession[1].m_checked = true;
+    for (const CallLogRecord &call : store->m_obLCallLogSession)
+        QVERIFY(call.m_checked); // the store's records are not the window's picks
+    lists.callLogs[1].m_checked = true;
     const ScanKindPick pick = lists.Pick(ScanKind::CallHistory);
     QCOMPARE(pick.ids, QList<qint64>{2});
     QVERIFY(!pick.wholeKind);
@@ -162,6 +168,41 @@ void TestScanResultLists::checksGoIntoTheStoresOwnLists()
     lists.ApplyLoad(ScanLoad::WeChat, 0);
     lists.SetWeChatAccountChecked(1, false);
     QCOMPARE(lists.PickedWeChatConversations(), QList<qint64>{51});
+}
+
+void TestScanResultLists::filteringLeavesTheStoreWhole_data()
+{
+    QTest::addColumn<int>("viewMode");
+    QTest::newRow("deleted data") << 0;
+    QTest::newRow("private data") << 1;
+}
+
+// A later load reads the store's lists on the worker (the call log names its calls from
+// the contacts): the window's filtering must never change them.
+void TestScanResultLists::filteringLeavesTheStoreWhole()
+{
+    QFETCH(int, viewMode);
+    CGlobalData *store = CGlobalData::GetInstance();
+    const int contacts = store->m_contacts.size();
+    const int conversations = store->m_smsConversations.size();
+    const int calls = store->m_obLCallLogSession.size();
+    const int photos = store->m_photos.size();
+    const int accounts = store->m_weChatAccounts.size();
+    const int firstChatMessages = store->m_weChatAccounts.at(0).m_conversations.at(0)->m_messages.size();
+    ScanResultLists lists(store);
+    for (int i = 0; i < kScanLoadCount; ++i)
+        lists.ApplyLoad(static_cast<ScanLoad>(i), viewMode);
+    QCOMPARE(store->m_contacts.size(), contacts);
+    QCOMPARE(store->m_smsConversations.size(), conversations);
+    QCOMPARE(store->m_obLCallLogSession.size(), calls);
+    QCOMPARE(store->m_photos.size(), photos);
+    QCOMPARE(store->m_weChatAccounts.size(), accounts);
+    QCOMPARE(store->m_weChatAccounts.at(0).m_conversations.at(0)->m_messages.size(), firstChatMessages);
+    // The window's copies hold the mode's records only.
+    QCOMPARE(lists.contacts.size(), 1); // one present, one deleted
+    for (const ContactRecord &contact : lists.contacts)
+        QCOMPARE(contact.m_deleted, viewMode == 0);
+    QCOMPARE(lists.callLogs.size(), viewMode == 0 ? 1 : 2);
 }
 
 void TestScanResultLists::clearAllEmptiesConvertedChats()
@@ -174,6 +215,26 @@ void TestScanResultLists::clearAllEmptiesConvertedChats()
     QVERIFY(lists.kikSessions.isEmpty());
     QCOMPARE(CGlobalData::GetInstance()->m_viberSessions.size(), 0);
     QCOMPARE(CGlobalData::GetInstance()->m_weChatAccounts.size(), 0);
+}
+
+// One numbering: a tree kind is the engine's data kind, and a load failure names the
+// scan load through the engine's kind table.
+void TestScanResultLists::kindsAreTheEngineKinds()
+{
+    for (const ScanKindInfo &info : scanKinds()) {
+        const DataKindInfo *engineKind = findDataKind(info.kind);
+        QVERIFY2(engineKind, info.key);
+        if (!engineKind->loaded)
+            continue; // contacts: a side step of the message load
+        ScanLoad load = ScanLoad::Count;
+        QVERIFY(scanLoadOfFailure(engineKind->loadFailure, &load));
+        QCOMPARE(load, info.load);
+    }
+    ScanLoad load = ScanLoad::Count;
+    QVERIFY(scanLoadOfFailure(CTaskCallback::LoadCallLog, &load));
+    QCOMPARE(load, ScanLoad::CallLog);
+    QVERIFY(!scanLoadOfFailure(CTaskCallback::LoadAddressBook, &load));
+    QVERIFY(!scanLoadOfFailure(CTaskCallback::LoadAppSize, &load));
 }
 
 QTEST_GUILESS_MAIN(TestScanResultLists)

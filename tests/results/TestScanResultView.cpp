@@ -6,6 +6,7 @@
 #include "GlobalData.h"
 #include "CallLogView.h"
 #include "RecordTableModel.h"
+#include "RecordTablePage.h"
 #include "ZuHeaderCheckBox.h"
 #include "ScanKinds.h"
 #include "RecordingShellServices.h"
@@ -77,6 +78,8 @@ private slots:
     void boxesIgnoredWhileLoading();
     void wechatAccountsAndTheirBoxes();
     void eraseSelectionReadsBoxesAndFlags();
+    void greyedKindOpensNothingAfterStop();
+    void pageOrModelDeletedLeavesNothingDangling();
 
 private:
     void finishScan(ZuScanResultView *view);
@@ -214,7 +217,7 @@ void TestScanResultView::otherFeatureShownChangesNothing()
     m_shell.modelIndex = 2;
     emitLoad(ScanLoad::CallLog);
     QVERIFY(!m_view->IsKindDone(ScanLoad::CallLog));
-    QCOMPARE(CGlobalData::GetInstance()->m_obLCallLogSession.size(), 3); // not filtered
+    QCOMPARE(m_view->lists().callLogs.size(), 0); // not taken
 }
 
 void TestScanResultView::failedLoadCountsNothing()
@@ -237,11 +240,12 @@ void TestScanResultView::boxClickWritesRecordsAndPage()
     m_view->TreeItemClicked(m_view->KindItem(ScanKind::CallHistory), 0);
     auto *page = qobject_cast<CallLogView *>(m_view->KindPage(ScanKind::CallHistory));
     QVERIFY(page && page->isVisible());
-    QCOMPARE(page->model()->rowCount(), store->m_obLCallLogSession.size());
+    QCOMPARE(page->model()->rowCount(), m_view->lists().callLogs.size());
+    QCOMPARE(store->m_obLCallLogSession.size(), 3); // the store's list stays whole
 
     m_view->OnKindBoxClicked(ScanKind::CallHistory, false);
     QCOMPARE(m_view->KindBox(ScanKind::CallHistory)->checkState(), 0);
-    for (const CallLogRecord &call : store->m_obLCallLogSession)
+    for (const CallLogRecord &call : m_view->lists().callLogs)
         QVERIFY(!call.m_checked);
     QCOMPARE(page->CheckState(), 0);
     QTRY_COMPARE(page->headerBox()->checkState(), 0);
@@ -254,7 +258,7 @@ void TestScanResultView::boxClickWritesRecordsAndPage()
         QVERIFY(!chat.m_checked);
 
     m_view->OnKindBoxClicked(ScanKind::CallHistory, true);
-    for (const CallLogRecord &call : store->m_obLCallLogSession)
+    for (const CallLogRecord &call : m_view->lists().callLogs)
         QVERIFY(call.m_checked);
     QCOMPARE(page->CheckState(), 2);
     QTRY_COMPARE(page->headerBox()->checkState(), 2);
@@ -291,7 +295,7 @@ void TestScanResultView::boxesIgnoredWhileLoading()
     box->setCheckState(0); // what a press does to the box itself
     m_view->OnKindBoxClicked(ScanKind::CallHistory, false);
     QCOMPARE(box->checkState(), 2);
-    for (const CallLogRecord &call : CGlobalData::GetInstance()->m_obLCallLogSession)
+    for (const CallLogRecord &call : m_view->lists().callLogs)
         QVERIFY(call.m_checked);
     QVERIFY(!eraseNowEnabled(m_view));
 }
@@ -326,8 +330,8 @@ void TestScanResultView::wechatAccountsAndTheirBoxes()
 void TestScanResultView::eraseSelectionReadsBoxesAndFlags()
 {
     finishScan(m_view);
-    CGlobalData *store = CGlobalData::GetInstance();
-    store->m_photos[0].m_checked = false; // a page unticked one photo
+    QList<PhotoRecord> &photos = m_view->lists().photos;
+    photos[0].m_checked = false; // a page unticked one photo
     m_view->synchronizeKindCheck(ScanKind::Photo, 1);
     m_view->OnKindBoxClicked(ScanKind::Message, false);
     QList<int> kinds;
@@ -339,8 +343,50 @@ void TestScanResultView::eraseSelectionReadsBoxesAndFlags()
     }
     QVERIFY(!kinds.contains(ScanKind::Message));
     QVERIFY(kinds.contains(ScanKind::Photo));
-    QCOMPARE(photoIds, QList<qint64>{store->m_photos.at(1).m_id});
+    QCOMPARE(photoIds, QList<qint64>{photos.at(1).m_id});
     QVERIFY(kinds.contains(ScanKind::WeChat));
+}
+
+// Qt reports clicks on disabled items too; and records a stopped loader leaves in the
+// store after the window emptied the kind were never filtered.
+void TestScanResultView::greyedKindOpensNothingAfterStop()
+{
+    m_view->StartScan();
+    emitLoad(ScanLoad::Message);
+    m_view->slotAllTaskEnd(); // what a confirmed Stop runs after stopping the loads
+    QTRY_VERIFY(m_view->IsResultLoaded());
+    fillStore(CGlobalData::GetInstance()); // the stopped call-log loader's late records
+    QTreeWidgetItem *calls = m_view->KindItem(ScanKind::CallHistory);
+    QVERIFY(calls->isDisabled());
+    QCOMPARE(calls->text(2), QStringLiteral("Call History (0)"));
+    emit m_view->kindTree()->itemClicked(calls, 0);
+    QCOMPARE(m_view->KindPage(ScanKind::CallHistory), nullptr);
+    QVERIFY(m_view->KindPage(ScanKind::Message)->isVisible());
+    for (const ScanKindPick &pick : m_view->EraseSelection())
+        QVERIFY(pick.kind != ScanKind::CallHistory);
+}
+
+// The window and the pages only watch each other's objects: a page or a page's model
+// deleted while the results are shown leaves no pointer behind.
+void TestScanResultView::pageOrModelDeletedLeavesNothingDangling()
+{
+    finishScan(m_view);
+    m_view->TreeItemClicked(m_view->KindItem(ScanKind::CallHistory), 0);
+    auto *page = qobject_cast<RecordTablePage *>(m_view->KindPage(ScanKind::CallHistory));
+    QVERIFY(page && page->isVisible());
+    delete page->model();
+    QCOMPARE(page->model(), nullptr);
+    m_view->OnKindBoxClicked(ScanKind::CallHistory, false); // reaches the page
+    QCOMPARE(page->CheckState(), 2);
+    delete page;
+    QCOMPARE(m_view->KindPage(ScanKind::CallHistory), nullptr);
+    m_view->TreeItemClicked(m_view->KindItem(ScanKind::Photo), 0); // hides every page
+    QVERIFY(m_view->KindPage(ScanKind::Photo)->isVisible());
+    m_view->TreeItemClicked(m_view->KindItem(ScanKind::CallHistory), 0); // made again
+    QVERIFY(m_view->KindPage(ScanKind::CallHistory) && m_view->KindPage(ScanKind::CallHistory)->isVisible());
+    delete m_view->KindPage(ScanKind::Photo);
+    m_view->ResetForScan(); // deletes the pages that are left
+    QCOMPARE(m_view->KindPage(ScanKind::CallHistory), nullptr);
 }
 
 QTEST_MAIN(TestScanResultView)

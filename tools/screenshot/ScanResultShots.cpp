@@ -1,0 +1,187 @@
+// Pictures of the scan results window of a private-data scan: the kind tree with a kind
+// selected, the call history page with every call type (English and German), and the
+// message and chat pages with emoji in their texts.
+#include "ScreenshotRegistry.h"
+
+#include <CallLogView.h>
+#include <GlobalData.h>
+#include <MessageView.h>
+#include <ShellServices.h>
+#include <TaskCallback.h>
+#include <ZuScanResultView.h>
+#include <ZuStyleTreeWidget.h>
+#include <ZuWhatsappView.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QPalette>
+#include <QTreeWidgetItem>
+
+namespace {
+
+// The main window's answers while the private-data tab is shown.
+class PrivateTabShown final : public ShellServices
+{
+public:
+    PrivateTabShown() { Shell::installServices(this); }
+    ~PrivateTabShown() override { Shell::installServices(nullptr); }
+    int currentModelIndex() const override { return 3; }
+    void switchModel(int) override { }
+    void setOtherTabsEnabled(bool) override { }
+    void setProgramState(bool) override { }
+    bool programState() const override { return false; }
+    qulonglong connectedDevice() const override { return 0; }
+    bool waitForDeviceUnlock(QWidget *) override { return true; }
+    QWidget *window() const override { return nullptr; }
+    QString currentLanguage() const override { return ::currentLanguage; }
+};
+
+const int kCallTypes[] = {0, 1, 17, 64, 65, 3};
+
+QList<CallLogRecord> sampleCalls()
+{
+    const char *names[] = {"Anna Schmidt", "", "Ben", "Zoë Ångström", "王小明", "Old Müller"};
+    QList<CallLogRecord> calls;
+    for (int i = 0; i < 6; ++i) {
+        CallLogRecord call;
+        call.m_id = i + 1;
+        call.m_name = QString::fromUtf8(names[i]);
+        call.m_number = QStringLiteral("+49 30 %1").arg(1111 * (i + 1));
+        call.m_date = QStringLiteral("03/0%1/2024 1%1:26:40").arg(i + 1);
+        call.m_duration = QStringLiteral("00:0%1:12").arg(i);
+        call.m_callType = kCallTypes[i];
+        call.m_checked = i != 2;
+        calls << call;
+    }
+    return calls;
+}
+
+SmsMessageRecord smsText(const QString &text, bool outgoing)
+{
+    SmsMessageRecord message;
+    message.m_text = text;
+    message.m_outgoing = outgoing;
+    message.m_date = QStringLiteral("03/08/2024 20:26:40");
+    return message;
+}
+
+QList<SmsConversationRecord> sampleConversations()
+{
+    QList<SmsConversationRecord> list;
+    SmsConversationRecord anna;
+    anna.m_id = 1;
+    anna.m_addresses = QStringLiteral("+49 30 1111");
+    anna.m_names = QStringLiteral("Anna Schmidt");
+    anna.m_messages << smsText(QStringLiteral("Here are the keys, see you tomorrow"), true)
+                    << smsText(QString::fromUtf8("Thanks so much \xF0\x9F\x99\x8F"), false)
+                    << smsText(QString::fromUtf8("\xF0\x9F\x98\x80\xF0\x9F\x8E\x89 Happy birthday!"), true);
+    list << anna;
+    SmsConversationRecord ben;
+    ben.m_id = 2;
+    ben.m_addresses = QStringLiteral("+49 30 2222");
+    ben.m_messages << smsText(QString::fromUtf8("Running late \xE2\x8F\xB0"), false);
+    list << ben;
+    return list;
+}
+
+QList<WhatsAppSessionRecord> sampleChats()
+{
+    QList<WhatsAppSessionRecord> list;
+    WhatsAppSessionRecord chat;
+    chat.m_id = 7;
+    chat.m_name = QStringLiteral("Family");
+    const char *texts[] = {"Dinner at 7?", "Yes! \xF0\x9F\x8D\x95\xF0\x9F\x8D\x95", "Thanks so much \xF0\x9F\x99\x8F"};
+    for (int i = 0; i < 3; ++i) {
+        WhatsAppMessageRecord message;
+        message.m_text = QString::fromUtf8(texts[i]);
+        message.m_outgoing = i % 2;
+        message.m_date = QStringLiteral("03/08/2024 20:2%1:40").arg(i);
+        chat.m_messages << message;
+    }
+    list << chat;
+    return list;
+}
+
+void fillStore(CGlobalData *store)
+{
+    store->m_smsConversations = sampleConversations();
+    store->m_obLCallLogSession = sampleCalls();
+    store->m_whatsAppSessions = sampleChats();
+    ContactRecord anna;
+    anna.m_name = QStringLiteral("Anna Schmidt");
+    anna.m_numbers << QStringLiteral("+49301111");
+    store->m_contacts = {anna};
+    store->m_contactsLoaded = true;
+}
+
+void reportPrivateLoads()
+{
+    CTaskCallback *hub = CTaskCallback::GetInstance();
+    hub->EmitLoadSMSData();
+    hub->EmitLoadPhotoAndVideoData();
+    hub->EmitLoadNoteData();
+    hub->EmitLoadCallLogData();
+    hub->EmitLoadWhatsAppData();
+    hub->EmitLoadSafariHistoryData();
+    hub->EmitLoadSafariCookieData();
+    hub->EmitLoadSafariCacheData();
+    hub->EmitLoadViberData();
+    hub->EmitLoadKikData();
+    hub->EmitLoadWeChatData();
+}
+
+QImage callPage(const QString &language)
+{
+    const ShotLanguage translation(language);
+    QList<CallLogRecord> calls = sampleCalls();
+    CallLogView page(1, &calls);
+    page.resize(655, 494);
+    page.show();
+    page.ReloadData();
+    page.table()->selectRow(1);
+    return shoot(&page);
+}
+
+} // namespace
+
+VESTO_SCREENSHOT(results_kind_tree)
+{
+    const PrivateTabShown shown;
+    fillStore(CGlobalData::GetInstance());
+    QImage image;
+    {
+        ZuScanResultView view(1, 3);
+        view.resize(898, 680);
+        view.show();
+        view.StartScan();
+        reportPrivateLoads();
+        QElapsedTimer waited;
+        waited.start();
+        while (!view.IsResultLoaded() && waited.elapsed() < 5000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        emit view.kindTree()->itemClicked(view.KindItem(ScanKind::CallHistory), 0);
+        image = shoot(&view);
+        view.hide(); // empties the window and the store again
+    }
+    return image;
+}
+
+VESTO_SCREENSHOT(results_call_history)
+{
+    return sideBySide({callPage(QStringLiteral("English")), callPage(QStringLiteral("German"))});
+}
+
+VESTO_SCREENSHOT(results_messages)
+{
+    QList<SmsConversationRecord> conversations = sampleConversations();
+    MessageView messages(1, &conversations);
+    messages.resize(655, 494);
+    messages.show();
+    messages.ReloadData();
+    QList<WhatsAppSessionRecord> chats = sampleChats();
+    ZuWhatsappView whatsapp(0, 1, &chats);
+    whatsapp.resize(655, 494);
+    whatsapp.show();
+    whatsapp.ReloadData();
+    return sideBySide({shoot(&messages), shoot(&whatsapp)});
+}
