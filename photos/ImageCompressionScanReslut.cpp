@@ -3,10 +3,10 @@
 #include <AppStyle.h>
 #include <Controller.h>
 #include <GlobalData.h>
+#include <ScanResultLeaveBox.h>
 #include <ShellServices.h>
 #include <SizeText.h>
 #include <ZuCustomNOButton.h>
-#include <ZuMessageBox.h>
 #include <ZuStyleButton.h>
 
 #include <QFile>
@@ -261,12 +261,7 @@ void ImageCompressionScanReslut::SLOT_ShowBackView()
         emit onShowBackView(2);
         return;
     }
-    ZuMessageBox box(tr("If you go back, the scanning result won't be saved. Are you sure you want to go back?"),
-                     tr("Warning"), ZuMessageBox::Yes | ZuMessageBox::No, Shell::services()->window());
-    box.setIconImage(QStringLiteral("tip_warning.png"));
-    box.setButtonTexts(tr("Yes"), tr("No"), tr("OK"), tr("Cancel"));
-    box.exec();
-    if (box.getResult() == ZuMessageBox::Yes)
+    if (ScanResultLeaveBox::confirm(Shell::services()->window()))
         emit onShowBackView(0);
 }
 

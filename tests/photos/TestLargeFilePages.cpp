@@ -168,6 +168,8 @@ void TestLargeFilePages::initTestCase()
 {
     m_skin.addImage(QStringLiteral("large_files_video_def.png"), 20, 20, Qt::red);
     m_skin.addImage(QStringLiteral("large_files_music_def.png"), 20, 20, Qt::green);
+    m_skin.addImage(QStringLiteral("large_files_document_def.png"), 20, 20, Qt::yellow);
+    m_skin.addImage(QStringLiteral("large_files_archive_def.png"), 20, 20, Qt::cyan);
     m_skin.addImage(QStringLiteral("thumb.png"), 300, 200, Qt::blue);
     AppStyle::setApplicationFolder(m_appFolder.path());
     m_shell = new RecordingShellServices;
@@ -334,7 +336,16 @@ void TestLargeFilePages::thumbnailByKind_data()
     QTest::newRow(".mp, a part of .mp4") << "a.mp" << false << video << red;
     QTest::newRow("mov without a dot") << "mov" << false << video << red;
     QTest::newRow(".m4a") << "song.m4a" << false << music << green;
-    QTest::newRow(".txt") << "notes.txt" << false << QString() << QRgb(0);
+    const QString document = QStringLiteral("large_files_document_def.png");
+    const QString archive = QStringLiteral("large_files_archive_def.png");
+    const QRgb yellow = QColor(Qt::yellow).rgb();
+    const QRgb cyan = QColor(Qt::cyan).rgb();
+    QTest::newRow(".txt") << "notes.txt" << false << document << yellow;
+    QTest::newRow(".pdf") << "Scan_3.pdf" << false << document << yellow;
+    QTest::newRow(".PDF") << "Scan_4.PDF" << false << document << yellow;
+    QTest::newRow(".zip") << "Archive_6.zip" << false << archive << cyan;
+    QTest::newRow(".ZIP") << "Archive_8.ZIP" << false << archive << cyan;
+    QTest::newRow(".z, a part of .zip") << "odd.z" << false << document << yellow;
     QTest::newRow("ends with a dot") << "odd." << false << video << red;
     QTest::newRow("own thumbnail beats the kind") << "notes.txt" << true << QString() << QColor(Qt::blue).rgb();
 }
