@@ -37,9 +37,11 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTest>
+#include <QTranslator>
 
 #include <functional>
 
@@ -211,6 +213,7 @@ private slots:
     void failedDeleteKeepsThePicks();
     void failedScanSaysSo();
     void sameNamedPhotosKeepEveryCopy();
+    void leaveResultBoxIsOneBox();
     void exportWithoutDeviceStaysAndSaysSo();
 };
 
@@ -508,6 +511,49 @@ void TestLargeFileFlows::sameNamedPhotosKeepEveryCopy()
                             "IMG_0002.JPG", "IMG_0002 (2).JPG"}));
     QCOMPARE(ZuSimRecordCount(1, "photos", false), 0);
     QVERIFY(exportList().isEmpty());
+}
+
+// The large-file list, the photo result and the overall result ask the same
+// leave-the-result question, translated once.
+void TestLargeFileFlows::leaveResultBoxIsOneBox()
+{
+    QTranslator german;
+    QVERIFY(german.load(QStringLiteral(VESTO_BIN_DIR "/language/main/German.qm")));
+    QCoreApplication::installTranslator(&german);
+    const QString text = QCoreApplication::translate(
+        "ScanResultLeaveBox", "If you go back, the scanning result won't be saved. Are you sure you want to go back?");
+    QVERIFY(text.startsWith(QString::fromUtf8("Wenn Sie zurückgehen")));
+    FlowDriver flow;
+    QVERIFY(startFlow(flow));
+    auto asks = [&flow, &text](const QString &back) {
+        flow.answerNextBox(ZuMessageBox::No);
+        return flow.clickButton(back) && ZuMessageBox::pendingAnswers() == 0
+               && ZuMessageBox::lastAnsweredText() == text;
+    };
+    QVERIFY(asks(QStringLiteral("PushButtonBack")));
+    QCOMPARE(flow.currentPage(kOneKey), int(OneKeyPage::LargeFiles));
+    flow.answerNextBox(ZuMessageBox::Yes);
+    QVERIFY(flow.clickButton(QStringLiteral("PushButtonBack")));
+    QVERIFY(scanPhotos(flow));
+    QVERIFY(asks(QStringLiteral("pushButton_back")));
+    flow.answerNextBox(ZuMessageBox::Yes);
+    QVERIFY(flow.clickButton(QStringLiteral("pushButton_back")));
+    QVERIFY(flow.waitForPage(kOneKey, OneKeyPage::Start));
+    QVERIFY(flow.clickButton(QStringLiteral("pushButton")));
+    QVERIFY(flow.waitForPage(kOneKey, OneKeyPage::OverallResult, 20000));
+    // The category rows have buttons of the same name: the page's own Back sits in its bar.
+    QPushButton *back = nullptr;
+    for (auto *button : model(flow)->page(OneKeyPage::OverallResult)->findChildren<QPushButton *>("pushButton")) {
+        if (button->parentWidget()->objectName() == QLatin1String("widget"))
+            back = button;
+    }
+    QVERIFY(back);
+    flow.answerNextBox(ZuMessageBox::No);
+    QTest::mouseClick(back, Qt::LeftButton);
+    QCOMPARE(ZuMessageBox::pendingAnswers(), 0);
+    QCOMPARE(ZuMessageBox::lastAnsweredText(), text);
+    QCOMPARE(flow.currentPage(kOneKey), int(OneKeyPage::OverallResult));
+    QCoreApplication::removeTranslator(&german);
 }
 
 // The model alone, with no device attached: Export Only posts nothing, so the list stays,
