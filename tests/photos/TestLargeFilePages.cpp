@@ -28,6 +28,7 @@
 #include <QProgressBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QPixmapCache>
 #include <QTest>
 #include <QTranslator>
 
@@ -138,6 +139,7 @@ private slots:
     void fiveColumns();
     void thumbnailByKind_data();
     void thumbnailByKind();
+    void kindPicturesShowTheRowBehind();
     void headerCycle();
     void headerWithEveryRowHidden();
     void hidingACheckedRowClearsIt();
@@ -363,6 +365,32 @@ void TestLargeFilePages::thumbnailByKind()
     file.thumbnail = ownThumbnail ? m_skin.path() + QStringLiteral("thumb.png") : QStringLiteral("/no/such.png");
     load(page, {file});
     QCOMPARE(centrePixel(page.RowThumbnail(0)->label()), colour);
+}
+
+// A kind picture is drawn over its row as it is: no row shows a white box behind it.
+void TestLargeFilePages::kindPicturesShowTheRowBehind()
+{
+    // A picture with nothing but transparent pixels: what shows is what lies behind it.
+    m_skin.addImage(QStringLiteral("large_files_archive_def.png"), 20, 20, Qt::transparent);
+    QPixmapCache::clear();
+    LargeFilesCleanView page;
+    page.resize(934, 625);
+    QList<File> files;
+    for (int i = 0; i < 8; ++i)
+        files.append(File(QStringLiteral("Archive_%1.zip").arg(i), 1 << 20));
+    load(page, files);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    ZuStyleTableWidget *table = page.table();
+    const QImage shown = table->viewport()->grab().toImage();
+    for (int row = 0; row < 8; ++row) {
+        QLabel *picture = page.RowThumbnail(row)->label();
+        const QPoint corner = picture->mapTo(table->viewport(), QPoint(1, 1));
+        const QPoint beside(table->columnViewportPosition(2) + 4, corner.y());
+        QCOMPARE(shown.pixelColor(corner), shown.pixelColor(beside));
+    }
+    m_skin.addImage(QStringLiteral("large_files_archive_def.png"), 20, 20, Qt::cyan);
+    QPixmapCache::clear();
 }
 
 void TestLargeFilePages::headerCycle()
