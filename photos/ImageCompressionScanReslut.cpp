@@ -185,8 +185,7 @@ void ImageCompressionScanReslut::SetupView()
     // Fitted into the space above the caption band.
     const QPixmap picture(skin + QStringLiteral("/img_compression_bg.png"));
     if (!picture.isNull())
-        label_image1->setPixmap(
-            picture.scaled(label_image1->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        label_image1->setPixmap(picture.scaled(label_image1->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
     label_image2->setPixmap(QPixmap(skin + QStringLiteral("/img_export.png")));
     const QColor white(Qt::white);
     for (ZuCustomNOButton *button : {pushButton_export, pushButton_compress}) {

@@ -379,8 +379,7 @@ void TestLargeFileFlows::stopEndsOnTheStoppedPage()
         QVERIFY(left > onDevice - picked);
         // Every file the device deleted counts, the one deleted as the stop landed too.
         const quint64 freed = quint64(ZuSimFreeSpace(1) - freeBefore);
-        QCOMPARE(finished->findChild<QLabel *>(QStringLiteral("label_compression_size"))->text(),
-                 formatSize(freed, 2));
+        QCOMPARE(finished->findChild<QLabel *>(QStringLiteral("label_compression_size"))->text(), formatSize(freed, 2));
         QCOMPARE(model(flow)->totalReleased(), freed);
     }
     // The lists still offer every file the device still holds, and only those.
@@ -507,8 +506,8 @@ void TestLargeFileFlows::sameNamedPhotosKeepEveryCopy()
     QVERIFY(finished->isSuccessPage() && !finished->isStopped());
     // The earlier export is still there beside the new copies.
     QCOMPARE(filesIn(flow.path(), QStringLiteral("Export")),
-             (QSet<QString>{"IMG_0001.JPG", "IMG_0001 (2).JPG", "IMG_0001 (3).JPG", "IMG_0001 (4).JPG",
-                            "IMG_0002.JPG", "IMG_0002 (2).JPG"}));
+             (QSet<QString>{"IMG_0001.JPG", "IMG_0001 (2).JPG", "IMG_0001 (3).JPG", "IMG_0001 (4).JPG", "IMG_0002.JPG",
+                            "IMG_0002 (2).JPG"}));
     QCOMPARE(ZuSimRecordCount(1, "photos", false), 0);
     QVERIFY(exportList().isEmpty());
 }

@@ -236,7 +236,8 @@ void TestScanPhotoGrid::barBehaviour()
     bar.show();
     QSignalSpy clicked(&bar, &CPhotoTimeCheckBar::SignalCheckboxClicked);
     bar.SetCount(1);
-    QCOMPARE(bar.countLabel()->text() + QLatin1Char(' ') + bar.findChild<QLabel *>(QStringLiteral("label_photos"))->text(),
+    QCOMPARE(bar.countLabel()->text() + QLatin1Char(' ')
+                 + bar.findChild<QLabel *>(QStringLiteral("label_photos"))->text(),
              QStringLiteral("1 photo"));
     bar.SetCount(12);
     QCOMPARE(bar.countLabel()->text(), QStringLiteral("12"));

@@ -386,9 +386,9 @@ void drawGlyph(QPainter &p, const QRectF &box, Glyph g, const QColor &ink, const
         const QRectF page = in.adjusted(in.width() * 0.12, 0, -in.width() * 0.12, 0);
         p.drawPolygon(QPolygonF({page.topLeft(), QPointF(page.right() - fold, page.top()),
                                  QPointF(page.right(), page.top() + fold), page.bottomRight(), page.bottomLeft()}));
-        p.drawPolyline(QPolygonF({QPointF(page.right() - fold, page.top()),
-                                  QPointF(page.right() - fold, page.top() + fold),
-                                  QPointF(page.right(), page.top() + fold)}));
+        p.drawPolyline(
+            QPolygonF({QPointF(page.right() - fold, page.top()), QPointF(page.right() - fold, page.top() + fold),
+                       QPointF(page.right(), page.top() + fold)}));
         for (int i = 0; i < 3; ++i) {
             const qreal y = page.top() + page.height() * (0.45 + 0.17 * i);
             p.drawLine(QPointF(page.left() + page.width() * 0.2, y), QPointF(page.right() - page.width() * 0.2, y));
