@@ -23,6 +23,9 @@ public:
 
     // True once CController::StopAll ran after this callback was built.
     bool IsStoppedByStopAll() const { return m_stopToken.IsStopped(); }
+    // The stop generation this callback's job was built in: tells which run a
+    // notification belongs to.
+    quint64 PostedInGeneration() const { return m_stopToken.PostedIn(); }
 
 protected:
     int m_reserved = 0;

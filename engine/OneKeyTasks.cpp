@@ -40,25 +40,64 @@ bool checkedFlag(const OneKeyItemRecord &record)
     return record.m_checked;
 }
 
-// Converts the checked records of a list into items to hand over; with remove they leave
-// the list (the walk goes on with the record that moved into the place).
+// Converts the checked records of a list into items to hand over. The records stay in
+// the list: they leave it only when the job reports them done.
 template<typename Record>
-void takeChecked(CGlobalData *store, QList<Record> &list, bool remove, void (*convert)(const Record &, CleanItem *),
+void takeChecked(CGlobalData *store, const QList<Record> &list, void (*convert)(const Record &, CleanItem *),
                  std::vector<CleanItem> *items)
 {
     std::lock_guard<std::mutex> locker(store->Mutex());
-    for (int i = 0; i < list.size();) {
-        if (!checkedFlag(list.at(i))) {
-            ++i;
+    for (const Record &record : list) {
+        if (!checkedFlag(record))
             continue;
-        }
         CleanItem item;
-        convert(list.at(i), &item);
+        convert(record, &item);
         items->push_back(item);
-        if (remove)
+    }
+}
+
+// Whether a store record stands for the item a job reported done: the library's id and
+// key together, since two files may share a name.
+bool isDoneItem(const OneKeyItemRecord &record, const OneKeyItemRecord &done)
+{
+    return record.m_secondInt == done.m_secondInt && record.m_key == done.m_key && record.m_name == done.m_name;
+}
+
+bool isDoneItem(const PhotoRecord &record, const OneKeyItemRecord &done)
+{
+    return record.m_id == static_cast<qint64>(done.m_secondInt) && record.m_deviceName == done.m_key;
+}
+
+template<typename Record> void dropDone(QList<Record> &list, const OneKeyItemRecord &done)
+{
+    for (int i = 0; i < list.size(); ++i) {
+        if (isDoneItem(list.at(i), done)) {
             list.removeAt(i);
-        else
-            ++i;
+            return;
+        }
+    }
+}
+
+// The item a job reported done leaves the list it was offered in: cleaned junk, a
+// compressed photo, a deleted photo or large file. Exports keep theirs.
+void dropDoneItem(int code, const OneKeyItemRecord &done)
+{
+    CGlobalData *store = CGlobalData::GetInstance();
+    OneKeyScanResult &result = store->m_oneKeyResult;
+    std::lock_guard<std::mutex> locker(store->Mutex());
+    if (code == 0x2400)
+        dropDone(result.m_photoExport, done);
+    else if (code == 0x2008)
+        dropDone(result.m_largeFiles, done);
+    else if (code == 0x20 || code == 0x40 || code == 0x80 || code == 0x100 || code == 0x200)
+        dropDone(*result.ItemList(code), done);
+    if (code != 0x800)
+        return;
+    dropDone(result.m_photoCompress, done);
+    // The compressed photo is still offered for export, now at its compressed size.
+    for (PhotoRecord &photo : result.m_photoExport) {
+        if (done.m_lastNumber > 0 && isDoneItem(photo, done))
+            photo.m_size = done.m_lastNumber;
     }
 }
 
@@ -131,36 +170,50 @@ CCtrlOneKeyClearCallback::CCtrlOneKeyClearCallback(ClearNotifyFunc notify, int c
 
 int CCtrlOneKeyClearCallback::OnStateChange(int notifyType, int64_t, int64_t, void *data)
 {
-    if (IsStoppedByStopAll())
+    // Temporary files report no items; an app removal's items are not app records.
+    const bool itemsCount = m_code != 0x2 && !(m_code & 0x10);
+    // An item the device finished before it saw the stop is gone (or copied) all the
+    // same: it is still reported, and the job is stopped after it.
+    const bool doneItem = notifyType == ZU_NOTIFY_ITEM_DONE && data && itemsCount;
+    if (IsStoppedByStopAll() && !doneItem)
         return -1;
     if (notifyType == ZU_NOTIFY_ITEM_DONE || notifyType == ZU_NOTIFY_ITEM_BACKED_UP) {
-        // Temporary files report no items; an app removal's items are not app records.
-        if (m_code == 0x2 || (m_code & 0x10))
+        if (!itemsCount)
             return 0;
         OneKeyClearItem result;
+        result.generation = PostedInGeneration();
         if (data) {
             result.kind = OneKeyClearItem::Item;
             cleanItemToRecord(static_cast<const CleanItem *>(data), &result.item);
         }
-        if ((m_code & 0x800) && notifyType == ZU_NOTIFY_ITEM_DONE && data) {
-            CGlobalData *store = CGlobalData::GetInstance();
-            std::lock_guard<std::mutex> locker(store->Mutex());
-            store->m_oneKeyResult.m_photoCompress.removeOne(result.item);
-        }
+        if (doneItem)
+            dropDoneItem(m_code, result.item);
         if (m_notify)
             m_notify(m_code, notifyType, result);
-        return 0;
+        return IsStoppedByStopAll() ? -1 : 0;
     }
     if (m_code & 0x10) {
         OneKeyClearItem result;
         result.kind = OneKeyClearItem::App;
+        result.generation = PostedInGeneration();
         if (data)
             appInfoToRecord(static_cast<const DeviceAppInfo *>(data), &result.app);
         if (m_notify)
             m_notify(m_code, notifyType, result);
-    } else if (m_notify) {
+        return 0;
+    }
+    const bool failed = notifyType == ZU_NOTIFY_JOB_FAILED;
+    // A temporary-file clean reports no items: its list goes only when the clean is done.
+    if (m_code == 0x2 && !failed) {
+        CGlobalData *store = CGlobalData::GetInstance();
+        std::lock_guard<std::mutex> locker(store->Mutex());
+        store->m_oneKeyResult.Clear(0x2);
+    }
+    if (m_notify) {
+        OneKeyClearItem end;
+        end.generation = PostedInGeneration();
         // A failure never looks like the normal end.
-        m_notify(m_code, notifyType == ZU_NOTIFY_JOB_FAILED ? kFailedNotify : kEndNotify, OneKeyClearItem());
+        m_notify(m_code, failed ? kFailedNotify : kEndNotify, end);
     }
     return 0;
 }
@@ -237,10 +290,7 @@ COneKeyClearTask::COneKeyClearTask(ClearNotifyFunc notify, int code, const Devic
     OneKeyScanResult &result = store->m_oneKeyResult;
 
     if (isJunkClean(code)) {
-        {
-            std::lock_guard<std::mutex> locker(store->Mutex());
-            result.Clear(code);
-        }
+        // The lists keep their items until the clean reports them done.
         if (ICleanCategory *object = categoryObject(device, code))
             SetJob(object->Clean(callback));
         return;
@@ -272,12 +322,12 @@ COneKeyClearTask::COneKeyClearTask(ClearNotifyFunc notify, int code, const Devic
     case 0x1400:
     case 0x2400:
         process = code == 0x2400;
-        takeChecked(store, result.m_photoExport, process, recordToPhotoItem, &items);
+        takeChecked(store, result.m_photoExport, recordToPhotoItem, &items);
         break;
     case 0x1008:
     case 0x2008:
         process = code == 0x2008;
-        takeChecked(store, result.m_largeFiles, process, recordToCleanItem, &items);
+        takeChecked(store, result.m_largeFiles, recordToCleanItem, &items);
         break;
     case 0x10: {
         IAppManager *apps = nullptr;

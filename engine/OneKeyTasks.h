@@ -36,13 +36,18 @@ private:
 };
 
 // Reports the clean's per-item results and its end through signalOneKeyClearRespond,
-// with a value copy of what the notification carried:
+// with a value copy of what the notification carried and the stop generation the job was
+// posted in:
 // - a per-item result (14 or 64) of any code but 0x2 (nothing) and 0x10 (nothing): an
-//   Item made from the library's item (None when it gave none); for 0x800 with 14, the
-//   compressed photo, whose match also leaves the compress list;
+//   Item made from the library's item (None when it gave none). An item reported done
+//   (14) leaves the store list it was offered in (junk kinds, the compress list, and for
+//   0x2400 and 0x2008 the photo and large-file lists), matched by id and key; nothing
+//   else leaves a list before the job reports it. An item done is reported even when a
+//   StopAll came first (the device has changed it), and the job is then stopped;
 // - the end of an app removal (0x10): an App of the removed app (empty when the library
 //   gave no item), with the library's notify type;
-// - the end of every other code: notify type 3599 (kEndNotify) and None;
+// - the end of every other code: notify type 3599 (kEndNotify) and None; a temporary-file
+//   clean (which reports no items) empties its list here;
 // - a failure of every other code (the library reported 19, e.g. the device left, or a
 //   backup copy could not be written): notify type 19 (kFailedNotify) and None, in place
 //   of the normal end.

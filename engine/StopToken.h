@@ -11,6 +11,8 @@ class StopToken
 public:
     StopToken(); // captures the current generation
     bool IsStopped() const;
+    // The generation captured at construction.
+    quint64 PostedIn() const { return m_generation; }
 
     static void RaiseAll(); // CController::StopAll
     static quint64 Generation();

@@ -35,6 +35,7 @@ struct OneKeyClearItem
     Kind kind = None;
     OneKeyItemRecord item; // kind Item
     AppResultInfo app;     // kind App (empty when the library gave no item)
+    quint64 generation = 0; // the stop generation the job was posted in
 };
 Q_DECLARE_METATYPE(OneKeyClearItem)
 

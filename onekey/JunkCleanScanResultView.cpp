@@ -274,9 +274,7 @@ void JunkCleanScanResultView::SLOT_ShowJunkCleanProess()
 
 void JunkCleanScanResultView::slotBack()
 {
-    const int target = resultPageBackTarget(
-        this, {tr("If you go back, the scanning result won't be saved. Are you sure you want to go back?"),
-               tr("Warning"), tr("Yes"), tr("No"), tr("OK"), tr("Cancel")});
+    const int target = resultPageBackTarget(this);
     if (target >= 0)
         emit onBack(target);
 }

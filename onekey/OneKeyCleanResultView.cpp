@@ -8,10 +8,10 @@
 #include "QuickScanFlag.h"
 #include "RecordSums.h"
 #include "ReleasableSpace.h"
+#include "ScanResultLeaveBox.h"
 #include "SeparatorLine.h"
 #include "SizeText.h"
 #include "ZuCustomNOButton.h"
-#include "ZuMessageBox.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -287,11 +287,6 @@ void OneKeyCleanResultView::slotRescan()
 
 void OneKeyCleanResultView::slotBackHome()
 {
-    ZuMessageBox box(tr("If you go back, the scanning result won't be saved. Are you sure you want to go back?"),
-                     tr("Warning"), ZuMessageBox::Yes | ZuMessageBox::No, this);
-    box.setIconImage(QStringLiteral("tip_warning.png"));
-    box.setButtonTexts(tr("Yes"), tr("No"), tr("OK"), tr("Cancel"));
-    box.exec();
-    if (box.getResult() == ZuMessageBox::Yes)
+    if (ScanResultLeaveBox::confirm(this))
         emit onBackHome(OneKeyPage::Start);
 }

@@ -2,17 +2,13 @@
 
 #include "OneKeyPage.h"
 #include "QuickScanFlag.h"
-#include "ZuMessageBox.h"
+#include "ScanResultLeaveBox.h"
 
-int resultPageBackTarget(QWidget *page, const BackConfirmTexts &texts)
+int resultPageBackTarget(QWidget *page)
 {
     if (QuickScanFlag::isSet()) {
         QuickScanFlag::set(false);
         return OneKeyPage::OverallResult;
     }
-    ZuMessageBox box(texts.text, texts.title, ZuMessageBox::Yes | ZuMessageBox::No, page);
-    box.setIconImage(QStringLiteral("tip_warning.png"));
-    box.setButtonTexts(texts.yes, texts.no, texts.ok, texts.cancel);
-    box.exec();
-    return box.getResult() == ZuMessageBox::Yes ? int(OneKeyPage::Start) : -1;
+    return ScanResultLeaveBox::confirm(page) ? int(OneKeyPage::Start) : -1;
 }

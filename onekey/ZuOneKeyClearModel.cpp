@@ -506,8 +506,24 @@ void ZuOneKeyClearModel::slotClearCache(int page)
 void ZuOneKeyClearModel::SlotScanFailed(int nScanFlags, int error)
 {
     writeLog("One-key scan of category 0x%x failed (error %d).", unsigned(nScanFlags), error);
+    if (nScanFlags == 8 && m_nExpectedCount == 1 && scanResponseIsCurrent()) {
+        // The large-file scan alone: its failure is not "no large file".
+        largeFileScanFailed();
+        return;
+    }
     // It answers for its category, so the scan ends instead of waiting forever.
     SlotScanCallBack(nScanFlags, 0);
+}
+
+void ZuOneKeyClearModel::largeFileScanFailed()
+{
+    endScan();
+    setTabsEnabled(true);
+    showStartPage();
+    ZuMessageBox box(tr("The scan did not finish. Please connect the device and try again."), tr("Notice"),
+                     ZuMessageBox::Ok, Shell::services()->window());
+    box.setIconImage(QStringLiteral("tip_warning.png"));
+    box.exec();
 }
 
 void ZuOneKeyClearModel::SlotClearCallBack(int nScanFlags, int nNtStatus, const OneKeyClearItem &result)

@@ -33,7 +33,8 @@ class ZuStyleScanProcessView;
 // One photo or large-file export or deletion runs at a time (the tabs are locked): it
 // counts from 0, and its notifications count only while it is the running one in the
 // stop generation it was posted in. A confirmed Stop, a failure, or the device going
-// ends it on the stopped look of its finished page; late notifications change nothing.
+// ends it on the stopped look of its finished page; late notifications change no page,
+// but an item the device reports done after a Stop still counts on the stopped page.
 class ZuOneKeyClearModel : public ZuModel
 {
     Q_OBJECT
@@ -119,6 +120,11 @@ private:
     void exportNotified(int code, int notify, const OneKeyClearItem &result);
     void exportEnded(int code);
     void exportCutOff(int code, bool failed);
+    // Which export run a notification belongs to: the running one, the one a Stop ended
+    // (whose items done late still count), or none of them.
+    enum class ExportRun { Running, Stopped, Other };
+    ExportRun exportRunOf(int code, const OneKeyClearItem &result) const;
+    void stoppedExportItemDone(int code, quint64 size);
     ImageCompressionFinshed *exportFinishedPage(int code);
     enum class Animation { Plain, Forecast };
 
@@ -136,6 +142,8 @@ private:
     // Nothing was posted (no device): the tabs unlock, the start page stays and says so.
     void scanNotPosted();
     void endScan();
+    // A failed large-file scan: back on the start page with a box, tabs unlocked.
+    void largeFileScanFailed();
     void showStartPage();
     void loadExportBrowser();
     bool scanResponseIsCurrent() const;
@@ -165,6 +173,8 @@ private:
     int m_nLargeExportCount = 0;
     int m_exportCode = 0;
     quint64 m_exportGeneration = 0;
+    int m_stoppedExportCode = 0;
+    quint64 m_stoppedExportHandled = 0;
 
     // The running junk clean or app removal, posted in stop generation m_cleanGeneration:
     // a Stop or a device change ends it, and what it still had queued is dropped.

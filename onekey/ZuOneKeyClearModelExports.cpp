@@ -14,6 +14,8 @@
 #include "OneKeyTasks.h"
 #include "ZuMessageBox.h"
 
+#include <zudriver.h>
+
 namespace P = OneKeyPage;
 
 namespace {
@@ -60,6 +62,17 @@ void ZuOneKeyClearModel::exportStarted(int code)
     // What an earlier, stopped job summed never reaches this one.
     m_nTaskReleased = 0;
     m_nLargeExportCount = 0;
+    m_stoppedExportCode = 0;
+    m_stoppedExportHandled = 0;
+}
+
+ZuOneKeyClearModel::ExportRun ZuOneKeyClearModel::exportRunOf(int code, const OneKeyClearItem &result) const
+{
+    if (result.generation != m_exportGeneration)
+        return ExportRun::Other;
+    if (code == m_exportCode && StopToken::Generation() == m_exportGeneration)
+        return ExportRun::Running;
+    return code == m_stoppedExportCode ? ExportRun::Stopped : ExportRun::Other;
 }
 
 void ZuOneKeyClearModel::slotLargeFilesExport(int page)
@@ -89,7 +102,14 @@ void ZuOneKeyClearModel::slotLargeFilesExport(int page)
 
 void ZuOneKeyClearModel::exportNotified(int code, int notify, const OneKeyClearItem &result)
 {
-    if (code != m_exportCode || StopToken::Generation() != m_exportGeneration) {
+    const ExportRun run = exportRunOf(code, result);
+    if (run == ExportRun::Stopped && notify == ZU_NOTIFY_ITEM_DONE && result.kind == OneKeyClearItem::Item) {
+        // The item the device finished as the stop landed: counted on the stopped page,
+        // which stays.
+        stoppedExportItemDone(code, result.item.m_size);
+        return;
+    }
+    if (run != ExportRun::Running) {
         // Stopped, ended or never started here: nothing of it reaches a page.
         writeLog("One-key job 0x%x: late notification %d ignored.", unsigned(code), notify);
         return;
@@ -134,6 +154,18 @@ void ZuOneKeyClearModel::slotExportStopped(int)
     const int code = m_exportCode;
     CController::GetInstance()->StopAll();
     exportCutOff(code, false);
+    // Until the next job, an item the device still reports done counts for this one.
+    m_stoppedExportCode = code;
+}
+
+void ZuOneKeyClearModel::stoppedExportItemDone(int code, quint64 size)
+{
+    m_stoppedExportHandled += size;
+    if (deletes(code)) {
+        emit signalScanReturn(code == 0x2008 ? 0x8 : 0x400);
+        releaseSpace(size);
+    }
+    exportFinishedPage(code)->SetReleasedSize(m_stoppedExportHandled);
 }
 
 // A stopped or failed job: the files handled before the cut stay handled (deleted files
@@ -143,6 +175,7 @@ void ZuOneKeyClearModel::exportCutOff(int code, bool failed)
     m_exportCode = 0;
     const quint64 handled = m_nTaskReleased;
     m_nTaskReleased = 0;
+    m_stoppedExportHandled = handled;
     if (deletes(code) && handled > 0) {
         emit signalScanReturn(code == 0x2008 ? 0x8 : 0x400);
         releaseSpace(handled);

@@ -78,6 +78,7 @@ QString CPhotoTimeCheckBar::CheckBoxStyleSheet()
 void CPhotoTimeCheckBar::SetCount(int count)
 {
     label_num->setText(QString::number(count));
+    label_photos->setText(count == 1 ? tr("photo") : tr("photos"));
 }
 
 void CPhotoTimeCheckBar::SetChecked(bool check)

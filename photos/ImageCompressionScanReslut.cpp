@@ -3,10 +3,10 @@
 #include <AppStyle.h>
 #include <Controller.h>
 #include <GlobalData.h>
+#include <ScanResultLeaveBox.h>
 #include <ShellServices.h>
 #include <SizeText.h>
 #include <ZuCustomNOButton.h>
-#include <ZuMessageBox.h>
 #include <ZuStyleButton.h>
 
 #include <QFile>
@@ -17,6 +17,8 @@
 namespace {
 
 const char *const kHighlight = "#f7961f";
+// Top of the "Before / After" caption band in the 345 x 234 compression picture box.
+const int kCaptionTop = 190;
 
 QFont pointFont(int points, bool bold = false)
 {
@@ -65,22 +67,24 @@ ImageCompressionScanReslut::ImageCompressionScanReslut(QWidget *parent)
     widget = new QWidget(this);
     widget->setObjectName(QStringLiteral("widget"));
     widget->setFixedSize(345, 234);
+    // The picture above, the caption band below: the picture never runs under the band.
     label_image1 = makeLabel(widget, "label_image1", QString(), QString());
-    label_image1->setGeometry(0, 0, 345, 234);
-    // A dark band under the two captions keeps them readable on any picture.
-    auto *band = makeLabel(widget, "label_band", QString(), QStringLiteral("background-color: rgba(60, 60, 60, 190);"));
-    band->setGeometry(0, 190, 345, 40);
+    label_image1->setGeometry(0, 0, 345, kCaptionTop);
+    label_image1->setAlignment(Qt::AlignCenter);
+    auto *band = makeLabel(widget, "label_band", QString(), QStringLiteral("background-color: rgb(60, 60, 60);"));
+    band->setGeometry(0, kCaptionTop, 345, 234 - kCaptionTop);
     label_7 = makeLabel(widget, "label_7", tr("Before (26MB)"), QStringLiteral("color: rgb(255, 255, 255);"));
-    label_7->setGeometry(10, 190, 170, 40);
+    label_7->setGeometry(10, kCaptionTop, 170, 234 - kCaptionTop);
     label_7->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     label_8 = makeLabel(widget, "label_8", tr("After (1.2MB)"), QStringLiteral("color: rgb(247, 150, 31);"));
-    label_8->setGeometry(160, 190, 170, 40);
+    label_8->setGeometry(160, kCaptionTop, 175, 234 - kCaptionTop);
     label_8->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     label_3 = makeLabel(this, "label_3",
                         tr("Lossless compression to free up about 75% of your camera\u2019s photo space."), greyText);
     label_3->setFixedWidth(345);
     label_3->setMinimumHeight(32);
-    label_3->setMaximumHeight(40);
+    // Three lines in the longer languages.
+    label_3->setMaximumHeight(60);
     label_3->setFont(pointFont(10));
     label_3->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     label_3->setWordWrap(true);
@@ -100,7 +104,7 @@ ImageCompressionScanReslut::ImageCompressionScanReslut(QWidget *parent)
                   tr("Export selected photos to PC and delete them from iOS device to save more space."), greyText);
     label_5->setFixedWidth(345);
     label_5->setMinimumHeight(32);
-    label_5->setMaximumHeight(40);
+    label_5->setMaximumHeight(60);
     label_5->setFont(pointFont(10));
     label_5->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     label_5->setWordWrap(true);
@@ -178,7 +182,10 @@ ImageCompressionScanReslut::ImageCompressionScanReslut(QWidget *parent)
 void ImageCompressionScanReslut::SetupView()
 {
     const QString skin = AppStyle::instance().skinPath();
-    label_image1->setPixmap(QPixmap(skin + QStringLiteral("/img_compression_bg.png")));
+    // Fitted into the space above the caption band.
+    const QPixmap picture(skin + QStringLiteral("/img_compression_bg.png"));
+    if (!picture.isNull())
+        label_image1->setPixmap(picture.scaled(label_image1->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
     label_image2->setPixmap(QPixmap(skin + QStringLiteral("/img_export.png")));
     const QColor white(Qt::white);
     for (ZuCustomNOButton *button : {pushButton_export, pushButton_compress}) {
@@ -261,12 +268,7 @@ void ImageCompressionScanReslut::SLOT_ShowBackView()
         emit onShowBackView(2);
         return;
     }
-    ZuMessageBox box(tr("If you go back, the scanning result won't be saved. Are you sure you want to go back?"),
-                     tr("Warning"), ZuMessageBox::Yes | ZuMessageBox::No, Shell::services()->window());
-    box.setIconImage(QStringLiteral("tip_warning.png"));
-    box.setButtonTexts(tr("Yes"), tr("No"), tr("OK"), tr("Cancel"));
-    box.exec();
-    if (box.getResult() == ZuMessageBox::Yes)
+    if (ScanResultLeaveBox::confirm(Shell::services()->window()))
         emit onShowBackView(0);
 }
 

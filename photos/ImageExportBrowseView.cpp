@@ -633,7 +633,8 @@ void ImageExportBrowseView::StartExport(int code, int page)
     shell->setOtherTabsEnabled(false);
     const int posted = CController::GetInstance()->PostOneKeyClear(code);
     if (code == kExportDelete) {
-        // The picks left the list as the job was posted: no tile may outlive them.
+        // The job takes the picks out of the list as it deletes them: no tile may
+        // outlive its record.
         ClearDateGroups();
         m_stale = true;
     }

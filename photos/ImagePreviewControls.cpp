@@ -88,7 +88,7 @@ void ImagePreviewControls::Setup()
     m_dateBox->setCheckState(Qt::Checked);
     m_dateLabel = new QLabel(m_date, m_bar);
     m_dateLabel->setObjectName(QStringLiteral("label_DateNum_2"));
-    m_countLabel = new QLabel(tr("%1 photos").arg(m_count), m_bar);
+    m_countLabel = new QLabel(m_count == 1 ? tr("1 photo") : tr("%1 photos").arg(m_count), m_bar);
     m_countLabel->setObjectName(QStringLiteral("label_DateNum"));
     barLayout->addWidget(m_dateBox);
     barLayout->addWidget(m_dateLabel);

@@ -17,6 +17,9 @@ LargeFilesCleanPhotoIcon::LargeFilesCleanPhotoIcon(QWidget *parent)
     // the table gives the widget.
     m_label->setFixedSize(47, 41);
     m_label->setScaledContents(true);
+    // The row's own colour (alternate, selected) shows around a picture with transparent
+    // parts: the table's style sheet must not give the label a white box.
+    m_label->setStyleSheet(QStringLiteral("background: transparent;"));
     centreInCell(this, m_label);
     setMinimumSize(47, 41);
 }

@@ -5,6 +5,7 @@
 #include "GlobalData.h"
 #include "LargeFilesCleanCheckBox.h"
 #include "LargeFilesCleanPhotoIcon.h"
+#include "ScanResultLeaveBox.h"
 #include "ShellServices.h"
 #include "SizeText.h"
 #include "ZuCustomNOButton.h"
@@ -39,6 +40,9 @@ const int kBuildMargin = 4;
 const char kVideoFormats[] = ".MP4/.M4V/.3GP/.MPEG/.MPG/.DAT/.AVI/.MOV/.ASF/.WMV/.VOB/.MKV/.FLV/.3GS";
 const char kMusicFormats[] =
     ".MP3/.AAC/.AC3/.APE/.AIF/.AIFF/.AMR/.AU/.FLAC/.M4A/.MKA/.MPA/.MP2/.OGG/.WAV/.WMA/.3G2/.M4B/.M4R/.CUE";
+// Whole extensions (not substrings): archives get their own picture, every other file the
+// document picture, so no row is left without one.
+const char kArchiveFormats[] = ".ZIP/.RAR/.7Z/.GZ/.TGZ/.TAR/.BZ2/.XZ";
 
 QFont formFont(int points)
 {
@@ -299,7 +303,9 @@ QString LargeFilesCleanView::DefaultThumbnail(const QString &extension)
         return QStringLiteral("large_files_video_def.png");
     if (QString::fromLatin1(kMusicFormats).toLower().contains(lower))
         return QStringLiteral("large_files_music_def.png");
-    return QString();
+    if (QString::fromLatin1(kArchiveFormats).toLower().split(QLatin1Char('/')).contains(lower))
+        return QStringLiteral("large_files_archive_def.png");
+    return QStringLiteral("large_files_document_def.png");
 }
 
 double LargeFilesCleanView::RoundedMegabytes(quint64 bytes)
@@ -618,12 +624,7 @@ void LargeFilesCleanView::showBackViewSlot()
         emit onShowBackView(2);
         return;
     }
-    ZuMessageBox box(tr("If you go back, the scanning result won't be saved. Are you sure you want to go back?"),
-                     tr("Warning"), ZuMessageBox::Yes | ZuMessageBox::No, this);
-    box.setIconImage(QStringLiteral("tip_warning.png"));
-    box.setButtonTexts(tr("Yes"), tr("No"), tr("OK"), tr("Cancel"));
-    box.exec();
-    if (box.getResult() == ZuMessageBox::Yes)
+    if (ScanResultLeaveBox::confirm(this))
         emit onShowBackView(0);
 }
 

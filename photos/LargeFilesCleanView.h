@@ -51,7 +51,8 @@ public:
 
     // The extension of a record's second text: from its last "." on, else the whole text.
     static QString Extension(const QString &secondText);
-    // The skin picture of a file kind without a thumbnail of its own: video, music or none.
+    // The skin picture of a file kind without a thumbnail of its own: video, music,
+    // archive, or the document picture for any other file.
     static QString DefaultThumbnail(const QString &extension);
     // The size as the filter reads it: MB printed with two decimals and read back.
     static double RoundedMegabytes(quint64 bytes);

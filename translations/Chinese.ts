@@ -47,14 +47,6 @@
         <source>No</source>
         <translation>否</translation>
     </message>
-    <message>
-        <source>If you go back, the scanning result won&apos;t be saved. Are you sure you want to go back?</source>
-        <translation>如果返回，扫描结果将不会保存。确定要返回吗？</translation>
-    </message>
-    <message>
-        <source>Warning</source>
-        <translation>警告</translation>
-    </message>
 </context>
 <context>
     <name>BookMarkView</name>
@@ -144,6 +136,10 @@
     <name>CPhotoTimeCheckBar</name>
     <message>
         <source>photos</source>
+        <translation>张照片</translation>
+    </message>
+    <message>
+        <source>photo</source>
         <translation>张照片</translation>
     </message>
 </context>
@@ -1041,30 +1037,6 @@
         <source>Export and deletion of photos can help you save up to &lt;font color = &apos;%1&apos;&gt;%2&lt;/font&gt;</source>
         <translation>导出并删除照片最多可为您节省 &lt;font color = &apos;%1&apos;&gt;%2&lt;/font&gt;</translation>
     </message>
-    <message>
-        <source>If you go back, the scanning result won&apos;t be saved. Are you sure you want to go back?</source>
-        <translation>如果返回，扫描结果将不会保存。确定要返回吗？</translation>
-    </message>
-    <message>
-        <source>Warning</source>
-        <translation>警告</translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <translation>是</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>否</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>确定</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>取消</translation>
-    </message>
 </context>
 <context>
     <name>ImageExportBrowseView</name>
@@ -1126,6 +1098,10 @@
     <message>
         <source>%1 photos</source>
         <translation>%1 张照片</translation>
+    </message>
+    <message>
+        <source>1 photo</source>
+        <translation>1 张照片</translation>
     </message>
 </context>
 <context>
@@ -1201,14 +1177,6 @@
     <message>
         <source>Cancel</source>
         <translation>取消</translation>
-    </message>
-    <message>
-        <source>If you go back, the scanning result won&apos;t be saved. Are you sure you want to go back?</source>
-        <translation>如果返回，扫描结果将不会保存。确定要返回吗？</translation>
-    </message>
-    <message>
-        <source>Warning</source>
-        <translation>警告</translation>
     </message>
 </context>
 <context>
@@ -1291,10 +1259,6 @@
     <message>
         <source>All</source>
         <translation>全部</translation>
-    </message>
-    <message>
-        <source>If you go back, the scanning result won&apos;t be saved. Are you sure you want to go back?</source>
-        <translation>如果返回，扫描结果将不会保存。确定要返回吗？</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -1589,30 +1553,6 @@
         <source>Apps:</source>
         <translation>应用：</translation>
     </message>
-    <message>
-        <source>If you go back, the scanning result won&apos;t be saved. Are you sure you want to go back?</source>
-        <translation>如果返回，扫描结果将不会保存。确定要返回吗？</translation>
-    </message>
-    <message>
-        <source>Warning</source>
-        <translation>警告</translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <translation>是</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>否</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>确定</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>取消</translation>
-    </message>
 </context>
 <context>
     <name>OneKeyCleanView</name>
@@ -1846,6 +1786,33 @@
     <message>
         <source>You can save</source>
         <translation>可节省</translation>
+    </message>
+</context>
+<context>
+    <name>ScanResultLeaveBox</name>
+    <message>
+        <source>If you go back, the scanning result won&apos;t be saved. Are you sure you want to go back?</source>
+        <translation>如果返回，扫描结果将不会保存。确定要返回吗？</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>否</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
@@ -2333,6 +2300,10 @@
     <message>
         <source>The job did not finish. Please connect the device and try again.</source>
         <translation>任务未完成。请连接设备后重试。</translation>
+    </message>
+    <message>
+        <source>The scan did not finish. Please connect the device and try again.</source>
+        <translation>扫描未完成。请连接设备后重试。</translation>
     </message>
 </context>
 <context>

@@ -47,14 +47,6 @@
         <source>No</source>
         <translation>Nee</translation>
     </message>
-    <message>
-        <source>If you go back, the scanning result won&apos;t be saved. Are you sure you want to go back?</source>
-        <translation>Als u teruggaat, wordt het scanresultaat niet bewaard. Weet u zeker dat u terug wilt gaan?</translation>
-    </message>
-    <message>
-        <source>Warning</source>
-        <translation>Waarschuwing</translation>
-    </message>
 </context>
 <context>
     <name>BookMarkView</name>
@@ -145,6 +137,10 @@
     <message>
         <source>photos</source>
         <translation>foto&apos;s</translation>
+    </message>
+    <message>
+        <source>photo</source>
+        <translation>foto</translation>
     </message>
 </context>
 <context>
@@ -1041,30 +1037,6 @@
         <source>Export and deletion of photos can help you save up to &lt;font color = &apos;%1&apos;&gt;%2&lt;/font&gt;</source>
         <translation>Foto&apos;s exporteren en verwijderen kan tot &lt;font color = &apos;%1&apos;&gt;%2&lt;/font&gt; besparen</translation>
     </message>
-    <message>
-        <source>If you go back, the scanning result won&apos;t be saved. Are you sure you want to go back?</source>
-        <translation>Als u teruggaat, wordt het scanresultaat niet bewaard. Weet u zeker dat u terug wilt gaan?</translation>
-    </message>
-    <message>
-        <source>Warning</source>
-        <translation>Waarschuwing</translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <translation>Ja</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>Nee</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annuleren</translation>
-    </message>
 </context>
 <context>
     <name>ImageExportBrowseView</name>
@@ -1126,6 +1098,10 @@
     <message>
         <source>%1 photos</source>
         <translation>%1 foto&apos;s</translation>
+    </message>
+    <message>
+        <source>1 photo</source>
+        <translation>1 foto</translation>
     </message>
 </context>
 <context>
@@ -1201,14 +1177,6 @@
     <message>
         <source>Cancel</source>
         <translation>Annuleren</translation>
-    </message>
-    <message>
-        <source>If you go back, the scanning result won&apos;t be saved. Are you sure you want to go back?</source>
-        <translation>Als u teruggaat, wordt het scanresultaat niet bewaard. Weet u zeker dat u terug wilt gaan?</translation>
-    </message>
-    <message>
-        <source>Warning</source>
-        <translation>Waarschuwing</translation>
     </message>
 </context>
 <context>
@@ -1291,10 +1259,6 @@
     <message>
         <source>All</source>
         <translation>Alle</translation>
-    </message>
-    <message>
-        <source>If you go back, the scanning result won&apos;t be saved. Are you sure you want to go back?</source>
-        <translation>Als u teruggaat, wordt het scanresultaat niet bewaard. Weet u zeker dat u terug wilt gaan?</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -1589,30 +1553,6 @@
         <source>Apps:</source>
         <translation>Apps:</translation>
     </message>
-    <message>
-        <source>If you go back, the scanning result won&apos;t be saved. Are you sure you want to go back?</source>
-        <translation>Als u teruggaat, wordt het scanresultaat niet bewaard. Weet u zeker dat u terug wilt gaan?</translation>
-    </message>
-    <message>
-        <source>Warning</source>
-        <translation>Waarschuwing</translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <translation>Ja</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>Nee</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annuleren</translation>
-    </message>
 </context>
 <context>
     <name>OneKeyCleanView</name>
@@ -1846,6 +1786,33 @@
     <message>
         <source>You can save</source>
         <translation>Mogelijke besparing:</translation>
+    </message>
+</context>
+<context>
+    <name>ScanResultLeaveBox</name>
+    <message>
+        <source>If you go back, the scanning result won&apos;t be saved. Are you sure you want to go back?</source>
+        <translation>Als u teruggaat, wordt het scanresultaat niet bewaard. Weet u zeker dat u terug wilt gaan?</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Waarschuwing</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nee</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
     </message>
 </context>
 <context>
@@ -2333,6 +2300,10 @@
     <message>
         <source>The job did not finish. Please connect the device and try again.</source>
         <translation>De taak is niet voltooid. Verbind het apparaat en probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>The scan did not finish. Please connect the device and try again.</source>
+        <translation>Het scannen is niet voltooid. Verbind het apparaat en probeer het opnieuw.</translation>
     </message>
 </context>
 <context>

@@ -47,14 +47,6 @@
         <source>No</source>
         <translation>No</translation>
     </message>
-    <message>
-        <source>If you go back, the scanning result won&apos;t be saved. Are you sure you want to go back?</source>
-        <translation>If you go back, the scanning result won&apos;t be saved. Are you sure you want to go back?</translation>
-    </message>
-    <message>
-        <source>Warning</source>
-        <translation>Warning</translation>
-    </message>
 </context>
 <context>
     <name>BookMarkView</name>
@@ -145,6 +137,10 @@
     <message>
         <source>photos</source>
         <translation>photos</translation>
+    </message>
+    <message>
+        <source>photo</source>
+        <translation>photo</translation>
     </message>
 </context>
 <context>
@@ -1041,30 +1037,6 @@
         <source>Export and deletion of photos can help you save up to &lt;font color = &apos;%1&apos;&gt;%2&lt;/font&gt;</source>
         <translation>Export and deletion of photos can help you save up to &lt;font color = &apos;%1&apos;&gt;%2&lt;/font&gt;</translation>
     </message>
-    <message>
-        <source>If you go back, the scanning result won&apos;t be saved. Are you sure you want to go back?</source>
-        <translation>If you go back, the scanning result won&apos;t be saved. Are you sure you want to go back?</translation>
-    </message>
-    <message>
-        <source>Warning</source>
-        <translation>Warning</translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <translation>Yes</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>No</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancel</translation>
-    </message>
 </context>
 <context>
     <name>ImageExportBrowseView</name>
@@ -1126,6 +1098,10 @@
     <message>
         <source>%1 photos</source>
         <translation>%1 photos</translation>
+    </message>
+    <message>
+        <source>1 photo</source>
+        <translation>1 photo</translation>
     </message>
 </context>
 <context>
@@ -1201,14 +1177,6 @@
     <message>
         <source>Cancel</source>
         <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>If you go back, the scanning result won&apos;t be saved. Are you sure you want to go back?</source>
-        <translation>If you go back, the scanning result won&apos;t be saved. Are you sure you want to go back?</translation>
-    </message>
-    <message>
-        <source>Warning</source>
-        <translation>Warning</translation>
     </message>
 </context>
 <context>
@@ -1291,10 +1259,6 @@
     <message>
         <source>All</source>
         <translation>All</translation>
-    </message>
-    <message>
-        <source>If you go back, the scanning result won&apos;t be saved. Are you sure you want to go back?</source>
-        <translation>If you go back, the scanning result won&apos;t be saved. Are you sure you want to go back?</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -1589,30 +1553,6 @@
         <source>Apps:</source>
         <translation>Apps:</translation>
     </message>
-    <message>
-        <source>If you go back, the scanning result won&apos;t be saved. Are you sure you want to go back?</source>
-        <translation>If you go back, the scanning result won&apos;t be saved. Are you sure you want to go back?</translation>
-    </message>
-    <message>
-        <source>Warning</source>
-        <translation>Warning</translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <translation>Yes</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>No</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancel</translation>
-    </message>
 </context>
 <context>
     <name>OneKeyCleanView</name>
@@ -1846,6 +1786,33 @@
     <message>
         <source>You can save</source>
         <translation>You can save</translation>
+    </message>
+</context>
+<context>
+    <name>ScanResultLeaveBox</name>
+    <message>
+        <source>If you go back, the scanning result won&apos;t be saved. Are you sure you want to go back?</source>
+        <translation>If you go back, the scanning result won&apos;t be saved. Are you sure you want to go back?</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
@@ -2333,6 +2300,10 @@
     <message>
         <source>The job did not finish. Please connect the device and try again.</source>
         <translation>The job did not finish. Please connect the device and try again.</translation>
+    </message>
+    <message>
+        <source>The scan did not finish. Please connect the device and try again.</source>
+        <translation>The scan did not finish. Please connect the device and try again.</translation>
     </message>
 </context>
 <context>

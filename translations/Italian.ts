@@ -47,14 +47,6 @@
         <source>No</source>
         <translation>No</translation>
     </message>
-    <message>
-        <source>If you go back, the scanning result won&apos;t be saved. Are you sure you want to go back?</source>
-        <translation>Se torni indietro, il risultato della scansione non verrà salvato. Vuoi davvero tornare indietro?</translation>
-    </message>
-    <message>
-        <source>Warning</source>
-        <translation>Avviso</translation>
-    </message>
 </context>
 <context>
     <name>BookMarkView</name>
@@ -144,6 +136,10 @@
     <name>CPhotoTimeCheckBar</name>
     <message>
         <source>photos</source>
+        <translation>foto</translation>
+    </message>
+    <message>
+        <source>photo</source>
         <translation>foto</translation>
     </message>
 </context>
@@ -1041,30 +1037,6 @@
         <source>Export and deletion of photos can help you save up to &lt;font color = &apos;%1&apos;&gt;%2&lt;/font&gt;</source>
         <translation>Esportare ed eliminare le foto può farti risparmiare fino a &lt;font color = &apos;%1&apos;&gt;%2&lt;/font&gt;</translation>
     </message>
-    <message>
-        <source>If you go back, the scanning result won&apos;t be saved. Are you sure you want to go back?</source>
-        <translation>Se torni indietro, il risultato della scansione non verrà salvato. Vuoi davvero tornare indietro?</translation>
-    </message>
-    <message>
-        <source>Warning</source>
-        <translation>Avviso</translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <translation>Sì</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>No</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annulla</translation>
-    </message>
 </context>
 <context>
     <name>ImageExportBrowseView</name>
@@ -1126,6 +1098,10 @@
     <message>
         <source>%1 photos</source>
         <translation>%1 foto</translation>
+    </message>
+    <message>
+        <source>1 photo</source>
+        <translation>1 foto</translation>
     </message>
 </context>
 <context>
@@ -1201,14 +1177,6 @@
     <message>
         <source>Cancel</source>
         <translation>Annulla</translation>
-    </message>
-    <message>
-        <source>If you go back, the scanning result won&apos;t be saved. Are you sure you want to go back?</source>
-        <translation>Se torni indietro, il risultato della scansione non verrà salvato. Vuoi davvero tornare indietro?</translation>
-    </message>
-    <message>
-        <source>Warning</source>
-        <translation>Avviso</translation>
     </message>
 </context>
 <context>
@@ -1291,10 +1259,6 @@
     <message>
         <source>All</source>
         <translation>Tutti</translation>
-    </message>
-    <message>
-        <source>If you go back, the scanning result won&apos;t be saved. Are you sure you want to go back?</source>
-        <translation>Se torni indietro, il risultato della scansione non verrà salvato. Vuoi davvero tornare indietro?</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -1589,30 +1553,6 @@
         <source>Apps:</source>
         <translation>App:</translation>
     </message>
-    <message>
-        <source>If you go back, the scanning result won&apos;t be saved. Are you sure you want to go back?</source>
-        <translation>Se torni indietro, il risultato della scansione non verrà salvato. Vuoi davvero tornare indietro?</translation>
-    </message>
-    <message>
-        <source>Warning</source>
-        <translation>Avviso</translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <translation>Sì</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>No</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annulla</translation>
-    </message>
 </context>
 <context>
     <name>OneKeyCleanView</name>
@@ -1846,6 +1786,33 @@
     <message>
         <source>You can save</source>
         <translation>Puoi risparmiare</translation>
+    </message>
+</context>
+<context>
+    <name>ScanResultLeaveBox</name>
+    <message>
+        <source>If you go back, the scanning result won&apos;t be saved. Are you sure you want to go back?</source>
+        <translation>Se torni indietro, il risultato della scansione non verrà salvato. Vuoi davvero tornare indietro?</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Avviso</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sì</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
     </message>
 </context>
 <context>
@@ -2333,6 +2300,10 @@
     <message>
         <source>The job did not finish. Please connect the device and try again.</source>
         <translation>L’operazione non è terminata. Collega il dispositivo e riprova.</translation>
+    </message>
+    <message>
+        <source>The scan did not finish. Please connect the device and try again.</source>
+        <translation>La scansione non è terminata. Collega il dispositivo e riprova.</translation>
     </message>
 </context>
 <context>

@@ -47,14 +47,6 @@
         <source>No</source>
         <translation>No</translation>
     </message>
-    <message>
-        <source>If you go back, the scanning result won&apos;t be saved. Are you sure you want to go back?</source>
-        <translation>Si vuelve atrás, no se guardará el resultado del análisis. ¿Seguro que desea volver?</translation>
-    </message>
-    <message>
-        <source>Warning</source>
-        <translation>Advertencia</translation>
-    </message>
 </context>
 <context>
     <name>BookMarkView</name>
@@ -145,6 +137,10 @@
     <message>
         <source>photos</source>
         <translation>fotos</translation>
+    </message>
+    <message>
+        <source>photo</source>
+        <translation>foto</translation>
     </message>
 </context>
 <context>
@@ -1041,30 +1037,6 @@
         <source>Export and deletion of photos can help you save up to &lt;font color = &apos;%1&apos;&gt;%2&lt;/font&gt;</source>
         <translation>Exportar y eliminar fotos puede ahorrarle hasta &lt;font color = &apos;%1&apos;&gt;%2&lt;/font&gt;</translation>
     </message>
-    <message>
-        <source>If you go back, the scanning result won&apos;t be saved. Are you sure you want to go back?</source>
-        <translation>Si vuelve atrás, no se guardará el resultado del análisis. ¿Seguro que desea volver?</translation>
-    </message>
-    <message>
-        <source>Warning</source>
-        <translation>Advertencia</translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <translation>Sí</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>No</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>Aceptar</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
 </context>
 <context>
     <name>ImageExportBrowseView</name>
@@ -1126,6 +1098,10 @@
     <message>
         <source>%1 photos</source>
         <translation>%1 fotos</translation>
+    </message>
+    <message>
+        <source>1 photo</source>
+        <translation>1 foto</translation>
     </message>
 </context>
 <context>
@@ -1201,14 +1177,6 @@
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>If you go back, the scanning result won&apos;t be saved. Are you sure you want to go back?</source>
-        <translation>Si vuelve atrás, no se guardará el resultado del análisis. ¿Seguro que desea volver?</translation>
-    </message>
-    <message>
-        <source>Warning</source>
-        <translation>Advertencia</translation>
     </message>
 </context>
 <context>
@@ -1291,10 +1259,6 @@
     <message>
         <source>All</source>
         <translation>Todos</translation>
-    </message>
-    <message>
-        <source>If you go back, the scanning result won&apos;t be saved. Are you sure you want to go back?</source>
-        <translation>Si vuelve atrás, no se guardará el resultado del análisis. ¿Seguro que desea volver?</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -1589,30 +1553,6 @@
         <source>Apps:</source>
         <translation>Apps:</translation>
     </message>
-    <message>
-        <source>If you go back, the scanning result won&apos;t be saved. Are you sure you want to go back?</source>
-        <translation>Si vuelve atrás, no se guardará el resultado del análisis. ¿Seguro que desea volver?</translation>
-    </message>
-    <message>
-        <source>Warning</source>
-        <translation>Advertencia</translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <translation>Sí</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>No</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>Aceptar</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
 </context>
 <context>
     <name>OneKeyCleanView</name>
@@ -1846,6 +1786,33 @@
     <message>
         <source>You can save</source>
         <translation>Puede ahorrar</translation>
+    </message>
+</context>
+<context>
+    <name>ScanResultLeaveBox</name>
+    <message>
+        <source>If you go back, the scanning result won&apos;t be saved. Are you sure you want to go back?</source>
+        <translation>Si vuelve atrás, no se guardará el resultado del análisis. ¿Seguro que desea volver?</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Advertencia</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
@@ -2333,6 +2300,10 @@
     <message>
         <source>The job did not finish. Please connect the device and try again.</source>
         <translation>La tarea no ha terminado. Conecte el dispositivo e inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>The scan did not finish. Please connect the device and try again.</source>
+        <translation>El análisis no ha terminado. Conecte el dispositivo e inténtelo de nuevo.</translation>
     </message>
 </context>
 <context>

@@ -163,11 +163,21 @@ QString MediaCache::writeBackupFile(const QString &deviceId, const QString &sub,
     if (device.isEmpty() || file.isEmpty())
         return QString();
     const QString folder = Simulator::instance().backupFolder() + device + QLatin1Char('/') + sub;
-    const QString target = folder + QLatin1Char('/') + file;
     const QString from = source.isEmpty() ? picture(QStringLiteral("photo"), seed, 640, 480) : source;
     std::lock_guard<std::mutex> lock(m_mutex);
     if (!QDir().mkpath(folder))
         return QString();
-    QFile::remove(target);
-    return QFile::copy(from, target) ? target : QString();
+    // A copy never replaces a file: a name already taken (an earlier export, another
+    // folder's file of the same name) gets " (2)", " (3)", ... before its suffix.
+    const int dot = file.lastIndexOf(QLatin1Char('.'));
+    const QString stem = dot > 0 ? file.left(dot) : file;
+    const QString suffix = dot > 0 ? file.mid(dot + 1) : QString();
+    QString name = file;
+    for (int n = 2; QFileInfo::exists(folder + QLatin1Char('/') + name); ++n) {
+        if (n > 9999)
+            return QString();
+        name = QStringLiteral("%1 (%2)").arg(stem).arg(n) + (suffix.isEmpty() ? QString() : QLatin1Char('.') + suffix);
+    }
+    const QString unique = folder + QLatin1Char('/') + name;
+    return QFile::copy(from, unique) ? unique : QString();
 }

@@ -34,12 +34,15 @@ bool isPictureName(const QString &name)
            || suffix == QLatin1String("png");
 }
 
-// Index of the record an item names: by its id, else by its file name.
+// Index of the record an item names: by its id, else, for an item without one, by its file
+// name. An id that names no record finds nothing: another file of the same name is not it.
 int findRecord(const QVector<ContentRecord> &records, const CleanItem &item)
 {
     for (int i = 0; i < records.size(); ++i)
         if (itemIdOf(records[i].handle) == item.itemId)
             return i;
+    if (item.itemId != 0)
+        return -1;
     const QString name = QString::fromStdString(item.fileName);
     const QString key = QString::fromStdString(item.key);
     for (int i = 0; i < records.size(); ++i)

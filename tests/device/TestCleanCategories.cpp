@@ -110,6 +110,8 @@ private slots:
     void exportWritesFilesAndKeepsItems();
     void processBacksUpAndDeletes_data();
     void processBacksUpAndDeletes();
+    void secondCopyNeverReplacesTheFirst();
+    void unknownIdDeletesNothing();
     void compressionBacksUpThenShrinks();
     void unwritableBackupStopsAndKeepsItems_data();
     void unwritableBackupStopsAndKeepsItems();
@@ -313,6 +315,41 @@ void TestCleanCategories::processBacksUpAndDeletes()
     QCOMPARE(after.size(), items.size() - 1);
     for (const CleanItem &item : after)
         QVERIFY(item.itemId != items[0].itemId);
+}
+
+// Exporting a file twice keeps both copies: the second gets its own name.
+void TestCleanCategories::secondCopyNeverReplacesTheFirst()
+{
+    ICleanCategory *category = categoryOf(m_device, Category::Large);
+    const QVector<CleanItem> items = scan(category);
+    QVERIFY(!items.isEmpty());
+    const QString name = QString::fromStdString(items[0].fileName);
+    const QString folder = QDir(m_backup).filePath(QStringLiteral("TEST-DEVICE-1/Large/"));
+    for (int round = 0; round < 2; ++round) {
+        category->AddItem(&items[0]);
+        RecordingCallback callback;
+        runJob(category->ExportItems(&callback), callback);
+        QCOMPARE(callback.types(), (QVector<int>{ZU_NOTIFY_ITEM_DONE, ZU_NOTIFY_JOB_DONE}));
+    }
+    const QFileInfo info(name);
+    const QString second = info.completeBaseName() + QStringLiteral(" (2).") + info.suffix();
+    QCOMPARE(QDir(folder).entryList(QDir::Files, QDir::Name), (QStringList{second, name}));
+}
+
+// A pick whose id the device no longer knows deletes nothing, not even a file of its name.
+void TestCleanCategories::unknownIdDeletesNothing()
+{
+    ICleanCategory *category = categoryOf(m_device, Category::Large);
+    const QVector<CleanItem> items = scan(category);
+    QVERIFY(!items.isEmpty());
+    CleanItem stale = items[0];
+    stale.itemId = 0x7ffffff0;
+    category->AddItem(&stale);
+    RecordingCallback callback;
+    runJob(category->ProcessItems(&callback), callback);
+    QCOMPARE(callback.types(), QVector<int>{ZU_NOTIFY_JOB_DONE});
+    QCOMPARE(scan(category).size(), items.size());
+    QVERIFY(!QFileInfo::exists(QDir(m_backup).filePath(QStringLiteral("TEST-DEVICE-1/Large"))));
 }
 
 void TestCleanCategories::compressionBacksUpThenShrinks()

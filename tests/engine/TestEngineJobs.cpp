@@ -4,6 +4,7 @@
 #include "GlobalData.h"
 #include "HubRecorder.h"
 #include "OneKeyTasks.h"
+#include "RecordConverters.h"
 #include "TaskCallback.h"
 
 #include <zudriver_sim.h>
@@ -54,6 +55,9 @@ private slots:
     void cleanCodesEndAndFreeSpace();
     void exportWithoutSelectionRunsNothing();
     void exportAndDeleteRemovesSelected();
+    void failedJobKeepsWhatItDidNotReport_data();
+    void failedJobKeepsWhatItDidNotReport();
+    void itemDoneAfterStopIsReported();
     void appRemovalOfCheckedApps();
     void appSizes();
     void eraseKinds_data();
@@ -504,12 +508,75 @@ void TestEngineJobs::exportAndDeleteRemovesSelected()
     const qint64 freeBefore = ZuSimFreeSpace(kHandle);
     m_recorder->clear();
     QCOMPARE(controller->PostOneKeyClear(0x2400), 1);
-    QCOMPARE(photos.size(), total - 2); // removed when the task was built
-    for (const PhotoRecord &photo : photos)
-        QVERIFY(photo.m_deviceName != second);
     QVERIFY(drainWorker());
     QCOMPARE(m_recorder->lines.last(), QStringLiteral("signalOneKeyClearRespond(%1, 3599, null)").arg(0x2400));
+    // Each deleted photo left the list as the job reported it.
+    QCOMPARE(photos.size(), total - 2);
+    for (const PhotoRecord &photo : photos)
+        QVERIFY(photo.m_deviceName != second);
     QVERIFY(ZuSimFreeSpace(kHandle) > freeBefore);
+}
+
+void TestEngineJobs::failedJobKeepsWhatItDidNotReport_data()
+{
+    QTest::addColumn<int>("scanFlags");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("junk clean") << 1 << 0x20 << "storageFiles";
+    QTest::newRow("photo back-up-and-delete") << 4 << 0x2400 << "photos";
+    QTest::newRow("large-file back-up-and-delete") << 8 << 0x2008 << "largeFiles";
+}
+
+// A job that fails after its second item: the lists lose exactly what it reported done,
+// and every item the device still holds is still offered.
+void TestEngineJobs::failedJobKeepsWhatItDidNotReport()
+{
+    QFETCH(int, scanFlags);
+    QFETCH(int, code);
+    QFETCH(QString, kind);
+    // The cleans before emptied the kinds: the device starts from its fixture again.
+    QVERIFY(ZuSimLoadFixture(ZuSimFixturePath()));
+    CController *controller = CController::GetInstance();
+    run([controller, scanFlags] { controller->PostOneKeyScan(scanFlags); });
+    OneKeyScanResult &result = CGlobalData::GetInstance()->m_oneKeyResult;
+    const int category = code == 0x2400 ? 0x400 : code == 0x2008 ? 0x8 : code;
+    for (PhotoRecord &photo : result.m_photoExport)
+        photo.m_checked = true;
+    for (OneKeyItemRecord &file : result.m_largeFiles)
+        file.m_checked = true;
+    const int before = result.Count(category);
+    QVERIFY(before > 3);
+    ZuSimFailAtNotification(kHandle, ZU_SIM_JOB_CLEAN, 3, -1);
+    run([controller, code] { QCOMPARE(controller->PostOneKeyClear(code), 1); });
+    QCOMPARE(only(QStringLiteral("signalOneKeyClearRespond(%1, 19").arg(code)).size(), 1);
+    const int done = only(QStringLiteral("signalOneKeyClearRespond(%1, 14, item").arg(code)).size();
+    QCOMPARE(done, 2);
+    QCOMPARE(result.Count(category), before - done);
+    QVERIFY(result.Count(category) >= ZuSimRecordCount(kHandle, kind.toLatin1().constData(), false));
+}
+
+// The item the device finished while a stop was on its way is still reported (and leaves
+// its list); the job is stopped after it.
+void TestEngineJobs::itemDoneAfterStopIsReported()
+{
+    CController *controller = CController::GetInstance();
+    run([controller] { controller->PostOneKeyScan(8); });
+    OneKeyScanResult &result = CGlobalData::GetInstance()->m_oneKeyResult;
+    QVERIFY(result.m_largeFiles.size() >= 2);
+    const OneKeyItemRecord first = result.m_largeFiles.at(0);
+    const int before = result.m_largeFiles.size();
+    CleanItem item;
+    recordToCleanItem(first, &item);
+    m_recorder->clear();
+    CCtrlOneKeyClearCallback callback(NotifyOneKeyClearRespond, 0x2008);
+    controller->StopAll();
+    QCOMPARE(callback.OnStateChange(ZU_NOTIFY_ITEM_DONE, qint64(first.m_size), 0, &item), -1);
+    QCOMPARE(callback.OnStateChange(ZU_NOTIFY_ITEM_BACKED_UP, qint64(first.m_size), 0, &item), -1);
+    QCOMPARE(callback.OnStateChange(ZU_NOTIFY_JOB_DONE, 1, 0, nullptr), -1);
+    QTRY_COMPARE(m_recorder->lines.size(), 1);
+    QCOMPARE(m_recorder->lines.first(), QStringLiteral("signalOneKeyClearRespond(%1, 14, item)").arg(0x2008));
+    QCOMPARE(result.m_largeFiles.size(), before - 1);
+    QVERIFY(!result.m_largeFiles.contains(first));
 }
 
 void TestEngineJobs::appRemovalOfCheckedApps()

@@ -1,8 +1,10 @@
 // Large files end to end through the real main window and the simulated device: the
 // large-file scan and its list, Export Only of exactly the picked files into the
 // device's large-file folder with the count n/N, Back Up & Delete whose files a new scan
-// no longer finds, a device file name that tries to leave the folder, and Stop on each
-// of the four export and delete progress pages, which ends on a stopped page.
+// no longer finds, a device file name that tries to leave the folder, Stop on each of the
+// four export and delete progress pages, which ends on a stopped page that counts what the
+// device deleted, failed jobs and scans that say so and keep what the device still holds,
+// and same-named photos whose copies never replace one another.
 #include <FlowDriver.h>
 #include <RecordingShellServices.h>
 #include <Controller.h>
@@ -15,6 +17,7 @@
 #include <LargeFilesProcessView.h>
 #include <MainView.h>
 #include <OneKeyPage.h>
+#include <SizeText.h>
 #include <TaskCallback.h>
 #include <ZuCustomNOButton.h>
 #include <ZuMessageBox.h>
@@ -34,9 +37,13 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTest>
+#include <QTranslator>
+
+#include <functional>
 
 namespace {
 
@@ -47,6 +54,13 @@ QList<OneKeyItemRecord> largeFiles()
     CGlobalData *store = CGlobalData::GetInstance();
     std::lock_guard<std::mutex> lock(store->Mutex());
     return store->m_oneKeyResult.m_largeFiles;
+}
+
+QList<PhotoRecord> exportList()
+{
+    CGlobalData *store = CGlobalData::GetInstance();
+    std::lock_guard<std::mutex> lock(store->Mutex());
+    return store->m_oneKeyResult.m_photoExport;
 }
 
 QSet<QString> names(const QList<OneKeyItemRecord> &list, bool checkedOnly)
@@ -101,20 +115,15 @@ bool scanPhotos(FlowDriver &flow)
            && flow.waitForPage(kOneKey, OneKeyPage::PhotoResult, 20000);
 }
 
-// A fixture with one more large file, whose device name tries to climb out of the folder.
-QString fixtureWithEscapingName(FlowDriver &flow)
+// The shipped fixture changed by edit, written into the flow's folder; "" on failure.
+QString editedFixture(FlowDriver &flow, const std::function<void(QJsonObject &content)> &edit)
 {
     QFile in(QStringLiteral(VESTO_BIN_DIR "/zudriver_fixture.json"));
     if (!in.open(QIODevice::ReadOnly))
         return QString();
     QJsonObject fixture = QJsonDocument::fromJson(in.readAll()).object();
     QJsonObject content = fixture.value(QStringLiteral("content")).toObject();
-    QJsonArray files = content.value(QStringLiteral("largeFiles")).toArray();
-    files.prepend(QJsonObject{{"name", "../../../escaped.MOV"},
-                              {"path", "/DCIM/../../escaped.MOV"},
-                              {"size", 123456789},
-                              {"time", 700000000}});
-    content.insert(QStringLiteral("largeFiles"), files);
+    edit(content);
     fixture.insert(QStringLiteral("content"), content);
     const QString path = flow.filePath(QStringLiteral("fixture.json"));
     QFile out(path);
@@ -122,6 +131,39 @@ QString fixtureWithEscapingName(FlowDriver &flow)
         return QString();
     out.write(QJsonDocument(fixture).toJson(QJsonDocument::Compact));
     return path;
+}
+
+// A fixture with one more large file, whose device name tries to climb out of the folder.
+QString fixtureWithEscapingName(FlowDriver &flow)
+{
+    return editedFixture(flow, [](QJsonObject &content) {
+        QJsonArray files = content.value(QStringLiteral("largeFiles")).toArray();
+        files.prepend(QJsonObject{{"name", "../../../escaped.MOV"},
+                                  {"path", "/DCIM/../../escaped.MOV"},
+                                  {"size", 123456789},
+                                  {"time", 700000000}});
+        content.insert(QStringLiteral("largeFiles"), files);
+    });
+}
+
+// Three photos, two of them named IMG_0001.JPG in two folders.
+QString fixtureWithSameNamedPhotos(FlowDriver &flow)
+{
+    return editedFixture(flow, [](QJsonObject &content) {
+        auto photo = [](const char *folder, const char *name, int size) {
+            return QJsonObject{{"name", name},
+                               {"path", QStringLiteral("/DCIM/%1/%2").arg(QLatin1String(folder), QLatin1String(name))},
+                               {"size", size},
+                               {"time", 725000867},
+                               {"width", 4032},
+                               {"height", 3024},
+                               {"video", false},
+                               {"compressible", false}};
+        };
+        content.insert(QStringLiteral("photos"), QJsonArray{photo("100APPLE", "IMG_0001.JPG", 2100000),
+                                                            photo("101APPLE", "IMG_0001.JPG", 3400000),
+                                                            photo("101APPLE", "IMG_0002.JPG", 1800000)});
+    });
 }
 
 bool startFlow(FlowDriver &flow, bool escapingName = false)
@@ -142,7 +184,8 @@ void checkRows(FlowDriver &flow, const QList<int> &rows)
 }
 
 // Waits until the hub has delivered a fresh scan response on the GUI thread: every
-// notification of an earlier job, queued before it, has been handled by then.
+// notification of an earlier job, queued before it, has been handled by then. The app
+// scan leaves the photo and large-file lists alone.
 bool drainEngine(FlowDriver &flow)
 {
     QObject context;
@@ -150,7 +193,7 @@ bool drainEngine(FlowDriver &flow)
     QObject::connect(
         CTaskCallback::GetInstance(), &CTaskCallback::signalOneKeyScanRespond, &context, [&arrived] { arrived = true; },
         Qt::QueuedConnection);
-    CController::GetInstance()->PostOneKeyScan(8);
+    CController::GetInstance()->PostOneKeyScan(16);
     return QTest::qWaitFor([&] { return arrived; }, 10000) || (qWarning("%s", qPrintable(flow.where())), false);
 }
 
@@ -167,6 +210,10 @@ private slots:
     void stopEndsOnTheStoppedPage_data();
     void stopEndsOnTheStoppedPage();
     void failedExportEndsStopped();
+    void failedDeleteKeepsThePicks();
+    void failedScanSaysSo();
+    void sameNamedPhotosKeepEveryCopy();
+    void leaveResultBoxIsOneBox();
     void exportWithoutDeviceStaysAndSaysSo();
 };
 
@@ -306,6 +353,7 @@ void TestLargeFileFlows::stopEndsOnTheStoppedPage()
         picked = largeFiles().size();
     }
     const int onDevice = ZuSimRecordCount(1, photos ? "photos" : "largeFiles", false);
+    const qint64 freeBefore = ZuSimFreeSpace(1);
     // Slow enough that Stop lands while the job runs.
     ZuSimSetTimeScale(0.3);
     QVERIFY(flow.clickButton(button));
@@ -326,8 +374,17 @@ void TestLargeFileFlows::stopEndsOnTheStoppedPage()
     QVERIFY(finished->isStopped());
     const QString folder = photos ? QStringLiteral("Export") : QStringLiteral("Large");
     QVERIFY(filesIn(flow.path(), folder).size() < picked);
-    if (progressPage == OneKeyPage::LargeDeleting || progressPage == OneKeyPage::PhotoExportDeleting)
-        QVERIFY(ZuSimRecordCount(1, photos ? "photos" : "largeFiles", false) > onDevice - picked);
+    const int left = ZuSimRecordCount(1, photos ? "photos" : "largeFiles", false);
+    if (progressPage == OneKeyPage::LargeDeleting || progressPage == OneKeyPage::PhotoExportDeleting) {
+        QVERIFY(left > onDevice - picked);
+        // Every file the device deleted counts, the one deleted as the stop landed too.
+        const quint64 freed = quint64(ZuSimFreeSpace(1) - freeBefore);
+        QCOMPARE(finished->findChild<QLabel *>(QStringLiteral("label_compression_size"))->text(), formatSize(freed, 2));
+        QCOMPARE(model(flow)->totalReleased(), freed);
+    }
+    // The lists still offer every file the device still holds, and only those.
+    const int offered = photos ? exportList().size() : largeFiles().size();
+    QCOMPARE(offered, left);
 
     // The next job of the kind ends on the completed look again.
     QVERIFY(flow.clickButton(QStringLiteral("pushButton_done")));
@@ -359,6 +416,143 @@ void TestLargeFileFlows::failedExportEndsStopped()
     QVERIFY(ZuMessageBox::lastAnsweredText().contains(QLatin1String("did not finish")));
     QVERIFY(filesIn(flow.path(), QStringLiteral("Large")).size() < 3);
     ZuSimClearFaults();
+}
+
+// Back Up & Delete whose copies cannot be written: nothing is deleted, the job ends as
+// stopped, and the list still offers every file with the picks still picked.
+void TestLargeFileFlows::failedDeleteKeepsThePicks()
+{
+    FlowDriver flow;
+    QVERIFY(startFlow(flow));
+    const int onDevice = ZuSimRecordCount(1, "largeFiles", false);
+    checkRows(flow, {0, 2});
+    const QSet<QString> picked = names(largeFiles(), true);
+    QCOMPARE(picked.size(), 2);
+    // A file where the backup folder should be: no copy can be written.
+    const QString blocked = flow.filePath(QStringLiteral("blocked"));
+    QFile file(blocked);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    ZuSimSetBackupFolder(QFile::encodeName(blocked).constData());
+    flow.answerNextBox(ZuMessageBox::Ok);
+    QVERIFY(flow.clickButton(QStringLiteral("PushButtonNext")));
+    QVERIFY(flow.waitForPage(kOneKey, OneKeyPage::LargeDeleted, 20000));
+    auto *finished = pageOf<ImageCompressionFinshed>(flow, OneKeyPage::LargeDeleted);
+    QVERIFY(finished->isStopped());
+    QVERIFY(flow.allTabs(true));
+    QCOMPARE(ZuSimRecordCount(1, "largeFiles", false), onDevice);
+    QCOMPARE(largeFiles().size(), onDevice);
+    QCOMPARE(names(largeFiles(), true), picked);
+    QCOMPARE(model(flow)->totalReleased(), quint64(0));
+
+    QVERIFY(flow.clickButton(QStringLiteral("pushButton_done")));
+    QVERIFY(flow.waitForPage(kOneKey, OneKeyPage::Start));
+    QCOMPARE(list(flow)->table()->rowCount(), onDevice);
+}
+
+// A large-file scan that fails is no empty result: the start page comes back with a box
+// that says so, and the tabs open again.
+void TestLargeFileFlows::failedScanSaysSo()
+{
+    FlowDriver flow;
+    QVERIFY(flow.start());
+    flow.attachDevice();
+    QVERIFY(flow.waitForConnected());
+    QVERIFY(flow.waitForPage(kOneKey, OneKeyPage::Start));
+    QVERIFY(ZuSimRecordCount(1, "largeFiles", false) > 3);
+    // The device fails while it reports the third file.
+    ZuSimFailAtNotification(1, ZU_SIM_JOB_SCAN, 3, -1);
+    flow.answerNextBox(ZuMessageBox::Ok);
+    QVERIFY(flow.clickButton(QStringLiteral("pushButton_Large")));
+    QTRY_COMPARE_WITH_TIMEOUT(ZuMessageBox::pendingAnswers(), 0, 20000);
+    QVERIFY(ZuMessageBox::lastAnsweredText().contains(QLatin1String("scan did not finish")));
+    QCOMPARE(flow.currentPage(kOneKey), int(OneKeyPage::Start));
+    QVERIFY(flow.allTabs(true));
+    QVERIFY(!model(flow)->isScanRunning());
+    ZuSimClearFaults();
+    // The next scan finds the files.
+    QVERIFY(scanLargeFiles(flow));
+    QCOMPARE(largeFiles().size(), ZuSimRecordCount(1, "largeFiles", false));
+}
+
+// Two photos named IMG_0001.JPG in two folders: Export Only and then Back Up & Delete
+// leave a copy of each photo from each job, none over another, and the deletion removes
+// both from the device.
+void TestLargeFileFlows::sameNamedPhotosKeepEveryCopy()
+{
+    FlowDriver flow;
+    QVERIFY(flow.start());
+    ZuSimSetBackupFolder(QFile::encodeName(flow.filePath(QStringLiteral("backup/"))).constData());
+    QVERIFY(ZuSimLoadFixture(QFile::encodeName(fixtureWithSameNamedPhotos(flow)).constData()));
+    flow.attachDevice();
+    QVERIFY(flow.waitForConnected());
+    QVERIFY(scanPhotos(flow));
+    QVERIFY(flow.clickButton(QStringLiteral("pushButton_export")));
+    QVERIFY(flow.waitForPage(kOneKey, OneKeyPage::PhotoExportBrowser));
+    QCOMPARE(exportList().size(), 3);
+    QVERIFY(flow.clickButton(QStringLiteral("pushButton_exportOnly")));
+    QVERIFY(flow.waitForPage(kOneKey, OneKeyPage::PhotosExported, 20000));
+    QCOMPARE(filesIn(flow.path(), QStringLiteral("Export")),
+             (QSet<QString>{"IMG_0001.JPG", "IMG_0001 (2).JPG", "IMG_0002.JPG"}));
+    QCOMPARE(ZuSimRecordCount(1, "photos", false), 3);
+
+    QVERIFY(flow.clickButton(QStringLiteral("pushButton_done")));
+    QVERIFY(scanPhotos(flow));
+    QVERIFY(flow.clickButton(QStringLiteral("pushButton_export")));
+    QVERIFY(flow.waitForPage(kOneKey, OneKeyPage::PhotoExportBrowser));
+    QVERIFY(flow.clickButton(QStringLiteral("pushButton_start")));
+    QVERIFY(flow.waitForPage(kOneKey, OneKeyPage::PhotosDeleted, 20000));
+    auto *finished = pageOf<ImageCompressionFinshed>(flow, OneKeyPage::PhotosDeleted);
+    QVERIFY(finished->isSuccessPage() && !finished->isStopped());
+    // The earlier export is still there beside the new copies.
+    QCOMPARE(filesIn(flow.path(), QStringLiteral("Export")),
+             (QSet<QString>{"IMG_0001.JPG", "IMG_0001 (2).JPG", "IMG_0001 (3).JPG", "IMG_0001 (4).JPG", "IMG_0002.JPG",
+                            "IMG_0002 (2).JPG"}));
+    QCOMPARE(ZuSimRecordCount(1, "photos", false), 0);
+    QVERIFY(exportList().isEmpty());
+}
+
+// The large-file list, the photo result and the overall result ask the same
+// leave-the-result question, translated once.
+void TestLargeFileFlows::leaveResultBoxIsOneBox()
+{
+    QTranslator german;
+    QVERIFY(german.load(QStringLiteral(VESTO_BIN_DIR "/language/main/German.qm")));
+    QCoreApplication::installTranslator(&german);
+    const QString text = QCoreApplication::translate(
+        "ScanResultLeaveBox", "If you go back, the scanning result won't be saved. Are you sure you want to go back?");
+    QVERIFY(text.startsWith(QString::fromUtf8("Wenn Sie zurückgehen")));
+    FlowDriver flow;
+    QVERIFY(startFlow(flow));
+    auto asks = [&flow, &text](const QString &back) {
+        flow.answerNextBox(ZuMessageBox::No);
+        return flow.clickButton(back) && ZuMessageBox::pendingAnswers() == 0
+               && ZuMessageBox::lastAnsweredText() == text;
+    };
+    QVERIFY(asks(QStringLiteral("PushButtonBack")));
+    QCOMPARE(flow.currentPage(kOneKey), int(OneKeyPage::LargeFiles));
+    flow.answerNextBox(ZuMessageBox::Yes);
+    QVERIFY(flow.clickButton(QStringLiteral("PushButtonBack")));
+    QVERIFY(scanPhotos(flow));
+    QVERIFY(asks(QStringLiteral("pushButton_back")));
+    flow.answerNextBox(ZuMessageBox::Yes);
+    QVERIFY(flow.clickButton(QStringLiteral("pushButton_back")));
+    QVERIFY(flow.waitForPage(kOneKey, OneKeyPage::Start));
+    QVERIFY(flow.clickButton(QStringLiteral("pushButton")));
+    QVERIFY(flow.waitForPage(kOneKey, OneKeyPage::OverallResult, 20000));
+    // The category rows have buttons of the same name: the page's own Back sits in its bar.
+    QPushButton *back = nullptr;
+    for (auto *button : model(flow)->page(OneKeyPage::OverallResult)->findChildren<QPushButton *>("pushButton")) {
+        if (button->parentWidget()->objectName() == QLatin1String("widget"))
+            back = button;
+    }
+    QVERIFY(back);
+    flow.answerNextBox(ZuMessageBox::No);
+    QTest::mouseClick(back, Qt::LeftButton);
+    QCOMPARE(ZuMessageBox::pendingAnswers(), 0);
+    QCOMPARE(ZuMessageBox::lastAnsweredText(), text);
+    QCOMPARE(flow.currentPage(kOneKey), int(OneKeyPage::OverallResult));
+    QCoreApplication::removeTranslator(&german);
 }
 
 // The model alone, with no device attached: Export Only posts nothing, so the list stays,

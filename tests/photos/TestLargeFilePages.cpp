@@ -28,6 +28,7 @@
 #include <QProgressBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QPixmapCache>
 #include <QTest>
 #include <QTranslator>
 
@@ -138,6 +139,7 @@ private slots:
     void fiveColumns();
     void thumbnailByKind_data();
     void thumbnailByKind();
+    void kindPicturesShowTheRowBehind();
     void headerCycle();
     void headerWithEveryRowHidden();
     void hidingACheckedRowClearsIt();
@@ -168,6 +170,8 @@ void TestLargeFilePages::initTestCase()
 {
     m_skin.addImage(QStringLiteral("large_files_video_def.png"), 20, 20, Qt::red);
     m_skin.addImage(QStringLiteral("large_files_music_def.png"), 20, 20, Qt::green);
+    m_skin.addImage(QStringLiteral("large_files_document_def.png"), 20, 20, Qt::yellow);
+    m_skin.addImage(QStringLiteral("large_files_archive_def.png"), 20, 20, Qt::cyan);
     m_skin.addImage(QStringLiteral("thumb.png"), 300, 200, Qt::blue);
     AppStyle::setApplicationFolder(m_appFolder.path());
     m_shell = new RecordingShellServices;
@@ -334,7 +338,16 @@ void TestLargeFilePages::thumbnailByKind_data()
     QTest::newRow(".mp, a part of .mp4") << "a.mp" << false << video << red;
     QTest::newRow("mov without a dot") << "mov" << false << video << red;
     QTest::newRow(".m4a") << "song.m4a" << false << music << green;
-    QTest::newRow(".txt") << "notes.txt" << false << QString() << QRgb(0);
+    const QString document = QStringLiteral("large_files_document_def.png");
+    const QString archive = QStringLiteral("large_files_archive_def.png");
+    const QRgb yellow = QColor(Qt::yellow).rgb();
+    const QRgb cyan = QColor(Qt::cyan).rgb();
+    QTest::newRow(".txt") << "notes.txt" << false << document << yellow;
+    QTest::newRow(".pdf") << "Scan_3.pdf" << false << document << yellow;
+    QTest::newRow(".PDF") << "Scan_4.PDF" << false << document << yellow;
+    QTest::newRow(".zip") << "Archive_6.zip" << false << archive << cyan;
+    QTest::newRow(".ZIP") << "Archive_8.ZIP" << false << archive << cyan;
+    QTest::newRow(".z, a part of .zip") << "odd.z" << false << document << yellow;
     QTest::newRow("ends with a dot") << "odd." << false << video << red;
     QTest::newRow("own thumbnail beats the kind") << "notes.txt" << true << QString() << QColor(Qt::blue).rgb();
 }
@@ -352,6 +365,32 @@ void TestLargeFilePages::thumbnailByKind()
     file.thumbnail = ownThumbnail ? m_skin.path() + QStringLiteral("thumb.png") : QStringLiteral("/no/such.png");
     load(page, {file});
     QCOMPARE(centrePixel(page.RowThumbnail(0)->label()), colour);
+}
+
+// A kind picture is drawn over its row as it is: no row shows a white box behind it.
+void TestLargeFilePages::kindPicturesShowTheRowBehind()
+{
+    // A picture with nothing but transparent pixels: what shows is what lies behind it.
+    m_skin.addImage(QStringLiteral("large_files_archive_def.png"), 20, 20, Qt::transparent);
+    QPixmapCache::clear();
+    LargeFilesCleanView page;
+    page.resize(934, 625);
+    QList<File> files;
+    for (int i = 0; i < 8; ++i)
+        files.append(File(QStringLiteral("Archive_%1.zip").arg(i), 1 << 20));
+    load(page, files);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    ZuStyleTableWidget *table = page.table();
+    const QImage shown = table->viewport()->grab().toImage();
+    for (int row = 0; row < 8; ++row) {
+        QLabel *picture = page.RowThumbnail(row)->label();
+        const QPoint corner = picture->mapTo(table->viewport(), QPoint(1, 1));
+        const QPoint beside(table->columnViewportPosition(2) + 4, corner.y());
+        QCOMPARE(shown.pixelColor(corner), shown.pixelColor(beside));
+    }
+    m_skin.addImage(QStringLiteral("large_files_archive_def.png"), 20, 20, Qt::cyan);
+    QPixmapCache::clear();
 }
 
 void TestLargeFilePages::headerCycle()

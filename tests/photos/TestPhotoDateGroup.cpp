@@ -197,7 +197,7 @@ void TestPhotoDateGroup::onlyTheExactDateGetsTiles()
     QCOMPARE(group.CountLabel()->text(), QStringLiteral("0 photos"));
     ImagePreviewControls limited(&list, QStringLiteral("2024-02-29"), 1, nullptr, nullptr);
     QCOMPARE(limited.TileCount(), 1);
-    QCOMPARE(limited.CountLabel()->text(), QStringLiteral("1 photos"));
+    QCOMPARE(limited.CountLabel()->text(), QStringLiteral("1 photo"));
     QCOMPARE(limited.DateCheckBox()->text(), QStringLiteral("2024-02-29"));
 }
 

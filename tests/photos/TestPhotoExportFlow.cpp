@@ -1,6 +1,7 @@
 // The export browser against the simulated device: Export Only writes exactly the picked
 // photos into the device's export folder and removes nothing; Backup & Delete removes
-// exactly the picks, the page drops its tiles at once, and a new scan no longer finds them.
+// exactly the picks (from the device, and from the list as the job reports them), the page
+// drops its tiles at once, and a new scan no longer finds them.
 #include <RecordingShellServices.h>
 
 #include <Controller.h>
@@ -170,13 +171,16 @@ void TestPhotoExportFlow::backUpAndDeleteRemovesThePicks()
     QCOMPARE(picked.size(), pickedIds.size());
     QSignalSpy started(&page, &ImageExportBrowseView::onStartDelete);
     QVERIFY(runClear(
-        [&page, &pickedIds, before] {
+        [&page] {
             page.slotExportDelete();
-            // The picks left the list as the job was posted; no tile outlives them.
-            QCOMPARE(exportList().size(), before - pickedIds.size());
+            // The job takes the picks out of the list as it deletes them: no tile outlives them.
             QCOMPARE(page.LiveGroupCount(), 0);
         },
         0x2400));
+    // Exactly the picks left the list, as the job reported them deleted.
+    QCOMPARE(exportList().size(), before - pickedIds.size());
+    for (const PhotoRecord &record : exportList())
+        QVERIFY(!pickedIds.contains(record.m_id));
     QCOMPARE(started.count(), 1);
     QCOMPARE(started.at(0).at(0).toInt(), 19);
     QVERIFY(exportedFiles().contains(picked));

@@ -111,12 +111,22 @@ void TestPhotoFlows::backupAndCompress()
     const int before = compressCount();
     QVERIFY(before > 0);
     quint64 saving = 0;
+    quint64 shrink = 0; // what the compressed photos no longer hold on the device
     {
         CGlobalData *store = CGlobalData::GetInstance();
         std::lock_guard<std::mutex> lock(store->Mutex());
-        for (const OneKeyItemRecord &record : store->m_oneKeyResult.m_photoCompress)
+        for (const OneKeyItemRecord &record : store->m_oneKeyResult.m_photoCompress) {
             saving += record.m_size * 75 / 100;
+            shrink += record.m_size - record.m_lastNumber;
+        }
     }
+    auto exportTotal = [] {
+        quint64 total = 0;
+        for (const PhotoRecord &photo : exportList())
+            total += photo.m_size;
+        return total;
+    };
+    const quint64 exportBefore = exportTotal();
     QWidget *result = page(flow, OneKeyPage::PhotoResult);
     QVERIFY(result->findChild<QLabel *>(QStringLiteral("label_compress_size"))->text().contains(formatSize(saving, 2)));
     QVERIFY(flow.clickButton(QStringLiteral("pushButton_compress")));
@@ -134,6 +144,11 @@ void TestPhotoFlows::backupAndCompress()
     QVERIFY(result->findChild<QLabel *>(QStringLiteral("label_compress_size"))
                 ->text()
                 .contains(QStringLiteral(">%1</font>").arg(formatSize(0, 2))));
+    // The compressed photos are offered for export at their new size: "save up to" follows.
+    QCOMPARE(exportTotal(), exportBefore - shrink);
+    QVERIFY(result->findChild<QLabel *>(QStringLiteral("label_export_size"))
+                ->text()
+                .contains(QStringLiteral(">%1</font>").arg(formatSize(exportBefore - shrink, 2))));
     QVERIFY(flow.allTabs(true));
 }
 

@@ -9,6 +9,7 @@
 #include <ImageControls.h>
 #include <ImageExportBrowseView.h>
 #include <ImagePreviewControls.h>
+#include <LabelsFit.h>
 #include <SizeText.h>
 #include <TestSkin.h>
 #include <ZuCustomNOButton.h>
@@ -25,6 +26,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 
 namespace {
 
@@ -88,6 +90,7 @@ private slots:
     void savingEstimates_data();
     void savingEstimates();
     void compressSavingText();
+    void compressionPictureStaysAboveItsCaptions();
     void backFromResultPage_data();
     void backFromResultPage();
     void languageAdjustments_data();
@@ -105,6 +108,8 @@ private slots:
     void exportWithoutDevice_data();
     void exportWithoutDevice();
     void emptyListDoesNothing();
+    void labelsFit_data();
+    void labelsFit();
 
 private:
     TestSkin m_skin;
@@ -115,6 +120,7 @@ private:
 void TestPhotoPages::initTestCase()
 {
     m_skin.addImage(QStringLiteral("default_photo.png"), 12, 11, Qt::gray);
+    m_skin.addImage(QStringLiteral("img_compression_bg.png"), 345, 234, Qt::blue);
     AppStyle::setApplicationFolder(m_appFolder.path());
     m_shell = new RecordingShellServices;
 }
@@ -181,6 +187,27 @@ void TestPhotoPages::compressSavingText()
     page.SetCompressSavingText(3 * 1024 * 1024);
     QVERIFY(labelText(&page, "label_compress_size").contains(QStringLiteral(">3.00MB</font>")));
     QVERIFY(!enabled(&page, "pushButton_compress"));
+}
+
+// The compression picture fits above the "Before / After" band, which it never shows through.
+void TestPhotoPages::compressionPictureStaysAboveItsCaptions()
+{
+    ImageCompressionScanReslut page;
+    page.show();
+    auto *picture = page.findChild<QLabel *>(QStringLiteral("label_image1"));
+    auto *band = page.findChild<QLabel *>(QStringLiteral("label_band"));
+    QVERIFY(picture && band);
+    const QPixmap fitted = picture->pixmap(Qt::ReturnByValue);
+    QVERIFY(!fitted.isNull());
+    QVERIFY(picture->geometry().bottom() < band->geometry().top());
+    QVERIFY(fitted.height() <= picture->height());
+    QCOMPARE(band->geometry().bottom(), band->parentWidget()->height() - 1);
+    for (const char *name : {"label_7", "label_8"}) {
+        const QRect caption = page.findChild<QLabel *>(QLatin1String(name))->geometry();
+        QVERIFY2(band->geometry().contains(caption), name);
+    }
+    const QImage shown = band->parentWidget()->grab().toImage();
+    QCOMPARE(shown.pixelColor(band->geometry().left() + 150, band->geometry().top() + 3), QColor(60, 60, 60));
 }
 
 void TestPhotoPages::backFromResultPage_data()
@@ -591,6 +618,43 @@ void TestPhotoPages::emptyListDoesNothing()
     ImageExportBrowseView unloaded;
     unloaded.slotExportOnly();
     QVERIFY(m_shell->tabsCalls.isEmpty());
+}
+
+void TestPhotoPages::labelsFit_data()
+{
+    QTest::addColumn<QString>("language");
+    // Every language the language dialog offers; German and French run longest.
+    for (const char *language :
+         {"English", "French", "German", "Spanish", "Italian", "Portuguese", "Dutch", "Japanese", "Chinese"})
+        QTest::newRow(language) << QString::fromLatin1(language);
+}
+
+// The photo result page and a date group of one photo, in every language.
+void TestPhotoPages::labelsFit()
+{
+    QFETCH(QString, language);
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral(VESTO_BIN_DIR "/language/main/") + language + QStringLiteral(".qm")));
+    QCoreApplication::installTranslator(&translator);
+    currentLanguage = language;
+    {
+        ImageCompressionScanReslut page;
+        page.resize(934, 625);
+        page.UpdateSavingEstimates();
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        checkLabelsFit(&page);
+        PhotoRecord photo;
+        photo.m_date = QStringLiteral("2024-02-29");
+        QList<PhotoRecord> photos{photo};
+        ImagePreviewControls group(&photos, QStringLiteral("2024-02-29"), 1, nullptr, nullptr);
+        group.resize(743, 160);
+        group.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&group));
+        QCOMPARE(group.CountLabel()->text(), QCoreApplication::translate("ImagePreviewControls", "1 photo"));
+        checkLabelsFit(&group);
+    }
+    QCoreApplication::removeTranslator(&translator);
 }
 
 int main(int argc, char **argv)

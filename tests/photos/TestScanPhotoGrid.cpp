@@ -235,8 +235,13 @@ void TestScanPhotoGrid::barBehaviour()
     CPhotoTimeCheckBar bar(1, QStringLiteral("2024-05-01"));
     bar.show();
     QSignalSpy clicked(&bar, &CPhotoTimeCheckBar::SignalCheckboxClicked);
+    bar.SetCount(1);
+    QCOMPARE(bar.countLabel()->text() + QLatin1Char(' ')
+                 + bar.findChild<QLabel *>(QStringLiteral("label_photos"))->text(),
+             QStringLiteral("1 photo"));
     bar.SetCount(12);
     QCOMPARE(bar.countLabel()->text(), QStringLiteral("12"));
+    QCOMPARE(bar.findChild<QLabel *>(QStringLiteral("label_photos"))->text(), QStringLiteral("photos"));
     QCOMPARE(bar.GetDate(), QStringLiteral("2024-05-01"));
     bar.SetCheckState(1);
     bar.SetChecked(true);

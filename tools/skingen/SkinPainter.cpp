@@ -123,7 +123,9 @@ enum class Glyph {
     Home,
     Gear,
     Video,
-    Music
+    Music,
+    Document,
+    Archive
 };
 
 Glyph glyphFor(const QStringList &words)
@@ -175,7 +177,9 @@ Glyph glyphFor(const QStringList &words)
         {"option", Glyph::Gear},      {"tools", Glyph::Menu},
         {"mini", Glyph::Minimize},    {"video", Glyph::Video},
         {"movie", Glyph::Video},      {"music", Glyph::Music},
-        {"audio", Glyph::Music},
+        {"audio", Glyph::Music},      {"document", Glyph::Document},
+        {"pdf", Glyph::Document},     {"archive", Glyph::Archive},
+        {"zip", Glyph::Archive},
     };
     for (const QString &w : words) {
         const auto it = names.find(w.toLower());
@@ -374,6 +378,36 @@ void drawGlyph(QPainter &p, const QRectF &box, Glyph g, const QColor &ink, const
         p.setBrush(ink);
         p.drawEllipse(left, r, r * 0.8);
         p.drawEllipse(right, r, r * 0.8);
+        break;
+    }
+    case Glyph::Document: {
+        // A page with a folded corner and three lines of text.
+        const qreal fold = in.width() * 0.28;
+        const QRectF page = in.adjusted(in.width() * 0.12, 0, -in.width() * 0.12, 0);
+        p.drawPolygon(QPolygonF({page.topLeft(), QPointF(page.right() - fold, page.top()),
+                                 QPointF(page.right(), page.top() + fold), page.bottomRight(), page.bottomLeft()}));
+        p.drawPolyline(
+            QPolygonF({QPointF(page.right() - fold, page.top()), QPointF(page.right() - fold, page.top() + fold),
+                       QPointF(page.right(), page.top() + fold)}));
+        for (int i = 0; i < 3; ++i) {
+            const qreal y = page.top() + page.height() * (0.45 + 0.17 * i);
+            p.drawLine(QPointF(page.left() + page.width() * 0.2, y), QPointF(page.right() - page.width() * 0.2, y));
+        }
+        break;
+    }
+    case Glyph::Archive: {
+        // A box with a zip down its middle.
+        const QRectF box = in.adjusted(0, in.height() * 0.1, 0, -in.height() * 0.05);
+        p.drawRoundedRect(box, side * 0.04, side * 0.04);
+        p.drawLine(QPointF(box.left(), box.top() + box.height() * 0.25),
+                   QPointF(box.right(), box.top() + box.height() * 0.25));
+        for (int i = 0; i < 5; ++i) {
+            const qreal y = box.top() + box.height() * (0.08 + 0.12 * i);
+            const qreal dx = (i % 2 ? 1 : -1) * box.width() * 0.05;
+            p.drawLine(QPointF(c.x(), y), QPointF(c.x() + dx, y));
+        }
+        p.drawRect(QRectF(c.x() - box.width() * 0.08, box.top() + box.height() * 0.62, box.width() * 0.16,
+                          box.height() * 0.18));
         break;
     }
     case Glyph::None: {
