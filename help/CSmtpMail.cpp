@@ -2,15 +2,20 @@
 
 #include "Log.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDeadlineTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QLocale>
 #include <QNetworkProxy>
 #include <QSslConfiguration>
 #include <QSslSocket>
 #include <QStringList>
+#include <QTimer>
 #include <QUuid>
+
+#include <climits>
 
 namespace {
 
@@ -215,17 +220,45 @@ int CSmtpMail::Send()
 {
     m_reply.clear();
     m_replyCode = 0;
+    m_failure = Failure::None;
     m_step = "settings";
-    const int result = run();
+    m_exchangeDeadline = QDeadlineTimer(m_exchangeTimeoutMs);
+    int result = Failed;
+    if (m_cancelled)
+        fail(Failure::Cancelled);
+    else
+        result = run();
     if (m_socket) {
         m_socket->abort();
         m_socket.reset();
     }
+    if (result == LoginRefused550 || result == LoginRefused535)
+        m_failure = Failure::LoginRefused;
+    else if (result == AttachmentUnreadable)
+        m_failure = Failure::AttachmentUnreadable;
+    else if (result == Sent)
+        m_failure = Failure::None;
+    else if (m_failure == Failure::None)
+        m_failure = Failure::ProtocolError;
     if (result == Sent)
         writeLog("CSmtpMail::Send: message accepted");
     else
         writeLog("CSmtpMail::Send: failed with %d at %s (server reply code %d)", result, m_step, m_replyCode);
     return result;
+}
+
+void CSmtpMail::Cancel()
+{
+    m_cancelled = true;
+    QMutexLocker lock(&m_waitMutex);
+    if (m_waitLoop)
+        QMetaObject::invokeMethod(m_waitLoop, "quit", Qt::QueuedConnection);
+}
+
+void CSmtpMail::fail(Failure failure)
+{
+    if (m_failure == Failure::None)
+        m_failure = failure;
 }
 
 bool CSmtpMail::settingsUsable() const
@@ -244,8 +277,10 @@ bool CSmtpMail::settingsUsable() const
 
 int CSmtpMail::run()
 {
-    if (!settingsUsable())
+    if (!settingsUsable()) {
+        fail(Failure::NotConfigured);
         return Failed;
+    }
     if (!Connect())
         return Failed;
     const int login = Login();
@@ -257,6 +292,52 @@ int CSmtpMail::run()
     if (files != Sent)
         return files;
     return SendEnd() ? Sent : Failed;
+}
+
+bool CSmtpMail::waitUntil(const std::function<bool()> &done, const QDeadlineTimer &step)
+{
+    if (done())
+        return true;
+    QSslSocket *socket = m_socket.get();
+    QEventLoop loop;
+    QTimer timer;
+    timer.setSingleShot(true);
+    QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
+    // Anything that can change done() ends this round of the loop.
+    QObject::connect(socket, &QIODevice::readyRead, &loop, &QEventLoop::quit);
+    QObject::connect(socket, &QIODevice::bytesWritten, &loop, &QEventLoop::quit);
+    QObject::connect(socket, &QSslSocket::encryptedBytesWritten, &loop, &QEventLoop::quit);
+    QObject::connect(socket, &QSslSocket::encrypted, &loop, &QEventLoop::quit);
+    QObject::connect(socket, &QAbstractSocket::stateChanged, &loop, &QEventLoop::quit);
+    QObject::connect(socket, &QAbstractSocket::errorOccurred, &loop, &QEventLoop::quit);
+    {
+        QMutexLocker lock(&m_waitMutex);
+        m_waitLoop = &loop;
+    }
+    bool ok = true;
+    while (!done()) {
+        if (m_cancelled) {
+            fail(Failure::Cancelled);
+            ok = false;
+            break;
+        }
+        if (socket->state() == QAbstractSocket::UnconnectedState) {
+            fail(Failure::NoConnection);
+            ok = false;
+            break;
+        }
+        const qint64 left = qMin(step.remainingTime(), m_exchangeDeadline.remainingTime());
+        if (left <= 0) {
+            fail(Failure::TimedOut);
+            ok = false;
+            break;
+        }
+        timer.start(int(qMin<qint64>(left, INT_MAX)));
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    }
+    QMutexLocker lock(&m_waitMutex);
+    m_waitLoop = nullptr;
+    return ok;
 }
 
 bool CSmtpMail::Connect()
@@ -271,13 +352,19 @@ bool CSmtpMail::Connect()
         ssl.setCaCertificates(ssl.caCertificates() + m_extraCa);
     m_socket->setSslConfiguration(ssl);
     m_socket->connectToHost(m_host.trimmed(), quint16(m_port));
-    if (!m_socket->waitForConnected(m_timeoutMs)) {
+    QSslSocket *socket = m_socket.get();
+    if (!waitUntil([socket] { return socket->state() == QAbstractSocket::ConnectedState; },
+                   QDeadlineTimer(m_timeoutMs))) {
         writeDebugLog("CSmtpMail: cannot connect to %s:%d: %s", qPrintable(m_host), m_port,
                       qPrintable(m_socket->errorString()));
         return false;
     }
     m_step = "greeting";
-    return expect(220);
+    // Sent before the client said anything: the one reply whose text is traced.
+    m_replyTextShown = true;
+    const bool greeted = expect(220);
+    m_replyTextShown = false;
+    return greeted;
 }
 
 bool CSmtpMail::ehlo()
@@ -297,16 +384,20 @@ bool CSmtpMail::StartTls()
     // Bytes sent before the handshake would be read as if they came over TLS.
     if (m_socket->bytesAvailable() > 0) {
         writeLog("CSmtpMail: the server sent data before the TLS handshake");
+        fail(Failure::ProtocolError);
         return false;
     }
     m_step = "TLS handshake";
     m_socket->startClientEncryption();
-    if (!m_socket->waitForEncrypted(m_timeoutMs)) {
+    QSslSocket *socket = m_socket.get();
+    if (!waitUntil([socket] { return socket->isEncrypted(); }, QDeadlineTimer(m_timeoutMs))) {
         QStringList errors;
         for (const QSslError &e : m_socket->sslHandshakeErrors())
             errors << e.errorString();
         writeLog("CSmtpMail: TLS handshake failed: %s",
                  qPrintable(errors.isEmpty() ? m_socket->errorString() : errors.join(QStringLiteral("; "))));
+        if (m_failure == Failure::NoConnection)
+            m_failure = Failure::NoTls;
         return false;
     }
     return ehlo();
@@ -327,14 +418,20 @@ int CSmtpMail::Login()
     } else if (m_requireTls) {
         m_step = "STARTTLS";
         writeLog("CSmtpMail: the server offers no TLS; the login is not sent");
+        fail(Failure::NoTls);
         return Failed;
     }
 
     m_step = "AUTH";
+    const auto refused = [this] {
+        if (m_failure == Failure::Refused)
+            m_failure = Failure::LoginRefused;
+        return Failed;
+    };
     if (!SendText(QByteArrayLiteral("AUTH LOGIN\r\n")) || !expect(334))
-        return Failed;
+        return refused();
     if (!SendText(Base64Encode(m_user.toUtf8().constData(), m_user.toUtf8().size()) + crlf(), true) || !expect(334))
-        return Failed;
+        return refused();
     QByteArray password = m_password.toUtf8();
     QByteArray line = Base64Encode(password.constData(), password.size()) + crlf();
     const bool sent = SendText(line, true) && ReceiveReply();
@@ -348,6 +445,7 @@ int CSmtpMail::Login()
         return LoginRefused550;
     if (m_replyCode == 535)
         return LoginRefused535;
+    fail(m_replyCode >= 400 ? Failure::LoginRefused : Failure::ProtocolError);
     return Failed;
 }
 
@@ -357,10 +455,15 @@ bool CSmtpMail::SendEnvelope()
     if (!SendText("MAIL FROM: <" + m_user.toUtf8() + ">\r\n") || !expect(250))
         return false;
     m_step = "RCPT TO";
-    if (!SendText("RCPT TO: <" + m_recipient.toUtf8() + ">\r\n") || (!expect(250) && m_replyCode != 251))
+    if (!SendText("RCPT TO: <" + m_recipient.toUtf8() + ">\r\n") || !ReceiveReply())
         return false;
+    if (m_replyCode != 250 && m_replyCode != 251) {
+        fail(m_replyCode >= 400 ? Failure::Refused : Failure::ProtocolError);
+        return false;
+    }
     m_step = "DATA";
-    if (!SendText(QByteArrayLiteral("DATA\r\n")) || !expect(354))
+    // Nothing may follow the go-ahead: the message's answer must be the only one left.
+    if (!SendText(QByteArrayLiteral("DATA\r\n")) || !expect(354) || !nothingUnasked())
         return false;
     m_step = "message";
     return SendData(BuildHeader(), true);
@@ -431,6 +534,7 @@ int CSmtpMail::sendFile(const SmtpAttachment &attachment)
     if (total != length) {
         writeLog("CSmtpMail: read %lld of %lld bytes of the attachment %s", static_cast<long long>(total),
                  static_cast<long long>(length), qPrintable(attachment.name));
+        fail(Failure::AttachmentUnreadable);
         return Failed;
     }
     return Sent;
@@ -442,6 +546,9 @@ bool CSmtpMail::SendEnd()
     if (!SendData(QByteArray("--") + kBoundary + "--" + crlf(), true) || !SendText(QByteArrayLiteral(".\r\n"))
         || !expect(250))
         return false;
+    // Only the reply to the final dot decides; a line after it puts that in doubt.
+    if (!nothingUnasked())
+        return false;
     // The message is the server's now; the goodbye is a courtesy.
     m_step = "QUIT";
     if (SendText(QByteArrayLiteral("QUIT\r\n")))
@@ -452,6 +559,9 @@ bool CSmtpMail::SendEnd()
 
 bool CSmtpMail::SendText(const QByteArray &text, bool hidden)
 {
+    // A reply must answer the command just sent, not one sent before.
+    if (!nothingUnasked())
+        return false;
     writeDebugLog("CSmtpMail C: %s", hidden ? "(credentials hidden)" : text.trimmed().constData());
     return writeAll(text);
 }
@@ -465,49 +575,65 @@ bool CSmtpMail::SendData(const QByteArray &lines, bool traced)
 
 bool CSmtpMail::writeAll(const QByteArray &bytes)
 {
-    if (!m_socket || m_socket->state() != QAbstractSocket::ConnectedState)
+    if (m_cancelled) {
+        fail(Failure::Cancelled);
         return false;
-    if (m_socket->write(bytes) != bytes.size())
+    }
+    if (!m_socket || m_socket->state() != QAbstractSocket::ConnectedState || m_socket->write(bytes) != bytes.size()) {
+        fail(Failure::NoConnection);
         return false;
-    const QDeadlineTimer deadline(m_timeoutMs);
-    while (m_socket->bytesToWrite() > 0 || m_socket->encryptedBytesToWrite() > 0) {
-        if (deadline.hasExpired() || !m_socket->waitForBytesWritten(int(deadline.remainingTime()))) {
-            writeDebugLog("CSmtpMail: write failed at %s: %s", m_step, qPrintable(m_socket->errorString()));
-            return false;
-        }
+    }
+    QSslSocket *socket = m_socket.get();
+    if (!waitUntil([socket] { return socket->bytesToWrite() == 0 && socket->encryptedBytesToWrite() == 0; },
+                   QDeadlineTimer(m_timeoutMs))) {
+        writeDebugLog("CSmtpMail: write failed at %s: %s", m_step, qPrintable(m_socket->errorString()));
+        return false;
     }
     return true;
 }
 
-bool CSmtpMail::readLine(QByteArray *line)
+bool CSmtpMail::nothingUnasked()
 {
-    const QDeadlineTimer deadline(m_timeoutMs);
-    while (!m_socket->canReadLine()) {
-        if (m_socket->bytesAvailable() > kMaxReplyLine)
-            return false;
-        if (deadline.hasExpired() || !m_socket->waitForReadyRead(int(deadline.remainingTime()))) {
-            writeDebugLog("CSmtpMail: no reply at %s: %s", m_step, qPrintable(m_socket->errorString()));
-            return false;
-        }
+    if (!m_socket)
+        return true;
+    // Lets what has arrived be read in before looking.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    if (m_socket->bytesAvailable() == 0)
+        return true;
+    writeLog("CSmtpMail: the server sent lines nobody asked for at %s", m_step);
+    fail(Failure::ProtocolError);
+    return false;
+}
+
+bool CSmtpMail::readLine(QByteArray *line, const QDeadlineTimer &deadline)
+{
+    QSslSocket *socket = m_socket.get();
+    if (!waitUntil([socket] { return socket->canReadLine() || socket->bytesAvailable() > kMaxReplyLine; },
+                   deadline)) {
+        writeDebugLog("CSmtpMail: no reply at %s: %s", m_step, qPrintable(m_socket->errorString()));
+        return false;
     }
     *line = m_socket->readLine(kMaxReplyLine + 2);
-    if (!line->endsWith('\n'))
+    if (!line->endsWith('\n')) {
+        fail(Failure::ProtocolError);
         return false;
+    }
     line->chop(line->endsWith("\r\n") ? 2 : 1);
     return true;
 }
 
 // A reply is "NNN-text" lines ending with one "NNN text" (or bare "NNN") line,
-// all with the same code.
+// all with the same code. The step's time-out bounds the whole reply, so a
+// server cannot stretch it line by line.
 bool CSmtpMail::ReceiveReply()
 {
     m_reply.clear();
     m_replyCode = 0;
+    const QDeadlineTimer deadline(m_timeoutMs);
     for (int n = 0; n < kMaxReplyLines; ++n) {
         QByteArray line;
-        if (!readLine(&line))
+        if (!readLine(&line, deadline))
             return false;
-        writeDebugLog("CSmtpMail S: %s", line.constData());
         bool ok = false;
         const int code = line.left(3).toInt(&ok);
         const char sep = line.size() > 3 ? line.at(3) : ' ';
@@ -515,16 +641,25 @@ bool CSmtpMail::ReceiveReply()
             || (n > 0 && code != m_replyCode)) {
             writeLog("CSmtpMail: malformed reply at %s", m_step);
             m_replyCode = 0;
+            fail(Failure::ProtocolError);
             return false;
         }
+        // The server's text may echo what the client sent (a credential, the
+        // user's text): only the greeting's is traced, every other reply by its code.
+        if (m_replyTextShown)
+            writeDebugLog("CSmtpMail S: %s", line.constData());
         m_replyCode = code;
         if (!m_reply.isEmpty())
             m_reply += '\n';
         m_reply += line;
-        if (sep == ' ')
+        if (sep == ' ') {
+            if (!m_replyTextShown)
+                writeDebugLog("CSmtpMail S: %d (%d line(s))", code, n + 1);
             return true;
+        }
     }
     writeLog("CSmtpMail: overlong reply at %s", m_step);
+    fail(Failure::ProtocolError);
     return false;
 }
 
@@ -532,5 +667,8 @@ bool CSmtpMail::expect(int code)
 {
     if (!ReceiveReply())
         return false;
-    return m_replyCode == code;
+    if (m_replyCode == code)
+        return true;
+    fail(m_replyCode >= 400 ? Failure::Refused : Failure::ProtocolError);
+    return false;
 }

@@ -5,9 +5,15 @@
 #include <QSslCertificate>
 #include <QString>
 
+#include <QDeadlineTimer>
+#include <QMutex>
+
+#include <atomic>
+#include <functional>
 #include <memory>
 #include <vector>
 
+class QEventLoop;
 class QSslSocket;
 
 // One file part of a mail: the name the message shows and the file to read.
@@ -21,15 +27,22 @@ struct SmtpAttachment
 // STARTTLS with a verified certificate (host name checked), AUTH LOGIN, the
 // envelope, one multipart/mixed message (a base64 text part and base64 file
 // parts, 76-column lines, dot-stuffed), QUIT. Every reply is read to its last
-// line and its code checked; every step has a time-out.
+// line and its code checked against the command that asked: a line the client
+// did not ask for is a protocol error, so the reply to the final dot alone
+// decides whether the message went. Each reply, connection, handshake and
+// write has the step time-out, and the whole conversation the exchange time-out.
 //
 // Send() blocks its caller: run it on a worker thread, never on the GUI thread.
-// The object is not shared while Send() runs. The socket lives only inside
-// Send(), on the calling thread.
+// It waits in a local event loop of that thread. Cancel() may be called from
+// any thread; every other call belongs to the thread that runs Send(). The
+// socket lives only inside Send(), on the calling thread.
 //
-// The conversation is traced to the debug log (writeDebugLog), the message
-// text included, but never the two credential lines nor the base64 data. The
-// log file gets only the outcome.
+// The conversation is traced to the debug log (writeDebugLog): the client's
+// commands and the message text, but never the two credential lines nor the
+// base64 data. Of the server's replies only the greeting's text is traced
+// (nothing the client sent can be in it); every other reply shows its code
+// only, so an echo of a command or a credential never reaches a log. The log
+// file gets only the outcome.
 class CSmtpMail
 {
 public:
@@ -40,9 +53,23 @@ public:
         LoginRefused535 = 3, // the password step answered 535
         AttachmentUnreadable = 4,
     };
+    // Why a send failed, for the user; None after success.
+    enum class Failure {
+        None,
+        NotConfigured, // no server, account, password or recipient that can be used
+        NoConnection,  // no such host, refused, or the connection was lost
+        NoTls,         // no TLS offered, or the handshake or certificate failed
+        LoginRefused,
+        Refused,       // the sender, recipient or message was refused
+        TimedOut,
+        ProtocolError, // a reply that is malformed, unasked for or of the wrong kind
+        AttachmentUnreadable,
+        Cancelled,
+    };
 
     static constexpr int kDefaultPort = 25;
     static constexpr int kDefaultTimeoutMs = 30000;
+    static constexpr int kDefaultExchangeTimeoutMs = 5 * 60 * 1000;
     // The boundary of every message; no base64 line can hold it.
     static const char kBoundary[];
 
@@ -68,8 +95,13 @@ public:
     void SetRequireTls(bool require) { m_requireTls = require; }
     // Trusted besides the system's certificate authorities.
     void SetExtraCaCertificates(const QList<QSslCertificate> &certificates) { m_extraCa = certificates; }
-    // Bounds each step: connecting, the TLS handshake, each reply, each write.
+    // Bounds each step: connecting, the TLS handshake, each whole reply, each write.
     void SetTimeout(int milliseconds) { m_timeoutMs = milliseconds > 0 ? milliseconds : kDefaultTimeoutMs; }
+    // Bounds the whole conversation, from connecting to the reply to QUIT.
+    void SetExchangeTimeout(int milliseconds)
+    {
+        m_exchangeTimeoutMs = milliseconds > 0 ? milliseconds : kDefaultExchangeTimeoutMs;
+    }
 
     // Name: the path's last component (after the last "/" or "\"), or the whole
     // path. The file is opened only when the message is sent.
@@ -81,6 +113,12 @@ public:
 
     // Runs the whole conversation; one of Result.
     int Send();
+    // Any thread: ends a running Send() at its next wait (Failed, Failure::Cancelled),
+    // or makes the next one end at once. Nothing more is sent to the server.
+    void Cancel();
+    bool isCancelled() const { return m_cancelled; }
+    // Why the last Send() failed.
+    Failure failure() const { return m_failure; }
 
     // RFC 4648 base64 (standard alphabet, "=" padding, no line breaks). Null
     // when data is null.
@@ -107,8 +145,15 @@ private:
     bool SendData(const QByteArray &lines, bool traced);
     bool writeAll(const QByteArray &bytes);
     bool ReceiveReply();
-    bool readLine(QByteArray *line);
+    bool readLine(QByteArray *line, const QDeadlineTimer &deadline);
     bool expect(int code);
+    // Reads in what the server has sent so far; false (a protocol error) when
+    // anything is waiting that no command asked for.
+    bool nothingUnasked();
+    // Runs this thread's events until done() holds; false on a lost connection,
+    // the step's or the exchange's time-out, or Cancel().
+    bool waitUntil(const std::function<bool()> &done, const QDeadlineTimer &step);
+    void fail(Failure failure);
     bool ehlo();
     bool settingsUsable() const;
     int sendFile(const SmtpAttachment &attachment);
@@ -125,10 +170,18 @@ private:
     bool m_requireTls = true;
     QList<QSslCertificate> m_extraCa;
     int m_timeoutMs = kDefaultTimeoutMs;
+    int m_exchangeTimeoutMs = kDefaultExchangeTimeoutMs;
+    QDeadlineTimer m_exchangeDeadline;
 
     QByteArray m_reply;
     int m_replyCode = 0;
     QByteArray m_extensions; // the last EHLO reply, upper case
     const char *m_step = "";
+    bool m_replyTextShown = false; // the server's text of the next reply may be traced
+    Failure m_failure = Failure::None;
     std::unique_ptr<QSslSocket> m_socket;
+
+    std::atomic<bool> m_cancelled{false};
+    QMutex m_waitMutex;               // guards m_waitLoop against Cancel()
+    QEventLoop *m_waitLoop = nullptr; // the wait in progress, if any
 };

@@ -126,12 +126,16 @@ int DownloadControl::StartFileDownload(const QString &url, const int &count, con
         return -3;
     }
 
+    // A file with fewer bytes than parts would give parts without a byte (one
+    // would ask for "Bytes=-1-..."): it goes as one part.
+    if (m_size < count)
+        m_count = 1;
     m_parts.clear();
     m_failure.clear();
     m_running = true;
-    for (int i = 0; i < count; ++i) {
-        qint64 start = m_size * i / count;
-        const qint64 end = m_size * (i + 1) / count;
+    for (int i = 0; i < m_count; ++i) {
+        qint64 start = m_size * i / m_count;
+        const qint64 end = m_size * (i + 1) / m_count;
         if (i > 0)
             --start;
         auto *part = new Download(i + 1, this);

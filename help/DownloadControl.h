@@ -28,7 +28,8 @@ public:
     // or a bad Content-Length, 0, or more than the ranges can count: the size times
     // the part count must stay within 2147483647), -3 the output file cannot be
     // opened, -4 a download of this controller is still running. Waits for the size
-    // in a local event loop, at most the probe's time limit.
+    // in a local event loop, at most the probe's time limit. A file with fewer bytes
+    // than count goes as one part, so no part is empty.
     int StartFileDownload(const QString &url, const int &count, const QString &folder);
     // The HEAD probe: the Content-Length of a 200 answer; 0 when there is none, it
     // is not a number, the answer is anything else (a redirect is no size) or

@@ -11,8 +11,11 @@
 #include "ZuStyleWidgetTitle.h"
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -21,11 +24,39 @@
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <QThread>
 #include <QVBoxLayout>
 
 namespace {
 const char kSubject[] = "Tekmaro Vesto Pro for Win Feedback!";
+const char kProgramLog[] = "kelo.log";
+// A log grows without end; its last part is what a report needs.
+constexpr qint64 kMaxLogBytes = 1024 * 1024;
+
+// The last kMaxLogBytes of a log (from a line start) into folder, under the
+// log's own name; the copy's path, or empty when the log cannot be read.
+QString logTail(const QString &path, const QString &folder)
+{
+    QFile log(path);
+    if (!log.open(QIODevice::ReadOnly))
+        return QString();
+    // Read up to what the log holds now: lines written meanwhile wait for the next report.
+    const qint64 size = log.size();
+    QByteArray bytes;
+    if (size > kMaxLogBytes && log.seek(size - kMaxLogBytes)) {
+        bytes = log.read(kMaxLogBytes);
+        const int lineStart = bytes.indexOf('\n');
+        bytes.remove(0, lineStart + 1);
+    } else {
+        bytes = log.read(size);
+    }
+    const QString copy = folder + QLatin1Char('/') + QFileInfo(path).fileName();
+    QFile out(copy);
+    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size())
+        return QString();
+    return copy;
+}
 } // namespace
 
 ZuFeedback::ZuFeedback(QWidget *parent)
@@ -41,15 +72,17 @@ ZuFeedback::ZuFeedback(QWidget *parent)
     m_prompt->setText(tr("Send us your comments or technical problems about %1.").arg(QLatin1String(kProductName)));
     m_email->setFocus();
     connect(m_submit, &QPushButton::clicked, this, &ZuFeedback::senda);
+    connect(m_copy, &QPushButton::clicked, this, &ZuFeedback::copyReport);
     m_attach->setChecked(true);
     applyFonts();
 }
 
 ZuFeedback::~ZuFeedback()
 {
-    // Bounded: every step of the conversation has its time-out.
+    // A cancelled send ends at its next wait, so this wait is short.
     if (m_sendThread) {
         m_sendThread->disconnect(this);
+        m_mail->Cancel();
         m_sendThread->wait();
         delete m_sendThread;
     }
@@ -77,6 +110,7 @@ void ZuFeedback::setupForm()
     outer->addWidget(m_title);
 
     auto *body = new QWidget(this);
+    m_form = body;
     body->setObjectName(QStringLiteral("widget_2"));
     body->setMaximumSize(543, 316);
     body->setStyleSheet(QStringLiteral("background-color: rgb(255, 255, 255);"));
@@ -145,7 +179,24 @@ void ZuFeedback::setupForm()
     auto *buttonRow = new QHBoxLayout;
     buttonRow->setObjectName(QStringLiteral("horizontalLayout"));
     buttonRow->setSpacing(6);
-    buttonRow->addSpacerItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    // Why the last send failed, beside the buttons that copy the text or try again.
+    m_status = new QLabel(body);
+    m_status->setObjectName(QStringLiteral("labelStatus"));
+    m_status->setWordWrap(true);
+    m_status->setTextFormat(Qt::PlainText);
+    m_status->setStyleSheet(QStringLiteral("color: rgb(220, 60, 50);"));
+    m_status->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    // Two short lines beside the buttons; never taller, so the text field keeps its room.
+    m_status->setMaximumHeight(32);
+    m_status->hide();
+    buttonRow->addWidget(m_status, 1);
+    buttonRow->addSpacerItem(new QSpacerItem(0, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    m_copy = new ZuCustomNOButton(body);
+    m_copy->setObjectName(QStringLiteral("pushButtonCopy"));
+    m_copy->setText(tr("Copy text"));
+    m_copy->setFixedSize(110, 30);
+    m_copy->hide();
+    buttonRow->addWidget(m_copy);
     m_submit = new ZuCustomNOButton(body);
     m_submit->setObjectName(QStringLiteral("pushButton"));
     m_submitText = tr("Submit");
@@ -166,6 +217,11 @@ void ZuFeedback::InitStyle()
     m_submit->setTextRect(QRect(0, 0, 90, 30));
     m_submit->setTextColor(QColor(94, 162, 14, 255));
     m_submit->setFont(style.fontForStyle(8));
+    m_copy->setStateImages(QStringLiteral("big_button160_normal.png"), QStringLiteral("big_button160_hover.png"),
+                           QStringLiteral("big_button160_pressing.png"), QString(), QString());
+    m_copy->setStateTextColors(white, white, white, white, white);
+    m_copy->setTextRect(QRect(0, 0, 110, 30));
+    m_copy->setTextColor(QColor(94, 162, 14, 255));
 
     for (QWidget *w : {static_cast<QWidget *>(m_textLabel), static_cast<QWidget *>(m_emailLabel),
                        static_cast<QWidget *>(m_prompt), static_cast<QWidget *>(m_attach)})
@@ -201,10 +257,11 @@ void ZuFeedback::applyFonts()
     const AppStyle &style = AppStyle::instance();
     for (QWidget *w :
          {static_cast<QWidget *>(m_prompt), static_cast<QWidget *>(m_emailLabel), static_cast<QWidget *>(m_textLabel),
-          static_cast<QWidget *>(m_attach), static_cast<QWidget *>(m_submit)})
+          static_cast<QWidget *>(m_attach), static_cast<QWidget *>(m_submit), static_cast<QWidget *>(m_copy)})
         w->setFont(style.fontForStyle(8));
     m_email->setFont(style.fontForStyle(0));
     m_text->setFont(style.fontForStyle(0));
+    m_status->setFont(style.fontForStyle(4));
 
     const QString language = Shell::services()->currentLanguage();
     if (language == QLatin1String("German")) {
@@ -217,15 +274,62 @@ void ZuFeedback::applyFonts()
     }
 }
 
-QString ZuFeedback::attachmentPath()
+QStringList ZuFeedback::attachmentPaths()
 {
     const QString folder = AppStyle::applicationFolder();
-    for (const QString &name : {QStringLiteral("/crashcore.dmp"), QStringLiteral("/log/zudriver.log")}) {
-        const QFileInfo info(folder + name);
+    QStringList paths;
+    for (const QString &path : {folder + QStringLiteral("/crashcore.dmp"),
+                                QDir::current().absoluteFilePath(QLatin1String(kProgramLog)),
+                                folder + QStringLiteral("/log/zudriver.log")}) {
+        const QFileInfo info(path);
         if (info.exists() && info.isFile())
-            return info.filePath();
+            paths << info.filePath();
     }
-    return QString();
+    return paths;
+}
+
+QStringList ZuFeedback::prepareAttachments()
+{
+    m_snapshots.reset();
+    QStringList names;
+    for (const QString &path : attachmentPaths()) {
+        QString sent = path;
+        // The logs keep growing while the mail goes out: a copy of their end goes instead.
+        if (path.endsWith(QLatin1String(".log"))) {
+            if (!m_snapshots)
+                m_snapshots = std::make_unique<QTemporaryDir>();
+            sent = m_snapshots->isValid() ? logTail(path, m_snapshots->path()) : QString();
+            if (sent.isEmpty()) {
+                writeLog("ZuFeedback: the log %s cannot be copied for the mail", qPrintable(QFileInfo(path).fileName()));
+                continue;
+            }
+        }
+        m_mail->AddAttachment(sent);
+        names << QFileInfo(path).fileName();
+    }
+    return names;
+}
+
+QString ZuFeedback::statusText(CSmtpMail::Failure failure)
+{
+    return tr("Not sent: %1").arg(failureText(failure));
+}
+
+QString ZuFeedback::failureText(CSmtpMail::Failure failure)
+{
+    switch (failure) {
+    case CSmtpMail::Failure::NotConfigured: return tr("No mail server is set up for feedback.");
+    case CSmtpMail::Failure::NoConnection: return tr("The mail server could not be reached.");
+    case CSmtpMail::Failure::NoTls: return tr("No secure connection to the mail server could be made.");
+    case CSmtpMail::Failure::LoginRefused: return tr("The mail server refused the login.");
+    case CSmtpMail::Failure::Refused: return tr("The mail server refused the mail.");
+    case CSmtpMail::Failure::TimedOut: return tr("The mail server did not answer in time.");
+    case CSmtpMail::Failure::AttachmentUnreadable: return tr("An attached file could not be read.");
+    case CSmtpMail::Failure::None:
+    case CSmtpMail::Failure::ProtocolError:
+    case CSmtpMail::Failure::Cancelled: break;
+    }
+    return tr("The mail server's answer was not understood.");
 }
 
 QByteArray ZuFeedback::composeBody(const QString &address, const QString &version, const QString &text)
@@ -263,16 +367,18 @@ void ZuFeedback::senda()
     m_mail = std::make_unique<CSmtpMail>(settings.port, settings.host, settings.account, settings.password,
                                          settings.recipient, QString::fromLatin1(kSubject), body);
     settings.applyTo(m_mail.get());
-    if (m_attach->isChecked()) {
-        const QString path = attachmentPath();
-        if (!path.isEmpty())
-            m_mail->AddAttachment(path);
-    }
+    m_attached.clear();
+    if (m_attach->isChecked())
+        m_attached = prepareAttachments();
     writeLog("ZuFeedback: sending feedback with %d attachment(s)", int(m_mail->attachments().size()));
 
     // The conversation blocks: it runs on a thread of its own while the dialog
     // shows that it is busy.
+    setEnabled(true);
+    m_status->hide();
+    m_copy->hide();
     setBusy(true);
+    m_sendCancelled = false;
     CSmtpMail *mail = m_mail.get();
     m_sendThread = QThread::create([this, mail] { m_sendResult = mail->Send(); });
     connect(m_sendThread, &QThread::finished, this, &ZuFeedback::sendFinished);
@@ -284,24 +390,65 @@ void ZuFeedback::sendFinished()
     m_sendThread->wait();
     delete m_sendThread;
     m_sendThread = nullptr;
+    const CSmtpMail::Failure failure = m_mail->failure();
     m_mail.reset();
+    m_snapshots.reset();
     const int result = m_sendResult;
     setBusy(false);
     writeLog("ZuFeedback: feedback mail result %d", result);
+    // Closed while sending: the user has left; nothing more to say.
+    if (m_sendCancelled)
+        return;
     if (result == CSmtpMail::Sent) {
-        ZuMessageBox box(tr("Submitted successfully."), QString(), ZuMessageBox::Ok, this);
+        QString text = tr("Submitted successfully.");
+        if (m_attach->isChecked()) {
+            text += QStringLiteral("<br>")
+                    + (m_attached.isEmpty() ? tr("No log file was found to attach.")
+                                            : tr("Attached: %1").arg(m_attached.join(QStringLiteral(", ")))
+                                                  .toHtmlEscaped());
+        }
+        ZuMessageBox box(text, QString(), ZuMessageBox::Ok, this);
         box.setIconImage(QStringLiteral("/tip_succeed.png"));
         box.exec();
-    } else {
-        ZuMessageBox box(tr("Failed"), QString(), ZuMessageBox::Ok, this);
-        box.exec();
+        close();
+        return;
     }
-    close();
+    showFailure(failure);
+}
+
+void ZuFeedback::showFailure(CSmtpMail::Failure failure)
+{
+    // The report stays as typed, with its attachment choice, for another try.
+    const QString why = failureText(failure);
+    m_status->setText(statusText(failure));
+    m_status->show();
+    m_copy->show();
+    ZuMessageBox box(tr("Failed") + QStringLiteral("<br>") + why.toHtmlEscaped(), QString(), ZuMessageBox::Ok, this);
+    box.exec();
+    m_text->setFocus();
+}
+
+void ZuFeedback::copyReport()
+{
+    const QString report = m_email->text() + QLatin1Char('\n') + m_text->toPlainText();
+    QGuiApplication::clipboard()->setText(report);
+    m_status->setText(tr("The text has been copied."));
+    m_status->show();
+}
+
+void ZuFeedback::cancelSend()
+{
+    if (!m_sendThread || m_sendCancelled)
+        return;
+    m_sendCancelled = true;
+    m_mail->Cancel();
+    writeLog("ZuFeedback: sending cancelled by closing the dialog");
 }
 
 void ZuFeedback::setBusy(bool busy)
 {
-    setEnabled(!busy);
+    // The title bar stays usable: closing the dialog cancels the send.
+    m_form->setEnabled(!busy);
     m_submit->setText(busy ? tr("Sending...") : m_submitText);
     if (busy)
         setCursor(Qt::BusyCursor);
@@ -344,15 +491,12 @@ void ZuFeedback::showEvent(QShowEvent *event)
 
 void ZuFeedback::closeEvent(QCloseEvent *event)
 {
-    if (m_sendThread) {
-        event->ignore();
-        return;
-    }
+    cancelSend();
     QDialog::closeEvent(event);
 }
 
 void ZuFeedback::reject()
 {
-    if (!m_sendThread)
-        QDialog::reject();
+    cancelSend();
+    QDialog::reject();
 }

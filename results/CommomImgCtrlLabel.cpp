@@ -1,5 +1,7 @@
 #include "CommomImgCtrlLabel.h"
 
+#include "RecordTableModel.h"
+
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -96,7 +98,7 @@ void CommomImgCtrlLabel::setName(const QString &name)
     if (metrics.horizontalAdvance(name) >= kNameWidth)
         shown = metrics.elidedText(name, Qt::ElideRight, kNameWidth);
     labelName->setText(shown);
-    labelName->setToolTip(name);
+    labelName->setToolTip(RecordTableModel::plainToolTip(name)); // device text: never markup
 }
 
 void CommomImgCtrlLabel::loadImage()

@@ -1,5 +1,6 @@
 #include "ConversationPage.h"
 
+#include "RecordTableModel.h"
 #include "ZuMessageListShowWidget.h"
 
 #include <AppStyle.h>
@@ -318,5 +319,5 @@ void ConversationPage::SetTitle(const QString &text, bool setToolTip)
 {
     m_title->setText(text);
     if (setToolTip)
-        m_title->setToolTip(text);
+        m_title->setToolTip(RecordTableModel::plainToolTip(text)); // device text: never markup
 }

@@ -2168,6 +2168,58 @@
         <source>Sending...</source>
         <translation>正在发送...</translation>
     </message>
+    <message>
+        <source>Copy text</source>
+        <translation>复制文本</translation>
+    </message>
+    <message>
+        <source>No mail server is set up for feedback.</source>
+        <translation>尚未为反馈设置邮件服务器。</translation>
+    </message>
+    <message>
+        <source>The mail server could not be reached.</source>
+        <translation>无法连接到邮件服务器。</translation>
+    </message>
+    <message>
+        <source>No secure connection to the mail server could be made.</source>
+        <translation>无法与邮件服务器建立安全连接。</translation>
+    </message>
+    <message>
+        <source>The mail server refused the login.</source>
+        <translation>邮件服务器拒绝了登录。</translation>
+    </message>
+    <message>
+        <source>The mail server refused the mail.</source>
+        <translation>邮件服务器拒绝了邮件。</translation>
+    </message>
+    <message>
+        <source>The mail server did not answer in time.</source>
+        <translation>邮件服务器未及时响应。</translation>
+    </message>
+    <message>
+        <source>An attached file could not be read.</source>
+        <translation>无法读取附件文件。</translation>
+    </message>
+    <message>
+        <source>The mail server&apos;s answer was not understood.</source>
+        <translation>无法识别邮件服务器的响应。</translation>
+    </message>
+    <message>
+        <source>No log file was found to attach.</source>
+        <translation>未找到可附加的日志文件。</translation>
+    </message>
+    <message>
+        <source>Attached: %1</source>
+        <translation>已附加：%1</translation>
+    </message>
+    <message>
+        <source>Not sent: %1</source>
+        <translation>未发送：%1</translation>
+    </message>
+    <message>
+        <source>The text has been copied.</source>
+        <translation>文本已复制。</translation>
+    </message>
 </context>
 <context>
     <name>ZuFragmentAppView</name>

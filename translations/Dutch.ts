@@ -2142,7 +2142,7 @@
     </message>
     <message>
         <source>Attach the log file (check the box to send automatically).</source>
-        <translation>Logbestand bijvoegen (vink het vakje aan om het automatisch te verzenden).</translation>
+        <translation>Logbestand bijvoegen (wordt automatisch meegestuurd).</translation>
     </message>
     <message>
         <source>Submit</source>
@@ -2167,6 +2167,58 @@
     <message>
         <source>Sending...</source>
         <translation>Bezig met verzenden...</translation>
+    </message>
+    <message>
+        <source>Copy text</source>
+        <translation>Tekst kopiëren</translation>
+    </message>
+    <message>
+        <source>No mail server is set up for feedback.</source>
+        <translation>Er is geen mailserver ingesteld voor feedback.</translation>
+    </message>
+    <message>
+        <source>The mail server could not be reached.</source>
+        <translation>De mailserver is niet bereikbaar.</translation>
+    </message>
+    <message>
+        <source>No secure connection to the mail server could be made.</source>
+        <translation>Er kon geen beveiligde verbinding met de mailserver worden gemaakt.</translation>
+    </message>
+    <message>
+        <source>The mail server refused the login.</source>
+        <translation>De mailserver heeft de aanmelding geweigerd.</translation>
+    </message>
+    <message>
+        <source>The mail server refused the mail.</source>
+        <translation>De mailserver heeft de mail geweigerd.</translation>
+    </message>
+    <message>
+        <source>The mail server did not answer in time.</source>
+        <translation>De mailserver heeft niet op tijd geantwoord.</translation>
+    </message>
+    <message>
+        <source>An attached file could not be read.</source>
+        <translation>Een bijgevoegd bestand kon niet worden gelezen.</translation>
+    </message>
+    <message>
+        <source>The mail server&apos;s answer was not understood.</source>
+        <translation>Het antwoord van de mailserver was onbegrijpelijk.</translation>
+    </message>
+    <message>
+        <source>No log file was found to attach.</source>
+        <translation>Geen logbestand gevonden om bij te voegen.</translation>
+    </message>
+    <message>
+        <source>Attached: %1</source>
+        <translation>Bijgevoegd: %1</translation>
+    </message>
+    <message>
+        <source>Not sent: %1</source>
+        <translation>Niet verzonden: %1</translation>
+    </message>
+    <message>
+        <source>The text has been copied.</source>
+        <translation>De tekst is gekopieerd.</translation>
     </message>
 </context>
 <context>

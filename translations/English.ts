@@ -2168,6 +2168,58 @@
         <source>Failed</source>
         <translation>Failed</translation>
     </message>
+    <message>
+        <source>Copy text</source>
+        <translation>Copy text</translation>
+    </message>
+    <message>
+        <source>No mail server is set up for feedback.</source>
+        <translation>No mail server is set up for feedback.</translation>
+    </message>
+    <message>
+        <source>The mail server could not be reached.</source>
+        <translation>The mail server could not be reached.</translation>
+    </message>
+    <message>
+        <source>No secure connection to the mail server could be made.</source>
+        <translation>No secure connection to the mail server could be made.</translation>
+    </message>
+    <message>
+        <source>The mail server refused the login.</source>
+        <translation>The mail server refused the login.</translation>
+    </message>
+    <message>
+        <source>The mail server refused the mail.</source>
+        <translation>The mail server refused the mail.</translation>
+    </message>
+    <message>
+        <source>The mail server did not answer in time.</source>
+        <translation>The mail server did not answer in time.</translation>
+    </message>
+    <message>
+        <source>An attached file could not be read.</source>
+        <translation>An attached file could not be read.</translation>
+    </message>
+    <message>
+        <source>The mail server&apos;s answer was not understood.</source>
+        <translation>The mail server&apos;s answer was not understood.</translation>
+    </message>
+    <message>
+        <source>No log file was found to attach.</source>
+        <translation>No log file was found to attach.</translation>
+    </message>
+    <message>
+        <source>Attached: %1</source>
+        <translation>Attached: %1</translation>
+    </message>
+    <message>
+        <source>Not sent: %1</source>
+        <translation>Not sent: %1</translation>
+    </message>
+    <message>
+        <source>The text has been copied.</source>
+        <translation>The text has been copied.</translation>
+    </message>
 </context>
 <context>
     <name>ZuFragmentAppView</name>

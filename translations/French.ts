@@ -2168,6 +2168,58 @@
         <source>Failed</source>
         <translation>Échec</translation>
     </message>
+    <message>
+        <source>Copy text</source>
+        <translation>Copier le texte</translation>
+    </message>
+    <message>
+        <source>No mail server is set up for feedback.</source>
+        <translation>Aucun serveur de messagerie n&apos;est configuré pour les commentaires.</translation>
+    </message>
+    <message>
+        <source>The mail server could not be reached.</source>
+        <translation>Le serveur de messagerie est injoignable.</translation>
+    </message>
+    <message>
+        <source>No secure connection to the mail server could be made.</source>
+        <translation>Aucune connexion sécurisée au serveur de messagerie n&apos;a pu être établie.</translation>
+    </message>
+    <message>
+        <source>The mail server refused the login.</source>
+        <translation>Le serveur de messagerie a refusé la connexion.</translation>
+    </message>
+    <message>
+        <source>The mail server refused the mail.</source>
+        <translation>Le serveur de messagerie a refusé le message.</translation>
+    </message>
+    <message>
+        <source>The mail server did not answer in time.</source>
+        <translation>Le serveur de messagerie n&apos;a pas répondu à temps.</translation>
+    </message>
+    <message>
+        <source>An attached file could not be read.</source>
+        <translation>Un fichier joint n&apos;a pas pu être lu.</translation>
+    </message>
+    <message>
+        <source>The mail server&apos;s answer was not understood.</source>
+        <translation>La réponse du serveur de messagerie est incompréhensible.</translation>
+    </message>
+    <message>
+        <source>No log file was found to attach.</source>
+        <translation>Aucun fichier journal à joindre n&apos;a été trouvé.</translation>
+    </message>
+    <message>
+        <source>Attached: %1</source>
+        <translation>Joint : %1</translation>
+    </message>
+    <message>
+        <source>Not sent: %1</source>
+        <translation>Non envoyé : %1</translation>
+    </message>
+    <message>
+        <source>The text has been copied.</source>
+        <translation>Le texte a été copié.</translation>
+    </message>
 </context>
 <context>
     <name>ZuFragmentAppView</name>

@@ -2142,7 +2142,7 @@
     </message>
     <message>
         <source>Attach the log file (check the box to send automatically).</source>
-        <translation>Protokolldatei anhängen (Kästchen ankreuzen, um sie automatisch zu senden).</translation>
+        <translation>Protokolldatei anhängen (wird automatisch mitgesendet).</translation>
     </message>
     <message>
         <source>Submit</source>
@@ -2167,6 +2167,58 @@
     <message>
         <source>Sending...</source>
         <translation>Wird gesendet...</translation>
+    </message>
+    <message>
+        <source>Copy text</source>
+        <translation>Text kopieren</translation>
+    </message>
+    <message>
+        <source>No mail server is set up for feedback.</source>
+        <translation>Für Feedback ist kein Mailserver eingerichtet.</translation>
+    </message>
+    <message>
+        <source>The mail server could not be reached.</source>
+        <translation>Der Mailserver ist nicht erreichbar.</translation>
+    </message>
+    <message>
+        <source>No secure connection to the mail server could be made.</source>
+        <translation>Keine sichere Verbindung zum Mailserver möglich.</translation>
+    </message>
+    <message>
+        <source>The mail server refused the login.</source>
+        <translation>Der Mailserver hat die Anmeldung abgelehnt.</translation>
+    </message>
+    <message>
+        <source>The mail server refused the mail.</source>
+        <translation>Der Mailserver hat die Mail abgelehnt.</translation>
+    </message>
+    <message>
+        <source>The mail server did not answer in time.</source>
+        <translation>Der Mailserver hat nicht rechtzeitig geantwortet.</translation>
+    </message>
+    <message>
+        <source>An attached file could not be read.</source>
+        <translation>Eine angehängte Datei konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The mail server&apos;s answer was not understood.</source>
+        <translation>Die Antwort des Mailservers war unverständlich.</translation>
+    </message>
+    <message>
+        <source>No log file was found to attach.</source>
+        <translation>Keine Protokolldatei zum Anhängen gefunden.</translation>
+    </message>
+    <message>
+        <source>Attached: %1</source>
+        <translation>Angehängt: %1</translation>
+    </message>
+    <message>
+        <source>Not sent: %1</source>
+        <translation>Nicht gesendet: %1</translation>
+    </message>
+    <message>
+        <source>The text has been copied.</source>
+        <translation>Der Text wurde kopiert.</translation>
     </message>
 </context>
 <context>

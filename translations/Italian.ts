@@ -2168,6 +2168,58 @@
         <source>Sending...</source>
         <translation>Invio in corso...</translation>
     </message>
+    <message>
+        <source>Copy text</source>
+        <translation>Copia testo</translation>
+    </message>
+    <message>
+        <source>No mail server is set up for feedback.</source>
+        <translation>Nessun server di posta configurato per i commenti.</translation>
+    </message>
+    <message>
+        <source>The mail server could not be reached.</source>
+        <translation>Impossibile raggiungere il server di posta.</translation>
+    </message>
+    <message>
+        <source>No secure connection to the mail server could be made.</source>
+        <translation>Impossibile stabilire una connessione sicura con il server di posta.</translation>
+    </message>
+    <message>
+        <source>The mail server refused the login.</source>
+        <translation>Il server di posta ha rifiutato l&apos;accesso.</translation>
+    </message>
+    <message>
+        <source>The mail server refused the mail.</source>
+        <translation>Il server di posta ha rifiutato il messaggio.</translation>
+    </message>
+    <message>
+        <source>The mail server did not answer in time.</source>
+        <translation>Il server di posta non ha risposto in tempo.</translation>
+    </message>
+    <message>
+        <source>An attached file could not be read.</source>
+        <translation>Impossibile leggere un file allegato.</translation>
+    </message>
+    <message>
+        <source>The mail server&apos;s answer was not understood.</source>
+        <translation>La risposta del server di posta non è comprensibile.</translation>
+    </message>
+    <message>
+        <source>No log file was found to attach.</source>
+        <translation>Nessun file di registro da allegare.</translation>
+    </message>
+    <message>
+        <source>Attached: %1</source>
+        <translation>Allegato: %1</translation>
+    </message>
+    <message>
+        <source>Not sent: %1</source>
+        <translation>Non inviato: %1</translation>
+    </message>
+    <message>
+        <source>The text has been copied.</source>
+        <translation>Il testo è stato copiato.</translation>
+    </message>
 </context>
 <context>
     <name>ZuFragmentAppView</name>

@@ -2168,6 +2168,58 @@
         <source>Sending...</source>
         <translation>送信中...</translation>
     </message>
+    <message>
+        <source>Copy text</source>
+        <translation>テキストをコピー</translation>
+    </message>
+    <message>
+        <source>No mail server is set up for feedback.</source>
+        <translation>フィードバック用のメールサーバーが設定されていません。</translation>
+    </message>
+    <message>
+        <source>The mail server could not be reached.</source>
+        <translation>メールサーバーに接続できませんでした。</translation>
+    </message>
+    <message>
+        <source>No secure connection to the mail server could be made.</source>
+        <translation>メールサーバーとの安全な接続を確立できませんでした。</translation>
+    </message>
+    <message>
+        <source>The mail server refused the login.</source>
+        <translation>メールサーバーがログインを拒否しました。</translation>
+    </message>
+    <message>
+        <source>The mail server refused the mail.</source>
+        <translation>メールサーバーがメールを拒否しました。</translation>
+    </message>
+    <message>
+        <source>The mail server did not answer in time.</source>
+        <translation>メールサーバーが時間内に応答しませんでした。</translation>
+    </message>
+    <message>
+        <source>An attached file could not be read.</source>
+        <translation>添付ファイルを読み取れませんでした。</translation>
+    </message>
+    <message>
+        <source>The mail server&apos;s answer was not understood.</source>
+        <translation>メールサーバーの応答を理解できませんでした。</translation>
+    </message>
+    <message>
+        <source>No log file was found to attach.</source>
+        <translation>添付するログファイルが見つかりませんでした。</translation>
+    </message>
+    <message>
+        <source>Attached: %1</source>
+        <translation>添付：%1</translation>
+    </message>
+    <message>
+        <source>Not sent: %1</source>
+        <translation>未送信：%1</translation>
+    </message>
+    <message>
+        <source>The text has been copied.</source>
+        <translation>テキストをコピーしました。</translation>
+    </message>
 </context>
 <context>
     <name>ZuFragmentAppView</name>

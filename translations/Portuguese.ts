@@ -2142,7 +2142,7 @@
     </message>
     <message>
         <source>Attach the log file (check the box to send automatically).</source>
-        <translation>Anexar o ficheiro de registo (assinale a caixa para enviar automaticamente).</translation>
+        <translation>Anexar o ficheiro de registo (enviado automaticamente).</translation>
     </message>
     <message>
         <source>Submit</source>
@@ -2167,6 +2167,58 @@
     <message>
         <source>Sending...</source>
         <translation>A enviar...</translation>
+    </message>
+    <message>
+        <source>Copy text</source>
+        <translation>Copiar texto</translation>
+    </message>
+    <message>
+        <source>No mail server is set up for feedback.</source>
+        <translation>Não há nenhum servidor de correio configurado para comentários.</translation>
+    </message>
+    <message>
+        <source>The mail server could not be reached.</source>
+        <translation>Não foi possível contactar o servidor de correio.</translation>
+    </message>
+    <message>
+        <source>No secure connection to the mail server could be made.</source>
+        <translation>Não foi possível estabelecer uma ligação segura ao servidor de correio.</translation>
+    </message>
+    <message>
+        <source>The mail server refused the login.</source>
+        <translation>O servidor de correio recusou o início de sessão.</translation>
+    </message>
+    <message>
+        <source>The mail server refused the mail.</source>
+        <translation>O servidor de correio recusou a mensagem.</translation>
+    </message>
+    <message>
+        <source>The mail server did not answer in time.</source>
+        <translation>O servidor de correio não respondeu a tempo.</translation>
+    </message>
+    <message>
+        <source>An attached file could not be read.</source>
+        <translation>Não foi possível ler um ficheiro anexado.</translation>
+    </message>
+    <message>
+        <source>The mail server&apos;s answer was not understood.</source>
+        <translation>A resposta do servidor de correio não foi compreendida.</translation>
+    </message>
+    <message>
+        <source>No log file was found to attach.</source>
+        <translation>Não foi encontrado nenhum ficheiro de registo para anexar.</translation>
+    </message>
+    <message>
+        <source>Attached: %1</source>
+        <translation>Anexado: %1</translation>
+    </message>
+    <message>
+        <source>Not sent: %1</source>
+        <translation>Não enviado: %1</translation>
+    </message>
+    <message>
+        <source>The text has been copied.</source>
+        <translation>O texto foi copiado.</translation>
     </message>
 </context>
 <context>

@@ -2142,7 +2142,7 @@
     </message>
     <message>
         <source>Attach the log file (check the box to send automatically).</source>
-        <translation>Adjuntar el archivo de registro (marque la casilla para enviarlo automáticamente).</translation>
+        <translation>Adjuntar el archivo de registro (se envía automáticamente).</translation>
     </message>
     <message>
         <source>Submit</source>
@@ -2167,6 +2167,58 @@
     <message>
         <source>Sending...</source>
         <translation>Enviando...</translation>
+    </message>
+    <message>
+        <source>Copy text</source>
+        <translation>Copiar texto</translation>
+    </message>
+    <message>
+        <source>No mail server is set up for feedback.</source>
+        <translation>No hay ningún servidor de correo configurado para los comentarios.</translation>
+    </message>
+    <message>
+        <source>The mail server could not be reached.</source>
+        <translation>No se pudo conectar con el servidor de correo.</translation>
+    </message>
+    <message>
+        <source>No secure connection to the mail server could be made.</source>
+        <translation>No se pudo establecer una conexión segura con el servidor de correo.</translation>
+    </message>
+    <message>
+        <source>The mail server refused the login.</source>
+        <translation>El servidor de correo rechazó el inicio de sesión.</translation>
+    </message>
+    <message>
+        <source>The mail server refused the mail.</source>
+        <translation>El servidor de correo rechazó el mensaje.</translation>
+    </message>
+    <message>
+        <source>The mail server did not answer in time.</source>
+        <translation>El servidor de correo no respondió a tiempo.</translation>
+    </message>
+    <message>
+        <source>An attached file could not be read.</source>
+        <translation>No se pudo leer un archivo adjunto.</translation>
+    </message>
+    <message>
+        <source>The mail server&apos;s answer was not understood.</source>
+        <translation>No se entendió la respuesta del servidor de correo.</translation>
+    </message>
+    <message>
+        <source>No log file was found to attach.</source>
+        <translation>No se encontró ningún archivo de registro para adjuntar.</translation>
+    </message>
+    <message>
+        <source>Attached: %1</source>
+        <translation>Adjunto: %1</translation>
+    </message>
+    <message>
+        <source>Not sent: %1</source>
+        <translation>No enviado: %1</translation>
+    </message>
+    <message>
+        <source>The text has been copied.</source>
+        <translation>El texto se ha copiado.</translation>
     </message>
 </context>
 <context>

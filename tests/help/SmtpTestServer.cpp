@@ -96,7 +96,8 @@ QJsonObject SmtpTestServer::summary(int n) const
     return QJsonDocument::fromJson(readFile(m_out.filePath(QStringLiteral("msg-%1.json").arg(n)))).object();
 }
 
-void SmtpTestServer::writeMailSettings(const QString &configIni, const QString &caPath, int timeoutSeconds) const
+void SmtpTestServer::writeMailSettings(const QString &configIni, const QString &caPath, int timeoutSeconds,
+                                       bool requireTls) const
 {
     QSettings config(configIni, QSettings::IniFormat);
     config.setValue(QStringLiteral("Mail/Host"), QStringLiteral("localhost"));
@@ -105,4 +106,5 @@ void SmtpTestServer::writeMailSettings(const QString &configIni, const QString &
     config.setValue(QStringLiteral("Mail/Recipient"), QStringLiteral("support@localhost"));
     config.setValue(QStringLiteral("Mail/CaFile"), caPath);
     config.setValue(QStringLiteral("Mail/TimeoutSeconds"), timeoutSeconds);
+    config.setValue(QStringLiteral("Mail/RequireTls"), requireTls);
 }

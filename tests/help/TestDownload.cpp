@@ -90,6 +90,10 @@ void TestDownload::ranges_data()
     QTest::newRow("one part") << 1000 << 1 << QStringList{"Bytes=0-1000"};
     QTest::newRow("two parts") << 1000 << 2 << QStringList{"Bytes=0-500", "Bytes=499-1000"};
     QTest::newRow("three parts, uneven") << 1001 << 3 << QStringList{"Bytes=0-333", "Bytes=332-667", "Bytes=666-1001"};
+    // Fewer bytes than parts: no part may be empty (nor start at -1); one part takes it all.
+    QTest::newRow("one byte, two parts") << 1 << 2 << QStringList{"Bytes=0-1"};
+    QTest::newRow("three bytes, five parts") << 3 << 5 << QStringList{"Bytes=0-3"};
+    QTest::newRow("as many bytes as parts") << 2 << 2 << QStringList{"Bytes=0-1", "Bytes=0-2"};
 }
 
 void TestDownload::ranges()

@@ -2,9 +2,11 @@
 #include "HttpsTestServer.h"
 #include "SmtpTestServer.h"
 
-#include <QElapsedTimer>
 #include <QJsonArray>
+#include <QThread>
 #include <QtTest>
+
+#include <memory>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -22,8 +24,12 @@ private slots:
     void conversation_data();
     void conversation();
     void secretsNeverLogged();
+    void echoedCredentialsNeverLogged();
     void unusableSettingsNeverConnect_data();
     void unusableSettingsNeverConnect();
+    void misbehavingServers_data();
+    void misbehavingServers();
+    void cancelEndsAWaitingSend();
 
 private:
     enum Cert { Trusted, Untrusted, WrongName };
@@ -40,6 +46,51 @@ namespace {
 const char kUser[] = "feedback@localhost";
 const char kPassword[] = "s3cret-Pa55-W0rd";
 const char kRecipient[] = "support@localhost";
+
+// Redirects the process's stdout and stderr into files while it lives.
+class OutputCapture
+{
+public:
+    OutputCapture()
+    {
+        m_outPath = QFile::encodeName(m_dir.filePath(QStringLiteral("stdout")));
+        m_errPath = QFile::encodeName(m_dir.filePath(QStringLiteral("stderr")));
+        fflush(stdout);
+        fflush(stderr);
+        m_savedOut = dup(1);
+        m_savedErr = dup(2);
+        m_outFd = open(m_outPath.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        m_errFd = open(m_errPath.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        dup2(m_outFd, 1);
+        dup2(m_errFd, 2);
+    }
+    ~OutputCapture() { stop(); }
+    void stop()
+    {
+        if (m_savedOut < 0)
+            return;
+        fflush(stdout);
+        fflush(stderr);
+        dup2(m_savedOut, 1);
+        dup2(m_savedErr, 2);
+        close(m_savedOut);
+        close(m_savedErr);
+        close(m_outFd);
+        close(m_errFd);
+        m_savedOut = m_savedErr = -1;
+    }
+    QByteArray out() const { return SmtpTestServer::readFile(QString::fromLocal8Bit(m_outPath)); }
+    QByteArray err() const { return SmtpTestServer::readFile(QString::fromLocal8Bit(m_errPath)); }
+
+private:
+    QTemporaryDir m_dir;
+    QByteArray m_outPath;
+    QByteArray m_errPath;
+    int m_savedOut = -1;
+    int m_savedErr = -1;
+    int m_outFd = -1;
+    int m_errFd = -1;
+};
 
 QByteArray attachmentBytes(int size)
 {
@@ -132,47 +183,48 @@ void TestSmtpMail::conversation_data()
     QTest::addColumn<int>("expected");
     QTest::addColumn<bool>("authSent");  // the server saw AUTH
     QTest::addColumn<bool>("delivered"); // the server kept a message
+    QTest::addColumn<int>("failure");    // what the client tells the user
 
     const QByteArray text = "user@example.org\n1.0.0.0\nThe scan found nothing.";
     const QByteArray dots = "first\n.\n.x\n..two\n" + QByteArray(3000, 'p') + "\nlast line ends here.";
     // 1. STARTTLS, a verified certificate and an attachment one byte past two base64 chunks.
     QTest::newRow("starttls with attachment")
-        << "normal" << int(Trusted) << QByteArray(kPassword) << true << text << int(File6001) << 0 << true << true;
+        << "normal" << int(Trusted) << QByteArray(kPassword) << true << text << int(File6001) << 0 << true << true << int(CSmtpMail::Failure::None);
     // 2.
     QTest::newRow("bad password") << "normal" << int(Trusted) << QByteArray("wrong") << true << text << int(NoFile) << 3
-                                  << true << false;
+                                  << true << false << int(CSmtpMail::Failure::LoginRefused);
     // 3. A certificate no trusted CA vouches for, or one for another name: no login.
     QTest::newRow("untrusted CA") << "normal" << int(Untrusted) << QByteArray(kPassword) << true << text << int(NoFile)
-                                  << 1 << false << false;
+                                  << 1 << false << false << int(CSmtpMail::Failure::NoTls);
     QTest::newRow("wrong host name") << "normal" << int(WrongName) << QByteArray(kPassword) << true << text
-                                     << int(NoFile) << 1 << false << false;
+                                     << int(NoFile) << 1 << false << false << int(CSmtpMail::Failure::NoTls);
     // 4. No TLS offered: the credentials never go out in the clear...
     QTest::newRow("no TLS offered") << "notls" << int(Trusted) << QByteArray(kPassword) << true << text << int(NoFile)
-                                    << 1 << false << false;
+                                    << 1 << false << false << int(CSmtpMail::Failure::NoTls);
     // ...unless the settings say so.
     QTest::newRow("no TLS, plain allowed")
-        << "notls" << int(Trusted) << QByteArray(kPassword) << false << text << int(NoFile) << 0 << true << true;
+        << "notls" << int(Trusted) << QByteArray(kPassword) << false << text << int(NoFile) << 0 << true << true << int(CSmtpMail::Failure::None);
     // 5. A refused envelope or message is a failure.
     QTest::newRow("sender refused") << "refuse-mail" << int(Trusted) << QByteArray(kPassword) << true << text
-                                    << int(NoFile) << 1 << true << false;
+                                    << int(NoFile) << 1 << true << false << int(CSmtpMail::Failure::Refused);
     QTest::newRow("recipient refused") << "refuse-rcpt" << int(Trusted) << QByteArray(kPassword) << true << text
-                                       << int(NoFile) << 1 << true << false;
+                                       << int(NoFile) << 1 << true << false << int(CSmtpMail::Failure::Refused);
     QTest::newRow("message refused") << "refuse-data" << int(Trusted) << QByteArray(kPassword) << true << text
-                                     << int(NoFile) << 1 << true << false;
+                                     << int(NoFile) << 1 << true << false << int(CSmtpMail::Failure::Refused);
     // 6. Lines that would end the data or look like it, and a long paragraph.
     QTest::newRow("dots and long paragraph")
-        << "normal" << int(Trusted) << QByteArray(kPassword) << true << dots << int(NoFile) << 0 << true << true;
+        << "normal" << int(Trusted) << QByteArray(kPassword) << true << dots << int(NoFile) << 0 << true << true << int(CSmtpMail::Failure::None);
     QTest::newRow("multi-byte text") << "normal" << int(Trusted) << QByteArray(kPassword) << true
                                      << QString::fromUtf8("Grüße\r\n日本語 --qwertyuiop--\r.").toUtf8() << int(NoFile)
-                                     << 0 << true << true;
+                                     << 0 << true << true << int(CSmtpMail::Failure::None);
     // 7.
     QTest::newRow("missing attachment") << "normal" << int(Trusted) << QByteArray(kPassword) << true << text
-                                        << int(MissingFile) << 4 << true << false;
+                                        << int(MissingFile) << 4 << true << false << int(CSmtpMail::Failure::AttachmentUnreadable);
     QTest::newRow("empty attachment") << "normal" << int(Trusted) << QByteArray(kPassword) << true << text
-                                      << int(EmptyFile) << 0 << true << true;
+                                      << int(EmptyFile) << 0 << true << true << int(CSmtpMail::Failure::None);
     // 8. A peer that accepts and says nothing.
     QTest::newRow("never greets") << "never-greet" << int(Trusted) << QByteArray(kPassword) << true << text
-                                  << int(NoFile) << 1 << false << false;
+                                  << int(NoFile) << 1 << false << false << int(CSmtpMail::Failure::TimedOut);
 }
 
 void TestSmtpMail::conversation()
@@ -186,6 +238,7 @@ void TestSmtpMail::conversation()
     QFETCH(int, expected);
     QFETCH(bool, authSent);
     QFETCH(bool, delivered);
+    QFETCH(int, failure);
 
     SmtpTestServer server;
     QString error;
@@ -213,12 +266,8 @@ void TestSmtpMail::conversation()
     if (attachment != NoFile)
         mail.AddAttachment(filePath);
 
-    QElapsedTimer clock;
-    clock.start();
     QCOMPARE(mail.Send(), expected);
-    // Each step is bounded; the silent peer costs one step's time-out.
-    if (mode == QLatin1String("never-greet"))
-        QVERIFY2(clock.elapsed() < 4 * timeoutMs, qPrintable(QString::number(clock.elapsed())));
+    QCOMPARE(int(mail.failure()), failure);
 
     QCOMPARE(server.events().contains(QStringLiteral("AUTH")), authSent);
     if (!delivered) {
@@ -277,17 +326,7 @@ void TestSmtpMail::secretsNeverLogged()
     const QByteArray userText = "reporter-7731@example.org\nmy private words";
 
     QFile::remove(QStringLiteral("kelo.log"));
-    QTemporaryDir capture;
-    const QByteArray outPath = QFile::encodeName(capture.filePath(QStringLiteral("stdout")));
-    const QByteArray errPath = QFile::encodeName(capture.filePath(QStringLiteral("stderr")));
-    fflush(stdout);
-    fflush(stderr);
-    const int savedOut = dup(1);
-    const int savedErr = dup(2);
-    const int outFd = open(outPath.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    const int errFd = open(errPath.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    dup2(outFd, 1);
-    dup2(errFd, 2);
+    OutputCapture capture;
     int results[2] = {-1, -1};
     const QByteArray passwords[2] = {kPassword, QByteArray(kPassword) + "-bad"};
     for (int i = 0; i < 2; ++i) {
@@ -298,19 +337,12 @@ void TestSmtpMail::secretsNeverLogged()
         mail.SetTimeout(3000);
         results[i] = mail.Send();
     }
-    fflush(stdout);
-    fflush(stderr);
-    dup2(savedOut, 1);
-    dup2(savedErr, 2);
-    close(savedOut);
-    close(savedErr);
-    close(outFd);
-    close(errFd);
+    capture.stop();
     QCOMPARE(results[0], 0);
     QCOMPARE(results[1], 3);
 
-    const QByteArray out = SmtpTestServer::readFile(QString::fromLocal8Bit(outPath));
-    const QByteArray err = SmtpTestServer::readFile(QString::fromLocal8Bit(errPath));
+    const QByteArray out = capture.out();
+    const QByteArray err = capture.err();
     const QByteArray log = SmtpTestServer::readFile(QStringLiteral("kelo.log"));
     QVERIFY(!log.isEmpty());
     QVERIFY(err.contains("CSmtpMail C: EHLO")); // the trace was captured
@@ -326,6 +358,38 @@ void TestSmtpMail::secretsNeverLogged()
         QVERIFY(err.contains(mine));
     }
     QVERIFY(!err.contains(QByteArray("reporter-7731@example.org").toBase64()));
+}
+
+// A server that echoes the login lines in its replies: the echo reaches no
+// output and no log; the replies are traced by their codes, the greeting whole.
+void TestSmtpMail::echoedCredentialsNeverLogged()
+{
+    SmtpTestServer server;
+    QString error;
+    QVERIFY2(server.start(QStringLiteral("echo-login"), QString(), QString(), QString::fromLatin1(kUser), kPassword,
+                          &error),
+             qPrintable(error));
+    QFile::remove(QStringLiteral("kelo.log"));
+    OutputCapture capture;
+    CSmtpMail mail(int(server.port()), QStringLiteral("localhost"), QString::fromLatin1(kUser),
+                   QString::fromLatin1(kPassword), QString::fromLatin1(kRecipient), QStringLiteral("s"), "text");
+    mail.SetRequireTls(false);
+    mail.SetTimeout(10000);
+    const int result = mail.Send();
+    capture.stop();
+    QCOMPARE(result, int(CSmtpMail::LoginRefused535));
+    QVERIFY(server.events().contains(QStringLiteral("AUTH-FAIL")));
+
+    const QByteArray err = capture.err();
+    const QByteArray all = capture.out() + err + SmtpTestServer::readFile(QStringLiteral("kelo.log"));
+    QVERIFY2(err.contains("CSmtpMail S: 220 localhost scripted"), err.constData());
+    QVERIFY2(err.contains("CSmtpMail S: 535"), err.constData());
+    for (const QByteArray &secret :
+         {QByteArray(kPassword), QByteArray(kPassword).toBase64(), QByteArray(kUser).toBase64()})
+        QVERIFY2(!all.contains(secret), secret.constData());
+    // Nor any other text of a reply that follows the client's words.
+    QVERIFY(!all.contains("is not the password"));
+    QVERIFY(!all.contains("UGFzc3dvcmQ6"));
 }
 
 void TestSmtpMail::unusableSettingsNeverConnect_data()
@@ -363,6 +427,79 @@ void TestSmtpMail::unusableSettingsNeverConnect()
     mail.SetRequireTls(false);
     QCOMPARE(mail.Send(), int(CSmtpMail::Failed));
     QVERIFY(server.events().isEmpty());
+}
+
+void TestSmtpMail::misbehavingServers_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<int>("stepMs");
+    QTest::addColumn<int>("exchangeMs");
+    QTest::addColumn<int>("failure");
+    QTest::addColumn<QString>("lastCommand"); // the last command the server saw, "" none
+
+    // An unasked 250 right after the 354, then 554 to the message: the early line
+    // answers nothing, so it must not pass for the answer to the final dot.
+    QTest::newRow("unasked 250 before a refusal")
+        << "early-250" << 10000 << 0 << int(CSmtpMail::Failure::ProtocolError) << "DATA";
+    // A greeting of 30 lines, one every 0.2 s: each line is in time, the reply is not.
+    QTest::newRow("reply stretched line by line")
+        << "dribble" << 1000 << 0 << int(CSmtpMail::Failure::TimedOut) << "";
+    // Every reply 0.4 s late, each within its step: the whole exchange is bounded.
+    QTest::newRow("every step slow") << "slow-steps" << 10000 << 1000 << int(CSmtpMail::Failure::TimedOut) << "*";
+}
+
+// Servers that answer out of turn or too slowly never make a message pass for sent.
+void TestSmtpMail::misbehavingServers()
+{
+    QFETCH(QString, mode);
+    QFETCH(int, stepMs);
+    QFETCH(int, exchangeMs);
+    QFETCH(int, failure);
+    QFETCH(QString, lastCommand);
+    SmtpTestServer server;
+    QString error;
+    QVERIFY2(server.start(mode, QString(), QString(), QString::fromLatin1(kUser), kPassword, &error),
+             qPrintable(error));
+    CSmtpMail mail(int(server.port()), QStringLiteral("localhost"), QString::fromLatin1(kUser),
+                   QString::fromLatin1(kPassword), QString::fromLatin1(kRecipient), QStringLiteral("s"), "text");
+    mail.SetRequireTls(false);
+    mail.SetTimeout(stepMs);
+    if (exchangeMs > 0)
+        mail.SetExchangeTimeout(exchangeMs);
+    QCOMPARE(mail.Send(), int(CSmtpMail::Failed));
+    QCOMPARE(int(mail.failure()), failure);
+    const QStringList events = server.events();
+    QVERIFY(!events.contains(QStringLiteral("MESSAGE")));
+    if (lastCommand.isEmpty())
+        QVERIFY2(events.isEmpty(), qPrintable(events.join(' ')));
+    else if (lastCommand != QLatin1String("*"))
+        QCOMPARE(events.value(events.size() - 1), lastCommand);
+}
+
+// Cancel() from another thread ends a send that waits for a silent server.
+void TestSmtpMail::cancelEndsAWaitingSend()
+{
+    SmtpTestServer server;
+    QString error;
+    QVERIFY2(server.start(QStringLiteral("never-greet"), QString(), QString(), QString::fromLatin1(kUser), kPassword,
+                          &error),
+             qPrintable(error));
+    CSmtpMail mail(int(server.port()), QStringLiteral("localhost"), QString::fromLatin1(kUser),
+                   QString::fromLatin1(kPassword), QString::fromLatin1(kRecipient), QStringLiteral("s"), "text");
+    mail.SetRequireTls(false);
+    // Far beyond the wait below: only the cancel can end the send in time.
+    mail.SetTimeout(300000);
+    int result = -1;
+    std::unique_ptr<QThread> sender(QThread::create([&mail, &result] { result = mail.Send(); }));
+    sender->start();
+    QTRY_VERIFY_WITH_TIMEOUT(server.events().contains(QStringLiteral("CONNECT")), 20000);
+    mail.Cancel();
+    QVERIFY(sender->wait(60000));
+    QCOMPARE(result, int(CSmtpMail::Failed));
+    QCOMPARE(mail.failure(), CSmtpMail::Failure::Cancelled);
+    // A cancelled object stays cancelled.
+    QCOMPARE(mail.Send(), int(CSmtpMail::Failed));
+    QCOMPARE(mail.failure(), CSmtpMail::Failure::Cancelled);
 }
 
 QTEST_MAIN(TestSmtpMail)

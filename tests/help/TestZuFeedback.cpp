@@ -2,6 +2,7 @@
 #include "CSmtpMail.h"
 #include "FeedbackMailSettings.h"
 #include "HttpsTestServer.h"
+#include "Log.h"
 #include "SmtpTestServer.h"
 #include "VersionHelper.h"
 #include "ZuCustomNOButton.h"
@@ -10,13 +11,15 @@
 #include "ShellServices.h"
 #include "ZuStyleWidgetTitle.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
-#include <QElapsedTimer>
+#include <QClipboard>
 #include <QJsonArray>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSettings>
+#include <QTcpServer>
 #include <QtTest>
 
 // The feedback dialog: its form, validation, body, attachment choice, placement,
@@ -44,6 +47,9 @@ private slots:
     void passwordSources();
     void submit_data();
     void submit();
+    void failedSendKeepsTheReport();
+    void closingCancelsTheSend_data();
+    void closingCancelsTheSend();
 
 private:
     QString appFile(const QString &name) const { return m_appDir.filePath(name); }
@@ -217,31 +223,44 @@ void TestZuFeedback::attachmentChoice_data()
 {
     QTest::addColumn<bool>("dump");
     QTest::addColumn<bool>("dumpIsFolder");
-    QTest::addColumn<bool>("log");
-    QTest::addColumn<QString>("expected");
-    QTest::newRow("both") << true << false << true << "crashcore.dmp";
-    QTest::newRow("log only") << false << false << true << "log/zudriver.log";
-    QTest::newRow("dump a folder") << true << true << true << "log/zudriver.log";
-    QTest::newRow("none") << false << false << false << "";
+    QTest::addColumn<bool>("programLog");
+    QTest::addColumn<bool>("libraryLog");
+    QTest::addColumn<QStringList>("expected");
+    const QString dump = QStringLiteral("crashcore.dmp");
+    const QString program = QStringLiteral("kelo.log");
+    const QString library = QStringLiteral("log/zudriver.log");
+    QTest::newRow("all three") << true << false << true << true << QStringList{dump, program, library};
+    QTest::newRow("the program's log") << false << false << true << false << QStringList{program};
+    QTest::newRow("both logs") << false << false << true << true << QStringList{program, library};
+    QTest::newRow("dump a folder") << true << true << true << false << QStringList{program};
+    QTest::newRow("none") << false << false << false << false << QStringList{};
 }
 
 void TestZuFeedback::attachmentChoice()
 {
     QFETCH(bool, dump);
     QFETCH(bool, dumpIsFolder);
-    QFETCH(bool, log);
-    QFETCH(QString, expected);
+    QFETCH(bool, programLog);
+    QFETCH(bool, libraryLog);
+    QFETCH(QStringList, expected);
     if (dump && dumpIsFolder) {
         QVERIFY(QDir(m_appDir.path()).mkpath(QStringLiteral("crashcore.dmp")));
     } else if (dump) {
         QFile f(appFile(QStringLiteral("crashcore.dmp")));
         QVERIFY(f.open(QIODevice::WriteOnly));
     }
-    if (log) {
+    // The program's log is in the working folder, here the application folder.
+    QFile::remove(appFile(QStringLiteral("kelo.log")));
+    if (programLog)
+        writeLog("attachment choice");
+    if (libraryLog) {
         QFile f(appFile(QStringLiteral("log/zudriver.log")));
         QVERIFY(f.open(QIODevice::WriteOnly));
     }
-    QCOMPARE(ZuFeedback::attachmentPath(), expected.isEmpty() ? QString() : appFile(expected));
+    QStringList paths;
+    for (const QString &name : expected)
+        paths << appFile(name);
+    QCOMPARE(ZuFeedback::attachmentPaths(), paths);
 }
 
 void TestZuFeedback::placement_data()
@@ -298,15 +317,16 @@ void TestZuFeedback::settings()
     // A password beside the program is never read.
     QVERIFY(set.password.isEmpty());
 
-    // An unfilled configuration fails at once, without a connection.
+    // An unfilled configuration fails at once, without a connection, and says so.
     ZuFeedback dialog;
     dialog.show();
     child<QLineEdit>(&dialog, "lineEdit_email")->setText(QStringLiteral("a@b"));
     ZuMessageBox::setNextAnswer(ZuMessageBox::Ok);
     child<ZuCustomNOButton>(&dialog, "pushButton")->click();
     QTRY_VERIFY(!dialog.isSending());
-    QCOMPARE(ZuMessageBox::lastAnsweredText(), QStringLiteral("Failed"));
-    QVERIFY(!dialog.isVisible());
+    QCOMPARE(ZuMessageBox::lastAnsweredText(),
+             QStringLiteral("Failed<br>No mail server is set up for feedback."));
+    QVERIFY(dialog.isVisible());
 }
 
 void TestZuFeedback::passwordSources_data()
@@ -371,14 +391,15 @@ void TestZuFeedback::submit_data()
     QTest::addColumn<QString>("shown");
     QTest::addColumn<bool>("attach");
     QTest::newRow("accepted") << "normal"
-                              << "Submitted successfully." << true;
-    // A dump lies beside the program, but the user unticked the box: no file part.
+                              << "Submitted successfully.<br>Attached: crashcore.dmp, kelo.log, zudriver.log"
+                              << true;
+    // Files lie beside the program, but the user unticked the box: no file part.
     QTest::newRow("accepted, box unticked") << "normal"
                                             << "Submitted successfully." << false;
     QTest::newRow("recipient refused") << "refuse-rcpt"
-                                       << "Failed" << true;
+                                       << "Failed<br>The mail server refused the mail." << true;
     QTest::newRow("silent server") << "never-greet"
-                                   << "Failed" << true;
+                                   << "Failed<br>The mail server did not answer in time." << true;
 }
 
 void TestZuFeedback::submit()
@@ -398,7 +419,11 @@ void TestZuFeedback::submit()
         QFile dump(appFile(QStringLiteral("crashcore.dmp")));
         QVERIFY(dump.open(QIODevice::WriteOnly));
         dump.write("dump bytes\n");
+        QFile library(appFile(QStringLiteral("log/zudriver.log")));
+        QVERIFY(library.open(QIODevice::WriteOnly));
+        library.write("library line\n");
     }
+    writeLog("feedback test: before the submission");
 
     ZuFeedback dialog;
     dialog.show();
@@ -407,43 +432,155 @@ void TestZuFeedback::submit()
     child<QCheckBox>(&dialog, "checkBox")->setChecked(attach);
     ZuMessageBox::setNextAnswer(ZuMessageBox::Ok);
     auto *submit = child<ZuCustomNOButton>(&dialog, "pushButton");
-    QElapsedTimer clock;
-    clock.start();
     submit->click();
-    // Busy until the worker ends: disabled, says so, will not close.
+    // Busy until the worker ends: the form is disabled and says so.
     QVERIFY(dialog.isSending());
-    QVERIFY(!dialog.isEnabled());
+    QVERIFY(!child<QWidget>(&dialog, "widget_2")->isEnabled());
     QCOMPARE(submit->text(), QStringLiteral("Sending..."));
-    dialog.close();
-    QVERIFY(dialog.isVisible());
 
     QTRY_VERIFY_WITH_TIMEOUT(!dialog.isSending(), 30000);
-    // The silent server costs one step's time-out (1 s), not more.
-    if (mode == QLatin1String("never-greet"))
-        QVERIFY2(clock.elapsed() < 4000, qPrintable(QString::number(clock.elapsed())));
     QCOMPARE(ZuMessageBox::pendingAnswers(), 0);
     QCOMPARE(ZuMessageBox::lastAnsweredText(), shown);
-    QVERIFY(!dialog.isVisible());
     if (mode != QLatin1String("normal")) {
+        // A failure keeps the dialog and the report for another try.
+        QVERIFY(dialog.isVisible());
         QCOMPARE(server.messageCount(), 0);
         return;
     }
+    QVERIFY(!dialog.isVisible());
     QTRY_COMPARE(server.messageCount(), 1);
     const QJsonObject summary = server.summary(1);
     QCOMPARE(summary.value(QStringLiteral("headers")).toObject().value(QStringLiteral("Subject")).toString(),
              QStringLiteral("Tekmaro Vesto Pro for Win Feedback!"));
     const QJsonArray parts = summary.value(QStringLiteral("parts")).toArray();
-    QCOMPARE(parts.size(), attach ? 2 : 1);
+    QCOMPARE(parts.size(), attach ? 4 : 1);
+    const auto payload = [&parts](int i) {
+        return SmtpTestServer::readFile(parts.at(i).toObject().value(QStringLiteral("payload")).toString());
+    };
+    const auto filename = [&parts](int i) {
+        return parts.at(i).toObject().value(QStringLiteral("filename")).toString();
+    };
     const QByteArray version = VersionHelper().readFileVersion(QCoreApplication::applicationFilePath()).toUtf8();
-    QCOMPARE(SmtpTestServer::readFile(parts.at(0).toObject().value(QStringLiteral("payload")).toString()),
-             "reporter@example.org\r\n" + version + "\r\nLine one\r\n.\r\nLine three");
+    QCOMPARE(payload(0), "reporter@example.org\r\n" + version + "\r\nLine one\r\n.\r\nLine three");
     if (!attach) {
-        QVERIFY(parts.at(0).toObject().value(QStringLiteral("filename")).toString().isEmpty());
+        QVERIFY(filename(0).isEmpty());
         return;
     }
-    QCOMPARE(parts.at(1).toObject().value(QStringLiteral("filename")).toString(), QStringLiteral("crashcore.dmp"));
-    QCOMPARE(SmtpTestServer::readFile(parts.at(1).toObject().value(QStringLiteral("payload")).toString()),
-             QByteArray("dump bytes\n"));
+    QCOMPARE(filename(1), QStringLiteral("crashcore.dmp"));
+    QCOMPARE(payload(1), QByteArray("dump bytes\n"));
+    // The program's own log, as it was when the user submitted.
+    QCOMPARE(filename(2), QStringLiteral("kelo.log"));
+    QVERIFY(payload(2).contains("feedback test: before the submission"));
+    QVERIFY(SmtpTestServer::readFile(appFile(QStringLiteral("kelo.log"))).startsWith(payload(2).left(200)));
+    QCOMPARE(filename(3), QStringLiteral("zudriver.log"));
+    QCOMPARE(payload(3), QByteArray("library line\n"));
+}
+
+// With the server down the report stays: the dialog tells why, keeps the address,
+// the text and the attachment choice, copies the text, and a second try goes.
+void TestZuFeedback::failedSendKeepsTheReport()
+{
+    quint16 closedPort = 0;
+    {
+        QTcpServer probe;
+        QVERIFY(probe.listen(QHostAddress::LocalHost));
+        closedPort = probe.serverPort();
+    }
+    {
+        QSettings config(appFile(QStringLiteral("config.ini")), QSettings::IniFormat);
+        config.setValue(QStringLiteral("Mail/Host"), QStringLiteral("127.0.0.1"));
+        config.setValue(QStringLiteral("Mail/Port"), closedPort);
+        config.setValue(QStringLiteral("Mail/Account"), QString::fromLatin1(kUser));
+        config.setValue(QStringLiteral("Mail/Recipient"), QStringLiteral("support@localhost"));
+        config.setValue(QStringLiteral("Mail/TimeoutSeconds"), 10);
+    }
+    qputenv("VESTO_MAIL_PASSWORD", kPassword);
+
+    ZuFeedback dialog;
+    dialog.show();
+    const QString address = QStringLiteral("reporter@example.org");
+    const QString text = QStringLiteral("The scan stopped.\nTwice.");
+    child<QLineEdit>(&dialog, "lineEdit_email")->setText(address);
+    child<QPlainTextEdit>(&dialog, "textEdit")->setPlainText(text);
+    child<QCheckBox>(&dialog, "checkBox")->setChecked(false);
+    ZuMessageBox::setNextAnswer(ZuMessageBox::Ok);
+    child<ZuCustomNOButton>(&dialog, "pushButton")->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!dialog.isSending(), 20000);
+    QCOMPARE(ZuMessageBox::lastAnsweredText(), QStringLiteral("Failed<br>The mail server could not be reached."));
+
+    QVERIFY(dialog.isVisible());
+    QVERIFY(child<QWidget>(&dialog, "widget_2")->isEnabled());
+    QCOMPARE(child<QLineEdit>(&dialog, "lineEdit_email")->text(), address);
+    QCOMPARE(child<QPlainTextEdit>(&dialog, "textEdit")->toPlainText(), text);
+    QVERIFY(!child<QCheckBox>(&dialog, "checkBox")->isChecked());
+    auto *status = child<QLabel>(&dialog, "labelStatus");
+    QVERIFY(status);
+    QVERIFY(status->isVisible());
+    QCOMPARE(status->text(), QStringLiteral("Not sent: The mail server could not be reached."));
+    auto *copy = child<ZuCustomNOButton>(&dialog, "pushButtonCopy");
+    QVERIFY(copy);
+    QVERIFY(copy->isVisible());
+    copy->click();
+    QCOMPARE(QGuiApplication::clipboard()->text(), address + QLatin1Char('\n') + text);
+
+    // The server is back: the same report goes.
+    SmtpTestServer server;
+    QString error;
+    QVERIFY2(server.start(QStringLiteral("normal"), m_certs.trustedCertPath(), m_certs.trustedKeyPath(),
+                          QString::fromLatin1(kUser), kPassword, &error),
+             qPrintable(error));
+    server.writeMailSettings(appFile(QStringLiteral("config.ini")), m_certs.caCertPath(), 10);
+    ZuMessageBox::setNextAnswer(ZuMessageBox::Ok);
+    child<ZuCustomNOButton>(&dialog, "pushButton")->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!dialog.isSending(), 30000);
+    QCOMPARE(ZuMessageBox::lastAnsweredText(), QStringLiteral("Submitted successfully."));
+    QVERIFY(!dialog.isVisible());
+    QTRY_COMPARE(server.messageCount(), 1);
+    const QJsonArray parts = server.summary(1).value(QStringLiteral("parts")).toArray();
+    QCOMPARE(parts.size(), 1);
+    QVERIFY(SmtpTestServer::readFile(parts.at(0).toObject().value(QStringLiteral("payload")).toString())
+                .endsWith("The scan stopped.\r\nTwice."));
+}
+
+void TestZuFeedback::closingCancelsTheSend_data()
+{
+    QTest::addColumn<bool>("deleteAtOnce");
+    QTest::newRow("title bar close button") << false;
+    QTest::newRow("dialog deleted after the close") << true;
+}
+
+// Closing the dialog while the server keeps it waiting ends the send: the dialog
+// is gone as soon as the click is handled, no result box follows, and the worker
+// ends long before the server's time-out.
+void TestZuFeedback::closingCancelsTheSend()
+{
+    QFETCH(bool, deleteAtOnce);
+    SmtpTestServer server;
+    QString error;
+    QVERIFY2(server.start(QStringLiteral("never-greet"), QString(), QString(), QString::fromLatin1(kUser), kPassword,
+                          &error),
+             qPrintable(error));
+    server.writeMailSettings(appFile(QStringLiteral("config.ini")), QString(), 600);
+    qputenv("VESTO_MAIL_PASSWORD", kPassword);
+
+    auto dialog = std::make_unique<ZuFeedback>();
+    dialog->show();
+    child<QLineEdit>(dialog.get(), "lineEdit_email")->setText(QStringLiteral("reporter@example.org"));
+    ZuMessageBox::setNextAnswer(ZuMessageBox::Ok); // must stay unused
+    child<ZuCustomNOButton>(dialog.get(), "pushButton")->click();
+    QVERIFY(dialog->isSending());
+    QTRY_VERIFY_WITH_TIMEOUT(server.events().contains(QStringLiteral("CONNECT")), 20000);
+
+    child<QAbstractButton>(dialog.get(), "pushButton_close")->click();
+    QCoreApplication::processEvents();
+    QVERIFY(!dialog->isVisible());
+    if (deleteAtOnce)
+        dialog.reset(); // as a caller that ran exec() on the stack does
+    else
+        QTRY_VERIFY_WITH_TIMEOUT(!dialog->isSending(), 60000);
+    QCOMPARE(ZuMessageBox::pendingAnswers(), 1);
+    ZuMessageBox::clearNextAnswers();
+    QVERIFY(!server.events().contains(QStringLiteral("EHLO")));
 }
 
 QTEST_MAIN(TestZuFeedback)

@@ -11,7 +11,14 @@ parser made of it. Modes:
   refuse-mail   MAIL FROM answered 550
   refuse-rcpt   RCPT TO answered 550
   refuse-data   the message answered 554 after the end of data
-  never-greet   accepts connections and stays silent
+  never-greet   accepts connections ("CONNECT" in events.log) and stays silent
+Scripted modes (no TLS, no aiosmtpd: replies a real server would not send):
+  early-250     answers DATA with "354" and an unasked "250" in one write,
+                then refuses the message with 554 after the end of data
+  echo-login    echoes each AUTH LOGIN credential line in its reply, then 535
+  dribble       sends its greeting as 30 "220-" lines, one every 0.2 s, then
+                talks normally (AUTH LOGIN accepted, message accepted)
+  slow-steps    talks normally, each reply 0.4 s after its command
 The process ends when its standard input closes (the test ends).
 """
 
@@ -148,9 +155,107 @@ class RecordingSMTP(SMTP):
         return await super().smtp_QUIT(arg)
 
 
+class Scripted(asyncio.Protocol):
+    """A line-by-line SMTP peer for the modes aiosmtpd cannot play."""
+
+    def __init__(self, mode, recorder, loop):
+        self.mode = mode
+        self.recorder = recorder
+        self.loop = loop
+        self.buffer = b""
+        self.state = "command"  # "user", "password", "data"
+        self.data = []
+
+    def connection_made(self, transport):
+        self.transport = transport
+        if self.mode == "dribble":
+            self.loop.create_task(self.dribble())
+        else:
+            self.reply(b"220 localhost scripted")
+
+    async def dribble(self):
+        for i in range(30):
+            self.write(b"220-please wait %d\r\n" % i)
+            await asyncio.sleep(0.2)
+        self.write(b"220 localhost scripted\r\n")
+
+    def reply(self, *lines):
+        out = b"".join(line + b"\r\n" for line in lines)
+        if self.mode == "slow-steps":
+            self.loop.call_later(0.4, self.write, out)
+        else:
+            self.write(out)
+
+    def write(self, out):
+        if not self.transport.is_closing():
+            self.transport.write(out)
+
+    def data_received(self, data):
+        self.buffer += data
+        while b"\n" in self.buffer:
+            line, self.buffer = self.buffer.split(b"\n", 1)
+            self.line(line.rstrip(b"\r"))
+
+    def line(self, line):
+        if self.state == "data":
+            if line != b".":
+                self.data.append(line)
+                return
+            self.state = "command"
+            if self.mode == "early-250":
+                self.reply(b"554 5.6.0 Message refused")
+            else:
+                self.recorder.event("MESSAGE")
+                self.reply(b"250 2.0.0 Message accepted")
+            return
+        if self.state == "user":
+            self.state = "password"
+            if self.mode == "echo-login":
+                self.reply(b"334 UGFzc3dvcmQ6 (got " + line + b")")
+            else:
+                self.reply(b"334 UGFzc3dvcmQ6")
+            return
+        if self.state == "password":
+            self.state = "command"
+            if self.mode == "echo-login":
+                self.recorder.event("AUTH-FAIL")
+                self.reply(b"535 5.7.8 " + line + b" is not the password")
+            else:
+                self.recorder.event("AUTH-OK")
+                self.reply(b"235 2.7.0 Authentication successful")
+            return
+        verb = line.split(b" ", 1)[0].upper().decode("ascii", "replace")
+        self.recorder.event(verb)
+        if verb == "EHLO":
+            self.reply(b"250-localhost", b"250 AUTH LOGIN")
+        elif verb == "AUTH":
+            self.state = "user"
+            self.reply(b"334 VXNlcm5hbWU6")
+        elif verb in ("MAIL", "RCPT"):
+            self.reply(b"250 2.1.0 OK")
+        elif verb == "DATA":
+            self.state = "data"
+            if self.mode == "early-250":
+                self.write(b"354 Go ahead\r\n250 2.0.0 OK\r\n")
+            else:
+                self.reply(b"354 Go ahead")
+        elif verb == "QUIT":
+            self.write(b"221 2.0.0 Bye\r\n")
+            self.transport.close()
+        else:
+            self.reply(b"500 5.5.2 What?")
+
+
+SCRIPTED = ("early-250", "echo-login", "dribble", "slow-steps")
+
+
 class Silent(asyncio.Protocol):
+    def __init__(self, recorder):
+        self.recorder = recorder
+
     def connection_made(self, transport):
         self.transport = transport  # keep it open, say nothing
+        self.recorder.event("CONNECT")
 
 
 def main():
@@ -178,7 +283,9 @@ def main():
 
     def factory():
         if args.mode == "never-greet":
-            return Silent()
+            return Silent(recorder)
+        if args.mode in SCRIPTED:
+            return Scripted(args.mode, recorder, loop)
         return RecordingSMTP(
             recorder, handler,
             hostname="localhost",

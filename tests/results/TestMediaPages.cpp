@@ -26,6 +26,7 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextDocument>
 #include <QTranslator>
 
 #include <numeric>
@@ -180,7 +181,14 @@ void TestMediaPages::nameFitting()
     QCOMPARE(shown(shortName, &format, &toolTip), shortName);
     const QString elided = shown(longName, &format, &toolTip);
     QCOMPARE(format, Qt::PlainText); // device text never renders markup
-    QCOMPARE(toolTip, labelTile ? longName : QString());
+    // The tool tip shows the whole name as written, its markup included.
+    QString toolTipShown = toolTip;
+    if (Qt::mightBeRichText(toolTip)) {
+        QTextDocument doc;
+        doc.setHtml(toolTip);
+        toolTipShown = doc.toPlainText();
+    }
+    QCOMPARE(toolTipShown, labelTile ? longName : QString());
     QVERIFY(elided.endsWith(QChar(0x2026)));
     QVERIFY(metrics.horizontalAdvance(elided) <= limit);
 }

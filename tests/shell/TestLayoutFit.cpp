@@ -13,11 +13,15 @@
 #include "SafeLevelSettingDialog.h"
 #include "UpdateCheckReport.h"
 #include "ZuAbout.h"
+#include "ZuFeedback.h"
 #include "ZuMessageBox.h"
 #include "ZuModel.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QLabel>
+#include <QLineEdit>
 #include <QStackedWidget>
 #include <QTest>
 #include <QTranslator>
@@ -70,7 +74,8 @@ void TestLayoutFit::labelsFit_data()
                               QStringLiteral("help dialog"),       QStringLiteral("about"),
                               QStringLiteral("language dialog"),   QStringLiteral("security level dialog"),
                               QStringLiteral("exit confirmation"), QStringLiteral("trust notice"),
-                              QStringLiteral("update finding"),    QStringLiteral("illustrated help dialog")};
+                              QStringLiteral("update finding"),    QStringLiteral("illustrated help dialog"),
+                              QStringLiteral("feedback dialog"),   QStringLiteral("feedback dialog after a failure")};
     for (const QString &language : qAsConst(languages))
         for (const QString &widget : widgets)
             QTest::newRow(qPrintable(language + QLatin1Char(' ') + widget)) << language << widget;
@@ -126,6 +131,30 @@ void TestLayoutFit::labelsFit()
         owned.reset(new SafeLevelSettingDialog);
     else if (widget == QLatin1String("illustrated help dialog"))
         owned.reset(new DeviceConnectTipDialog);
+    else if (widget == QLatin1String("feedback dialog"))
+        owned.reset(new ZuFeedback);
+    else if (widget == QLatin1String("feedback dialog after a failure")) {
+        // No mail server in the test's folder: the send fails at once and says why.
+        auto *dialog = new ZuFeedback;
+        owned.reset(dialog);
+        shown(dialog);
+        dialog->findChild<QLineEdit *>(QStringLiteral("lineEdit_email"))->setText(QStringLiteral("jane@example.org"));
+        ZuMessageBox::setNextAnswer(ZuMessageBox::Ok);
+        dialog->findChild<QAbstractButton *>(QStringLiteral("pushButton"))->click();
+        QTRY_VERIFY(!dialog->isSending());
+        QVERIFY(dialog->findChild<QWidget *>(QStringLiteral("pushButtonCopy"))->isVisible());
+        // Every reason the line beside the buttons can give, in the place it is given.
+        auto *status = dialog->findChild<QLabel *>(QStringLiteral("labelStatus"));
+        QVERIFY(status && status->isVisible());
+        for (int failure = int(CSmtpMail::Failure::NotConfigured); failure <= int(CSmtpMail::Failure::Cancelled);
+             ++failure) {
+            status->setText(ZuFeedback::statusText(CSmtpMail::Failure(failure)));
+            QApplication::processEvents(); // lays the row out again
+            checkLabelsFit(dialog);
+            if (QTest::currentTestFailed())
+                return;
+        }
+    }
     else if (widget == QLatin1String("trust notice")) {
         auto *box = new ZuMessageBox(
             MainView::tr("Please unlock the device and trust the connection if needed. Then click Continue."),

@@ -9,6 +9,7 @@
 #include "EraseAllDataView.h"
 #include "EraseSafeConfirm.h"
 #include "HttpGet.h"
+#include "Log.h"
 #include "MainView.h"
 #include "ProgramStart.h"
 #include "SecurityLevel.h"
@@ -361,6 +362,7 @@ void TestMainViewMenu::feedbackReachesMailServer()
     mailServer.writeMailSettings(m_env->filePath(QStringLiteral("config.ini")), m_certs.caCertPath(), 5);
     qputenv("VESTO_MAIL_PASSWORD", "menu-Pa55");
     MainView *w = window();
+    writeLog("menu feedback test");
     ZuMessageBox::clearNextAnswers();
     onNextModal([](QWidget *modal) {
         modal->findChild<QLineEdit *>(QStringLiteral("lineEdit_email"))->setText(QStringLiteral("me@example.org"));
@@ -371,10 +373,14 @@ void TestMainViewMenu::feedbackReachesMailServer()
     w->findChild<QPushButton *>(QStringLiteral("btnFeedback"))->click();
     qunsetenv("VESTO_MAIL_PASSWORD");
     QCOMPARE(ZuMessageBox::pendingAnswers(), 0);
-    QCOMPARE(ZuMessageBox::lastAnsweredText(), QStringLiteral("Submitted successfully."));
+    // The attach box is checked: the program's log goes with the mail, and the user is told.
+    QCOMPARE(ZuMessageBox::lastAnsweredText(), QStringLiteral("Submitted successfully.<br>Attached: kelo.log"));
     QTRY_COMPARE(mailServer.messageCount(), 1);
     const QJsonArray parts = mailServer.summary(1).value(QStringLiteral("parts")).toArray();
-    QVERIFY(!parts.isEmpty());
+    QCOMPARE(parts.size(), 2);
+    QCOMPARE(parts.at(1).toObject().value(QStringLiteral("filename")).toString(), QStringLiteral("kelo.log"));
+    QVERIFY(SmtpTestServer::readFile(parts.at(1).toObject().value(QStringLiteral("payload")).toString())
+                .contains("menu feedback test"));
     const QByteArray text =
         SmtpTestServer::readFile(parts.at(0).toObject().value(QStringLiteral("payload")).toString());
     QVERIFY(text.startsWith("me@example.org\r\n"));

@@ -33,6 +33,7 @@ private slots:
     void chartEmptyWhenUnknown();
     void card();
     void longNameWraps();
+    void nameIsPlainText();
 
 private:
     TestSkin *m_skin = nullptr;
@@ -203,6 +204,17 @@ void TestDeviceInfoWidget::longNameWraps()
     QVERIFY(name->wordWrap());
     QVERIFY(name->width() <= 174);
     QVERIFY(name->heightForWidth(name->width()) > 2 * name->fontMetrics().height());
+}
+
+// A device may be named like markup: the card shows the name as typed.
+void TestDeviceInfoWidget::nameIsPlainText()
+{
+    const QString name = QStringLiteral("<b>Bob</b><img src=\"/tmp/vesto-no-such-image.png\">");
+    DeviceInfoWidget panel;
+    panel.SetDeviceInfo(DeviceSpaceInfo{name, GiB, 2 * GiB});
+    auto *label = panel.findChild<QLabel *>(QStringLiteral("labelName"));
+    QCOMPARE(label->text(), name);
+    QCOMPARE(label->textFormat(), Qt::PlainText);
 }
 
 QTEST_MAIN(TestDeviceInfoWidget)

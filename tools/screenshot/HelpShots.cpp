@@ -8,16 +8,28 @@
 #include "ShellServices.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
 namespace {
 
-QImage feedbackIn(const QString &language, bool filled, bool sending = false)
+QImage feedbackIn(const QString &language, bool filled, bool sending = false, bool failed = false)
 {
     const ShotLanguage translation(language);
     ZuFeedback dialog;
+    if (failed) {
+        // The picture's folder has no mail server set up: the send fails at once.
+        dialog.show();
+        dialog.findChild<QLineEdit *>(QStringLiteral("lineEdit_email"))->setText(QStringLiteral("jane@example.org"));
+        ZuMessageBox::setNextAnswer(ZuMessageBox::Ok);
+        dialog.findChild<QPushButton *>(QStringLiteral("pushButton"))->click();
+        const QDeadlineTimer deadline(10000);
+        while (dialog.isSending() && !deadline.hasExpired())
+            QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        ZuMessageBox::clearNextAnswers();
+    }
     if (filled) {
         dialog.findChild<QLineEdit *>(QStringLiteral("lineEdit_email"))->setText(QStringLiteral("jane@example.org"));
         dialog.findChild<QPlainTextEdit *>(QStringLiteral("textEdit"))
@@ -45,6 +57,18 @@ VESTO_SCREENSHOT(help_feedback_french)
     return feedbackIn(QStringLiteral("French"), true);
 }
 
+VESTO_SCREENSHOT(help_feedback_german)
+{
+    return sideBySide({feedbackIn(QStringLiteral("German"), false), feedbackIn(QStringLiteral("German"), true)});
+}
+
+// After a failed send: the report is kept, the reason shown, the text can be copied.
+VESTO_SCREENSHOT(help_feedback_failed)
+{
+    return sideBySide({feedbackIn(QStringLiteral("English"), true, false, true),
+                       feedbackIn(QStringLiteral("German"), true, false, true)});
+}
+
 VESTO_SCREENSHOT(help_feedback_sending)
 {
     return sideBySide(
@@ -53,8 +77,13 @@ VESTO_SCREENSHOT(help_feedback_sending)
 
 VESTO_SCREENSHOT(help_feedback_results)
 {
-    ZuMessageBox ok(QObject::tr("Submitted successfully."), QString(), ZuMessageBox::Ok, nullptr);
+    const auto tr = [](const char *text) { return QCoreApplication::translate("ZuFeedback", text); };
+    ZuMessageBox ok(tr("Submitted successfully.") + QStringLiteral("<br>")
+                        + tr("Attached: %1").arg(QStringLiteral("crashcore.dmp, kelo.log, zudriver.log")),
+                    QString(), ZuMessageBox::Ok, nullptr);
     ok.setIconImage(QStringLiteral("/tip_succeed.png"));
-    ZuMessageBox failed(QObject::tr("Failed"), QString(), ZuMessageBox::Ok, nullptr);
+    ZuMessageBox failed(tr("Failed") + QStringLiteral("<br>")
+                            + ZuFeedback::failureText(CSmtpMail::Failure::NoTls).toHtmlEscaped(),
+                        QString(), ZuMessageBox::Ok, nullptr);
     return sideBySide({shoot(&ok), shoot(&failed)});
 }
