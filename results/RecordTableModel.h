@@ -36,8 +36,10 @@ public:
     // 2, owned by the page) stands for every row.
     template<typename Record> static RecordTableModel *overWholeKind(QList<Record> &list, int *state, QObject *parent)
     {
-        return new RecordTableModel([&list] { return int(list.size()); }, [state](int) { return *state; },
-                                    [state](int, int value) { *state = value; }, parent);
+        auto *model = new RecordTableModel([&list] { return int(list.size()); }, [state](int) { return *state; },
+                                           [state](int, int value) { *state = value; }, parent);
+        model->setStatesShared(true);
+        return model;
     }
 
     // A cell text read from record `row` of list by text(record).
