@@ -6,6 +6,7 @@
 
 #include <QDate>
 #include <QHash>
+#include <QSet>
 #include <algorithm>
 
 QString PhotoDayIndex::DateText(quint64 deviceTime)
@@ -21,21 +22,24 @@ void PhotoDayIndex::Build(QList<PhotoRecord> *list, bool pick, PhotoTileKind kin
     m_photoCount = list ? list->size() : 0;
     if (!list)
         return;
-    // Local days change only at whole quarter hours of UTC in every time zone, so one
-    // conversion serves every photo of the same quarter hour.
-    QHash<qint64, QString> dateOfQuarter;
-    const QString today = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
+    // Dates through the loaders' formatter (one local-offset look-up per day, digits
+    // written by hand), one shared text per day.
+    DeviceTime::Formatter dates;
+    const QString pattern = QStringLiteral("yyyy-MM-dd");
+    QSet<QString> dayTexts;
+    const QString today = QDate::currentDate().toString(pattern);
     for (int i = 0; i < list->size(); ++i) {
         PhotoRecord &record = (*list)[i];
+        // The low 32 bits carry the time, as the device reports it.
         const quint32 time = static_cast<quint32>(record.m_time);
         if (undatedToday && time == 0) {
             record.m_date = today;
         } else {
-            const qint64 quarter = static_cast<qint64>(time) / 900;
-            auto cached = dateOfQuarter.constFind(quarter);
-            if (cached == dateOfQuarter.constEnd())
-                cached = dateOfQuarter.insert(quarter, DateText(record.m_time));
-            record.m_date = cached.value();
+            const QString text = dates.format(time, pattern);
+            auto known = dayTexts.constFind(text);
+            if (known == dayTexts.constEnd())
+                known = dayTexts.insert(text);
+            record.m_date = *known;
         }
         if (pick)
             record.m_checked = true;

@@ -292,6 +292,8 @@ void TestPhotoDateGroup::dayIndexDates_data()
     QTest::newRow("last second of a year")
         << QDateTime(QDate(2023, 12, 31), QTime(23, 59, 59), Qt::UTC).toSecsSinceEpoch()
         << QStringLiteral("2023-12-31");
+    QTest::newRow("bits above the low 32 ignored")
+        << qint64(978307200) + (qint64(1) << 32) + 86400 << QStringLiteral("2001-01-02");
 }
 
 void TestPhotoDateGroup::dayIndexDates()
@@ -299,6 +301,14 @@ void TestPhotoDateGroup::dayIndexDates()
     QFETCH(qint64, utcSeconds);
     QFETCH(QString, date);
     QCOMPARE(PhotoDayIndex::DateText(quint64(utcSeconds - 978307200)), date);
+    // The day index writes the same text, with its own formatter.
+    QList<PhotoRecord> list = dayOf(2, QString());
+    list[0].m_time = quint64(utcSeconds - 978307200);
+    list[1].m_time = list[0].m_time;
+    PhotoDayIndex index;
+    index.Build(&list, false);
+    QCOMPARE(list.at(0).m_date, date);
+    QVERIFY(list.at(0).m_date.isSharedWith(list.at(1).m_date)); // one text per day
 }
 
 void TestPhotoDateGroup::dayIndexGroupsAndSorts()
