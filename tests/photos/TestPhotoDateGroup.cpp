@@ -341,6 +341,30 @@ void TestPhotoDateGroup::dayIndexGroupsAndSorts()
     QCOMPARE(index.DayAt(161), 0);
     QCOMPARE(index.DayAt(162), 1);
     QCOMPARE(index.DayAt(100000), 2);
+
+    // Undated photos filed under today share the day of a photo taken today.
+    const qint64 now = QDateTime::currentSecsSinceEpoch() - 978307200;
+    list[1].m_time = 0;
+    list[3].m_time = quint64(now);
+    index.Build(&list, false, PhotoTileKind::Erase, true);
+    QCOMPARE(index.Count(), 3);
+    QCOMPARE(index.Days().at(0).date, QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")));
+    QCOMPARE(index.Days().at(0).indices, (QVector<int>{1, 3}));
+
+    // Over many times (every 97 minutes for two years, in an unordered list) the days are
+    // the ones the dates give.
+    QList<PhotoRecord> many = dayOf(10000, QString());
+    for (int i = 0; i < many.size(); ++i)
+        many[i].m_time = quint64(700000000 + qint64((i * 7919) % many.size()) * 97 * 60);
+    index.Build(&many, false);
+    const QVector<PhotoDayIndex::Day> byText = PhotoDayIndex::GroupByDate(many);
+    QCOMPARE(index.Count(), byText.size());
+    for (int d = 0; d < byText.size(); ++d) {
+        QCOMPARE(index.Days().at(d).date, byText.at(d).date);
+        QCOMPARE(index.Days().at(d).indices, byText.at(d).indices);
+    }
+    for (const PhotoRecord &record : qAsConst(many))
+        QCOMPARE(record.m_date, PhotoDayIndex::DateText(record.m_time));
 }
 
 int main(int argc, char **argv)
