@@ -349,6 +349,7 @@ private slots:
     void weChatWithoutJobReportsNothing();
     void weChatSharesTexts();
     void cookiesCacheViberShareTexts();
+    void kikSharesTexts();
 
     void everyKind_data();
     void stopBeforeLoad();
@@ -1414,6 +1415,82 @@ void TestEngineLoaders::cookiesCacheViberShareTexts()
                                          .toString(QStringLiteral("MM/dd/yyyy HH:mm:ss")));
         }
     }
+}
+
+void TestEngineLoaders::kikSharesTexts()
+{
+    // Texts, senders and states repeat across conversations; an attachment's file is in
+    // its message and in the attachment list. Each record holds the library's text, the
+    // same short bytes one text, and a file one text wherever it shows (paths of any length).
+    std::vector<std::string> texts = {"", "ok", "o", u8"\u597d", std::string(64, 'k'), std::string(65, 'k')};
+    for (int n = 0; n < 500; ++n)
+        texts.push_back("k" + std::to_string(n));
+    FakePrivacyDevice device;
+    FakeKikDatabase &k = device.manager.kik;
+    std::vector<std::unique_ptr<KikAttachmentItem>> attachments;
+    k.sessions.items.resize(2);
+    for (size_t c = 0; c < 2; ++c) {
+        FakeKikSession &session = k.sessions.items[c];
+        session.handle = ZuHandle(c + 1);
+        for (size_t i = 0; i < texts.size(); ++i) {
+            KikMessageItem message;
+            message.messageId = i;
+            message.timeText = std::to_string(500 + i);
+            message.text = texts[(i * 7 + c) % texts.size()];
+            message.senderJid = texts[(i * 3) % texts.size()];
+            message.statusText = texts[i % 5];
+            if (i % 4 == 0) {
+                attachments.push_back(std::make_unique<KikAttachmentItem>(KikAttachmentItem{
+                    ZuHandle(1000 * (c + 1) + i), 10 + i, 1, texts[i % texts.size()],
+                    "/kik/" + std::string(80, 'p') + std::to_string(i % 40), i % 2 ? "Gallery" : "", "image/jpeg"}));
+                message.attachment = attachments.back().get();
+                k.attachments.push_back(attachments.back().get());
+            }
+            session.messages.items.push_back(message);
+        }
+    }
+    QCOMPARE(load(Kik, &device), 1);
+    QHash<QString, const QChar *> shared;
+    QHash<QString, const QChar *> paths;
+    auto same = [&shared](const QString &text, const std::string &bytes) {
+        if (text != QString::fromStdString(bytes))
+            return false;
+        if (bytes.empty() || bytes.size() > 64)
+            return true;
+        if (shared.value(text, text.constData()) != text.constData())
+            return false;
+        shared.insert(text, text.constData());
+        return true;
+    };
+    auto samePath = [&paths](const QString &text, const std::string &bytes) {
+        if (text != QString::fromStdString(bytes) || paths.value(text, text.constData()) != text.constData())
+            return false;
+        paths.insert(text, text.constData());
+        return true;
+    };
+    auto sameAttachment = [&](const KikAttachmentRecord &record, const KikAttachmentItem &item) {
+        return record.m_id == qint64(item.handle) && same(record.m_firstText, item.fileName)
+               && samePath(record.m_secondText, item.localFile) && same(record.m_source, item.source)
+               && same(record.m_fourthText, item.contentType);
+    };
+    CGlobalData *s = CGlobalData::GetInstance();
+    QCOMPARE(s->m_kikSessions.size(), 2);
+    for (const KikSessionRecord &session : qAsConst(s->m_kikSessions)) {
+        const FakeKikSession &source = k.sessions.items[size_t(session.m_id - 1)];
+        for (const KikMessageRecord &message : session.m_messages) {
+            const KikMessageItem &item = source.messages.items[size_t(message.m_value)];
+            QVERIFY2(same(message.m_text, item.text), item.text.c_str());
+            QVERIFY2(same(message.m_secondText, item.senderJid), item.senderJid.c_str());
+            QVERIFY2(same(message.m_thirdText, item.statusText), item.statusText.c_str());
+            if (item.attachment)
+                QVERIFY(sameAttachment(message.m_attachment, *item.attachment));
+            else
+                QCOMPARE(message.m_attachment.m_source, KikAttachmentRecord().m_source);
+        }
+    }
+    QCOMPARE(s->m_kikAttachments.size(), int(k.attachments.size()));
+    for (int i = 0; i < s->m_kikAttachments.size(); ++i)
+        QVERIFY(sameAttachment(s->m_kikAttachments.at(i), *k.attachments[size_t(i)]));
 }
 
 void TestEngineLoaders::everyKind_data()
