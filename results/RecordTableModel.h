@@ -27,9 +27,14 @@ public:
     // A model whose check state is the records' m_checked flag.
     template<typename Record> static RecordTableModel *overRecords(QList<Record> &list, QObject *parent)
     {
-        return new RecordTableModel([&list] { return int(list.size()); },
-                                    [&list](int row) { return list.at(row).m_checked ? 2 : 0; },
-                                    [&list](int row, int state) { list[row].m_checked = state != 0; }, parent);
+        auto *model = new RecordTableModel([&list] { return int(list.size()); },
+                                           [&list](int row) { return list.at(row).m_checked ? 2 : 0; },
+                                           [&list](int row, int state) { list[row].m_checked = state != 0; }, parent);
+        model->setAllSetter([&list](int state) {
+            for (Record &record : list)
+                record.m_checked = state != 0;
+        });
+        return model;
     }
 
     // A model for a kind erased as a whole: the records keep no selection; *state (0 or

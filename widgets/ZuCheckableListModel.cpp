@@ -84,6 +84,15 @@ void ZuCheckableListModel::setAllCheckStates(int state, const std::function<bool
     const int rows = rowCount();
     if (rows == 0)
         return;
+    // Every row with a box to 0 or 2: the owner's one loop over its records, and the
+    // counts follow from the boxes.
+    if (!include && m_setAll && (state == 0 || state == 2)) {
+        const int boxes = counts().boxes;
+        m_setAll(state);
+        m_counts = Counts{boxes, state == 2 ? boxes : 0, 0};
+        emitCheckColumnChanged();
+        return;
+    }
     // One pass over the records' own states, counting as it goes.
     Counts counts;
     for (int row = 0; row < rows; ++row) {

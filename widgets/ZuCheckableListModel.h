@@ -53,6 +53,9 @@ public:
     // The column whose cells carry the check state; 0 unless set.
     void setCheckColumn(int column) { m_checkColumn = column; }
     int checkColumn() const { return m_checkColumn; }
+    // Sets every row that has a box to state (0 or 2) in one loop over the records, for
+    // setAllCheckStates without a filter; the rows' getter must then read state.
+    void setAllSetter(std::function<void(int state)> setAll) { m_setAll = std::move(setAll); }
     // Every row stands for one state (a kind selected as a whole): setting one row
     // sets them all, and the whole column reports the change.
     void setStatesShared(bool shared) { m_statesShared = shared; }
@@ -109,6 +112,7 @@ private:
     RowCount m_rows;
     CheckGetter m_get;
     CheckSetter m_set;
+    std::function<void(int state)> m_setAll;
     QVector<Column> m_columns;
     int m_checkColumn = 0;
     bool m_statesShared = false;

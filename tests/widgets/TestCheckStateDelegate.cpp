@@ -569,6 +569,13 @@ void TestCheckStateDelegate::listModelKeepsCounts()
     check("rows removed");
     model->setAllCheckStates(2, [](int row) { return row % 2 == 0; });
     check("every other row checked");
+    // From here a check-all is the owner's own loop over its records.
+    model->setAllSetter([&states](int state) {
+        for (int &row : states)
+            row = row >= 0 ? state : row;
+    });
+    rows->setAllCheckStates(2);
+    check("all checked by the owner's loop");
     rows->setAllCheckStates(0);
     check("all cleared by the delegate");
     states[0] = 2; // written behind the model's back, then reported
