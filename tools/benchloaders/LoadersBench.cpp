@@ -45,7 +45,6 @@
 #include <ctime>
 #include <functional>
 #include <memory>
-#include <type_traits>
 #include <utility>
 #include <vector>
 #include <mutex>
