@@ -150,6 +150,15 @@ bool DeviceTime::Formatter::isFast(const QString &pattern)
     return m_fast;
 }
 
+qint64 DeviceTime::Formatter::localDay(qint64 secondsSince2001)
+{
+    const qint64 utc = secondsSince2001 + kOffsetFrom1970;
+    const int offset = dayOffset(floorDiv(utc, 86400));
+    if (offset == kMixed)
+        return toLocal(secondsSince2001).date().toJulianDay() - 2440588;
+    return floorDiv(utc + offset, 86400);
+}
+
 QString DeviceTime::Formatter::format(qint64 secondsSince2001, const QString &pattern)
 {
     // A fast pattern has no letter "t".

@@ -31,6 +31,9 @@ class Formatter
 {
 public:
     QString format(qint64 secondsSince2001, const QString &pattern);
+    // The local calendar day of a time, as days since 1970-01-01 (QDate's Julian day
+    // minus 2440588): the day format() writes, without writing it.
+    qint64 localDay(qint64 secondsSince2001);
 
     // True when pattern is written by hand (for the tests).
     bool isFast(const QString &pattern);

@@ -21,26 +21,33 @@ void PhotoDayIndex::Build(QList<PhotoRecord> *list, bool pick, PhotoTileKind kin
     m_photoCount = list ? list->size() : 0;
     if (!list)
         return;
-    // Local days change only at whole quarter hours of UTC in every time zone, so one
-    // conversion serves every photo of the same quarter hour.
-    QHash<qint64, QString> dateOfQuarter;
-    const QString today = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
+    // Dates through the loaders' formatter (one local-offset look-up per day, digits
+    // written by hand), written once per local day and shared by its photos, which are
+    // grouped by that day's number: no text is hashed per photo.
+    DeviceTime::Formatter dates;
+    const QString pattern = QStringLiteral("yyyy-MM-dd");
+    QHash<qint64, int> dayOf; // local day -> index in m_days
+    const qint64 today = QDate::currentDate().toJulianDay() - 2440588;
     for (int i = 0; i < list->size(); ++i) {
         PhotoRecord &record = (*list)[i];
+        // The low 32 bits carry the time, as the device reports it.
         const quint32 time = static_cast<quint32>(record.m_time);
-        if (undatedToday && time == 0) {
-            record.m_date = today;
-        } else {
-            const qint64 quarter = static_cast<qint64>(time) / 900;
-            auto cached = dateOfQuarter.constFind(quarter);
-            if (cached == dateOfQuarter.constEnd())
-                cached = dateOfQuarter.insert(quarter, DateText(record.m_time));
-            record.m_date = cached.value();
+        const bool undated = undatedToday && time == 0;
+        const qint64 localDay = undated ? today : dates.localDay(time);
+        auto day = dayOf.find(localDay);
+        if (day == dayOf.end()) {
+            const QString text = undated ? QDate::currentDate().toString(pattern) : dates.format(time, pattern);
+            day = dayOf.insert(localDay, m_days.size());
+            m_days.append(Day{text, {}, 0, 0});
         }
+        Day &group = m_days[day.value()];
+        group.indices.append(i);
+        record.m_date = group.date;
         if (pick)
             record.m_checked = true;
     }
-    m_days = GroupByDate(*list);
+    // Newest first, as GroupByDate orders them.
+    std::sort(m_days.begin(), m_days.end(), [](const Day &a, const Day &b) { return a.date > b.date; });
     int y = kTopMargin;
     for (Day &day : m_days) {
         day.top = y;

@@ -27,17 +27,24 @@ public:
     // A model whose check state is the records' m_checked flag.
     template<typename Record> static RecordTableModel *overRecords(QList<Record> &list, QObject *parent)
     {
-        return new RecordTableModel([&list] { return int(list.size()); },
-                                    [&list](int row) { return list.at(row).m_checked ? 2 : 0; },
-                                    [&list](int row, int state) { list[row].m_checked = state != 0; }, parent);
+        auto *model = new RecordTableModel([&list] { return int(list.size()); },
+                                           [&list](int row) { return list.at(row).m_checked ? 2 : 0; },
+                                           [&list](int row, int state) { list[row].m_checked = state != 0; }, parent);
+        model->setAllSetter([&list](int state) {
+            for (Record &record : list)
+                record.m_checked = state != 0;
+        });
+        return model;
     }
 
     // A model for a kind erased as a whole: the records keep no selection; *state (0 or
     // 2, owned by the page) stands for every row.
     template<typename Record> static RecordTableModel *overWholeKind(QList<Record> &list, int *state, QObject *parent)
     {
-        return new RecordTableModel([&list] { return int(list.size()); }, [state](int) { return *state; },
-                                    [state](int, int value) { *state = value; }, parent);
+        auto *model = new RecordTableModel([&list] { return int(list.size()); }, [state](int) { return *state; },
+                                           [state](int, int value) { *state = value; }, parent);
+        model->setStatesShared(true);
+        return model;
     }
 
     // A cell text read from record `row` of list by text(record).

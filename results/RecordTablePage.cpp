@@ -54,10 +54,7 @@ RecordTablePage::RecordTablePage(int viewMode, const QString &objectName, QWidge
         "background-color:rgb(255,255,255); alternate-background-color:rgb(245,245,245);color: rgb(97, 108, "
         "114);selection-color: rgb(97, 108, 114);selection-background-color: rgb(229,242,255);gridline-color: "
         "rgb(255,255,255);border-color: rgb(238, 238, 238);border: none;"));
-    // The line delegate is made without a parent; the table owns it.
-    auto *lines = new ZuLineDelegate(m_table);
-    lines->setParent(m_table);
-    m_table->setItemDelegate(lines);
+    m_table->setItemDelegate(new ZuLineDelegate(m_table));
 }
 
 void RecordTablePage::setTableStyle(const QString &styleSheet)
@@ -106,20 +103,13 @@ int RecordTablePage::CheckState() const
 {
     if (!m_model)
         return 2;
-    // Rows without a box (the sub-rows of an expanded entry) do not count.
-    int rows = 0;
-    int checked = 0;
-    int unchecked = 0;
-    for (int row = 0, count = m_model->rowCount(); row < count; ++row) {
-        const QVariant state = m_model->data(m_model->index(row, 0), Qt::CheckStateRole);
-        if (!state.isValid())
-            continue;
-        ++rows;
-        if (state.toInt() == 2)
-            ++checked;
-        else if (state.toInt() == 0)
-            ++unchecked;
-    }
+    // Rows without a box (the sub-rows of an expanded entry) do not count. One pass over
+    // the records' flags, so a state written into a record by another part of the window
+    // counts too (and the counts the model keeps for clicks start from it).
+    m_model->recount();
+    const int rows = m_model->boxCount();
+    const int checked = m_model->checkedCount();
+    const int unchecked = rows - checked - m_model->partialCount();
     if (checked == rows)
         return 2;
     return unchecked == rows ? 0 : 1;

@@ -71,6 +71,11 @@ SafariCache::SafariCache(int viewMode, QList<SafariCacheRecord> *records, QWidge
                                          (*m_records)[ref.entry].m_checked = state != 0;
                                  },
                                  [this](int row) { return RecordIndexOfRow(row) >= 0; }, this);
+    // File rows have no box: every entry is a row with one.
+    model->setAllSetter([this](int state) {
+        for (SafariCacheRecord &record : *m_records)
+            record.m_checked = state != 0;
+    });
     RecordTableModel::Look item;
     item.toolTip = true;
     model->addRecordColumn(QString(), {});

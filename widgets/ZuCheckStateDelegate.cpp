@@ -6,6 +6,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -53,7 +54,7 @@ void ZuCheckStateDelegate::setAllCheckStates(int state, bool visibleOnly)
     QAbstractItemModel *model = m_view->model();
     auto *list = qobject_cast<ZuCheckableListModel *>(model);
     if (list && list->checkColumn() == m_column) {
-        if (visibleOnly)
+        if (visibleOnly && hidesRows())
             list->setAllCheckStates(state, [this](int row) { return isRowVisible(row); });
         else
             list->setAllCheckStates(state);
@@ -75,6 +76,17 @@ void ZuCheckStateDelegate::setAllCheckStates(int state, bool visibleOnly)
 
 void ZuCheckStateDelegate::countVisible(int *withBox, int *checked, int *partial) const
 {
+    // The list model keeps its counts as rows change: no walk while the view shows every row.
+    auto *list = m_view ? qobject_cast<ZuCheckableListModel *>(m_view->model()) : nullptr;
+    if (list && list->checkColumn() == m_column && !hidesRows()) {
+        if (withBox)
+            *withBox = list->boxCount();
+        if (checked)
+            *checked = list->checkedCount();
+        if (partial)
+            *partial = list->partialCount();
+        return;
+    }
     int boxes = 0;
     int all = 0;
     int some = 0;
@@ -97,6 +109,13 @@ void ZuCheckStateDelegate::countVisible(int *withBox, int *checked, int *partial
         *checked = all;
     if (partial)
         *partial = some;
+}
+
+bool ZuCheckStateDelegate::hidesRows() const
+{
+    if (auto *table = qobject_cast<QTableView *>(m_view.data()))
+        return table->verticalHeader()->hiddenSectionCount() > 0;
+    return qobject_cast<QTreeView *>(m_view.data()) != nullptr; // no cheap answer there
 }
 
 bool ZuCheckStateDelegate::isRowVisible(int row) const

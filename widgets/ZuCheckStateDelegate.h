@@ -52,6 +52,8 @@ public:
     // Rows shown by the view that have a box, and how many of them are 2 and 1.
     void countVisible(int *withBox, int *checked, int *partial = nullptr) const;
     bool isRowVisible(int row) const;
+    // Whether the view may hide some of its rows (a table with a hidden row, any tree).
+    bool hidesRows() const;
 
     // Where the box sits in a cell.
     static QRect boxRect(const QRect &cell);

@@ -5,7 +5,63 @@ ZuCheckableListModel::ZuCheckableListModel(RowCount rows, CheckGetter get, Check
     , m_rows(std::move(rows))
     , m_get(std::move(get))
     , m_set(std::move(set))
-{ }
+{
+    // Rows that come and go through the model's own signals change the counts by what
+    // they hold; anything else counts again when next asked.
+    connect(this, &QAbstractItemModel::rowsInserted, this,
+            [this](const QModelIndex &parent, int first, int last) {
+                if (!parent.isValid())
+                    countRows(first, last, 1);
+            });
+    connect(this, &QAbstractItemModel::rowsAboutToBeRemoved, this,
+            [this](const QModelIndex &parent, int first, int last) {
+                if (!parent.isValid())
+                    countRows(first, last, -1);
+            });
+    connect(this, &QAbstractItemModel::modelReset, this, [this] { m_countsValid = false; });
+    connect(this, &QAbstractItemModel::layoutChanged, this, [this] { m_countsValid = false; });
+    connect(this, &QAbstractItemModel::rowsMoved, this, [this] { m_countsValid = false; });
+}
+
+const ZuCheckableListModel::Counts &ZuCheckableListModel::counts() const
+{
+    if (!m_countsValid) {
+        m_counts = Counts();
+        for (int row = 0, rows = rowCount(); row < rows; ++row)
+            m_counts.add(m_get(row), 1);
+        m_countsValid = true;
+    }
+    return m_counts;
+}
+
+void ZuCheckableListModel::countRows(int first, int last, int sign)
+{
+    if (!m_countsValid)
+        return;
+    for (int row = first; row <= last; ++row)
+        m_counts.add(m_get(row), sign);
+}
+
+void ZuCheckableListModel::recount()
+{
+    m_countsValid = false;
+    counts();
+}
+
+int ZuCheckableListModel::boxCount() const
+{
+    return counts().boxes;
+}
+
+int ZuCheckableListModel::checkedCount() const
+{
+    return counts().checked;
+}
+
+int ZuCheckableListModel::partialCount() const
+{
+    return counts().partial;
+}
 
 int ZuCheckableListModel::addColumn(const QString &title, CellData text)
 {
@@ -28,14 +84,39 @@ void ZuCheckableListModel::setAllCheckStates(int state, const std::function<bool
     const int rows = rowCount();
     if (rows == 0)
         return;
-    for (int row = 0; row < rows; ++row) {
-        if ((!include || include(row)) && m_get(row) >= 0)
-            m_set(row, state);
+    // Every row with a box to 0 or 2: the owner's one loop over its records, and the
+    // counts follow from the boxes.
+    if (!include && m_setAll && (state == 0 || state == 2)) {
+        const int boxes = counts().boxes;
+        m_setAll(state);
+        m_counts = Counts{boxes, state == 2 ? boxes : 0, 0};
+        emitCheckColumnChanged();
+        return;
     }
-    checkStatesEdited();
+    // One pass over the records' own states, counting as it goes.
+    Counts counts;
+    for (int row = 0; row < rows; ++row) {
+        const int old = m_get(row);
+        if (old >= 0 && (!include || include(row))) {
+            m_set(row, state);
+            // 0 and 2 read back as written (a flag stores them); 1 may not.
+            counts.add(state == 1 ? m_get(row) : state, 1);
+        } else {
+            counts.add(old, 1);
+        }
+    }
+    m_counts = counts;
+    m_countsValid = true;
+    emitCheckColumnChanged();
 }
 
 void ZuCheckableListModel::checkStatesEdited()
+{
+    m_countsValid = false;
+    emitCheckColumnChanged();
+}
+
+void ZuCheckableListModel::emitCheckColumnChanged()
 {
     const int rows = rowCount();
     if (rows > 0)
@@ -70,9 +151,18 @@ bool ZuCheckableListModel::setData(const QModelIndex &index, const QVariant &val
     if (role != Qt::CheckStateRole || !index.isValid() || index.column() != m_checkColumn || index.row() >= rowCount())
         return false;
     const int state = value.toInt();
-    if (state < 0 || state > 2 || m_get(index.row()) < 0)
+    const int old = m_get(index.row());
+    if (state < 0 || state > 2 || old < 0)
         return false;
     m_set(index.row(), state);
+    if (m_statesShared) {
+        checkStatesEdited();
+        return true;
+    }
+    if (m_countsValid) {
+        m_counts.add(old, -1);
+        m_counts.add(m_get(index.row()), 1);
+    }
     emit dataChanged(index, index, {Qt::CheckStateRole});
     return true;
 }

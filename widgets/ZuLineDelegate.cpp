@@ -4,7 +4,7 @@
 #include <QTableView>
 
 ZuLineDelegate::ZuLineDelegate(QTableView *view)
-    : QStyledItemDelegate(nullptr)
+    : QStyledItemDelegate(view)
     , m_view(view)
 {
     const Qt::PenStyle style = view ? view->gridStyle() : Qt::SolidLine;

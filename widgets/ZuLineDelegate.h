@@ -5,8 +5,8 @@
 
 class QTableView;
 
-// Draws a one-pixel #e6e6e6 line under every cell of a table. Created without a
-// Qt parent: whoever creates it decides its lifetime. The view is not owned.
+// Draws a one-pixel #e6e6e6 line under every cell of a table. The view it is
+// made for is its Qt parent and deletes it.
 class ZuLineDelegate : public QStyledItemDelegate
 {
     Q_OBJECT

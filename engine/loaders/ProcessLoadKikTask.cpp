@@ -1,19 +1,30 @@
 #include "ProcessLoadKikTask.h"
 
+#include "BytesTable.h"
 #include "ItemLoop.h"
 
 #include <zudriver.h>
 
+#include <limits>
+
 namespace {
-void fillAttachment(const KikAttachmentItem &item, KikAttachmentRecord &record)
+// Names, sources and types repeat; an attachment's file comes up twice, in its message
+// and in the attachment list: each converted once.
+struct Texts
+{
+    SharedTexts shortTexts;
+    SharedTexts paths{std::numeric_limits<size_t>::max()};
+};
+
+void fillAttachment(const KikAttachmentItem &item, KikAttachmentRecord &record, Texts &texts)
 {
     record.m_id = static_cast<qint64>(item.handle);
     record.m_value = item.size;
     record.m_number = item.kind;
-    record.m_firstText = QString::fromStdString(item.fileName);
-    record.m_secondText = QString::fromStdString(item.localFile);
-    record.m_source = QString::fromStdString(item.source); // even when empty
-    record.m_fourthText = QString::fromStdString(item.contentType);
+    record.m_firstText = texts.shortTexts.Text(item.fileName);
+    record.m_secondText = texts.paths.Text(item.localFile);
+    record.m_source = texts.shortTexts.Text(item.source); // even when empty
+    record.m_fourthText = texts.shortTexts.Text(item.contentType);
     record.m_checked = true;
 }
 } // namespace
@@ -31,6 +42,7 @@ bool CProcessLoadKikTask::Read(IPrivacyDataManager *manager)
     if (manager->GetKikDatabase(&database) != 0 || !database || !RunJob(database->Load(nullptr)))
         return true;
     const QString pattern = QStringLiteral("MM/dd/yyyy HH:mm:ss");
+    Texts texts;
     CGlobalData *store = CGlobalData::GetInstance();
     const bool complete = ReadItems(
         *this, database->GetSessionCount(), true, store->m_kikSessions,
@@ -50,22 +62,24 @@ bool CProcessLoadKikTask::Read(IPrivacyDataManager *manager)
                 record.m_lastText = Text(info->jid);
             }
             const int count = session.GetMessageCount();
+            record.m_messages.reserve(qBound(0, count, 1 << 16)); // the library's word, not a promise
             for (int m = 0; m < count; ++m) {
                 const KikMessageItem *item = session.GetMessage(m);
                 if (!item || (item->text.empty() && !item->attachment))
                     continue;
-                KikMessageRecord message;
+                // Filled in place (see ReadItems).
+                record.m_messages.append(KikMessageRecord());
+                KikMessageRecord &message = record.m_messages.last();
                 message.m_date = Date(TimeFromText(item->timeText), pattern);
                 message.m_firstNumber = item->outgoing;
                 message.m_value = item->messageId;
-                message.m_text = Text(item->text);
-                message.m_secondText = Text(item->senderJid);
+                message.m_text = texts.shortTexts.Text(item->text);
+                message.m_secondText = texts.shortTexts.Text(item->senderJid);
                 message.m_deleted = item->deleted != 0;
                 if (item->attachment)
-                    fillAttachment(*item->attachment, message.m_attachment);
-                message.m_thirdText = Text(item->statusText);
+                    fillAttachment(*item->attachment, message.m_attachment, texts);
+                message.m_thirdText = texts.shortTexts.Text(item->statusText);
                 message.m_lastValue = item->readTime;
-                record.m_messages << message;
             }
             return !record.m_messages.isEmpty();
         });
@@ -77,8 +91,8 @@ bool CProcessLoadKikTask::Read(IPrivacyDataManager *manager)
     return ReadItems(
         *this, static_cast<int>(attachments->size()), true, store->m_kikAttachments,
         [attachments](int i) { return attachments->at(i); },
-        [](const KikAttachmentItem &item, KikAttachmentRecord &record) {
-            fillAttachment(item, record);
+        [&texts](const KikAttachmentItem &item, KikAttachmentRecord &record) {
+            fillAttachment(item, record, texts);
             return true;
         });
 }

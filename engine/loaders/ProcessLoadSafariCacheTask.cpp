@@ -1,5 +1,6 @@
 #include "ProcessLoadSafariCacheTask.h"
 
+#include "BytesTable.h"
 #include "ItemLoop.h"
 
 #include <zudriver.h>
@@ -14,16 +15,20 @@ bool CProcessLoadSafariCacheTask::Read(IPrivacyDataManager *manager)
     ISafariCacheDatabase *database = nullptr;
     if (manager->GetSafariCacheDatabase(&database) != 0 || !database || !RunJob(database->Load(nullptr)))
         return true;
+    // Cached addresses repeat (one page's resources under a few addresses): each
+    // converted once.
+    SharedTexts texts;
     return ReadItems(
         *this, database->GetCount(), true, CGlobalData::GetInstance()->m_safariCache,
         [database](int i) { return database->GetItem(i); },
-        [](const SafariCacheItem &item, SafariCacheRecord &record) {
+        [&texts](const SafariCacheItem &item, SafariCacheRecord &record) {
             record.m_id = static_cast<qint64>(item.handle);
             record.m_firstNumber = item.entryId;
             record.m_secondNumber = item.version;
             record.m_size = item.size;
-            record.m_item = Text(item.address);
+            record.m_item = texts.Text(item.address);
             record.m_checked = true;
+            record.m_files.reserve(static_cast<int>(qMin<size_t>(item.files.size(), 1 << 16)));
             for (const SafariCacheFile *file : item.files) {
                 if (!file)
                     continue;

@@ -1,5 +1,6 @@
 #include "ProcessLoadViberTask.h"
 
+#include "BytesTable.h"
 #include "ItemLoop.h"
 
 #include <zudriver.h>
@@ -15,6 +16,8 @@ bool CProcessLoadViberTask::Read(IPrivacyDataManager *manager)
     if (manager->GetViberDatabase(&database) != 0 || !database || !RunJob(database->Load(nullptr)))
         return true;
     const QString pattern = QStringLiteral("MM/dd/yyyy HH:mm:ss");
+    // Senders, their numbers, places, stickers and short texts repeat: each converted once.
+    SharedTexts texts;
     return ReadItems(
         *this, database->GetSessionCount(), true, CGlobalData::GetInstance()->m_viberSessions,
         [database](int i) { return database->GetSession(i); },
@@ -29,22 +32,24 @@ bool CProcessLoadViberTask::Read(IPrivacyDataManager *manager)
                 record.m_fifthText = Text(info->groupName);
             }
             const int count = session.GetMessageCount();
+            record.m_messages.reserve(qBound(0, count, 1 << 16)); // the library's word, not a promise
             for (int m = 0; m < count; ++m) {
                 const ViberMessageItem *item = session.GetMessage(m);
                 if (!item || item->text.empty())
                     continue;
-                ViberMessageRecord message;
+                // Filled in place (see ReadItems).
+                record.m_messages.append(ViberMessageRecord());
+                ViberMessageRecord &message = record.m_messages.last();
                 message.m_value = item->messageId;
                 message.m_date = Date(TimeFromText(item->timeText), pattern);
-                message.m_text1 = Text(item->senderName);
-                message.m_text2 = Text(item->senderNumber);
-                message.m_text3 = Text(item->location);
-                message.m_text4 = Text(item->mediaPath);
-                message.m_text = Text(item->text);
+                message.m_text1 = texts.Text(item->senderName);
+                message.m_text2 = texts.Text(item->senderNumber);
+                message.m_text3 = texts.Text(item->location);
+                message.m_text4 = texts.Text(item->mediaPath);
+                message.m_text = texts.Text(item->text);
                 message.m_flag = item->outgoing != 0;
                 message.m_number = item->status;
-                message.m_lastText = Text(item->stickerId);
-                record.m_messages << message;
+                message.m_lastText = texts.Text(item->stickerId);
             }
             return !record.m_messages.isEmpty();
         });

@@ -348,6 +348,8 @@ private slots:
     void weChatMessages();
     void weChatWithoutJobReportsNothing();
     void weChatSharesTexts();
+    void cookiesCacheViberShareTexts();
+    void kikSharesTexts();
 
     void everyKind_data();
     void stopBeforeLoad();
@@ -1296,6 +1298,199 @@ void TestEngineLoaders::weChatSharesTexts()
         }
     }
     QCOMPARE(checked, 6 * int(texts.size()));
+}
+
+void TestEngineLoaders::cookiesCacheViberShareTexts()
+{
+    // Repeated texts are converted once and shared; each record must still hold exactly
+    // the library's text. Enough distinct texts for the table to grow several times, byte
+    // prefixes of each other, non-ASCII, empty, one at the shared length and longer ones.
+    std::vector<std::string> texts = {"",
+                                      "/",
+                                      "/a",
+                                      ".example.org",
+                                      ".example.or",
+                                      u8"\u00e9t\u00e9",
+                                      u8"\u597d",
+                                      std::string(64, 'y'),
+                                      std::string(65, 'y'),
+                                      std::string(66, 'y')};
+    for (int n = 0; n < 600; ++n)
+        texts.push_back("t" + std::to_string(n));
+    const size_t count = 3 * texts.size();
+    auto pick = [&texts](size_t i, size_t step) { return texts[(i * step) % texts.size()]; };
+
+    FakePrivacyDevice device;
+    FakePrivacyManager &m = device.manager;
+    std::vector<std::unique_ptr<SafariCacheFile>> files;
+    for (size_t i = 0; i < count; ++i) {
+        SafariCookieItem cookie;
+        cookie.handle = ZuHandle(i + 1);
+        cookie.domain = pick(i, 7);
+        cookie.name = pick(i, 3);
+        cookie.path = pick(i, 11);
+        m.cookies.list.items.push_back(cookie);
+        SafariCacheItem entry;
+        entry.handle = ZuHandle(i + 1);
+        entry.address = pick(i, 5);
+        files.push_back(std::make_unique<SafariCacheFile>());
+        files.back()->number = int(i);
+        files.back()->path = L"/fsCachedData/" + std::to_wstring(i % 50);
+        entry.files = {files.back().get(), nullptr};
+        m.cache.list.items.push_back(entry);
+    }
+    m.viber.sessions.items.resize(3);
+    for (size_t c = 0; c < 3; ++c) {
+        FakeViberSession &session = m.viber.sessions.items[c];
+        session.handle = ZuHandle(c + 1);
+        session.info = {pick(c, 1), c, pick(c, 2), pick(c, 3), pick(c, 4)};
+        for (size_t i = 0; i < texts.size(); ++i) {
+            ViberMessageItem message;
+            message.messageId = i;
+            message.timeText = std::to_string(1000 + i);
+            message.senderName = pick(i + c, 3);
+            message.senderNumber = pick(i, 5);
+            message.location = pick(i, 7);
+            message.mediaPath = pick(i, 11);
+            message.text = pick(i + c, 13);
+            message.stickerId = pick(i, 17);
+            session.messages.items.push_back(message);
+        }
+    }
+    QCOMPARE(load(Cookies, &device), 1);
+    QCOMPARE(load(Cache, &device), 1);
+    QCOMPARE(load(Viber, &device), 1);
+
+    QHash<QString, const QChar *> shared;
+    // The library's text, and one text for the same bytes in every record and field of a kind.
+    auto same = [&shared](const QString &text, const std::string &bytes) {
+        if (text != QString::fromStdString(bytes))
+            return false;
+        if (bytes.empty() || bytes.size() > 64)
+            return true;
+        if (shared.value(text, text.constData()) != text.constData())
+            return false;
+        shared.insert(text, text.constData());
+        return true;
+    };
+    CGlobalData *s = CGlobalData::GetInstance();
+    QCOMPARE(s->m_safariCookies.size(), int(count));
+    QCOMPARE(s->m_safariCache.size(), int(count));
+    for (int i = 0; i < int(count); ++i) {
+        const SafariCookieRecord &cookie = s->m_safariCookies.at(i);
+        const SafariCookieItem &item = m.cookies.list.items[size_t(cookie.m_id - 1)];
+        QVERIFY2(same(cookie.m_name1, item.domain), item.domain.c_str());
+        QVERIFY2(same(cookie.m_name2, item.name), item.name.c_str());
+        QVERIFY2(same(cookie.m_name3, item.path), item.path.c_str());
+    }
+    shared.clear(); // each kind has a table of its own
+    for (int i = 0; i < int(count); ++i) {
+        const SafariCacheRecord &entry = s->m_safariCache.at(i);
+        const SafariCacheItem &item = m.cache.list.items[size_t(entry.m_id - 1)];
+        QVERIFY2(same(entry.m_item, item.address), item.address.c_str());
+        QCOMPARE(entry.m_files.size(), 1);
+        QCOMPARE(entry.m_files.at(0).m_path, QString::fromStdWString(item.files[0]->path));
+        QCOMPARE(entry.m_files.at(0).m_number, item.files[0]->number);
+    }
+    shared.clear();
+    QCOMPARE(s->m_viberSessions.size(), 3);
+    for (const ViberSessionRecord &session : qAsConst(s->m_viberSessions)) {
+        const FakeViberSession &source = m.viber.sessions.items[size_t(session.m_id - 1)];
+        QCOMPARE(session.m_fallbackName, QString::fromStdString(source.info.fallbackName));
+        QCOMPARE(session.m_name, QString::fromStdString(source.info.name));
+        QCOMPARE(session.m_messages.size(), int(std::count_if(source.messages.items.begin(),
+                                                               source.messages.items.end(),
+                                                               [](const ViberMessageItem &item) {
+                                                                   return !item.text.empty();
+                                                               })));
+        for (const ViberMessageRecord &message : session.m_messages) {
+            const ViberMessageItem &item = source.messages.items[size_t(message.m_value)];
+            QVERIFY2(same(message.m_text1, item.senderName), item.senderName.c_str());
+            QVERIFY2(same(message.m_text2, item.senderNumber), item.senderNumber.c_str());
+            QVERIFY2(same(message.m_text3, item.location), item.location.c_str());
+            QVERIFY2(same(message.m_text4, item.mediaPath), item.mediaPath.c_str());
+            QVERIFY2(same(message.m_text, item.text), item.text.c_str());
+            QVERIFY2(same(message.m_lastText, item.stickerId), item.stickerId.c_str());
+            QCOMPARE(message.m_date, QDateTime::fromSecsSinceEpoch(978307200LL + 1000 + qint64(message.m_value), Qt::UTC)
+                                         .toString(QStringLiteral("MM/dd/yyyy HH:mm:ss")));
+        }
+    }
+}
+
+void TestEngineLoaders::kikSharesTexts()
+{
+    // Texts, senders and states repeat across conversations; an attachment's file is in
+    // its message and in the attachment list. Each record holds the library's text, the
+    // same short bytes one text, and a file one text wherever it shows (paths of any length).
+    std::vector<std::string> texts = {"", "ok", "o", u8"\u597d", std::string(64, 'k'), std::string(65, 'k')};
+    for (int n = 0; n < 500; ++n)
+        texts.push_back("k" + std::to_string(n));
+    FakePrivacyDevice device;
+    FakeKikDatabase &k = device.manager.kik;
+    std::vector<std::unique_ptr<KikAttachmentItem>> attachments;
+    k.sessions.items.resize(2);
+    for (size_t c = 0; c < 2; ++c) {
+        FakeKikSession &session = k.sessions.items[c];
+        session.handle = ZuHandle(c + 1);
+        for (size_t i = 0; i < texts.size(); ++i) {
+            KikMessageItem message;
+            message.messageId = i;
+            message.timeText = std::to_string(500 + i);
+            message.text = texts[(i * 7 + c) % texts.size()];
+            message.senderJid = texts[(i * 3) % texts.size()];
+            message.statusText = texts[i % 5];
+            if (i % 4 == 0) {
+                attachments.push_back(std::make_unique<KikAttachmentItem>(KikAttachmentItem{
+                    ZuHandle(1000 * (c + 1) + i), 10 + i, 1, texts[i % texts.size()],
+                    "/kik/" + std::string(80, 'p') + std::to_string(i % 40), i % 2 ? "Gallery" : "", "image/jpeg"}));
+                message.attachment = attachments.back().get();
+                k.attachments.push_back(attachments.back().get());
+            }
+            session.messages.items.push_back(message);
+        }
+    }
+    QCOMPARE(load(Kik, &device), 1);
+    QHash<QString, const QChar *> shared;
+    QHash<QString, const QChar *> paths;
+    auto same = [&shared](const QString &text, const std::string &bytes) {
+        if (text != QString::fromStdString(bytes))
+            return false;
+        if (bytes.empty() || bytes.size() > 64)
+            return true;
+        if (shared.value(text, text.constData()) != text.constData())
+            return false;
+        shared.insert(text, text.constData());
+        return true;
+    };
+    auto samePath = [&paths](const QString &text, const std::string &bytes) {
+        if (text != QString::fromStdString(bytes) || paths.value(text, text.constData()) != text.constData())
+            return false;
+        paths.insert(text, text.constData());
+        return true;
+    };
+    auto sameAttachment = [&](const KikAttachmentRecord &record, const KikAttachmentItem &item) {
+        return record.m_id == qint64(item.handle) && same(record.m_firstText, item.fileName)
+               && samePath(record.m_secondText, item.localFile) && same(record.m_source, item.source)
+               && same(record.m_fourthText, item.contentType);
+    };
+    CGlobalData *s = CGlobalData::GetInstance();
+    QCOMPARE(s->m_kikSessions.size(), 2);
+    for (const KikSessionRecord &session : qAsConst(s->m_kikSessions)) {
+        const FakeKikSession &source = k.sessions.items[size_t(session.m_id - 1)];
+        for (const KikMessageRecord &message : session.m_messages) {
+            const KikMessageItem &item = source.messages.items[size_t(message.m_value)];
+            QVERIFY2(same(message.m_text, item.text), item.text.c_str());
+            QVERIFY2(same(message.m_secondText, item.senderJid), item.senderJid.c_str());
+            QVERIFY2(same(message.m_thirdText, item.statusText), item.statusText.c_str());
+            if (item.attachment)
+                QVERIFY(sameAttachment(message.m_attachment, *item.attachment));
+            else
+                QCOMPARE(message.m_attachment.m_source, KikAttachmentRecord().m_source);
+        }
+    }
+    QCOMPARE(s->m_kikAttachments.size(), int(k.attachments.size()));
+    for (int i = 0; i < s->m_kikAttachments.size(); ++i)
+        QVERIFY(sameAttachment(s->m_kikAttachments.at(i), *k.attachments[size_t(i)]));
 }
 
 void TestEngineLoaders::everyKind_data()

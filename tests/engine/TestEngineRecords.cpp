@@ -460,6 +460,8 @@ void TestEngineRecords::deviceTimeFormatterEdges()
                                     .arg(t)
                                     .arg(pattern, formatter.format(t, pattern), exact)));
         }
+        const qint64 day = DeviceTime::toLocal(t).date().toJulianDay() - 2440588;
+        QVERIFY2(formatter.localDay(t) == day, qPrintable(QStringLiteral("day of %1").arg(t)));
     }
 }
 

@@ -292,6 +292,8 @@ void TestPhotoDateGroup::dayIndexDates_data()
     QTest::newRow("last second of a year")
         << QDateTime(QDate(2023, 12, 31), QTime(23, 59, 59), Qt::UTC).toSecsSinceEpoch()
         << QStringLiteral("2023-12-31");
+    QTest::newRow("bits above the low 32 ignored")
+        << qint64(978307200) + (qint64(1) << 32) + 86400 << QStringLiteral("2001-01-02");
 }
 
 void TestPhotoDateGroup::dayIndexDates()
@@ -299,6 +301,14 @@ void TestPhotoDateGroup::dayIndexDates()
     QFETCH(qint64, utcSeconds);
     QFETCH(QString, date);
     QCOMPARE(PhotoDayIndex::DateText(quint64(utcSeconds - 978307200)), date);
+    // The day index writes the same text, with its own formatter.
+    QList<PhotoRecord> list = dayOf(2, QString());
+    list[0].m_time = quint64(utcSeconds - 978307200);
+    list[1].m_time = list[0].m_time;
+    PhotoDayIndex index;
+    index.Build(&list, false);
+    QCOMPARE(list.at(0).m_date, date);
+    QVERIFY(list.at(0).m_date.isSharedWith(list.at(1).m_date)); // one text per day
 }
 
 void TestPhotoDateGroup::dayIndexGroupsAndSorts()
@@ -331,6 +341,30 @@ void TestPhotoDateGroup::dayIndexGroupsAndSorts()
     QCOMPARE(index.DayAt(161), 0);
     QCOMPARE(index.DayAt(162), 1);
     QCOMPARE(index.DayAt(100000), 2);
+
+    // Undated photos filed under today share the day of a photo taken today.
+    const qint64 now = QDateTime::currentSecsSinceEpoch() - 978307200;
+    list[1].m_time = 0;
+    list[3].m_time = quint64(now);
+    index.Build(&list, false, PhotoTileKind::Erase, true);
+    QCOMPARE(index.Count(), 3);
+    QCOMPARE(index.Days().at(0).date, QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")));
+    QCOMPARE(index.Days().at(0).indices, (QVector<int>{1, 3}));
+
+    // Over many times (every 97 minutes for two years, in an unordered list) the days are
+    // the ones the dates give.
+    QList<PhotoRecord> many = dayOf(10000, QString());
+    for (int i = 0; i < many.size(); ++i)
+        many[i].m_time = quint64(700000000 + qint64((i * 7919) % many.size()) * 97 * 60);
+    index.Build(&many, false);
+    const QVector<PhotoDayIndex::Day> byText = PhotoDayIndex::GroupByDate(many);
+    QCOMPARE(index.Count(), byText.size());
+    for (int d = 0; d < byText.size(); ++d) {
+        QCOMPARE(index.Days().at(d).date, byText.at(d).date);
+        QCOMPARE(index.Days().at(d).indices, byText.at(d).indices);
+    }
+    for (const PhotoRecord &record : qAsConst(many))
+        QCOMPARE(record.m_date, PhotoDayIndex::DateText(record.m_time));
 }
 
 int main(int argc, char **argv)

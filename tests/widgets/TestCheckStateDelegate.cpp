@@ -10,6 +10,8 @@
 #include <QTreeWidget>
 #include <QtTest>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -110,6 +112,26 @@ void addKinds()
     QTest::addColumn<QString>("kind");
 }
 
+// A list model whose rows come and go through the model's own signals, as an entry's
+// sub-rows do.
+class GrowingModel : public ZuCheckableListModel
+{
+public:
+    using ZuCheckableListModel::ZuCheckableListModel;
+    void insertBy(int first, int count, const std::function<void()> &change)
+    {
+        beginInsertRows(QModelIndex(), first, first + count - 1);
+        change();
+        endInsertRows();
+    }
+    void removeBy(int first, int count, const std::function<void()> &change)
+    {
+        beginRemoveRows(QModelIndex(), first, first + count - 1);
+        change();
+        endRemoveRows();
+    }
+};
+
 const QStringList kinds{QStringLiteral("table widget"), QStringLiteral("list model"), QStringLiteral("tree widget")};
 
 } // namespace
@@ -137,6 +159,8 @@ private slots:
     void checkAllIsOneChange_data();
     void checkAllIsOneChange();
     void listModelReadsTheRecords();
+    void listModelKeepsCounts();
+    void sharedStateIsOneChange();
 
 private:
     TestSkin *m_skin = nullptr;
@@ -494,6 +518,105 @@ void TestCheckStateDelegate::listModelReadsTheRecords()
     QVERIFY(!records.at(1).picked);
     partial->setAllCheckStates(2);
     QVERIFY(records.at(0).picked && !records.at(1).picked && records.at(2).picked);
+}
+
+void TestCheckStateDelegate::listModelKeepsCounts()
+{
+    // States 0, 1, 2 and -1 (no box) in a table; after every kind of change the kept
+    // counts must be what a walk over the records gives, and the header box must agree.
+    QVector<int> states{2, 0, -1, 1, 2, 0, -1, 0};
+    QTableView table;
+    auto *model = new GrowingModel([&states] { return states.size(); }, [&states](int row) { return states.at(row); },
+                                   [&states](int row, int state) { states[row] = state; }, &table);
+    model->addColumn(QString(), {});
+    table.setModel(model);
+    auto *rows = new ZuCheckStateDelegate(&table, 0);
+    auto *header = new ZuHeaderCheckBox(rows);
+    table.resize(320, 240);
+    table.show();
+
+    auto check = [&](const char *step) {
+        int boxes = 0, all = 0, some = 0;
+        for (int state : qAsConst(states)) {
+            boxes += state >= 0;
+            all += state == 2;
+            some += state == 1;
+        }
+        const QByteArray where = QByteArray("after ") + step;
+        QVERIFY2(model->boxCount() == boxes, where.constData());
+        QVERIFY2(model->checkedCount() == all, where.constData());
+        QVERIFY2(model->partialCount() == some, where.constData());
+        const int expected = boxes == 0 ? 0 : all == boxes ? 2 : (all > 0 || some > 0) ? 1 : 0;
+        QVERIFY2(header->rowsState() == expected, where.constData());
+    };
+    check("the start");
+    QVERIFY(model->setData(model->index(1, 0), 2, Qt::CheckStateRole));
+    check("one row checked");
+    QVERIFY(model->setData(model->index(3, 0), 0, Qt::CheckStateRole));
+    check("a partial row cleared");
+    QVERIFY(!model->setData(model->index(2, 0), 2, Qt::CheckStateRole));
+    check("a row without a box refused");
+    model->insertBy(2, 3, [&] { states.insert(2, 3, 1); });
+    states.insert(0, 0); // a row the model is not told of yet: the next reset finds it
+    model->reload();
+    check("rows inserted, then a reload");
+    model->insertBy(4, 2, [&] {
+        states.insert(4, -1);
+        states.insert(4, 2);
+    });
+    check("a checked row and a row without a box inserted");
+    model->removeBy(0, 3, [&] { states.remove(0, 3); });
+    check("rows removed");
+    model->setAllCheckStates(2, [](int row) { return row % 2 == 0; });
+    check("every other row checked");
+    // From here a check-all is the owner's own loop over its records.
+    model->setAllSetter([&states](int state) {
+        for (int &row : states)
+            row = row >= 0 ? state : row;
+    });
+    rows->setAllCheckStates(2);
+    check("all checked by the owner's loop");
+    rows->setAllCheckStates(0);
+    check("all cleared by the delegate");
+    states[0] = 2; // written behind the model's back, then reported
+    states[1] = 1;
+    model->checkStatesEdited();
+    check("states edited by the owner");
+    // With a row hidden the header box counts the shown rows only.
+    table.setRowHidden(0, true);
+    header->refresh();
+    int shown = 0, checked = 0;
+    rows->countVisible(&shown, &checked);
+    QCOMPARE(checked, int(std::count(states.begin() + 1, states.end(), 2)));
+    QCOMPARE(shown, int(states.size() - 1 - std::count(states.begin() + 1, states.end(), -1)));
+}
+
+void TestCheckStateDelegate::sharedStateIsOneChange()
+{
+    // Rows that stand for one state (a kind erased as a whole): a click on one row
+    // changes every row, so the whole column must report it and the counts follow.
+    int kindState = 0;
+    QVector<Record> records(5);
+    QTableView table;
+    auto *model = new ZuCheckableListModel([&records] { return records.size(); }, [&kindState](int) { return kindState; },
+                                           [&kindState](int, int state) { kindState = state; }, &table);
+    model->setStatesShared(true);
+    model->addColumn(QString(), {});
+    table.setModel(model);
+    auto *rows = new ZuCheckStateDelegate(&table, 0);
+    auto *header = new ZuHeaderCheckBox(rows);
+    table.resize(320, 240);
+    table.show();
+    QCOMPARE(model->checkedCount(), 0);
+    QSignalSpy changes(model, &QAbstractItemModel::dataChanged);
+    QTest::mouseClick(table.viewport(), Qt::LeftButton, Qt::NoModifier,
+                      ZuCheckStateDelegate::boxRect(table.visualRect(model->index(2, 0))).center());
+    QCOMPARE(kindState, 2);
+    QCOMPARE(changes.count(), 1);
+    QCOMPARE(changes.at(0).at(0).toModelIndex().row(), 0);
+    QCOMPARE(changes.at(0).at(1).toModelIndex().row(), 4);
+    QCOMPARE(model->checkedCount(), 5);
+    QCOMPARE(header->rowsState(), 2);
 }
 
 QTEST_MAIN(TestCheckStateDelegate)

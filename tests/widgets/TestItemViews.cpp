@@ -203,7 +203,7 @@ void TestItemViews::lineDelegate()
     fill(table, 1, 1);
     table.setGridStyle(Qt::DashLine);
     ZuLineDelegate delegate(&table);
-    QVERIFY(delegate.parent() == nullptr);
+    QCOMPARE(delegate.parent(), static_cast<QObject *>(&table)); // the view owns it
     const QPen pen = delegate.linePen();
     QCOMPARE(pen.color(), QColor(QStringLiteral("#e6e6e6")));
     QCOMPARE(pen.width(), 0);

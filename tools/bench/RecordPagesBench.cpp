@@ -4,8 +4,15 @@
 // Then the same for the Safari cache page over N entries of 10 files each, and opening
 // and closing the last entry's files.
 //
+// The floor, measured in the same run: a plain QTableView over a minimal model of the
+// same records (check state read from the records' flags), same size and columns; check
+// all is a loop over the flags and one change for the column, one row is setData; the
+// view wears the page's style sheet and font (the look is no part of the comparison). Each
+// step is the median of --repeat runs (default 9); the ratio is page over floor.
+//
 //     cmake --build build-release --target bench_record_pages skins
 //     QT_QPA_PLATFORM=offscreen build-release/tools/bin/bench_record_pages 1000 10000 100000
+#include <AppStyle.h>
 #include <CallLogView.h>
 #include <SafariCache.h>
 #include <ZuCheckStateDelegate.h>
@@ -13,13 +20,17 @@
 
 #include "BenchTiming.h"
 
+#include <QAbstractTableModel>
 #include <QApplication>
+#include <QHeaderView>
 #include <QElapsedTimer>
 #include <QScrollBar>
 #include <QTableView>
 #include <QTextStream>
 
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 
 namespace {
 
@@ -57,30 +68,156 @@ QList<SafariCacheRecord> makeCache(int count)
     return entries;
 }
 
+int repeats = 9;
+
+template<typename Step> double median(QWidget *window, Step step)
+{
+    std::vector<double> times;
+    for (int i = 0; i < repeats; ++i)
+        times.push_back(timed(window, [&] { step(i); }));
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
+// The least a list of records with a check column needs: a model that reads the cells
+// and the flag straight from the records.
+template<typename Record> class FloorModel : public QAbstractTableModel
+{
+public:
+    FloorModel(QList<Record> *records, int columns, QObject *parent)
+        : QAbstractTableModel(parent)
+        , m_records(records)
+        , m_columns(columns)
+    { }
+    int rowCount(const QModelIndex & = QModelIndex()) const override { return m_records->size(); }
+    int columnCount(const QModelIndex & = QModelIndex()) const override { return m_columns; }
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        const Record &record = m_records->at(index.row());
+        if (role == Qt::CheckStateRole && index.column() == 0)
+            return record.m_checked ? Qt::Checked : Qt::Unchecked;
+        if (role == Qt::DisplayRole && index.column() > 0)
+            return text(record, index.column());
+        return QVariant();
+    }
+    Qt::ItemFlags flags(const QModelIndex &index) const override
+    {
+        return QAbstractTableModel::flags(index) | (index.column() == 0 ? Qt::ItemIsUserCheckable : Qt::NoItemFlags);
+    }
+    bool setData(const QModelIndex &index, const QVariant &value, int role) override
+    {
+        if (role != Qt::CheckStateRole)
+            return false;
+        (*m_records)[index.row()].m_checked = value.toInt() != 0;
+        emit dataChanged(index, index, {Qt::CheckStateRole});
+        return true;
+    }
+    void setAll(bool checked)
+    {
+        for (Record &record : *m_records)
+            record.m_checked = checked;
+        emit dataChanged(index(0, 0), index(rowCount() - 1, 0), {Qt::CheckStateRole});
+    }
+
+private:
+    static QString text(const CallLogRecord &r, int column)
+    {
+        switch (column) {
+        case 1: return r.m_name;
+        case 2: return r.m_number;
+        case 3: return r.m_date;
+        default: return r.m_duration;
+        }
+    }
+    static QString text(const SafariCacheRecord &r, int column)
+    {
+        return column == 2 ? r.m_item : column == 4 ? QString::number(r.m_size) : QString();
+    }
+    QList<Record> *m_records;
+    int m_columns;
+};
+
+struct Figures
+{
+    double open, all, one, end;
+};
+
+void printRow(int records, const Figures &page, const Figures &floor)
+{
+    auto cell = [](double a, double b) {
+        std::printf(" %8.2f %8.2f %6.2f |", a, b, a / qMax(b, 1e-3));
+    };
+    std::printf("| %9d |", records);
+    cell(page.open, floor.open);
+    cell(page.all, floor.all);
+    cell(page.one, floor.one);
+    cell(page.end, floor.end);
+}
+
+void printHeader(const char *what)
+{
+    std::printf("\n%s: page ms, floor ms, page / floor; medians of %d runs\n", what, repeats);
+    std::printf("| %9s | %-24s | %-24s | %-24s | %-24s |", "records", "open", "check all", "one row", "to end");
+}
+
+// The floor's steps over a copy of the same records in a plain view of the same size.
+template<typename Record> Figures measureFloor(QWidget *window, QList<Record> records, int columns)
+{
+    QTableView *view = nullptr;
+    FloorModel<Record> *model = nullptr;
+    Figures f{};
+    f.open = median(window, [&](int) {
+        delete view;
+        view = new QTableView(window);
+        view->setGeometry(window->rect());
+        view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+        view->verticalHeader()->setDefaultSectionSize(40);
+        // The page's look (its style sheet and font), so the floor paints what the page paints.
+        view->setFont(AppStyle::instance().fontForStyle(6));
+        view->setAlternatingRowColors(true);
+        view->setShowGrid(false);
+        view->setStyleSheet(QStringLiteral(
+            "background-color:rgb(255,255,255); alternate-background-color:rgb(245,245,245);color: rgb(97, 108, "
+            "114);selection-color: rgb(97, 108, 114);selection-background-color: rgb(229,242,255);gridline-color: "
+            "rgb(255,255,255);border-color: rgb(238, 238, 238);border: none;"));
+        model = new FloorModel<Record>(&records, columns, view);
+        view->setModel(model);
+        view->show();
+    });
+    f.all = median(window, [&](int i) { model->setAll(i % 2 == 0); });
+    f.one = median(window, [&](int i) { model->setData(model->index(0, 0), i % 2 ? 2 : 0, Qt::CheckStateRole); });
+    f.end = median(window, [&](int i) {
+        QScrollBar *bar = view->verticalScrollBar();
+        bar->setValue(i % 2 ? 0 : bar->maximum());
+    });
+    delete view;
+    return f;
+}
+
 // Opens a Page over records in window, then checks every row from the header box,
-// unchecks one row and jumps to the end; prints the four figures (no line end).
-template<typename Page, typename Record> Page *measure(QWidget *window, QList<Record> *records)
+// unchecks one row and jumps to the end, each repeated (alternating states).
+template<typename Page, typename Record> Page *measure(QWidget *window, QList<Record> *records, Figures *f)
 {
     Page *page = nullptr;
-    const double open = timed(window, [&] {
+    f->open = median(window, [&](int) {
+        delete page;
         page = new Page(1, records, window);
         page->setGeometry(window->rect());
         page->ReloadData();
         page->show();
     });
-    const double all = timed(window, [&] {
-        page->checkDelegate()->setAllCheckStates(2, true);
+    f->all = median(window, [&](int i) {
+        page->checkDelegate()->setAllCheckStates(i % 2 == 0 ? 2 : 0, true);
         page->headerBox()->refresh();
     });
-    const double one = timed(window, [&] {
-        page->model()->setData(page->model()->index(0, 0), 0, Qt::CheckStateRole);
+    f->one = median(window, [&](int i) {
+        page->model()->setData(page->model()->index(0, 0), i % 2 ? 2 : 0, Qt::CheckStateRole);
         page->headerBox()->rowsState();
     });
-    const double end = timed(window, [&] {
+    f->end = median(window, [&](int i) {
         QScrollBar *bar = page->table()->verticalScrollBar();
-        bar->setValue(bar->maximum());
+        bar->setValue(i % 2 ? 0 : bar->maximum());
     });
-    std::printf("%10d %10.1f %12.1f %12.1f %12.1f", int(records->size()), open, all, one, end);
     return page;
 }
 
@@ -89,8 +226,15 @@ template<typename Page, typename Record> Page *measure(QWidget *window, QList<Re
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    const QList<int> sizes = benchSizes(argc, argv, 100000);
-    std::printf("%10s %10s %12s %12s %12s\n", "records", "open ms", "check all ms", "one row ms", "to end ms");
+    QStringList args = app.arguments().mid(1);
+    repeats = takeCountOption(&args, QStringLiteral("--repeat"), repeats);
+    QList<int> sizes;
+    for (const QString &arg : qAsConst(args))
+        sizes << arg.toInt();
+    if (sizes.isEmpty())
+        sizes << 100000;
+    printHeader("Call history");
+    std::printf("\n|---:|---:|---:|---:|---:|\n");
     for (int size : qAsConst(sizes)) {
         QList<CallLogRecord> calls = makeCalls(size);
         for (CallLogRecord &call : calls)
@@ -98,23 +242,29 @@ int main(int argc, char *argv[])
         QWidget window;
         window.resize(667, 492);
         window.show();
-        measure<CallLogView>(&window, &calls);
+        Figures page{}, floor{};
+        floor = measureFloor(&window, calls, 6);
+        measure<CallLogView>(&window, &calls, &page);
+        printRow(size, page, floor);
         std::printf("\n");
     }
-    std::printf("\nSafari cache, 10 files per entry\n%10s %10s %12s %12s %12s %12s\n", "entries", "open ms",
-                "check all ms", "one row ms", "to end ms", "last open ms");
+    printHeader("Safari cache, 10 files per entry");
+    std::printf(" %-10s |\n|---:|---:|---:|---:|---:|---:|\n", "last open");
     for (int size : qAsConst(sizes)) {
         QList<SafariCacheRecord> entries = makeCache(size);
         QWidget window;
         window.resize(667, 492);
         window.show();
-        SafariCache *page = measure<SafariCache>(&window, &entries);
-        const QModelIndex last = page->model()->index(page->FirstRowOfRecord(size - 1), SafariCache::ItemColumn);
-        const double expand = timed(&window, [&] {
-            page->AddSubItemShow(last);
-            page->AddSubItemShow(last);
+        Figures page{}, floor{};
+        floor = measureFloor(&window, entries, 5);
+        SafariCache *cache = measure<SafariCache>(&window, &entries, &page);
+        const QModelIndex last = cache->model()->index(cache->FirstRowOfRecord(size - 1), SafariCache::ItemColumn);
+        const double expand = median(&window, [&](int) {
+            cache->AddSubItemShow(last);
+            cache->AddSubItemShow(last);
         });
-        std::printf(" %12.1f\n", expand);
+        printRow(size, page, floor);
+        std::printf(" %10.2f |\n", expand);
     }
     return 0;
 }

@@ -149,7 +149,6 @@ void benchTable(int rows)
 {
     QElapsedTimer timer;
     PeakMemory memory;
-    std::unique_ptr<ZuLineDelegate> line;
     ZuStyleTableWidget table;
     table.resize(800, 600);
     table.setColumnCount(3);
@@ -169,8 +168,7 @@ void benchTable(int rows)
         boxes.append(box);
         maybeProcessEvents(r);
     }
-    line.reset(new ZuLineDelegate(&table));
-    table.setItemDelegate(line.get());
+    table.setItemDelegate(new ZuLineDelegate(&table));
     report("table fill", rows, timer.elapsed());
 
     afterFill(&table, rows, nullptr, memory, [&boxes] {

@@ -185,7 +185,6 @@ VESTO_SCREENSHOT(widgets_storage_panel)
 
 VESTO_SCREENSHOT(widgets_item_views)
 {
-    std::unique_ptr<ZuLineDelegate> line; // no Qt parent: outlives the table
     QWidget panel;
     panel.setStyleSheet(QStringLiteral("QWidget#panel { background: white; }"));
     panel.setObjectName(QStringLiteral("panel"));
@@ -195,8 +194,7 @@ VESTO_SCREENSHOT(widgets_item_views)
     table->setColumnCount(3);
     table->setHorizontalHeaderLabels({QStringLiteral(""), QStringLiteral("Name"), QStringLiteral("Size")});
     table->setRowCount(12);
-    line.reset(new ZuLineDelegate(table));
-    table->setItemDelegate(line.get());
+    table->setItemDelegate(new ZuLineDelegate(table));
     for (int r = 0; r < 12; ++r) {
         auto *box = new ZuStyleTabelWidgetCheckBox(table);
         box->setCell(r, 0);
