@@ -5,6 +5,7 @@
 #include "Controller.h"
 #include "EraseNotify.h"
 #include "EraseProgressBand.h"
+#include "EraseRun.h"
 #include "Log.h"
 #include "ShellServices.h"
 #include "TaskCallback.h"
@@ -92,6 +93,7 @@ DeviceRestartView::DeviceRestartView(int mode, int kind, QWidget *parent)
 {
     setObjectName(QStringLiteral("DeviceRestartView"));
     std::fill(std::begin(m_finished), std::end(m_finished), true);
+    std::fill(std::begin(m_selected), std::end(m_selected), false);
     const EraseProgressBand parts = EraseProgressBand::build(this, QSize(27, 45), QSize(60, 24),
                                                              tr("Erase data, please wait..."), tr("Stop"), true);
     QWidget *band = parts.band;
@@ -196,9 +198,11 @@ bool DeviceRestartView::IsCurrentModel() const
 void DeviceRestartView::SetEraseSelection(const QMap<QString, bool> &selection)
 {
     std::fill(std::begin(m_finished), std::end(m_finished), true);
+    std::fill(std::begin(m_selected), std::end(m_selected), false);
     for (int category = 0; category < kCategoryCount; ++category) {
         if (selection.value(QLatin1String(kCategories[category].key), false)) {
             m_finished[category] = false;
+            m_selected[category] = true;
             writeLog("%s", kCategories[category].logText);
         }
     }
@@ -207,6 +211,28 @@ void DeviceRestartView::SetEraseSelection(const QMap<QString, bool> &selection)
     m_progress->startGifProgress(skinFile("cache_clean_processBar.gif"));
     m_stop->show();
     m_running = true;
+    if (m_run && m_kind == 0)
+        m_run->begin();
+}
+
+QStringList DeviceRestartView::erasedKeys() const
+{
+    QStringList keys;
+    for (int category = 0; category < kCategoryCount; ++category) {
+        if (m_selected[category] && m_finished[category])
+            keys << QLatin1String(kCategories[category].key);
+    }
+    return keys;
+}
+
+QStringList DeviceRestartView::notErasedKeys() const
+{
+    QStringList keys;
+    for (int category = 0; category < kCategoryCount; ++category) {
+        if (m_selected[category] && !m_finished[category])
+            keys << QLatin1String(kCategories[category].key);
+    }
+    return keys;
 }
 
 void DeviceRestartView::markFinished(int category)
@@ -321,10 +347,10 @@ void DeviceRestartView::slotUpdateBackupProcess(int nValue)
 
 void DeviceRestartView::OnDeviceReconnected()
 {
-    // Back, but not yet connected: a connect that fails leaves the flow waiting, so the
-    // countdown starts afresh instead of stopping; the switch away stops it.
-    if (m_restarting && m_restartTimer)
-        m_restartTimer->start(TimeScale::scaledTimeout(kRestartTimeoutMs));
+    // The device is back: what follows is its connect (and maybe the unlock tip), not a
+    // time-out; leaving again starts the countdown afresh.
+    if (m_restartTimer)
+        m_restartTimer->stop();
 }
 
 void DeviceRestartView::OnDeviceStateChanged()
@@ -354,12 +380,21 @@ void DeviceRestartView::SlotTimeoutDone()
 
 void DeviceRestartView::OnRestartStopBtn()
 {
-    ZuMessageBox box(tr("It may damage your data or device if you stop restarting. Are you sure you want to stop now?"),
-                     tr("Warning"), ZuMessageBox::Yes | ZuMessageBox::No, this);
+    // The erase progress page erases; only the restore page restarts the device.
+    const QString text =
+        m_kind == 0
+            ? tr("It may damage your data or device if you stop erasing. Are you sure you want to stop now?")
+            : tr("It may damage your data or device if you stop restarting. Are you sure you want to stop now?");
+    ZuMessageBox box(text, tr("Warning"), ZuMessageBox::Yes | ZuMessageBox::No, this);
     box.setIconImage(QStringLiteral("tip_warning.png"));
-    box.setButtonTexts(tr("Yes"), QString(), QString(), tr("Cancel"));
+    box.setButtonTexts(tr("Yes"), tr("No"), tr("OK"), tr("Cancel"));
+    const quint64 ticket = m_run ? m_run->ticket() : 0;
     box.exec();
     if (box.getResult() != ZuMessageBox::Yes)
+        return;
+    // The run may have finished, failed or reached the device's restart while the box was
+    // open: then there is nothing left to stop.
+    if (!m_running || !EraseRun::answerCounts(m_run, ticket, m_stop, m_mode))
         return;
     // The run's late notifications change nothing from here on.
     m_running = false;

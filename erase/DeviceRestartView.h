@@ -5,6 +5,7 @@
 #include <QWidget>
 
 class CEraseDataWid;
+class EraseRun;
 class QLabel;
 class QMovie;
 class QSpacerItem;
@@ -54,8 +55,14 @@ public:
     CEraseDataWid *eraseList() const { return m_eraseList; }
     ZuCustomNOButton *stopButton() const { return m_stop; }
 
+    // The flow's run, begun by SetEraseSelection in kind 0 of features 2 and 3: a Stop
+    // answered after the run moved on changes nothing.
+    void setRun(EraseRun *run) { m_run = run; }
     // Kind 0: the run's selection (key -> a task was posted); starts the run.
     void SetEraseSelection(const QMap<QString, bool> &selection);
+    // Kind 0: the keys of the last run's selection that were reported erased / not.
+    QStringList erasedKeys() const;
+    QStringList notErasedKeys() const;
     // Kind 1: the waiting look (1 %, "Analying data,please wait...", timer stopped).
     void SetAnalysingState();
     // Kind 1, the restore reported 22: the program state is raised and the wait for the
@@ -105,6 +112,8 @@ private:
     int m_timeouts = 0;
     qulonglong m_restartDevice = 0;
     bool m_finished[kCategoryCount];
+    bool m_selected[kCategoryCount];
+    EraseRun *m_run = nullptr;
     QLabel *m_imageMini;
     QLabel *m_info;
     ZuProgressBarGif *m_progress;

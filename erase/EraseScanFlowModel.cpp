@@ -16,6 +16,7 @@
 EraseScanFlowModel::EraseScanFlowModel(int featureIndex, const Texts &texts, QWidget *parent)
     : ZuModel(parent)
     , m_feature(featureIndex)
+    , m_run(featureIndex)
 {
     pEraseTabPage = new EraseTabPage(this, featureIndex);
     pEraseTabPage->SetPageTexts(texts.startButton, texts.startTitle, texts.startDescription);
@@ -39,24 +40,27 @@ EraseScanFlowModel::EraseScanFlowModel(int featureIndex, const Texts &texts, QWi
     addPage(ConfirmPage, pEraseSafeConfirm);
 
     pEraseProgressView = new DeviceRestartView(featureIndex, 0, this);
+    pEraseProgressView->setRun(&m_run);
     connect(pEraseProgressView, &DeviceRestartView::SignalSwitchPage, this,
             [this](int page) { showFailure(page, false); });
     addPage(ErasePage, pEraseProgressView);
 
     pRestartView = new DeviceRestartView(featureIndex, 1, this);
+    pRestartView->setRun(&m_run);
     if (featureIndex == 2)
         pRestartView->SetAnalysingState();
     connect(pRestartView, &DeviceRestartView::SignalSwitchPage, this, [this](int page) { showFailure(page, false); });
     addPage(RestartPage, pRestartView);
 
     m_fillPage = new CompleteEraseView(featureIndex, this);
+    m_fillPage->setRun(&m_run);
     connect(m_fillPage, &CompleteEraseView::SignalSwitchPage, this, [this](int page) { showFailure(page, true); });
     addPage(FillPage, m_fillPage);
 
-    auto *returnPage = new ErasingReturnView(this);
-    returnPage->SetResultImages();
-    connect(returnPage, &ErasingReturnView::SignalSwitchPage, this, &ZuModel::SwitchPage);
-    addPage(ReturnPage, returnPage);
+    m_returnPage = new ErasingReturnView(this);
+    m_returnPage->SetResultImages();
+    connect(m_returnPage, &ErasingReturnView::SignalSwitchPage, this, &ZuModel::SwitchPage);
+    addPage(ReturnPage, m_returnPage);
 
     m_resultPage = new EraseAllDataFailureView(this);
     connect(m_resultPage, &EraseAllDataFailureView::SignalSwitchPage, this, &ZuModel::SwitchPage);
@@ -70,6 +74,12 @@ EraseScanFlowModel::EraseScanFlowModel(int featureIndex, const Texts &texts, QWi
 
 void EraseScanFlowModel::showFailure(int page, bool eraseDone)
 {
+    if (page == ReturnPage) {
+        // A stop: the deletion step finished only when every picked kind was erased.
+        m_run.end();
+        const QStringList notErased = eraseDone ? QStringList() : pEraseProgressView->notErasedKeys();
+        m_returnPage->SetStepResult(notErased.isEmpty(), pEraseProgressView->erasedKeys(), notErased);
+    }
     if (page == ResultPage) {
         // A failed erase or restore is an error; a failed fill comes after the records were erased.
         const bool fills = pEraseSafeConfirm->nFillPassTotal > 0;
@@ -93,6 +103,7 @@ void EraseScanFlowModel::OnDeviceConnected()
 
 void EraseScanFlowModel::ResetPages()
 {
+    m_run.end();
     pEraseProgressView->EndRun();
     pRestartView->EndRun();
     m_fillPage->EndRun();

@@ -253,11 +253,12 @@ void TestEraseAllPages::resultVariants()
     QCOMPARE(label("label_title")->text(), title);
     QCOMPARE(label("label_link")->isVisible(), linkShown);
     QCOMPARE(label("label_warnning3")->isVisible(), fillLine);
-    QVERIFY(label("label_3")->isVisible());
-    QVERIFY(label("label_5")->isVisible());
     QCOMPARE(page.findChild<QPushButton *>(QStringLiteral("pushButton_home"))->width(), homeWidth);
     // The deletion picture tells the stopped-after-deletion and completed variants apart.
     const bool deleted = variant == 1 || variant == 3;
+    // Only the steps that did not finish are listed: a finished deletion is not.
+    QCOMPARE(label("label_5")->isVisible(), !deleted);
+    QCOMPARE(label("label_3")->isVisible(), !deleted || fillLine);
     const QImage expected(
         AppStyle::instance().skinPath()
         + (deleted ? QStringLiteral("data_deletion_success.png") : QStringLiteral("data_deletion_failed.png")));
@@ -336,6 +337,7 @@ void TestEraseAllPages::fillPercent()
 void TestEraseAllPages::fillPageShowsAndStops()
 {
     FillDataProcessView page;
+    page.show();
     auto *percent = page.findChild<QLabel *>(QStringLiteral("label_percent"));
     page.SetFillPercent(100);
     QCOMPARE(percent->text(), QStringLiteral("100 %"));

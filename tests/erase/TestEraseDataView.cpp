@@ -49,6 +49,7 @@ void TestEraseDataView::init()
     QVERIFY(m_dir->isValid());
     TimeScale::setFactor(0.001);
     m_shell = new RecordingShellServices;
+    m_shell->modelIndex = int(FeatureModel::EraseFragments);
     ZuMessageBox::clearNextAnswers();
 }
 

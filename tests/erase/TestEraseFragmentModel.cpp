@@ -492,12 +492,14 @@ void TestEraseFragmentModel::restartStopEndsTheRunAtOnce()
     startRun(1);
     NotifyEraseWhatsAppData();
     NotifyLoadAppSize();
-    NotifyRestoreDevData(22, 0);
-    QCOMPARE(page(), int(Model::RestartPage));
+    // The erase page's timed switch; the restore runs and Stop is offered.
+    QTRY_COMPARE(page(), int(Model::RestartPage));
+    QVERIFY(m_model->restartPage()->stopButton()->isVisible());
     ZuMessageBox::setNextAnswer(ZuMessageBox::Yes);
     m_model->restartPage()->stopButton()->click();
     // The page shows its cancelling look a while; the run is over already.
     QCOMPARE(m_model->phase(), Phase::Idle);
+    NotifyRestoreDevData(22, 0);
     m_model->ResumeAfterRestart();
     QCOMPARE(page(), int(Model::RestartPage));
     QTRY_COMPARE(page(), int(Model::ReturnPage));

@@ -467,10 +467,13 @@ void TestEraseScanPages::restartTimeoutOneBoxAtATime()
     QTRY_VERIFY(restart->timeoutCount() >= 2);
     answer.stop();
     QCOMPARE(boxes, restart->timeoutCount());
-    // The device leaving and coming back restarts the countdown; a hide stops it.
+    // The device leaving restarts the countdown; coming back stops it (a locked device gets
+    // the unlock tip, not a time-out on top); a hide stops it.
     restart->OnDeviceStateChanged();
     QVERIFY(restart->isReconnectTimerRunning());
     restart->OnDeviceReconnected();
+    QVERIFY(!restart->isReconnectTimerRunning());
+    restart->OnDeviceStateChanged();
     QVERIFY(restart->isReconnectTimerRunning());
     m_deleted->SwitchPage(0);
     QVERIFY(!restart->isReconnectTimerRunning());
