@@ -211,6 +211,7 @@ void DeviceRestartView::SetEraseSelection(const QMap<QString, bool> &selection)
     m_progress->startGifProgress(skinFile("cache_clean_processBar.gif"));
     m_stop->show();
     m_running = true;
+    m_stopped = false;
     if (m_run && m_kind == 0)
         m_run->begin();
 }
@@ -237,6 +238,12 @@ QStringList DeviceRestartView::notErasedKeys() const
 
 void DeviceRestartView::markFinished(int category)
 {
+    if (m_stopped && m_selected[category] && !m_finished[category]) {
+        // The job ran before the stop reached it: what the page tells must say so.
+        m_finished[category] = true;
+        emit signalErasedAfterStop();
+        return;
+    }
     if (!m_running || !IsCurrentModel())
         return;
     m_finished[category] = true;
@@ -396,8 +403,9 @@ void DeviceRestartView::OnRestartStopBtn()
     // open: then there is nothing left to stop.
     if (!m_running || !EraseRun::answerCounts(m_run, ticket, m_stop, m_mode))
         return;
-    // The run's late notifications change nothing from here on.
+    // The run's late notifications change no page from here on.
     m_running = false;
+    m_stopped = m_kind == 0;
     emit signalStopConfirmed();
     if (m_kind == 0)
         CController::GetInstance()->StopAll();

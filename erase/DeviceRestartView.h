@@ -86,6 +86,8 @@ signals:
     void signEraseFinished();
     // The user confirmed the stop; the page asks for its stopped page later.
     void signalStopConfirmed();
+    // Kind 0: a kind the stopped run had already started was reported erased after all.
+    void signalErasedAfterStop();
 
 public slots:
     void slotEraseFinished();
@@ -107,6 +109,7 @@ private:
     const int m_mode;
     const int m_kind;
     bool m_running = false;
+    bool m_stopped = false; // kind 0: the run was stopped; late reports still count as erased
     bool m_restarting = false;
     bool m_timeoutBoxOpen = false;
     int m_timeouts = 0;

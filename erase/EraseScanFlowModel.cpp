@@ -41,6 +41,10 @@ EraseScanFlowModel::EraseScanFlowModel(int featureIndex, const Texts &texts, QWi
 
     pEraseProgressView = new DeviceRestartView(featureIndex, 0, this);
     pEraseProgressView->setRun(&m_run);
+    connect(pEraseProgressView, &DeviceRestartView::signalErasedAfterStop, this, [this] {
+        if (currentPage() == ReturnPage)
+            showFailure(ReturnPage, false);
+    });
     connect(pEraseProgressView, &DeviceRestartView::SignalSwitchPage, this,
             [this](int page) { showFailure(page, false); });
     addPage(ErasePage, pEraseProgressView);
@@ -77,6 +81,12 @@ void EraseScanFlowModel::showFailure(int page, bool eraseDone)
     if (page == ReturnPage) {
         // A stop: the deletion step finished only when every picked kind was erased.
         m_run.end();
+        if (currentPage() == ReturnPage) {
+            // A kind reported erased after the stop: the page is brought up to date.
+            const QStringList notErased = pEraseProgressView->notErasedKeys();
+            m_returnPage->SetStepResult(notErased.isEmpty(), pEraseProgressView->erasedKeys(), notErased);
+            return;
+        }
         const QStringList notErased = eraseDone ? QStringList() : pEraseProgressView->notErasedKeys();
         m_returnPage->SetStepResult(notErased.isEmpty(), pEraseProgressView->erasedKeys(), notErased);
     }

@@ -9,9 +9,11 @@
 #include "DeviceSettingsFiles.h"
 #include "EraseDataView.h"
 #include "EraseSafeConfirm.h"
+#include "ErasingReturnView.h"
 #include "FragmentAppTable.h"
 #include "GlobalData.h"
 #include "JStyleTableWidget.h"
+#include "LateBoxAnswer.h"
 #include "PageTestFolder.h"
 #include "RecordingShellServices.h"
 #include "TaskCallback.h"
@@ -73,6 +75,7 @@ private slots:
     void fillFailureAndFillStop();
     void restoreFailureOnTheRestartPageShowsOneBox();
     void restartStopEndsTheRunAtOnce();
+    void eraseStopAnsweredAfterTheRestartBegan();
     void sizeLoadFailureKeepsTheCache();
     void ignoredWhileAnotherFeatureIsShown();
 
@@ -461,6 +464,10 @@ void TestEraseFragmentModel::fillFailureAndFillStop()
     m_model->stackedWidget()->widget(Model::FillPage)->findChild<QPushButton *>("pushButton_2")->click();
     QCOMPARE(page(), int(Model::ReturnPage));
     QCOMPARE(lastTabs(*m_shell), 1);
+    // Stopped during the fill: no app was erased, and the page says so.
+    QVERIFY(!m_model->returnPage()->deletionDone());
+    QCOMPARE(m_model->returnPage()->erasedText(), QString());
+    QCOMPARE(m_model->returnPage()->notErasedText(), QStringLiteral("Not erased: WhatsApp"));
     NotifyFillData(12, 0);
     QCOMPARE(page(), int(Model::ReturnPage));
     QCOMPARE(logCount(QStringLiteral("Fragment restore data start.")), 0);
@@ -503,8 +510,34 @@ void TestEraseFragmentModel::restartStopEndsTheRunAtOnce()
     m_model->ResumeAfterRestart();
     QCOMPARE(page(), int(Model::RestartPage));
     QTRY_COMPARE(page(), int(Model::ReturnPage));
+    // The apps were erased before the restore: the deletion step is ticked.
+    QVERIFY(m_model->returnPage()->deletionDone());
+    QCOMPARE(m_model->returnPage()->erasedText(), QStringLiteral("Erased: WhatsApp"));
     QVERIFY(!QFile::exists(settingsFilePath(kCleanIniFileName))
             || !QSettings(settingsFilePath(kCleanIniFileName), QSettings::IniFormat).childGroups().contains(kDevice));
+}
+
+void TestEraseFragmentModel::eraseStopAnsweredAfterTheRestartBegan()
+{
+    scanToGrid({0});
+    startRun(1);
+    NotifyEraseWhatsAppData();
+    NotifyLoadAppSize();
+    QCOMPARE(m_model->phase(), Phase::Restore);
+    // While the erase page's Stop box is open the page switch passes and the restore
+    // reports the restart; Yes comes after that.
+    LateBoxAnswer late(
+        QStringLiteral("pushButton_yes"), [this] { return page() == int(Model::RestartPage) && m_shell->state; },
+        [] { NotifyRestoreDevData(22, 0); });
+    m_model->erasePage()->findChild<QPushButton *>(QStringLiteral("pushButton_2"))->click();
+    QVERIFY(late.answered());
+    QCOMPARE(page(), int(Model::RestartPage));
+    QCOMPARE(m_model->phase(), Phase::Restart);
+    QVERIFY(m_shell->state);
+    // The device comes back: the run ends as it would have and the cache is written.
+    m_model->ResumeAfterRestart();
+    QCOMPARE(page(), int(Model::FinishedPage));
+    QVERIFY(QSettings(settingsFilePath(kCleanIniFileName), QSettings::IniFormat).childGroups().contains(kDevice));
 }
 
 void TestEraseFragmentModel::sizeLoadFailureKeepsTheCache()

@@ -7,14 +7,17 @@
 #include "Controller.h"
 #include "EraseSafeConfirm.h"
 #include "EraseTipDialog.h"
+#include "ErasingReturnView.h"
 #include "FlowDriver.h"
 #include "GlobalData.h"
 #include "MainView.h"
+#include "DeviceRestartView.h"
 #include "ScanKinds.h"
 #include "SecurityLevel.h"
 #include "TaskCallback.h"
 #include "ZuEraseDeletedFilesModel.h"
 #include "ZuErasePrivateDataModel.h"
+#include "ZuCustomNOButton.h"
 #include "ZuMessageBox.h"
 #include "ZuScanResultView.h"
 #include "zudriver_sim.h"
@@ -102,6 +105,7 @@ private slots:
 
     void privateDataRun();
     void deletedFilesRunAtLow();
+    void deletedFilesStoppedHalfWay();
     void startPageChecks();
     void failuresEndOnTheFailurePage_data();
     void failuresEndOnTheFailurePage();
@@ -273,6 +277,49 @@ void TestEraseScanFlow::deletedFilesRunAtLow()
     QCOMPARE(deletedCount("bookmarks"), 0);
     QCOMPARE(deletedCount("voiceMemos"), 0);
     QCOMPARE(deletedCount("calendar"), 0);
+}
+
+void TestEraseScanFlow::deletedFilesStoppedHalfWay()
+{
+    const FeatureModel feature = FeatureModel::EraseDeletedFiles;
+    FlowDriver flow(0.02); // erase jobs long enough for the stop to come between them
+    QVERIFY(open(flow, feature));
+    QVERIFY(scan(flow, feature));
+    auto *model = static_cast<EraseScanFlowModel *>(flow.model(feature));
+    const int deletedBookmarks = deletedCount("bookmarks");
+    QVERIFY(deletedBookmarks > 0);
+    // Stop as soon as the erase page has heard the first kind (messages, posted first)
+    // erased. The device may have erased a few more kinds before the stop reached it.
+    bool stopped = false;
+    QObject guard;
+    connect(
+        CTaskCallback::GetInstance(), &CTaskCallback::signalEraseSMSData, &guard,
+        [&stopped, model] {
+            if (stopped)
+                return;
+            stopped = true;
+            ZuMessageBox::setNextAnswer(ZuMessageBox::Yes);
+            QTest::mouseClick(model->erasePage()->stopButton(), Qt::LeftButton);
+        },
+        Qt::QueuedConnection);
+    QVERIFY(confirm(flow, feature));
+    QVERIFY(flow.waitForPage(feature, Page::ReturnPage, kRunWait));
+    QVERIFY(stopped);
+    QVERIFY(flow.allTabs(true));
+    QTRY_COMPARE_WITH_TIMEOUT(ZuSimRunningJobs(), 0, kRunWait);
+    QCoreApplication::processEvents();
+    QCOMPARE(flow.currentPage(feature), int(Page::ReturnPage));
+    QCOMPARE(flow.logText().count(QStringLiteral("restore data start.")), 0);
+
+    // The page tells the truth: what the device erased before the stop reached it is listed
+    // as erased, the rest as not erased, and the deletion is ticked only when nothing is left.
+    ErasingReturnView *page = model->returnPage();
+    QVERIFY2(page->erasedText().startsWith(QLatin1String("Erased: Message")), qPrintable(page->erasedText()));
+    QCOMPARE(page->deletionDone(), page->notErasedText().isEmpty());
+    const bool bookmarksErased = deletedCount("bookmarks") == 0;
+    QVERIFY(bookmarksErased || deletedCount("bookmarks") == deletedBookmarks);
+    QCOMPARE(page->erasedText().contains(QLatin1String("Bookmark")), bookmarksErased);
+    QCOMPARE(page->notErasedText().contains(QLatin1String("Bookmark")), !bookmarksErased);
 }
 
 void TestEraseScanFlow::startPageChecks()

@@ -11,7 +11,9 @@
 #include "EraseSafeConfirm.h"
 #include "EraseTabPage.h"
 #include "EraseTipDialog.h"
+#include "ErasingReturnView.h"
 #include "LabelsFit.h"
+#include "LateBoxAnswer.h"
 #include "PageTestFolder.h"
 #include "RecordingShellServices.h"
 #include "ScanAnalyzeView.h"
@@ -70,6 +72,9 @@ private slots:
     void eraseListEmptiedOnHideAndRefill();
     void eraseProgressWaitsForItsCategories();
     void lateNotificationAfterStopChangesNothing();
+    void eraseStopAnsweredAfterTheEraseFinished();
+    void restoreStopAnsweredAfterTheRestartBegan();
+    void eraseStopTellsWhatWasErased();
     void failedEraseEndsOnTheFailurePage();
     void notificationsOfAnotherFeatureAreIgnored();
     void restoreProgressAndRestart();
@@ -355,6 +360,82 @@ void TestEraseScanPages::lateNotificationAfterStopChangesNothing()
     QCoreApplication::processEvents();
     QCOMPARE(m_deleted->currentPage(), 7);
     QCOMPARE(ZuMessageBox::pendingAnswers(), 0);
+}
+
+void TestEraseScanPages::eraseStopAnsweredAfterTheEraseFinished()
+{
+    DeviceRestartView *progress = m_deleted->pEraseProgressView;
+    showPage(m_deleted, 4);
+    progress->SetEraseSelection({{QStringLiteral("Message"), true}});
+    QString noButton;
+    // The last kind reports erased while the box is open: the restore is posted and its
+    // page shown; Yes comes after that and must not stop the restore.
+    LateBoxAnswer late(
+        QStringLiteral("pushButton_yes"), [this] { return m_deleted->currentPage() == 5; },
+        [&noButton] {
+            noButton = QApplication::activeModalWidget()->findChild<QPushButton *>("pushButton_no")->text();
+            CTaskCallback::GetInstance()->EmitEraseSMSData();
+        });
+    progress->stopButton()->click();
+    QVERIFY(late.answered());
+    // The erase page's box speaks of erasing and offers Yes and No.
+    QCOMPARE(noButton, QStringLiteral("No"));
+    QCOMPARE(m_deleted->currentPage(), 5);
+    QVERIFY(m_deleted->pRestartView->isRunning());
+    QVERIFY(m_shell->tabsCalls.isEmpty());
+}
+
+void TestEraseScanPages::restoreStopAnsweredAfterTheRestartBegan()
+{
+    DeviceRestartView *restart = m_deleted->pRestartView;
+    m_shell->device = 7;
+    showPage(m_deleted, 5);
+    QVERIFY(restart->isRunning());
+    // The restore reports the restart while the box is open; Yes comes after that.
+    LateBoxAnswer late(
+        QStringLiteral("pushButton_yes"), [this] { return m_shell->state; },
+        [] { CTaskCallback::GetInstance()->EmitRestoreDevData(22, 0); });
+    restart->stopButton()->click();
+    QVERIFY(late.answered());
+    QCoreApplication::processEvents();
+    QCOMPARE(m_deleted->currentPage(), 5);
+    QVERIFY(m_shell->state);
+    QVERIFY(restart->isRunning());
+    // The device comes back: the fill pass runs.
+    m_deleted->pEraseSafeConfirm->nRemainingFillPasses = 1;
+    m_deleted->ResumeAfterRestart();
+    QCOMPARE(m_deleted->currentPage(), 6);
+}
+
+void TestEraseScanPages::eraseStopTellsWhatWasErased()
+{
+    DeviceRestartView *progress = m_deleted->pEraseProgressView;
+    showPage(m_deleted, 4);
+    progress->SetEraseSelection({{QStringLiteral("Message"), true},
+                                 {QStringLiteral("Bookmark"), true},
+                                 {QStringLiteral("Voice"), true}});
+    CTaskCallback::GetInstance()->EmitEraseSMSData();
+    QCoreApplication::processEvents();
+    ZuMessageBox::setNextAnswer(ZuMessageBox::Yes);
+    progress->stopButton()->click();
+    QVERIFY(ZuMessageBox::lastAnsweredText().contains(QLatin1String("stop erasing")));
+    QCOMPARE(m_deleted->currentPage(), 7);
+    ErasingReturnView *stopped = m_deleted->returnPage();
+    // Two of three kinds were not erased: the deletion step is not ticked.
+    QVERIFY(!stopped->deletionDone());
+    QCOMPARE(stopped->erasedText(), QStringLiteral("Erased: Message"));
+    QCOMPARE(stopped->notErasedText(), QStringLiteral("Not erased: Bookmark, Voice Memo"));
+
+    // A stop after every kind was erased (on the restore page) ticks the deletion.
+    showPage(m_deleted, 4);
+    progress->SetEraseSelection({{QStringLiteral("Message"), true}});
+    CTaskCallback::GetInstance()->EmitEraseSMSData();
+    QTRY_COMPARE(m_deleted->currentPage(), 5);
+    ZuMessageBox::setNextAnswer(ZuMessageBox::Yes);
+    m_deleted->pRestartView->stopButton()->click();
+    QCOMPARE(m_deleted->currentPage(), 7);
+    QVERIFY(stopped->deletionDone());
+    QCOMPARE(stopped->notErasedText(), QString());
 }
 
 void TestEraseScanPages::failedEraseEndsOnTheFailurePage()
