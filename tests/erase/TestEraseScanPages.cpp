@@ -87,6 +87,8 @@ private slots:
     void analysisPageBackup_data();
     void analysisPageBackup();
     void tipDialogKinds();
+    void passwordDialogSubmitsOnEnter_data();
+    void passwordDialogSubmitsOnEnter();
     void labelsFit_data();
     void labelsFit();
 
@@ -691,6 +693,30 @@ void TestEraseScanPages::tipDialogKinds()
     QCOMPARE(ZuMessageBox::lastAnsweredText(), QStringLiteral("Password can not be empty!"));
     QCOMPARE(password.result(), 0);
     QCOMPARE(password.lineEdit()->echoMode(), QLineEdit::Password);
+}
+
+void TestEraseScanPages::passwordDialogSubmitsOnEnter_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("Return") << int(Qt::Key_Return) << int(Qt::NoModifier);
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+}
+
+void TestEraseScanPages::passwordDialogSubmitsOnEnter()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    CDecodingCheckDig password;
+    password.show();
+    password.activateWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(&password));
+    password.lineEdit()->setFocus();
+    password.lineEdit()->setText(QStringLiteral("secret"));
+    QTest::keyClick(password.lineEdit(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    // Return is also the button's shortcut, which clicks it a moment later.
+    QTRY_COMPARE(password.result(), int(QDialog::Accepted));
+    QVERIFY(!password.isVisible());
 }
 
 void TestEraseScanPages::labelsFit_data()
