@@ -195,7 +195,7 @@ bool DeviceRestartView::IsCurrentModel() const
     return Shell::services()->currentModelIndex() == m_mode;
 }
 
-void DeviceRestartView::SetEraseSelection(const QMap<QString, bool> &selection)
+void DeviceRestartView::SetEraseSelection(const QMap<QString, bool> &selection, int estimatedMinutes)
 {
     std::fill(std::begin(m_finished), std::end(m_finished), true);
     std::fill(std::begin(m_selected), std::end(m_selected), false);
@@ -209,6 +209,9 @@ void DeviceRestartView::SetEraseSelection(const QMap<QString, bool> &selection)
     m_eraseList->SetEraseList(m_mode, selection);
     // Each run gets its own forecast from the device's figures as they now stand.
     m_progress->startGifProgress(skinFile("cache_clean_processBar.gif"));
+    // The user was just told how long the run takes: the page says the same.
+    if (estimatedMinutes > 0)
+        m_progress->setForecastMinutes(estimatedMinutes);
     m_stop->show();
     m_running = true;
     m_stopped = false;

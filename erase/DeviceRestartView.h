@@ -58,8 +58,9 @@ public:
     // The flow's run, begun by SetEraseSelection in kind 0 of features 2 and 3: a Stop
     // answered after the run moved on changes nothing.
     void setRun(EraseRun *run) { m_run = run; }
-    // Kind 0: the run's selection (key -> a task was posted); starts the run.
-    void SetEraseSelection(const QMap<QString, bool> &selection);
+    // Kind 0: the run's selection (key -> a task was posted); starts the run. The
+    // forecast is the minutes the consent box named (none: the device's used space).
+    void SetEraseSelection(const QMap<QString, bool> &selection, int estimatedMinutes = 0);
     // Kind 0: the keys of the last run's selection that were reported erased / not.
     QStringList erasedKeys() const;
     QStringList notErasedKeys() const;

@@ -504,7 +504,7 @@ void EraseSafeConfirm::startRun()
     else if (m_mode == 3 && ZuErasePrivateDataModel::GetInstance())
         progress = ZuErasePrivateDataModel::GetInstance()->pEraseProgressView;
     if (progress)
-        progress->SetEraseSelection(m_selection);
+        progress->SetEraseSelection(m_selection, m_estimatedMinutes);
     emit SignalSwitchPage(4);
 }
 

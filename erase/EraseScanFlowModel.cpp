@@ -1,5 +1,6 @@
 #include "EraseScanFlowModel.h"
 
+#include "CEraseDataWid.h"
 #include "CompleteEraseView.h"
 #include "Controller.h"
 #include "DeviceRestartView.h"
@@ -11,7 +12,10 @@
 #include "Log.h"
 #include "ScanAnalyzeView.h"
 #include "ShellServices.h"
+#include "ZuMessageBox.h"
 #include "ZuScanResultView.h"
+
+#include <QTimer>
 
 EraseScanFlowModel::EraseScanFlowModel(int featureIndex, const Texts &texts, QWidget *parent)
     : ZuModel(parent)
@@ -113,11 +117,34 @@ void EraseScanFlowModel::OnDeviceConnected()
 
 void EraseScanFlowModel::ResetPages()
 {
+    // The device left in the middle of the erase: once the window has started over, the
+    // user learns what was erased and what was not.
+    if (pEraseProgressView->isRunning()) {
+        const QStringList erased = pEraseProgressView->erasedKeys();
+        const QStringList notErased = pEraseProgressView->notErasedKeys();
+        QTimer::singleShot(0, this, [this, erased, notErased] { tellDeviceLeft(erased, notErased); });
+    }
     m_run.end();
     pEraseProgressView->EndRun();
     pRestartView->EndRun();
     m_fillPage->EndRun();
     SwitchPage(StartPage);
+}
+
+void EraseScanFlowModel::tellDeviceLeft(const QStringList &erased, const QStringList &notErased)
+{
+    auto names = [](const QStringList &keys) {
+        QStringList shown;
+        for (const QString &key : keys)
+            shown << CEraseDataWid::shownText(key).simplified().toHtmlEscaped();
+        return shown.isEmpty() ? tr("none") : shown.join(QStringLiteral(", "));
+    };
+    writeLog("the device left during an erase.");
+    ZuMessageBox box(tr("The device was disconnected before the erase finished.<br>Erased: %1<br>Not erased: %2")
+                         .arg(names(erased), names(notErased)),
+                     tr("Data Erasing Failed"), ZuMessageBox::Ok, Shell::services()->window());
+    box.setIconImage(QStringLiteral("tip_warning.png"));
+    box.exec();
 }
 
 void EraseScanFlowModel::OnRestartDeviceArrived()

@@ -79,6 +79,7 @@ protected:
 private:
     // Page 8 tells what failed, page 7 what was and was not erased, before it is shown.
     void showFailure(int page, bool eraseDone);
+    void tellDeviceLeft(const QStringList &erased, const QStringList &notErased);
 
     const int m_feature;
     ScanAnalyzeView *m_analysisPage = nullptr;

@@ -19,6 +19,7 @@
 #include "ZuErasePrivateDataModel.h"
 #include "ZuCustomNOButton.h"
 #include "ZuMessageBox.h"
+#include "ZuProgressBarGif.h"
 #include "ZuScanResultView.h"
 #include "zudriver_sim.h"
 
@@ -268,6 +269,10 @@ void TestEraseScanFlow::deletedFilesRunAtLow()
     QVERIFY(deletedCount("bookmarks") > 0 && deletedCount("voiceMemos") > 0);
 
     QVERIFY(confirm(flow, feature));
+    // The erase page names the minutes the consent box named.
+    auto *model = static_cast<EraseScanFlowModel *>(flow.model(feature));
+    QVERIFY(model->pEraseSafeConfirm->estimatedMinutes() > 0);
+    QCOMPARE(model->erasePage()->progressPanel()->forecastMinutes(), model->pEraseSafeConfirm->estimatedMinutes());
     // Low: no fill pass, straight to the finished page after the restart.
     QVERIFY(flow.waitForPage(feature, Page::FinishedPage, kRunWait));
     QVERIFY(flow.allTabs(true));

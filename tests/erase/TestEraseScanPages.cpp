@@ -75,6 +75,7 @@ private slots:
     void eraseStopAnsweredAfterTheEraseFinished();
     void restoreStopAnsweredAfterTheRestartBegan();
     void eraseStopTellsWhatWasErased();
+    void deviceLeavingMidEraseTellsWhatWasErased();
     void failedEraseEndsOnTheFailurePage();
     void notificationsOfAnotherFeatureAreIgnored();
     void restoreProgressAndRestart();
@@ -438,6 +439,29 @@ void TestEraseScanPages::eraseStopTellsWhatWasErased()
     QCOMPARE(m_deleted->currentPage(), 7);
     QVERIFY(stopped->deletionDone());
     QCOMPARE(stopped->notErasedText(), QString());
+}
+
+void TestEraseScanPages::deviceLeavingMidEraseTellsWhatWasErased()
+{
+    DeviceRestartView *progress = m_deleted->pEraseProgressView;
+    showPage(m_deleted, 4);
+    progress->SetEraseSelection({{QStringLiteral("Message"), true}, {QStringLiteral("Bookmark"), true}});
+    CTaskCallback::GetInstance()->EmitEraseSMSData();
+    QCoreApplication::processEvents();
+    // The window starts over as the device left.
+    ZuMessageBox::setNextAnswer(ZuMessageBox::Ok);
+    m_deleted->ResetPages();
+    QCOMPARE(m_deleted->currentPage(), 0);
+    QTRY_COMPARE(ZuMessageBox::pendingAnswers(), 0);
+    QCOMPARE(ZuMessageBox::lastAnsweredText(),
+             QStringLiteral("The device was disconnected before the erase finished.<br>Erased: Message<br>Not erased: "
+                            "Bookmark"));
+    // A reset with no erase running says nothing.
+    ZuMessageBox::setNextAnswer(ZuMessageBox::Ok);
+    m_deleted->ResetPages();
+    QCoreApplication::processEvents();
+    QCOMPARE(ZuMessageBox::pendingAnswers(), 1);
+    ZuMessageBox::clearNextAnswers();
 }
 
 void TestEraseScanPages::failedEraseEndsOnTheFailurePage()
