@@ -107,6 +107,8 @@ private slots:
     void privateDataRun();
     void deletedFilesRunAtLow();
     void deletedFilesStoppedHalfWay();
+    void eraseRequests_data();
+    void eraseRequests();
     void startPageChecks();
     void failuresEndOnTheFailurePage_data();
     void failuresEndOnTheFailurePage();
@@ -325,6 +327,94 @@ void TestEraseScanFlow::deletedFilesStoppedHalfWay()
     QVERIFY(bookmarksErased || deletedCount("bookmarks") == deletedBookmarks);
     QCOMPARE(page->erasedText().contains(QLatin1String("Bookmark")), bookmarksErased);
     QCOMPARE(page->notErasedText().contains(QLatin1String("Bookmark")), !bookmarksErased);
+}
+
+void TestEraseScanFlow::eraseRequests_data()
+{
+    // What the confirmation posts, per flow and kind box: checked (2), partly (1, the first
+    // records unpicked) or unchecked (0). The deleted flow erases whole kinds (photos by
+    // the picked ids); the private flow erases exactly the picked records.
+    QTest::addColumn<int>("feature");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("simKind");
+    QTest::addColumn<int>("check");
+    QTest::addColumn<int>("unpicked");
+    QTest::addColumn<bool>("wholeKind");
+    const int deleted = int(FeatureModel::EraseDeletedFiles);
+    const int privateData = int(FeatureModel::ErasePrivateData);
+    QTest::newRow("deleted, calls, partly") << deleted << int(ScanKind::CallHistory) << "Call History" << "calls" << 1
+                                            << 1 << true;
+    QTest::newRow("deleted, calls, unchecked")
+        << deleted << int(ScanKind::CallHistory) << "Call History" << "calls" << 0 << 0 << true;
+    QTest::newRow("deleted, photos, partly") << deleted << int(ScanKind::Photo) << "Photo&Videos" << "photos" << 1
+                                             << 3 << false;
+    QTest::newRow("deleted, bookmarks, checked")
+        << deleted << int(ScanKind::Bookmark) << "Bookmark" << "bookmarks" << 2 << 0 << true;
+    QTest::newRow("deleted, bookmarks, unchecked")
+        << deleted << int(ScanKind::Bookmark) << "Bookmark" << "bookmarks" << 0 << 0 << true;
+    QTest::newRow("private, calls, partly") << privateData << int(ScanKind::CallHistory) << "Call History" << "calls"
+                                            << 1 << 1 << false;
+    QTest::newRow("private, photos, checked") << privateData << int(ScanKind::Photo) << "Photo&Videos" << "photos"
+                                              << 2 << 0 << false;
+    QTest::newRow("private, photos, unchecked")
+        << privateData << int(ScanKind::Photo) << "Photo&Videos" << "photos" << 0 << 0 << false;
+}
+
+void TestEraseScanFlow::eraseRequests()
+{
+    QFETCH(int, feature);
+    QFETCH(int, kind);
+    QFETCH(QString, key);
+    QFETCH(QString, simKind);
+    QFETCH(int, check);
+    QFETCH(int, unpicked);
+    QFETCH(bool, wholeKind);
+    const FeatureModel model = FeatureModel(feature);
+    const bool deletedFlow = model == FeatureModel::EraseDeletedFiles;
+    const QByteArray simName = simKind.toLatin1();
+    const int handle = ZuSimDefaultHandle();
+    FlowDriver flow;
+    QVERIFY(open(flow, model));
+    QVERIFY(scan(flow, model));
+    securityLevel = 2;
+
+    // The records the results list for the kind; the first ones are unpicked.
+    CGlobalData *store = CGlobalData::GetInstance();
+    const int listed = kind == ScanKind::Photo ? store->m_photos.size() : store->m_obLCallLogSession.size();
+    ZuScanResultView *view = results(model);
+    if (check == 0) {
+        view->OnKindBoxClicked(kind, false);
+    } else if (check == 1) {
+        QVERIFY(listed > unpicked);
+        for (int i = 0; i < unpicked; ++i) {
+            if (kind == ScanKind::Photo)
+                store->m_photos[i].m_checked = false;
+            else
+                store->m_obLCallLogSession[i].m_checked = false;
+        }
+        view->synchronizeKindCheck(kind, 1);
+    }
+    const int before = deletedFlow ? deletedCount(simName.constData()) : ZuSimRecordCount(handle, simName, false);
+    QVERIFY(before > 0);
+
+    QVERIFY(confirm(flow, model));
+    auto *flowModel = static_cast<EraseScanFlowModel *>(flow.model(model));
+    const QMap<QString, bool> selection = flowModel->pEraseSafeConfirm->selection();
+    // The selection names the kind exactly when its box was (partly) checked.
+    QCOMPARE(selection.contains(key), check != 0);
+    QCOMPARE(selection.value(key, false), check != 0);
+    QVERIFY(flow.waitForPage(model, Page::FinishedPage, kRunWait));
+
+    const int after = deletedFlow ? deletedCount(simName.constData()) : ZuSimRecordCount(handle, simName, false);
+    if (check == 0)
+        QCOMPARE(after, before);
+    else if (wholeKind)
+        QCOMPARE(after, 0); // every deleted record of the kind, the unpicked ones too
+    else if (deletedFlow)
+        QCOMPARE(after, unpicked); // the picked ids only
+    else
+        QCOMPARE(after, before - (listed - unpicked)); // the picked records only
 }
 
 void TestEraseScanFlow::startPageChecks()
