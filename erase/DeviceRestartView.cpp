@@ -3,6 +3,7 @@
 #include "AppStyle.h"
 #include "CEraseDataWid.h"
 #include "Controller.h"
+#include "EraseDataView.h"
 #include "EraseNotify.h"
 #include "EraseProgressBand.h"
 #include "EraseRun.h"
@@ -390,14 +391,16 @@ void DeviceRestartView::SlotTimeoutDone()
 
 void DeviceRestartView::OnRestartStopBtn()
 {
-    // The erase progress page erases; only the restore page restarts the device.
+    // The erase progress page erases; only the restore page restarts the device. The
+    // erase texts are the fragment erase page's.
     const QString text =
         m_kind == 0
-            ? tr("It may damage your data or device if you stop erasing. Are you sure you want to stop now?")
+            ? EraseDataView::tr("It may damage your data or device if you stop erasing. Are you sure you want to stop "
+                                "now?")
             : tr("It may damage your data or device if you stop restarting. Are you sure you want to stop now?");
     ZuMessageBox box(text, tr("Warning"), ZuMessageBox::Yes | ZuMessageBox::No, this);
     box.setIconImage(QStringLiteral("tip_warning.png"));
-    box.setButtonTexts(tr("Yes"), tr("No"), tr("OK"), tr("Cancel"));
+    box.setButtonTexts(tr("Yes"), EraseDataView::tr("No"), EraseDataView::tr("OK"), tr("Cancel"));
     const quint64 ticket = m_run ? m_run->ticket() : 0;
     box.exec();
     if (box.getResult() != ZuMessageBox::Yes)

@@ -142,7 +142,7 @@ void EraseScanFlowModel::tellDeviceLeft(const QStringList &erased, const QString
     writeLog("the device left during an erase.");
     ZuMessageBox box(tr("The device was disconnected before the erase finished.<br>Erased: %1<br>Not erased: %2")
                          .arg(names(erased), names(notErased)),
-                     tr("Data Erasing Failed"), ZuMessageBox::Ok, Shell::services()->window());
+                     DeviceRestartView::tr("Data Erasing Failed"), ZuMessageBox::Ok, Shell::services()->window());
     box.setIconImage(QStringLiteral("tip_warning.png"));
     box.exec();
 }

@@ -827,6 +827,14 @@
         <source>Selected files have been erased thoroughly.</source>
         <translation>所选文件已彻底擦除。</translation>
     </message>
+    <message>
+        <source>none</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>The device was disconnected before the erase finished.&lt;br&gt;Erased: %1&lt;br&gt;Not erased: %2</source>
+        <translation>擦除完成前设备已断开连接。&lt;br&gt;已擦除：%1&lt;br&gt;未擦除：%2</translation>
+    </message>
 </context>
 <context>
     <name>EraseTabPage</name>
@@ -895,6 +903,14 @@
     <message>
         <source>      Home</source>
         <translation>      首页</translation>
+    </message>
+    <message>
+        <source>Erased: %1</source>
+        <translation>已擦除：%1</translation>
+    </message>
+    <message>
+        <source>Not erased: %1</source>
+        <translation>未擦除：%1</translation>
     </message>
 </context>
 <context>

@@ -827,6 +827,14 @@
         <source>Selected files have been erased thoroughly.</source>
         <translation>De gekozen bestanden zijn volledig gewist.</translation>
     </message>
+    <message>
+        <source>none</source>
+        <translation>geen</translation>
+    </message>
+    <message>
+        <source>The device was disconnected before the erase finished.&lt;br&gt;Erased: %1&lt;br&gt;Not erased: %2</source>
+        <translation>Het apparaat werd losgekoppeld voordat het wissen klaar was.&lt;br&gt;Gewist: %1&lt;br&gt;Niet gewist: %2</translation>
+    </message>
 </context>
 <context>
     <name>EraseTabPage</name>
@@ -895,6 +903,14 @@
     <message>
         <source>      Home</source>
         <translation>      Start</translation>
+    </message>
+    <message>
+        <source>Erased: %1</source>
+        <translation>Gewist: %1</translation>
+    </message>
+    <message>
+        <source>Not erased: %1</source>
+        <translation>Niet gewist: %1</translation>
     </message>
 </context>
 <context>

@@ -827,6 +827,14 @@
         <source>Selected files have been erased thoroughly.</source>
         <translation>Les fichiers choisis ont été entièrement effacés.</translation>
     </message>
+    <message>
+        <source>none</source>
+        <translation>aucune</translation>
+    </message>
+    <message>
+        <source>The device was disconnected before the erase finished.&lt;br&gt;Erased: %1&lt;br&gt;Not erased: %2</source>
+        <translation>L&apos;appareil a été déconnecté avant la fin de l&apos;effacement.&lt;br&gt;Effacé : %1&lt;br&gt;Non effacé : %2</translation>
+    </message>
 </context>
 <context>
     <name>EraseTabPage</name>
@@ -895,6 +903,14 @@
     <message>
         <source>      Home</source>
         <translation>      Accueil</translation>
+    </message>
+    <message>
+        <source>Erased: %1</source>
+        <translation>Effacé : %1</translation>
+    </message>
+    <message>
+        <source>Not erased: %1</source>
+        <translation>Non effacé : %1</translation>
     </message>
 </context>
 <context>

@@ -827,6 +827,14 @@
         <source>Selected files have been erased thoroughly.</source>
         <translation>Die ausgewählten Dateien wurden vollständig gelöscht.</translation>
     </message>
+    <message>
+        <source>none</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>The device was disconnected before the erase finished.&lt;br&gt;Erased: %1&lt;br&gt;Not erased: %2</source>
+        <translation>Das Gerät wurde getrennt, bevor das Löschen abgeschlossen war.&lt;br&gt;Gelöscht: %1&lt;br&gt;Nicht gelöscht: %2</translation>
+    </message>
 </context>
 <context>
     <name>EraseTabPage</name>
@@ -895,6 +903,14 @@
     <message>
         <source>      Home</source>
         <translation>      Start</translation>
+    </message>
+    <message>
+        <source>Erased: %1</source>
+        <translation>Gelöscht: %1</translation>
+    </message>
+    <message>
+        <source>Not erased: %1</source>
+        <translation>Nicht gelöscht: %1</translation>
     </message>
 </context>
 <context>

@@ -827,6 +827,14 @@
         <source>Selected files have been erased thoroughly.</source>
         <translation>I file selezionati sono stati cancellati completamente.</translation>
     </message>
+    <message>
+        <source>none</source>
+        <translation>nessuno</translation>
+    </message>
+    <message>
+        <source>The device was disconnected before the erase finished.&lt;br&gt;Erased: %1&lt;br&gt;Not erased: %2</source>
+        <translation>Il dispositivo è stato scollegato prima della fine della cancellazione.&lt;br&gt;Cancellati: %1&lt;br&gt;Non cancellati: %2</translation>
+    </message>
 </context>
 <context>
     <name>EraseTabPage</name>
@@ -895,6 +903,14 @@
     <message>
         <source>      Home</source>
         <translation>      Home</translation>
+    </message>
+    <message>
+        <source>Erased: %1</source>
+        <translation>Cancellati: %1</translation>
+    </message>
+    <message>
+        <source>Not erased: %1</source>
+        <translation>Non cancellati: %1</translation>
     </message>
 </context>
 <context>

@@ -827,6 +827,14 @@
         <source>Selected files have been erased thoroughly.</source>
         <translation>選択したファイルは完全に消去されました。</translation>
     </message>
+    <message>
+        <source>none</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>The device was disconnected before the erase finished.&lt;br&gt;Erased: %1&lt;br&gt;Not erased: %2</source>
+        <translation>消去が完了する前にデバイスが切断されました。&lt;br&gt;消去済み: %1&lt;br&gt;未消去: %2</translation>
+    </message>
 </context>
 <context>
     <name>EraseTabPage</name>
@@ -895,6 +903,14 @@
     <message>
         <source>      Home</source>
         <translation>      ホーム</translation>
+    </message>
+    <message>
+        <source>Erased: %1</source>
+        <translation>消去済み: %1</translation>
+    </message>
+    <message>
+        <source>Not erased: %1</source>
+        <translation>未消去: %1</translation>
     </message>
 </context>
 <context>

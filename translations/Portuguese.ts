@@ -827,6 +827,14 @@
         <source>Selected files have been erased thoroughly.</source>
         <translation>Os ficheiros selecionados foram completamente apagados.</translation>
     </message>
+    <message>
+        <source>none</source>
+        <translation>nenhum</translation>
+    </message>
+    <message>
+        <source>The device was disconnected before the erase finished.&lt;br&gt;Erased: %1&lt;br&gt;Not erased: %2</source>
+        <translation>O dispositivo foi desligado antes de o apagamento terminar.&lt;br&gt;Apagados: %1&lt;br&gt;Não apagados: %2</translation>
+    </message>
 </context>
 <context>
     <name>EraseTabPage</name>
@@ -895,6 +903,14 @@
     <message>
         <source>      Home</source>
         <translation>      Início</translation>
+    </message>
+    <message>
+        <source>Erased: %1</source>
+        <translation>Apagados: %1</translation>
+    </message>
+    <message>
+        <source>Not erased: %1</source>
+        <translation>Não apagados: %1</translation>
     </message>
 </context>
 <context>

@@ -827,6 +827,14 @@
         <source>Selected files have been erased thoroughly.</source>
         <translation>Los archivos seleccionados se han borrado por completo.</translation>
     </message>
+    <message>
+        <source>none</source>
+        <translation>ninguno</translation>
+    </message>
+    <message>
+        <source>The device was disconnected before the erase finished.&lt;br&gt;Erased: %1&lt;br&gt;Not erased: %2</source>
+        <translation>El dispositivo se desconectó antes de que terminara el borrado.&lt;br&gt;Borrado: %1&lt;br&gt;No borrado: %2</translation>
+    </message>
 </context>
 <context>
     <name>EraseTabPage</name>
@@ -895,6 +903,14 @@
     <message>
         <source>      Home</source>
         <translation>      Inicio</translation>
+    </message>
+    <message>
+        <source>Erased: %1</source>
+        <translation>Borrado: %1</translation>
+    </message>
+    <message>
+        <source>Not erased: %1</source>
+        <translation>No borrado: %1</translation>
     </message>
 </context>
 <context>

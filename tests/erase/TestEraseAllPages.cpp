@@ -8,19 +8,23 @@
 #include "EraseAllDataView.h"
 #include "ErasingReturnView.h"
 #include "FillDataProcessView.h"
+#include "LabelsFit.h"
 #include "PageTestFolder.h"
 #include "SecurityLevel.h"
 #include "RecordingShellServices.h"
 #include "ZuEraseAllDataModel.h"
 #include "ZuMessageBox.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTranslator>
 #include <QUrlQuery>
+#include <QVBoxLayout>
 
 namespace {
 // The last tab call: 1 unlocked, 0 locked, -1 none.
@@ -56,6 +60,8 @@ private slots:
     void progressPageLooks();
     void stopWaitsThenReports();
     void finishedPage();
+    void labelsFit_data();
+    void labelsFit();
 
 private:
     void writeLevelFile(const QByteArray &content);
@@ -440,6 +446,71 @@ void TestEraseAllPages::finishedPage()
     QVERIFY(QUrl(EraseAllDataFinishedView::facebookShareAddress()).path().endsWith(QLatin1String("sharer.php")));
     QCOMPARE(QUrlQuery(QUrl(EraseAllDataFinishedView::googleShareAddress())).queryItems().at(0).first,
              QStringLiteral("url"));
+}
+
+void TestEraseAllPages::labelsFit_data()
+{
+    // Every language the build translates, plus the source texts.
+    QTest::addColumn<QString>("language");
+    QTest::newRow("English") << "English";
+    const QDir translations(QStringLiteral(VESTO_BIN_DIR "/language/main"));
+    for (const QFileInfo &qm : translations.entryInfoList({QStringLiteral("*.qm")}, QDir::Files, QDir::Name)) {
+        if (qm.baseName() != QLatin1String("English"))
+            QTest::newRow(qPrintable(qm.baseName())) << qm.baseName();
+    }
+}
+
+void TestEraseAllPages::labelsFit()
+{
+    QFETCH(QString, language);
+    installFontSubstitutions();
+    QTranslator translator;
+    if (language != QLatin1String("English"))
+        QVERIFY(translator.load(QStringLiteral(VESTO_BIN_DIR "/language/main/") + language + QStringLiteral(".qm")));
+    QCoreApplication::installTranslator(&translator);
+    ::currentLanguage = language;
+    struct Restore
+    {
+        QTranslator *t;
+        ~Restore() { QCoreApplication::removeTranslator(t); }
+    } restore{&translator};
+
+    // Each page in a frame of the size the main window gives it (a page cannot grow past
+    // it there); a text reaching past the page's edge counts as cut as well.
+    auto check = [](QWidget *page) {
+        QWidget frame;
+        frame.setFixedSize(868, 622); // the main window's page area
+        page->setParent(&frame);
+        auto *layout = new QVBoxLayout(&frame);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(page);
+        frame.show();
+        QCoreApplication::processEvents();
+        checkLabelsFit(&frame, true);
+        page->setParent(nullptr);
+    };
+    {
+        EraseAllDataView start;
+        start.InitPage();
+        check(&start);
+    }
+    for (int variant = 0; variant < 4 && !QTest::currentTestFailed(); ++variant) {
+        EraseAllDataFailureView result;
+        switch (variant) {
+        case 0: result.SetErrorVariant(true); break;
+        case 1: result.SetCompletedVariant(true); break;
+        case 2: result.SetStoppedVariant(true); break;
+        default: result.SetStoppedAfterDeletionVariant(false); break;
+        }
+        check(&result);
+    }
+    if (QTest::currentTestFailed())
+        return;
+    ErasingReturnView stopped;
+    stopped.SetStepResult(false, {QStringLiteral("Message"), QStringLiteral("Photo&Videos")},
+                          {QStringLiteral("Calendar&Reminder"), QStringLiteral("Bookmark"), QStringLiteral("Voice"),
+                           QStringLiteral("SafariHistory"), QStringLiteral("WeChat")});
+    check(&stopped);
 }
 
 QTEST_MAIN(TestEraseAllPages)

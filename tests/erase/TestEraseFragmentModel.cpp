@@ -212,7 +212,7 @@ void TestEraseFragmentModel::scanShowsTheGridAfterTheBackup()
     QVERIFY(apps.at(2).m_checked);
     QCOMPARE(apps.at(5).m_size, quint64(25 * kMiB / 10240)); // Instagram never measured: its size
     auto *wechat = qobject_cast<AppShowWidget *>(m_model->appView()->table()->cellWidget(0, 1));
-    QCOMPARE(wechat->nameLabel()->text(), QStringLiteral("WeChat(%1)").arg((21 * kMiB + 1) / 10240));
+    QCOMPARE(wechat->nameLabel()->text(), QStringLiteral("WeChat(21MB)")); // the figure with its unit
     // The cache itself is not written by a scan.
     QSettings ini(settingsFilePath(kCleanIniFileName), QSettings::IniFormat);
     QCOMPARE(ini.value(kDevice + QStringLiteral("/SnapchatSpaceSize")).toString(), QString());
