@@ -4,8 +4,7 @@
 
 EraseRun::EraseRun(int feature)
     : m_feature(feature)
-{
-}
+{ }
 
 void EraseRun::begin()
 {

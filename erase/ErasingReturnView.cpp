@@ -118,7 +118,8 @@ void ErasingReturnView::SetStepResult(bool deletionDone, const QStringList &eras
     m_deletionDone = deletionDone;
     const QString skin = AppStyle::instance().skinPath();
     m_deletionImage->setPixmap(QPixmap(
-        skin + (deletionDone ? QStringLiteral("data_deletion_success.png") : QStringLiteral("data_deletion_failed.png"))));
+        skin
+        + (deletionDone ? QStringLiteral("data_deletion_success.png") : QStringLiteral("data_deletion_failed.png"))));
     m_erasureImage->setPixmap(QPixmap(skin + QStringLiteral("data_erasure_failed.png")));
     auto names = [](const QStringList &keys) {
         QStringList shown;

@@ -314,9 +314,8 @@ void TestEraseAllFlow::stopAnsweredAfterTheRunFinished()
     QVERIFY(startRun(flow, 1));
     QVERIFY(flow.waitForPage(kEraseAll, Model::FillPage, kRunWait));
     // The box stays open until the last pass has ended and the finished page shows.
-    LateBoxAnswer late(QStringLiteral("pushButton_ok"), [&flow] {
-        return flow.currentPage(kEraseAll) == int(Model::FinishedPage);
-    });
+    LateBoxAnswer late(QStringLiteral("pushButton_ok"),
+                       [&flow] { return flow.currentPage(kEraseAll) == int(Model::FinishedPage); });
     QVERIFY(flow.clickButton(QStringLiteral("pushButton_stop")));
     QVERIFY(late.answered());
     QCoreApplication::processEvents();
@@ -331,9 +330,8 @@ void TestEraseAllFlow::stopAnsweredAfterTheRestartBegan()
     QVERIFY(startRun(flow, 1));
     // Stop during the run's first steps; the box stays open until the restore reported the
     // restart: the answer no longer stops anything and the run ends on its finished page.
-    LateBoxAnswer late(QStringLiteral("pushButton_ok"), [&flow] {
-        return flow.currentPage(kEraseAll) == int(Model::RestartPage);
-    });
+    LateBoxAnswer late(QStringLiteral("pushButton_ok"),
+                       [&flow] { return flow.currentPage(kEraseAll) == int(Model::RestartPage); });
     QVERIFY(flow.clickButton(QStringLiteral("pushButton_stop")));
     QVERIFY(late.answered());
     QVERIFY(flow.waitForPage(kEraseAll, Model::FinishedPage, kRunWait));

@@ -343,22 +343,22 @@ void TestEraseScanFlow::eraseRequests_data()
     QTest::addColumn<bool>("wholeKind");
     const int deleted = int(FeatureModel::EraseDeletedFiles);
     const int privateData = int(FeatureModel::ErasePrivateData);
-    QTest::newRow("deleted, calls, partly") << deleted << int(ScanKind::CallHistory) << "Call History" << "calls" << 1
-                                            << 1 << true;
-    QTest::newRow("deleted, calls, unchecked")
-        << deleted << int(ScanKind::CallHistory) << "Call History" << "calls" << 0 << 0 << true;
-    QTest::newRow("deleted, photos, partly") << deleted << int(ScanKind::Photo) << "Photo&Videos" << "photos" << 1
-                                             << 3 << false;
-    QTest::newRow("deleted, bookmarks, checked")
-        << deleted << int(ScanKind::Bookmark) << "Bookmark" << "bookmarks" << 2 << 0 << true;
-    QTest::newRow("deleted, bookmarks, unchecked")
-        << deleted << int(ScanKind::Bookmark) << "Bookmark" << "bookmarks" << 0 << 0 << true;
-    QTest::newRow("private, calls, partly") << privateData << int(ScanKind::CallHistory) << "Call History" << "calls"
-                                            << 1 << 1 << false;
-    QTest::newRow("private, photos, checked") << privateData << int(ScanKind::Photo) << "Photo&Videos" << "photos"
-                                              << 2 << 0 << false;
-    QTest::newRow("private, photos, unchecked")
-        << privateData << int(ScanKind::Photo) << "Photo&Videos" << "photos" << 0 << 0 << false;
+    QTest::newRow("deleted, calls, partly") << deleted << int(ScanKind::CallHistory) << "Call History"
+                                            << "calls" << 1 << 1 << true;
+    QTest::newRow("deleted, calls, unchecked") << deleted << int(ScanKind::CallHistory) << "Call History"
+                                               << "calls" << 0 << 0 << true;
+    QTest::newRow("deleted, photos, partly") << deleted << int(ScanKind::Photo) << "Photo&Videos"
+                                             << "photos" << 1 << 3 << false;
+    QTest::newRow("deleted, bookmarks, checked") << deleted << int(ScanKind::Bookmark) << "Bookmark"
+                                                 << "bookmarks" << 2 << 0 << true;
+    QTest::newRow("deleted, bookmarks, unchecked") << deleted << int(ScanKind::Bookmark) << "Bookmark"
+                                                   << "bookmarks" << 0 << 0 << true;
+    QTest::newRow("private, calls, partly") << privateData << int(ScanKind::CallHistory) << "Call History"
+                                            << "calls" << 1 << 1 << false;
+    QTest::newRow("private, photos, checked") << privateData << int(ScanKind::Photo) << "Photo&Videos"
+                                              << "photos" << 2 << 0 << false;
+    QTest::newRow("private, photos, unchecked") << privateData << int(ScanKind::Photo) << "Photo&Videos"
+                                                << "photos" << 0 << 0 << false;
 }
 
 void TestEraseScanFlow::eraseRequests()

@@ -414,9 +414,8 @@ void TestEraseScanPages::eraseStopTellsWhatWasErased()
 {
     DeviceRestartView *progress = m_deleted->pEraseProgressView;
     showPage(m_deleted, 4);
-    progress->SetEraseSelection({{QStringLiteral("Message"), true},
-                                 {QStringLiteral("Bookmark"), true},
-                                 {QStringLiteral("Voice"), true}});
+    progress->SetEraseSelection(
+        {{QStringLiteral("Message"), true}, {QStringLiteral("Bookmark"), true}, {QStringLiteral("Voice"), true}});
     CTaskCallback::GetInstance()->EmitEraseSMSData();
     QCoreApplication::processEvents();
     ZuMessageBox::setNextAnswer(ZuMessageBox::Yes);

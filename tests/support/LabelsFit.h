@@ -92,8 +92,8 @@ inline QStringList labelsThatDoNotFit(QWidget *root, bool edges = false)
             const bool tooWide = needed.width() > area.width() + slack;
             const bool tooHigh = needed.height() > area.height() + slack;
             // The text may fit the label while the label reaches past its page's edge.
-            const QRect text = QStyle::alignedRect(label->layoutDirection(), label->alignment(),
-                                                   needed.boundedTo(area.size()), area);
+            const QRect text =
+                QStyle::alignedRect(label->layoutDirection(), label->alignment(), needed.boundedTo(area.size()), area);
             const QRect shown = visiblePart(label, root).adjusted(-slack, -slack, slack, slack);
             if (tooWide || tooHigh)
                 cut << describe(label, label->text(), needed, area.size());
