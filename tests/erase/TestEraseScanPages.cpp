@@ -87,6 +87,7 @@ private slots:
     void fillStopThenLateNotification();
     void analysisPageBackup_data();
     void analysisPageBackup();
+    void minimiseKeepsTheRunsOfThePages();
     void tipDialogKinds();
     void passwordDialogSubmitsOnEnter_data();
     void passwordDialogSubmitsOnEnter();
@@ -688,6 +689,39 @@ void TestEraseScanPages::analysisPageBackup()
     // Done keeps the tabs locked for the loads; a failure unlocks them.
     QCOMPARE(lastTabs(*m_shell), type == 20 ? 0 : 1);
     QVERIFY(!analysis->isRunning());
+}
+
+void TestEraseScanPages::minimiseKeepsTheRunsOfThePages()
+{
+    // The analysis page's cancelling wait: a minimise brings neither Stop nor the loading
+    // look back.
+    ScanAnalyzeView *analysis = m_deleted->analysisPage();
+    showPage(m_deleted, 1);
+    ZuMessageBox::setNextAnswer(ZuMessageBox::Yes);
+    analysis->OnClickedAnalyzeStopBtn();
+    const QString cancelling = analysis->infoText();
+    auto *stop = analysis->findChild<QPushButton *>(QStringLiteral("pushButton_2"));
+    QVERIFY(stop && stop->isHidden());
+    m_deleted->showMinimized();
+    QCoreApplication::processEvents();
+    m_deleted->showNormal();
+    QCoreApplication::processEvents();
+    QVERIFY(stop->isHidden());
+    QCOMPARE(analysis->infoText(), cancelling);
+    QTRY_COMPARE(m_deleted->currentPage(), 0); // the wait still ends on the start page
+
+    // The fill page keeps its figures and its run.
+    CompleteEraseView *fill = m_private->fillPage();
+    m_shell->modelIndex = 3;
+    showPage(m_private, 6);
+    CTaskCallback::GetInstance()->EmitFillData(14, 40);
+    QCoreApplication::processEvents();
+    m_private->showMinimized();
+    QCoreApplication::processEvents();
+    m_private->showNormal();
+    QCoreApplication::processEvents();
+    QVERIFY(fill->isRunning());
+    QCOMPARE(fill->percentText(), QStringLiteral("40%"));
 }
 
 void TestEraseScanPages::tipDialogKinds()
