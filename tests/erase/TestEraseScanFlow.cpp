@@ -446,6 +446,23 @@ void TestEraseScanFlow::startPageChecks()
     QVERIFY(flow.allTabs(true));
     QVERIFY(!flow.logText().contains(QStringLiteral("back up data start.")));
 
+    // The device turns out unactivated once the password is given: the second box, no
+    // backup, the tabs open.
+    DialogScript unactivated({[](QDialog *d) {
+        CGlobalData::GetInstance()->m_deviceInfo.m_activationState = QStringLiteral("Unactivated");
+        submitPassword(d, QStringLiteral("pw"));
+    }});
+    flow.answerNextBox(ZuMessageBox::Ok);
+    QVERIFY(flow.clickButton(QStringLiteral("pushButton_scan")));
+    QVERIFY(unactivated.finished());
+    QCOMPARE(ZuMessageBox::pendingAnswers(), 0);
+    QVERIFY2(ZuMessageBox::lastAnsweredText().contains(QLatin1String("has not been activated")),
+             qPrintable(ZuMessageBox::lastAnsweredText()));
+    QCOMPARE(flow.currentPage(FeatureModel::ErasePrivateData), 0);
+    QVERIFY(flow.allTabs(true));
+    QVERIFY(!flow.logText().contains(QStringLiteral("back up data start.")));
+    ZuSimSetBackupPassword(handle, "pw"); // locked again for the next step
+
     // The device leaves while the password box is up: the page stops silently.
     DialogScript leave({[&flow, handle](QDialog *d) {
         ZuSimDetachDevice(handle, 0);

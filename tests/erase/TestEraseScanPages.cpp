@@ -12,6 +12,7 @@
 #include "EraseTabPage.h"
 #include "EraseTipDialog.h"
 #include "ErasingReturnView.h"
+#include "GlobalData.h"
 #include "LabelsFit.h"
 #include "LateBoxAnswer.h"
 #include "PageTestFolder.h"
@@ -89,6 +90,8 @@ private slots:
     void analysisPageBackup();
     void minimiseKeepsTheRunsOfThePages();
     void tipDialogKinds();
+    void startPageHandOver_data();
+    void startPageHandOver();
     void passwordDialogSubmitsOnEnter_data();
     void passwordDialogSubmitsOnEnter();
     void labelsFit_data();
@@ -722,6 +725,54 @@ void TestEraseScanPages::minimiseKeepsTheRunsOfThePages()
     QCoreApplication::processEvents();
     QVERIFY(fill->isRunning());
     QCOMPARE(fill->percentText(), QStringLiteral("40%"));
+}
+
+void TestEraseScanPages::startPageHandOver_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("locks");
+    QTest::newRow("erase all") << 1 << false;
+    QTest::newRow("deleted files") << 2 << true;
+    QTest::newRow("private data") << 3 << true;
+    QTest::newRow("fragments") << 4 << false;
+}
+
+void TestEraseScanPages::startPageHandOver()
+{
+    QFETCH(int, mode);
+    QFETCH(bool, locks);
+    m_shell->modelIndex = mode;
+    CGlobalData::GetInstance()->m_deviceInfo.m_activationState = QStringLiteral("Unactivated");
+    EraseTabPage page(nullptr, mode);
+    page.show();
+    // An unactivated device: the box, and nothing else.
+    QSignalSpy switches(&page, &EraseTabPage::SignalSwitchPage);
+    ZuMessageBox::setNextAnswer(ZuMessageBox::Ok);
+    page.findChild<QPushButton *>(QStringLiteral("pushButton_scan"))->click();
+    QCOMPARE(ZuMessageBox::pendingAnswers(), 0);
+    QVERIFY(ZuMessageBox::lastAnsweredText().startsWith(QLatin1String("Please set up and activate your device")));
+    QCOMPARE(switches.count(), 0);
+    QVERIFY(m_shell->tabsCalls.isEmpty());
+
+    // Another feature shown by the time the checks are done: nothing happens.
+    CGlobalData::GetInstance()->m_deviceInfo.m_activationState = QStringLiteral("Activated");
+    m_shell->modelIndex = 0;
+    page.findChild<QPushButton *>(QStringLiteral("pushButton_scan"))->click();
+    QCOMPARE(switches.count(), 0);
+    QVERIFY(m_shell->tabsCalls.isEmpty());
+
+    // Page 1 first; the scan flows then lock the tabs (before their backup is posted),
+    // erase all and fragments hand over with the tabs still open.
+    m_shell->modelIndex = mode;
+    QList<int> tabsAtSwitch;
+    connect(&page, &EraseTabPage::SignalSwitchPage, this,
+            [this, &tabsAtSwitch] { tabsAtSwitch << m_shell->tabsCalls.size(); });
+    page.findChild<QPushButton *>(QStringLiteral("pushButton_scan"))->click();
+    QCOMPARE(switches.count(), 1);
+    QCOMPARE(switches.first().first().toInt(), 1);
+    QCOMPARE(tabsAtSwitch, QList<int>{0});
+    QCOMPARE(m_shell->tabsCalls, locks ? QList<bool>{false} : QList<bool>());
+    CGlobalData::GetInstance()->m_deviceInfo.m_activationState.clear();
 }
 
 void TestEraseScanPages::tipDialogKinds()
