@@ -19,6 +19,7 @@
 #include "RecordingShellServices.h"
 #include "ScanAnalyzeView.h"
 #include "SecurityLevel.h"
+#include "ShellTestEnv.h"
 #include "TaskCallback.h"
 #include "TimeScale.h"
 #include "ZuEraseDeletedFilesModel.h"
@@ -90,6 +91,8 @@ private slots:
     void analysisPageBackup();
     void minimiseKeepsTheRunsOfThePages();
     void tipDialogKinds();
+    void linksOpenTheirPages_data();
+    void linksOpenTheirPages();
     void startPageHandOver_data();
     void startPageHandOver();
     void passwordDialogSubmitsOnEnter_data();
@@ -773,6 +776,35 @@ void TestEraseScanPages::startPageHandOver()
     QCOMPARE(tabsAtSwitch, QList<int>{0});
     QCOMPARE(m_shell->tabsCalls, locks ? QList<bool>{false} : QList<bool>());
     CGlobalData::GetInstance()->m_deviceInfo.m_activationState.clear();
+}
+
+void TestEraseScanPages::linksOpenTheirPages_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("site");
+    QTest::newRow("English") << "English" << "https://www.tekmaro.com";
+    QTest::newRow("French") << "French" << "https://www.tekmaro.com/fr";
+}
+
+void TestEraseScanPages::linksOpenTheirPages()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, site);
+    ::currentLanguage = language;
+    UrlCatcher catcher; // the test kit's handler for the browser
+    // The tip dialog's links: the French site for French, the main site otherwise.
+    EraseTipDialog tip(1);
+    emit tip.findChild<QLabel *>(QStringLiteral("label_link_findmyiphone"))->linkActivated(QStringLiteral("#"));
+    emit tip.findChild<QLabel *>(QStringLiteral("label_link_encrypt"))->linkActivated(QStringLiteral("#"));
+    // "Why failed?" opens the help page whatever the link carries and whatever the language.
+    EraseAllDataFailureView result;
+    emit result.findChild<QLabel *>(QStringLiteral("label_link"))->linkActivated(QStringLiteral("#"));
+    QStringList opened;
+    for (const QUrl &url : qAsConst(catcher.urls))
+        opened << url.toString();
+    QCOMPARE(opened, (QStringList{site + QStringLiteral("/tech-news/how-do-i-turn-off-find-my-iphone/"),
+                                        site + QStringLiteral("/support/technical-faq/"),
+                                        QStringLiteral("https://www.tekmaro.com/support/technical-faq/")}));
 }
 
 void TestEraseScanPages::tipDialogKinds()
