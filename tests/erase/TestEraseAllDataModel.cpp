@@ -4,9 +4,8 @@
 #include "EraseAllDataFailureView.h"
 #include "EraseAllDataProcessView.h"
 #include "EraseAllDataView.h"
-#include "PageTestFolder.h"
+#include "ErasePageSetup.h"
 #include "SecurityLevel.h"
-#include "RecordingShellServices.h"
 #include "TaskCallback.h"
 #include "TimeScale.h"
 #include "ZuEraseAllDataModel.h"
@@ -17,6 +16,7 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTest>
+#include <memory>
 
 using Model = ZuEraseAllDataModel;
 
@@ -57,21 +57,18 @@ private:
     int page() const { return m_model->currentPage(); }
     QString pageLabel(int index, const char *name) const;
 
-    PageTestFolder *m_dir = nullptr;
-    RecordingShellServices *m_shell = nullptr;
+    std::unique_ptr<ErasePageSetup> m_setup;
+    PageTestFolder *m_dir = nullptr;           // the set-up's
+    RecordingShellServices *m_shell = nullptr; // the set-up's
     Model *m_model = nullptr;
 };
 
 void TestEraseAllDataModel::init()
 {
-    m_dir = new PageTestFolder;
-    QVERIFY(m_dir->isValid());
-    TimeScale::setFactor(0.001);
-    securityLevel = 1;
-    m_shell = new RecordingShellServices;
-    m_shell->modelIndex = int(FeatureModel::EraseAllData);
-    ::currentLanguage = QStringLiteral("English");
-    ZuMessageBox::clearNextAnswers();
+    m_setup = std::make_unique<ErasePageSetup>(FeatureModel::EraseAllData);
+    QVERIFY(m_setup->isValid());
+    m_dir = &m_setup->folder();
+    m_shell = &m_setup->shell();
     m_model = new Model;
     m_model->resize(900, 600);
     m_model->show();
@@ -81,12 +78,9 @@ void TestEraseAllDataModel::cleanup()
 {
     delete m_model;
     m_model = nullptr;
-    ZuMessageBox::clearNextAnswers();
-    delete m_shell;
     m_shell = nullptr;
-    TimeScale::setFactor(0);
-    delete m_dir;
     m_dir = nullptr;
+    m_setup.reset();
 }
 
 QString TestEraseAllDataModel::pageLabel(int index, const char *name) const

@@ -6,12 +6,11 @@
 #include "EraseAllDataFinishedView.h"
 #include "EraseAllDataProcessView.h"
 #include "EraseAllDataView.h"
+#include "ErasePageSetup.h"
 #include "ErasingReturnView.h"
 #include "FillDataProcessView.h"
 #include "LabelsFit.h"
-#include "PageTestFolder.h"
 #include "SecurityLevel.h"
-#include "RecordingShellServices.h"
 #include "ZuEraseAllDataModel.h"
 #include "ZuMessageBox.h"
 
@@ -25,6 +24,7 @@
 #include <QTranslator>
 #include <QUrlQuery>
 #include <QVBoxLayout>
+#include <memory>
 
 namespace {
 // The last tab call: 1 unlocked, 0 locked, -1 none.
@@ -66,28 +66,24 @@ private slots:
 private:
     void writeLevelFile(const QByteArray &content);
 
-    PageTestFolder *m_dir = nullptr;
-    RecordingShellServices *m_shell = nullptr;
+    std::unique_ptr<ErasePageSetup> m_setup;
+    PageTestFolder *m_dir = nullptr;           // the set-up's
+    RecordingShellServices *m_shell = nullptr; // the set-up's
 };
 
 void TestEraseAllPages::init()
 {
-    m_dir = new PageTestFolder;
-    QVERIFY(m_dir->isValid());
-    securityLevel = 1;
-    m_shell = new RecordingShellServices;
-    m_shell->modelIndex = int(FeatureModel::EraseAllData);
-    ::currentLanguage = QStringLiteral("English");
-    ZuMessageBox::clearNextAnswers();
+    m_setup = std::make_unique<ErasePageSetup>(FeatureModel::EraseAllData, 0);
+    QVERIFY(m_setup->isValid());
+    m_dir = &m_setup->folder();
+    m_shell = &m_setup->shell();
 }
 
 void TestEraseAllPages::cleanup()
 {
-    ZuMessageBox::clearNextAnswers();
-    delete m_shell;
     m_shell = nullptr;
-    delete m_dir;
     m_dir = nullptr;
+    m_setup.reset();
 }
 
 void TestEraseAllPages::writeLevelFile(const QByteArray &content)

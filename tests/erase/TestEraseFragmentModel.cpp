@@ -8,14 +8,13 @@
 #include "DeviceRestartView.h"
 #include "DeviceSettingsFiles.h"
 #include "EraseDataView.h"
+#include "ErasePageSetup.h"
 #include "EraseSafeConfirm.h"
 #include "ErasingReturnView.h"
 #include "FragmentAppTable.h"
 #include "GlobalData.h"
 #include "JStyleTableWidget.h"
 #include "LateBoxAnswer.h"
-#include "PageTestFolder.h"
-#include "RecordingShellServices.h"
 #include "TaskCallback.h"
 #include "TimeScale.h"
 #include "ZuEraseFragmentDataModel.h"
@@ -31,6 +30,7 @@
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTest>
+#include <memory>
 
 using Model = ZuEraseFragmentDataModel;
 using Phase = ZuEraseFragmentDataModel::Phase;
@@ -87,22 +87,20 @@ private:
     int page() const { return m_model->currentPage(); }
     int logCount(const QString &line) const;
 
-    PageTestFolder *m_dir = nullptr;
-    RecordingShellServices *m_shell = nullptr;
+    std::unique_ptr<ErasePageSetup> m_setup;
+    PageTestFolder *m_dir = nullptr;           // the set-up's
+    RecordingShellServices *m_shell = nullptr; // the set-up's
     Model *m_model = nullptr;
 };
 
 void TestEraseFragmentModel::init()
 {
-    m_dir = new PageTestFolder;
-    QVERIFY(m_dir->isValid());
+    m_setup = std::make_unique<ErasePageSetup>(FeatureModel::EraseFragments);
+    QVERIFY(m_setup->isValid());
+    m_dir = &m_setup->folder();
+    m_shell = &m_setup->shell();
     QDir::setCurrent(m_dir->path()); // the log lands here
-    TimeScale::setFactor(0.001);
-    m_shell = new RecordingShellServices;
-    m_shell->modelIndex = int(FeatureModel::EraseFragments);
     m_shell->device = 7;
-    ::currentLanguage = QStringLiteral("English");
-    ZuMessageBox::clearNextAnswers();
     CGlobalData *store = CGlobalData::GetInstance();
     store->m_deviceInfo.m_deviceId = kDevice;
     store->m_appDataSizes.clear();
@@ -117,13 +115,10 @@ void TestEraseFragmentModel::cleanup()
 {
     delete m_model;
     m_model = nullptr;
-    ZuMessageBox::clearNextAnswers();
-    delete m_shell;
-    m_shell = nullptr;
-    TimeScale::setFactor(0);
     QDir::setCurrent(QStringLiteral(VESTO_BIN_DIR));
-    delete m_dir;
+    m_shell = nullptr;
     m_dir = nullptr;
+    m_setup.reset();
 }
 
 int TestEraseFragmentModel::logCount(const QString &line) const

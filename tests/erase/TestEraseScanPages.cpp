@@ -8,6 +8,7 @@
 #include "CompleteEraseView.h"
 #include "DeviceRestartView.h"
 #include "EraseAllDataFailureView.h"
+#include "ErasePageSetup.h"
 #include "EraseSafeConfirm.h"
 #include "EraseTabPage.h"
 #include "EraseTipDialog.h"
@@ -15,8 +16,6 @@
 #include "GlobalData.h"
 #include "LabelsFit.h"
 #include "LateBoxAnswer.h"
-#include "PageTestFolder.h"
-#include "RecordingShellServices.h"
 #include "ScanAnalyzeView.h"
 #include "SecurityLevel.h"
 #include "ShellTestEnv.h"
@@ -35,6 +34,7 @@
 #include <QStackedWidget>
 #include <QTest>
 #include <QTranslator>
+#include <memory>
 
 namespace {
 const qint64 kGiB = qint64(1) << 30;
@@ -104,22 +104,19 @@ private:
     ZuEraseDeletedFilesModel *deleted() const { return m_deleted; }
     void showPage(EraseScanFlowModel *model, int page);
 
-    PageTestFolder *m_dir = nullptr;
-    RecordingShellServices *m_shell = nullptr;
+    std::unique_ptr<ErasePageSetup> m_setup;
+    PageTestFolder *m_dir = nullptr;           // the set-up's
+    RecordingShellServices *m_shell = nullptr; // the set-up's
     ZuEraseDeletedFilesModel *m_deleted = nullptr;
     ZuErasePrivateDataModel *m_private = nullptr;
 };
 
 void TestEraseScanPages::init()
 {
-    m_dir = new PageTestFolder;
-    QVERIFY(m_dir->isValid());
-    TimeScale::setFactor(0.001);
-    securityLevel = 1;
-    m_shell = new RecordingShellServices;
-    m_shell->modelIndex = 2;
-    ::currentLanguage = QStringLiteral("English");
-    ZuMessageBox::clearNextAnswers();
+    m_setup = std::make_unique<ErasePageSetup>(FeatureModel::EraseDeletedFiles);
+    QVERIFY(m_setup->isValid());
+    m_dir = &m_setup->folder();
+    m_shell = &m_setup->shell();
     m_deleted = new ZuEraseDeletedFilesModel;
     m_deleted->resize(846, 551);
     m_private = new ZuErasePrivateDataModel;
@@ -137,12 +134,9 @@ void TestEraseScanPages::cleanup()
     m_deleted = nullptr;
     delete m_private;
     m_private = nullptr;
-    ZuMessageBox::clearNextAnswers();
-    delete m_shell;
     m_shell = nullptr;
-    TimeScale::setFactor(0);
-    delete m_dir;
     m_dir = nullptr;
+    m_setup.reset();
 }
 
 void TestEraseScanPages::showPage(EraseScanFlowModel *model, int page)
