@@ -109,6 +109,7 @@ private slots:
     void deletedFilesStoppedHalfWay();
     void eraseRequests_data();
     void eraseRequests();
+    void weChatRequestAcrossAccounts();
     void startPageChecks();
     void failuresEndOnTheFailurePage_data();
     void failuresEndOnTheFailurePage();
@@ -415,6 +416,42 @@ void TestEraseScanFlow::eraseRequests()
         QCOMPARE(after, unpicked); // the picked ids only
     else
         QCOMPARE(after, before - (listed - unpicked)); // the picked records only
+}
+
+void TestEraseScanFlow::weChatRequestAcrossAccounts()
+{
+    // One request carries the picked conversations of every account: here the first one
+    // of each of the two accounts; the others stay.
+    const FeatureModel feature = FeatureModel::ErasePrivateData;
+    FlowDriver flow;
+    QVERIFY(open(flow, feature));
+    QVERIFY(scan(flow, feature));
+    securityLevel = 2;
+    QList<WeChatAccountRecord> &accounts = CGlobalData::GetInstance()->m_weChatAccounts;
+    QCOMPARE(accounts.size(), 2);
+    QList<int> sessionsBefore;
+    for (WeChatAccountRecord &account : accounts) {
+        QVERIFY(account.m_conversations.size() >= 2);
+        sessionsBefore << account.m_conversations.size();
+        for (int i = 0; i < account.m_conversations.size(); ++i)
+            account.m_conversations[i]->m_checked = i == 0;
+    }
+    results(feature)->synchronizeKindCheck(ScanKind::WeChat, 1);
+    QVERIFY(confirm(flow, feature));
+    auto *model = static_cast<EraseScanFlowModel *>(flow.model(feature));
+    QVERIFY(model->pEraseSafeConfirm->selection().value(QStringLiteral("WeChat")));
+    QVERIFY(flow.waitForPage(feature, Page::FinishedPage, kRunWait));
+
+    int loaded = 0;
+    QObject receiver;
+    connect(
+        CTaskCallback::GetInstance(), &CTaskCallback::signalLoadWeChatData, &receiver, [&loaded] { ++loaded; },
+        Qt::QueuedConnection);
+    CController::GetInstance()->PostLoadWeChatDataTask();
+    QTRY_COMPARE_WITH_TIMEOUT(loaded, 1, kRunWait);
+    QCOMPARE(accounts.size(), 2);
+    for (int a = 0; a < 2; ++a)
+        QCOMPARE(accounts.at(a).m_conversations.size(), sessionsBefore.at(a) - 1);
 }
 
 void TestEraseScanFlow::startPageChecks()
