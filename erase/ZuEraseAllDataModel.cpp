@@ -451,9 +451,21 @@ void ZuEraseAllDataModel::ResumeAfterRestart()
 
 void ZuEraseAllDataModel::ResetPages()
 {
+    // The device left during the run, outside its restart: once the window has started
+    // over, the user learns how far the erase got.
+    const Phase left = m_phase;
     endRun();
     m_progressPage->CancelStopWait();
     SwitchPage(StartPage);
+    if (left != Phase::Backup && left != Phase::Erase && left != Phase::Restore)
+        return;
+    writeLog("EraseAllData the device left during the run.");
+    const QString text =
+        left == Phase::Backup
+            ? tr("The device was disconnected before the erase began. Nothing was erased.")
+            : tr("The device was disconnected before the erase finished. Some of its data may be erased; its free "
+                 "space was not overwritten.");
+    QTimer::singleShot(0, this, [this, text] { showBox(tr("Data Erasing Failed"), text); });
 }
 
 void ZuEraseAllDataModel::OnDeviceConnected()

@@ -2029,6 +2029,14 @@
         <source>Erase all data permanently and keep your private data completely gone.</source>
         <translation>永久擦除所有数据，让您的隐私数据彻底消失。</translation>
     </message>
+    <message>
+        <source>The device was disconnected before the erase began. Nothing was erased.</source>
+        <translation>擦除开始前设备已断开连接。未擦除任何数据。</translation>
+    </message>
+    <message>
+        <source>The device was disconnected before the erase finished. Some of its data may be erased; its free space was not overwritten.</source>
+        <translation>擦除完成前设备已断开连接。部分数据可能已被擦除；可用空间未被覆盖。</translation>
+    </message>
 </context>
 <context>
     <name>ZuEraseDeletedFilesModel</name>

@@ -2029,6 +2029,14 @@
         <source>Erase all data permanently and keep your private data completely gone.</source>
         <translation>Wis alle gegevens definitief, zodat uw privégegevens volledig verdwenen zijn.</translation>
     </message>
+    <message>
+        <source>The device was disconnected before the erase began. Nothing was erased.</source>
+        <translation>Het apparaat werd losgekoppeld voordat het wissen begon. Er is niets gewist.</translation>
+    </message>
+    <message>
+        <source>The device was disconnected before the erase finished. Some of its data may be erased; its free space was not overwritten.</source>
+        <translation>Het apparaat werd losgekoppeld voordat het wissen klaar was. Een deel van de gegevens is mogelijk gewist; de vrije ruimte is niet overschreven.</translation>
+    </message>
 </context>
 <context>
     <name>ZuEraseDeletedFilesModel</name>

@@ -2029,6 +2029,14 @@
         <source>Erase all data permanently and keep your private data completely gone.</source>
         <translation>Erase all data permanently and keep your private data completely gone.</translation>
     </message>
+    <message>
+        <source>The device was disconnected before the erase began. Nothing was erased.</source>
+        <translation>The device was disconnected before the erase began. Nothing was erased.</translation>
+    </message>
+    <message>
+        <source>The device was disconnected before the erase finished. Some of its data may be erased; its free space was not overwritten.</source>
+        <translation>The device was disconnected before the erase finished. Some of its data may be erased; its free space was not overwritten.</translation>
+    </message>
 </context>
 <context>
     <name>ZuEraseDeletedFilesModel</name>

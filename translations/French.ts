@@ -2029,6 +2029,14 @@
         <source>Erase all data permanently and keep your private data completely gone.</source>
         <translation>Effacez toutes les données pour de bon : vos données privées disparaissent complètement.</translation>
     </message>
+    <message>
+        <source>The device was disconnected before the erase began. Nothing was erased.</source>
+        <translation>L&apos;appareil a été déconnecté avant le début de l&apos;effacement. Rien n&apos;a été effacé.</translation>
+    </message>
+    <message>
+        <source>The device was disconnected before the erase finished. Some of its data may be erased; its free space was not overwritten.</source>
+        <translation>L&apos;appareil a été déconnecté avant la fin de l&apos;effacement. Une partie de ses données a peut-être été effacée ; son espace libre n&apos;a pas été écrasé.</translation>
+    </message>
 </context>
 <context>
     <name>ZuEraseDeletedFilesModel</name>

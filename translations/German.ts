@@ -2029,6 +2029,14 @@
         <source>Erase all data permanently and keep your private data completely gone.</source>
         <translation>Löschen Sie alle Daten endgültig, damit Ihre privaten Daten vollständig verschwinden.</translation>
     </message>
+    <message>
+        <source>The device was disconnected before the erase began. Nothing was erased.</source>
+        <translation>Das Gerät wurde getrennt, bevor das Löschen begann. Es wurde nichts gelöscht.</translation>
+    </message>
+    <message>
+        <source>The device was disconnected before the erase finished. Some of its data may be erased; its free space was not overwritten.</source>
+        <translation>Das Gerät wurde getrennt, bevor das Löschen abgeschlossen war. Ein Teil der Daten ist möglicherweise gelöscht; der freie Speicher wurde nicht überschrieben.</translation>
+    </message>
 </context>
 <context>
     <name>ZuEraseDeletedFilesModel</name>

@@ -2029,6 +2029,14 @@
         <source>Erase all data permanently and keep your private data completely gone.</source>
         <translation>Cancella tutti i dati per sempre e fai sparire del tutto i tuoi dati privati.</translation>
     </message>
+    <message>
+        <source>The device was disconnected before the erase began. Nothing was erased.</source>
+        <translation>Il dispositivo è stato scollegato prima dell&apos;inizio della cancellazione. Non è stato cancellato nulla.</translation>
+    </message>
+    <message>
+        <source>The device was disconnected before the erase finished. Some of its data may be erased; its free space was not overwritten.</source>
+        <translation>Il dispositivo è stato scollegato prima della fine della cancellazione. Alcuni dati potrebbero essere stati cancellati; lo spazio libero non è stato sovrascritto.</translation>
+    </message>
 </context>
 <context>
     <name>ZuEraseDeletedFilesModel</name>

@@ -2029,6 +2029,14 @@
         <source>Erase all data permanently and keep your private data completely gone.</source>
         <translation>すべてのデータを完全に消去し、プライベートデータを跡形もなく消します。</translation>
     </message>
+    <message>
+        <source>The device was disconnected before the erase began. Nothing was erased.</source>
+        <translation>消去が始まる前にデバイスが切断されました。何も消去されていません。</translation>
+    </message>
+    <message>
+        <source>The device was disconnected before the erase finished. Some of its data may be erased; its free space was not overwritten.</source>
+        <translation>消去が完了する前にデバイスが切断されました。一部のデータが消去されている可能性があります。空き領域は上書きされていません。</translation>
+    </message>
 </context>
 <context>
     <name>ZuEraseDeletedFilesModel</name>

@@ -2029,6 +2029,14 @@
         <source>Erase all data permanently and keep your private data completely gone.</source>
         <translation>Apague todos os dados de vez e faça desaparecer completamente os seus dados privados.</translation>
     </message>
+    <message>
+        <source>The device was disconnected before the erase began. Nothing was erased.</source>
+        <translation>O dispositivo foi desligado antes de o apagamento começar. Nada foi apagado.</translation>
+    </message>
+    <message>
+        <source>The device was disconnected before the erase finished. Some of its data may be erased; its free space was not overwritten.</source>
+        <translation>O dispositivo foi desligado antes de o apagamento terminar. Alguns dos seus dados podem ter sido apagados; o espaço livre não foi substituído.</translation>
+    </message>
 </context>
 <context>
     <name>ZuEraseDeletedFilesModel</name>

@@ -2029,6 +2029,14 @@
         <source>Erase all data permanently and keep your private data completely gone.</source>
         <translation>Borre todos los datos para siempre y haga desaparecer por completo sus datos privados.</translation>
     </message>
+    <message>
+        <source>The device was disconnected before the erase began. Nothing was erased.</source>
+        <translation>El dispositivo se desconectó antes de que empezara el borrado. No se borró nada.</translation>
+    </message>
+    <message>
+        <source>The device was disconnected before the erase finished. Some of its data may be erased; its free space was not overwritten.</source>
+        <translation>El dispositivo se desconectó antes de que terminara el borrado. Es posible que parte de sus datos se haya borrado; su espacio libre no se sobrescribió.</translation>
+    </message>
 </context>
 <context>
     <name>ZuEraseDeletedFilesModel</name>

@@ -49,6 +49,7 @@ private slots:
     void ignoredWhileAnotherFeatureIsShown();
     void restartTimeoutOnePerExpiryAndAWayOut();
     void onlyTheRestartedDeviceResumes();
+    void deviceLeavingMidRunIsTold();
     void resetCancelsTheRun();
 
 private:
@@ -370,6 +371,31 @@ void TestEraseAllDataModel::onlyTheRestartedDeviceResumes()
     m_model->ResumeAfterRestart();
     QCOMPARE(page(), int(Model::FillPage));
     QVERIFY(!m_model->isRestartTimeoutRunning());
+}
+
+void TestEraseAllDataModel::deviceLeavingMidRunIsTold()
+{
+    // During the backup: nothing was erased.
+    startRun(1);
+    ZuMessageBox::setNextAnswer(ZuMessageBox::Ok);
+    m_model->ResetPages();
+    QCOMPARE(page(), int(Model::StartPage));
+    QTRY_COMPARE(ZuMessageBox::pendingAnswers(), 0);
+    QVERIFY(ZuMessageBox::lastAnsweredText().startsWith(QLatin1String("The device was disconnected before the erase began.")));
+    // During the erase steps: partly erased, no overwrite.
+    startRun(1);
+    NotifyBackupDevData(20, 0);
+    NotifyEraseAllTask(1, 30);
+    ZuMessageBox::setNextAnswer(ZuMessageBox::Ok);
+    m_model->ResetPages();
+    QTRY_COMPARE(ZuMessageBox::pendingAnswers(), 0);
+    QVERIFY(ZuMessageBox::lastAnsweredText().startsWith(QLatin1String("The device was disconnected before the erase finished.")));
+    // No run: a reset says nothing.
+    ZuMessageBox::setNextAnswer(ZuMessageBox::Ok);
+    m_model->ResetPages();
+    QCoreApplication::processEvents();
+    QCOMPARE(ZuMessageBox::pendingAnswers(), 1);
+    ZuMessageBox::clearNextAnswers();
 }
 
 void TestEraseAllDataModel::resetCancelsTheRun()
