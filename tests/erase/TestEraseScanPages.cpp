@@ -722,6 +722,17 @@ void TestEraseScanPages::minimiseKeepsTheRunsOfThePages()
     QCoreApplication::processEvents();
     QVERIFY(fill->isRunning());
     QCOMPARE(fill->percentText(), QStringLiteral("40%"));
+
+    // The typed word stays through a minimise; leaving the page forgets it.
+    showPage(m_private, 3);
+    m_private->pEraseSafeConfirm->lineEdit()->setText(QStringLiteral("delete"));
+    m_private->showMinimized();
+    QCoreApplication::processEvents();
+    m_private->showNormal();
+    QCoreApplication::processEvents();
+    QCOMPARE(m_private->pEraseSafeConfirm->lineEdit()->text(), QStringLiteral("delete"));
+    m_private->SwitchPage(2);
+    QCOMPARE(m_private->pEraseSafeConfirm->lineEdit()->text(), QString());
 }
 
 void TestEraseScanPages::startPageHandOver_data()
