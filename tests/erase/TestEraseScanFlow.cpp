@@ -221,6 +221,9 @@ void TestEraseScanFlow::privateDataRun()
     ZuSimSetFindMyIPhone(handle, false);
     flow.answerNextBox(ZuMessageBox::Yes);
     QVERIFY(flow.clickButton(QStringLiteral("EraseNowBtn")));
+    // The erase page names the minutes the consent box named (the fill pass included).
+    QVERIFY(model->pEraseSafeConfirm->estimatedMinutes() > 0);
+    QCOMPARE(model->erasePage()->progressPanel()->forecastMinutes(), model->pEraseSafeConfirm->estimatedMinutes());
 
     // Erase, restore, restart, one fill pass at Medium, finished.
     QVERIFY(flow.waitForPage(feature, Page::FinishedPage, kRunWait));
@@ -272,10 +275,6 @@ void TestEraseScanFlow::deletedFilesRunAtLow()
     QVERIFY(deletedCount("bookmarks") > 0 && deletedCount("voiceMemos") > 0);
 
     QVERIFY(confirm(flow, feature));
-    // The erase page names the minutes the consent box named.
-    auto *model = static_cast<EraseScanFlowModel *>(flow.model(feature));
-    QVERIFY(model->pEraseSafeConfirm->estimatedMinutes() > 0);
-    QCOMPARE(model->erasePage()->progressPanel()->forecastMinutes(), model->pEraseSafeConfirm->estimatedMinutes());
     // Low: no fill pass, straight to the finished page after the restart.
     QVERIFY(flow.waitForPage(feature, Page::FinishedPage, kRunWait));
     QVERIFY(flow.allTabs(true));
