@@ -1,6 +1,7 @@
 #include "AppShowWidget.h"
 
 #include "AppStyle.h"
+#include "SizeText.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -41,7 +42,9 @@ AppShowWidget::AppShowWidget(const QString &iconPath, const QString &appName, bo
 
     const AppStyle &style = AppStyle::instance();
     m_name->setFont(style.fontForStyle(8));
-    m_name->setText(appName + QStringLiteral("(%1)").arg(figure));
+    // The figure counts units of 10240 bytes: shown as a size with its unit.
+    const quint64 bytes = figure > 0 ? quint64(figure) * 10240 : 0;
+    m_name->setText(appName + QStringLiteral("(%1)").arg(formatSize(bytes, 0)));
     QPalette palette = m_name->palette();
     palette.setColor(QPalette::Text, QColor(72, 72, 72));
     palette.setColor(QPalette::WindowText, QColor(72, 72, 72));

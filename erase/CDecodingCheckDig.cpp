@@ -8,6 +8,7 @@
 #include "ZuWindowShadow.h"
 
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
@@ -85,6 +86,16 @@ void CDecodingCheckDig::SlotButtonClicked(bool)
     }
     CController::GetInstance()->CheckBackupPassword(password);
     accept();
+}
+
+void CDecodingCheckDig::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        event->accept();
+        m_button->click();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void CDecodingCheckDig::paintEvent(QPaintEvent *event)

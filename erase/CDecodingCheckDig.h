@@ -23,6 +23,9 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    // Return and the keypad's Enter both submit (the title bar's close button would
+    // otherwise take Enter as the default button).
+    void keyPressEvent(QKeyEvent *event) override;
 
 private slots:
     void SlotButtonClicked(bool checked);

@@ -4,6 +4,7 @@
 #include "Controller.h"
 #include "EraseNotify.h"
 #include "EraseProgressBand.h"
+#include "EraseRun.h"
 #include "EraseSafeConfirm.h"
 #include "Log.h"
 #include "ShellServices.h"
@@ -185,8 +186,12 @@ void CompleteEraseView::OnFillDataStopBtn()
                         "you want to stop now?"),
                      tr("Warning"), ZuMessageBox::Ok | ZuMessageBox::Cancel, this);
     box.setIconImage(QStringLiteral("/tip_warning.png"));
+    const quint64 ticket = m_run ? m_run->ticket() : 0;
     box.exec();
     if (box.getResult() != ZuMessageBox::Ok)
+        return;
+    // The fill may have ended or failed while the box was open: that outcome stands.
+    if (!EraseRun::answerCounts(m_run, ticket, m_stop, m_mode) || ((m_mode == 2 || m_mode == 3) && !m_running))
         return;
     m_running = false;
     CController::GetInstance()->StopTask(2);
@@ -202,9 +207,10 @@ void CompleteEraseView::EndRun()
 
 void CompleteEraseView::showEvent(QShowEvent *event)
 {
-    ResetPercentText();
-    m_progress->setProgressValue(0);
+    // Coming back from a minimise keeps the figures of the running pass.
     if (!event->spontaneous()) {
+        ResetPercentText();
+        m_progress->setProgressValue(0);
         m_secondPass = false;
         // The first pass was posted right before this page was asked for.
         m_running = m_mode == 2 || m_mode == 3;
@@ -214,8 +220,9 @@ void CompleteEraseView::showEvent(QShowEvent *event)
 
 void CompleteEraseView::hideEvent(QHideEvent *event)
 {
-    if (!event->spontaneous())
+    if (!event->spontaneous()) {
         EndRun();
-    m_progress->setProgressValue(0);
+        m_progress->setProgressValue(0);
+    }
     QWidget::hideEvent(event);
 }

@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+class EraseRun;
 class QLabel;
 class QMovie;
 class ZuCustomNOButton;
@@ -28,6 +29,8 @@ public:
 
     int mode() const { return m_mode; }
     bool isRunning() const { return m_running; }
+    // The flow's run: a Stop answered after the run moved on changes nothing.
+    void setRun(const EraseRun *run) { m_run = run; }
     bool secondPass() const { return m_secondPass; }
     QString percentText() const;
     ZuProgressBarGif *progressPanel() const { return m_progress; }
@@ -58,6 +61,7 @@ private:
     const int m_mode;
     bool m_secondPass = false;
     bool m_running = false;
+    const EraseRun *m_run = nullptr;
     QLabel *m_imageMini;
     QLabel *m_info;
     ZuProgressBarGif *m_progress;

@@ -3,8 +3,10 @@
 #include "AppStyle.h"
 #include "CEraseDataWid.h"
 #include "Controller.h"
+#include "EraseDataView.h"
 #include "EraseNotify.h"
 #include "EraseProgressBand.h"
+#include "EraseRun.h"
 #include "Log.h"
 #include "ShellServices.h"
 #include "TaskCallback.h"
@@ -92,6 +94,7 @@ DeviceRestartView::DeviceRestartView(int mode, int kind, QWidget *parent)
 {
     setObjectName(QStringLiteral("DeviceRestartView"));
     std::fill(std::begin(m_finished), std::end(m_finished), true);
+    std::fill(std::begin(m_selected), std::end(m_selected), false);
     const EraseProgressBand parts = EraseProgressBand::build(this, QSize(27, 45), QSize(60, 24),
                                                              tr("Erase data, please wait..."), tr("Stop"), true);
     QWidget *band = parts.band;
@@ -193,24 +196,58 @@ bool DeviceRestartView::IsCurrentModel() const
     return Shell::services()->currentModelIndex() == m_mode;
 }
 
-void DeviceRestartView::SetEraseSelection(const QMap<QString, bool> &selection)
+void DeviceRestartView::SetEraseSelection(const QMap<QString, bool> &selection, int estimatedMinutes)
 {
     std::fill(std::begin(m_finished), std::end(m_finished), true);
+    std::fill(std::begin(m_selected), std::end(m_selected), false);
     for (int category = 0; category < kCategoryCount; ++category) {
         if (selection.value(QLatin1String(kCategories[category].key), false)) {
             m_finished[category] = false;
+            m_selected[category] = true;
             writeLog("%s", kCategories[category].logText);
         }
     }
     m_eraseList->SetEraseList(m_mode, selection);
     // Each run gets its own forecast from the device's figures as they now stand.
     m_progress->startGifProgress(skinFile("cache_clean_processBar.gif"));
+    // The user was just told how long the run takes: the page says the same.
+    if (estimatedMinutes > 0)
+        m_progress->setForecastMinutes(estimatedMinutes);
     m_stop->show();
     m_running = true;
+    m_stopped = false;
+    if (m_run && m_kind == 0)
+        m_run->begin();
+}
+
+QStringList DeviceRestartView::erasedKeys() const
+{
+    QStringList keys;
+    for (int category = 0; category < kCategoryCount; ++category) {
+        if (m_selected[category] && m_finished[category])
+            keys << QLatin1String(kCategories[category].key);
+    }
+    return keys;
+}
+
+QStringList DeviceRestartView::notErasedKeys() const
+{
+    QStringList keys;
+    for (int category = 0; category < kCategoryCount; ++category) {
+        if (m_selected[category] && !m_finished[category])
+            keys << QLatin1String(kCategories[category].key);
+    }
+    return keys;
 }
 
 void DeviceRestartView::markFinished(int category)
 {
+    if (m_stopped && m_selected[category] && !m_finished[category]) {
+        // The job ran before the stop reached it: what the page tells must say so.
+        m_finished[category] = true;
+        emit signalErasedAfterStop();
+        return;
+    }
     if (!m_running || !IsCurrentModel())
         return;
     m_finished[category] = true;
@@ -321,10 +358,10 @@ void DeviceRestartView::slotUpdateBackupProcess(int nValue)
 
 void DeviceRestartView::OnDeviceReconnected()
 {
-    // Back, but not yet connected: a connect that fails leaves the flow waiting, so the
-    // countdown starts afresh instead of stopping; the switch away stops it.
-    if (m_restarting && m_restartTimer)
-        m_restartTimer->start(TimeScale::scaledTimeout(kRestartTimeoutMs));
+    // The device is back: what follows is its connect (and maybe the unlock tip), not a
+    // time-out; leaving again starts the countdown afresh.
+    if (m_restartTimer)
+        m_restartTimer->stop();
 }
 
 void DeviceRestartView::OnDeviceStateChanged()
@@ -354,15 +391,27 @@ void DeviceRestartView::SlotTimeoutDone()
 
 void DeviceRestartView::OnRestartStopBtn()
 {
-    ZuMessageBox box(tr("It may damage your data or device if you stop restarting. Are you sure you want to stop now?"),
-                     tr("Warning"), ZuMessageBox::Yes | ZuMessageBox::No, this);
+    // The erase progress page erases; only the restore page restarts the device. The
+    // erase texts are the fragment erase page's.
+    const QString text =
+        m_kind == 0
+            ? EraseDataView::tr("It may damage your data or device if you stop erasing. Are you sure you want to stop "
+                                "now?")
+            : tr("It may damage your data or device if you stop restarting. Are you sure you want to stop now?");
+    ZuMessageBox box(text, tr("Warning"), ZuMessageBox::Yes | ZuMessageBox::No, this);
     box.setIconImage(QStringLiteral("tip_warning.png"));
-    box.setButtonTexts(tr("Yes"), QString(), QString(), tr("Cancel"));
+    box.setButtonTexts(tr("Yes"), EraseDataView::tr("No"), EraseDataView::tr("OK"), tr("Cancel"));
+    const quint64 ticket = m_run ? m_run->ticket() : 0;
     box.exec();
     if (box.getResult() != ZuMessageBox::Yes)
         return;
-    // The run's late notifications change nothing from here on.
+    // The run may have finished, failed or reached the device's restart while the box was
+    // open: then there is nothing left to stop.
+    if (!m_running || !EraseRun::answerCounts(m_run, ticket, m_stop, m_mode))
+        return;
+    // The run's late notifications change no page from here on.
     m_running = false;
+    m_stopped = m_kind == 0;
     emit signalStopConfirmed();
     if (m_kind == 0)
         CController::GetInstance()->StopAll();

@@ -5,6 +5,7 @@
 #include <QWidget>
 
 class CEraseDataWid;
+class EraseRun;
 class QLabel;
 class QMovie;
 class QSpacerItem;
@@ -54,8 +55,15 @@ public:
     CEraseDataWid *eraseList() const { return m_eraseList; }
     ZuCustomNOButton *stopButton() const { return m_stop; }
 
-    // Kind 0: the run's selection (key -> a task was posted); starts the run.
-    void SetEraseSelection(const QMap<QString, bool> &selection);
+    // The flow's run, begun by SetEraseSelection in kind 0 of features 2 and 3: a Stop
+    // answered after the run moved on changes nothing.
+    void setRun(EraseRun *run) { m_run = run; }
+    // Kind 0: the run's selection (key -> a task was posted); starts the run. The
+    // forecast is the minutes the consent box named (none: the device's used space).
+    void SetEraseSelection(const QMap<QString, bool> &selection, int estimatedMinutes = 0);
+    // Kind 0: the keys of the last run's selection that were reported erased / not.
+    QStringList erasedKeys() const;
+    QStringList notErasedKeys() const;
     // Kind 1: the waiting look (1 %, "Analying data,please wait...", timer stopped).
     void SetAnalysingState();
     // Kind 1, the restore reported 22: the program state is raised and the wait for the
@@ -79,6 +87,8 @@ signals:
     void signEraseFinished();
     // The user confirmed the stop; the page asks for its stopped page later.
     void signalStopConfirmed();
+    // Kind 0: a kind the stopped run had already started was reported erased after all.
+    void signalErasedAfterStop();
 
 public slots:
     void slotEraseFinished();
@@ -100,11 +110,14 @@ private:
     const int m_mode;
     const int m_kind;
     bool m_running = false;
+    bool m_stopped = false; // kind 0: the run was stopped; late reports still count as erased
     bool m_restarting = false;
     bool m_timeoutBoxOpen = false;
     int m_timeouts = 0;
     qulonglong m_restartDevice = 0;
     bool m_finished[kCategoryCount];
+    bool m_selected[kCategoryCount];
+    EraseRun *m_run = nullptr;
     QLabel *m_imageMini;
     QLabel *m_info;
     ZuProgressBarGif *m_progress;

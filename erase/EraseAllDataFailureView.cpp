@@ -141,38 +141,39 @@ EraseAllDataFailureView::EraseAllDataFailureView(QWidget *parent)
     SetErrorVariant(true);
 }
 
-void EraseAllDataFailureView::setVariant(const QString &title, const char *deletionImage, bool showFillLine,
-                                         bool stopped)
+void EraseAllDataFailureView::setVariant(const QString &title, bool deletionDone, bool showFillLine, bool stopped)
 {
     m_title->setText(title);
     if (stopped && Shell::services()->currentLanguage() == QLatin1String("Portuguese")) {
         m_home->setMinimumWidth(160);
         m_home->setMaximumWidth(160);
     }
-    m_deletionImage->setPixmap(skinPixmap(deletionImage));
+    m_deletionImage->setPixmap(skinPixmap(deletionDone ? "data_deletion_success.png" : "data_deletion_failed.png"));
     if (stopped)
         m_link->hide();
+    m_privateLine->setVisible(!deletionDone);
     m_fillLine->setVisible(showFillLine);
+    m_failedHeading->setVisible(!deletionDone || showFillLine);
 }
 
 void EraseAllDataFailureView::SetErrorVariant(bool showFillLine)
 {
-    setVariant(tr("Operation error"), "data_deletion_failed.png", showFillLine, false);
+    setVariant(tr("Operation error"), false, showFillLine, false);
 }
 
 void EraseAllDataFailureView::SetCompletedVariant(bool showFillLine)
 {
-    setVariant(tr("Completed"), "data_deletion_success.png", showFillLine, false);
+    setVariant(tr("Completed"), true, showFillLine, false);
 }
 
 void EraseAllDataFailureView::SetStoppedVariant(bool showFillLine)
 {
-    setVariant(tr("Operation stopped by user"), "data_deletion_failed.png", showFillLine, true);
+    setVariant(tr("Operation stopped by user"), false, showFillLine, true);
 }
 
 void EraseAllDataFailureView::SetStoppedAfterDeletionVariant(bool showFillLine)
 {
-    setVariant(tr("Operation stopped by user"), "data_deletion_success.png", showFillLine, true);
+    setVariant(tr("Operation stopped by user"), true, showFillLine, true);
 }
 
 void EraseAllDataFailureView::slotWhyFialed(const QString &)

@@ -8,7 +8,9 @@ class ZuCustomNOButton;
 // Result page of an erase run that did not fully succeed: an error, a stop by the user,
 // or a run whose deletion finished while a later step did not. One class serves every
 // erase model; each instance is put in one of four variants, and each variant call says
-// whether the "Fill the empty space on the device" line is listed. Built by its model,
+// whether the "Fill the empty space on the device" line is listed. The list names only the
+// steps that did not finish: a variant whose deletion finished leaves out "Erase private
+// data and system settings". Built by its model,
 // lives as long as it. GUI thread only.
 class EraseAllDataFailureView : public QWidget
 {
@@ -30,7 +32,7 @@ public slots:
     void TestClickedToHome();
 
 private:
-    void setVariant(const QString &title, const char *deletionImage, bool showFillLine, bool stopped);
+    void setVariant(const QString &title, bool deletionDone, bool showFillLine, bool stopped);
 
     QLabel *m_title;
     QLabel *m_link;

@@ -3,6 +3,7 @@
 #include "AppStyle.h"
 #include "Controller.h"
 #include "EraseButtonLooks.h"
+#include "EraseRun.h"
 #include "ShellServices.h"
 #include "TimeScale.h"
 #include "ZuCustomNOButton.h"
@@ -10,6 +11,7 @@
 #include "ZuProgressBarGif.h"
 
 #include <QHBoxLayout>
+#include <QHideEvent>
 #include <QLabel>
 #include <QMovie>
 #include <QTimer>
@@ -169,8 +171,12 @@ void EraseAllDataProcessView::slotStop()
     ZuMessageBox box(text, tr("Warning"), ZuMessageBox::Ok | ZuMessageBox::Cancel, this);
     box.setIconImage(QStringLiteral("/tip_warning.png"));
     box.setButtonTexts(tr("Yes"), tr("No"), tr("OK"), tr("Cancel"));
+    const quint64 ticket = m_run ? m_run->ticket() : 0;
     box.exec();
     if (box.getResult() != ZuMessageBox::Ok)
+        return;
+    // The run may have finished or reached the restart while the box was open.
+    if (!EraseRun::answerCounts(m_run, ticket, m_stop, int(FeatureModel::EraseAllData)))
         return;
     if (m_scanningMode) {
         BackupStopTime();
@@ -205,7 +211,8 @@ void EraseAllDataProcessView::SlotEraseReturnHome()
 
 void EraseAllDataProcessView::hideEvent(QHideEvent *event)
 {
-    if (m_clearOnHide == 1)
+    // A minimise hides the page too, but the device is still restarting.
+    if (m_clearOnHide == 1 && !event->spontaneous())
         Shell::services()->setProgramState(false);
     QWidget::hideEvent(event);
 }

@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+class EraseRun;
 class QLabel;
 class QMovie;
 class QTimer;
@@ -26,8 +27,11 @@ public:
     void SetRestartingMode();
     void SetInfoText(const QString &text);
     void ShowStopButton();
-    // 1: hiding the page clears the main window's restart flag.
+    // 1: the program hiding the page clears the main window's restart flag (a minimise
+    // does not).
     void SetClearProgramStateOnHide(int clear);
+    // The flow's run: a Stop answered after the run moved on changes nothing.
+    void setRun(const EraseRun *run) { m_run = run; }
 
     bool isScanningMode() const { return m_scanningMode; }
     // True during the cancelling look, until the stop is reported.
@@ -68,4 +72,5 @@ private:
     QTimer *m_stopWait;
     bool m_scanningMode = true;
     int m_clearOnHide = 0;
+    const EraseRun *m_run = nullptr;
 };

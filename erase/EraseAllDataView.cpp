@@ -40,6 +40,9 @@ EraseAllDataView::EraseAllDataView(QWidget *parent)
                     tr("2. If there are any apps updating on the device, please wait for them to complete."), grey, 8);
     auto *text3 =
         styledLabel(this, "label_text3", tr("3. Please make sure you have backed up any needed data."), grey, 8);
+    // Longer translations wrap instead of running past the page's right edge.
+    for (QLabel *note : {text1, text2, text3})
+        note->setWordWrap(true);
     auto *levelLabel = styledLabel(this, "label_level", tr("Security Level:"), grey, 13);
     m_levelLink = styledLabel(this, "label_level_link", tr("Medium"), QString(), 11);
     m_levelLink->setTextFormat(Qt::RichText);

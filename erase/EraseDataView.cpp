@@ -2,6 +2,8 @@
 
 #include "CEraseDataWid.h"
 #include "EraseProgressBand.h"
+#include "EraseRun.h"
+#include "ShellServices.h"
 #include "ZuCustomNOButton.h"
 #include "ZuMessageBox.h"
 #include "ZuProgressBarGif.h"
@@ -73,7 +75,11 @@ void EraseDataView::OnClickedEraseDataStopBtn()
                      tr("Warning"), ZuMessageBox::Yes | ZuMessageBox::No, this);
     box.setIconImage(QStringLiteral("/warning.png"));
     box.setButtonTexts(tr("Yes"), tr("No"), tr("OK"), tr("Cancel"));
+    const quint64 ticket = m_run ? m_run->ticket() : 0;
     box.exec();
-    if (box.getResult() == ZuMessageBox::Yes)
+    if (box.getResult() != ZuMessageBox::Yes)
+        return;
+    // Once the run has gone on to the restart page the answer changes nothing.
+    if (EraseRun::answerCounts(m_run, ticket, m_stop, int(FeatureModel::EraseFragments)))
         emit signalEraseDataClickedStopBtn(0);
 }

@@ -5,6 +5,7 @@
 #include <QWidget>
 
 class CEraseDataWid;
+class EraseRun;
 class QLabel;
 class QMovie;
 class ZuCustomNOButton;
@@ -28,6 +29,8 @@ public:
     // Hands the run's picks (app name -> picked) to the erase list box, titled by mode.
     void SetEraseList(int mode, const QMap<QString, bool> &apps);
 
+    // The flow's run: a Stop answered after the run moved on changes nothing.
+    void setRun(const EraseRun *run) { m_run = run; }
     CEraseDataWid *eraseList() const { return m_list; }
     ZuProgressBarGif *progress() const { return m_progress; }
     QMovie *movie() const { return m_movie; }
@@ -45,4 +48,5 @@ private:
     ZuProgressBarGif *m_progress;
     ZuCustomNOButton *m_stop;
     CEraseDataWid *m_list;
+    const EraseRun *m_run = nullptr;
 };

@@ -21,6 +21,7 @@
 #include <QFile>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QHideEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSet>
@@ -504,7 +505,7 @@ void EraseSafeConfirm::startRun()
     else if (m_mode == 3 && ZuErasePrivateDataModel::GetInstance())
         progress = ZuErasePrivateDataModel::GetInstance()->pEraseProgressView;
     if (progress)
-        progress->SetEraseSelection(m_selection);
+        progress->SetEraseSelection(m_selection, m_estimatedMinutes);
     emit SignalSwitchPage(4);
 }
 
@@ -691,7 +692,10 @@ void EraseSafeConfirm::showEvent(QShowEvent *event)
 
 void EraseSafeConfirm::hideEvent(QHideEvent *event)
 {
-    m_lineEdit->clear();
-    resetLineEdit();
+    // Leaving the page forgets the typed word; a minimise does not.
+    if (!event->spontaneous()) {
+        m_lineEdit->clear();
+        resetLineEdit();
+    }
     QWidget::hideEvent(event);
 }

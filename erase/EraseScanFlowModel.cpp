@@ -1,5 +1,6 @@
 #include "EraseScanFlowModel.h"
 
+#include "CEraseDataWid.h"
 #include "CompleteEraseView.h"
 #include "Controller.h"
 #include "DeviceRestartView.h"
@@ -11,11 +12,15 @@
 #include "Log.h"
 #include "ScanAnalyzeView.h"
 #include "ShellServices.h"
+#include "ZuMessageBox.h"
 #include "ZuScanResultView.h"
+
+#include <QTimer>
 
 EraseScanFlowModel::EraseScanFlowModel(int featureIndex, const Texts &texts, QWidget *parent)
     : ZuModel(parent)
     , m_feature(featureIndex)
+    , m_run(featureIndex)
 {
     pEraseTabPage = new EraseTabPage(this, featureIndex);
     pEraseTabPage->SetPageTexts(texts.startButton, texts.startTitle, texts.startDescription);
@@ -39,24 +44,31 @@ EraseScanFlowModel::EraseScanFlowModel(int featureIndex, const Texts &texts, QWi
     addPage(ConfirmPage, pEraseSafeConfirm);
 
     pEraseProgressView = new DeviceRestartView(featureIndex, 0, this);
+    pEraseProgressView->setRun(&m_run);
+    connect(pEraseProgressView, &DeviceRestartView::signalErasedAfterStop, this, [this] {
+        if (currentPage() == ReturnPage)
+            showFailure(ReturnPage, false);
+    });
     connect(pEraseProgressView, &DeviceRestartView::SignalSwitchPage, this,
             [this](int page) { showFailure(page, false); });
     addPage(ErasePage, pEraseProgressView);
 
     pRestartView = new DeviceRestartView(featureIndex, 1, this);
+    pRestartView->setRun(&m_run);
     if (featureIndex == 2)
         pRestartView->SetAnalysingState();
     connect(pRestartView, &DeviceRestartView::SignalSwitchPage, this, [this](int page) { showFailure(page, false); });
     addPage(RestartPage, pRestartView);
 
     m_fillPage = new CompleteEraseView(featureIndex, this);
+    m_fillPage->setRun(&m_run);
     connect(m_fillPage, &CompleteEraseView::SignalSwitchPage, this, [this](int page) { showFailure(page, true); });
     addPage(FillPage, m_fillPage);
 
-    auto *returnPage = new ErasingReturnView(this);
-    returnPage->SetResultImages();
-    connect(returnPage, &ErasingReturnView::SignalSwitchPage, this, &ZuModel::SwitchPage);
-    addPage(ReturnPage, returnPage);
+    m_returnPage = new ErasingReturnView(this);
+    m_returnPage->SetResultImages();
+    connect(m_returnPage, &ErasingReturnView::SignalSwitchPage, this, &ZuModel::SwitchPage);
+    addPage(ReturnPage, m_returnPage);
 
     m_resultPage = new EraseAllDataFailureView(this);
     connect(m_resultPage, &EraseAllDataFailureView::SignalSwitchPage, this, &ZuModel::SwitchPage);
@@ -70,6 +82,18 @@ EraseScanFlowModel::EraseScanFlowModel(int featureIndex, const Texts &texts, QWi
 
 void EraseScanFlowModel::showFailure(int page, bool eraseDone)
 {
+    if (page == ReturnPage) {
+        // A stop: the deletion step finished only when every picked kind was erased.
+        m_run.end();
+        if (currentPage() == ReturnPage) {
+            // A kind reported erased after the stop: the page is brought up to date.
+            const QStringList notErased = pEraseProgressView->notErasedKeys();
+            m_returnPage->SetStepResult(notErased.isEmpty(), pEraseProgressView->erasedKeys(), notErased);
+            return;
+        }
+        const QStringList notErased = eraseDone ? QStringList() : pEraseProgressView->notErasedKeys();
+        m_returnPage->SetStepResult(notErased.isEmpty(), pEraseProgressView->erasedKeys(), notErased);
+    }
     if (page == ResultPage) {
         // A failed erase or restore is an error; a failed fill comes after the records were erased.
         const bool fills = pEraseSafeConfirm->nFillPassTotal > 0;
@@ -93,10 +117,34 @@ void EraseScanFlowModel::OnDeviceConnected()
 
 void EraseScanFlowModel::ResetPages()
 {
+    // The device left in the middle of the erase: once the window has started over, the
+    // user learns what was erased and what was not.
+    if (pEraseProgressView->isRunning()) {
+        const QStringList erased = pEraseProgressView->erasedKeys();
+        const QStringList notErased = pEraseProgressView->notErasedKeys();
+        QTimer::singleShot(0, this, [this, erased, notErased] { tellDeviceLeft(erased, notErased); });
+    }
+    m_run.end();
     pEraseProgressView->EndRun();
     pRestartView->EndRun();
     m_fillPage->EndRun();
     SwitchPage(StartPage);
+}
+
+void EraseScanFlowModel::tellDeviceLeft(const QStringList &erased, const QStringList &notErased)
+{
+    auto names = [](const QStringList &keys) {
+        QStringList shown;
+        for (const QString &key : keys)
+            shown << CEraseDataWid::shownText(key).simplified().toHtmlEscaped();
+        return shown.isEmpty() ? tr("none") : shown.join(QStringLiteral(", "));
+    };
+    writeLog("the device left during an erase.");
+    ZuMessageBox box(tr("The device was disconnected before the erase finished.<br>Erased: %1<br>Not erased: %2")
+                         .arg(names(erased), names(notErased)),
+                     DeviceRestartView::tr("Data Erasing Failed"), ZuMessageBox::Ok, Shell::services()->window());
+    box.setIconImage(QStringLiteral("tip_warning.png"));
+    box.exec();
 }
 
 void EraseScanFlowModel::OnRestartDeviceArrived()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "EraseRun.h"
 #include "ZuModel.h"
 
 class CompleteEraseView;
@@ -7,6 +8,7 @@ class DeviceRestartView;
 class EraseAllDataFailureView;
 class EraseSafeConfirm;
 class EraseTabPage;
+class ErasingReturnView;
 class ScanAnalyzeView;
 class ZuScanResultView;
 
@@ -61,6 +63,8 @@ public:
     DeviceRestartView *restartPage() const { return pRestartView; }
     CompleteEraseView *fillPage() const { return m_fillPage; }
     EraseAllDataFailureView *resultPage() const { return m_resultPage; }
+    ErasingReturnView *returnPage() const { return m_returnPage; }
+    const EraseRun &run() const { return m_run; }
 
     EraseTabPage *pEraseTabPage = nullptr;
     EraseSafeConfirm *pEraseSafeConfirm = nullptr;
@@ -73,11 +77,14 @@ protected:
     ZuScanResultView *m_scanResultView = nullptr;
 
 private:
-    // Page 8 tells what failed before it is shown.
+    // Page 8 tells what failed, page 7 what was and was not erased, before it is shown.
     void showFailure(int page, bool eraseDone);
+    void tellDeviceLeft(const QStringList &erased, const QStringList &notErased);
 
     const int m_feature;
     ScanAnalyzeView *m_analysisPage = nullptr;
     CompleteEraseView *m_fillPage = nullptr;
     EraseAllDataFailureView *m_resultPage = nullptr;
+    ErasingReturnView *m_returnPage = nullptr;
+    EraseRun m_run;
 };

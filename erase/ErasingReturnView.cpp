@@ -1,6 +1,7 @@
 #include "ErasingReturnView.h"
 
 #include "AppStyle.h"
+#include "CEraseDataWid.h"
 #include "EraseButtonLooks.h"
 #include "ShellServices.h"
 #include "ZuCustomNOButton.h"
@@ -31,6 +32,17 @@ ErasingReturnView::ErasingReturnView(QWidget *parent)
         caption->setAlignment(Qt::AlignCenter);
         caption->setStyleSheet(colour);
     }
+    m_erased = new QLabel(this);
+    m_erased->setObjectName(QStringLiteral("label_erased"));
+    m_notErased = new QLabel(this);
+    m_notErased->setObjectName(QStringLiteral("label_notErased"));
+    for (QLabel *line : {m_erased, m_notErased}) {
+        line->setTextFormat(Qt::PlainText);
+        line->setWordWrap(true);
+        line->setAlignment(Qt::AlignCenter);
+        line->setStyleSheet(QStringLiteral("color: rgb(76, 76, 76);"));
+        line->hide();
+    }
     auto *separator = new QLabel(this);
     separator->setObjectName(QStringLiteral("label_2"));
     separator->setFixedHeight(1);
@@ -47,6 +59,8 @@ ErasingReturnView::ErasingReturnView(QWidget *parent)
     erasureCaption->setFont(style.fontForStyle(17));
     deletionCaption->setFont(style.fontForStyle(17));
     styleEraseBackButton(home, style.fontForStyle(10));
+    m_erased->setFont(style.fontForStyle(8));
+    m_notErased->setFont(style.fontForStyle(8));
 
     auto *titleRow = new QHBoxLayout;
     titleRow->addStretch();
@@ -77,7 +91,14 @@ ErasingReturnView::ErasingReturnView(QWidget *parent)
     page->addLayout(titleRow);
     page->addSpacing(30);
     page->addLayout(steps);
-    page->addSpacing(120);
+    page->addSpacing(30);
+    auto *lines = new QVBoxLayout;
+    lines->setContentsMargins(80, 0, 80, 0);
+    lines->setSpacing(8);
+    lines->addWidget(m_erased);
+    lines->addWidget(m_notErased);
+    page->addLayout(lines);
+    page->addSpacing(60);
     page->addStretch();
     page->addWidget(separator);
     page->addSpacing(30);
@@ -90,6 +111,36 @@ void ErasingReturnView::SetResultImages()
     const QString skin = AppStyle::instance().skinPath();
     m_deletionImage->setPixmap(QPixmap(skin + QStringLiteral("data_deletion_success.png")));
     m_erasureImage->setPixmap(QPixmap(skin + QStringLiteral("data_erasure_failed.png")));
+}
+
+void ErasingReturnView::SetStepResult(bool deletionDone, const QStringList &erased, const QStringList &notErased)
+{
+    m_deletionDone = deletionDone;
+    const QString skin = AppStyle::instance().skinPath();
+    m_deletionImage->setPixmap(QPixmap(
+        skin
+        + (deletionDone ? QStringLiteral("data_deletion_success.png") : QStringLiteral("data_deletion_failed.png"))));
+    m_erasureImage->setPixmap(QPixmap(skin + QStringLiteral("data_erasure_failed.png")));
+    auto names = [](const QStringList &keys) {
+        QStringList shown;
+        for (const QString &key : keys)
+            shown << CEraseDataWid::shownText(key).simplified();
+        return shown.join(QStringLiteral(", "));
+    };
+    m_erased->setText(tr("Erased: %1").arg(names(erased)));
+    m_erased->setVisible(!erased.isEmpty());
+    m_notErased->setText(tr("Not erased: %1").arg(names(notErased)));
+    m_notErased->setVisible(!notErased.isEmpty());
+}
+
+QString ErasingReturnView::erasedText() const
+{
+    return m_erased->isHidden() ? QString() : m_erased->text();
+}
+
+QString ErasingReturnView::notErasedText() const
+{
+    return m_notErased->isHidden() ? QString() : m_notErased->text();
 }
 
 void ErasingReturnView::showEvent(QShowEvent *event)

@@ -5,8 +5,9 @@
 class QLabel;
 
 // The page a stopped erase run of the deleted-files, private-data and fragment flows ends
-// on: "Stopped by user", the two step pictures and Home. Showing it gives the other tabs
-// back. No device work, no timers. Built by its model, lives as long as it. GUI thread only.
+// on: "Stopped by user", the two step pictures, what was erased and what was not, and
+// Home. Showing it gives the other tabs back. No device work, no timers. Built by its
+// model, lives as long as it. GUI thread only.
 class ErasingReturnView : public QWidget
 {
     Q_OBJECT
@@ -16,6 +17,12 @@ public:
 
     // Sets the two step pictures (deletion done, erasure failed).
     void SetResultImages();
+    // How the stopped run really ended: the deletion step is ticked only when it finished;
+    // the erased and the not erased items (category keys or app names) are listed.
+    void SetStepResult(bool deletionDone, const QStringList &erased, const QStringList &notErased);
+    bool deletionDone() const { return m_deletionDone; }
+    QString erasedText() const;
+    QString notErasedText() const;
 
 signals:
     void SignalSwitchPage(int page);
@@ -29,4 +36,7 @@ private slots:
 private:
     QLabel *m_deletionImage;
     QLabel *m_erasureImage;
+    QLabel *m_erased;
+    QLabel *m_notErased;
+    bool m_deletionDone = true;
 };

@@ -3,6 +3,7 @@
 #include "AppStyle.h"
 #include "EraseButtonLooks.h"
 #include "EraseProgressBand.h"
+#include "EraseRun.h"
 #include "ShellServices.h"
 #include "ZuCustomNOButton.h"
 #include "ZuFillDataProgressBar.h"
@@ -35,6 +36,7 @@ FillDataProcessView::FillDataProcessView(QWidget *parent)
     m_bar->setObjectName(QStringLiteral("widget_ProgressBar"));
     m_bar->setGeometry(10, 150, 132, 6);
     auto *stop = new ZuCustomNOButton(this);
+    m_stop = stop;
     stop->setObjectName(QStringLiteral("pushButton_stop"));
     stop->setText(tr("Stop"));
     stop->setFixedSize(90, 30);
@@ -87,8 +89,12 @@ void FillDataProcessView::slotStop()
                      tr("Warning"), ZuMessageBox::Ok | ZuMessageBox::Cancel, this);
     box.setIconImage(QStringLiteral("tip_warning.png"));
     box.setButtonTexts(tr("Yes"), tr("No"), tr("OK"), tr("Cancel"));
+    const quint64 ticket = m_run ? m_run->ticket() : 0;
     box.exec();
     if (box.getResult() != ZuMessageBox::Ok)
+        return;
+    // The last pass may have ended while the box was open: the run then stays finished.
+    if (!EraseRun::answerCounts(m_run, ticket, m_stop, int(FeatureModel::EraseAllData)))
         return;
     emit SignalFillStop(10);
     m_bar->setValue(0);

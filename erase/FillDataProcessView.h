@@ -2,7 +2,9 @@
 
 #include <QWidget>
 
+class EraseRun;
 class QLabel;
+class ZuCustomNOButton;
 class ZuFillDataProgressBar;
 
 // Page 8 of the erase-all flow: the free space is overwritten once or twice. The model
@@ -17,6 +19,8 @@ public:
 
     // Shows 0 to 100 (values outside are clamped).
     void SetFillPercent(int percent);
+    // The flow's run: a Stop answered after the run moved on changes nothing.
+    void setRun(const EraseRun *run) { m_run = run; }
 
 signals:
     void SignalFillStop(int page);
@@ -27,4 +31,6 @@ public slots:
 private:
     QLabel *m_percent;
     ZuFillDataProgressBar *m_bar;
+    ZuCustomNOButton *m_stop;
+    const EraseRun *m_run = nullptr;
 };

@@ -4,6 +4,7 @@
 #include "Controller.h"
 #include "EraseNotify.h"
 #include "EraseProgressBand.h"
+#include "EraseRun.h"
 #include "ShellServices.h"
 #include "TaskCallback.h"
 #include "TimeScale.h"
@@ -191,6 +192,9 @@ void ScanAnalyzeView::OnClickedAnalyzeStopBtn()
     box.exec();
     if (box.getResult() != ZuMessageBox::Yes)
         return;
+    // The backup may have ended (or failed) while the box was open: nothing to stop then.
+    if (!EraseRun::answerCounts(nullptr, 0, m_stop, m_mode) || ((m_mode == 2 || m_mode == 3) && !m_running))
+        return;
     // From here on the stopped backup's notifications change nothing.
     m_running = false;
     emit signalStopConfirmed();
@@ -210,20 +214,23 @@ void ScanAnalyzeView::SlotReturnHome()
 
 void ScanAnalyzeView::showEvent(QShowEvent *event)
 {
-    m_progress->setProgressValue(0);
-    if ((m_mode == 2 || m_mode == 3) && !event->spontaneous())
-        m_running = true;
+    if (!event->spontaneous()) {
+        m_progress->setProgressValue(0);
+        if (m_mode == 2 || m_mode == 3)
+            m_running = true;
+    }
     QWidget::showEvent(event);
 }
 
 void ScanAnalyzeView::hideEvent(QHideEvent *event)
 {
+    // A minimise is not leaving the page: the run and its cancelling wait go on unchanged.
     if (!event->spontaneous()) {
         m_running = false;
         m_returnTimer->stop();
+        m_progress->setProgressValue(1);
+        m_info->setText(tr("Loading data, please wait..."));
+        m_stop->show();
     }
-    m_progress->setProgressValue(1);
-    m_info->setText(tr("Loading data, please wait..."));
-    m_stop->show();
     QWidget::hideEvent(event);
 }

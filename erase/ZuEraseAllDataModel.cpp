@@ -83,6 +83,7 @@ ZuEraseAllDataModel::ZuEraseAllDataModel(QWidget *parent)
 
     m_progressPage = new EraseAllDataProcessView(this);
     m_progressPage->SetScanningMode();
+    m_progressPage->setRun(&m_run);
     addPage(ProgressPage, m_progressPage);
     connect(this, &ZuEraseAllDataModel::onUpdateBackupData, m_progressPage,
             &EraseAllDataProcessView::slotScanDataProcess);
@@ -110,11 +111,13 @@ ZuEraseAllDataModel::ZuEraseAllDataModel(QWidget *parent)
     m_restartPage = new EraseAllDataProcessView(this);
     m_restartPage->SetRestartingMode();
     m_restartPage->SetClearProgramStateOnHide(1);
+    m_restartPage->setRun(&m_run);
     addPage(RestartPage, m_restartPage);
     connect(m_restartPage, &EraseAllDataProcessView::SignalRestartStop, this,
             &ZuEraseAllDataModel::slotStopRestoreTask);
 
     m_fillPage = new FillDataProcessView(this);
+    m_fillPage->setRun(&m_run);
     addPage(FillPage, m_fillPage);
     connect(m_fillPage, &FillDataProcessView::SignalFillStop, this, &ZuEraseAllDataModel::slotStopFillTask);
 
@@ -195,6 +198,7 @@ void ZuEraseAllDataModel::unlockTabs()
 
 void ZuEraseAllDataModel::endRun()
 {
+    m_run.end();
     m_phase = Phase::Idle;
     m_step = 0;
     m_restartTimeout->stop();
@@ -224,6 +228,7 @@ void ZuEraseAllDataModel::slotErase(int iPage)
     resultPage(FillFailedPage)->SetCompletedVariant(fills);
     resultPage(FillStoppedPage)->SetStoppedAfterDeletionVariant(fills);
     m_restartTimeout->stop();
+    m_run.begin();
     m_phase = Phase::Backup;
     m_step = 0;
     SwitchPage(iPage);
@@ -446,9 +451,21 @@ void ZuEraseAllDataModel::ResumeAfterRestart()
 
 void ZuEraseAllDataModel::ResetPages()
 {
+    // The device left during the run, outside its restart: once the window has started
+    // over, the user learns how far the erase got.
+    const Phase left = m_phase;
     endRun();
     m_progressPage->CancelStopWait();
     SwitchPage(StartPage);
+    if (left != Phase::Backup && left != Phase::Erase && left != Phase::Restore)
+        return;
+    writeLog("EraseAllData the device left during the run.");
+    const QString text =
+        left == Phase::Backup
+            ? tr("The device was disconnected before the erase began. Nothing was erased.")
+            : tr("The device was disconnected before the erase finished. Some of its data may be erased; its free "
+                 "space was not overwritten.");
+    QTimer::singleShot(0, this, [this, text] { showBox(tr("Data Erasing Failed"), text); });
 }
 
 void ZuEraseAllDataModel::OnDeviceConnected()

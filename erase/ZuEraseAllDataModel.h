@@ -1,5 +1,6 @@
 #pragma once
 
+#include "EraseRun.h"
 #include "ZuModel.h"
 
 class EraseAllDataFailureView;
@@ -72,6 +73,7 @@ public:
     bool isRestartTimeoutRunning() const;
     EraseAllDataView *levelPage() const { return pEraseAllDataView; }
     int refreshStamp() const;
+    const EraseRun &run() const { return m_run; }
 
     // The restore reported that the device restarts: the main window's restart flag is
     // raised, the restart page shown and the wait for the same device begins.
@@ -116,6 +118,7 @@ private:
     FillDataProcessView *m_fillPage = nullptr;
     QTimer *m_restartTimeout = nullptr;
     Phase m_phase = Phase::Idle;
+    EraseRun m_run{int(FeatureModel::EraseAllData)};
     int m_step = 0;                 // erase step awaited (1, 2, 4, 8)
     qulonglong m_restartDevice = 0; // device that restarts; only it resumes the run
     bool m_awaitingArrival = false;

@@ -78,22 +78,25 @@ ZuEraseFragmentDataModel::ZuEraseFragmentDataModel(QWidget *parent)
     connect(pEraseSafeConfirm, &EraseSafeConfirm::SignalSwitchPage, this, &ZuEraseFragmentDataModel::slotStartErase);
 
     m_erasePage = new EraseDataView(this);
+    m_erasePage->setRun(&m_run);
     addPage(ErasePage, m_erasePage);
     connect(m_erasePage, &EraseDataView::signalEraseDataClickedStopBtn, this, &ZuEraseFragmentDataModel::slotEraseStop);
 
     // The model alone hears the restore (it may end before this page shows) and drives
     // the page; the page's own stop ends the run at once and asks for page 6 later.
     pRestartView = new DeviceRestartView(kFeature, 1, this);
+    pRestartView->setRun(&m_run);
     addPage(RestartPage, pRestartView);
     connect(pRestartView, &DeviceRestartView::signalStopConfirmed, this, &ZuEraseFragmentDataModel::endRun);
     connect(pRestartView, &DeviceRestartView::SignalSwitchPage, this, &ZuEraseFragmentDataModel::slotRestoreStop);
 
-    auto *returnPage = new ErasingReturnView(this);
-    returnPage->SetResultImages();
-    addPage(ReturnPage, returnPage);
-    connect(returnPage, &ErasingReturnView::SignalSwitchPage, this, &ZuModel::SwitchPage);
+    m_returnPage = new ErasingReturnView(this);
+    m_returnPage->SetResultImages();
+    addPage(ReturnPage, m_returnPage);
+    connect(m_returnPage, &ErasingReturnView::SignalSwitchPage, this, &ZuModel::SwitchPage);
 
     m_fillPage = new CompleteEraseView(kFeature, this);
+    m_fillPage->setRun(&m_run);
     addPage(FillPage, m_fillPage);
     connect(m_fillPage, &CompleteEraseView::SignalSwitchPage, this, &ZuEraseFragmentDataModel::slotFillStop);
 
@@ -167,6 +170,7 @@ void ZuEraseFragmentDataModel::showBox(const QString &title, const QString &text
 
 void ZuEraseFragmentDataModel::endRun()
 {
+    m_run.end();
     m_phase = Phase::Idle;
     m_waitTimer->stop();
     m_bUpdatePending = false;
@@ -187,6 +191,7 @@ void ZuEraseFragmentDataModel::slotScanAppSize(int page)
     readCleanIni(&m_appSizeRecords);
     InitAppTable();
     Shell::services()->setOtherTabsEnabled(false);
+    m_run.begin();
     m_phase = Phase::Scan;
     CController::GetInstance()->PostLoadAppSizeTask(m_appNames);
     SwitchPage(page);
@@ -313,6 +318,7 @@ void ZuEraseFragmentDataModel::slotStartErase(int)
     m_fillPage->ResetPercentText();
     m_totalPasses = m_remainingPasses = pEraseSafeConfirm->fillPassesLeft();
     m_resultPage->SetErrorVariant(m_totalPasses > 0);
+    m_run.begin();
     if (m_remainingPasses <= 0) {
         m_remainingPasses = 1;
         m_phase = Phase::Erase;
@@ -524,7 +530,7 @@ void ZuEraseFragmentDataModel::slotFillStop(int)
     // The page has stopped the fill and unlocked the tabs.
     endRun();
     writeLog("Fragment fill stopped.");
-    SwitchPage(ReturnPage);
+    showReturnPage(false);
 }
 
 // ---- Restore and restart ---------------------------------------------------------------
@@ -544,7 +550,7 @@ void ZuEraseFragmentDataModel::slotFragmentRestoreCallback(int nNotifyType, int 
     writeLog("Fragment restore failed. error code:%d", nParam);
     endRun();
     unlockTabs();
-    SwitchPage(ReturnPage);
+    showReturnPage(true);
     showBox(tr("Data Erasing Failed"), DeviceRestartView::RestoreFailureText(nParam));
 }
 
@@ -561,6 +567,20 @@ void ZuEraseFragmentDataModel::slotRestoreStop(int)
 {
     endRun();
     unlockTabs();
+    showReturnPage(true);
+}
+
+void ZuEraseFragmentDataModel::showReturnPage(bool appsErased)
+{
+    // The fill passes come first: a stop during them erased none of the picked apps.
+    QStringList apps = m_eraseApps.keys();
+    if (apps.isEmpty()) {
+        for (const PhotoRecord &item : CGlobalData::GetInstance()->m_fragmentApps) {
+            if (item.m_checked)
+                apps << item.m_deviceName;
+        }
+    }
+    m_returnPage->SetStepResult(appsErased, appsErased ? apps : QStringList(), appsErased ? QStringList() : apps);
     SwitchPage(ReturnPage);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AppSizeRecord.h"
+#include "EraseRun.h"
 #include "ZuModel.h"
 
 #include <QMap>
@@ -14,6 +15,7 @@ class EraseAllDataFailureView;
 class EraseDataView;
 class EraseSafeConfirm;
 class EraseTabPage;
+class ErasingReturnView;
 class QTimer;
 class ScanAnalyzeView;
 class ZuFragmentAppView;
@@ -88,6 +90,8 @@ public:
     ZuFragmentAppView *appView() const { return pAppView; }
     DeviceRestartView *restartPage() const { return pRestartView; }
     EraseDataView *erasePage() const { return m_erasePage; }
+    ErasingReturnView *returnPage() const { return m_returnPage; }
+    const EraseRun &run() const { return m_run; }
     int refreshStamp() const;
 
     // Read by the main window.
@@ -143,6 +147,8 @@ private:
     void endRun();
     void unlockTabs();
     void showBox(const QString &title, const QString &text);
+    // The return page tells whether the apps' data was erased before the stop.
+    void showReturnPage(bool appsErased);
 
     static ZuEraseFragmentDataModel *s_instance;
     QMap<QString, bool> m_eraseApps;
@@ -156,6 +162,7 @@ private:
     bool m_bViberDone = true;
 
     Phase m_phase = Phase::Idle;
+    EraseRun m_run{int(FeatureModel::EraseFragments)};
     bool m_erasesReported = false; // every app erase of the run has reported
     bool m_restorePosted = false;
     bool m_sizesApplied = false;
@@ -166,4 +173,5 @@ private:
     EraseDataView *m_erasePage;
     CompleteEraseView *m_fillPage;
     EraseAllDataFailureView *m_resultPage;
+    ErasingReturnView *m_returnPage;
 };

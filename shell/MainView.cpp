@@ -479,6 +479,9 @@ void MainView::SlotGetDeviceState(int state)
             SwitchModel(kConnectModel);
             if (auto *connectModel = qobject_cast<ZuModel *>(model(kConnectModel)))
                 connectModel->SwitchPage(0);
+        } else if (ZuModel *shown = currentModel()) {
+            // The restarted device came back but could not be connected: still waiting.
+            shown->OnRestartDeviceStateChanged();
         }
         break;
     default: break;

@@ -823,6 +823,14 @@
         <source>Selected files have been erased thoroughly.</source>
         <translation>所选文件已彻底擦除。</translation>
     </message>
+    <message>
+        <source>none</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>The device was disconnected before the erase finished.&lt;br&gt;Erased: %1&lt;br&gt;Not erased: %2</source>
+        <translation>擦除完成前设备已断开连接。&lt;br&gt;已擦除：%1&lt;br&gt;未擦除：%2</translation>
+    </message>
 </context>
 <context>
     <name>EraseTabPage</name>
@@ -891,6 +899,14 @@
     <message>
         <source>      Home</source>
         <translation>      首页</translation>
+    </message>
+    <message>
+        <source>Erased: %1</source>
+        <translation>已擦除：%1</translation>
+    </message>
+    <message>
+        <source>Not erased: %1</source>
+        <translation>未擦除：%1</translation>
     </message>
 </context>
 <context>
@@ -1979,6 +1995,14 @@
     <message>
         <source>Erase all data permanently and keep your private data completely gone.</source>
         <translation>永久擦除所有数据，让您的隐私数据彻底消失。</translation>
+    </message>
+    <message>
+        <source>The device was disconnected before the erase began. Nothing was erased.</source>
+        <translation>擦除开始前设备已断开连接。未擦除任何数据。</translation>
+    </message>
+    <message>
+        <source>The device was disconnected before the erase finished. Some of its data may be erased; its free space was not overwritten.</source>
+        <translation>擦除完成前设备已断开连接。部分数据可能已被擦除；可用空间未被覆盖。</translation>
     </message>
 </context>
 <context>

@@ -823,6 +823,14 @@
         <source>Selected files have been erased thoroughly.</source>
         <translation>De gekozen bestanden zijn volledig gewist.</translation>
     </message>
+    <message>
+        <source>none</source>
+        <translation>geen</translation>
+    </message>
+    <message>
+        <source>The device was disconnected before the erase finished.&lt;br&gt;Erased: %1&lt;br&gt;Not erased: %2</source>
+        <translation>Het apparaat werd losgekoppeld voordat het wissen klaar was.&lt;br&gt;Gewist: %1&lt;br&gt;Niet gewist: %2</translation>
+    </message>
 </context>
 <context>
     <name>EraseTabPage</name>
@@ -891,6 +899,14 @@
     <message>
         <source>      Home</source>
         <translation>      Start</translation>
+    </message>
+    <message>
+        <source>Erased: %1</source>
+        <translation>Gewist: %1</translation>
+    </message>
+    <message>
+        <source>Not erased: %1</source>
+        <translation>Niet gewist: %1</translation>
     </message>
 </context>
 <context>
@@ -1979,6 +1995,14 @@
     <message>
         <source>Erase all data permanently and keep your private data completely gone.</source>
         <translation>Wis alle gegevens definitief, zodat uw privégegevens volledig verdwenen zijn.</translation>
+    </message>
+    <message>
+        <source>The device was disconnected before the erase began. Nothing was erased.</source>
+        <translation>Het apparaat werd losgekoppeld voordat het wissen begon. Er is niets gewist.</translation>
+    </message>
+    <message>
+        <source>The device was disconnected before the erase finished. Some of its data may be erased; its free space was not overwritten.</source>
+        <translation>Het apparaat werd losgekoppeld voordat het wissen klaar was. Een deel van de gegevens is mogelijk gewist; de vrije ruimte is niet overschreven.</translation>
     </message>
 </context>
 <context>

@@ -90,7 +90,7 @@
     <name>CEraseDataWid</name>
     <message>
         <source>Warning:To avoid damage to thie device,please don&apos;t disconnect the device while erasing. </source>
-        <translation>Warning:To avoid damage to thie device,please don&apos;t disconnect the device while erasing. </translation>
+        <translation>Warning: To avoid damage to the device, please don&apos;t disconnect the device while erasing. </translation>
     </message>
     <message>
         <source>The erase deleted data:</source>
@@ -98,7 +98,7 @@
     </message>
     <message>
         <source>Calendar , Reminder</source>
-        <translation>Calendar , Reminder</translation>
+        <translation>Calendar, Reminder</translation>
     </message>
     <message>
         <source>Photo &amp; Videos</source>
@@ -460,11 +460,11 @@
     </message>
     <message>
         <source>Analying data,please wait...</source>
-        <translation>Analying data,please wait...</translation>
+        <translation>Analyzing data, please wait...</translation>
     </message>
     <message>
         <source>Restarting device,please wait...</source>
-        <translation>Restarting device,please wait...</translation>
+        <translation>Restarting device, please wait...</translation>
     </message>
     <message>
         <source>Your iDevice doesn&apos;t have enough storage to process data. Please free up your device space and try it again. (error code: %1)</source>
@@ -823,6 +823,14 @@
         <source>Selected files have been erased thoroughly.</source>
         <translation>Selected files have been erased thoroughly.</translation>
     </message>
+    <message>
+        <source>none</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>The device was disconnected before the erase finished.&lt;br&gt;Erased: %1&lt;br&gt;Not erased: %2</source>
+        <translation>The device was disconnected before the erase finished.&lt;br&gt;Erased: %1&lt;br&gt;Not erased: %2</translation>
+    </message>
 </context>
 <context>
     <name>EraseTabPage</name>
@@ -836,7 +844,7 @@
     </message>
     <message>
         <source>your device has not been activated,please set your device!</source>
-        <translation>your device has not been activated,please set your device!</translation>
+        <translation>Your device has not been activated. Please set up your device!</translation>
     </message>
 </context>
 <context>
@@ -891,6 +899,14 @@
     <message>
         <source>      Home</source>
         <translation>      Home</translation>
+    </message>
+    <message>
+        <source>Erased: %1</source>
+        <translation>Erased: %1</translation>
+    </message>
+    <message>
+        <source>Not erased: %1</source>
+        <translation>Not erased: %1</translation>
     </message>
 </context>
 <context>
@@ -1207,7 +1223,7 @@
     </message>
     <message>
         <source>The progam will restart to apply your changes. Please wait.</source>
-        <translation>The progam will restart to apply your changes. Please wait.</translation>
+        <translation>The program will restart to apply your changes. Please wait.</translation>
     </message>
     <message>
         <source>The language could not be saved. Please make sure the program folder is writable, then try again.</source>
@@ -1954,7 +1970,7 @@
     </message>
     <message>
         <source>It failed to erasing data for unknown error. Please restart this program and try it again. (error code: %1)</source>
-        <translation>It failed to erasing data for unknown error. Please restart this program and try it again. (error code: %1)</translation>
+        <translation>Erasing data failed for an unknown reason. Please restart this program and try it again. (error code: %1)</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -1979,6 +1995,14 @@
     <message>
         <source>Erase all data permanently and keep your private data completely gone.</source>
         <translation>Erase all data permanently and keep your private data completely gone.</translation>
+    </message>
+    <message>
+        <source>The device was disconnected before the erase began. Nothing was erased.</source>
+        <translation>The device was disconnected before the erase began. Nothing was erased.</translation>
+    </message>
+    <message>
+        <source>The device was disconnected before the erase finished. Some of its data may be erased; its free space was not overwritten.</source>
+        <translation>The device was disconnected before the erase finished. Some of its data may be erased; its free space was not overwritten.</translation>
     </message>
 </context>
 <context>
@@ -2084,7 +2108,7 @@
     </message>
     <message>
         <source>Seleted data have been erased completely.</source>
-        <translation>Seleted data have been erased completely.</translation>
+        <translation>Selected data have been erased completely.</translation>
     </message>
     <message>
         <source>Data Analysis Failed</source>

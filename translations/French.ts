@@ -823,6 +823,14 @@
         <source>Selected files have been erased thoroughly.</source>
         <translation>Les fichiers choisis ont été entièrement effacés.</translation>
     </message>
+    <message>
+        <source>none</source>
+        <translation>aucune</translation>
+    </message>
+    <message>
+        <source>The device was disconnected before the erase finished.&lt;br&gt;Erased: %1&lt;br&gt;Not erased: %2</source>
+        <translation>L&apos;appareil a été déconnecté avant la fin de l&apos;effacement.&lt;br&gt;Effacé : %1&lt;br&gt;Non effacé : %2</translation>
+    </message>
 </context>
 <context>
     <name>EraseTabPage</name>
@@ -891,6 +899,14 @@
     <message>
         <source>      Home</source>
         <translation>      Accueil</translation>
+    </message>
+    <message>
+        <source>Erased: %1</source>
+        <translation>Effacé : %1</translation>
+    </message>
+    <message>
+        <source>Not erased: %1</source>
+        <translation>Non effacé : %1</translation>
     </message>
 </context>
 <context>
@@ -1979,6 +1995,14 @@
     <message>
         <source>Erase all data permanently and keep your private data completely gone.</source>
         <translation>Effacez toutes les données pour de bon : vos données privées disparaissent complètement.</translation>
+    </message>
+    <message>
+        <source>The device was disconnected before the erase began. Nothing was erased.</source>
+        <translation>L&apos;appareil a été déconnecté avant le début de l&apos;effacement. Rien n&apos;a été effacé.</translation>
+    </message>
+    <message>
+        <source>The device was disconnected before the erase finished. Some of its data may be erased; its free space was not overwritten.</source>
+        <translation>L&apos;appareil a été déconnecté avant la fin de l&apos;effacement. Une partie de ses données a peut-être été effacée ; son espace libre n&apos;a pas été écrasé.</translation>
     </message>
 </context>
 <context>

@@ -823,6 +823,14 @@
         <source>Selected files have been erased thoroughly.</source>
         <translation>Die ausgewählten Dateien wurden vollständig gelöscht.</translation>
     </message>
+    <message>
+        <source>none</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>The device was disconnected before the erase finished.&lt;br&gt;Erased: %1&lt;br&gt;Not erased: %2</source>
+        <translation>Das Gerät wurde getrennt, bevor das Löschen abgeschlossen war.&lt;br&gt;Gelöscht: %1&lt;br&gt;Nicht gelöscht: %2</translation>
+    </message>
 </context>
 <context>
     <name>EraseTabPage</name>
@@ -891,6 +899,14 @@
     <message>
         <source>      Home</source>
         <translation>      Start</translation>
+    </message>
+    <message>
+        <source>Erased: %1</source>
+        <translation>Gelöscht: %1</translation>
+    </message>
+    <message>
+        <source>Not erased: %1</source>
+        <translation>Nicht gelöscht: %1</translation>
     </message>
 </context>
 <context>
@@ -1979,6 +1995,14 @@
     <message>
         <source>Erase all data permanently and keep your private data completely gone.</source>
         <translation>Löschen Sie alle Daten endgültig, damit Ihre privaten Daten vollständig verschwinden.</translation>
+    </message>
+    <message>
+        <source>The device was disconnected before the erase began. Nothing was erased.</source>
+        <translation>Das Gerät wurde getrennt, bevor das Löschen begann. Es wurde nichts gelöscht.</translation>
+    </message>
+    <message>
+        <source>The device was disconnected before the erase finished. Some of its data may be erased; its free space was not overwritten.</source>
+        <translation>Das Gerät wurde getrennt, bevor das Löschen abgeschlossen war. Ein Teil der Daten ist möglicherweise gelöscht; der freie Speicher wurde nicht überschrieben.</translation>
     </message>
 </context>
 <context>

@@ -823,6 +823,14 @@
         <source>Selected files have been erased thoroughly.</source>
         <translation>I file selezionati sono stati cancellati completamente.</translation>
     </message>
+    <message>
+        <source>none</source>
+        <translation>nessuno</translation>
+    </message>
+    <message>
+        <source>The device was disconnected before the erase finished.&lt;br&gt;Erased: %1&lt;br&gt;Not erased: %2</source>
+        <translation>Il dispositivo è stato scollegato prima della fine della cancellazione.&lt;br&gt;Cancellati: %1&lt;br&gt;Non cancellati: %2</translation>
+    </message>
 </context>
 <context>
     <name>EraseTabPage</name>
@@ -891,6 +899,14 @@
     <message>
         <source>      Home</source>
         <translation>      Home</translation>
+    </message>
+    <message>
+        <source>Erased: %1</source>
+        <translation>Cancellati: %1</translation>
+    </message>
+    <message>
+        <source>Not erased: %1</source>
+        <translation>Non cancellati: %1</translation>
     </message>
 </context>
 <context>
@@ -1979,6 +1995,14 @@
     <message>
         <source>Erase all data permanently and keep your private data completely gone.</source>
         <translation>Cancella tutti i dati per sempre e fai sparire del tutto i tuoi dati privati.</translation>
+    </message>
+    <message>
+        <source>The device was disconnected before the erase began. Nothing was erased.</source>
+        <translation>Il dispositivo è stato scollegato prima dell&apos;inizio della cancellazione. Non è stato cancellato nulla.</translation>
+    </message>
+    <message>
+        <source>The device was disconnected before the erase finished. Some of its data may be erased; its free space was not overwritten.</source>
+        <translation>Il dispositivo è stato scollegato prima della fine della cancellazione. Alcuni dati potrebbero essere stati cancellati; lo spazio libero non è stato sovrascritto.</translation>
     </message>
 </context>
 <context>

@@ -823,6 +823,14 @@
         <source>Selected files have been erased thoroughly.</source>
         <translation>選択したファイルは完全に消去されました。</translation>
     </message>
+    <message>
+        <source>none</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>The device was disconnected before the erase finished.&lt;br&gt;Erased: %1&lt;br&gt;Not erased: %2</source>
+        <translation>消去が完了する前にデバイスが切断されました。&lt;br&gt;消去済み: %1&lt;br&gt;未消去: %2</translation>
+    </message>
 </context>
 <context>
     <name>EraseTabPage</name>
@@ -891,6 +899,14 @@
     <message>
         <source>      Home</source>
         <translation>      ホーム</translation>
+    </message>
+    <message>
+        <source>Erased: %1</source>
+        <translation>消去済み: %1</translation>
+    </message>
+    <message>
+        <source>Not erased: %1</source>
+        <translation>未消去: %1</translation>
     </message>
 </context>
 <context>
@@ -1979,6 +1995,14 @@
     <message>
         <source>Erase all data permanently and keep your private data completely gone.</source>
         <translation>すべてのデータを完全に消去し、プライベートデータを跡形もなく消します。</translation>
+    </message>
+    <message>
+        <source>The device was disconnected before the erase began. Nothing was erased.</source>
+        <translation>消去が始まる前にデバイスが切断されました。何も消去されていません。</translation>
+    </message>
+    <message>
+        <source>The device was disconnected before the erase finished. Some of its data may be erased; its free space was not overwritten.</source>
+        <translation>消去が完了する前にデバイスが切断されました。一部のデータが消去されている可能性があります。空き領域は上書きされていません。</translation>
     </message>
 </context>
 <context>

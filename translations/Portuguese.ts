@@ -823,6 +823,14 @@
         <source>Selected files have been erased thoroughly.</source>
         <translation>Os ficheiros selecionados foram completamente apagados.</translation>
     </message>
+    <message>
+        <source>none</source>
+        <translation>nenhum</translation>
+    </message>
+    <message>
+        <source>The device was disconnected before the erase finished.&lt;br&gt;Erased: %1&lt;br&gt;Not erased: %2</source>
+        <translation>O dispositivo foi desligado antes de o apagamento terminar.&lt;br&gt;Apagados: %1&lt;br&gt;Não apagados: %2</translation>
+    </message>
 </context>
 <context>
     <name>EraseTabPage</name>
@@ -891,6 +899,14 @@
     <message>
         <source>      Home</source>
         <translation>      Início</translation>
+    </message>
+    <message>
+        <source>Erased: %1</source>
+        <translation>Apagados: %1</translation>
+    </message>
+    <message>
+        <source>Not erased: %1</source>
+        <translation>Não apagados: %1</translation>
     </message>
 </context>
 <context>
@@ -1979,6 +1995,14 @@
     <message>
         <source>Erase all data permanently and keep your private data completely gone.</source>
         <translation>Apague todos os dados de vez e faça desaparecer completamente os seus dados privados.</translation>
+    </message>
+    <message>
+        <source>The device was disconnected before the erase began. Nothing was erased.</source>
+        <translation>O dispositivo foi desligado antes de o apagamento começar. Nada foi apagado.</translation>
+    </message>
+    <message>
+        <source>The device was disconnected before the erase finished. Some of its data may be erased; its free space was not overwritten.</source>
+        <translation>O dispositivo foi desligado antes de o apagamento terminar. Alguns dos seus dados podem ter sido apagados; o espaço livre não foi substituído.</translation>
     </message>
 </context>
 <context>

@@ -823,6 +823,14 @@
         <source>Selected files have been erased thoroughly.</source>
         <translation>Los archivos seleccionados se han borrado por completo.</translation>
     </message>
+    <message>
+        <source>none</source>
+        <translation>ninguno</translation>
+    </message>
+    <message>
+        <source>The device was disconnected before the erase finished.&lt;br&gt;Erased: %1&lt;br&gt;Not erased: %2</source>
+        <translation>El dispositivo se desconectó antes de que terminara el borrado.&lt;br&gt;Borrado: %1&lt;br&gt;No borrado: %2</translation>
+    </message>
 </context>
 <context>
     <name>EraseTabPage</name>
@@ -891,6 +899,14 @@
     <message>
         <source>      Home</source>
         <translation>      Inicio</translation>
+    </message>
+    <message>
+        <source>Erased: %1</source>
+        <translation>Borrado: %1</translation>
+    </message>
+    <message>
+        <source>Not erased: %1</source>
+        <translation>No borrado: %1</translation>
     </message>
 </context>
 <context>
@@ -1979,6 +1995,14 @@
     <message>
         <source>Erase all data permanently and keep your private data completely gone.</source>
         <translation>Borre todos los datos para siempre y haga desaparecer por completo sus datos privados.</translation>
+    </message>
+    <message>
+        <source>The device was disconnected before the erase began. Nothing was erased.</source>
+        <translation>El dispositivo se desconectó antes de que empezara el borrado. No se borró nada.</translation>
+    </message>
+    <message>
+        <source>The device was disconnected before the erase finished. Some of its data may be erased; its free space was not overwritten.</source>
+        <translation>El dispositivo se desconectó antes de que terminara el borrado. Es posible que parte de sus datos se haya borrado; su espacio libre no se sobrescribió.</translation>
     </message>
 </context>
 <context>

@@ -4,9 +4,8 @@
 #include "EraseAllDataFailureView.h"
 #include "EraseAllDataProcessView.h"
 #include "EraseAllDataView.h"
-#include "PageTestFolder.h"
+#include "ErasePageSetup.h"
 #include "SecurityLevel.h"
-#include "RecordingShellServices.h"
 #include "TaskCallback.h"
 #include "TimeScale.h"
 #include "ZuEraseAllDataModel.h"
@@ -17,6 +16,7 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTest>
+#include <memory>
 
 using Model = ZuEraseAllDataModel;
 
@@ -49,6 +49,7 @@ private slots:
     void ignoredWhileAnotherFeatureIsShown();
     void restartTimeoutOnePerExpiryAndAWayOut();
     void onlyTheRestartedDeviceResumes();
+    void deviceLeavingMidRunIsTold();
     void resetCancelsTheRun();
 
 private:
@@ -57,21 +58,18 @@ private:
     int page() const { return m_model->currentPage(); }
     QString pageLabel(int index, const char *name) const;
 
-    PageTestFolder *m_dir = nullptr;
-    RecordingShellServices *m_shell = nullptr;
+    std::unique_ptr<ErasePageSetup> m_setup;
+    PageTestFolder *m_dir = nullptr;           // the set-up's
+    RecordingShellServices *m_shell = nullptr; // the set-up's
     Model *m_model = nullptr;
 };
 
 void TestEraseAllDataModel::init()
 {
-    m_dir = new PageTestFolder;
-    QVERIFY(m_dir->isValid());
-    TimeScale::setFactor(0.001);
-    securityLevel = 1;
-    m_shell = new RecordingShellServices;
-    m_shell->modelIndex = int(FeatureModel::EraseAllData);
-    ::currentLanguage = QStringLiteral("English");
-    ZuMessageBox::clearNextAnswers();
+    m_setup = std::make_unique<ErasePageSetup>(FeatureModel::EraseAllData);
+    QVERIFY(m_setup->isValid());
+    m_dir = &m_setup->folder();
+    m_shell = &m_setup->shell();
     m_model = new Model;
     m_model->resize(900, 600);
     m_model->show();
@@ -81,12 +79,9 @@ void TestEraseAllDataModel::cleanup()
 {
     delete m_model;
     m_model = nullptr;
-    ZuMessageBox::clearNextAnswers();
-    delete m_shell;
     m_shell = nullptr;
-    TimeScale::setFactor(0);
-    delete m_dir;
     m_dir = nullptr;
+    m_setup.reset();
 }
 
 QString TestEraseAllDataModel::pageLabel(int index, const char *name) const
@@ -376,6 +371,31 @@ void TestEraseAllDataModel::onlyTheRestartedDeviceResumes()
     m_model->ResumeAfterRestart();
     QCOMPARE(page(), int(Model::FillPage));
     QVERIFY(!m_model->isRestartTimeoutRunning());
+}
+
+void TestEraseAllDataModel::deviceLeavingMidRunIsTold()
+{
+    // During the backup: nothing was erased.
+    startRun(1);
+    ZuMessageBox::setNextAnswer(ZuMessageBox::Ok);
+    m_model->ResetPages();
+    QCOMPARE(page(), int(Model::StartPage));
+    QTRY_COMPARE(ZuMessageBox::pendingAnswers(), 0);
+    QVERIFY(ZuMessageBox::lastAnsweredText().startsWith(QLatin1String("The device was disconnected before the erase began.")));
+    // During the erase steps: partly erased, no overwrite.
+    startRun(1);
+    NotifyBackupDevData(20, 0);
+    NotifyEraseAllTask(1, 30);
+    ZuMessageBox::setNextAnswer(ZuMessageBox::Ok);
+    m_model->ResetPages();
+    QTRY_COMPARE(ZuMessageBox::pendingAnswers(), 0);
+    QVERIFY(ZuMessageBox::lastAnsweredText().startsWith(QLatin1String("The device was disconnected before the erase finished.")));
+    // No run: a reset says nothing.
+    ZuMessageBox::setNextAnswer(ZuMessageBox::Ok);
+    m_model->ResetPages();
+    QCoreApplication::processEvents();
+    QCOMPARE(ZuMessageBox::pendingAnswers(), 1);
+    ZuMessageBox::clearNextAnswers();
 }
 
 void TestEraseAllDataModel::resetCancelsTheRun()

@@ -2,6 +2,7 @@
 // time scale, the user's clicks and answers. Each run ends on the page its outcome asks
 // for, with the tabs unlocked, and what the device holds afterwards is checked.
 #include "FlowDriver.h"
+#include "LateBoxAnswer.h"
 #include "MainView.h"
 #include "SecurityLevel.h"
 #include "TaskCallback.h"
@@ -60,6 +61,9 @@ private slots:
     void stopDuringTheBackup();
     void stopDuringTheFill();
     void deviceThatNeverComesBack();
+    void minimiseDuringTheRestartKeepsTheRun();
+    void stopAnsweredAfterTheRunFinished();
+    void stopAnsweredAfterTheRestartBegan();
 
 private:
     // Window up, device connected, erase-all tab on its level page with the word typed;
@@ -278,6 +282,61 @@ void TestEraseAllFlow::deviceThatNeverComesBack()
     QVERIFY(flow.waitForPage(kEraseAll, Model::RestartStoppedPage));
     QVERIFY(!MainView::programState());
     QVERIFY(flow.allTabs(true));
+}
+
+void TestEraseAllFlow::minimiseDuringTheRestartKeepsTheRun()
+{
+    FlowDriver flow;
+    QVERIFY(reachLevelPage(flow, 1));
+    // The device stays away until the window is minimised.
+    ZuSimSetNoReturnAfterRestart(handle(), true);
+    flow.answerNextBox(ZuMessageBox::Yes);
+    QVERIFY(flow.clickButton(QStringLiteral("pushButton_erase")));
+    QVERIFY(flow.waitForPage(kEraseAll, Model::RestartPage, kRunWait));
+    QTRY_VERIFY_WITH_TIMEOUT(!ZuSimIsAttached(handle()), kRunWait);
+    flow.window()->showMinimized();
+    QCoreApplication::processEvents();
+    QVERIFY(MainView::programState());
+    QCOMPARE(flow.currentPage(kEraseAll), int(Model::RestartPage));
+
+    ZuSimSetNoReturnAfterRestart(handle(), false);
+    flow.attachDevice();
+    QVERIFY(flow.waitForPage(kEraseAll, Model::FinishedPage, kRunWait));
+    flow.window()->showNormal();
+    QCOMPARE(flow.logText().count(QStringLiteral("fill data start.")), 1);
+    QVERIFY(flow.allTabs(true));
+    QVERIFY(!MainView::programState());
+}
+
+void TestEraseAllFlow::stopAnsweredAfterTheRunFinished()
+{
+    FlowDriver flow(0.1); // a fill long enough to click Stop during it
+    QVERIFY(startRun(flow, 1));
+    QVERIFY(flow.waitForPage(kEraseAll, Model::FillPage, kRunWait));
+    // The box stays open until the last pass has ended and the finished page shows.
+    LateBoxAnswer late(QStringLiteral("pushButton_ok"),
+                       [&flow] { return flow.currentPage(kEraseAll) == int(Model::FinishedPage); });
+    QVERIFY(flow.clickButton(QStringLiteral("pushButton_stop")));
+    QVERIFY(late.answered());
+    QCoreApplication::processEvents();
+    QCOMPARE(flow.currentPage(kEraseAll), int(Model::FinishedPage));
+    QVERIFY(!flow.logText().contains(QStringLiteral("EraseAllData Stop Fill.")));
+    QVERIFY(flow.allTabs(true));
+}
+
+void TestEraseAllFlow::stopAnsweredAfterTheRestartBegan()
+{
+    FlowDriver flow(0.1); // a backup long enough to click Stop during it
+    QVERIFY(startRun(flow, 1));
+    // Stop during the run's first steps; the box stays open until the restore reported the
+    // restart: the answer no longer stops anything and the run ends on its finished page.
+    LateBoxAnswer late(QStringLiteral("pushButton_ok"),
+                       [&flow] { return flow.currentPage(kEraseAll) == int(Model::RestartPage); });
+    QVERIFY(flow.clickButton(QStringLiteral("pushButton_stop")));
+    QVERIFY(late.answered());
+    QVERIFY(flow.waitForPage(kEraseAll, Model::FinishedPage, kRunWait));
+    QVERIFY(!flow.logText().contains(QStringLiteral("EraseAllData Stop.")));
+    QCOMPARE(flow.logText().count(QStringLiteral("fill data start.")), 1);
 }
 
 QTEST_MAIN(TestEraseAllFlow)

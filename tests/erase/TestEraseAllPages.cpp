@@ -6,21 +6,25 @@
 #include "EraseAllDataFinishedView.h"
 #include "EraseAllDataProcessView.h"
 #include "EraseAllDataView.h"
+#include "ErasePageSetup.h"
 #include "ErasingReturnView.h"
 #include "FillDataProcessView.h"
-#include "PageTestFolder.h"
+#include "LabelsFit.h"
 #include "SecurityLevel.h"
-#include "RecordingShellServices.h"
 #include "ZuEraseAllDataModel.h"
 #include "ZuMessageBox.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTranslator>
 #include <QUrlQuery>
+#include <QVBoxLayout>
+#include <memory>
 
 namespace {
 // The last tab call: 1 unlocked, 0 locked, -1 none.
@@ -56,32 +60,30 @@ private slots:
     void progressPageLooks();
     void stopWaitsThenReports();
     void finishedPage();
+    void labelsFit_data();
+    void labelsFit();
 
 private:
     void writeLevelFile(const QByteArray &content);
 
-    PageTestFolder *m_dir = nullptr;
-    RecordingShellServices *m_shell = nullptr;
+    std::unique_ptr<ErasePageSetup> m_setup;
+    PageTestFolder *m_dir = nullptr;           // the set-up's
+    RecordingShellServices *m_shell = nullptr; // the set-up's
 };
 
 void TestEraseAllPages::init()
 {
-    m_dir = new PageTestFolder;
-    QVERIFY(m_dir->isValid());
-    securityLevel = 1;
-    m_shell = new RecordingShellServices;
-    m_shell->modelIndex = int(FeatureModel::EraseAllData);
-    ::currentLanguage = QStringLiteral("English");
-    ZuMessageBox::clearNextAnswers();
+    m_setup = std::make_unique<ErasePageSetup>(FeatureModel::EraseAllData, 0);
+    QVERIFY(m_setup->isValid());
+    m_dir = &m_setup->folder();
+    m_shell = &m_setup->shell();
 }
 
 void TestEraseAllPages::cleanup()
 {
-    ZuMessageBox::clearNextAnswers();
-    delete m_shell;
     m_shell = nullptr;
-    delete m_dir;
     m_dir = nullptr;
+    m_setup.reset();
 }
 
 void TestEraseAllPages::writeLevelFile(const QByteArray &content)
@@ -253,11 +255,12 @@ void TestEraseAllPages::resultVariants()
     QCOMPARE(label("label_title")->text(), title);
     QCOMPARE(label("label_link")->isVisible(), linkShown);
     QCOMPARE(label("label_warnning3")->isVisible(), fillLine);
-    QVERIFY(label("label_3")->isVisible());
-    QVERIFY(label("label_5")->isVisible());
     QCOMPARE(page.findChild<QPushButton *>(QStringLiteral("pushButton_home"))->width(), homeWidth);
     // The deletion picture tells the stopped-after-deletion and completed variants apart.
     const bool deleted = variant == 1 || variant == 3;
+    // Only the steps that did not finish are listed: a finished deletion is not.
+    QCOMPARE(label("label_5")->isVisible(), !deleted);
+    QCOMPARE(label("label_3")->isVisible(), !deleted || fillLine);
     const QImage expected(
         AppStyle::instance().skinPath()
         + (deleted ? QStringLiteral("data_deletion_success.png") : QStringLiteral("data_deletion_failed.png")));
@@ -336,6 +339,7 @@ void TestEraseAllPages::fillPercent()
 void TestEraseAllPages::fillPageShowsAndStops()
 {
     FillDataProcessView page;
+    page.show();
     auto *percent = page.findChild<QLabel *>(QStringLiteral("label_percent"));
     page.SetFillPercent(100);
     QCOMPARE(percent->text(), QStringLiteral("100 %"));
@@ -438,6 +442,71 @@ void TestEraseAllPages::finishedPage()
     QVERIFY(QUrl(EraseAllDataFinishedView::facebookShareAddress()).path().endsWith(QLatin1String("sharer.php")));
     QCOMPARE(QUrlQuery(QUrl(EraseAllDataFinishedView::googleShareAddress())).queryItems().at(0).first,
              QStringLiteral("url"));
+}
+
+void TestEraseAllPages::labelsFit_data()
+{
+    // Every language the build translates, plus the source texts.
+    QTest::addColumn<QString>("language");
+    QTest::newRow("English") << "English";
+    const QDir translations(QStringLiteral(VESTO_BIN_DIR "/language/main"));
+    for (const QFileInfo &qm : translations.entryInfoList({QStringLiteral("*.qm")}, QDir::Files, QDir::Name)) {
+        if (qm.baseName() != QLatin1String("English"))
+            QTest::newRow(qPrintable(qm.baseName())) << qm.baseName();
+    }
+}
+
+void TestEraseAllPages::labelsFit()
+{
+    QFETCH(QString, language);
+    installFontSubstitutions();
+    QTranslator translator;
+    if (language != QLatin1String("English"))
+        QVERIFY(translator.load(QStringLiteral(VESTO_BIN_DIR "/language/main/") + language + QStringLiteral(".qm")));
+    QCoreApplication::installTranslator(&translator);
+    ::currentLanguage = language;
+    struct Restore
+    {
+        QTranslator *t;
+        ~Restore() { QCoreApplication::removeTranslator(t); }
+    } restore{&translator};
+
+    // Each page in a frame of the size the main window gives it (a page cannot grow past
+    // it there); a text reaching past the page's edge counts as cut as well.
+    auto check = [](QWidget *page) {
+        QWidget frame;
+        frame.setFixedSize(868, 622); // the main window's page area
+        page->setParent(&frame);
+        auto *layout = new QVBoxLayout(&frame);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(page);
+        frame.show();
+        QCoreApplication::processEvents();
+        checkLabelsFit(&frame, true);
+        page->setParent(nullptr);
+    };
+    {
+        EraseAllDataView start;
+        start.InitPage();
+        check(&start);
+    }
+    for (int variant = 0; variant < 4 && !QTest::currentTestFailed(); ++variant) {
+        EraseAllDataFailureView result;
+        switch (variant) {
+        case 0: result.SetErrorVariant(true); break;
+        case 1: result.SetCompletedVariant(true); break;
+        case 2: result.SetStoppedVariant(true); break;
+        default: result.SetStoppedAfterDeletionVariant(false); break;
+        }
+        check(&result);
+    }
+    if (QTest::currentTestFailed())
+        return;
+    ErasingReturnView stopped;
+    stopped.SetStepResult(false, {QStringLiteral("Message"), QStringLiteral("Photo&Videos")},
+                          {QStringLiteral("Calendar&Reminder"), QStringLiteral("Bookmark"), QStringLiteral("Voice"),
+                           QStringLiteral("SafariHistory"), QStringLiteral("WeChat")});
+    check(&stopped);
 }
 
 QTEST_MAIN(TestEraseAllPages)

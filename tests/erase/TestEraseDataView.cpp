@@ -3,9 +3,8 @@
 // and French.
 #include "CEraseDataWid.h"
 #include "EraseDataView.h"
+#include "ErasePageSetup.h"
 #include "LabelsFit.h"
-#include "PageTestFolder.h"
-#include "RecordingShellServices.h"
 #include "TimeScale.h"
 #include "ZuMessageBox.h"
 #include "ZuProgressBarGif.h"
@@ -17,6 +16,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTranslator>
+#include <memory>
 
 using Selection = QMap<QString, bool>;
 
@@ -39,27 +39,24 @@ private slots:
     void looks();
 
 private:
-    PageTestFolder *m_dir = nullptr;
-    RecordingShellServices *m_shell = nullptr;
+    std::unique_ptr<ErasePageSetup> m_setup;
+    PageTestFolder *m_dir = nullptr;           // the set-up's
+    RecordingShellServices *m_shell = nullptr; // the set-up's
 };
 
 void TestEraseDataView::init()
 {
-    m_dir = new PageTestFolder;
-    QVERIFY(m_dir->isValid());
-    TimeScale::setFactor(0.001);
-    m_shell = new RecordingShellServices;
-    ZuMessageBox::clearNextAnswers();
+    m_setup = std::make_unique<ErasePageSetup>(FeatureModel::EraseFragments);
+    QVERIFY(m_setup->isValid());
+    m_dir = &m_setup->folder();
+    m_shell = &m_setup->shell();
 }
 
 void TestEraseDataView::cleanup()
 {
-    ZuMessageBox::clearNextAnswers();
-    delete m_shell;
     m_shell = nullptr;
-    TimeScale::setFactor(0);
-    delete m_dir;
     m_dir = nullptr;
+    m_setup.reset();
 }
 
 void TestEraseDataView::listShowsTheSelection_data()

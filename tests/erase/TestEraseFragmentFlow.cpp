@@ -193,7 +193,7 @@ void TestEraseFragmentFlow::completeRunByLevel()
                  qPrintable(tile(model(flow), id)->nameLabel()->text() + QLatin1Char(' ')
                             + QString::number(CGlobalData::GetInstance()->m_appDataSizes.value(
                                 QString::fromLatin1(fragmentApp(id).name)))));
-        QVERIFY(tile(model(flow), id)->nameLabel()->text().endsWith(QLatin1String("(0)")));
+        QVERIFY(tile(model(flow), id)->nameLabel()->text().endsWith(QLatin1String("(0Byte)")));
     }
     QVERIFY(tile(model(flow), 4)->checkBox()->isEnabled()); // Spotify was never recorded
 }

@@ -8,12 +8,13 @@
 #include "DeviceRestartView.h"
 #include "DeviceSettingsFiles.h"
 #include "EraseDataView.h"
+#include "ErasePageSetup.h"
 #include "EraseSafeConfirm.h"
+#include "ErasingReturnView.h"
 #include "FragmentAppTable.h"
 #include "GlobalData.h"
 #include "JStyleTableWidget.h"
-#include "PageTestFolder.h"
-#include "RecordingShellServices.h"
+#include "LateBoxAnswer.h"
 #include "TaskCallback.h"
 #include "TimeScale.h"
 #include "ZuEraseFragmentDataModel.h"
@@ -29,6 +30,7 @@
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTest>
+#include <memory>
 
 using Model = ZuEraseFragmentDataModel;
 using Phase = ZuEraseFragmentDataModel::Phase;
@@ -73,6 +75,7 @@ private slots:
     void fillFailureAndFillStop();
     void restoreFailureOnTheRestartPageShowsOneBox();
     void restartStopEndsTheRunAtOnce();
+    void eraseStopAnsweredAfterTheRestartBegan();
     void sizeLoadFailureKeepsTheCache();
     void ignoredWhileAnotherFeatureIsShown();
 
@@ -84,22 +87,20 @@ private:
     int page() const { return m_model->currentPage(); }
     int logCount(const QString &line) const;
 
-    PageTestFolder *m_dir = nullptr;
-    RecordingShellServices *m_shell = nullptr;
+    std::unique_ptr<ErasePageSetup> m_setup;
+    PageTestFolder *m_dir = nullptr;           // the set-up's
+    RecordingShellServices *m_shell = nullptr; // the set-up's
     Model *m_model = nullptr;
 };
 
 void TestEraseFragmentModel::init()
 {
-    m_dir = new PageTestFolder;
-    QVERIFY(m_dir->isValid());
+    m_setup = std::make_unique<ErasePageSetup>(FeatureModel::EraseFragments);
+    QVERIFY(m_setup->isValid());
+    m_dir = &m_setup->folder();
+    m_shell = &m_setup->shell();
     QDir::setCurrent(m_dir->path()); // the log lands here
-    TimeScale::setFactor(0.001);
-    m_shell = new RecordingShellServices;
-    m_shell->modelIndex = int(FeatureModel::EraseFragments);
     m_shell->device = 7;
-    ::currentLanguage = QStringLiteral("English");
-    ZuMessageBox::clearNextAnswers();
     CGlobalData *store = CGlobalData::GetInstance();
     store->m_deviceInfo.m_deviceId = kDevice;
     store->m_appDataSizes.clear();
@@ -114,13 +115,10 @@ void TestEraseFragmentModel::cleanup()
 {
     delete m_model;
     m_model = nullptr;
-    ZuMessageBox::clearNextAnswers();
-    delete m_shell;
-    m_shell = nullptr;
-    TimeScale::setFactor(0);
     QDir::setCurrent(QStringLiteral(VESTO_BIN_DIR));
-    delete m_dir;
+    m_shell = nullptr;
     m_dir = nullptr;
+    m_setup.reset();
 }
 
 int TestEraseFragmentModel::logCount(const QString &line) const
@@ -209,7 +207,7 @@ void TestEraseFragmentModel::scanShowsTheGridAfterTheBackup()
     QVERIFY(apps.at(2).m_checked);
     QCOMPARE(apps.at(5).m_size, quint64(25 * kMiB / 10240)); // Instagram never measured: its size
     auto *wechat = qobject_cast<AppShowWidget *>(m_model->appView()->table()->cellWidget(0, 1));
-    QCOMPARE(wechat->nameLabel()->text(), QStringLiteral("WeChat(%1)").arg((21 * kMiB + 1) / 10240));
+    QCOMPARE(wechat->nameLabel()->text(), QStringLiteral("WeChat(21MB)")); // the figure with its unit
     // The cache itself is not written by a scan.
     QSettings ini(settingsFilePath(kCleanIniFileName), QSettings::IniFormat);
     QCOMPARE(ini.value(kDevice + QStringLiteral("/SnapchatSpaceSize")).toString(), QString());
@@ -461,6 +459,10 @@ void TestEraseFragmentModel::fillFailureAndFillStop()
     m_model->stackedWidget()->widget(Model::FillPage)->findChild<QPushButton *>("pushButton_2")->click();
     QCOMPARE(page(), int(Model::ReturnPage));
     QCOMPARE(lastTabs(*m_shell), 1);
+    // Stopped during the fill: no app was erased, and the page says so.
+    QVERIFY(!m_model->returnPage()->deletionDone());
+    QCOMPARE(m_model->returnPage()->erasedText(), QString());
+    QCOMPARE(m_model->returnPage()->notErasedText(), QStringLiteral("Not erased: WhatsApp"));
     NotifyFillData(12, 0);
     QCOMPARE(page(), int(Model::ReturnPage));
     QCOMPARE(logCount(QStringLiteral("Fragment restore data start.")), 0);
@@ -492,17 +494,45 @@ void TestEraseFragmentModel::restartStopEndsTheRunAtOnce()
     startRun(1);
     NotifyEraseWhatsAppData();
     NotifyLoadAppSize();
-    NotifyRestoreDevData(22, 0);
-    QCOMPARE(page(), int(Model::RestartPage));
+    // The erase page's timed switch; the restore runs and Stop is offered.
+    QTRY_COMPARE(page(), int(Model::RestartPage));
+    QVERIFY(m_model->restartPage()->stopButton()->isVisible());
     ZuMessageBox::setNextAnswer(ZuMessageBox::Yes);
     m_model->restartPage()->stopButton()->click();
     // The page shows its cancelling look a while; the run is over already.
     QCOMPARE(m_model->phase(), Phase::Idle);
+    NotifyRestoreDevData(22, 0);
     m_model->ResumeAfterRestart();
     QCOMPARE(page(), int(Model::RestartPage));
     QTRY_COMPARE(page(), int(Model::ReturnPage));
+    // The apps were erased before the restore: the deletion step is ticked.
+    QVERIFY(m_model->returnPage()->deletionDone());
+    QCOMPARE(m_model->returnPage()->erasedText(), QStringLiteral("Erased: WhatsApp"));
     QVERIFY(!QFile::exists(settingsFilePath(kCleanIniFileName))
             || !QSettings(settingsFilePath(kCleanIniFileName), QSettings::IniFormat).childGroups().contains(kDevice));
+}
+
+void TestEraseFragmentModel::eraseStopAnsweredAfterTheRestartBegan()
+{
+    scanToGrid({0});
+    startRun(1);
+    NotifyEraseWhatsAppData();
+    NotifyLoadAppSize();
+    QCOMPARE(m_model->phase(), Phase::Restore);
+    // While the erase page's Stop box is open the page switch passes and the restore
+    // reports the restart; Yes comes after that.
+    LateBoxAnswer late(
+        QStringLiteral("pushButton_yes"), [this] { return page() == int(Model::RestartPage) && m_shell->state; },
+        [] { NotifyRestoreDevData(22, 0); });
+    m_model->erasePage()->findChild<QPushButton *>(QStringLiteral("pushButton_2"))->click();
+    QVERIFY(late.answered());
+    QCOMPARE(page(), int(Model::RestartPage));
+    QCOMPARE(m_model->phase(), Phase::Restart);
+    QVERIFY(m_shell->state);
+    // The device comes back: the run ends as it would have and the cache is written.
+    m_model->ResumeAfterRestart();
+    QCOMPARE(page(), int(Model::FinishedPage));
+    QVERIFY(QSettings(settingsFilePath(kCleanIniFileName), QSettings::IniFormat).childGroups().contains(kDevice));
 }
 
 void TestEraseFragmentModel::sizeLoadFailureKeepsTheCache()

@@ -7,15 +7,19 @@
 #include "Controller.h"
 #include "EraseSafeConfirm.h"
 #include "EraseTipDialog.h"
+#include "ErasingReturnView.h"
 #include "FlowDriver.h"
 #include "GlobalData.h"
 #include "MainView.h"
+#include "DeviceRestartView.h"
 #include "ScanKinds.h"
 #include "SecurityLevel.h"
 #include "TaskCallback.h"
 #include "ZuEraseDeletedFilesModel.h"
 #include "ZuErasePrivateDataModel.h"
+#include "ZuCustomNOButton.h"
 #include "ZuMessageBox.h"
+#include "ZuProgressBarGif.h"
 #include "ZuScanResultView.h"
 #include "zudriver_sim.h"
 
@@ -102,6 +106,10 @@ private slots:
 
     void privateDataRun();
     void deletedFilesRunAtLow();
+    void deletedFilesStoppedHalfWay();
+    void eraseRequests_data();
+    void eraseRequests();
+    void weChatRequestAcrossAccounts();
     void startPageChecks();
     void failuresEndOnTheFailurePage_data();
     void failuresEndOnTheFailurePage();
@@ -213,6 +221,9 @@ void TestEraseScanFlow::privateDataRun()
     ZuSimSetFindMyIPhone(handle, false);
     flow.answerNextBox(ZuMessageBox::Yes);
     QVERIFY(flow.clickButton(QStringLiteral("EraseNowBtn")));
+    // The erase page names the minutes the consent box named (the fill pass included).
+    QVERIFY(model->pEraseSafeConfirm->estimatedMinutes() > 0);
+    QCOMPARE(model->erasePage()->progressPanel()->forecastMinutes(), model->pEraseSafeConfirm->estimatedMinutes());
 
     // Erase, restore, restart, one fill pass at Medium, finished.
     QVERIFY(flow.waitForPage(feature, Page::FinishedPage, kRunWait));
@@ -275,6 +286,173 @@ void TestEraseScanFlow::deletedFilesRunAtLow()
     QCOMPARE(deletedCount("calendar"), 0);
 }
 
+void TestEraseScanFlow::deletedFilesStoppedHalfWay()
+{
+    const FeatureModel feature = FeatureModel::EraseDeletedFiles;
+    FlowDriver flow(0.02); // erase jobs long enough for the stop to come between them
+    QVERIFY(open(flow, feature));
+    QVERIFY(scan(flow, feature));
+    auto *model = static_cast<EraseScanFlowModel *>(flow.model(feature));
+    const int deletedBookmarks = deletedCount("bookmarks");
+    QVERIFY(deletedBookmarks > 0);
+    // Stop as soon as the erase page has heard the first kind (messages, posted first)
+    // erased. The device may have erased a few more kinds before the stop reached it.
+    bool stopped = false;
+    QObject guard;
+    connect(
+        CTaskCallback::GetInstance(), &CTaskCallback::signalEraseSMSData, &guard,
+        [&stopped, model] {
+            if (stopped)
+                return;
+            stopped = true;
+            ZuMessageBox::setNextAnswer(ZuMessageBox::Yes);
+            QTest::mouseClick(model->erasePage()->stopButton(), Qt::LeftButton);
+        },
+        Qt::QueuedConnection);
+    QVERIFY(confirm(flow, feature));
+    QVERIFY(flow.waitForPage(feature, Page::ReturnPage, kRunWait));
+    QVERIFY(stopped);
+    QVERIFY(flow.allTabs(true));
+    QTRY_COMPARE_WITH_TIMEOUT(ZuSimRunningJobs(), 0, kRunWait);
+    QCoreApplication::processEvents();
+    QCOMPARE(flow.currentPage(feature), int(Page::ReturnPage));
+    QCOMPARE(flow.logText().count(QStringLiteral("restore data start.")), 0);
+
+    // The page tells the truth: what the device erased before the stop reached it is listed
+    // as erased, the rest as not erased, and the deletion is ticked only when nothing is left.
+    ErasingReturnView *page = model->returnPage();
+    QVERIFY2(page->erasedText().startsWith(QLatin1String("Erased: Message")), qPrintable(page->erasedText()));
+    QCOMPARE(page->deletionDone(), page->notErasedText().isEmpty());
+    const bool bookmarksErased = deletedCount("bookmarks") == 0;
+    QVERIFY(bookmarksErased || deletedCount("bookmarks") == deletedBookmarks);
+    QCOMPARE(page->erasedText().contains(QLatin1String("Bookmark")), bookmarksErased);
+    QCOMPARE(page->notErasedText().contains(QLatin1String("Bookmark")), !bookmarksErased);
+}
+
+void TestEraseScanFlow::eraseRequests_data()
+{
+    // What the confirmation posts, per flow and kind box: checked (2), partly (1, the first
+    // records unpicked) or unchecked (0). The deleted flow erases whole kinds (photos by
+    // the picked ids); the private flow erases exactly the picked records.
+    QTest::addColumn<int>("feature");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("simKind");
+    QTest::addColumn<int>("check");
+    QTest::addColumn<int>("unpicked");
+    QTest::addColumn<bool>("wholeKind");
+    const int deleted = int(FeatureModel::EraseDeletedFiles);
+    const int privateData = int(FeatureModel::ErasePrivateData);
+    QTest::newRow("deleted, calls, partly") << deleted << int(ScanKind::CallHistory) << "Call History"
+                                            << "calls" << 1 << 1 << true;
+    QTest::newRow("deleted, calls, unchecked") << deleted << int(ScanKind::CallHistory) << "Call History"
+                                               << "calls" << 0 << 0 << true;
+    QTest::newRow("deleted, photos, partly") << deleted << int(ScanKind::Photo) << "Photo&Videos"
+                                             << "photos" << 1 << 3 << false;
+    QTest::newRow("deleted, bookmarks, checked") << deleted << int(ScanKind::Bookmark) << "Bookmark"
+                                                 << "bookmarks" << 2 << 0 << true;
+    QTest::newRow("deleted, bookmarks, unchecked") << deleted << int(ScanKind::Bookmark) << "Bookmark"
+                                                   << "bookmarks" << 0 << 0 << true;
+    QTest::newRow("private, calls, partly") << privateData << int(ScanKind::CallHistory) << "Call History"
+                                            << "calls" << 1 << 1 << false;
+    QTest::newRow("private, photos, checked") << privateData << int(ScanKind::Photo) << "Photo&Videos"
+                                              << "photos" << 2 << 0 << false;
+    QTest::newRow("private, photos, unchecked") << privateData << int(ScanKind::Photo) << "Photo&Videos"
+                                                << "photos" << 0 << 0 << false;
+}
+
+void TestEraseScanFlow::eraseRequests()
+{
+    QFETCH(int, feature);
+    QFETCH(int, kind);
+    QFETCH(QString, key);
+    QFETCH(QString, simKind);
+    QFETCH(int, check);
+    QFETCH(int, unpicked);
+    QFETCH(bool, wholeKind);
+    const FeatureModel model = FeatureModel(feature);
+    const bool deletedFlow = model == FeatureModel::EraseDeletedFiles;
+    const QByteArray simName = simKind.toLatin1();
+    const int handle = ZuSimDefaultHandle();
+    FlowDriver flow;
+    QVERIFY(open(flow, model));
+    QVERIFY(scan(flow, model));
+    securityLevel = 2;
+
+    // The records the results list for the kind; the first ones are unpicked.
+    CGlobalData *store = CGlobalData::GetInstance();
+    const int listed = kind == ScanKind::Photo ? store->m_photos.size() : store->m_obLCallLogSession.size();
+    ZuScanResultView *view = results(model);
+    if (check == 0) {
+        view->OnKindBoxClicked(kind, false);
+    } else if (check == 1) {
+        QVERIFY(listed > unpicked);
+        for (int i = 0; i < unpicked; ++i) {
+            if (kind == ScanKind::Photo)
+                store->m_photos[i].m_checked = false;
+            else
+                store->m_obLCallLogSession[i].m_checked = false;
+        }
+        view->synchronizeKindCheck(kind, 1);
+    }
+    const int before = deletedFlow ? deletedCount(simName.constData()) : ZuSimRecordCount(handle, simName, false);
+    QVERIFY(before > 0);
+
+    QVERIFY(confirm(flow, model));
+    auto *flowModel = static_cast<EraseScanFlowModel *>(flow.model(model));
+    const QMap<QString, bool> selection = flowModel->pEraseSafeConfirm->selection();
+    // The selection names the kind exactly when its box was (partly) checked.
+    QCOMPARE(selection.contains(key), check != 0);
+    QCOMPARE(selection.value(key, false), check != 0);
+    QVERIFY(flow.waitForPage(model, Page::FinishedPage, kRunWait));
+
+    const int after = deletedFlow ? deletedCount(simName.constData()) : ZuSimRecordCount(handle, simName, false);
+    if (check == 0)
+        QCOMPARE(after, before);
+    else if (wholeKind)
+        QCOMPARE(after, 0); // every deleted record of the kind, the unpicked ones too
+    else if (deletedFlow)
+        QCOMPARE(after, unpicked); // the picked ids only
+    else
+        QCOMPARE(after, before - (listed - unpicked)); // the picked records only
+}
+
+void TestEraseScanFlow::weChatRequestAcrossAccounts()
+{
+    // One request carries the picked conversations of every account: here the first one
+    // of each of the two accounts; the others stay.
+    const FeatureModel feature = FeatureModel::ErasePrivateData;
+    FlowDriver flow;
+    QVERIFY(open(flow, feature));
+    QVERIFY(scan(flow, feature));
+    securityLevel = 2;
+    QList<WeChatAccountRecord> &accounts = CGlobalData::GetInstance()->m_weChatAccounts;
+    QCOMPARE(accounts.size(), 2);
+    QList<int> sessionsBefore;
+    for (WeChatAccountRecord &account : accounts) {
+        QVERIFY(account.m_conversations.size() >= 2);
+        sessionsBefore << account.m_conversations.size();
+        for (int i = 0; i < account.m_conversations.size(); ++i)
+            account.m_conversations[i]->m_checked = i == 0;
+    }
+    results(feature)->synchronizeKindCheck(ScanKind::WeChat, 1);
+    QVERIFY(confirm(flow, feature));
+    auto *model = static_cast<EraseScanFlowModel *>(flow.model(feature));
+    QVERIFY(model->pEraseSafeConfirm->selection().value(QStringLiteral("WeChat")));
+    QVERIFY(flow.waitForPage(feature, Page::FinishedPage, kRunWait));
+
+    int loaded = 0;
+    QObject receiver;
+    connect(
+        CTaskCallback::GetInstance(), &CTaskCallback::signalLoadWeChatData, &receiver, [&loaded] { ++loaded; },
+        Qt::QueuedConnection);
+    CController::GetInstance()->PostLoadWeChatDataTask();
+    QTRY_COMPARE_WITH_TIMEOUT(loaded, 1, kRunWait);
+    QCOMPARE(accounts.size(), 2);
+    for (int a = 0; a < 2; ++a)
+        QCOMPARE(accounts.at(a).m_conversations.size(), sessionsBefore.at(a) - 1);
+}
+
 void TestEraseScanFlow::startPageChecks()
 {
     FlowDriver flow;
@@ -303,6 +481,23 @@ void TestEraseScanFlow::startPageChecks()
     QCOMPARE(flow.currentPage(FeatureModel::ErasePrivateData), 0);
     QVERIFY(flow.allTabs(true));
     QVERIFY(!flow.logText().contains(QStringLiteral("back up data start.")));
+
+    // The device turns out unactivated once the password is given: the second box, no
+    // backup, the tabs open.
+    DialogScript unactivated({[](QDialog *d) {
+        CGlobalData::GetInstance()->m_deviceInfo.m_activationState = QStringLiteral("Unactivated");
+        submitPassword(d, QStringLiteral("pw"));
+    }});
+    flow.answerNextBox(ZuMessageBox::Ok);
+    QVERIFY(flow.clickButton(QStringLiteral("pushButton_scan")));
+    QVERIFY(unactivated.finished());
+    QCOMPARE(ZuMessageBox::pendingAnswers(), 0);
+    QVERIFY2(ZuMessageBox::lastAnsweredText().contains(QLatin1String("has not been activated")),
+             qPrintable(ZuMessageBox::lastAnsweredText()));
+    QCOMPARE(flow.currentPage(FeatureModel::ErasePrivateData), 0);
+    QVERIFY(flow.allTabs(true));
+    QVERIFY(!flow.logText().contains(QStringLiteral("back up data start.")));
+    ZuSimSetBackupPassword(handle, "pw"); // locked again for the next step
 
     // The device leaves while the password box is up: the page stops silently.
     DialogScript leave({[&flow, handle](QDialog *d) {

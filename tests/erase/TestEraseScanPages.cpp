@@ -8,14 +8,17 @@
 #include "CompleteEraseView.h"
 #include "DeviceRestartView.h"
 #include "EraseAllDataFailureView.h"
+#include "ErasePageSetup.h"
 #include "EraseSafeConfirm.h"
 #include "EraseTabPage.h"
 #include "EraseTipDialog.h"
+#include "ErasingReturnView.h"
+#include "GlobalData.h"
 #include "LabelsFit.h"
-#include "PageTestFolder.h"
-#include "RecordingShellServices.h"
+#include "LateBoxAnswer.h"
 #include "ScanAnalyzeView.h"
 #include "SecurityLevel.h"
+#include "ShellTestEnv.h"
 #include "TaskCallback.h"
 #include "TimeScale.h"
 #include "ZuEraseDeletedFilesModel.h"
@@ -31,6 +34,7 @@
 #include <QStackedWidget>
 #include <QTest>
 #include <QTranslator>
+#include <memory>
 
 namespace {
 const qint64 kGiB = qint64(1) << 30;
@@ -70,6 +74,10 @@ private slots:
     void eraseListEmptiedOnHideAndRefill();
     void eraseProgressWaitsForItsCategories();
     void lateNotificationAfterStopChangesNothing();
+    void eraseStopAnsweredAfterTheEraseFinished();
+    void restoreStopAnsweredAfterTheRestartBegan();
+    void eraseStopTellsWhatWasErased();
+    void deviceLeavingMidEraseTellsWhatWasErased();
     void failedEraseEndsOnTheFailurePage();
     void notificationsOfAnotherFeatureAreIgnored();
     void restoreProgressAndRestart();
@@ -81,7 +89,14 @@ private slots:
     void fillStopThenLateNotification();
     void analysisPageBackup_data();
     void analysisPageBackup();
+    void minimiseKeepsTheRunsOfThePages();
     void tipDialogKinds();
+    void linksOpenTheirPages_data();
+    void linksOpenTheirPages();
+    void startPageHandOver_data();
+    void startPageHandOver();
+    void passwordDialogSubmitsOnEnter_data();
+    void passwordDialogSubmitsOnEnter();
     void labelsFit_data();
     void labelsFit();
 
@@ -89,22 +104,19 @@ private:
     ZuEraseDeletedFilesModel *deleted() const { return m_deleted; }
     void showPage(EraseScanFlowModel *model, int page);
 
-    PageTestFolder *m_dir = nullptr;
-    RecordingShellServices *m_shell = nullptr;
+    std::unique_ptr<ErasePageSetup> m_setup;
+    PageTestFolder *m_dir = nullptr;           // the set-up's
+    RecordingShellServices *m_shell = nullptr; // the set-up's
     ZuEraseDeletedFilesModel *m_deleted = nullptr;
     ZuErasePrivateDataModel *m_private = nullptr;
 };
 
 void TestEraseScanPages::init()
 {
-    m_dir = new PageTestFolder;
-    QVERIFY(m_dir->isValid());
-    TimeScale::setFactor(0.001);
-    securityLevel = 1;
-    m_shell = new RecordingShellServices;
-    m_shell->modelIndex = 2;
-    ::currentLanguage = QStringLiteral("English");
-    ZuMessageBox::clearNextAnswers();
+    m_setup = std::make_unique<ErasePageSetup>(FeatureModel::EraseDeletedFiles);
+    QVERIFY(m_setup->isValid());
+    m_dir = &m_setup->folder();
+    m_shell = &m_setup->shell();
     m_deleted = new ZuEraseDeletedFilesModel;
     m_deleted->resize(846, 551);
     m_private = new ZuErasePrivateDataModel;
@@ -122,12 +134,9 @@ void TestEraseScanPages::cleanup()
     m_deleted = nullptr;
     delete m_private;
     m_private = nullptr;
-    ZuMessageBox::clearNextAnswers();
-    delete m_shell;
     m_shell = nullptr;
-    TimeScale::setFactor(0);
-    delete m_dir;
     m_dir = nullptr;
+    m_setup.reset();
 }
 
 void TestEraseScanPages::showPage(EraseScanFlowModel *model, int page)
@@ -357,6 +366,104 @@ void TestEraseScanPages::lateNotificationAfterStopChangesNothing()
     QCOMPARE(ZuMessageBox::pendingAnswers(), 0);
 }
 
+void TestEraseScanPages::eraseStopAnsweredAfterTheEraseFinished()
+{
+    DeviceRestartView *progress = m_deleted->pEraseProgressView;
+    showPage(m_deleted, 4);
+    progress->SetEraseSelection({{QStringLiteral("Message"), true}});
+    QString noButton;
+    // The last kind reports erased while the box is open: the restore is posted and its
+    // page shown; Yes comes after that and must not stop the restore.
+    LateBoxAnswer late(
+        QStringLiteral("pushButton_yes"), [this] { return m_deleted->currentPage() == 5; },
+        [&noButton] {
+            noButton = QApplication::activeModalWidget()->findChild<QPushButton *>("pushButton_no")->text();
+            CTaskCallback::GetInstance()->EmitEraseSMSData();
+        });
+    progress->stopButton()->click();
+    QVERIFY(late.answered());
+    // The erase page's box speaks of erasing and offers Yes and No.
+    QCOMPARE(noButton, QStringLiteral("No"));
+    QCOMPARE(m_deleted->currentPage(), 5);
+    QVERIFY(m_deleted->pRestartView->isRunning());
+    QVERIFY(m_shell->tabsCalls.isEmpty());
+}
+
+void TestEraseScanPages::restoreStopAnsweredAfterTheRestartBegan()
+{
+    DeviceRestartView *restart = m_deleted->pRestartView;
+    m_shell->device = 7;
+    showPage(m_deleted, 5);
+    QVERIFY(restart->isRunning());
+    // The restore reports the restart while the box is open; Yes comes after that.
+    LateBoxAnswer late(
+        QStringLiteral("pushButton_yes"), [this] { return m_shell->state; },
+        [] { CTaskCallback::GetInstance()->EmitRestoreDevData(22, 0); });
+    restart->stopButton()->click();
+    QVERIFY(late.answered());
+    QCoreApplication::processEvents();
+    QCOMPARE(m_deleted->currentPage(), 5);
+    QVERIFY(m_shell->state);
+    QVERIFY(restart->isRunning());
+    // The device comes back: the fill pass runs.
+    m_deleted->pEraseSafeConfirm->nRemainingFillPasses = 1;
+    m_deleted->ResumeAfterRestart();
+    QCOMPARE(m_deleted->currentPage(), 6);
+}
+
+void TestEraseScanPages::eraseStopTellsWhatWasErased()
+{
+    DeviceRestartView *progress = m_deleted->pEraseProgressView;
+    showPage(m_deleted, 4);
+    progress->SetEraseSelection(
+        {{QStringLiteral("Message"), true}, {QStringLiteral("Bookmark"), true}, {QStringLiteral("Voice"), true}});
+    CTaskCallback::GetInstance()->EmitEraseSMSData();
+    QCoreApplication::processEvents();
+    ZuMessageBox::setNextAnswer(ZuMessageBox::Yes);
+    progress->stopButton()->click();
+    QVERIFY(ZuMessageBox::lastAnsweredText().contains(QLatin1String("stop erasing")));
+    QCOMPARE(m_deleted->currentPage(), 7);
+    ErasingReturnView *stopped = m_deleted->returnPage();
+    // Two of three kinds were not erased: the deletion step is not ticked.
+    QVERIFY(!stopped->deletionDone());
+    QCOMPARE(stopped->erasedText(), QStringLiteral("Erased: Message"));
+    QCOMPARE(stopped->notErasedText(), QStringLiteral("Not erased: Bookmark, Voice Memo"));
+
+    // A stop after every kind was erased (on the restore page) ticks the deletion.
+    showPage(m_deleted, 4);
+    progress->SetEraseSelection({{QStringLiteral("Message"), true}});
+    CTaskCallback::GetInstance()->EmitEraseSMSData();
+    QTRY_COMPARE(m_deleted->currentPage(), 5);
+    ZuMessageBox::setNextAnswer(ZuMessageBox::Yes);
+    m_deleted->pRestartView->stopButton()->click();
+    QCOMPARE(m_deleted->currentPage(), 7);
+    QVERIFY(stopped->deletionDone());
+    QCOMPARE(stopped->notErasedText(), QString());
+}
+
+void TestEraseScanPages::deviceLeavingMidEraseTellsWhatWasErased()
+{
+    DeviceRestartView *progress = m_deleted->pEraseProgressView;
+    showPage(m_deleted, 4);
+    progress->SetEraseSelection({{QStringLiteral("Message"), true}, {QStringLiteral("Bookmark"), true}});
+    CTaskCallback::GetInstance()->EmitEraseSMSData();
+    QCoreApplication::processEvents();
+    // The window starts over as the device left.
+    ZuMessageBox::setNextAnswer(ZuMessageBox::Ok);
+    m_deleted->ResetPages();
+    QCOMPARE(m_deleted->currentPage(), 0);
+    QTRY_COMPARE(ZuMessageBox::pendingAnswers(), 0);
+    QCOMPARE(ZuMessageBox::lastAnsweredText(),
+             QStringLiteral("The device was disconnected before the erase finished.<br>Erased: Message<br>Not erased: "
+                            "Bookmark"));
+    // A reset with no erase running says nothing.
+    ZuMessageBox::setNextAnswer(ZuMessageBox::Ok);
+    m_deleted->ResetPages();
+    QCoreApplication::processEvents();
+    QCOMPARE(ZuMessageBox::pendingAnswers(), 1);
+    ZuMessageBox::clearNextAnswers();
+}
+
 void TestEraseScanPages::failedEraseEndsOnTheFailurePage()
 {
     DeviceRestartView *progress = m_private->pEraseProgressView;
@@ -467,10 +574,13 @@ void TestEraseScanPages::restartTimeoutOneBoxAtATime()
     QTRY_VERIFY(restart->timeoutCount() >= 2);
     answer.stop();
     QCOMPARE(boxes, restart->timeoutCount());
-    // The device leaving and coming back restarts the countdown; a hide stops it.
+    // The device leaving restarts the countdown; coming back stops it (a locked device gets
+    // the unlock tip, not a time-out on top); a hide stops it.
     restart->OnDeviceStateChanged();
     QVERIFY(restart->isReconnectTimerRunning());
     restart->OnDeviceReconnected();
+    QVERIFY(!restart->isReconnectTimerRunning());
+    restart->OnDeviceStateChanged();
     QVERIFY(restart->isReconnectTimerRunning());
     m_deleted->SwitchPage(0);
     QVERIFY(!restart->isReconnectTimerRunning());
@@ -581,6 +691,127 @@ void TestEraseScanPages::analysisPageBackup()
     QVERIFY(!analysis->isRunning());
 }
 
+void TestEraseScanPages::minimiseKeepsTheRunsOfThePages()
+{
+    // The analysis page's cancelling wait: a minimise brings neither Stop nor the loading
+    // look back.
+    ScanAnalyzeView *analysis = m_deleted->analysisPage();
+    showPage(m_deleted, 1);
+    ZuMessageBox::setNextAnswer(ZuMessageBox::Yes);
+    analysis->OnClickedAnalyzeStopBtn();
+    const QString cancelling = analysis->infoText();
+    auto *stop = analysis->findChild<QPushButton *>(QStringLiteral("pushButton_2"));
+    QVERIFY(stop && stop->isHidden());
+    m_deleted->showMinimized();
+    QCoreApplication::processEvents();
+    m_deleted->showNormal();
+    QCoreApplication::processEvents();
+    QVERIFY(stop->isHidden());
+    QCOMPARE(analysis->infoText(), cancelling);
+    QTRY_COMPARE(m_deleted->currentPage(), 0); // the wait still ends on the start page
+
+    // The fill page keeps its figures and its run.
+    CompleteEraseView *fill = m_private->fillPage();
+    m_shell->modelIndex = 3;
+    showPage(m_private, 6);
+    CTaskCallback::GetInstance()->EmitFillData(14, 40);
+    QCoreApplication::processEvents();
+    m_private->showMinimized();
+    QCoreApplication::processEvents();
+    m_private->showNormal();
+    QCoreApplication::processEvents();
+    QVERIFY(fill->isRunning());
+    QCOMPARE(fill->percentText(), QStringLiteral("40%"));
+
+    // The typed word stays through a minimise; leaving the page forgets it.
+    showPage(m_private, 3);
+    m_private->pEraseSafeConfirm->lineEdit()->setText(QStringLiteral("delete"));
+    m_private->showMinimized();
+    QCoreApplication::processEvents();
+    m_private->showNormal();
+    QCoreApplication::processEvents();
+    QCOMPARE(m_private->pEraseSafeConfirm->lineEdit()->text(), QStringLiteral("delete"));
+    m_private->SwitchPage(2);
+    QCOMPARE(m_private->pEraseSafeConfirm->lineEdit()->text(), QString());
+}
+
+void TestEraseScanPages::startPageHandOver_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("locks");
+    QTest::newRow("erase all") << 1 << false;
+    QTest::newRow("deleted files") << 2 << true;
+    QTest::newRow("private data") << 3 << true;
+    QTest::newRow("fragments") << 4 << false;
+}
+
+void TestEraseScanPages::startPageHandOver()
+{
+    QFETCH(int, mode);
+    QFETCH(bool, locks);
+    m_shell->modelIndex = mode;
+    CGlobalData::GetInstance()->m_deviceInfo.m_activationState = QStringLiteral("Unactivated");
+    EraseTabPage page(nullptr, mode);
+    page.show();
+    // An unactivated device: the box, and nothing else.
+    QSignalSpy switches(&page, &EraseTabPage::SignalSwitchPage);
+    ZuMessageBox::setNextAnswer(ZuMessageBox::Ok);
+    page.findChild<QPushButton *>(QStringLiteral("pushButton_scan"))->click();
+    QCOMPARE(ZuMessageBox::pendingAnswers(), 0);
+    QVERIFY(ZuMessageBox::lastAnsweredText().startsWith(QLatin1String("Please set up and activate your device")));
+    QCOMPARE(switches.count(), 0);
+    QVERIFY(m_shell->tabsCalls.isEmpty());
+
+    // Another feature shown by the time the checks are done: nothing happens.
+    CGlobalData::GetInstance()->m_deviceInfo.m_activationState = QStringLiteral("Activated");
+    m_shell->modelIndex = 0;
+    page.findChild<QPushButton *>(QStringLiteral("pushButton_scan"))->click();
+    QCOMPARE(switches.count(), 0);
+    QVERIFY(m_shell->tabsCalls.isEmpty());
+
+    // Page 1 first; the scan flows then lock the tabs (before their backup is posted),
+    // erase all and fragments hand over with the tabs still open.
+    m_shell->modelIndex = mode;
+    QList<int> tabsAtSwitch;
+    connect(&page, &EraseTabPage::SignalSwitchPage, this,
+            [this, &tabsAtSwitch] { tabsAtSwitch << m_shell->tabsCalls.size(); });
+    page.findChild<QPushButton *>(QStringLiteral("pushButton_scan"))->click();
+    QCOMPARE(switches.count(), 1);
+    QCOMPARE(switches.first().first().toInt(), 1);
+    QCOMPARE(tabsAtSwitch, QList<int>{0});
+    QCOMPARE(m_shell->tabsCalls, locks ? QList<bool>{false} : QList<bool>());
+    CGlobalData::GetInstance()->m_deviceInfo.m_activationState.clear();
+}
+
+void TestEraseScanPages::linksOpenTheirPages_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("site");
+    QTest::newRow("English") << "English" << "https://www.tekmaro.com";
+    QTest::newRow("French") << "French" << "https://www.tekmaro.com/fr";
+}
+
+void TestEraseScanPages::linksOpenTheirPages()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, site);
+    ::currentLanguage = language;
+    UrlCatcher catcher; // the test kit's handler for the browser
+    // The tip dialog's links: the French site for French, the main site otherwise.
+    EraseTipDialog tip(1);
+    emit tip.findChild<QLabel *>(QStringLiteral("label_link_findmyiphone"))->linkActivated(QStringLiteral("#"));
+    emit tip.findChild<QLabel *>(QStringLiteral("label_link_encrypt"))->linkActivated(QStringLiteral("#"));
+    // "Why failed?" opens the help page whatever the link carries and whatever the language.
+    EraseAllDataFailureView result;
+    emit result.findChild<QLabel *>(QStringLiteral("label_link"))->linkActivated(QStringLiteral("#"));
+    QStringList opened;
+    for (const QUrl &url : qAsConst(catcher.urls))
+        opened << url.toString();
+    QCOMPARE(opened, (QStringList{site + QStringLiteral("/tech-news/how-do-i-turn-off-find-my-iphone/"),
+                                        site + QStringLiteral("/support/technical-faq/"),
+                                        QStringLiteral("https://www.tekmaro.com/support/technical-faq/")}));
+}
+
 void TestEraseScanPages::tipDialogKinds()
 {
     EraseTipDialog findMy(1);
@@ -607,6 +838,30 @@ void TestEraseScanPages::tipDialogKinds()
     QCOMPARE(ZuMessageBox::lastAnsweredText(), QStringLiteral("Password can not be empty!"));
     QCOMPARE(password.result(), 0);
     QCOMPARE(password.lineEdit()->echoMode(), QLineEdit::Password);
+}
+
+void TestEraseScanPages::passwordDialogSubmitsOnEnter_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("Return") << int(Qt::Key_Return) << int(Qt::NoModifier);
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+}
+
+void TestEraseScanPages::passwordDialogSubmitsOnEnter()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    CDecodingCheckDig password;
+    password.show();
+    password.activateWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(&password));
+    password.lineEdit()->setFocus();
+    password.lineEdit()->setText(QStringLiteral("secret"));
+    QTest::keyClick(password.lineEdit(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    // Return is also the button's shortcut, which clicks it a moment later.
+    QTRY_COMPARE(password.result(), int(QDialog::Accepted));
+    QVERIFY(!password.isVisible());
 }
 
 void TestEraseScanPages::labelsFit_data()

@@ -6,6 +6,7 @@
 #include "LabelsFit.h"
 #include "PageTestFolder.h"
 #include "RecordingShellServices.h"
+#include "SizeText.h"
 #include "ZuCustomNOButton.h"
 #include "ZuFragmentAppView.h"
 #include "ZuMessageBox.h"
@@ -104,12 +105,14 @@ void TestFragmentAppView::gridShowsTheTable()
         QCOMPARE(t->appId(), i);
         QCOMPARE(t->size(), QSize(130, 78));
         const quint64 figure = apps.at(i).m_size;
-        QCOMPARE(t->nameLabel()->text(), QStringLiteral("%1(%2)").arg(QLatin1String(kNames[i])).arg(figure));
+        // The figure counts units of 10240 bytes and is shown with its unit.
+        QCOMPARE(t->nameLabel()->text(),
+                 QStringLiteral("%1(%2)").arg(QLatin1String(kNames[i]), formatSize(figure * 10240, 0)));
         QCOMPARE(t->checkBox()->isEnabled(), figure > 0);
         QCOMPARE(t->checkBox()->isChecked(), figure > 0);
         QVERIFY2(!t->iconLabel()->pixmap(Qt::ReturnByValue).isNull(), kNames[i]);
     }
-    QCOMPARE(tile(view, 3)->nameLabel()->text(), QStringLiteral("Kik(4000)"));
+    QCOMPARE(tile(view, 3)->nameLabel()->text(), QStringLiteral("Kik(39MB)"));
     QVERIFY(view.eraseNowButton()->isEnabled());
     checkLabelsFit(&view);
     view.hide();
@@ -225,14 +228,14 @@ void TestFragmentAppView::tileEmitsOnlyOnClicks()
 
     AppShowWidget none(QString(), QStringLiteral("Kik"), false, 3, -5);
     QVERIFY(!none.checkBox()->isEnabled());
-    QCOMPARE(none.nameLabel()->text(), QStringLiteral("Kik(-5)"));
+    QCOMPARE(none.nameLabel()->text(), QStringLiteral("Kik(0Byte)"));
 }
 
 void TestFragmentAppView::tileWithoutPicture()
 {
     AppShowWidget tile(m_dir->filePath(QStringLiteral("missing.png")), QStringLiteral("Skype"), false, 11, 0);
     QVERIFY(tile.iconLabel()->pixmap(Qt::ReturnByValue).isNull());
-    QCOMPARE(tile.nameLabel()->text(), QStringLiteral("Skype(0)"));
+    QCOMPARE(tile.nameLabel()->text(), QStringLiteral("Skype(0Byte)"));
     QVERIFY(QFile::exists(AppStyle::instance().skinPath() + QStringLiteral("checkbox1_disable.png")));
 }
 

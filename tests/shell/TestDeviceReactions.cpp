@@ -459,8 +459,8 @@ void TestDeviceReactions::restartPageFollowsTheDevice()
     restart->OnDeviceRestarting();
     QVERIFY(restart->isReconnectTimerRunning());
 
-    // Gone: the time-out starts afresh and keeps running. Back but the connect fails: the
-    // flow still waits, so the time-out keeps guarding it.
+    // Gone: the time-out starts afresh and keeps running. Back: it stops while the device
+    // connects; the connect fails: the flow still waits, so the time-out guards it again.
     ZuSimSetConnectAnswer(kFirst, 7); // the reconnect fails, so the flow does not move on
     ZuSimDetachDevice(kFirst, 0);
     QTRY_COMPARE_WITH_TIMEOUT(CController::GetInstance()->Connection()->DeviceCount(), 0, kWait);
@@ -469,7 +469,7 @@ void TestDeviceReactions::restartPageFollowsTheDevice()
     ZuSimAttachDevice(kFirst, 0);
     QTRY_COMPARE_WITH_TIMEOUT(connectCount(), 2, kWait);
     QTRY_COMPARE_WITH_TIMEOUT(CController::GetInstance()->Connection()->DeviceCount(), 0, kWait);
-    QVERIFY(restart->isReconnectTimerRunning());
+    QTRY_VERIFY_WITH_TIMEOUT(restart->isReconnectTimerRunning(), kWait);
     QCoreApplication::processEvents();
     QCOMPARE(currentPage(m_window, model), 5);
     QVERIFY(!restart->timedOut());

@@ -1,6 +1,7 @@
 #pragma once
 // Finds cut-off text: walks the labels and buttons shown under a root widget and
-// names every one whose text needs more room than its geometry gives it. Lay the
+// names every one whose text needs more room than its geometry gives it (and, asked for
+// the edges, whose text reaches past the edge of a parent: a label wider than its page). Lay the
 // widget out first (show it, or call adjustSize/resize) in the language under test.
 //
 //     const QStringList cut = labelsThatDoNotFit(page);
@@ -14,6 +15,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QRadioButton>
+#include <QStyle>
 #include <QStringList>
 #include <QStyleOptionButton>
 #include <QTextDocument>
@@ -54,7 +56,22 @@ inline QSize neededForLabel(const QLabel *label, const QRect &area)
     return fm.boundingRect(area, flags, text).size();
 }
 
-inline QStringList labelsThatDoNotFit(QWidget *root)
+// The part of w that its parents up to root (and root itself) leave on screen, in w's
+// coordinates: a label wider than its page is cut at the page's edge.
+inline QRect visiblePart(const QWidget *w, const QWidget *root)
+{
+    QRect visible = w->rect();
+    for (const QWidget *p = w->parentWidget(); p; p = p->parentWidget()) {
+        visible &= QRect(w->mapFrom(p, QPoint(0, 0)), p->size());
+        if (p == root)
+            break;
+    }
+    return visible;
+}
+
+// edges: also name a label whose text reaches past the edge of a parent (a label wider
+// than its page), which its own geometry does not show.
+inline QStringList labelsThatDoNotFit(QWidget *root, bool edges = false)
 {
     QStringList cut;
     QList<QWidget *> widgets = root->findChildren<QWidget *>();
@@ -74,8 +91,14 @@ inline QStringList labelsThatDoNotFit(QWidget *root)
             // A label without word wrap may be cut only across; one with wrap also downwards.
             const bool tooWide = needed.width() > area.width() + slack;
             const bool tooHigh = needed.height() > area.height() + slack;
+            // The text may fit the label while the label reaches past its page's edge.
+            const QRect text =
+                QStyle::alignedRect(label->layoutDirection(), label->alignment(), needed.boundedTo(area.size()), area);
+            const QRect shown = visiblePart(label, root).adjusted(-slack, -slack, slack, slack);
             if (tooWide || tooHigh)
                 cut << describe(label, label->text(), needed, area.size());
+            else if (edges && !shown.contains(text))
+                cut << describe(label, label->text(), needed, shown.intersected(text).size());
         } else if (auto *nobutton = qobject_cast<ZuCustomNOButton *>(w)) {
             if (nobutton->text().isEmpty())
                 continue;
@@ -107,8 +130,8 @@ inline QStringList labelsThatDoNotFit(QWidget *root)
 
 // Fails the running test, naming every label or button whose text is cut off. A helper
 // function: after it the caller may stop with `if (QTest::currentTestFailed()) return;`.
-inline void checkLabelsFit(QWidget *root)
+inline void checkLabelsFit(QWidget *root, bool edges = false)
 {
-    const QStringList cut = LabelsFit::labelsThatDoNotFit(root);
+    const QStringList cut = LabelsFit::labelsThatDoNotFit(root, edges);
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
 }
