@@ -380,18 +380,18 @@ void TestEraseScanFlow::eraseRequests()
     securityLevel = 2;
 
     // The records the results list for the kind; the first ones are unpicked.
-    CGlobalData *store = CGlobalData::GetInstance();
-    const int listed = kind == ScanKind::Photo ? store->m_photos.size() : store->m_obLCallLogSession.size();
     ZuScanResultView *view = results(model);
+    ScanResultLists &lists = view->lists();
+    const int listed = kind == ScanKind::Photo ? lists.photos.size() : lists.callLogs.size();
     if (check == 0) {
         view->OnKindBoxClicked(kind, false);
     } else if (check == 1) {
         QVERIFY(listed > unpicked);
         for (int i = 0; i < unpicked; ++i) {
             if (kind == ScanKind::Photo)
-                store->m_photos[i].m_checked = false;
+                lists.photos[i].m_checked = false;
             else
-                store->m_obLCallLogSession[i].m_checked = false;
+                lists.callLogs[i].m_checked = false;
         }
         view->synchronizeKindCheck(kind, 1);
     }
@@ -426,10 +426,11 @@ void TestEraseScanFlow::weChatRequestAcrossAccounts()
     QVERIFY(open(flow, feature));
     QVERIFY(scan(flow, feature));
     securityLevel = 2;
-    QList<WeChatAccountRecord> &accounts = CGlobalData::GetInstance()->m_weChatAccounts;
-    QCOMPARE(accounts.size(), 2);
+    // The picks live in the results window's copies of the store's lists.
+    QList<WeChatAccountRecord> &picks = results(feature)->lists().weChatAccounts;
+    QCOMPARE(picks.size(), 2);
     QList<int> sessionsBefore;
-    for (WeChatAccountRecord &account : accounts) {
+    for (WeChatAccountRecord &account : picks) {
         QVERIFY(account.m_conversations.size() >= 2);
         sessionsBefore << account.m_conversations.size();
         for (int i = 0; i < account.m_conversations.size(); ++i)
@@ -448,6 +449,7 @@ void TestEraseScanFlow::weChatRequestAcrossAccounts()
         Qt::QueuedConnection);
     CController::GetInstance()->PostLoadWeChatDataTask();
     QTRY_COMPARE_WITH_TIMEOUT(loaded, 1, kRunWait);
+    const QList<WeChatAccountRecord> &accounts = CGlobalData::GetInstance()->m_weChatAccounts;
     QCOMPARE(accounts.size(), 2);
     for (int a = 0; a < 2; ++a)
         QCOMPARE(accounts.at(a).m_conversations.size(), sessionsBefore.at(a) - 1);
