@@ -1,6 +1,7 @@
 #include "MainView.h"
 
 #include "AppStyle.h"
+#include "CheckItunesThread.h"
 #include "Controller.h"
 #include "CrashReport.h"
 #include "DeviceConnectModel.h"
@@ -89,6 +90,7 @@ MainView::MainView(QWidget *parent)
 
 MainView::~MainView()
 {
+    CheckItunesThread::HoldScans(false);
     if (m_crashReport) {
         releaseCrashReport(m_crashReport);
         m_crashReport = nullptr;
@@ -213,6 +215,9 @@ void MainView::InitWindow()
 
 void MainView::Init()
 {
+    // The watcher for the other program starts with the engine; its first look at the
+    // running processes waits until the window has painted (paintEvent).
+    CheckItunesThread::HoldScans(true);
     m_crashReport = setupCrashReport(QCoreApplication::instance());
     m_updateClient = nullptr;
 
@@ -354,6 +359,10 @@ void MainView::paintEvent(QPaintEvent *event)
 {
     paintWindowShadow(this);
     QWidget::paintEvent(event);
+    if (!m_painted) {
+        m_painted = true;
+        CheckItunesThread::HoldScans(false);
+    }
 }
 
 int MainView::GetCurrentModelIndex() const

@@ -163,6 +163,7 @@ private:
     // The device that reached "connected" (its handle), or 0: only it drives the window.
     qulonglong m_connectedHandle = 0;
     bool m_deviceConnected = false;
+    bool m_painted = false; // the first paint ends the start
     // The unlock-and-trust notice while it is up; it goes with its device.
     QPointer<ZuMessageBox> m_trustNotice;
 
