@@ -190,7 +190,6 @@ void MainView::setupForm()
     m_widgetMain->setObjectName(QStringLiteral("widgetMain"));
     m_widgetMain->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     m_widgetMain->setMaximumHeight(620);
-    m_widgetMain->setStyleSheet(QStringLiteral("background-color:rgb(255, 255, 255)"));
     bodyLayout->addWidget(m_widgetMain);
 }
 
@@ -309,6 +308,9 @@ void MainView::CreateModels()
     // first shows it (ensureModel). Building them all here took about half the start.
     ensureModel(kConnectModel);
     showModel(kConnectModel);
+    // Set once the connection pages are in: each page added under a style sheet is
+    // polished again, while setting it now styles the whole stack in one pass.
+    m_widgetMain->setStyleSheet(QStringLiteral("background-color:rgb(255, 255, 255)"));
 }
 
 ZuModel *MainView::ensureModel(int index, bool catchUp)

@@ -18,6 +18,7 @@
 #include <zudriver_sim.h>
 
 #include <QLabel>
+#include <QMovie>
 #include <QTranslator>
 #include <QtTest>
 
@@ -52,6 +53,7 @@ private slots:
     void builtAfterConnectShowsDevice();
     void tabLocksOfRunningJobHoldForUnbuiltModel();
     void builtAfterLanguageChangeIsTranslated();
+    void hiddenPagesRunNoMovie();
 };
 
 void TestModelsOnDemand::onlyConnectionPagesAtStart()
@@ -180,6 +182,28 @@ void TestModelsOnDemand::builtAfterLanguageChangeIsTranslated()
     const QString german = QCoreApplication::translate("ZuEraseAllDataModel", "Erase All Data ");
     QVERIFY(german != QLatin1String("Erase All Data "));
     QCOMPARE(title, german);
+}
+
+void TestModelsOnDemand::hiddenPagesRunNoMovie()
+{
+    FlowDriver flow;
+    QVERIFY(flow.start());
+    flow.attachDevice();
+    QVERIFY(flow.waitForConnected());
+    MainView *window = flow.window();
+    for (int i = 0; i < kFeatureModelCount; ++i)
+        QVERIFY(window->model(i));
+    QCoreApplication::processEvents();
+
+    // Every page of every model exists now; only the shown ones may animate.
+    const QList<QMovie *> movies = window->findChildren<QMovie *>();
+    QVERIFY(!movies.isEmpty());
+    for (QMovie *movie : movies) {
+        auto *owner = qobject_cast<QWidget *>(movie->parent());
+        QVERIFY(owner);
+        if (!owner->isVisible())
+            QVERIFY2(movie->state() != QMovie::Running, qPrintable(movie->fileName()));
+    }
 }
 
 QTEST_MAIN(TestModelsOnDemand)
