@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QStringList>
 
+#include <atomic>
+
 #include <unistd.h>
 
 namespace {
@@ -13,7 +15,18 @@ const char kITunes[] = "iTunes.exe";
 const int kPassMs = 500;
 const int kBeforeKillMs = 2000;
 const int kWindowPasses = 20;
+std::atomic<bool> s_scansHeld{false};
 } // namespace
+
+void CheckItunesThread::HoldScans(bool hold)
+{
+    s_scansHeld = hold;
+}
+
+bool CheckItunesThread::ScansHeld()
+{
+    return s_scansHeld.load();
+}
 
 CheckItunesThread::CheckItunesThread(NotifyFunc notify, QObject *parent)
     : QThread(parent)
@@ -74,7 +87,7 @@ void CheckItunesThread::RunPass()
         m_passes = 0;
         m_notified = false;
     }
-    if (!Pause(kPassMs))
+    if (!Pause(kPassMs) || s_scansHeld.load())
         return;
     CheckAndKillITunes();
 }

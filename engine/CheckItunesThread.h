@@ -32,6 +32,12 @@ public:
     quint32 FindITunes() const;
     bool EndITunes(quint32 processId);
 
+    // The program's start holds the scans until its window has painted, so reading the
+    // running processes stays off the start path; passes go on meanwhile, only the look
+    // waits. Nothing is held unless asked. Any thread.
+    static void HoldScans(bool hold);
+    static bool ScansHeld();
+
     // Ends the loop and joins the thread; wakes a pass that is waiting. Idempotent.
     // With VESTO_ITUNES_WATCHER=off in the environment the loop only waits for Stop.
     void Stop();

@@ -1,6 +1,7 @@
 #include "MainView.h"
 
 #include "AppStyle.h"
+#include "CheckItunesThread.h"
 #include "Controller.h"
 #include "CrashReport.h"
 #include "DeviceConnectModel.h"
@@ -89,6 +90,7 @@ MainView::MainView(QWidget *parent)
 
 MainView::~MainView()
 {
+    CheckItunesThread::HoldScans(false);
     if (m_crashReport) {
         releaseCrashReport(m_crashReport);
         m_crashReport = nullptr;
@@ -96,6 +98,7 @@ MainView::~MainView()
     // The models reach the window while they go; they must not find it half destroyed.
     delete m_widgetMain;
     m_widgetMain = nullptr;
+    m_models.fill(nullptr);
     if (Shell::services() == m_services.get())
         Shell::installServices(nullptr);
     if (s_instance == this)
@@ -187,7 +190,6 @@ void MainView::setupForm()
     m_widgetMain->setObjectName(QStringLiteral("widgetMain"));
     m_widgetMain->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     m_widgetMain->setMaximumHeight(620);
-    m_widgetMain->setStyleSheet(QStringLiteral("background-color:rgb(255, 255, 255)"));
     bodyLayout->addWidget(m_widgetMain);
 }
 
@@ -212,6 +214,9 @@ void MainView::InitWindow()
 
 void MainView::Init()
 {
+    // The watcher for the other program starts with the engine; its first look at the
+    // running processes waits until the window has painted (paintEvent).
+    CheckItunesThread::HoldScans(true);
     m_crashReport = setupCrashReport(QCoreApplication::instance());
     m_updateClient = nullptr;
 
@@ -299,15 +304,49 @@ void MainView::InitTabBar()
 
 void MainView::CreateModels()
 {
-    // In FeatureModel order: the stack index is the model's number.
-    const std::initializer_list<ZuModel *> models = {
-        new ZuOneKeyClearModel(this),      new ZuEraseAllDataModel(this),      new ZuEraseDeletedFilesModel(this),
-        new ZuErasePrivateDataModel(this), new ZuEraseFragmentDataModel(this), new DeviceConnectModel(this),
-    };
-    for (ZuModel *pageModel : models)
-        m_widgetMain->addWidget(pageModel);
-    Q_ASSERT(m_widgetMain->count() == kFeatureModelCount);
-    m_widgetMain->setCurrentIndex(kConnectModel);
+    // Only the connection pages show at start; a feature model is built when its tab
+    // first shows it (ensureModel). Building them all here took about half the start.
+    ensureModel(kConnectModel);
+    showModel(kConnectModel);
+    // Set once the connection pages are in: each page added under a style sheet is
+    // polished again, while setting it now styles the whole stack in one pass.
+    m_widgetMain->setStyleSheet(QStringLiteral("background-color:rgb(255, 255, 255)"));
+}
+
+ZuModel *MainView::ensureModel(int index, bool catchUp)
+{
+    if (index < 0 || index >= kFeatureModelCount)
+        return nullptr;
+    if (m_models[size_t(index)])
+        return m_models[size_t(index)];
+
+    ZuModel *built = nullptr;
+    switch (FeatureModel(index)) {
+    case FeatureModel::OneKeyClean: built = new ZuOneKeyClearModel(m_widgetMain); break;
+    case FeatureModel::EraseAllData: built = new ZuEraseAllDataModel(m_widgetMain); break;
+    case FeatureModel::EraseDeletedFiles: built = new ZuEraseDeletedFilesModel(m_widgetMain); break;
+    case FeatureModel::ErasePrivateData: built = new ZuErasePrivateDataModel(m_widgetMain); break;
+    case FeatureModel::EraseFragments: built = new ZuEraseFragmentDataModel(m_widgetMain); break;
+    case FeatureModel::DeviceConnection: built = new DeviceConnectModel(m_widgetMain); break;
+    }
+    m_models[size_t(index)] = built;
+    m_widgetMain->addWidget(built);
+
+    // What an early model would have heard: every model starts on its first page with
+    // no run, which is where a removal or a reset leaves it; a connected device is told
+    // now so the model shows its current figures. While an erase flow waits for its
+    // restart, the window reconnects and tells the models when the device is back.
+    if (catchUp && index != kConnectModel && m_deviceConnected && !s_programState)
+        built->OnDeviceConnected();
+    return built;
+}
+
+void MainView::showModel(int index)
+{
+    if (ZuModel *shown = ensureModel(index)) {
+        m_currentModel = index;
+        m_widgetMain->setCurrentWidget(shown);
+    }
 }
 
 void MainView::ConnectButtons()
@@ -322,16 +361,27 @@ void MainView::paintEvent(QPaintEvent *event)
 {
     paintWindowShadow(this);
     QWidget::paintEvent(event);
+    if (!m_painted) {
+        m_painted = true;
+        CheckItunesThread::HoldScans(false);
+    }
 }
 
 int MainView::GetCurrentModelIndex() const
 {
-    return m_widgetMain ? m_widgetMain->currentIndex() : -1;
+    return m_widgetMain ? m_currentModel : -1;
 }
 
-ZuModel *MainView::model(int index) const
+ZuModel *MainView::model(int index)
 {
-    return m_widgetMain ? qobject_cast<ZuModel *>(m_widgetMain->widget(index)) : nullptr;
+    return m_widgetMain ? ensureModel(index) : nullptr;
+}
+
+ZuModel *MainView::builtModel(int index) const
+{
+    if (!m_widgetMain || index < 0 || index >= kFeatureModelCount)
+        return nullptr;
+    return m_models[size_t(index)];
 }
 
 void MainView::SetOtherTabsEnabled(bool enable)
@@ -355,7 +405,7 @@ void MainView::SwitchModel(int nIndex)
         m_widgetLeft->switchToTab(kFirstFeature);
     } else {
         const int current = GetCurrentModelIndex();
-        ZuModel *shown = model(current);
+        ZuModel *shown = builtModel(current);
         if (shown && shown->IsResultPageShown()) {
             ZuMessageBox box(tr("If you leave, the scanning result won't be saved. Are you sure you want to leave?"),
                              tr("Warning"), ZuMessageBox::Yes | ZuMessageBox::No, nullptr);
@@ -370,9 +420,9 @@ void MainView::SwitchModel(int nIndex)
         }
     }
 
-    m_widgetMain->setCurrentIndex(nIndex);
+    showModel(nIndex);
     CController::GetInstance()->ReadDeviceInfo();
-    if (ZuModel *pageModel = model(nIndex))
+    if (ZuModel *pageModel = builtModel(nIndex))
         pageModel->SwitchPage(0);
 }
 
@@ -391,7 +441,7 @@ bool MainView::programState()
 void MainView::showConnectPage(int page)
 {
     SwitchModel(kConnectModel);
-    if (ZuModel *connectModel = model(kConnectModel))
+    if (ZuModel *connectModel = builtModel(kConnectModel))
         connectModel->SwitchPage(page);
 }
 
@@ -477,7 +527,7 @@ void MainView::SlotGetDeviceState(int state)
         // posts a new connect.
         if (!s_programState) {
             SwitchModel(kConnectModel);
-            if (auto *connectModel = qobject_cast<ZuModel *>(model(kConnectModel)))
+            if (ZuModel *connectModel = builtModel(kConnectModel))
                 connectModel->SwitchPage(0);
         } else if (ZuModel *shown = currentModel()) {
             // The restarted device came back but could not be connected: still waiting.
@@ -504,8 +554,9 @@ void MainView::onDeviceDisconnected()
         m_widgetLeft->setTabEnabled(i, false);
     m_widgetLeft->markTabSelected(kFirstFeature);
     CController::GetInstance()->StopAll();
+    // A model not built yet has nothing to reset.
     for (int i = 0; i < tabs; ++i) {
-        if (ZuModel *pageModel = model(i))
+        if (ZuModel *pageModel = builtModel(i))
             pageModel->ResetPages();
     }
 }
@@ -522,6 +573,8 @@ void MainView::onDeviceConnected()
         return;
     }
 
+    // Built without its own catch-up: it hears the connection below, in its turn.
+    ensureModel(kFirstFeature, false);
     SwitchModel(kFirstFeature);
     SetOtherTabsEnabled(true);
     // One-key clean starts over first, then the device panels refresh in their fixed
@@ -529,8 +582,9 @@ void MainView::onDeviceConnected()
     const FeatureModel order[] = {FeatureModel::OneKeyClean, FeatureModel::ErasePrivateData,
                                   FeatureModel::EraseDeletedFiles, FeatureModel::EraseAllData,
                                   FeatureModel::EraseFragments};
+    // Models not built yet learn the device when they are first shown.
     for (FeatureModel feature : order) {
-        if (ZuModel *pageModel = model(int(feature)))
+        if (ZuModel *pageModel = builtModel(int(feature)))
             pageModel->OnDeviceConnected();
     }
 }

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <EngineTypes.h>
+#include <ShellServices.h>
 
 #include <QMenu>
 #include <QPointer>
 #include <QWidget>
 
+#include <array>
 #include <memory>
 
 class EraseTipDialog;
@@ -24,8 +26,10 @@ class libAutoUpdate;
 struct CrashReporterHandle;
 
 // The program's one top-level window: frameless, 1013 x 673, with its own title bar,
-// the tab bar of the five features on the left and the six page models stacked on the
-// right in FeatureModel order (ShellServices.h). It follows the device through the
+// the tab bar of the five features on the left and the six page models (FeatureModel
+// order, ShellServices.h) stacked on the right. A model and its pages are built when it
+// is first shown; until then the window's hooks have nothing to tell it, and a model
+// built later starts from the device's current state. It follows the device through the
 // signal hub's queued signals and talks to the models only through the ZuModel hooks;
 // the features reach it through the ShellServices it installs while it lives. Created
 // once by main; everything here runs on the GUI thread. The window owns its models,
@@ -59,8 +63,11 @@ public:
     // 5000 ms. Returns false (and does nothing) when a wait is already running.
     bool WaitForDeviceUnlock(QWidget *parent);
 
-    // The page model at index (0 to 5), or null.
-    ZuModel *model(int index) const;
+    // The page model at index (0 to 5), built now if it was not yet shown; null for
+    // another index.
+    ZuModel *model(int index);
+    // The page model at index if it has been built, else null. Builds nothing.
+    ZuModel *builtModel(int index) const;
     ZuTabControlWidget *tabBar() const { return m_widgetLeft; }
     EraseTipDialog *lockTip() const { return m_lockTip; }
 
@@ -125,7 +132,11 @@ private:
     void CreateModels();
     void ConnectButtons();
 
-    ZuModel *currentModel() const { return model(GetCurrentModelIndex()); }
+    // Builds the model at index if needed. A model built while the device is connected
+    // learns it at once unless catchUp is false (the caller tells it itself).
+    ZuModel *ensureModel(int index, bool catchUp = true);
+    void showModel(int index);
+    ZuModel *currentModel() const { return builtModel(GetCurrentModelIndex()); }
     void showConnectPage(int page);
     void onDeviceConnected();
     void onDeviceDisconnected();
@@ -141,7 +152,9 @@ private:
     ZuStyleButton *m_btnClose = nullptr;
     QFrame *m_line = nullptr;
     ZuTabControlWidget *m_widgetLeft = nullptr;
-    QStackedWidget *m_widgetMain = nullptr;
+    QStackedWidget *m_widgetMain = nullptr; // holds the models built so far
+    std::array<ZuModel *, kFeatureModelCount> m_models{}; // children of m_widgetMain
+    int m_currentModel = -1;
 
     CrashReporterHandle *m_crashReport = nullptr;
     EraseTipDialog *m_lockTip = nullptr; // lives only while WaitForDeviceUnlock runs
@@ -150,6 +163,7 @@ private:
     // The device that reached "connected" (its handle), or 0: only it drives the window.
     qulonglong m_connectedHandle = 0;
     bool m_deviceConnected = false;
+    bool m_painted = false; // the first paint ends the start
     // The unlock-and-trust notice while it is up; it goes with its device.
     QPointer<ZuMessageBox> m_trustNotice;
 

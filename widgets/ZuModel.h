@@ -29,7 +29,8 @@ public:
     // The user confirmed leaving the feature while a result was shown.
     virtual void OnLeaveConfirmed() {}
     // The connected device is ready and no restart is awaited: refresh what shows
-    // device figures and start over.
+    // device figures and start over. The window builds a model when it first shows it;
+    // one built while a device is connected hears this right after its constructor.
     virtual void OnDeviceConnected() { SwitchPage(0); }
     // The device left or the window starts over: back to the first page, with the
     // model's runs and timers stopped.

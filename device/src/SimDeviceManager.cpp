@@ -8,6 +8,9 @@
 namespace {
 // The fixture's device plugs in this long after Start.
 const int kArrivalAfterStartMs = 1500;
+// Queued by Start for the fixture's device: which device that is, is read when the
+// event is due, on the manager's thread, so Start never waits for the fixture.
+const int kFixtureDeviceArrives = -1;
 } // namespace
 
 SimDeviceManager::SimDeviceManager() = default;
@@ -20,7 +23,13 @@ int SimDeviceManager::Start(CDeviceConnectCallBack *receiver, void *userValue)
         m_userValue = userValue;
     }
     Simulator &sim = Simulator::instance();
-    if (sim.autoArrival() && sim.hasFixture()) {
+    if (!sim.autoArrival())
+        return 0;
+    if (!sim.firstLoadDone()) {
+        schedule(kFixtureDeviceArrives, 0, kArrivalAfterStartMs);
+        return 0;
+    }
+    if (sim.hasFixture()) {
         const int handle = sim.fixture().profile.handle;
         SimDevice *device = sim.device(handle, true);
         if (device && !device->isAttached())
@@ -84,11 +93,22 @@ void SimDeviceManager::run()
         lock.lock();
         if (m_events.empty() || std::chrono::steady_clock::now() < m_events.front().due)
             continue;
-        const Event event = m_events.front();
+        Event event = m_events.front();
         m_events.pop_front();
         CDeviceConnectCallBack *receiver = m_receiver;
         void *userValue = m_userValue;
         lock.unlock();
+
+        if (event.connectType == kFixtureDeviceArrives) {
+            Simulator &sim = Simulator::instance();
+            if (!sim.hasFixture())
+                continue;
+            event.handle = sim.fixture().profile.handle;
+            event.connectType = ZU_DEVICE_ARRIVED;
+            SimDevice *device = sim.device(event.handle, true);
+            if (!device || device->isAttached())
+                continue;
+        }
 
         if (SimDevice *device = Simulator::instance().device(event.handle, false))
             device->setAttached(event.connectType == ZU_DEVICE_ARRIVED);

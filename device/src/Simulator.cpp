@@ -3,12 +3,35 @@
 #include "SimDevice.h"
 #include "SimDeviceManager.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <mutex>
 #include <QtGlobal>
 
 #include <dlfcn.h>
+
+namespace {
+
+// The thread of the default fixture's first load. Joined when the application
+// object goes (a post routine), before any static the parse uses is destroyed;
+// the library's own unloading joins it when there was no application.
+std::mutex s_firstLoadMutex;
+std::thread s_firstLoadThread;
+
+void joinFirstLoad()
+{
+    std::lock_guard<std::mutex> lock(s_firstLoadMutex);
+    if (s_firstLoadThread.joinable())
+        s_firstLoadThread.join();
+}
+
+struct FirstLoadJoin
+{
+    ~FirstLoadJoin() { joinFirstLoad(); }
+} s_firstLoadJoin;
+
+} // namespace
 
 Simulator &Simulator::instance()
 {
@@ -25,7 +48,28 @@ Simulator::Simulator()
     m_cacheFolder = folder + QStringLiteral("/temp/");
     m_backupFolder = folder + QStringLiteral("/backup/");
     m_manager = new SimDeviceManager();
-    loadFixture(defaultFixturePath());
+    std::lock_guard<std::mutex> lock(s_firstLoadMutex);
+    s_firstLoadThread = std::thread([this, path = defaultFixturePath()] {
+        loadFixtureNow(path);
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_firstLoadDone = true;
+        }
+        m_firstLoad.notify_all();
+    });
+    qAddPostRoutine(joinFirstLoad);
+}
+
+bool Simulator::firstLoadDone() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_firstLoadDone;
+}
+
+void Simulator::waitForFixture() const
+{
+    std::unique_lock<std::mutex> lock(m_mutex);
+    m_firstLoad.wait(lock, [this] { return m_firstLoadDone; });
 }
 
 QString Simulator::libraryFolder()
@@ -64,17 +108,25 @@ void Simulator::setError(const QString &message)
 
 bool Simulator::hasFixture() const
 {
+    waitForFixture();
     std::lock_guard<std::mutex> lock(m_mutex);
     return m_hasFixture;
 }
 
 Fixture Simulator::fixture() const
 {
+    waitForFixture();
     std::lock_guard<std::mutex> lock(m_mutex);
     return m_fixture;
 }
 
 bool Simulator::loadFixture(const QString &path)
+{
+    waitForFixture();
+    return loadFixtureNow(path);
+}
+
+bool Simulator::loadFixtureNow(const QString &path)
 {
     Fixture loaded;
     QString error;
@@ -116,18 +168,22 @@ bool Simulator::loadFixture(const QString &path)
 
 QString Simulator::fixturePath() const
 {
+    waitForFixture();
     std::lock_guard<std::mutex> lock(m_mutex);
     return m_hasFixture ? m_fixturePath : QString();
 }
 
 QString Simulator::lastError() const
 {
+    waitForFixture();
     std::lock_guard<std::mutex> lock(m_mutex);
     return m_lastError;
 }
 
 SimDevice *Simulator::device(int handle, bool create)
 {
+    if (create)
+        waitForFixture();
     std::lock_guard<std::mutex> lock(m_mutex);
     auto it = m_devices.find(handle);
     if (it != m_devices.end())
@@ -171,6 +227,7 @@ void Simulator::setBackupFolder(const QString &path)
 
 bool Simulator::reset()
 {
+    waitForFixture();
     m_manager->reset();
     m_autoArrival = false;
     m_timeScale = scaleFromEnvironment();

@@ -9,6 +9,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <thread>
 #include <map>
 
@@ -18,7 +19,9 @@ class SimDeviceManager;
 // The process-wide state of the simulated library: the fixture, the known
 // devices (kept until the process ends, so pointers handed out stay valid),
 // the time scale, the output folders and the device manager. Created on first
-// use and never destroyed. Thread-safe.
+// use and never destroyed. Thread-safe. The default fixture is parsed on a
+// thread of its own, so creating the library (the program's start) does not
+// wait for it; whatever reads the fixture waits until it is in.
 class Simulator
 {
 public:
@@ -29,6 +32,8 @@ public:
 
     // Fixture in use; false when none could be loaded.
     bool hasFixture() const;
+    // The default fixture's first load has ended (it never waits).
+    bool firstLoadDone() const;
     Fixture fixture() const;
     bool loadFixture(const QString &path);
     QString fixturePath() const;
@@ -69,6 +74,8 @@ private:
     static QString defaultFixturePath();
     static double scaleFromEnvironment();
     void setError(const QString &message);
+    bool loadFixtureNow(const QString &path);
+    void waitForFixture() const;
 
     mutable std::mutex m_mutex;
     Fixture m_fixture;
@@ -82,6 +89,8 @@ private:
     };
     QHash<QString, Parsed> m_parsed;
     bool m_hasFixture = false;
+    bool m_firstLoadDone = false; // the default fixture's first load has ended
+    mutable std::condition_variable m_firstLoad;
     QString m_fixturePath;
     QString m_lastError;
     QString m_cacheFolder;

@@ -179,6 +179,9 @@ void TestDeviceReactions::connectedOpensOneKeyClean()
     auto *oneKey = qobject_cast<ZuOneKeyClearModel *>(m_window->model(0));
     oneKey->SwitchPage(7);
     const int resets = oneKey->resetCount();
+    // Every device panel built before the device arrives, so all of them hear it.
+    for (int model = 1; model <= 4; ++model)
+        QVERIFY(m_window->model(model));
     connectFirst();
     QCOMPARE(currentPage(m_window, 0), 0);
     QCOMPARE(oneKey->resetCount(), resets + 1);

@@ -298,6 +298,9 @@ void TestMainViewMenu::levelGoesToShownPage()
     securityLevel = 1;
     MainView *w = window();
     w->SetOtherTabsEnabled(true);
+    // Every erase page built, shown or not.
+    for (int i = 1; i <= 4; ++i)
+        QVERIFY(w->model(i));
     w->SwitchModel(model);
     QCOMPARE(w->GetCurrentModelIndex(), model);
     const int before[] = {ZuEraseAllDataModel::GetInstance()->levelPage()->level(),

@@ -1,0 +1,152 @@
+// What the program's start leaves off its path to the first painted window: the
+// simulated library's fixture is read on a thread of its own, and the watcher for the
+// other program looks at the running processes only once the window has painted.
+// The fixture case must be this process's first use of the device library.
+#include "CheckItunesThread.h"
+#include "Controller.h"
+#include "MainView.h"
+#include "TaskCallback.h"
+#include "ZuMessageBox.h"
+#include "libAutoUpdate.h"
+
+#include <zudriver_sim.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+const int kWait = 10000;
+
+// Deletes the window the way the shell tests do: its device gone, the engine settled.
+void closeWindow(MainView *window)
+{
+    const int handle = ZuSimDefaultHandle();
+    ZuSimDetachDevice(handle, 0);
+    QTRY_COMPARE_WITH_TIMEOUT(CController::GetInstance()->Connection()->DeviceCount(), 0, kWait);
+    QTRY_COMPARE_WITH_TIMEOUT(ZuSimRunningJobs(), 0, kWait);
+    QCoreApplication::processEvents();
+    delete window;
+}
+
+} // namespace
+
+class TestStartPath : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void windowShowsBeforeFixtureIsRead();
+    void processScanWaitsForFirstPaint();
+
+private:
+    QTemporaryDir m_dir;
+    QString m_previousCurrent;
+};
+
+void TestStartPath::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    m_previousCurrent = QDir::currentPath();
+    QDir::setCurrent(m_dir.path());
+    libAutoUpdate::setServerHostOverride(QStringLiteral("127.0.0.1:1"));
+}
+
+void TestStartPath::cleanupTestCase()
+{
+    QDir::setCurrent(m_previousCurrent);
+    libAutoUpdate::setServerHostOverride(QString());
+}
+
+void TestStartPath::windowShowsBeforeFixtureIsRead()
+{
+    // The fixture is a pipe: reading it waits until the test writes the shipped fixture
+    // into it, which it does only once the window is up. Read on the window's thread,
+    // the window would never come up; after a minute the test gives up and fails.
+    const QString pipe = m_dir.filePath(QStringLiteral("fixture.json"));
+    QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    QFile shipped(QStringLiteral(VESTO_BIN_DIR "/zudriver_fixture.json"));
+    QVERIFY(shipped.open(QIODevice::ReadOnly));
+    const QByteArray content = shipped.readAll();
+    qputenv("ZUDRIVER_FIXTURE", QFile::encodeName(pipe));
+
+    std::mutex mutex;
+    std::condition_variable shownChanged;
+    bool shown = false;
+    std::atomic<bool> writtenBeforeShown{false};
+    std::thread writer([&] {
+        const int fd = ::open(QFile::encodeName(pipe).constData(), O_WRONLY); // waits for the reader
+        {
+            std::unique_lock<std::mutex> lock(mutex);
+            if (!shownChanged.wait_for(lock, std::chrono::minutes(1), [&] { return shown; }))
+                writtenBeforeShown = true;
+        }
+        if (fd >= 0) {
+            qint64 done = 0;
+            while (done < content.size()) {
+                const ssize_t n = ::write(fd, content.constData() + done, size_t(content.size() - done));
+                if (n <= 0)
+                    break;
+                done += n;
+            }
+            ::close(fd);
+        }
+    });
+
+    ZuMessageBox::clearNextAnswers();
+    auto *window = new MainView;
+    QObject::disconnect(CTaskCallback::GetInstance(), &CTaskCallback::signalsiTunesClose, window,
+                        &MainView::SlotCloseiTunesTip);
+    window->show();
+    const bool exposed = QTest::qWaitForWindowExposed(window);
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        shown = true;
+    }
+    shownChanged.notify_all();
+    writer.join();
+    qunsetenv("ZUDRIVER_FIXTURE");
+    QVERIFY(exposed);
+    QVERIFY(!writtenBeforeShown);
+
+    // Once read, the fixture's device arrives by itself and connects.
+    QTRY_VERIFY_WITH_TIMEOUT(window->connectedDevice() != 0, kWait);
+    QCOMPARE(window->GetCurrentModelIndex(), 0);
+    closeWindow(window);
+    ZuSimReset();
+}
+
+void TestStartPath::processScanWaitsForFirstPaint()
+{
+    ZuSimReset();
+    auto *window = new MainView;
+    QObject::disconnect(CTaskCallback::GetInstance(), &CTaskCallback::signalsiTunesClose, window,
+                        &MainView::SlotCloseiTunesTip);
+    QVERIFY(CheckItunesThread::ScansHeld());
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QTRY_VERIFY_WITH_TIMEOUT(!CheckItunesThread::ScansHeld(), kWait);
+    closeWindow(window);
+
+    // A window that goes before it ever painted holds nothing either.
+    auto *unshown = new MainView;
+    QVERIFY(CheckItunesThread::ScansHeld());
+    delete unshown;
+    QVERIFY(!CheckItunesThread::ScansHeld());
+}
+
+QTEST_MAIN(TestStartPath)
+#include "TestStartPath.moc"
