@@ -24,6 +24,12 @@ public:
     // True once CController::StopAll ran after this callback was built.
     bool IsStoppedByStopAll() const { return m_stopToken.IsStopped(); }
 
+    // The notification by which the library reports a failure of this callback's kind of
+    // job; a job the library refused is reported to the callback with it (see CTask). 0:
+    // a refusal is not reported (backup, restore, fill and the erase-all steps, whose
+    // flows keep their own time-outs and stops; the connect job).
+    virtual int RefusedNotify() const;
+
 protected:
     int m_reserved = 0;
 

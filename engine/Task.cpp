@@ -27,8 +27,21 @@ CTask::~CTask()
 
 void CTask::Execute()
 {
-    if (m_process && !m_stop.IsStopped())
+    if (m_stop.IsStopped())
+        return;
+    if (m_process) {
         m_process->Process();
+        return;
+    }
+    // The library refused the job: its run ends now, as a failure.
+    const int refused = m_jobCallback ? m_callback->RefusedNotify() : 0;
+    if (refused != 0)
+        m_jobCallback->OnStateChange(refused, ZU_ERROR_FAILED, 0, nullptr);
+}
+
+bool CTask::ReportsEnd() const
+{
+    return m_process != nullptr || (m_jobCallback && m_callback->RefusedNotify() != 0);
 }
 
 void CTask::SetProcess(CProcessTask *process)
@@ -39,6 +52,7 @@ void CTask::SetProcess(CProcessTask *process)
 void CTask::AdoptCallback(CCtrlCallback *callback)
 {
     m_callback.reset(callback);
+    m_jobCallback = dynamic_cast<CCallBack *>(callback);
 }
 
 void CTask::SetJob(IDeviceJob *job)
