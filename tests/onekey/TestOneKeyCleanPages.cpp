@@ -24,12 +24,14 @@
 #include "ZuMessageBox.h"
 #include "ZuOneKeyClearModel.h"
 #include "ZuProgressBarGif.h"
+#include "ZuStyleScanProcessView.h"
 #include "ZuStyleTableWidget.h"
 #include "ZuTableSubWidget.h"
 
 #include <zudriver.h>
 
 #include <QCheckBox>
+#include <QApplication>
 #include <QDir>
 #include <QHeaderView>
 #include <QLabel>
@@ -736,6 +738,26 @@ void TestOneKeyCleanPages::looks()
         QVERIFY(QTest::qWaitForWindowExposed(&junk));
         QVERIFY(!junk.findChild<QLabel *>(QStringLiteral("label_3"))->pixmap(Qt::ReturnByValue).isNull());
         checkLabelsFit(&junk);
+        // The header keeps off the title bar.
+        QVERIFY(junk.findChild<QLabel *>(QStringLiteral("label_3"))->y() >= 24);
+    }
+    {
+        // The scanning page: the minute text sits in its panel, no empty box below it.
+        ZuStyleScanProcessView scanning(AppStyle::instance().skinPath() + QStringLiteral("files_scanning.gif"), nullptr,
+                                        OneKeyPage::QuickScanning);
+        scanning.resize(866, 610);
+        scanning.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&scanning));
+        scanning.startGifWithForecast();
+        QApplication::processEvents();
+        auto *panel = scanning.findChild<QWidget *>(QStringLiteral("widgetPro"));
+        for (const char *name : {"label_gif", "label_time"}) {
+            auto *label = panel->findChild<QLabel *>(QLatin1String(name));
+            QVERIFY2(label->isVisible(), name);
+            QVERIFY2(label->mapTo(panel, QPoint(0, label->height())).y() <= panel->height(), name);
+        }
+        QCOMPARE(scanning.findChild<QFrame *>(QStringLiteral("frame"))->frameShape(), QFrame::NoFrame);
+        checkLabelsFit(&scanning);
     }
     for (int page :
          {int(OneKeyPage::JunkCleaning), int(OneKeyPage::PhotoBackingUp), int(OneKeyPage::PhotoCompressing)}) {
@@ -767,6 +789,9 @@ void TestOneKeyCleanPages::looks()
         auto *cell = qobject_cast<ZuTableSubWidget *>(page.table()->cellWidget(0, AppManagerView::NameColumn));
         QVERIFY(!cell->iconLabel()->pixmap(Qt::ReturnByValue).isNull());
         checkLabelsFit(&page);
+        // "App" sits on the line of the other headers.
+        const int headerMiddle = QRect(0, 0, 1, page.table()->horizontalHeader()->height()).center().y();
+        QCOMPARE(page.findChild<QLabel *>(QStringLiteral("labelApp"))->geometry().center().y(), headerMiddle);
     }
     QCoreApplication::removeTranslator(&translator);
 }
