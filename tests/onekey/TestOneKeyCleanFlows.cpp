@@ -66,8 +66,8 @@ private:
     void scanJunk();
     void scanPhotos();
     CleanSizeRecord cleanSizeRecord() const;
-    // The sizes the engine reported done for these codes while it runs; see watchItems.
-    QMetaObject::Connection watchItems(const QList<int> &codes, quint64 *sum, QList<quint64> *sizes = nullptr);
+    // Sums the sizes the engine reports done for these codes while context lives.
+    void watchItems(QObject *context, const QList<int> &codes, quint64 *sum, QList<quint64> *sizes = nullptr);
     QString sizeShown(int page) const
     {
         return model()->page(page)->findChild<QLabel *>(QStringLiteral("label_compression_size"))->text();
@@ -108,11 +108,11 @@ void TestOneKeyCleanFlows::scanPhotos()
     QVERIFY(m_flow->waitForPage(kOneKey, OneKeyPage::PhotoResult, kWait));
 }
 
-QMetaObject::Connection TestOneKeyCleanFlows::watchItems(const QList<int> &codes, quint64 *sum, QList<quint64> *sizes)
+void TestOneKeyCleanFlows::watchItems(QObject *context, const QList<int> &codes, quint64 *sum, QList<quint64> *sizes)
 {
     // Queued, so it sees a notification after the model has.
-    return connect(
-        CTaskCallback::GetInstance(), &CTaskCallback::signalOneKeyClearRespond, this,
+    connect(
+        CTaskCallback::GetInstance(), &CTaskCallback::signalOneKeyClearRespond, context,
         [codes, sum, sizes](int code, int notify, const OneKeyClearItem &item) {
             if (!codes.contains(code) || notify != ZU_NOTIFY_ITEM_DONE || item.kind != OneKeyClearItem::Item)
                 return;
@@ -219,7 +219,8 @@ void TestOneKeyCleanFlows::junkCleanStopped()
     scanJunk();
     ZuSimSetTimeScale(5); // a clean slow enough to be stopped
     quint64 reported = 0;
-    QMetaObject::Connection watch = watchItems({0x20, 0x40, 0x80, 0x100, 0x200}, &reported);
+    auto watch = std::make_unique<QObject>();
+    watchItems(watch.get(), {0x20, 0x40, 0x80, 0x100, 0x200}, &reported);
     const qint64 freeBefore = ZuSimFreeSpace(kHandle);
     QVERIFY(m_flow->clickButton(QStringLiteral("pushButton_clean_junk")));
     QCOMPARE(m_flow->currentPage(kOneKey), int(OneKeyPage::JunkCleaning));
@@ -235,7 +236,7 @@ void TestOneKeyCleanFlows::junkCleanStopped()
     QVERIFY(!pageAs<ImageCompressionFinshed>(OneKeyPage::JunkStopped)->isSuccessPage());
     QVERIFY(!model()->isJunkCleanRunning());
     // What the device reported cleaned before and after the stop is shown, counted and saved.
-    disconnect(watch);
+    watch.reset();
     QVERIFY(reported > 0);
     QVERIFY(quint64(ZuSimFreeSpace(kHandle) - freeBefore) >= reported);
     QCOMPARE(sizeShown(OneKeyPage::JunkStopped), formatSize(reported, 2));
@@ -342,7 +343,7 @@ void TestOneKeyCleanFlows::compressionKeepsToItsOwnPages()
 {
     connectDevice();
     scanPhotos();
-    ZuSimSetTimeScale(0.5);
+    ZuSimSetTimeScale(0.05);
     QVERIFY(m_flow->clickButton(QStringLiteral("pushButton_compress")));
     // The compression holds the tabs like every other job.
     QVERIFY(otherTabsLocked());
@@ -353,12 +354,12 @@ void TestOneKeyCleanFlows::compressionKeepsToItsOwnPages()
     // it) keeps its own pages; the compression's notifications and end change none and
     // unlock nothing while the scan runs.
     QList<int> shown;
-    auto *stack = model()->findChild<QStackedWidget *>();
-    QMetaObject::Connection pages = connect(stack, &QStackedWidget::currentChanged, this,
-                                            [&shown](int index) { shown.append(index); });
     QList<bool> lockedAtEnd;
-    QMetaObject::Connection ends = connect(
-        CTaskCallback::GetInstance(), &CTaskCallback::signalOneKeyClearRespond, this,
+    auto watch = std::make_unique<QObject>();
+    auto *stack = model()->findChild<QStackedWidget *>();
+    connect(stack, &QStackedWidget::currentChanged, watch.get(), [&shown](int index) { shown.append(index); });
+    connect(
+        CTaskCallback::GetInstance(), &CTaskCallback::signalOneKeyClearRespond, watch.get(),
         [this, &lockedAtEnd](int code, int notify, const OneKeyClearItem &) {
             if (code == 0x800 && notify == 0xE0F)
                 lockedAtEnd.append(otherTabsLocked());
@@ -366,8 +367,7 @@ void TestOneKeyCleanFlows::compressionKeepsToItsOwnPages()
         Qt::QueuedConnection);
     model()->SlotOneKeyScanJunk();
     QVERIFY(m_flow->waitForPage(kOneKey, OneKeyPage::JunkResult, kWait));
-    disconnect(pages);
-    disconnect(ends);
+    watch.reset();
     ZuSimSetTimeScale(0.001);
     QCOMPARE(shown, (QList<int>{OneKeyPage::JunkScanning, OneKeyPage::JunkResult}));
     QCOMPARE(lockedAtEnd, QList<bool>{true});
@@ -385,12 +385,13 @@ void TestOneKeyCleanFlows::compressionFailureEndsStopped()
     ZuSimFailAtNotification(kHandle, ZU_SIM_JOB_CLEAN, 4, ZU_ERROR_FAILED);
     QList<quint64> sizes;
     quint64 sum = 0;
-    QMetaObject::Connection watch = watchItems({0x800}, &sum, &sizes);
+    auto watch = std::make_unique<QObject>();
+    watchItems(watch.get(), {0x800}, &sum, &sizes);
     m_flow->answerNextBox(ZuMessageBox::Ok);
     QVERIFY(m_flow->clickButton(QStringLiteral("pushButton_compress")));
     QVERIFY(m_flow->waitForPage(kOneKey, OneKeyPage::CompressStopped, kWait));
     QTRY_COMPARE_WITH_TIMEOUT(ZuMessageBox::pendingAnswers(), 0, kWait);
-    disconnect(watch);
+    watch.reset();
     QVERIFY(ZuMessageBox::lastAnsweredText().contains(QStringLiteral("did not finish")));
     QVERIFY(m_flow->allTabs(true));
     auto *stopped = pageAs<ImageCompressionFinshed>(OneKeyPage::CompressStopped);
@@ -410,8 +411,9 @@ void TestOneKeyCleanFlows::compressionSavingIsAnEstimate()
     scanPhotos();
     ZuSimSetTimeScale(2);
     int compressed = 0;
-    QMetaObject::Connection first = connect(
-        CTaskCallback::GetInstance(), &CTaskCallback::signalOneKeyClearRespond, this,
+    auto first = std::make_unique<QObject>();
+    connect(
+        CTaskCallback::GetInstance(), &CTaskCallback::signalOneKeyClearRespond, first.get(),
         [&compressed](int code, int notify, const OneKeyClearItem &) {
             if (code == 0x800 && notify == ZU_NOTIFY_ITEM_DONE)
                 ++compressed;
@@ -422,7 +424,7 @@ void TestOneKeyCleanFlows::compressionSavingIsAnEstimate()
     QVERIFY(m_flow->clickButton(QStringLiteral("pushButton")));
     QCOMPARE(m_flow->currentPage(kOneKey), int(OneKeyPage::CompressStopped));
     QTRY_COMPARE_WITH_TIMEOUT(ZuSimRunningJobs(), 0, kWait);
-    disconnect(first);
+    first.reset();
     ZuSimSetTimeScale(0.001);
     QCOMPARE(model()->totalReleased(), quint64(0));
 
@@ -433,20 +435,16 @@ void TestOneKeyCleanFlows::compressionSavingIsAnEstimate()
     QVERIFY(!oneKeySnapshot().m_photoCompress.isEmpty());
     quint64 sum = 0;
     QList<quint64> sizes;
-    QMetaObject::Connection watch = connect(
-        CTaskCallback::GetInstance(), &CTaskCallback::signalOneKeyClearRespond, this,
-        [&sizes](int code, int notify, const OneKeyClearItem &item) {
-            if (code == 0x800 && notify == ZU_NOTIFY_ITEM_DONE)
-                sizes.append(item.item.m_size);
-        },
-        Qt::QueuedConnection);
+    auto watch = std::make_unique<QObject>();
+    watchItems(watch.get(), {0x800}, &sum, &sizes);
     QVERIFY(m_flow->clickButton(QStringLiteral("pushButton_compress")));
     QVERIFY(m_flow->waitForPage(kOneKey, OneKeyPage::PhotosCompressed, kWait));
-    disconnect(watch);
+    watch.reset();
+    quint64 saving = 0;
     for (quint64 size : qAsConst(sizes))
-        sum += size * 75 / 100;
-    QVERIFY(sum > 0);
-    QCOMPARE(sizeShown(OneKeyPage::PhotosCompressed), formatSize(sum, 2));
+        saving += size * 75 / 100;
+    QVERIFY(saving > 0);
+    QCOMPARE(sizeShown(OneKeyPage::PhotosCompressed), formatSize(saving, 2));
     QVERIFY(m_flow->allTabs(true));
     QCOMPARE(model()->totalReleased(), quint64(0));
     QVERIFY(cleanSizeRecord().m_deviceId.isEmpty());
@@ -470,13 +468,14 @@ void TestOneKeyCleanFlows::junkCleanFailedOrRefused()
     else
         ZuSimFailAtNotification(kHandle, ZU_SIM_JOB_CLEAN, 2, ZU_ERROR_FAILED);
     quint64 reported = 0;
-    QMetaObject::Connection watch = watchItems({0x20, 0x40, 0x80, 0x100, 0x200}, &reported);
+    auto watch = std::make_unique<QObject>();
+    watchItems(watch.get(), {0x20, 0x40, 0x80, 0x100, 0x200}, &reported);
     const qint64 freeBefore = ZuSimFreeSpace(kHandle);
     m_flow->answerNextBox(ZuMessageBox::Ok);
     QVERIFY(m_flow->clickButton(QStringLiteral("pushButton_clean_junk")));
     QVERIFY(m_flow->waitForPage(kOneKey, OneKeyPage::JunkStopped, kWait));
     QTRY_COMPARE_WITH_TIMEOUT(ZuMessageBox::pendingAnswers(), 0, kWait);
-    disconnect(watch);
+    watch.reset();
     QVERIFY(ZuMessageBox::lastAnsweredText().contains(QStringLiteral("Cleaning failed")));
     QVERIFY(m_flow->allTabs(true));
     QVERIFY(!pageAs<ImageCompressionFinshed>(OneKeyPage::JunkStopped)->isSuccessPage());
