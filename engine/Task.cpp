@@ -14,7 +14,12 @@ void CProcessTask::SetJob(IDeviceJob *job)
 void CProcessUniversalTask::Process()
 {
     if (m_job)
-        m_job->Run();
+        m_result = m_job->Run();
+}
+
+bool CProcessUniversalTask::Refused() const
+{
+    return m_result == ZU_ERROR_NOT_STARTED;
 }
 
 CTask::~CTask()
@@ -31,7 +36,8 @@ void CTask::Execute()
         return;
     if (m_process) {
         m_process->Process();
-        return;
+        if (!m_process->Refused())
+            return;
     }
     // The library refused the job: its run ends now, as a failure.
     const int refused = m_jobCallback ? m_callback->RefusedNotify() : 0;

@@ -20,6 +20,8 @@ public:
     CProcessTask &operator=(const CProcessTask &) = delete;
 
     virtual void Process() = 0; // worker thread
+    // After Process: the library refused to start the job.
+    virtual bool Refused() const { return false; }
 
     void SetJob(IDeviceJob *job);
     IDeviceJob *Job() const { return m_job; }
@@ -34,14 +36,18 @@ class CProcessUniversalTask : public CProcessTask
 {
 public:
     void Process() override;
+    bool Refused() const override;
+
+private:
+    int m_result = 0;
 };
 
 // Base of every device task. Built on the GUI thread by a posting operation of
 // CController, handed to CCtrlThread::PostTask, executed once on the worker and deleted
 // there. A constructor that finds no device leaves the task without a process: it runs
 // without effect and reports nothing. One that adopted its job callback but got no job
-// from the library (the library refused it) still ends its run: when the task's turn
-// comes, the callback hears its kind's failure notification (CCtrlCallback::RefusedNotify)
+// from the library, or whose Run the library refused to start (ZU_ERROR_NOT_STARTED),
+// still ends its run: when the task's turn comes, the callback hears its kind's failure notification (CCtrlCallback::RefusedNotify)
 // with ZU_ERROR_FAILED, as if the job had failed at once, so no page waits for a job that
 // never reports (one-key scans and cleans, exports and back-up-and-delete, app sizes and
 // removals, record erases).

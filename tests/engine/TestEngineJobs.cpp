@@ -260,6 +260,8 @@ void TestEngineJobs::refusedJobEndsAsFailure_data()
     QTest::newRow("record erase: no job") << 4 << QStringLiteral("signalEraseFailed(102, -1)");
     QTest::newRow("record erase: no privacy manager") << 5 << QStringLiteral("signalEraseFailed(102, -1)");
     QTest::newRow("one-key scan: no job") << 7 << QStringLiteral("signalOneKeyScanFailed(16, -1)");
+    QTest::newRow("junk clean: Run refused") << 8 << QStringLiteral("signalOneKeyClearRespond(256, 19, null)");
+    QTest::newRow("record erase: Run refused") << 9 << QStringLiteral("signalEraseFailed(102, -1)");
 }
 
 void TestEngineJobs::refusedJobEndsAsFailure()
@@ -276,7 +278,9 @@ void TestEngineJobs::refusedJobEndsAsFailure()
     }
     const int jobs[] = {ZU_SIM_JOB_CLEAN, 0, ZU_SIM_JOB_CLEAN, ZU_SIM_JOB_CLEAN, ZU_SIM_JOB_ERASE_RECORDS, 0, 0,
                         ZU_SIM_JOB_SCAN};
-    if (jobs[row])
+    if (row == 8 || row == 9)
+        ZuSimRefuseRun(kHandle, row == 8 ? ZU_SIM_JOB_CLEAN : ZU_SIM_JOB_ERASE_RECORDS);
+    else if (jobs[row])
         ZuSimFailJobCreation(kHandle, jobs[row]);
     else
         ZuSimFailGetter(kHandle, row == 1 ? ZU_SIM_GET_CATEGORY : ZU_SIM_GET_PRIVACY_MANAGER);
@@ -288,7 +292,9 @@ void TestEngineJobs::refusedJobEndsAsFailure()
         case 2: QCOMPARE(controller->PostOneKeyClear(0x2008), 1); break;
         case 3: QCOMPARE(controller->PostOneKeyClear(0x2), 1); break;
         case 4:
-        case 5: controller->PostEraseCallLogDataTask(0, {}); break;
+        case 5:
+        case 9: controller->PostEraseCallLogDataTask(0, {}); break;
+        case 8: QCOMPARE(controller->PostOneKeyClear(0x100), 1); break;
         default: QCOMPARE(controller->PostOneKeyScan(16), 1); break;
         }
     });
