@@ -222,15 +222,16 @@ int CController::PostEraseWeChatDataTask(int mode, const QMap<qint64, QVector<qi
 {
     if (!hasDevice(this))
         return 0;
-    // The batch's countdown counts the tasks that got a job: one without a job would
-    // otherwise keep the signal from ever coming.
+    // The batch's countdown counts the tasks that report an end (a job, or a refused
+    // job's failure): one that reports nothing would otherwise keep the signal from ever
+    // coming.
     auto countdown = std::make_shared<WeChatBatch>();
     QList<CEraseWeChatDataTask *> tasks;
     for (auto it = accounts.constBegin(); it != accounts.constEnd(); ++it) { // ascending ids
         if (it.value().isEmpty())
             continue;
         auto *task = new CEraseWeChatDataTask(mode, it.key(), &it.value(), NotifyEraseWeChatData, countdown);
-        if (task->HasWork())
+        if (task->ReportsEnd())
             ++countdown->remaining;
         tasks << task;
     }

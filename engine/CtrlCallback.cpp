@@ -2,6 +2,8 @@
 
 #include "Controller.h"
 
+#include <zudriver.h>
+
 CCtrlCallback::CCtrlCallback() = default;
 
 CCtrlCallback::~CCtrlCallback() = default;
@@ -11,4 +13,9 @@ int CCtrlCallback::IsStop(int type)
     if (type < 0 || type > 2)
         return 0;
     return CController::GetInstance()->TakeStopBit(1u << type) ? -1 : 0;
+}
+
+int CCtrlCallback::RefusedNotify() const
+{
+    return ZU_NOTIFY_JOB_FAILED;
 }

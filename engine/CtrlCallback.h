@@ -27,6 +27,12 @@ public:
     // notification belongs to.
     quint64 PostedInGeneration() const { return m_stopToken.PostedIn(); }
 
+    // The notification by which the library reports a failure of this callback's kind of
+    // job; a job the library refused is reported to the callback with it (see CTask). 0:
+    // a refusal is not reported (backup, restore, fill and the erase-all steps, whose
+    // flows keep their own time-outs and stops; the connect job).
+    virtual int RefusedNotify() const;
+
 protected:
     int m_reserved = 0;
 

@@ -154,6 +154,6 @@ CEraseAllTask::CEraseAllTask(IntIntNotifyFunc notify, int step)
     case 2: SetJob(eraser->EraseStep2(callback)); break;
     case 4: SetJob(eraser->EraseStep3(callback)); break;
     case 8: SetJob(eraser->EraseStep4(callback)); break;
-    default: break;
+    default: DropCallback(); break; // no such step: nothing to ask for
     }
 }

@@ -16,6 +16,7 @@ class CCtrlBackupDevDataCallback : public CCallBack, public CCtrlCallback
 public:
     explicit CCtrlBackupDevDataCallback(IntIntNotifyFunc notify);
     int OnStateChange(int notifyType, int64_t value1, int64_t value2, void *data) override;
+    int RefusedNotify() const override { return 0; } // see CCtrlCallback::RefusedNotify
 
 private:
     IntIntNotifyFunc m_notify;
@@ -27,6 +28,7 @@ class CCtrlRestoreDevDataCallback : public CCallBack, public CCtrlCallback
 public:
     explicit CCtrlRestoreDevDataCallback(IntIntNotifyFunc notify);
     int OnStateChange(int notifyType, int64_t value1, int64_t value2, void *data) override;
+    int RefusedNotify() const override { return 0; } // see CCtrlCallback::RefusedNotify
 
 private:
     IntIntNotifyFunc m_notify;
@@ -38,6 +40,7 @@ class CCtrlFillDataCallback : public CCallBack, public CCtrlCallback
 public:
     explicit CCtrlFillDataCallback(IntIntNotifyFunc notify);
     int OnStateChange(int notifyType, int64_t value1, int64_t value2, void *data) override;
+    int RefusedNotify() const override { return 0; } // see CCtrlCallback::RefusedNotify
 
     static int Percentage(quint64 done, quint64 total);
 
@@ -51,6 +54,7 @@ class CCtrlEraseAllCallback : public CCallBack, public CCtrlCallback
 public:
     CCtrlEraseAllCallback(IntIntNotifyFunc notify, int step);
     int OnStateChange(int notifyType, int64_t value1, int64_t value2, void *data) override;
+    int RefusedNotify() const override { return 0; } // see CCtrlCallback::RefusedNotify
 
 private:
     IntIntNotifyFunc m_notify;

@@ -158,11 +158,17 @@ CEraseRecordTask::CEraseRecordTask(Kind kind, int mode, const RecordIds *ids, CC
     IBaseDevice *device = CController::GetInstance()->Connection()->GetDevice(0).second;
     if (!device)
         return;
+    // The chat kinds know modes 0 and 1 only: any other asks the library for nothing.
+    const bool chat = kind == WhatsApp || kind == WhatsAppAttachment || kind == Viber || kind == Kik
+                      || kind == KikAttachment;
+    if (chat && !chatMode(mode))
+        return;
+    // Adopted before the library is asked: a refused erase still reports its failure.
+    AdoptCallback(owned.release());
     IPrivacyDataManager *manager = nullptr;
     device->GetPrivacyDataManager(&manager);
     if (!manager)
         return;
-    AdoptCallback(owned.release());
     IDeviceJob *job = nullptr;
     switch (kind) {
     case Sms:
@@ -277,16 +283,22 @@ CEraseWeChatDataTask::CEraseWeChatDataTask(int mode, qint64 account, const Recor
     IBaseDevice *device = CController::GetInstance()->Connection()->GetDevice(0).second;
     if (!device || !chatMode(mode))
         return;
+    // Adopted before the library is asked: a refused erase still reports its failure.
+    auto *callback = new CCtrlEraseWeChatDataCallback(notify, countdown);
+    AdoptCallback(callback);
     IPrivacyDataManager *manager = nullptr;
     device->GetPrivacyDataManager(&manager);
     IWeChatDatabase *db = nullptr;
     if (manager)
         manager->GetWeChatDatabase(&db);
-    // The account id is a handle the library looks up, never a pointer.
-    IWeChatAccount *object = db ? db->FindAccount(static_cast<ZuHandle>(account)) : nullptr;
-    if (!object)
+    if (!db)
         return;
-    auto *callback = new CCtrlEraseWeChatDataCallback(notify, countdown);
-    AdoptCallback(callback);
+    // The account id is a handle the library looks up, never a pointer. An unknown
+    // account has nothing to erase.
+    IWeChatAccount *object = db->FindAccount(static_cast<ZuHandle>(account));
+    if (!object) {
+        DropCallback();
+        return;
+    }
     SetJob(eraseRecords(object, mode, ids, callback));
 }

@@ -336,14 +336,16 @@ COneKeyClearTask::COneKeyClearTask(ClearNotifyFunc notify, int code, const Devic
             SetJob(apps->Uninstall(callback, app));
         return;
     }
-    default: return;
+    default: DropCallback(); return;
     }
 
     for (const CleanItem &item : items)
         object->AddItem(&item);
     // Compression runs even with nothing to compress; exports need a selection.
-    if (code != 0x800 && items.empty())
+    if (code != 0x800 && items.empty()) {
+        DropCallback();
         return;
+    }
     SetJob(process ? object->ProcessItems(callback) : object->ExportItems(callback));
 }
 

@@ -14,7 +14,12 @@ void CProcessTask::SetJob(IDeviceJob *job)
 void CProcessUniversalTask::Process()
 {
     if (m_job)
-        m_job->Run();
+        m_result = m_job->Run();
+}
+
+bool CProcessUniversalTask::Refused() const
+{
+    return m_result == ZU_ERROR_NOT_STARTED;
 }
 
 CTask::~CTask()
@@ -27,8 +32,22 @@ CTask::~CTask()
 
 void CTask::Execute()
 {
-    if (m_process && !m_stop.IsStopped())
+    if (m_stop.IsStopped())
+        return;
+    if (m_process) {
         m_process->Process();
+        if (!m_process->Refused())
+            return;
+    }
+    // The library refused the job: its run ends now, as a failure.
+    const int refused = m_jobCallback ? m_callback->RefusedNotify() : 0;
+    if (refused != 0)
+        m_jobCallback->OnStateChange(refused, ZU_ERROR_FAILED, 0, nullptr);
+}
+
+bool CTask::ReportsEnd() const
+{
+    return m_process != nullptr || (m_jobCallback && m_callback->RefusedNotify() != 0);
 }
 
 void CTask::SetProcess(CProcessTask *process)
@@ -39,6 +58,7 @@ void CTask::SetProcess(CProcessTask *process)
 void CTask::AdoptCallback(CCtrlCallback *callback)
 {
     m_callback.reset(callback);
+    m_jobCallback = dynamic_cast<CCallBack *>(callback);
 }
 
 void CTask::SetJob(IDeviceJob *job)

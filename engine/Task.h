@@ -5,6 +5,7 @@
 
 #include <memory>
 
+class CCallBack;
 class IDeviceJob;
 
 // The work a task runs on the worker: either a device-library job (CProcessUniversalTask)
@@ -19,6 +20,8 @@ public:
     CProcessTask &operator=(const CProcessTask &) = delete;
 
     virtual void Process() = 0; // worker thread
+    // After Process: the library refused to start the job.
+    virtual bool Refused() const { return false; }
 
     void SetJob(IDeviceJob *job);
     IDeviceJob *Job() const { return m_job; }
@@ -33,12 +36,21 @@ class CProcessUniversalTask : public CProcessTask
 {
 public:
     void Process() override;
+    bool Refused() const override;
+
+private:
+    int m_result = 0;
 };
 
 // Base of every device task. Built on the GUI thread by a posting operation of
 // CController, handed to CCtrlThread::PostTask, executed once on the worker and deleted
-// there. A constructor that finds no device, no library object or no job leaves the task
-// without a process: it runs without effect and reports nothing.
+// there. A constructor that finds no device leaves the task without a process: it runs
+// without effect and reports nothing. One that adopted its job callback but got no job
+// from the library, or whose Run the library refused to start (ZU_ERROR_NOT_STARTED),
+// still ends its run: when the task's turn comes, the callback hears its kind's failure notification (CCtrlCallback::RefusedNotify)
+// with ZU_ERROR_FAILED, as if the job had failed at once, so no page waits for a job that
+// never reports (one-key scans and cleans, exports and back-up-and-delete, app sizes and
+// removals, record erases).
 //
 // Ownership: the task owns its process object and the job callback it adopted. After
 // Execute returns, the device library no longer calls the callback, so deleting the task
@@ -64,10 +76,17 @@ public:
 
     CProcessTask *Process() const { return m_process.get(); }
     bool HasWork() const { return m_process != nullptr; }
+    // Whether running the task reports an end: it has work, or a refused job's failure.
+    bool ReportsEnd() const;
 
 protected:
-    void SetProcess(CProcessTask *process);      // takes ownership
-    void AdoptCallback(CCtrlCallback *callback); // takes ownership
+    void SetProcess(CProcessTask *process); // takes ownership
+    // Takes ownership; a callback that is also the library's CCallBack is the one a
+    // refused job reports its failure to.
+    void AdoptCallback(CCtrlCallback *callback);
+    // Nothing to ask the library for (not a refusal): the task runs without effect and
+    // reports nothing.
+    void DropCallback() { AdoptCallback(nullptr); }
     // Wraps a job obtained from the library in a CProcessUniversalTask; a null job leaves
     // the task without work.
     void SetJob(IDeviceJob *job);
@@ -76,4 +95,5 @@ private:
     StopToken m_stop; // taken when the task is built (GUI thread)
     std::unique_ptr<CProcessTask> m_process;
     std::unique_ptr<CCtrlCallback> m_callback;
+    CCallBack *m_jobCallback = nullptr; // the same object as m_callback
 };

@@ -158,7 +158,8 @@ void AppManagerView::setupTable()
 
     auto *appLabel = new QLabel(tr("App"), table);
     appLabel->setObjectName(QStringLiteral("labelApp"));
-    appLabel->setGeometry(143, 8, 100, 20);
+    // Over the whole header's height, so its text is centred on the same line as the others'.
+    appLabel->setGeometry(143, 0, 100, table->horizontalHeader()->height());
     appLabel->setFont(style.fontForStyle(9));
     appLabel->setStyleSheet(QStringLiteral("color: #616c72"));
     appLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);

@@ -324,6 +324,12 @@ void ImageCompressionFinshed::AddCompressedSize(quint64 size)
     m_nCompressedSum += size * 75 / 100;
 }
 
+void ImageCompressionFinshed::StartCompressedSum()
+{
+    m_bSumStarted = true;
+    m_nCompressedSum = 0;
+}
+
 void ImageCompressionFinshed::ShowCompressedTotal()
 {
     m_bSumStarted = false;

@@ -42,6 +42,8 @@ public:
     // ShowCompressedTotal.
     void AddCompressedSize(quint64 size);
     void ShowCompressedTotal();
+    // A new compression starts: its sum starts at 0, whatever a stopped one added.
+    void StartCompressedSum();
     // Plays skin folder + file once on the icon label.
     void PlayIconMovie(const QString &file);
 

@@ -64,7 +64,8 @@ void JunkCleanScanResultView::setupForm()
 {
     auto *page = new QVBoxLayout(this);
     page->setSpacing(5);
-    page->setContentsMargins(32, 0, 32, 0);
+    // The header keeps off the title bar, as on the overall result page.
+    page->setContentsMargins(32, 24, 32, 0);
 
     auto *header = new QHBoxLayout;
     header->setSpacing(24);

@@ -253,7 +253,9 @@ void OneKeyCleanView::refresh()
     for (const CleanSizeRecord &record : records) {
         if (record.m_deviceId == info.m_deviceId) {
             released = record.m_allCleanSize.toULongLong(); // not a number reads 0
-            date = record.m_lastAllCleanDate;
+            // A group written by a temporary-file clean that freed nothing holds "0": no clean yet.
+            if (!record.m_lastAllCleanDate.isEmpty() && record.m_lastAllCleanDate != QLatin1String("0"))
+                date = record.m_lastAllCleanDate;
             break;
         }
     }

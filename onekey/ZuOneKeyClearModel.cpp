@@ -270,6 +270,7 @@ bool ZuOneKeyClearModel::IsResultPageShown() const
 void ZuOneKeyClearModel::OnDeviceConnected()
 {
     cancelTempMeasurement();
+    pageAs<CacheCleanProcessView>(P::TempCleaning)->StopTimeEstimate();
     endCleanRuns();
     endScan();
     m_exportCode = 0;
@@ -281,6 +282,7 @@ void ZuOneKeyClearModel::OnDeviceConnected()
 void ZuOneKeyClearModel::ResetPages()
 {
     cancelTempMeasurement();
+    pageAs<CacheCleanProcessView>(P::TempCleaning)->StopTimeEstimate();
     endCleanRuns();
     endScan();
     m_exportCode = 0;
@@ -336,6 +338,9 @@ void ZuOneKeyClearModel::startScan(int flags, int scanningPage, Animation animat
     if (!animateAfterPosting)
         animate();
     m_nReceivedCount = 0;
+    m_scanFailed.clear();
+    // The scan takes the pages over: a job still running changes none of them any more.
+    m_exportCode = 0;
 
     // The barrier goes into the event queue before any task of this run can answer:
     // whatever the queue holds in front of it is an older run's.
@@ -357,21 +362,20 @@ void ZuOneKeyClearModel::startScan(int flags, int scanningPage, Animation animat
     if (clearQuickScan)
         QuickScanFlag::set(false);
     if (m_nExpectedCount <= 0) {
-        scanNotPosted();
+        endScan();
+        tellNotStarted(tr("The device is not ready, so the scan could not start. Please connect your device and try "
+                          "again."));
         return;
     }
     m_scanRunning = true;
     SwitchPage(scanningPage);
 }
 
-void ZuOneKeyClearModel::scanNotPosted()
+void ZuOneKeyClearModel::tellNotStarted(const QString &text)
 {
-    endScan();
     setTabsEnabled(true);
     showStartPage();
-    ZuMessageBox box(tr("The device is not ready, so the scan could not start. Please connect your device and try "
-                        "again."),
-                     QString(), ZuMessageBox::Ok, this);
+    ZuMessageBox box(text, QString(), ZuMessageBox::Ok, this);
     box.setIconImage(QStringLiteral("tip_warning.png"));
     box.setButtonTexts(tr("Yes"), tr("No"), tr("OK"), tr("Cancel"));
     box.exec();
@@ -453,6 +457,18 @@ void ZuOneKeyClearModel::SlotScanCallBack(int nScanFlags, int nCount)
     }
     setTabsEnabled(true);
     RefreshResultPages();
+    // The large-file page says itself that its scan failed.
+    if (!m_scanFailed.isEmpty() && !(m_nReceivedCount == 1 && nScanFlags == 8))
+        tellScanFailed();
+}
+
+void ZuOneKeyClearModel::tellScanFailed()
+{
+    ZuMessageBox box(tr("The scan failed for some categories: they still show what the last complete scan found. "
+                        "Please connect your device and scan again."),
+                     QString(), ZuMessageBox::Ok, this);
+    box.setIconImage(QStringLiteral("tip_warning.png"));
+    box.exec();
 }
 
 void ZuOneKeyClearModel::loadExportBrowser()
@@ -472,7 +488,11 @@ void ZuOneKeyClearModel::SlotInitExpressionImage(int page)
     m_nBackupCount = 0;
     m_nCompressCount = 0;
     m_nCompressSaving = 0;
-    m_compressStopped = false;
+    // The photo page has posted the compression: it is the running job, and every sum
+    // starts at 0 whatever a stopped run left.
+    startJob(0x800);
+    pageAs<ImageCompressionFinshed>(P::PhotosCompressed)->StartCompressedSum();
+    setTabsEnabled(false);
     const int photos = oneKeySnapshot().m_photoCompress.size();
     for (int index : {int(P::PhotoBackingUp), int(P::PhotoCompressing)}) {
         auto *progress = pageAs<TaskExecuteView>(index);
@@ -490,17 +510,32 @@ void ZuOneKeyClearModel::SlotInitExporeImage(int page)
 
 void ZuOneKeyClearModel::slotClearCache(int page)
 {
-    pageAs<CacheCleanProcessView>(P::TempCleaning)->StartTimeEstimate();
+    auto *progress = pageAs<CacheCleanProcessView>(P::TempCleaning);
+    progress->StartTimeEstimate();
     const DeviceInfoRecord info = deviceInfoSnapshot();
     cancelTempMeasurement();
     m_freeBeforeKnown = info.m_freeSpace >= 0;
     m_nFreeBeforeClean = m_freeBeforeKnown ? quint64(info.m_freeSpace) : 0;
     setTabsEnabled(false);
     if (CController::GetInstance()->PostOneKeyClear(2) <= 0) {
-        scanNotPosted();
+        progress->StopTimeEstimate();
+        tellNotStarted(tr("The device is not ready, so the clean could not start. Please connect your device and try "
+                          "again."));
         return;
     }
+    startJob(0x2);
     SwitchPage(page);
+}
+
+void ZuOneKeyClearModel::startJob(int code)
+{
+    m_exportCode = code;
+    m_exportGeneration = StopToken::Generation();
+}
+
+bool ZuOneKeyClearModel::jobIsCurrent(int code) const
+{
+    return code != 0 && code == m_exportCode && StopToken::Generation() == m_exportGeneration;
 }
 
 void ZuOneKeyClearModel::SlotScanFailed(int nScanFlags, int error)
@@ -511,6 +546,8 @@ void ZuOneKeyClearModel::SlotScanFailed(int nScanFlags, int error)
         largeFileScanFailed();
         return;
     }
+    if (scanResponseIsCurrent() && !m_scanFailed.contains(nScanFlags))
+        m_scanFailed.append(nScanFlags);
     // It answers for its category, so the scan ends instead of waiting forever.
     SlotScanCallBack(nScanFlags, 0);
 }
@@ -536,24 +573,31 @@ void ZuOneKeyClearModel::SlotClearCallBack(int nScanFlags, int nNtStatus, const 
         junkCleanNotified(nScanFlags, nNtStatus, result);
         return;
     }
-    // What a stopped compression still had on its way changes no page.
-    if (nScanFlags == 0x800 && m_compressStopped)
-        return;
     if (IsExportCode(nScanFlags)) {
         exportNotified(nScanFlags, nNtStatus, result);
         return;
     }
-    const bool failed = !(nScanFlags & 0x10) && nNtStatus == CCtrlOneKeyClearCallback::kFailedNotify;
-    const bool end = (nScanFlags & 0x10) ? true : (nNtStatus == CCtrlOneKeyClearCallback::kEndNotify || failed);
-    if (!end) {
-        photoItemDone(nScanFlags, nNtStatus, result);
+    if (!jobIsCurrent(nScanFlags)) {
+        // Stopped, superseded, or of a device that has left: it changes no page and no lock.
+        writeLog("One-key job 0x%x: late notification %d ignored.", unsigned(nScanFlags), nNtStatus);
         return;
     }
-    setTabsEnabled(true);
-    if (!failed && photoJobEnded(nScanFlags))
+    if (nScanFlags == 0x800)
+        compressionNotified(nNtStatus, result);
+    else if (nScanFlags == 0x2)
+        tempCleanNotified(nNtStatus);
+}
+
+void ZuOneKeyClearModel::tempCleanNotified(int notify)
+{
+    const bool failed = notify == CCtrlOneKeyClearCallback::kFailedNotify;
+    if (!failed && notify != CCtrlOneKeyClearCallback::kEndNotify)
         return;
+    m_exportCode = 0;
+    pageAs<CacheCleanProcessView>(P::TempCleaning)->StopTimeEstimate();
     if (failed) {
-        writeLog("One-key clean 0x%x failed.", unsigned(nScanFlags));
+        writeLog("One-key clean 0x%x failed.", 0x2u);
+        setTabsEnabled(true);
         if (currentPage() == P::TempCleaning) {
             SwitchPage(P::Start);
             ZuMessageBox box(tr("The clean did not finish. Please connect the device and try again."), tr("Notice"),
@@ -563,12 +607,24 @@ void ZuOneKeyClearModel::SlotClearCallBack(int nScanFlags, int nNtStatus, const 
         }
         return;
     }
-    if (nScanFlags == 0x2 && currentPage() == P::TempCleaning) {
-        pageAs<CacheCleanProcessView>(P::TempCleaning)->StopTimeEstimate();
-        // The device settles its free space a while after the clean; the tabs stay locked
-        // until the measurement.
-        setTabsEnabled(false);
-        m_measureTimer->start(TimeScale::scaled(60000));
+    if (currentPage() != P::TempCleaning) {
+        setTabsEnabled(true);
+        return;
+    }
+    // The device settles its free space a while after the clean; the tabs stay locked
+    // until the measurement.
+    m_measureTimer->start(TimeScale::scaled(60000));
+}
+
+void ZuOneKeyClearModel::compressionNotified(int notify, const OneKeyClearItem &result)
+{
+    if (notify == CCtrlOneKeyClearCallback::kFailedNotify) {
+        writeLog("One-key clean 0x%x failed.", 0x800u);
+        compressionCutOff(true);
+    } else if (notify == CCtrlOneKeyClearCallback::kEndNotify) {
+        compressionEnded();
+    } else {
+        photoItemDone(0x800, notify, result);
     }
 }
 
@@ -589,23 +645,40 @@ void ZuOneKeyClearModel::photoItemDone(int code, int notify, const OneKeyClearIt
     }
 }
 
-// The end of the compression: its finished page with the output folder. False for any other job.
-bool ZuOneKeyClearModel::photoJobEnded(int code)
+// The end of the compression: its finished page with the output folder. The saving is an
+// estimate, so the released total does not count it.
+void ZuOneKeyClearModel::compressionEnded()
 {
-    if (code == 0x800) {
-        pageAs<ImageCompressionScanReslut>(P::PhotoResult)->SetCompressSavingText(m_nCompressSaving);
-        m_nTotalReleased += m_nCompressSaving;
-        m_nCompressSaving = 0;
-        auto *finished = pageAs<ImageCompressionFinshed>(P::PhotosCompressed);
-        SetOutputFolder(QStringLiteral("/Compress"));
-        finished->SetFolderPath(m_strOutputFolder);
-        finished->ShowCompressedTotal();
-        finished->SetResultTexts(tr("Congratulations! Compressed successfully."), tr("has been released!"));
-        finished->PlayIconMovie(QStringLiteral("succeed_icon.gif"));
-        SwitchPage(P::PhotosCompressed);
-        return true;
-    }
-    return false;
+    m_exportCode = 0;
+    pageAs<ImageCompressionScanReslut>(P::PhotoResult)->SetCompressSavingText(m_nCompressSaving);
+    m_nCompressSaving = 0;
+    auto *finished = pageAs<ImageCompressionFinshed>(P::PhotosCompressed);
+    SetOutputFolder(QStringLiteral("/Compress"));
+    finished->SetFolderPath(m_strOutputFolder);
+    finished->ShowCompressedTotal();
+    finished->SetResultTexts(tr("Congratulations! Compressed successfully."), tr("has been released!"));
+    finished->PlayIconMovie(QStringLiteral("succeed_icon.gif"));
+    SwitchPage(P::PhotosCompressed);
+    setTabsEnabled(true);
+}
+
+// A stopped or failed compression: the stopped page with the saving reached so far (the
+// photos compressed before the cut stay compressed), never counted as released.
+void ZuOneKeyClearModel::compressionCutOff(bool failed)
+{
+    m_exportCode = 0;
+    auto *finished = pageAs<ImageCompressionFinshed>(P::CompressStopped);
+    SetOutputFolder(QStringLiteral("/Compress"));
+    finished->SetFolderPath(m_strOutputFolder);
+    finished->ShowReleasedSize(m_nCompressSaving);
+    setTabsEnabled(true);
+    SwitchPage(P::CompressStopped);
+    if (!failed)
+        return;
+    ZuMessageBox box(tr("The compression did not finish. Please connect the device and try again."), tr("Notice"),
+                     ZuMessageBox::Ok, Shell::services()->window());
+    box.setIconImage(QStringLiteral("tip_warning.png"));
+    box.exec();
 }
 
 bool ZuOneKeyClearModel::isMeasurePending() const
@@ -706,23 +779,19 @@ void ZuOneKeyClearModel::slotScanPhotos()
 void ZuOneKeyClearModel::slotCacheClickedCancel(int page)
 {
     cancelTempMeasurement();
+    m_exportCode = 0;
+    pageAs<CacheCleanProcessView>(P::TempCleaning)->StopTimeEstimate();
     setTabsEnabled(true);
     SwitchPage(page);
 }
 
-void ZuOneKeyClearModel::slotClickedCancel(int page)
+void ZuOneKeyClearModel::slotClickedCancel(int)
 {
-    SetOutputFolder(QStringLiteral("/Compress"));
-    auto *finished = pageAs<ImageCompressionFinshed>(page);
-    if (finished)
-        finished->SetFolderPath(m_strOutputFolder);
+    // The compression ended while the question was up: its page has already been shown.
+    if (m_exportCode != 0x800)
+        return;
     CController::GetInstance()->StopAll();
-    m_compressStopped = true;
-    setTabsEnabled(true);
-    m_nTotalReleased += m_nCompressSaving;
-    if (finished)
-        finished->ShowReleasedSize(m_nCompressSaving);
-    SwitchPage(page);
+    compressionCutOff(false);
 }
 
 // ---- Junk clean and app removal --------------------------------------------------------
@@ -741,6 +810,7 @@ void ZuOneKeyClearModel::slotJunkCleanStarted(int page)
 {
     // The kinds are posted; each starts from nothing, whatever an earlier run left.
     m_nTaskReleased = 0;
+    m_junkStopped = false;
     m_junkRunning = true;
     m_junkFailed = false;
     m_cleanGeneration = StopToken::Generation();
@@ -750,18 +820,31 @@ void ZuOneKeyClearModel::slotJunkCleanStarted(int page)
 
 void ZuOneKeyClearModel::slotJunkCleanStopped(int page)
 {
-    // The progress page has stopped every job; what they still had queued counts nowhere.
+    // The progress page has stopped every job. What the device reported cleaned was freed:
+    // it counts, and so does what it still reports done before the jobs end.
     m_junkRunning = false;
+    m_junkStopped = true;
+    m_junkStoppedReleased = m_nTaskReleased;
     m_nTaskReleased = 0;
+    pageAs<JunkCleanScanResultView>(P::JunkResult)->m_nCleanTaskCount = 0;
+    if (m_junkStoppedReleased > 0)
+        releaseSpace(m_junkStoppedReleased);
     setTabsEnabled(true);
-    pageAs<ImageCompressionFinshed>(P::JunkStopped)->SetReleasedSize(0);
+    pageAs<ImageCompressionFinshed>(P::JunkStopped)->ShowReleasedSize(m_junkStoppedReleased);
     SwitchPage(page);
 }
 
 void ZuOneKeyClearModel::junkCleanNotified(int code, int notify, const OneKeyClearItem &result)
 {
-    if (!cleanRunIsCurrent(m_junkRunning))
+    if (!cleanRunIsCurrent(m_junkRunning)) {
+        const bool item = notify == ZU_NOTIFY_ITEM_DONE && result.kind == OneKeyClearItem::Item;
+        if (m_junkStopped && item && result.item.m_size > 0) {
+            m_junkStoppedReleased += result.item.m_size;
+            releaseSpace(result.item.m_size);
+            pageAs<ImageCompressionFinshed>(P::JunkStopped)->ShowReleasedSize(m_junkStoppedReleased);
+        }
         return;
+    }
     const bool failed = notify == CCtrlOneKeyClearCallback::kFailedNotify;
     if (notify != CCtrlOneKeyClearCallback::kEndNotify && !failed) {
         if (result.kind == OneKeyClearItem::Item)
@@ -859,6 +942,7 @@ void ZuOneKeyClearModel::appRemovalNotified(int notify, const OneKeyClearItem &r
 void ZuOneKeyClearModel::endCleanRuns()
 {
     m_junkRunning = false;
+    m_junkStopped = false;
     m_nTaskReleased = 0;
     if (m_appRunning) {
         // Stopped (the device left): the page gets its Back again.

@@ -28,7 +28,15 @@ class ZuStyleScanProcessView;
 // counts the rise of the device's free space; no rise counts nothing, a fall is a failed
 // clean. Every released amount is added to the total and saved in "CleanSizeConfig.ini".
 // A failed scan of a category still answers for it (the scan ends; the category keeps the
-// list of its last complete scan); a failed clean never shows the cleaned page.
+// list of its last complete scan, and the end of the scan says so); a failed clean never
+// shows the cleaned page.
+//
+// One job of the tabs' lock runs at a time: a photo or large-file export or deletion, the
+// compression or the temporary-file clean (m_exportCode, posted in stop generation
+// m_exportGeneration; jobIsCurrent answers "is this still my run?"). A scan started
+// meanwhile takes the pages over: the job's late notifications then change no page and
+// no lock. The compression's saving is an estimate (75 % of each photo's size), not a
+// measured release: it is shown on its pages but never counted in the released total.
 //
 // One photo or large-file export or deletion runs at a time (the tabs are locked): it
 // counts from 0, and its notifications count only while it is the running one in the
@@ -74,8 +82,13 @@ public:
     bool isScanRunning() const { return m_scanRunning; }
     int expectedCount() const { return m_nExpectedCount; }
     int receivedCount() const { return m_nReceivedCount; }
-    // The action code of the running export or deletion (0x1400, 0x2400, 0x1008, 0x2008), 0 when none runs.
+    // The action code of the running export or deletion (0x1400, 0x2400, 0x1008, 0x2008),
+    // compression (0x800) or temporary-file clean (0x2); 0 when none runs.
     int runningExport() const { return m_exportCode; }
+    // Whether a notification of the job with this code belongs to the running job.
+    bool jobIsCurrent(int code) const;
+    // Categories whose scan failed in the last scan.
+    QList<int> failedScanCategories() const { return m_scanFailed; }
     static bool IsExportCode(int code);
 
 signals:
@@ -114,7 +127,6 @@ public slots:
 
 private:
     void photoItemDone(int code, int notify, const OneKeyClearItem &result);
-    bool photoJobEnded(int code);
     void addExportProgressPage(int index);
     void exportStarted(int code);
     void exportNotified(int code, int notify, const OneKeyClearItem &result);
@@ -139,8 +151,6 @@ private:
     ImageCompressionFinshed *addFinishedPage(int index);
 
     void startScan(int flags, int scanningPage, Animation animation, bool animateAfterPosting, bool clearQuickScan);
-    // Nothing was posted (no device): the tabs unlock, the start page stays and says so.
-    void scanNotPosted();
     void endScan();
     // A failed large-file scan: back on the start page with a box, tabs unlocked.
     void largeFileScanFailed();
@@ -152,6 +162,14 @@ private:
     void cancelTempMeasurement();
     void measureTempClean();
     void tempCleanFailed();
+    void startJob(int code);
+    void tempCleanNotified(int notify);
+    void compressionNotified(int notify, const OneKeyClearItem &result);
+    void compressionEnded();
+    void compressionCutOff(bool failed);
+    void tellScanFailed();
+    // Nothing was posted (no device): the tabs unlock, the start page shows and says so.
+    void tellNotStarted(const QString &text);
     static bool isJunkCode(int code);
     bool cleanRunIsCurrent(bool running) const;
     void junkCleanNotified(int code, int notify, const OneKeyClearItem &result);
@@ -183,8 +201,10 @@ private:
     bool m_appRunning = false;
     int m_appFailures = 0;
     quint64 m_cleanGeneration = 0;
-    // Stop on the compression's progress pages: what the job still had queued changes no page.
-    bool m_compressStopped = false;
+    // A stopped junk clean still counts what the device reports done before it ends, until
+    // the next junk clean or a device change.
+    bool m_junkStopped = false;
+    quint64 m_junkStoppedReleased = 0;
 
     // The running scan: posted in stop generation m_scanGeneration; responses count once
     // the barrier posted before it has come through the event queue.
@@ -192,5 +212,6 @@ private:
     quint64 m_scanGeneration = 0;
     quint64 m_scanSerial = 0;
     bool m_barrierPassed = false;
+    QList<int> m_scanFailed;
     int m_resetCount = 0;
 };

@@ -299,7 +299,7 @@ void MainView::InitTabBar()
     m_widgetLeft->addStretchSpacer();
     m_widgetLeft->markTabSelected(0);
     m_widgetLeft->setFont(AppStyle::instance().fontForStyle(16));
-    connect(m_widgetLeft, &ZuTabControlWidget::signalTabButtonSwitch, this, &MainView::SwitchModel);
+    connect(m_widgetLeft, &ZuTabControlWidget::signalTabButtonSwitch, this, &MainView::slotTabClicked);
 }
 
 void MainView::CreateModels()
@@ -394,6 +394,22 @@ void MainView::SetOtherTabsEnabled(bool enable)
         m_widgetLeft->setTabEnabled(i, enable);
     }
     m_widgetLeft->markTabSelected(current);
+}
+
+void MainView::slotTabClicked(int nIndex)
+{
+    // No feature flow starts from the no-device page, whatever left a tab open there (a
+    // job's late end after its device left): the tabs lock again.
+    if (GetCurrentModelIndex() == kConnectModel && !m_deviceConnected && !s_programState) {
+        writeLog("Tab %d clicked with no device: the no-device page shows.", nIndex);
+        showConnectPage(DeviceConnectModel::NoDevicePage);
+        const int tabs = m_widgetLeft->tabCount();
+        for (int i = 0; i < tabs; ++i)
+            m_widgetLeft->setTabEnabled(i, false);
+        m_widgetLeft->markTabSelected(kFirstFeature);
+        return;
+    }
+    SwitchModel(nIndex);
 }
 
 void MainView::SwitchModel(int nIndex)

@@ -77,6 +77,8 @@ signals:
 
 public slots:
     void SwitchModel(int nIndex);
+    // The tab bar's choice: SwitchModel, or the no-device page while no device is connected.
+    void slotTabClicked(int nIndex);
 
     // Device reactions.
     void SlotDevConnectToPC();

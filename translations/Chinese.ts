@@ -2381,6 +2381,18 @@
         <source>The scan did not finish. Please connect the device and try again.</source>
         <translation>扫描未完成。请连接设备后重试。</translation>
     </message>
+    <message>
+        <source>The scan failed for some categories: they still show what the last complete scan found. Please connect your device and scan again.</source>
+        <translation>部分类别扫描失败：它们仍显示上次完整扫描的结果。请连接设备后重新扫描。</translation>
+    </message>
+    <message>
+        <source>The device is not ready, so the clean could not start. Please connect your device and try again.</source>
+        <translation>设备未就绪，无法开始清理。请连接设备后重试。</translation>
+    </message>
+    <message>
+        <source>The compression did not finish. Please connect the device and try again.</source>
+        <translation>压缩未完成。请连接设备后重试。</translation>
+    </message>
 </context>
 <context>
     <name>ZuProgressBarGif</name>

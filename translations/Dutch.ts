@@ -2381,6 +2381,18 @@
         <source>The scan did not finish. Please connect the device and try again.</source>
         <translation>Het scannen is niet voltooid. Verbind het apparaat en probeer het opnieuw.</translation>
     </message>
+    <message>
+        <source>The scan failed for some categories: they still show what the last complete scan found. Please connect your device and scan again.</source>
+        <translation>De scan is voor sommige categorieën mislukt: ze tonen nog wat de laatste volledige scan vond. Sluit uw apparaat aan en scan opnieuw.</translation>
+    </message>
+    <message>
+        <source>The device is not ready, so the clean could not start. Please connect your device and try again.</source>
+        <translation>Het apparaat is niet gereed, dus het opschonen kon niet beginnen. Sluit uw apparaat aan en probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>The compression did not finish. Please connect the device and try again.</source>
+        <translation>De compressie is niet voltooid. Sluit het apparaat aan en probeer het opnieuw.</translation>
+    </message>
 </context>
 <context>
     <name>ZuProgressBarGif</name>

@@ -2381,6 +2381,18 @@
         <source>The scan did not finish. Please connect the device and try again.</source>
         <translation>The scan did not finish. Please connect the device and try again.</translation>
     </message>
+    <message>
+        <source>The scan failed for some categories: they still show what the last complete scan found. Please connect your device and scan again.</source>
+        <translation>The scan failed for some categories: they still show what the last complete scan found. Please connect your device and scan again.</translation>
+    </message>
+    <message>
+        <source>The device is not ready, so the clean could not start. Please connect your device and try again.</source>
+        <translation>The device is not ready, so the clean could not start. Please connect your device and try again.</translation>
+    </message>
+    <message>
+        <source>The compression did not finish. Please connect the device and try again.</source>
+        <translation>The compression did not finish. Please connect the device and try again.</translation>
+    </message>
 </context>
 <context>
     <name>ZuProgressBarGif</name>

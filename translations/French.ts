@@ -2381,6 +2381,18 @@
         <source>The scan did not finish. Please connect the device and try again.</source>
         <translation>L&apos;analyse n&apos;est pas terminée. Connectez l&apos;appareil, puis réessayez.</translation>
     </message>
+    <message>
+        <source>The scan failed for some categories: they still show what the last complete scan found. Please connect your device and scan again.</source>
+        <translation>L’analyse a échoué pour certaines catégories : elles affichent encore le résultat de la dernière analyse complète. Connectez votre appareil et relancez l’analyse.</translation>
+    </message>
+    <message>
+        <source>The device is not ready, so the clean could not start. Please connect your device and try again.</source>
+        <translation>L&apos;appareil n&apos;est pas prêt, le nettoyage n&apos;a donc pas pu commencer. Veuillez connecter votre appareil et réessayer.</translation>
+    </message>
+    <message>
+        <source>The compression did not finish. Please connect the device and try again.</source>
+        <translation>La compression ne s’est pas terminée. Connectez l’appareil, puis réessayez.</translation>
+    </message>
 </context>
 <context>
     <name>ZuProgressBarGif</name>

@@ -2381,6 +2381,18 @@
         <source>The scan did not finish. Please connect the device and try again.</source>
         <translation>Der Scan wurde nicht abgeschlossen. Bitte verbinden Sie das Gerät und versuchen Sie es erneut.</translation>
     </message>
+    <message>
+        <source>The scan failed for some categories: they still show what the last complete scan found. Please connect your device and scan again.</source>
+        <translation>Der Scan ist für einige Kategorien fehlgeschlagen: Sie zeigen noch das Ergebnis des letzten vollständigen Scans. Bitte verbinden Sie Ihr Gerät und scannen Sie erneut.</translation>
+    </message>
+    <message>
+        <source>The device is not ready, so the clean could not start. Please connect your device and try again.</source>
+        <translation>Das Gerät ist nicht bereit, daher konnte die Bereinigung nicht starten. Bitte schließen Sie das Gerät an und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>The compression did not finish. Please connect the device and try again.</source>
+        <translation>Die Komprimierung wurde nicht abgeschlossen. Bitte verbinden Sie das Gerät und versuchen Sie es erneut.</translation>
+    </message>
 </context>
 <context>
     <name>ZuProgressBarGif</name>

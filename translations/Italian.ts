@@ -2381,6 +2381,18 @@
         <source>The scan did not finish. Please connect the device and try again.</source>
         <translation>La scansione non è terminata. Collega il dispositivo e riprova.</translation>
     </message>
+    <message>
+        <source>The scan failed for some categories: they still show what the last complete scan found. Please connect your device and scan again.</source>
+        <translation>La scansione non è riuscita per alcune categorie: mostrano ancora il risultato dell’ultima scansione completa. Collega il dispositivo e ripeti la scansione.</translation>
+    </message>
+    <message>
+        <source>The device is not ready, so the clean could not start. Please connect your device and try again.</source>
+        <translation>Il dispositivo non è pronto, quindi la pulizia non è potuta iniziare. Collega il dispositivo e riprova.</translation>
+    </message>
+    <message>
+        <source>The compression did not finish. Please connect the device and try again.</source>
+        <translation>La compressione non è stata completata. Collega il dispositivo e riprova.</translation>
+    </message>
 </context>
 <context>
     <name>ZuProgressBarGif</name>

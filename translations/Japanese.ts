@@ -2381,6 +2381,18 @@
         <source>The scan did not finish. Please connect the device and try again.</source>
         <translation>スキャンが完了しませんでした。デバイスを接続して、もう一度お試しください。</translation>
     </message>
+    <message>
+        <source>The scan failed for some categories: they still show what the last complete scan found. Please connect your device and scan again.</source>
+        <translation>一部のカテゴリのスキャンに失敗しました。前回の完了したスキャンの結果が表示されています。デバイスを接続して、もう一度スキャンしてください。</translation>
+    </message>
+    <message>
+        <source>The device is not ready, so the clean could not start. Please connect your device and try again.</source>
+        <translation>デバイスの準備ができていないため、クリーンアップを開始できませんでした。デバイスを接続してもう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>The compression did not finish. Please connect the device and try again.</source>
+        <translation>圧縮が完了しませんでした。デバイスを接続して、もう一度お試しください。</translation>
+    </message>
 </context>
 <context>
     <name>ZuProgressBarGif</name>

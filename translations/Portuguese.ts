@@ -2381,6 +2381,18 @@
         <source>The scan did not finish. Please connect the device and try again.</source>
         <translation>A análise não terminou. Ligue o dispositivo e tente novamente.</translation>
     </message>
+    <message>
+        <source>The scan failed for some categories: they still show what the last complete scan found. Please connect your device and scan again.</source>
+        <translation>A verificação falhou em algumas categorias: elas ainda mostram o resultado da última verificação completa. Conecte o dispositivo e verifique novamente.</translation>
+    </message>
+    <message>
+        <source>The device is not ready, so the clean could not start. Please connect your device and try again.</source>
+        <translation>O dispositivo não está pronto, por isso a limpeza não pôde começar. Ligue o dispositivo e tente novamente.</translation>
+    </message>
+    <message>
+        <source>The compression did not finish. Please connect the device and try again.</source>
+        <translation>A compressão não terminou. Conecte o dispositivo e tente novamente.</translation>
+    </message>
 </context>
 <context>
     <name>ZuProgressBarGif</name>

@@ -2381,6 +2381,18 @@
         <source>The scan did not finish. Please connect the device and try again.</source>
         <translation>El análisis no ha terminado. Conecte el dispositivo e inténtelo de nuevo.</translation>
     </message>
+    <message>
+        <source>The scan failed for some categories: they still show what the last complete scan found. Please connect your device and scan again.</source>
+        <translation>El análisis falló en algunas categorías: todavía muestran lo que encontró el último análisis completo. Conecte su dispositivo y vuelva a analizar.</translation>
+    </message>
+    <message>
+        <source>The device is not ready, so the clean could not start. Please connect your device and try again.</source>
+        <translation>El dispositivo no está listo y la limpieza no pudo empezar. Conecte el dispositivo e inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>The compression did not finish. Please connect the device and try again.</source>
+        <translation>La compresión no terminó. Conecte el dispositivo e inténtelo de nuevo.</translation>
+    </message>
 </context>
 <context>
     <name>ZuProgressBarGif</name>

@@ -64,6 +64,7 @@ enum ZuNotify : int {
 enum ZuError : int {
     ZU_ERROR_NONE = 0,
     ZU_ERROR_FAILED = -1,
+    ZU_ERROR_NOT_STARTED = -2,   // returned by IDeviceJob::Run that refused to start (nothing notified)
     ZU_ERROR_DEVICE_GONE = -4,   // the device left while the job ran
     ZU_ERROR_BACKUP_FAILED = -5, // a backup copy could not be written (the item is kept)
     ZU_ERROR_NO_SPACE = -36,     // the device lacks storage
@@ -462,7 +463,9 @@ class IDeviceJob
 {
     ZU_INTERFACE(IDeviceJob)
     // Runs the job to its end. Returns 0 when it succeeded, else a negative
-    // error code. A job runs once; a second Run returns ZU_ERROR_FAILED.
+    // error code. A job runs once; a second Run returns ZU_ERROR_FAILED. A Run
+    // that refuses to start the job returns ZU_ERROR_NOT_STARTED and has
+    // notified nothing.
     virtual int Run() = 0;
 };
 

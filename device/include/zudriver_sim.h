@@ -97,6 +97,9 @@ ZUDRIVER_EXPORT void ZuSimSetBackupFolder(const char *path);
 ZUDRIVER_EXPORT void ZuSimFailGetter(int handle, int getter);
 // Job factories of this kind return null.
 ZUDRIVER_EXPORT void ZuSimFailJobCreation(int handle, int job);
+// Jobs of this kind are built, but their Run refuses to start: it returns
+// ZU_ERROR_NOT_STARTED at once and notifies nothing.
+ZUDRIVER_EXPORT void ZuSimRefuseRun(int handle, int job);
 // Jobs of this kind end with the failure code instead of their n-th
 // notification (1-based); for backup the code is the error carried by 24.
 ZUDRIVER_EXPORT void ZuSimFailAtNotification(int handle, int job, int n, int errorCode);

@@ -164,6 +164,12 @@ void ZuSimFailJobCreation(int handle, int job)
         device->failJobCreation(job);
 }
 
+void ZuSimRefuseRun(int handle, int job)
+{
+    if (SimDevice *device = Simulator::instance().device(handle, true))
+        device->refuseRun(job);
+}
+
 void ZuSimFailAtNotification(int handle, int job, int n, int errorCode)
 {
     if (SimDevice *device = Simulator::instance().device(handle, true))

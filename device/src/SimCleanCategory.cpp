@@ -154,24 +154,33 @@ IDeviceJob *SimCleanCategory::Clean(CCallBack *callback)
         const qint64 freeBefore = job.device()->freeSpace();
         for (;;) {
             job.pause(kCleanItemMs);
-            // One record at a time, so the free space rises as the clean goes.
-            bool taken = false;
+            // One record at a time, so the free space rises as the clean goes. A record is
+            // removed exactly when its done notification reached the caller: a failure
+            // reported in its place leaves it on the device.
+            bool found = false;
             ContentRecord record;
-            job.device()->editContent([&](DeviceContent &content) {
-                QVector<ContentRecord> &list = content.list(m_kind);
-                for (int i = 0; i < list.size(); ++i) {
-                    if (belongs(list[i])) {
-                        record = list.takeAt(i);
-                        taken = true;
-                        return;
-                    }
+            const DeviceContent content = job.device()->content();
+            for (const ContentRecord &candidate : content.list(m_kind)) {
+                if (belongs(candidate)) {
+                    record = candidate;
+                    found = true;
+                    break;
                 }
-            });
-            if (!taken)
+            }
+            if (!found)
                 break;
-            removed += 1;
             CleanItem *item = job.keep(itemFor(record));
-            if (!job.notify(ZU_NOTIFY_ITEM_DONE, static_cast<int64_t>(item->size), 0, item))
+            const bool goOn = job.notify(ZU_NOTIFY_ITEM_DONE, static_cast<int64_t>(item->size), 0, item);
+            if (goOn || job.stoppedByCaller()) {
+                removed += 1;
+                job.device()->editContent([&](DeviceContent &content) {
+                    QVector<ContentRecord> &list = content.list(m_kind);
+                    const int at = findRecord(list, *item);
+                    if (at >= 0)
+                        list.remove(at);
+                });
+            }
+            if (!goOn)
                 return;
         }
         if (m_category == 0x2)

@@ -69,6 +69,8 @@ IDeviceJob *SimDevice::makeJob(ZuSimJob kind, CCallBack *callback, int failType,
     if (m_failJobs.count(kind) || m_failJobs.count(ZU_SIM_JOB_ANY))
         return nullptr;
     m_jobs.push_back(std::make_unique<SimJob>(this, kind, callback, failType, stopType, std::move(body)));
+    if (m_refuseRuns.count(kind) || m_refuseRuns.count(ZU_SIM_JOB_ANY))
+        m_jobs.back()->refuseRun();
     return m_jobs.back().get();
 }
 
@@ -264,6 +266,12 @@ void SimDevice::failJobCreation(int job)
     m_failJobs.insert(job);
 }
 
+void SimDevice::refuseRun(int job)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_refuseRuns.insert(job);
+}
+
 void SimDevice::failAtNotification(int job, int n, int code)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -314,6 +322,7 @@ void SimDevice::clearFaults()
     std::lock_guard<std::mutex> lock(m_mutex);
     m_failGetters.clear();
     m_failJobs.clear();
+    m_refuseRuns.clear();
     m_failAt.clear();
     m_leaveAt.clear();
     m_noReturn = false;

@@ -79,6 +79,7 @@ public:
     // Faults (see zudriver_sim.h).
     void failGetter(int getter);
     void failJobCreation(int job);
+    void refuseRun(int job);
     void failAtNotification(int job, int n, int code);
     void leaveDuringJob(int job, int n);
     void setNoReturnAfterRestart(bool never);
@@ -153,6 +154,7 @@ private:
     };
     std::set<int> m_failGetters;
     std::set<int> m_failJobs;
+    std::set<int> m_refuseRuns;
     std::map<int, FailAt> m_failAt;
     std::map<int, int> m_leaveAt;
     bool m_noReturn = false;

@@ -19,6 +19,8 @@ int SimJob::Run()
 {
     if (m_started.exchange(true))
         return ZU_ERROR_FAILED;
+    if (m_refuses)
+        return ZU_ERROR_NOT_STARTED;
     Simulator::instance().jobStarted();
     JobContext context(this);
     std::thread worker([this, &context] { m_body(context); });

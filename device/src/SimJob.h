@@ -58,6 +58,8 @@ public:
     ~SimJob() override = default;
 
     int Run() override;
+    // Run will refuse to start (ZU_ERROR_NOT_STARTED, nothing notified).
+    void refuseRun() { m_refuses = true; }
 
     ZuSimJob kind() const { return m_kind; }
 
@@ -70,6 +72,7 @@ private:
     int m_stopType;
     Body m_body;
     std::atomic<bool> m_started{false};
+    bool m_refuses = false; // set before the job is handed out
     std::vector<std::shared_ptr<void>> m_kept; // written by the job thread only
 };
 

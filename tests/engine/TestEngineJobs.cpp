@@ -65,6 +65,8 @@ private slots:
     void eraseSelectedMessages();
     void weChatBatchSignalsOnce();
     void failedEraseIsNoErase();
+    void refusedJobEndsAsFailure_data();
+    void refusedJobEndsAsFailure();
     void eraseAllSteps_data(); // last: step 2 empties the device
     void eraseAllSteps();
 
@@ -247,6 +249,62 @@ void TestEngineJobs::failedEraseIsNoErase()
     QVERIFY(!accounts.isEmpty());
     run([controller, accounts] { controller->PostEraseWeChatDataTask(1, accounts); });
     QCOMPARE(only(QStringLiteral("signalErase")), QStringList{QStringLiteral("signalEraseFailed(112, -1)")});
+}
+
+void TestEngineJobs::refusedJobEndsAsFailure_data()
+{
+    // Each row arms a refusal, posts one job and names the one signal that must end it.
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("end");
+    QTest::newRow("junk clean: no job") << 0 << QStringLiteral("signalOneKeyClearRespond(64, 19, null)");
+    QTest::newRow("junk clean: no category object") << 1 << QStringLiteral("signalOneKeyClearRespond(128, 19, null)");
+    QTest::newRow("back-up-and-delete of large files: no job")
+        << 2 << QStringLiteral("signalOneKeyClearRespond(8200, 19, null)");
+    QTest::newRow("temporary-file clean: no job") << 3 << QStringLiteral("signalOneKeyClearRespond(2, 19, null)");
+    QTest::newRow("record erase: no job") << 4 << QStringLiteral("signalEraseFailed(102, -1)");
+    QTest::newRow("record erase: no privacy manager") << 5 << QStringLiteral("signalEraseFailed(102, -1)");
+    QTest::newRow("one-key scan: no job") << 7 << QStringLiteral("signalOneKeyScanFailed(16, -1)");
+    QTest::newRow("junk clean: Run refused") << 8 << QStringLiteral("signalOneKeyClearRespond(256, 19, null)");
+    QTest::newRow("record erase: Run refused") << 9 << QStringLiteral("signalEraseFailed(102, -1)");
+}
+
+void TestEngineJobs::refusedJobEndsAsFailure()
+{
+    QFETCH(int, row);
+    QFETCH(QString, end);
+    CController *controller = CController::GetInstance();
+    if (row == 2) {
+        run([controller] { controller->PostOneKeyScan(8); });
+        CGlobalData *store = CGlobalData::GetInstance();
+        std::lock_guard<std::mutex> locker(store->Mutex());
+        QVERIFY(!store->m_oneKeyResult.m_largeFiles.isEmpty());
+        store->m_oneKeyResult.m_largeFiles[0].m_checked = true;
+    }
+    const int jobs[] = {ZU_SIM_JOB_CLEAN, 0, ZU_SIM_JOB_CLEAN, ZU_SIM_JOB_CLEAN, ZU_SIM_JOB_ERASE_RECORDS, 0, 0,
+                        ZU_SIM_JOB_SCAN};
+    if (row == 8 || row == 9)
+        ZuSimRefuseRun(kHandle, row == 8 ? ZU_SIM_JOB_CLEAN : ZU_SIM_JOB_ERASE_RECORDS);
+    else if (jobs[row])
+        ZuSimFailJobCreation(kHandle, jobs[row]);
+    else
+        ZuSimFailGetter(kHandle, row == 1 ? ZU_SIM_GET_CATEGORY : ZU_SIM_GET_PRIVACY_MANAGER);
+    const int calls = ZuSimRecordCount(kHandle, "calls", true);
+    const QStringList lines = run([controller, row] {
+        switch (row) {
+        case 0: QCOMPARE(controller->PostOneKeyClear(0x40), 1); break;
+        case 1: QCOMPARE(controller->PostOneKeyClear(0x80), 1); break;
+        case 2: QCOMPARE(controller->PostOneKeyClear(0x2008), 1); break;
+        case 3: QCOMPARE(controller->PostOneKeyClear(0x2), 1); break;
+        case 4:
+        case 5:
+        case 9: controller->PostEraseCallLogDataTask(0, {}); break;
+        case 8: QCOMPARE(controller->PostOneKeyClear(0x100), 1); break;
+        default: QCOMPARE(controller->PostOneKeyScan(16), 1); break;
+        }
+    });
+    // Ended at once, as a failure, and nothing was done on the device.
+    QCOMPARE(lines, QStringList{end});
+    QCOMPARE(ZuSimRecordCount(kHandle, "calls", true), calls);
 }
 
 void TestEngineJobs::stoppedQueueRunsNoErase()

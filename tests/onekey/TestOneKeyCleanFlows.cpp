@@ -8,6 +8,7 @@
 #include "GlobalData.h"
 #include "ImageCompressionFinshed.h"
 #include "JunkCleanScanResultView.h"
+#include "OneKeyCleanResultView.h"
 #include "MainView.h"
 #include "OneKeySnapshot.h"
 #include "QuickScanFlag.h"
@@ -24,6 +25,7 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QStackedWidget>
 #include <QTest>
 
 #include <memory>
@@ -47,6 +49,11 @@ private slots:
     void junkCleanStopped();
     void appRemovalWithFailingApp();
     void compressionStopped();
+    void compressionKeepsToItsOwnPages();
+    void compressionFailureEndsStopped();
+    void compressionSavingIsAnEstimate();
+    void junkCleanFailedOrRefused_data();
+    void junkCleanFailedOrRefused();
 
 private:
     void connectDevice();
@@ -57,7 +64,14 @@ private:
         return m_flow->tabEnabled(kOneKey) && !m_flow->tabEnabled(FeatureModel::EraseAllData);
     }
     void scanJunk();
+    void scanPhotos();
     CleanSizeRecord cleanSizeRecord() const;
+    // Sums the sizes the engine reports done for these codes while context lives.
+    void watchItems(QObject *context, const QList<int> &codes, quint64 *sum, QList<quint64> *sizes = nullptr);
+    QString sizeShown(int page) const
+    {
+        return model()->page(page)->findChild<QLabel *>(QStringLiteral("label_compression_size"))->text();
+    }
 
     std::unique_ptr<FlowDriver> m_flow;
 };
@@ -86,6 +100,27 @@ void TestOneKeyCleanFlows::scanJunk()
 {
     QVERIFY(m_flow->clickButton(QStringLiteral("pushButton_Junk")));
     QVERIFY(m_flow->waitForPage(kOneKey, OneKeyPage::JunkResult, kWait));
+}
+
+void TestOneKeyCleanFlows::scanPhotos()
+{
+    QVERIFY(m_flow->clickButton(QStringLiteral("pushButton_Photos")));
+    QVERIFY(m_flow->waitForPage(kOneKey, OneKeyPage::PhotoResult, kWait));
+}
+
+void TestOneKeyCleanFlows::watchItems(QObject *context, const QList<int> &codes, quint64 *sum, QList<quint64> *sizes)
+{
+    // Queued, so it sees a notification after the model has.
+    connect(
+        CTaskCallback::GetInstance(), &CTaskCallback::signalOneKeyClearRespond, context,
+        [codes, sum, sizes](int code, int notify, const OneKeyClearItem &item) {
+            if (!codes.contains(code) || notify != ZU_NOTIFY_ITEM_DONE || item.kind != OneKeyClearItem::Item)
+                return;
+            *sum += item.item.m_size;
+            if (sizes)
+                sizes->append(item.item.m_size);
+        },
+        Qt::QueuedConnection);
 }
 
 CleanSizeRecord TestOneKeyCleanFlows::cleanSizeRecord() const
@@ -183,9 +218,14 @@ void TestOneKeyCleanFlows::junkCleanStopped()
     connectDevice();
     scanJunk();
     ZuSimSetTimeScale(5); // a clean slow enough to be stopped
+    quint64 reported = 0;
+    auto watch = std::make_unique<QObject>();
+    watchItems(watch.get(), {0x20, 0x40, 0x80, 0x100, 0x200}, &reported);
+    const qint64 freeBefore = ZuSimFreeSpace(kHandle);
     QVERIFY(m_flow->clickButton(QStringLiteral("pushButton_clean_junk")));
     QCOMPARE(m_flow->currentPage(kOneKey), int(OneKeyPage::JunkCleaning));
-    QTRY_VERIFY_WITH_TIMEOUT(ZuSimRunningJobs() > 0, kWait);
+    // Stopped once the device has cleaned something.
+    QTRY_VERIFY_WITH_TIMEOUT(reported > 0, kWait);
     QVERIFY(m_flow->clickButton(QStringLiteral("pushButton")));
     QCOMPARE(m_flow->currentPage(kOneKey), int(OneKeyPage::JunkStopped));
     QVERIFY(m_flow->allTabs(true));
@@ -195,8 +235,13 @@ void TestOneKeyCleanFlows::junkCleanStopped()
     QCOMPARE(m_flow->currentPage(kOneKey), int(OneKeyPage::JunkStopped));
     QVERIFY(!pageAs<ImageCompressionFinshed>(OneKeyPage::JunkStopped)->isSuccessPage());
     QVERIFY(!model()->isJunkCleanRunning());
-    QCOMPARE(model()->totalReleased(), quint64(0));
-    QVERIFY(cleanSizeRecord().m_deviceId.isEmpty());
+    // What the device reported cleaned before and after the stop is shown, counted and saved.
+    watch.reset();
+    QVERIFY(reported > 0);
+    QVERIFY(quint64(ZuSimFreeSpace(kHandle) - freeBefore) >= reported);
+    QCOMPARE(sizeShown(OneKeyPage::JunkStopped), formatSize(reported, 2));
+    QCOMPARE(model()->totalReleased(), reported);
+    QCOMPARE(cleanSizeRecord().m_allCleanSize, QString::number(reported));
 
     // A new scan and clean counts its own bytes only.
     QVERIFY(m_flow->clickButton(QStringLiteral("pushButton_done")));
@@ -206,8 +251,9 @@ void TestOneKeyCleanFlows::junkCleanStopped()
     QVERIFY(offered > 0);
     QVERIFY(m_flow->clickButton(QStringLiteral("pushButton_clean_junk")));
     QVERIFY(m_flow->waitForPage(kOneKey, OneKeyPage::JunkCleaned, kWait));
-    QCOMPARE(model()->totalReleased(), offered);
-    QCOMPARE(cleanSizeRecord().m_allCleanSize, QString::number(offered));
+    QCOMPARE(sizeShown(OneKeyPage::JunkCleaned), formatSize(offered, 2));
+    QCOMPARE(model()->totalReleased(), reported + offered);
+    QCOMPARE(cleanSizeRecord().m_allCleanSize, QString::number(reported + offered));
 }
 
 void TestOneKeyCleanFlows::appRemovalWithFailingApp()
@@ -291,6 +337,154 @@ void TestOneKeyCleanFlows::compressionStopped()
     QTest::qWait(50);
     QCOMPARE(m_flow->currentPage(kOneKey), int(OneKeyPage::CompressStopped));
     QVERIFY(!pageAs<ImageCompressionFinshed>(OneKeyPage::CompressStopped)->isSuccessPage());
+}
+
+void TestOneKeyCleanFlows::compressionKeepsToItsOwnPages()
+{
+    connectDevice();
+    scanPhotos();
+    ZuSimSetTimeScale(0.05);
+    QVERIFY(m_flow->clickButton(QStringLiteral("pushButton_compress")));
+    // The compression holds the tabs like every other job.
+    QVERIFY(otherTabsLocked());
+    QVERIFY(!m_flow->clickTab(FeatureModel::EraseAllData, 50));
+    QTRY_VERIFY_WITH_TIMEOUT(ZuSimRunningJobs() > 0, kWait);
+
+    // A junk scan started meanwhile (before, the tab round trip to the start page allowed
+    // it) keeps its own pages; the compression's notifications and end change none and
+    // unlock nothing while the scan runs.
+    QList<int> shown;
+    QList<bool> lockedAtEnd;
+    auto watch = std::make_unique<QObject>();
+    auto *stack = model()->findChild<QStackedWidget *>();
+    connect(stack, &QStackedWidget::currentChanged, watch.get(), [&shown](int index) { shown.append(index); });
+    connect(
+        CTaskCallback::GetInstance(), &CTaskCallback::signalOneKeyClearRespond, watch.get(),
+        [this, &lockedAtEnd](int code, int notify, const OneKeyClearItem &) {
+            if (code == 0x800 && notify == 0xE0F)
+                lockedAtEnd.append(otherTabsLocked());
+        },
+        Qt::QueuedConnection);
+    model()->SlotOneKeyScanJunk();
+    QVERIFY(m_flow->waitForPage(kOneKey, OneKeyPage::JunkResult, kWait));
+    watch.reset();
+    ZuSimSetTimeScale(0.001);
+    QCOMPARE(shown, (QList<int>{OneKeyPage::JunkScanning, OneKeyPage::JunkResult}));
+    QCOMPARE(lockedAtEnd, QList<bool>{true});
+    QVERIFY(m_flow->allTabs(true));
+    QCOMPARE(model()->totalReleased(), quint64(0));
+}
+
+void TestOneKeyCleanFlows::compressionFailureEndsStopped()
+{
+    connectDevice();
+    scanPhotos();
+    const int toCompress = oneKeySnapshot().m_photoCompress.size();
+    QVERIFY(toCompress >= 2);
+    // Backed up and compressed one photo, backed up the second, then the library fails.
+    ZuSimFailAtNotification(kHandle, ZU_SIM_JOB_CLEAN, 4, ZU_ERROR_FAILED);
+    QList<quint64> sizes;
+    quint64 sum = 0;
+    auto watch = std::make_unique<QObject>();
+    watchItems(watch.get(), {0x800}, &sum, &sizes);
+    m_flow->answerNextBox(ZuMessageBox::Ok);
+    QVERIFY(m_flow->clickButton(QStringLiteral("pushButton_compress")));
+    QVERIFY(m_flow->waitForPage(kOneKey, OneKeyPage::CompressStopped, kWait));
+    QTRY_COMPARE_WITH_TIMEOUT(ZuMessageBox::pendingAnswers(), 0, kWait);
+    watch.reset();
+    QVERIFY(ZuMessageBox::lastAnsweredText().contains(QStringLiteral("did not finish")));
+    QVERIFY(m_flow->allTabs(true));
+    auto *stopped = pageAs<ImageCompressionFinshed>(OneKeyPage::CompressStopped);
+    QVERIFY(!stopped->isSuccessPage());
+    // The saving so far: the one photo compressed.
+    QCOMPARE(sizes.size(), 1);
+    QCOMPARE(sizeShown(OneKeyPage::CompressStopped), formatSize(sizes.at(0) * 75 / 100, 2));
+    // The list still offers the photos that were not compressed.
+    QCOMPARE(oneKeySnapshot().m_photoCompress.size(), toCompress - 1);
+    QCOMPARE(model()->totalReleased(), quint64(0));
+}
+
+void TestOneKeyCleanFlows::compressionSavingIsAnEstimate()
+{
+    connectDevice();
+    // A stopped run first: one photo compressed, then Stop.
+    scanPhotos();
+    ZuSimSetTimeScale(2);
+    int compressed = 0;
+    auto first = std::make_unique<QObject>();
+    connect(
+        CTaskCallback::GetInstance(), &CTaskCallback::signalOneKeyClearRespond, first.get(),
+        [&compressed](int code, int notify, const OneKeyClearItem &) {
+            if (code == 0x800 && notify == ZU_NOTIFY_ITEM_DONE)
+                ++compressed;
+        },
+        Qt::QueuedConnection);
+    QVERIFY(m_flow->clickButton(QStringLiteral("pushButton_compress")));
+    QTRY_VERIFY_WITH_TIMEOUT(compressed > 0, kWait);
+    QVERIFY(m_flow->clickButton(QStringLiteral("pushButton")));
+    QCOMPARE(m_flow->currentPage(kOneKey), int(OneKeyPage::CompressStopped));
+    QTRY_COMPARE_WITH_TIMEOUT(ZuSimRunningJobs(), 0, kWait);
+    first.reset();
+    ZuSimSetTimeScale(0.001);
+    QCOMPARE(model()->totalReleased(), quint64(0));
+
+    // The next run's finished page shows its own photos only; nothing is counted or saved.
+    QVERIFY(m_flow->clickButton(QStringLiteral("pushButton_done")));
+    QVERIFY(m_flow->waitForPage(kOneKey, OneKeyPage::Start));
+    scanPhotos();
+    QVERIFY(!oneKeySnapshot().m_photoCompress.isEmpty());
+    quint64 sum = 0;
+    QList<quint64> sizes;
+    auto watch = std::make_unique<QObject>();
+    watchItems(watch.get(), {0x800}, &sum, &sizes);
+    QVERIFY(m_flow->clickButton(QStringLiteral("pushButton_compress")));
+    QVERIFY(m_flow->waitForPage(kOneKey, OneKeyPage::PhotosCompressed, kWait));
+    watch.reset();
+    quint64 saving = 0;
+    for (quint64 size : qAsConst(sizes))
+        saving += size * 75 / 100;
+    QVERIFY(saving > 0);
+    QCOMPARE(sizeShown(OneKeyPage::PhotosCompressed), formatSize(saving, 2));
+    QVERIFY(m_flow->allTabs(true));
+    QCOMPARE(model()->totalReleased(), quint64(0));
+    QVERIFY(cleanSizeRecord().m_deviceId.isEmpty());
+    QCOMPARE(pageAs<OneKeyCleanResultView>(OneKeyPage::OverallResult)->releasedSize(), quint64(0));
+}
+
+void TestOneKeyCleanFlows::junkCleanFailedOrRefused_data()
+{
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("the library refuses the clean jobs") << true;
+    QTest::newRow("each clean job fails after its first item") << false;
+}
+
+void TestOneKeyCleanFlows::junkCleanFailedOrRefused()
+{
+    QFETCH(bool, refused);
+    connectDevice();
+    scanJunk();
+    if (refused)
+        ZuSimFailJobCreation(kHandle, ZU_SIM_JOB_CLEAN);
+    else
+        ZuSimFailAtNotification(kHandle, ZU_SIM_JOB_CLEAN, 2, ZU_ERROR_FAILED);
+    quint64 reported = 0;
+    auto watch = std::make_unique<QObject>();
+    watchItems(watch.get(), {0x20, 0x40, 0x80, 0x100, 0x200}, &reported);
+    const qint64 freeBefore = ZuSimFreeSpace(kHandle);
+    m_flow->answerNextBox(ZuMessageBox::Ok);
+    QVERIFY(m_flow->clickButton(QStringLiteral("pushButton_clean_junk")));
+    QVERIFY(m_flow->waitForPage(kOneKey, OneKeyPage::JunkStopped, kWait));
+    QTRY_COMPARE_WITH_TIMEOUT(ZuMessageBox::pendingAnswers(), 0, kWait);
+    watch.reset();
+    QVERIFY(ZuMessageBox::lastAnsweredText().contains(QStringLiteral("Cleaning failed")));
+    QVERIFY(m_flow->allTabs(true));
+    QVERIFY(!pageAs<ImageCompressionFinshed>(OneKeyPage::JunkStopped)->isSuccessPage());
+    // Released is what the device freed: nothing when refused, the first items when failed.
+    const quint64 freed = quint64(ZuSimFreeSpace(kHandle) - freeBefore);
+    QCOMPARE(reported, freed);
+    QCOMPARE(refused, freed == 0);
+    QCOMPARE(sizeShown(OneKeyPage::JunkStopped), formatSize(freed, 2));
+    QCOMPARE(model()->totalReleased(), freed);
 }
 
 QTEST_MAIN(TestOneKeyCleanFlows)

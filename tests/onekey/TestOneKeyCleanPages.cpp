@@ -5,6 +5,7 @@
 #include "AppManagerSubWidget.h"
 #include "AppManagerView.h"
 #include "AppStyle.h"
+#include "CacheCleanProcessView.h"
 #include "DeviceSettingsFiles.h"
 #include "GlobalData.h"
 #include "ImageCompressionFinshed.h"
@@ -23,12 +24,14 @@
 #include "ZuMessageBox.h"
 #include "ZuOneKeyClearModel.h"
 #include "ZuProgressBarGif.h"
+#include "ZuStyleScanProcessView.h"
 #include "ZuStyleTableWidget.h"
 #include "ZuTableSubWidget.h"
 
 #include <zudriver.h>
 
 #include <QCheckBox>
+#include <QApplication>
 #include <QDir>
 #include <QHeaderView>
 #include <QLabel>
@@ -126,7 +129,8 @@ private slots:
     void junkBack();
 
     void modelJunkEndsCountDown();
-    void modelJunkStopDropsLateNotifications();
+    void modelJunkStopCountsWhatWasFreed();
+    void modelTempCleanWithoutDevice();
     void modelJunkFailureNeverEndsOnSuccess();
 
     void progressCounters_data();
@@ -410,7 +414,7 @@ void TestOneKeyCleanPages::modelJunkEndsCountDown()
     QVERIFY(!model.isJunkCleanRunning());
 }
 
-void TestOneKeyCleanPages::modelJunkStopDropsLateNotifications()
+void TestOneKeyCleanPages::modelJunkStopCountsWhatWasFreed()
 {
     RecordingShellServices shell;
     ZuOneKeyClearModel model;
@@ -432,8 +436,15 @@ void TestOneKeyCleanPages::modelJunkStopDropsLateNotifications()
     QCoreApplication::processEvents();
     QCOMPARE(model.currentPage(), int(OneKeyPage::JunkStopped));
     QVERIFY(!model.pageAs<ImageCompressionFinshed>(OneKeyPage::JunkStopped)->isSuccessPage());
-    QCOMPARE(model.totalReleased(), quint64(0));
-    QVERIFY(!QFile::exists(settingsFilePath(kCleanSizeConfigFileName)));
+    // What the device reported cleaned was freed, also what was still on its way: it is
+    // shown and saved; the kinds' ends change nothing.
+    QCOMPARE(model.totalReleased(), quint64(5777));
+    QCOMPARE(model.page(OneKeyPage::JunkStopped)->findChild<QLabel *>(QStringLiteral("label_compression_size"))->text(),
+             formatSize(5777, 2));
+    std::vector<CleanSizeRecord> records;
+    readCleanSizeConfig(&records);
+    QCOMPARE(int(records.size()), 1);
+    QCOMPARE(records[0].m_allCleanSize, QStringLiteral("5777"));
 
     // The next run counts its own bytes only.
     junk->m_nCleanTaskCount = 1;
@@ -441,7 +452,25 @@ void TestOneKeyCleanPages::modelJunkStopDropsLateNotifications()
     hub->EmitOneKeyClearRespond(0x20, ZU_NOTIFY_ITEM_DONE, cleaned(42));
     hub->EmitOneKeyClearRespond(0x20, 0xE0F, OneKeyClearItem());
     QTRY_COMPARE(model.currentPage(), int(OneKeyPage::JunkCleaned));
-    QCOMPARE(model.totalReleased(), quint64(42));
+    QCOMPARE(model.page(OneKeyPage::JunkCleaned)->findChild<QLabel *>(QStringLiteral("label_compression_size"))->text(),
+             formatSize(42, 2));
+    QCOMPARE(model.totalReleased(), quint64(5777 + 42));
+}
+
+void TestOneKeyCleanPages::modelTempCleanWithoutDevice()
+{
+    // No device: the clean is not posted; the box words it for the clean and the page's
+    // minute count does not run on.
+    RecordingShellServices shell;
+    ZuOneKeyClearModel model;
+    ZuMessageBox::setNextAnswer(ZuMessageBox::Ok);
+    model.slotClearCache(OneKeyPage::TempCleaning);
+    QCOMPARE(ZuMessageBox::pendingAnswers(), 0);
+    QCOMPARE(ZuMessageBox::lastAnsweredText(), QStringLiteral("The device is not ready, so the clean could not start. "
+                                                              "Please connect your device and try again."));
+    QCOMPARE(model.currentPage(), int(OneKeyPage::Start));
+    QVERIFY(!model.pageAs<CacheCleanProcessView>(OneKeyPage::TempCleaning)->isCounting());
+    QCOMPARE(shell.tabsCalls, (QList<bool>{false, true}));
 }
 
 void TestOneKeyCleanPages::modelJunkFailureNeverEndsOnSuccess()
@@ -709,6 +738,26 @@ void TestOneKeyCleanPages::looks()
         QVERIFY(QTest::qWaitForWindowExposed(&junk));
         QVERIFY(!junk.findChild<QLabel *>(QStringLiteral("label_3"))->pixmap(Qt::ReturnByValue).isNull());
         checkLabelsFit(&junk);
+        // The header keeps off the title bar.
+        QVERIFY(junk.findChild<QLabel *>(QStringLiteral("label_3"))->y() >= 24);
+    }
+    {
+        // The scanning page: the minute text sits in its panel, no empty box below it.
+        ZuStyleScanProcessView scanning(AppStyle::instance().skinPath() + QStringLiteral("files_scanning.gif"), nullptr,
+                                        OneKeyPage::QuickScanning);
+        scanning.resize(866, 610);
+        scanning.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&scanning));
+        scanning.startGifWithForecast();
+        QApplication::processEvents();
+        auto *panel = scanning.findChild<QWidget *>(QStringLiteral("widgetPro"));
+        for (const char *name : {"label_gif", "label_time"}) {
+            auto *label = panel->findChild<QLabel *>(QLatin1String(name));
+            QVERIFY2(label->isVisible(), name);
+            QVERIFY2(label->mapTo(panel, QPoint(0, label->height())).y() <= panel->height(), name);
+        }
+        QCOMPARE(scanning.findChild<QFrame *>(QStringLiteral("frame"))->frameShape(), QFrame::NoFrame);
+        checkLabelsFit(&scanning);
     }
     for (int page :
          {int(OneKeyPage::JunkCleaning), int(OneKeyPage::PhotoBackingUp), int(OneKeyPage::PhotoCompressing)}) {
@@ -740,6 +789,9 @@ void TestOneKeyCleanPages::looks()
         auto *cell = qobject_cast<ZuTableSubWidget *>(page.table()->cellWidget(0, AppManagerView::NameColumn));
         QVERIFY(!cell->iconLabel()->pixmap(Qt::ReturnByValue).isNull());
         checkLabelsFit(&page);
+        // "App" sits on the line of the other headers.
+        const int headerMiddle = QRect(0, 0, 1, page.table()->horizontalHeader()->height()).center().y();
+        QCOMPARE(page.findChild<QLabel *>(QStringLiteral("labelApp"))->geometry().center().y(), headerMiddle);
     }
     QCoreApplication::removeTranslator(&translator);
 }

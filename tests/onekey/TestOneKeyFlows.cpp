@@ -110,6 +110,10 @@ private slots:
     void tempCleanCountsMeasuredSpace();
     void tempCleanDeviceLeavesDuringWait();
     void tempCleanStopped();
+    void tempCleanRefusedOrFailed_data();
+    void tempCleanRefusedOrFailed();
+    void lateFailureAfterDeviceLeftOpensNoTab();
+    void quickScanWithFailingCategories();
     void deviceLeavesMidScan();
 
 private:
@@ -433,6 +437,12 @@ void TestOneKeyFlows::tempCleanCountsMeasuredSpace()
     } else {
         QCOMPARE(record.m_allCleanSize, QStringLiteral("0"));
     }
+    // Done: the start page says when the last clean that freed space was, or that there
+    // was none yet.
+    click(model()->page(OneKeyPage::TempCleaned)->findChild<QPushButton *>(QStringLiteral("pushButton_done")));
+    QCOMPARE(model()->currentPage(), int(OneKeyPage::Start));
+    const QString date = model()->page(OneKeyPage::Start)->findChild<QLabel *>(QStringLiteral("labelDate2"))->text();
+    QCOMPARE(date, counted > 0 ? record.m_lastAllCleanDate : QStringLiteral("None"));
 }
 
 void TestOneKeyFlows::tempCleanDeviceLeavesDuringWait()
@@ -495,6 +505,82 @@ void TestOneKeyFlows::deviceLeavesMidScan()
     QCoreApplication::processEvents();
     QCOMPARE(model()->currentPage(), 0);
     QVERIFY(m_flow->allTabs(true));
+}
+
+void TestOneKeyFlows::tempCleanRefusedOrFailed_data()
+{
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("the library refuses the clean") << true;
+    QTest::newRow("the clean fails") << false;
+}
+
+void TestOneKeyFlows::tempCleanRefusedOrFailed()
+{
+    QFETCH(bool, refused);
+    connectDevice();
+    if (refused)
+        ZuSimFailJobCreation(kHandle, ZU_SIM_JOB_CLEAN);
+    else
+        ZuSimFailAtNotification(kHandle, ZU_SIM_JOB_CLEAN, 1, ZU_ERROR_FAILED);
+    m_flow->answerNextBox(ZuMessageBox::Ok);
+    clickStartButton("pushButton_Temporary");
+    // The failure look: the start page with the box, tabs open, the minute count stopped.
+    QTRY_COMPARE_WITH_TIMEOUT(ZuMessageBox::pendingAnswers(), 0, kWait);
+    QCOMPARE(ZuMessageBox::lastAnsweredText(),
+             QStringLiteral("The clean did not finish. Please connect the device and try again."));
+    QCOMPARE(model()->currentPage(), int(OneKeyPage::Start));
+    QVERIFY(m_flow->allTabs(true));
+    QVERIFY(!model()->pageAs<CacheCleanProcessView>(OneKeyPage::TempCleaning)->isCounting());
+    QVERIFY(!model()->isMeasurePending());
+    QCOMPARE(model()->totalReleased(), quint64(0));
+}
+
+void TestOneKeyFlows::lateFailureAfterDeviceLeftOpensNoTab()
+{
+    connectDevice();
+    ZuSimSetTimeScale(10); // a clean still running when the device leaves
+    clickStartButton("pushButton_Temporary");
+    QVERIFY(pageIsTempCleaning());
+    QTRY_VERIFY_WITH_TIMEOUT(ZuSimRunningJobs() > 0, kWait);
+    m_flow->detachDevice(kHandle);
+    QVERIFY(m_flow->waitForDisconnected());
+    QTRY_COMPARE_WITH_TIMEOUT(ZuSimRunningJobs(), 0, kWait);
+    ZuSimSetTimeScale(0.001);
+    // The clean's failure, also one that comes after the removal, changes no lock.
+    CTaskCallback::GetInstance()->EmitOneKeyClearRespond(0x2, ZU_NOTIFY_JOB_FAILED, OneKeyClearItem());
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    QVERIFY(m_flow->allTabs(false));
+    QVERIFY(!model()->pageAs<CacheCleanProcessView>(OneKeyPage::TempCleaning)->isCounting());
+    // Whatever opened a tab without a device, no feature flow starts: the no-device page shows.
+    Shell::services()->setOtherTabsEnabled(true);
+    QVERIFY(m_flow->clickTab(FeatureModel::EraseAllData));
+    QCOMPARE(m_flow->currentModel(), int(FeatureModel::DeviceConnection));
+    QVERIFY(m_flow->allTabs(false));
+}
+
+void TestOneKeyFlows::quickScanWithFailingCategories()
+{
+    connectDevice();
+    clickStartButton("pushButton");
+    QTRY_COMPARE_WITH_TIMEOUT(model()->currentPage(), int(OneKeyPage::OverallResult), kWait);
+    auto *result = model()->pageAs<OneKeyCleanResultView>(OneKeyPage::OverallResult);
+    const quint64 junk = result->junkRow()->GetSize();
+    const int apps = oneKeySnapshot().m_apps.size();
+    QVERIFY(junk > 0 && apps > 0);
+
+    // Rescan: every category with an item fails at its second notification.
+    ZuSimFailAtNotification(kHandle, ZU_SIM_JOB_SCAN, 2, ZU_ERROR_FAILED);
+    m_flow->answerNextBox(ZuMessageBox::Ok);
+    click(result->findChild<QPushButton *>(QStringLiteral("pushButton_2")));
+    QTRY_COMPARE_WITH_TIMEOUT(ZuMessageBox::pendingAnswers(), 0, kWait);
+    QVERIFY(ZuMessageBox::lastAnsweredText().startsWith(QStringLiteral("The scan failed")));
+    QCOMPARE(model()->currentPage(), int(OneKeyPage::OverallResult));
+    QVERIFY(m_flow->allTabs(true));
+    QVERIFY(model()->failedScanCategories().contains(0x10));
+    // The lists still offer what is on the device: the last complete scan's.
+    QCOMPARE(result->junkRow()->GetSize(), junk);
+    QCOMPARE(oneKeySnapshot().m_apps.size(), apps);
 }
 
 QTEST_MAIN(TestOneKeyFlows)

@@ -35,6 +35,8 @@ private slots:
     void stripFramesDiffer();
     void frames_data();
     void frames();
+    void animatedIconEndsOnTheIcon_data();
+    void animatedIconEndsOnTheIcon();
     void stripFrameCount_data();
     void stripFrameCount();
     void gifRoundTrip_data();
@@ -118,6 +120,28 @@ void TestSkinPainter::frames()
         QCOMPARE(f.size(), size);
     if (animated)
         QVERIFY2(frames.first() != frames.at(frames.size() / 2), "an animation must move");
+}
+
+void TestSkinPainter::animatedIconEndsOnTheIcon_data()
+{
+    QTest::addColumn<QString>("stem");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("success tick (played once)") << "succeed_icon" << QSize(100, 100);
+    QTest::newRow("scanning picture (looped)") << "files_scanning" << QSize(300, 220);
+}
+
+void TestSkinPainter::animatedIconEndsOnTheIcon()
+{
+    // A once-played animation stays on its last frame: that frame is the still icon, with
+    // nothing beside or below it.
+    QFETCH(QString, stem);
+    QFETCH(QSize, size);
+    bool known = false;
+    const QVector<QImage> frames = SkinPainter::paint(entry(stem + QStringLiteral(".gif"), size, "icon"), &known);
+    QVERIFY(known);
+    QVERIFY(frames.size() > 1);
+    const QImage still = paintOne(entry(stem + QStringLiteral(".png"), size, "icon"));
+    QCOMPARE(frames.last().convertToFormat(QImage::Format_ARGB32), still);
 }
 
 void TestSkinPainter::stripFrameCount_data()

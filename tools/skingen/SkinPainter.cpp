@@ -628,7 +628,11 @@ QVector<QImage> SkinPainter::paint(const SkinEntry &e, bool *known)
             p.drawRect(inner(full));
         } else if (k == QLatin1String("icon")) {
             const QStringList words = nameWords(e);
-            drawGlyph(p, QRectF(full), glyphFor(words), iconInk(stateFromName(e)), words.value(0));
+            // An animated icon grows into place: the last frame, where a once-played
+            // animation stays, is the icon alone.
+            const qreal inset = gif ? (frames - 1 - f) * qMin(e.size.width(), e.size.height()) / 100.0 : 0.0;
+            drawGlyph(p, QRectF(full).adjusted(inset, inset, -inset, -inset), glyphFor(words),
+                      iconInk(stateFromName(e)), words.value(0));
         } else if (k == QLatin1String("button-hover-solid")) {
             // Filled buttons whose caption, drawn by the widget, stays white under the pointer.
             p.setPen(QPen(kAccentLight, 1));
@@ -689,7 +693,7 @@ QVector<QImage> SkinPainter::paint(const SkinEntry &e, bool *known)
             paintPlain(p, full, label, kWhite);
         }
         // Any other animated image shows a sweep along its foot.
-        if (gif && k != QLatin1String("spinner") && k != QLatin1String("bar-fill")) {
+        if (gif && k != QLatin1String("spinner") && k != QLatin1String("bar-fill") && k != QLatin1String("icon")) {
             const int band = qMax(2, e.size.height() / 12);
             const int w = qMax(4, e.size.width() / 4);
             const int x = (e.size.width() + w) * f / frames - w;
