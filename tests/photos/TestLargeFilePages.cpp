@@ -142,6 +142,7 @@ private slots:
     void clickBesideTheBoxChangesNothing();
     void sizeFilter_data();
     void sizeFilter();
+    void sizeTestReadsAsTheText();
     void sizeFieldValidator_data();
     void sizeFieldValidator();
     void formatBoxAndFilter();
@@ -279,6 +280,19 @@ void TestLargeFilePages::sizeFilter()
     QCOMPARE(shownRows(page), QList<bool>{shown});
     // A hidden row's record loses its check; a shown one keeps it.
     QCOMPARE(flags(), QList<bool>{shown});
+}
+
+// The search compares whole numbers; it must agree with the size as its two-decimal MB
+// text reads, on both sides of every boundary.
+void TestLargeFilePages::sizeTestReadsAsTheText()
+{
+    for (qint64 megabytes : {0, 1, 10, 300, 4095, 999999}) {
+        const quint64 boundary = quint64(megabytes) * 1048576 + 5243; // about m + 0.005 MB
+        for (quint64 bytes = boundary > 3000 ? boundary - 3000 : 0; bytes < boundary + 3000; ++bytes) {
+            if (LargeFilesModel::Above(bytes, megabytes) != (LargeFilesCleanView::RoundedMegabytes(bytes) > megabytes))
+                QFAIL(qPrintable(QStringLiteral("%1 bytes, %2 MB").arg(bytes).arg(megabytes)));
+        }
+    }
 }
 
 void TestLargeFilePages::sizeFieldValidator_data()
