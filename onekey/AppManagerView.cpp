@@ -176,7 +176,6 @@ void AppManagerView::setupTable()
     table->setFocusPolicy(Qt::NoFocus);
     table->setFont(style.fontForStyle(8));
     auto *delegate = new ZuLineDelegate(table);
-    delegate->setParent(table);
     table->setItemDelegate(delegate);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

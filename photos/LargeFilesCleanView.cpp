@@ -4,38 +4,34 @@
 #include "Controller.h"
 #include "GlobalData.h"
 #include "LargeFilesCleanCheckBox.h"
-#include "LargeFilesCleanPhotoIcon.h"
+#include "LargeFilesDelegate.h"
+#include "LargeFilesModel.h"
 #include "ScanResultLeaveBox.h"
 #include "ShellServices.h"
 #include "SizeText.h"
 #include "ZuCustomNOButton.h"
-#include "ZuLineDelegate.h"
 #include "ZuMessageBox.h"
+#include "ZuScrollBarStyle.h"
 #include "ZuStyleComboBox.h"
-#include "ZuStyleTableWidget.h"
 #include "ZuStyleWidget.h"
 
 #include <QCheckBox>
-#include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPixmap>
 #include <QRegExpValidator>
 #include <QScrollBar>
+#include <QSet>
+#include <QTableView>
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <mutex>
 
 namespace {
 const int kExportPage = 25;
 const int kDeletePage = 26;
 const int kRowHeight = 50;
-// Rows built beyond the viewport's edges, so a short scroll shows built rows.
-const int kBuildMargin = 4;
 
 const char kVideoFormats[] = ".MP4/.M4V/.3GP/.MPEG/.MPG/.DAT/.AVI/.MOV/.ASF/.WMV/.VOB/.MKV/.FLV/.3GS";
 const char kMusicFormats[] =
@@ -70,18 +66,6 @@ ZuCustomNOButton *makeButton(QWidget *parent, const char *name, int width, const
     return button;
 }
 
-// The thumbnail file decoded at the cell's size (the picture is stretched anyway); null
-// when the path is empty or does not load.
-QPixmap loadThumbnail(const QString &path)
-{
-    if (path.isEmpty())
-        return QPixmap();
-    QImageReader reader(path);
-    if (!reader.canRead())
-        return QPixmap();
-    reader.setScaledSize(QSize(47, 41));
-    return QPixmap::fromImage(reader.read());
-}
 } // namespace
 
 LargeFilesCleanView::LargeFilesCleanView(QWidget *parent)
@@ -147,8 +131,16 @@ void LargeFilesCleanView::setupForm()
     tableHolder->setObjectName(QStringLiteral("widget"));
     auto *tableLayout = new QVBoxLayout(tableHolder);
     tableLayout->setContentsMargins(0, 0, 0, 0);
-    tableWidget = new ZuStyleTableWidget(tableHolder);
+    tableWidget = new QTableView(tableHolder);
     tableWidget->setObjectName(QStringLiteral("tableWidget"));
+    // The record table's frame: slim scroll bars, no row numbers, no editing.
+    tableWidget->horizontalHeader()->setMinimumHeight(40);
+    tableWidget->horizontalScrollBar()->setStyleSheet(ZuScrollBarStyle::tableHorizontalBar());
+    tableWidget->verticalScrollBar()->setStyleSheet(ZuScrollBarStyle::thinBar());
+    tableWidget->verticalHeader()->setHidden(true);
+    tableWidget->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_model = new LargeFilesModel(tableWidget);
+    tableWidget->setModel(m_model);
     tableLayout->addWidget(tableWidget);
     page->addWidget(tableHolder, 1);
 
@@ -208,8 +200,6 @@ void LargeFilesCleanView::InitView()
                                       QStringLiteral("search_button_pressing.png"), QString(), QString());
 
     // The table.
-    tableWidget->setColumnCount(5);
-    tableWidget->setRowCount(0);
     tableWidget->setFont(style.fontForStyle(8));
     QHeaderView *header = tableWidget->horizontalHeader();
     const int widths[4] = {48, 100, 380, 120};
@@ -217,10 +207,9 @@ void LargeFilesCleanView::InitView()
         header->setSectionResizeMode(column, QHeaderView::Fixed);
         tableWidget->setColumnWidth(column, widths[column]);
     }
-    // The delegate takes no parent of its own: the table owns it.
-    auto *lines = new ZuLineDelegate(tableWidget);
-    lines->setParent(tableWidget);
-    tableWidget->setItemDelegate(lines);
+    // Paints the boxes, the thumbnails and the cells: no widget per row.
+    tableWidget->setItemDelegate(new LargeFilesDelegate(tableWidget));
+    tableWidget->setMouseTracking(true);
     tableWidget->setFocusPolicy(Qt::NoFocus);
     InitTableHeader();
     tableWidget->setShowGrid(false);
@@ -229,7 +218,8 @@ void LargeFilesCleanView::InitView()
     tableWidget->setSelectionBehavior(QAbstractItemView::SelectRows);
     tableWidget->setSelectionMode(QAbstractItemView::SingleSelection);
     tableWidget->setStyleSheet(QStringLiteral(
-        "alternate-background-color:#f5f5f5;selection-background-color:#e5f2ff;selection-color:#000000;"));
+        "background-color:#ffffff;alternate-background-color:#f5f5f5;selection-background-color:#e5f2ff;"
+        "selection-color:#000000;"));
     // Every row is 50 high: one default for all rows instead of a call per row.
     tableWidget->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     tableWidget->verticalHeader()->setDefaultSectionSize(kRowHeight);
@@ -248,9 +238,7 @@ void LargeFilesCleanView::InitView()
     connect(pushButton_exportOnly, &ZuCustomNOButton::clicked, this, &LargeFilesCleanView::slotExportOnly);
     connect(pushButton_Search, &ZuCustomNOButton::clicked, this, &LargeFilesCleanView::filterSizeSlot);
     connect(comboBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &LargeFilesCleanView::slotComboBox);
-    // Row widgets follow the view.
-    connect(tableWidget->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { BuildVisibleRows(); });
-    tableWidget->viewport()->installEventFilter(this);
+    connect(m_model, &LargeFilesModel::checksChanged, this, &LargeFilesCleanView::checkTitleCheckBox);
 
     PushButtonBack->setStyleSheet(QStringLiteral("QPushButton{color:#55b368;}"));
     PushButtonBack->setText(tr("    Back"));
@@ -274,9 +262,6 @@ void LargeFilesCleanView::InitView()
 
 void LargeFilesCleanView::InitTableHeader()
 {
-    tableWidget->clear();
-    tableWidget->setRowCount(0);
-    tableWidget->setHorizontalHeaderLabels({QString(), tr("Thumbnail"), tr("Name"), tr("Format"), tr("Size")});
     QHeaderView *header = tableWidget->horizontalHeader();
     const bool dutch = Shell::services()->currentLanguage() == QLatin1String("Dutch");
     header->setFont(AppStyle::instance().fontForStyle(dutch ? 7 : 9));
@@ -315,7 +300,7 @@ double LargeFilesCleanView::RoundedMegabytes(quint64 bytes)
 
 int LargeFilesCleanView::RecordCount() const
 {
-    return m_list ? m_list->size() : 0;
+    return m_model->recordCount();
 }
 
 void LargeFilesCleanView::LoadLargeFiles(QList<OneKeyItemRecord> *list)
@@ -323,168 +308,51 @@ void LargeFilesCleanView::LoadLargeFiles(QList<OneKeyItemRecord> *list)
     SetActionsEnabled(false);
     for (ZuCustomNOButton *button : {PushButtonNext, pushButton_exportOnly})
         button->setStyleSheet(QStringLiteral("QPushButton{color:#999999;}"));
-    m_list = list;
-    QStringList formats;
-    if (m_list) {
-        formats.reserve(m_list->size());
-        for (const OneKeyItemRecord &record : qAsConst(*m_list))
-            formats.append(Extension(record.m_name).toUpper());
+    // The formats of the box: each one once, in order.
+    QSet<QString> distinct;
+    if (list) {
+        for (const OneKeyItemRecord &record : qAsConst(*list))
+            distinct.insert(Extension(record.m_name).toUpper());
     }
+    QStringList formats(distinct.cbegin(), distinct.cend());
     std::sort(formats.begin(), formats.end());
-    formats.erase(std::unique(formats.begin(), formats.end()), formats.end());
     formats.prepend(tr("All"));
     m_formatList = formats;
     comboBox->setItemList(m_formatList);
     comboBox->setCurrentIndex(0);
     m_formatIndex = 0;
+    InitTableHeader();
+    m_model->setList(list);
+    if (m_model->rowCount() > 0)
+        tableWidget->selectRow(0);
+    // Records that arrive checked show checked; the actions wait for the next change.
+    SetActionsEnabled(false);
     // The box is usable whenever there are rows, even after an empty list had disabled it.
     m_headerBox->setEnabled(RecordCount() > 0);
-    FillTable();
 }
 
-void LargeFilesCleanView::FillTable()
+QRect LargeFilesCleanView::RowCellRect(int row, int column)
 {
-    tableWidget->setUpdatesEnabled(false);
-    InitTableHeader();
-    const int count = RecordCount();
-    m_rowChecked.assign(size_t(count), 0);
-    tableWidget->setRowCount(count);
-    for (int row = 0; row < count; ++row)
-        AddFileRow(row, m_list->at(row));
-    if (count > 0)
-        tableWidget->selectRow(0);
-    tableWidget->setUpdatesEnabled(true);
-    BuildVisibleRows();
+    const QModelIndex index = m_model->index(row, column);
+    if (!index.isValid())
+        return QRect();
+    tableWidget->scrollTo(index);
+    return tableWidget->visualRect(index);
 }
 
-void LargeFilesCleanView::AddFileRow(int row, const OneKeyItemRecord &record)
+QRect LargeFilesCleanView::RowCheckBoxRect(int row)
 {
-    const QFont font = AppStyle::instance().fontForStyle(8);
-    const Qt::Alignment centred = Qt::AlignHCenter | Qt::AlignVCenter;
-    auto *name = new QTableWidgetItem(record.m_key);
-    name->setToolTip(record.m_key);
-    auto *format = new QTableWidgetItem(Extension(record.m_name).toUpper());
-    auto *size = new QTableWidgetItem(formatSize(record.m_size, 2));
-    int column = 2;
-    for (QTableWidgetItem *item : {name, format, size}) {
-        item->setTextAlignment(int(centred));
-        item->setFont(font);
-        tableWidget->setItem(row, column++, item);
-    }
-    // The box and the thumbnail come when the row comes into view (BuildRowWidgets).
-    m_rowChecked[size_t(row)] = record.m_checked ? 1 : 0;
+    const QRect cell = RowCellRect(row, LargeFilesModel::CheckColumn);
+    return cell.isValid() ? LargeFilesDelegate::boxRect(cell) : QRect();
 }
 
-void LargeFilesCleanView::BuildRowWidgets(int row)
+QRect LargeFilesCleanView::RowThumbnailRect(int row)
 {
-    if (row < 0 || row >= tableWidget->rowCount() || tableWidget->cellWidget(row, 0))
-        return;
-    const OneKeyItemRecord *record = row < RecordCount() ? &m_list->at(row) : nullptr;
-    QPixmap picture = record ? loadThumbnail(record->m_path) : QPixmap();
-    if (picture.isNull() && record) {
-        const QString fallback = DefaultThumbnail(Extension(record->m_name));
-        if (!fallback.isEmpty())
-            picture = QPixmap(AppStyle::instance().skinPath() + fallback);
-    }
-    auto *icon = new LargeFilesCleanPhotoIcon(tableWidget);
-    icon->setThumbnail(picture);
-    tableWidget->setCellWidget(row, 1, icon);
-
-    auto *box = new LargeFilesCleanCheckBox(tableWidget);
-    box->setChecked(m_rowChecked[size_t(row)] != 0);
-    box->setPosition(row, 0);
-    tableWidget->setCellWidget(row, 0, box);
-    // Connected after the box shows its state: building a row writes nothing back.
-    connect(box, &LargeFilesCleanCheckBox::clickedTable, this, [this, box](int r, int c) {
-        if (r >= 0 && size_t(r) < m_rowChecked.size())
-            m_rowChecked[size_t(r)] = box->checkState() == Qt::Checked ? 1 : 0;
-        if (!m_batch)
-            changeIsCheck(r, c);
-    });
-}
-
-void LargeFilesCleanView::BuildVisibleRows()
-{
-    const int rows = tableWidget->rowCount();
-    if (rows == 0)
-        return;
-    const int height = qMax(tableWidget->viewport()->height(), kRowHeight);
-    int first = tableWidget->rowAt(0);
-    int last = tableWidget->rowAt(height - 1);
-    if (first < 0)
-        first = 0;
-    if (last < 0)
-        last = rows - 1;
-    int extra = 0;
-    for (int row = first; row < rows && (row <= last || extra < kBuildMargin); ++row) {
-        if (tableWidget->isRowHidden(row))
-            continue;
-        if (row > last)
-            ++extra;
-        BuildRowWidgets(row);
-    }
-}
-
-bool LargeFilesCleanView::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == tableWidget->viewport() && (event->type() == QEvent::Resize || event->type() == QEvent::Show)) {
-        BuildVisibleRows();
-    }
-    return QWidget::eventFilter(watched, event);
-}
-
-LargeFilesCleanCheckBox *LargeFilesCleanView::RowCheckBox(int row)
-{
-    BuildRowWidgets(row);
-    return qobject_cast<LargeFilesCleanCheckBox *>(tableWidget->cellWidget(row, 0));
-}
-
-LargeFilesCleanPhotoIcon *LargeFilesCleanView::RowThumbnail(int row)
-{
-    BuildRowWidgets(row);
-    return qobject_cast<LargeFilesCleanPhotoIcon *>(tableWidget->cellWidget(row, 1));
-}
-
-int LargeFilesCleanView::BuiltRowCount() const
-{
-    int built = 0;
-    for (int row = 0; row < tableWidget->rowCount(); ++row)
-        built += tableWidget->cellWidget(row, 0) ? 1 : 0;
-    return built;
+    const QRect cell = RowCellRect(row, LargeFilesModel::ThumbnailColumn);
+    return cell.isValid() ? LargeFilesDelegate::pictureRect(cell) : QRect();
 }
 
 // ---- Checks --------------------------------------------------------------------------
-
-void LargeFilesCleanView::SetRowChecked(int row, bool checked)
-{
-    if (size_t(row) >= m_rowChecked.size())
-        return;
-    const char value = checked ? 1 : 0;
-    if (m_rowChecked[size_t(row)] == value)
-        return;
-    m_rowChecked[size_t(row)] = value;
-    if (auto *box = qobject_cast<LargeFilesCleanCheckBox *>(tableWidget->cellWidget(row, 0))) {
-        // The state is already taken; the page copies it into the records once at the end.
-        const bool batch = m_batch;
-        m_batch = true;
-        box->setChecked(checked);
-        m_batch = batch;
-    }
-}
-
-void LargeFilesCleanView::changeIsCheck(int, int)
-{
-    const int rows = std::min(RecordCount(), int(m_rowChecked.size()));
-    if (rows > 0) {
-        CGlobalData *store = CGlobalData::GetInstance();
-        std::lock_guard<std::mutex> locker(store->Mutex());
-        for (int row = 0; row < rows; ++row) {
-            if (!tableWidget->isRowHidden(row))
-                (*m_list)[row].m_checked = m_rowChecked[size_t(row)] != 0;
-        }
-    }
-    checkTitleCheckBox();
-}
 
 void LargeFilesCleanView::checkTitleCheckBox()
 {
@@ -495,16 +363,10 @@ void LargeFilesCleanView::checkTitleCheckBox()
         return;
     }
     m_headerBox->setEnabled(true);
-    int visible = 0;
-    int checked = 0;
-    const int rows = int(m_rowChecked.size());
-    for (int row = 0; row < rows; ++row) {
-        if (tableWidget->isRowHidden(row))
-            continue;
-        ++visible;
-        checked += m_rowChecked[size_t(row)] ? 1 : 0;
-    }
-    if (checked > 0 && checked == visible)
+    // Counts kept by the model as rows change: no walk over the rows.
+    const int shown = m_model->rowCount();
+    const int checked = m_model->checkedCount();
+    if (checked > 0 && checked == shown)
         m_headerBox->setCheckState(Qt::Checked);
     else if (checked > 0)
         m_headerBox->setCheckState(Qt::PartiallyChecked);
@@ -515,28 +377,18 @@ void LargeFilesCleanView::checkTitleCheckBox()
 
 void LargeFilesCleanView::headerClicked_Slot(bool checked)
 {
-    // Hidden rows too; the records of hidden rows keep their (cleared) flags.
-    m_batch = true;
-    for (int row = 0; row < int(m_rowChecked.size()); ++row)
-        SetRowChecked(row, checked);
-    m_batch = false;
-    changeIsCheck(0, 0);
+    // The shown rows; the records a search left out keep their (cleared) flags.
+    m_model->setAllChecked(checked);
+    checkTitleCheckBox(); // also when no row shows
 }
 
 void LargeFilesCleanView::ResetView()
 {
     lineEdit_size->clear();
     m_headerBox->setCheckState(Qt::Unchecked);
+    if (m_model->checkedCount() > 0)
+        m_model->setAllChecked(false);
     SetActionsEnabled(false);
-    bool changed = false;
-    m_batch = true;
-    for (int row = 0; row < int(m_rowChecked.size()); ++row) {
-        changed = changed || m_rowChecked[size_t(row)];
-        SetRowChecked(row, false);
-    }
-    m_batch = false;
-    if (changed)
-        changeIsCheck(0, 0);
 }
 
 void LargeFilesCleanView::SetActionsEnabled(bool enabled)
@@ -552,39 +404,19 @@ void LargeFilesCleanView::slotComboBox(int index)
 
 void LargeFilesCleanView::filterSizeSlot()
 {
-    FillTable();
-    tableWidget->setUpdatesEnabled(false);
     const qint64 threshold = lineEdit_size->text().isEmpty() ? 0 : lineEdit_size->text().toLongLong();
     const QString format =
         m_formatIndex > 0 && m_formatIndex < m_formatList.size() ? m_formatList.at(m_formatIndex) : QString();
-    const int rows = std::min(RecordCount(), tableWidget->rowCount());
-    {
-        CGlobalData *store = CGlobalData::GetInstance();
-        std::lock_guard<std::mutex> locker(store->Mutex());
-        for (int row = 0; row < rows; ++row) {
-            OneKeyItemRecord &record = (*m_list)[row];
-            const bool shown = RoundedMegabytes(record.m_size) > double(threshold)
-                               && (format.isEmpty() || record.m_name.toUpper().contains(format));
-            if (shown)
-                continue;
-            tableWidget->setRowHidden(row, true);
-            record.m_checked = false;
-            m_rowChecked[size_t(row)] = 0;
-        }
-    }
-    tableWidget->setUpdatesEnabled(true);
-    BuildVisibleRows();
+    // One pass over the records; the ones left out lose their check.
+    m_model->filter(threshold, format);
+    if (m_model->rowCount() > 0)
+        tableWidget->selectRow(0);
     checkTitleCheckBox();
 }
 
 bool LargeFilesCleanView::AnyRecordChecked() const
 {
-    const int rows = std::min(RecordCount(), int(m_rowChecked.size()));
-    for (int row = 0; row < rows; ++row) {
-        if (!tableWidget->isRowHidden(row) && m_list->at(row).m_checked)
-            return true;
-    }
-    return false;
+    return m_model->anyRecordChecked();
 }
 
 // ---- Actions -------------------------------------------------------------------------

@@ -6,18 +6,17 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <QRect>
+
 #include <functional>
-#include <vector>
 
 class QCheckBox;
 class QLabel;
 class QLineEdit;
-class QPixmap;
-class LargeFilesCleanCheckBox;
-class LargeFilesCleanPhotoIcon;
+class QTableView;
+class LargeFilesModel;
 class ZuCustomNOButton;
 class ZuStyleComboBox;
-class ZuStyleTableWidget;
 class ZuStyleWidget;
 
 // Page 24 of the one-key clean: the large media files of the last scan, one table row
@@ -25,13 +24,11 @@ class ZuStyleWidget;
 // narrowed by format and by a minimum size in MB when the user presses the search
 // button, with "Export Only" and "Back Up & Delete" for the checked files.
 //
-// The page keeps no selection of its own: every check change is written at once, under
-// the store's lock, into the checked flag of the row's record, where the device job reads
-// it. Row i shows record i as it was when the rows were built; a record without a row is
-// left alone. The list belongs to CGlobalData; the page only points at it. Row widgets
-// (check box and thumbnail) are built for the rows that come into view, so a list of
-// thousands of files opens at once; a row's state lives with the page until then.
-// GUI thread only; owns its children.
+// The page keeps no selection of its own: the table is a view over a LargeFilesModel of
+// the store's records, whose check state is the record's own flag, written at once under
+// the store's lock where the device job reads it. A search narrows the model's rows; the
+// records it leaves out lose their check. The list belongs to CGlobalData; the page only
+// points at it. GUI thread only; owns its children.
 class LargeFilesCleanView : public QWidget
 {
     Q_OBJECT
@@ -57,15 +54,15 @@ public:
     // The size as the filter reads it: MB printed with two decimals and read back.
     static double RoundedMegabytes(quint64 bytes);
 
-    ZuStyleTableWidget *table() const { return tableWidget; }
+    QTableView *table() const { return tableWidget; }
+    LargeFilesModel *model() const { return m_model; }
     QCheckBox *headerCheckBox() const { return m_headerBox; }
     QStringList formatList() const { return m_formatList; }
     int formatFilterIndex() const { return m_formatIndex; }
-    // The row's widgets, built now when the row has none yet (null for a missing row).
-    LargeFilesCleanCheckBox *RowCheckBox(int row);
-    LargeFilesCleanPhotoIcon *RowThumbnail(int row);
-    // Rows whose widgets exist (the ones that have come into view).
-    int BuiltRowCount() const;
+    // Where the check box and the thumbnail of a row are painted, in the table's viewport
+    // (the row scrolled into view first); empty for a missing row.
+    QRect RowCheckBoxRect(int row);
+    QRect RowThumbnailRect(int row);
 
 signals:
     void onShowBackView(int page);
@@ -79,21 +76,13 @@ public slots:
     void showBackViewSlot();
     void checkTitleCheckBox();
     void filterSizeSlot();
-    void changeIsCheck(int row, int column);
     void slotComboBox(int index);
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void setupForm();
     void InitView();
     void InitTableHeader();
-    void FillTable();
-    void AddFileRow(int row, const OneKeyItemRecord &record);
-    void BuildRowWidgets(int row);
-    void BuildVisibleRows();
-    void SetRowChecked(int row, bool checked);
+    QRect RowCellRect(int row, int column);
     void SetActionsEnabled(bool enabled);
     bool AnyRecordChecked() const;
     int RecordCount() const;
@@ -107,17 +96,14 @@ private:
     QLineEdit *lineEdit_size = nullptr;
     QLabel *label_2 = nullptr;
     ZuCustomNOButton *pushButton_Search = nullptr;
-    ZuStyleTableWidget *tableWidget = nullptr;
+    QTableView *tableWidget = nullptr;
     ZuCustomNOButton *PushButtonBack = nullptr;
     ZuCustomNOButton *pushButton_exportOnly = nullptr;
     ZuCustomNOButton *PushButtonNext = nullptr;
 
     QCheckBox *m_headerBox = nullptr;
-    QList<OneKeyItemRecord> *m_list = nullptr; // the store's; not owned
+    LargeFilesModel *m_model = nullptr;
     QStringList m_formatList;
     int m_formatIndex = 0;
     std::function<bool()> m_takeQuickScan;
-    // Check state of every row, built or not; a built row's box shows the same.
-    std::vector<char> m_rowChecked;
-    bool m_batch = false; // a whole-table change: one copy into the records at its end
 };

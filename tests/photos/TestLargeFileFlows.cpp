@@ -12,7 +12,6 @@
 #include <ImageCompressionFinshed.h>
 #include <ImageExportBrowseView.h>
 #include <ImagePreviewControls.h>
-#include <LargeFilesCleanCheckBox.h>
 #include <LargeFilesCleanView.h>
 #include <LargeFilesProcessView.h>
 #include <MainView.h>
@@ -40,6 +39,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
+#include <QTableView>
 #include <QTest>
 #include <QTranslator>
 
@@ -180,7 +180,8 @@ bool startFlow(FlowDriver &flow, bool escapingName = false)
 void checkRows(FlowDriver &flow, const QList<int> &rows)
 {
     for (int row : rows)
-        QTest::mouseClick(list(flow)->RowCheckBox(row)->checkBox(), Qt::LeftButton);
+        QTest::mouseClick(list(flow)->table()->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          list(flow)->RowCheckBoxRect(row).center());
 }
 
 // Waits until the hub has delivered a fresh scan response on the GUI thread: every
@@ -222,7 +223,7 @@ void TestLargeFileFlows::exportOnlyExportsThePicks()
     FlowDriver flow;
     QVERIFY(startFlow(flow));
     const int onDevice = ZuSimRecordCount(1, "largeFiles", false);
-    QCOMPARE(list(flow)->table()->rowCount(), largeFiles().size());
+    QCOMPARE(list(flow)->table()->model()->rowCount(), largeFiles().size());
     QVERIFY(largeFiles().size() >= 4);
     checkRows(flow, {1, 3});
     const QSet<QString> picked = names(largeFiles(), true);
@@ -290,7 +291,7 @@ void TestLargeFileFlows::backUpAndDeleteRemovesThePicks()
     const QSet<QString> left = names(largeFiles(), false);
     QCOMPARE(left.size(), onDevice - 2);
     QVERIFY(!left.intersects(picked));
-    QCOMPARE(list(flow)->table()->rowCount(), left.size());
+    QCOMPARE(list(flow)->table()->model()->rowCount(), left.size());
 }
 
 void TestLargeFileFlows::nameThatClimbsStaysInItsFolder()
@@ -447,7 +448,7 @@ void TestLargeFileFlows::failedDeleteKeepsThePicks()
 
     QVERIFY(flow.clickButton(QStringLiteral("pushButton_done")));
     QVERIFY(flow.waitForPage(kOneKey, OneKeyPage::Start));
-    QCOMPARE(list(flow)->table()->rowCount(), onDevice);
+    QCOMPARE(list(flow)->table()->model()->rowCount(), onDevice);
 }
 
 // A large-file scan that fails is no empty result: the start page comes back with a box
@@ -574,7 +575,7 @@ void TestLargeFileFlows::exportWithoutDeviceStaysAndSaysSo()
     model.RefreshResultPages();
     model.SwitchPage(OneKeyPage::LargeFiles);
     auto *page = model.pageAs<LargeFilesCleanView>(OneKeyPage::LargeFiles);
-    QTest::mouseClick(page->RowCheckBox(0)->checkBox(), Qt::LeftButton);
+    QTest::mouseClick(page->table()->viewport(), Qt::LeftButton, Qt::NoModifier, page->RowCheckBoxRect(0).center());
     ZuMessageBox::setNextAnswer(ZuMessageBox::Ok);
     QTest::mouseClick(page->findChild<ZuCustomNOButton *>(QStringLiteral("pushButton_exportOnly")), Qt::LeftButton);
     QCOMPARE(ZuMessageBox::pendingAnswers(), 0);

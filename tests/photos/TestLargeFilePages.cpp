@@ -8,8 +8,8 @@
 #include <AppStyle.h>
 #include <GlobalData.h>
 #include <LargeFilesCleanCheckBox.h>
-#include <LargeFilesCleanPhotoIcon.h>
 #include <LargeFilesCleanView.h>
+#include <LargeFilesModel.h>
 #include <LargeFilesProcessView.h>
 #include <SizeText.h>
 #include <TestSkin.h>
@@ -17,7 +17,6 @@
 #include <ZuMessageBox.h>
 #include <ZuProgressBarGif.h>
 #include <ZuStyleComboBox.h>
-#include <ZuStyleTableWidget.h>
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -27,6 +26,7 @@
 #include <QMovie>
 #include <QProgressBar>
 #include <QSignalSpy>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QPixmapCache>
 #include <QTest>
@@ -78,12 +78,26 @@ QList<bool> flags()
     return out;
 }
 
+// Whether each record has a row.
 QList<bool> shownRows(LargeFilesCleanView &page)
 {
     QList<bool> out;
-    for (int row = 0; row < page.table()->rowCount(); ++row)
-        out.append(!page.table()->isRowHidden(row));
+    for (int record = 0; record < page.model()->recordCount(); ++record)
+        out.append(page.model()->rowOfRecord(record) >= 0);
     return out;
+}
+
+// The check state a row's box shows (-1: no such row).
+int rowState(LargeFilesCleanView &page, int row)
+{
+    const QModelIndex index = page.model()->index(row, LargeFilesModel::CheckColumn);
+    return index.isValid() ? index.data(Qt::CheckStateRole).toInt() : -1;
+}
+
+// The table as painted.
+QImage painted(LargeFilesCleanView &page)
+{
+    return page.table()->viewport()->grab().toImage();
 }
 
 bool actionsEnabled(LargeFilesCleanView &page)
@@ -105,18 +119,12 @@ void search(LargeFilesCleanView &page, const QString &size, int format = -1)
     QTest::mouseClick(page.findChild<ZuCustomNOButton *>(QStringLiteral("pushButton_Search")), Qt::LeftButton);
 }
 
+// A click on the row's painted box.
 void clickRow(LargeFilesCleanView &page, int row)
 {
-    QTest::mouseClick(page.RowCheckBox(row)->checkBox(), Qt::LeftButton);
-}
-
-QRgb centrePixel(const QLabel *label)
-{
-    const QPixmap picture = label->pixmap(Qt::ReturnByValue);
-    if (picture.isNull())
-        return 0;
-    const QImage image = picture.toImage();
-    return image.pixel(image.width() / 2, image.height() / 2);
+    const QRect box = page.RowCheckBoxRect(row);
+    QVERIFY(box.isValid());
+    QTest::mouseClick(page.table()->viewport(), Qt::LeftButton, Qt::NoModifier, box.center());
 }
 
 } // namespace
@@ -130,9 +138,11 @@ private slots:
     void cleanup();
 
     void rowCheckBoxReportsChanges();
-    void photoIconStretchesThePicture();
+    void thumbnailStretchedOverItsCell();
+    void clickBesideTheBoxChangesNothing();
     void sizeFilter_data();
     void sizeFilter();
+    void sizeTestReadsAsTheText();
     void sizeFieldValidator_data();
     void sizeFieldValidator();
     void formatBoxAndFilter();
@@ -148,7 +158,7 @@ private slots:
     void back();
     void actionsWithNothingChecked();
     void deleteWithoutDevice();
-    void longListBuildsOnlyWhatShows();
+    void longListHasNoWidgetPerRow();
 
     void progressKinds_data();
     void progressKinds();
@@ -204,15 +214,46 @@ void TestLargeFilePages::rowCheckBoxReportsChanges()
     QCOMPARE(box.checkState(), Qt::Unchecked);
 }
 
-void TestLargeFilePages::photoIconStretchesThePicture()
+// The picture is stretched over 47 x 41 whatever its own size, centred in its cell.
+void TestLargeFilePages::thumbnailStretchedOverItsCell()
 {
-    LargeFilesCleanPhotoIcon icon;
-    icon.setThumbnail(QPixmap(m_skin.path() + QStringLiteral("thumb.png")));
-    QVERIFY(icon.label()->hasScaledContents());
-    QCOMPARE(icon.label()->size(), QSize(47, 41));
-    QCOMPARE(icon.label()->pixmap(Qt::ReturnByValue).size(), QSize(300, 200));
-    icon.setThumbnail(QPixmap());
-    QVERIFY(icon.label()->pixmap(Qt::ReturnByValue).isNull());
+    LargeFilesCleanView page;
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    File file{QStringLiteral("a.MOV"), 1 << 20};
+    file.thumbnail = m_skin.path() + QStringLiteral("thumb.png"); // 300 x 200
+    load(page, {file});
+    const QRect picture = page.RowThumbnailRect(0);
+    QCOMPARE(picture.size(), QSize(47, 41));
+    const QRect cell = page.table()->visualRect(page.model()->index(0, LargeFilesModel::ThumbnailColumn));
+    QVERIFY(cell.contains(picture));
+    QVERIFY(qAbs((picture.left() - cell.left()) - (cell.right() - picture.right())) <= 1);
+    QVERIFY(qAbs((picture.top() - cell.top()) - (cell.bottom() - picture.bottom())) <= 1);
+    const QImage shown = painted(page);
+    const QRgb blue = QColor(Qt::blue).rgb();
+    for (const QPoint &inside : {picture.topLeft(), picture.topRight(), picture.bottomLeft(), picture.bottomRight()})
+        QCOMPARE(shown.pixel(inside), blue);
+    for (const QPoint &outside : {picture.topLeft() - QPoint(1, 1), picture.bottomRight() + QPoint(1, 1)})
+        QVERIFY(shown.pixel(outside) != blue);
+}
+
+// Only the box takes the click; the rest of the cell selects the row.
+void TestLargeFilePages::clickBesideTheBoxChangesNothing()
+{
+    LargeFilesCleanView page;
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    const quint64 mb = 20 * 1024 * 1024;
+    load(page, {{QStringLiteral("a.MOV"), mb}, {QStringLiteral("b.MOV"), mb}});
+    const QRect box = page.RowCheckBoxRect(1);
+    QTest::mouseClick(page.table()->viewport(), Qt::LeftButton, Qt::NoModifier, box.topLeft() - QPoint(4, 0));
+    QCOMPARE(flags(), QList<bool>({false, false}));
+    clickRow(page, 1);
+    QCOMPARE(flags(), QList<bool>({false, true}));
+    QCOMPARE(rowState(page, 1), int(Qt::Checked));
+    // Twice quickly: two clicks, as a check box takes them.
+    QTest::mouseDClick(page.table()->viewport(), Qt::LeftButton, Qt::NoModifier, box.center());
+    QCOMPARE(flags(), QList<bool>({false, true}));
 }
 
 void TestLargeFilePages::sizeFilter_data()
@@ -239,6 +280,19 @@ void TestLargeFilePages::sizeFilter()
     QCOMPARE(shownRows(page), QList<bool>{shown});
     // A hidden row's record loses its check; a shown one keeps it.
     QCOMPARE(flags(), QList<bool>{shown});
+}
+
+// The search compares whole numbers; it must agree with the size as its two-decimal MB
+// text reads, on both sides of every boundary.
+void TestLargeFilePages::sizeTestReadsAsTheText()
+{
+    for (qint64 megabytes : {0, 1, 10, 300, 4095, 999999}) {
+        const quint64 boundary = quint64(megabytes) * 1048576 + 5243; // about m + 0.005 MB
+        for (quint64 bytes = boundary > 3000 ? boundary - 3000 : 0; bytes < boundary + 3000; ++bytes) {
+            if (LargeFilesModel::Above(bytes, megabytes) != (LargeFilesCleanView::RoundedMegabytes(bytes) > megabytes))
+                QFAIL(qPrintable(QStringLiteral("%1 bytes, %2 MB").arg(bytes).arg(megabytes)));
+        }
+    }
 }
 
 void TestLargeFilePages::sizeFieldValidator_data()
@@ -281,7 +335,7 @@ void TestLargeFilePages::formatBoxAndFilter()
     auto *box = page.findChild<ZuStyleComboBox *>(QStringLiteral("comboBox"));
     QCOMPARE(box->count(), formats.size());
     QCOMPARE(box->currentText(), QStringLiteral("All"));
-    QCOMPARE(page.table()->item(4, 3)->text(), QStringLiteral("README"));
+    QCOMPARE(page.model()->index(4, LargeFilesModel::FormatColumn).data().toString(), QStringLiteral("README"));
 
     // Choosing changes no row until the search button.
     box->setCurrentIndex(3);
@@ -301,11 +355,12 @@ void TestLargeFilePages::fiveColumns()
 {
     LargeFilesCleanView page;
     load(page, {{QStringLiteral("IMG_1.MOV"), 5 * 1024 * 1024 + 300000}});
-    ZuStyleTableWidget *table = page.table();
-    QCOMPARE(table->columnCount(), 5);
+    QTableView *table = page.table();
+    QAbstractItemModel *rows = table->model();
+    QCOMPARE(rows->columnCount(), 5);
     const QStringList headers{"", "Thumbnail", "Name", "Format", "Size"};
     for (int column = 0; column < 5; ++column)
-        QCOMPARE(table->horizontalHeaderItem(column)->text(), headers.at(column));
+        QCOMPARE(rows->headerData(column, Qt::Horizontal).toString(), headers.at(column));
     const int widths[4] = {48, 100, 380, 120};
     for (int column = 0; column < 4; ++column) {
         QCOMPARE(table->columnWidth(column), widths[column]);
@@ -314,14 +369,16 @@ void TestLargeFilePages::fiveColumns()
     QVERIFY(table->horizontalHeader()->stretchLastSection());
     QCOMPARE(table->horizontalHeader()->height(), 40);
     QCOMPARE(table->rowHeight(0), 50);
-    QCOMPARE(table->item(0, 2)->text(), QStringLiteral("IMG_1.MOV"));
-    QCOMPARE(table->item(0, 2)->toolTip(), QStringLiteral("IMG_1.MOV"));
-    QCOMPARE(table->item(0, 3)->text(), QStringLiteral(".MOV"));
-    QCOMPARE(table->item(0, 4)->text(), formatSize(5 * 1024 * 1024 + 300000, 2));
-    QCOMPARE(table->item(0, 4)->textAlignment(), int(Qt::AlignHCenter | Qt::AlignVCenter));
-    QVERIFY(table->currentRow() == 0 || table->selectionModel()->isRowSelected(0, QModelIndex()));
-    QVERIFY(page.RowCheckBox(0) && page.RowThumbnail(0));
-    QVERIFY(!page.RowCheckBox(1));
+    QCOMPARE(rows->index(0, 2).data().toString(), QStringLiteral("IMG_1.MOV"));
+    QCOMPARE(rows->index(0, 2).data(Qt::ToolTipRole).toString(), QStringLiteral("IMG_1.MOV"));
+    QCOMPARE(rows->index(0, 3).data().toString(), QStringLiteral(".MOV"));
+    QCOMPARE(rows->index(0, 4).data().toString(), formatSize(5 * 1024 * 1024 + 300000, 2));
+    QCOMPARE(rows->index(0, 4).data(Qt::TextAlignmentRole).toInt(), int(Qt::AlignHCenter | Qt::AlignVCenter));
+    QVERIFY(table->currentIndex().row() == 0 || table->selectionModel()->isRowSelected(0, QModelIndex()));
+    QCOMPARE(rowState(page, 0), int(Qt::Unchecked));
+    QVERIFY(!rows->index(0, 1).data(LargeFilesModel::PictureRole).value<QPixmap>().isNull());
+    QCOMPARE(rowState(page, 1), -1);
+    QCOMPARE(rows->rowCount(), 1);
 }
 
 void TestLargeFilePages::thumbnailByKind_data()
@@ -361,10 +418,13 @@ void TestLargeFilePages::thumbnailByKind()
     QCOMPARE(LargeFilesCleanView::DefaultThumbnail(LargeFilesCleanView::Extension(name)),
              ownThumbnail ? LargeFilesCleanView::DefaultThumbnail(LargeFilesCleanView::Extension(name)) : fallback);
     LargeFilesCleanView page;
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
     File file{name, 1 << 20};
     file.thumbnail = ownThumbnail ? m_skin.path() + QStringLiteral("thumb.png") : QStringLiteral("/no/such.png");
     load(page, {file});
-    QCOMPARE(centrePixel(page.RowThumbnail(0)->label()), colour);
+    const QPoint centre = page.RowThumbnailRect(0).center();
+    QCOMPARE(painted(page).pixel(centre), colour);
 }
 
 // A kind picture is drawn over its row as it is: no row shows a white box behind it.
@@ -381,11 +441,10 @@ void TestLargeFilePages::kindPicturesShowTheRowBehind()
     load(page, files);
     page.show();
     QVERIFY(QTest::qWaitForWindowExposed(&page));
-    ZuStyleTableWidget *table = page.table();
-    const QImage shown = table->viewport()->grab().toImage();
+    QTableView *table = page.table();
+    const QImage shown = painted(page);
     for (int row = 0; row < 8; ++row) {
-        QLabel *picture = page.RowThumbnail(row)->label();
-        const QPoint corner = picture->mapTo(table->viewport(), QPoint(1, 1));
+        const QPoint corner = page.RowThumbnailRect(row).topLeft() + QPoint(1, 1);
         const QPoint beside(table->columnViewportPosition(2) + 4, corner.y());
         QCOMPARE(shown.pixelColor(corner), shown.pixelColor(beside));
     }
@@ -411,7 +470,7 @@ void TestLargeFilePages::headerCycle()
     QCOMPARE(flags(), QList<bool>({true, true, true}));
     QVERIFY(actionsEnabled(page));
     for (int row = 0; row < 3; ++row)
-        QCOMPARE(page.RowCheckBox(row)->checkState(), Qt::Checked);
+        QCOMPARE(rowState(page, row), int(Qt::Checked));
 
     QTest::mouseClick(header, Qt::LeftButton);
     QCOMPARE(header->checkState(), Qt::Unchecked);
@@ -456,7 +515,7 @@ void TestLargeFilePages::hidingACheckedRowClearsIt()
     QCOMPARE(page.headerCheckBox()->checkState(), Qt::Checked);
     search(page, QString());
     QCOMPARE(shownRows(page), QList<bool>({true, true}));
-    QCOMPARE(page.RowCheckBox(0)->checkState(), Qt::Unchecked);
+    QCOMPARE(rowState(page, 0), int(Qt::Unchecked));
     QCOMPARE(page.headerCheckBox()->checkState(), Qt::PartiallyChecked);
 }
 
@@ -466,13 +525,13 @@ void TestLargeFilePages::resetViewClearsChoices()
     page.show();
     // Records that arrive checked show checked; the actions wait for the next change.
     load(page, {{QStringLiteral("a.MOV"), 1 << 24, true}, {QStringLiteral("b.MP4"), 1 << 24, true}});
-    QCOMPARE(page.RowCheckBox(0)->checkState(), Qt::Checked);
+    QCOMPARE(rowState(page, 0), int(Qt::Checked));
     QVERIFY(!actionsEnabled(page));
     page.findChild<ZuStyleComboBox *>(QStringLiteral("comboBox"))->setCurrentIndex(2);
     page.findChild<QLineEdit *>(QStringLiteral("lineEdit_size"))->setText(QStringLiteral("3"));
     page.ResetView();
     QCOMPARE(flags(), QList<bool>({false, false}));
-    QCOMPARE(page.RowCheckBox(1)->checkState(), Qt::Unchecked);
+    QCOMPARE(rowState(page, 1), int(Qt::Unchecked));
     QVERIFY(page.findChild<QLineEdit *>(QStringLiteral("lineEdit_size"))->text().isEmpty());
     QCOMPARE(page.formatFilterIndex(), 2); // the format stays until the next load
     QVERIFY(!actionsEnabled(page));
@@ -546,25 +605,31 @@ void TestLargeFilePages::deleteWithoutDevice()
     QCOMPARE(flags(), QList<bool>{true}); // the pick stays for the next try
 }
 
-void TestLargeFilePages::longListBuildsOnlyWhatShows()
+// Rows are painted: a long list adds no widget to the table, however far it scrolls.
+void TestLargeFilePages::longListHasNoWidgetPerRow()
 {
     LargeFilesCleanView page;
     page.resize(863, 610);
     page.show();
     QVERIFY(QTest::qWaitForWindowExposed(&page));
+    const int widgets = page.table()->findChildren<QWidget *>().size();
     QList<File> files;
     for (int i = 0; i < 2000; ++i)
         files.append({QStringLiteral("IMG_%1.MOV").arg(i), quint64(i + 1) << 20});
     load(page, files);
-    const int built = page.BuiltRowCount();
-    QVERIFY2(built > 0 && built < 30, qPrintable(QString::number(built)));
-    // Check all reaches every record, built or not.
+    page.table()->viewport()->repaint();
+    QCOMPARE(page.table()->findChildren<QWidget *>().size(), widgets);
+    // Check all reaches every record.
     QTest::mouseClick(page.headerCheckBox(), Qt::LeftButton);
     QVERIFY(!flags().contains(false));
-    // Rows built on the way down show the state they were given.
     page.table()->scrollToBottom();
-    QCOMPARE(page.RowCheckBox(1999)->checkState(), Qt::Checked);
-    QVERIFY(page.BuiltRowCount() < 80);
+    page.table()->viewport()->repaint();
+    QCOMPARE(rowState(page, 1999), int(Qt::Checked));
+    // One row unchecked by hand: the header box follows at once.
+    clickRow(page, 1999);
+    QCOMPARE(page.headerCheckBox()->checkState(), Qt::PartiallyChecked);
+    QCOMPARE(page.model()->checkedCount(), 1999);
+    QCOMPARE(page.table()->findChildren<QWidget *>().size(), widgets);
 }
 
 void TestLargeFilePages::progressKinds_data()

@@ -5,8 +5,8 @@
 
 #include <GlobalData.h>
 #include <ImageCompressionFinshed.h>
-#include <LargeFilesCleanCheckBox.h>
 #include <LargeFilesCleanView.h>
+#include <LargeFilesModel.h>
 #include <LargeFilesProcessView.h>
 #include <ShellServices.h>
 
@@ -68,7 +68,8 @@ QImage listPage()
         page.LoadLargeFiles(&files);
         page.show();
         for (int row : {0, 4})
-            page.RowCheckBox(row)->setChecked(true);
+            page.model()->setData(page.model()->index(row, LargeFilesModel::CheckColumn), Qt::Checked,
+                                  Qt::CheckStateRole);
         image = shoot(&page);
     }
     files = saved;
