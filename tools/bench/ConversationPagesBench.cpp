@@ -1,7 +1,7 @@
 // How the text-message page of the scan results window scales: opening it over N
 // conversations (the first holding N messages), clicking that conversation, then
 // scrolling its message pane to the end one step at a time (each step appends a batch
-// of 20 bubbles), and scrolling the conversation table to the end (51 rows a batch).
+// of 20 bubbles), and scrolling the conversation list to the end a page at a time.
 // Every step is timed until the window has painted.
 //
 //     cmake --build build-release --target bench_conversation_pages skins
@@ -17,7 +17,6 @@
 // side first in turn); printed: medians and the worst step, the ratio of the medians.
 #include <MessageView.h>
 #include <ZuStyleScrollArea.h>
-#include <ZuStyleTableWidget.h>
 
 #include "BenchTiming.h"
 
@@ -244,7 +243,7 @@ int main(int argc, char *argv[])
             page->show();
         });
         const double click = timed(&window, [&] {
-            page->table()->setCurrentCell(0, 3);
+            page->table()->setCurrentIndex(page->table()->model()->index(0, 3));
             page->isCheckedRow(0, 3);
         });
         // The pane to the end: every step moves the bar to its end, which asks for the
@@ -270,7 +269,7 @@ int main(int argc, char *argv[])
         QScrollBar *rows = page->table()->verticalScrollBar();
         double rowsMax = 0;
         int steps = 0;
-        while (page->builtRows() < size && steps < size) {
+        while (rows->value() < rows->maximum() && steps < size) {
             rowsMax = qMax(rowsMax, timed(&window, [&] { rows->setValue(rows->value() + rows->pageStep()); }));
             ++steps;
         }
