@@ -82,7 +82,7 @@ void MessageView::InitTable()
 
     m_headerBox = new ZuStyleCheckBoxDH(m_table);
     m_headerBox->setObjectName(QStringLiteral("headerBox"));
-    m_headerBox->setChecked(m_records && !m_records->isEmpty() && CheckState() == 2);
+    m_headerBox->setChecked(!m_records || (!m_records->isEmpty() && CheckState() == 2));
     m_headerBox->setGeometry(4, 10, 15, 15);
     m_table->setColumnHidden(0, viewMode() == 0);
     connect(m_headerBox, QOverload<bool>::of(&ZuStyleCheckBoxDH::clicked), this, &MessageView::headerClicked_Slot);
