@@ -1,19 +1,21 @@
 #include "ConversationPage.h"
 
+#include "ConversationRowDelegate.h"
 #include "RecordTableModel.h"
-#include "ZuMessageListShowWidget.h"
 
 #include <AppStyle.h>
+#include <NoFocusDelegate.h>
+#include <ZuCheckStateDelegate.h>
+#include <ZuCheckableListModel.h>
+#include <ZuScrollBarStyle.h>
 #include <ZuStyleScrollArea.h>
-#include <ZuStyleTabelWidgetCheckBox.h>
-#include <ZuStyleTableWidget.h>
 
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QScrollBar>
-#include <QTableWidgetItem>
+#include <QTableView>
 #include <QVBoxLayout>
 
 namespace {
@@ -33,7 +35,7 @@ QFrame *makeLine(QWidget *parent, const char *name)
 
 ConversationPage::ConversationPage(int viewMode, const FormNames &names, QWidget *parent)
     : QWidget(parent)
-    , m_table(new ZuStyleTableWidget(this))
+    , m_table(new QTableView(this))
     , m_pane(new ZuStyleScrollArea(this))
     , m_viewMode(viewMode)
 {
@@ -107,7 +109,11 @@ ConversationPage::ConversationPage(int viewMode, const FormNames &names, QWidget
     for (QLabel *label : {m_toLabel, m_title, m_caption})
         label->setFont(font);
 
-    // Common table set-up; the pages set their columns.
+    // Common table set-up (the toolkit's table look); the pages set their columns.
+    m_table->horizontalScrollBar()->setStyleSheet(ZuScrollBarStyle::tableHorizontalBar());
+    m_table->verticalScrollBar()->setStyleSheet(ZuScrollBarStyle::thinBar());
+    m_table->setItemDelegate(new NoFocusDelegate(m_table));
+    m_table->setSelectionMode(QAbstractItemView::SingleSelection);
     m_table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -139,37 +145,71 @@ QString ConversationPage::PlainLine(const QString &text)
     return line.simplified();
 }
 
-ZuStyleTabelWidgetCheckBox *ConversationPage::AddRowBoxAndKey(int row, bool checked, const QString &key)
+void ConversationPage::SetUpList(int columns, int cellColumn, std::function<int()> rows, std::function<int(int)> get,
+                                 std::function<void(int, int)> set, std::function<void(int)> setAll,
+                                 std::function<QString(int)> keyOf, std::function<RowTexts(int)> textsOf)
 {
-    auto *box = new ZuStyleTabelWidgetCheckBox(m_table);
-    box->setCell(row, 0);
-    connect(box, &ZuStyleTabelWidgetCheckBox::clickedTable, this, &ConversationPage::isCheckedRow);
-    box->setCheckState(checked ? 2 : 0);
-    m_table->setCellWidget(row, 0, box);
-    m_table->setItem(row, 1, new QTableWidgetItem(key));
-    return box;
+    m_cellColumn = cellColumn;
+    m_model = new ZuCheckableListModel(std::move(rows), std::move(get), std::move(set), this);
+    m_model->setAllSetter(std::move(setAll));
+    for (int column = 0; column < columns; ++column) {
+        if (column == kKeyColumn) {
+            m_model->addColumn(QString(), [keyOf](int row) { return QVariant(keyOf(row)); });
+        } else if (column == cellColumn) {
+            m_model->addColumn(QString(), [textsOf](int row) {
+                const RowTexts texts = textsOf(row);
+                return QVariant(QStringList{texts.name, texts.date, texts.content});
+            });
+        } else {
+            m_model->addColumn(QString(), {});
+        }
+    }
+    m_table->setModel(m_model);
+    m_checkDelegate = new ZuCheckStateDelegate(m_table, 0);
+    m_table->setItemDelegateForColumn(cellColumn, new ConversationRowDelegate(m_table));
+    connect(m_checkDelegate, &ZuCheckStateDelegate::rowCheckChanged, this, [this](int row, int) { isCheckedRow(row, 0); });
+    connect(m_table, &QTableView::clicked, this, &ConversationPage::OnViewClicked);
 }
 
-void ConversationPage::AddListCell(int row, int column, const QString &name, const QString &date,
-                                   const QString &content)
+void ConversationPage::OnViewClicked(const QModelIndex &index)
 {
-    auto *cell = new ZuMessageListShowWidget(m_table);
-    cell->setTexts(name, date, content);
-    m_table->setCellWidget(row, column, cell);
+    // The box column's clicks are the delegate's (rowCheckChanged).
+    if (index.isValid() && index.column() != 0)
+        isCheckedRow(index.row(), index.column());
 }
 
-ZuStyleTabelWidgetCheckBox *ConversationPage::rowBox(int row) const
+void ConversationPage::ReloadList()
 {
-    return qobject_cast<ZuStyleTabelWidgetCheckBox *>(m_table->cellWidget(row, 0));
+    if (m_model)
+        m_model->reload();
+}
+
+int ConversationPage::rowState(int row) const
+{
+    if (!m_model || row < 0 || row >= m_model->rowCount())
+        return -1;
+    const QVariant state = m_model->data(m_model->index(row, 0), Qt::CheckStateRole);
+    return state.isValid() ? state.toInt() : -1;
 }
 
 bool ConversationPage::rowKey(int row, QString *key) const
 {
-    const QTableWidgetItem *item = m_table->item(row, 1);
-    if (!item)
+    if (!m_model || row < 0 || row >= m_model->rowCount())
         return false;
-    *key = item->text();
+    *key = m_model->data(m_model->index(row, kKeyColumn)).toString();
     return true;
+}
+
+ConversationPage::RowTexts ConversationPage::rowTexts(int row) const
+{
+    RowTexts texts;
+    if (!m_model || row < 0 || row >= m_model->rowCount())
+        return texts;
+    const QStringList parts = m_model->data(m_model->index(row, m_cellColumn)).toStringList();
+    texts.name = parts.value(0);
+    texts.date = parts.value(1);
+    texts.content = parts.value(2);
+    return texts;
 }
 
 void ConversationPage::MakeFirstRowCurrent()
@@ -177,36 +217,8 @@ void ConversationPage::MakeFirstRowCurrent()
     QString key;
     if (!rowKey(0, &key))
         return;
-    m_table->setCurrentCell(0, m_table->columnCount() - 1);
+    m_table->setCurrentIndex(m_model->index(0, m_model->columnCount() - 1));
     m_currentKey = key;
-}
-
-void ConversationPage::OnTableScrolled(int value)
-{
-    if (m_builtRows == RecordCount())
-        return;
-    if (value > m_lastScrollValue)
-        LoadMoreRows();
-    m_lastScrollValue = value;
-}
-
-void ConversationPage::LoadMoreRows()
-{
-    const int n = RecordCount();
-    if (n <= 0)
-        return;
-    if (m_table->rowCount() != n)
-        m_table->setRowCount(n);
-    // Rows are built top down, so the built ones are the first m_builtRows: the walk
-    // from row 0 would only skip them.
-    int built = 0;
-    for (int row = qMin(m_builtRows, n); row < n && built < kRowBatch; ++row) {
-        if (m_table->cellWidget(row, 0))
-            continue;
-        AddRow(row);
-        ++built;
-        ++m_builtRows;
-    }
 }
 
 void ConversationPage::ClearPane()
@@ -283,36 +295,37 @@ bool ConversationPage::paneHasStretch() const
     return n > 0 && m_paneLayout->itemAt(n - 1)->spacerItem() != nullptr;
 }
 
-int ConversationPage::CountRows(const std::function<bool(int)> &recordChecked) const
+int ConversationPage::CheckState() const
 {
-    const int rows = m_table->rowCount();
-    int checked = 0;
-    int unchecked = 0;
-    for (int row = 0; row < rows; ++row) {
-        if (const ZuStyleTabelWidgetCheckBox *box = rowBox(row)) {
-            if (box->checkState() == 2)
-                ++checked;
-            else if (box->checkState() == 0)
-                ++unchecked;
-        } else if (recordChecked(row)) {
-            ++checked;
-        } else {
-            ++unchecked;
-        }
-    }
-    if (checked == rows)
+    if (!m_model)
         return 2;
-    if (unchecked == rows)
+    const int boxes = m_model->boxCount();
+    const int checked = m_model->checkedCount();
+    if (checked == boxes)
+        return 2;
+    if (checked == 0 && m_model->partialCount() == 0)
         return 0;
     return 1;
 }
 
-void ConversationPage::SetBuiltBoxes(bool checked)
+void ConversationPage::SetAllRows(bool checked)
 {
-    for (int row = 0; row < m_table->rowCount(); ++row) {
-        if (ZuStyleTabelWidgetCheckBox *box = rowBox(row))
-            box->setCheckState(checked ? 2 : 0);
-    }
+    if (m_model)
+        m_model->setAllCheckStates(checked ? 2 : 0);
+}
+
+void ConversationPage::SetRowState(int row, int state)
+{
+    if (m_model && row >= 0 && row < m_model->rowCount())
+        m_model->setData(m_model->index(row, 0), state, Qt::CheckStateRole);
+}
+
+void ConversationPage::showEvent(QShowEvent *event)
+{
+    // Flags the window wrote while the page was hidden count again.
+    if (m_model)
+        m_model->recount();
+    QWidget::showEvent(event);
 }
 
 void ConversationPage::SetTitle(const QString &text, bool setToolTip)

@@ -7,33 +7,34 @@
 #include <functional>
 
 class QLabel;
+class QModelIndex;
+class ZuCheckableListModel;
+class QTableView;
 class QVBoxLayout;
+class ZuCheckStateDelegate;
 class ZuStyleScrollArea;
-class ZuStyleTabelWidgetCheckBox;
-class ZuStyleTableWidget;
 
 // What the conversation pages of the results window share (text messages, the chat
-// apps, WeChat): a table of conversations on the left whose rows are built lazily, and
+// apps, WeChat): a list of conversations on the left, a view over a model of the
+// records (no widget per row: a delegate paints the box, another the row's texts), and
 // a pane of message widgets on the right filled one batch at a time.
 //
-//  - The table gets one row per conversation at once, so its scroll bar spans the whole
-//    list, but row widgets only in batches of 51, the next batch when the table is
-//    scrolled down. A row is built when column 0 holds its widget; column 1 holds the
-//    row's key. Built rows are never rebuilt.
+//  - The model reads the records row by row: column 0 the box (the record's flag),
+//    column 1 the row's key (hidden), the page's cell column the name, date and first
+//    message. It keeps the count of ticked rows as rows change, so a click costs O(1).
 //  - The pane shows 20 messages per batch; the page appends the next batch when the
 //    pane scrolls. When the widgets of the pane are short, a stretch keeps them at the
 //    top.
-//  - Rows not yet built count by their records' flags in every check count.
 //
-// GUI thread only. The page owns its table, pane and the widgets in them (Qt children);
-// the records belong to the store (or to the results window), which keeps them
-// unchanged while the page exists.
+// GUI thread only. The page owns its view, model, pane and the widgets in them (Qt
+// children); the records belong to the results window, which keeps them unchanged
+// while the page exists.
 class ConversationPage : public QWidget
 {
     Q_OBJECT
 public:
-    static constexpr int kRowBatch = 51;
     static constexpr int kMessageBatch = 20;
+    static constexpr int kKeyColumn = 1;
 
     // The object names of the form's widgets, as the designer named them per page.
     struct FormNames
@@ -46,25 +47,36 @@ public:
         const char *paneContents;
     };
 
+    // What the cell column shows of a conversation (device texts, drawn as plain text).
+    struct RowTexts
+    {
+        QString name;
+        QString date;
+        QString content;
+    };
+
     int viewMode() const { return m_viewMode; }
-    ZuStyleTableWidget *table() const { return m_table; }
+    QTableView *table() const { return m_table; }
+    ZuCheckableListModel *model() const { return m_model; }
+    ZuCheckStateDelegate *checkDelegate() const { return m_checkDelegate; }
+    int cellColumn() const { return m_cellColumn; }
     ZuStyleScrollArea *pane() const { return m_pane; }
     QVBoxLayout *paneLayout() const { return m_paneLayout; }
     QLabel *titleLabel() const { return m_title; }
     QLabel *captionLabel() const { return m_caption; }
     QLabel *avatarLabel() const { return m_avatar; }
-    int builtRows() const { return m_builtRows; }
-    int lastScrollValue() const { return m_lastScrollValue; }
     int batchStart() const { return m_batchStart; }
     QString currentKey() const { return m_currentKey; }
     // The message widgets now in the pane, top to bottom.
     const QList<QWidget *> &paneWidgets() const { return m_paneWidgets; }
     // Whether the last fill ended the pane with a stretch.
     bool paneHasStretch() const;
-    // The check box of a built row, null for a row not built yet.
-    ZuStyleTabelWidgetCheckBox *rowBox(int row) const;
-    // The key in column 1 of a built row; null when the row has none.
+    // A row's box state (0, 1, 2), -1 for a row the list does not hold.
+    int rowState(int row) const;
+    // A row's key; false for a row the list does not hold.
     bool rowKey(int row, QString *key) const;
+    // What a row's cell shows.
+    RowTexts rowTexts(int row) const;
 
     // The messages [first, end) of a conversation of n messages in the batch at start:
     // all of them when n is below a batch, else the batch at start.
@@ -73,25 +85,21 @@ public:
     static QString PlainLine(const QString &text);
 
 public slots:
-    // A click on a row's cell (cellClicked) or on its box (clickedTable).
+    // A click on a row's cell (column past the box), or a user's change of its box
+    // (column 0; the record already holds the new state).
     virtual void isCheckedRow(int row, int column) = 0;
 
 protected:
     ConversationPage(int viewMode, const FormNames &names, QWidget *parent);
 
-    virtual int RecordCount() const = 0;
-    virtual void AddRow(int row) = 0;
-
-    // A built row's box in column 0 (state 2 when checked), reporting clicks to
-    // isCheckedRow, and its key item in column 1.
-    ZuStyleTabelWidgetCheckBox *AddRowBoxAndKey(int row, bool checked, const QString &key);
-    // A row's conversation cell (name, date, first message) in the column.
-    void AddListCell(int row, int column, const QString &name, const QString &date, const QString &content);
-    // The table's vertical scroll bar moved: downward builds the next batch.
-    void OnTableScrolled(int value);
-    // Sets the row count and builds up to one batch of unbuilt rows from the top.
-    void LoadMoreRows();
-    // The first row becomes the table's current row and its key the current key, so that
+    // Sets up the list: columns in all, the row texts in cellColumn, box states read and
+    // written through get and set (set also stores the state), setAll for the whole list.
+    void SetUpList(int columns, int cellColumn, std::function<int()> rows, std::function<int(int)> get,
+                   std::function<void(int, int)> set, std::function<void(int)> setAll,
+                   std::function<QString(int)> keyOf, std::function<RowTexts(int)> textsOf);
+    // The list's records changed as a whole (count or order): the view reads them again.
+    void ReloadList();
+    // The first row becomes the view's current row and its key the current key, so that
     // scrolling the pane finds the conversation it shows.
     void MakeFirstRowCurrent();
     // Deletes the pane's message widgets and what else the layout holds.
@@ -108,13 +116,16 @@ protected:
     // Moves m_batchStart to the next batch; false when a conversation of n messages has
     // no messages there.
     bool NextPaneBatch(int n);
-    // 2 when every row counts as checked, 0 when every row counts as unchecked, else 1.
-    // A built row counts by its box (state 1 neither way), an unbuilt one by its record.
-    int CountRows(const std::function<bool(int row)> &recordChecked) const;
-    // Every built row's box to 2 or 0.
-    void SetBuiltBoxes(bool checked);
+    // 2 when every row is checked, 0 when none is checked or partly checked, else 1
+    // (kept counts: no walk over the rows).
+    int CheckState() const;
+    // Every row's box to 2 or 0 (the records' flags in one loop, one change for the view).
+    void SetAllRows(bool checked);
+    // Sets one row's state as the page decided it (no click reported).
+    void SetRowState(int row, int state);
     // The title in the pane's header: plain text, with its tool tip.
     void SetTitle(const QString &text, bool setToolTip);
+    void showEvent(QShowEvent *event) override;
 
     // The first record of the list (may be null) whose keyOf(record) is key; null when none.
     template<typename Record, typename KeyOf>
@@ -129,8 +140,11 @@ protected:
         return nullptr;
     }
 
-    ZuStyleTableWidget *m_table;
+    QTableView *m_table;
     ZuStyleScrollArea *m_pane;
+    ZuCheckableListModel *m_model = nullptr;
+    ZuCheckStateDelegate *m_checkDelegate = nullptr;
+    int m_cellColumn = 2;
     QWidget *m_header = nullptr;
     QLabel *m_avatar = nullptr;
     QLabel *m_toLabel = nullptr;
@@ -140,10 +154,10 @@ protected:
     QString m_skinPath;
     QString m_currentKey;
     int m_batchStart = 0;
-    int m_builtRows = 0;
-    int m_lastScrollValue = 0;
 
 private:
+    void OnViewClicked(const QModelIndex &index);
+
     const int m_viewMode;
     QVBoxLayout *m_paneLayout = nullptr;
     QList<QWidget *> m_paneWidgets;

@@ -5,15 +5,13 @@
 
 #include <AppStyle.h>
 #include <ZuStyleCheckBoxDH.h>
+#include <ZuCheckableListModel.h>
 #include <ZuStyleScrollArea.h>
-#include <ZuStyleTabelWidgetCheckBox.h>
-#include <ZuStyleTableWidget.h>
 
 #include <QHeaderView>
 #include <QLabel>
 #include <QLayout>
-#include <QScrollBar>
-#include <QTableWidgetItem>
+#include <QTableView>
 
 namespace {
 
@@ -54,78 +52,49 @@ MessageView::MessageView(int viewMode, QList<SmsConversationRecord> *records, QW
 
 void MessageView::InitTable()
 {
-    m_table->clear();
-    m_table->setColumnCount(4);
+    // Columns: the box, the key (hidden), the avatar, the conversation.
+    SetUpList(
+        4, 3, [this] { return m_records ? int(m_records->size()) : 0; },
+        [this](int row) { return m_records->at(row).m_checked ? 2 : 0; },
+        [this](int row, int state) { (*m_records)[row].m_checked = state != 0; },
+        [this](int state) {
+            for (SmsConversationRecord &record : *m_records)
+                record.m_checked = state != 0;
+        },
+        [this](int row) { return smsKeyOf(m_records->at(row)); },
+        [this](int row) {
+            const SmsConversationRecord &record = m_records->at(row);
+            RowTexts texts;
+            texts.name = (record.m_names.isEmpty() ? record.m_addresses : record.m_names).simplified();
+            if (!record.m_messages.isEmpty()) {
+                texts.date = record.m_messages.first().m_date;
+                texts.content = PlainLine(record.m_messages.first().m_text);
+            }
+            return texts;
+        });
     m_table->hideColumn(1);
     m_table->setFont(AppStyle::instance().fontForStyle(6));
     m_table->setColumnWidth(0, 28);
     m_table->setColumnWidth(2, 40);
     m_table->verticalHeader()->setDefaultSectionSize(56);
     m_table->horizontalHeader()->hide();
+    model()->setColumnIcon(2, QIcon(m_skinPath + QStringLiteral("avatar_def.png")), Qt::AlignCenter);
 
     m_headerBox = new ZuStyleCheckBoxDH(m_table);
     m_headerBox->setObjectName(QStringLiteral("headerBox"));
-    m_headerBox->setChecked(AllRecordsChecked());
+    m_headerBox->setChecked(!m_records || (!m_records->isEmpty() && CheckState() == 2));
     m_headerBox->setGeometry(4, 10, 15, 15);
     m_table->setColumnHidden(0, viewMode() == 0);
     connect(m_headerBox, QOverload<bool>::of(&ZuStyleCheckBoxDH::clicked), this, &MessageView::headerClicked_Slot);
     m_headerBox->hide(); // the header is hidden: the box only keeps the rows' state
-
-    connect(m_table->verticalScrollBar(), &QScrollBar::valueChanged, this, &MessageView::LoadData);
-    connect(m_table, &QTableWidget::cellClicked, this, &MessageView::isCheckedRow);
-}
-
-int MessageView::RecordCount() const
-{
-    return m_records ? m_records->size() : 0;
 }
 
 void MessageView::ReloadData()
 {
     if (!m_records || m_records->isEmpty())
         return;
-    LoadMoreRows();
+    ReloadList();
     ShowFirstRecordDetail();
-}
-
-void MessageView::LoadData(int value)
-{
-    OnTableScrolled(value);
-}
-
-void MessageView::AddRow(int row)
-{
-    const SmsConversationRecord &record = m_records->at(row);
-    AddRowBoxAndKey(row, record.m_checked, smsKeyOf(record));
-    auto *avatar = new QTableWidgetItem(QIcon(m_skinPath + QStringLiteral("avatar_def.png")), QString());
-    avatar->setTextAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
-    m_table->setItem(row, 2, avatar);
-    const QString name = (record.m_names.isEmpty() ? record.m_addresses : record.m_names).simplified();
-    QString date;
-    QString content;
-    if (!record.m_messages.isEmpty()) {
-        date = record.m_messages.first().m_date;
-        content = PlainLine(record.m_messages.first().m_text);
-    }
-    AddListCell(row, 3, name, date, content);
-}
-
-bool MessageView::AllRecordsChecked() const
-{
-    if (!m_records)
-        return true;
-    if (m_records->isEmpty())
-        return false;
-    return std::all_of(m_records->cbegin(), m_records->cend(),
-                       [](const SmsConversationRecord &record) { return record.m_checked; });
-}
-
-void MessageView::SetAllRecordsChecked(bool checked)
-{
-    if (!m_records)
-        return;
-    for (SmsConversationRecord &record : *m_records)
-        record.m_checked = checked;
 }
 
 const SmsConversationRecord &MessageView::FindRecordByKey(const QString &key) const
@@ -162,7 +131,7 @@ void MessageView::ShowFirstRecordDetail()
 void MessageView::ShowCurrentRowDetail()
 {
     QString key;
-    if (!rowKey(m_table->currentRow(), &key))
+    if (!rowKey(m_table->currentIndex().row(), &key))
         return;
     m_currentKey = key;
     const SmsConversationRecord &record = FindRecordByKey(key);
@@ -197,7 +166,7 @@ void MessageView::onSliderChanged(int, int y)
     if (y == 0)
         return;
     QString key;
-    if (!rowKey(m_table->currentRow(), &key))
+    if (!rowKey(m_table->currentIndex().row(), &key))
         return;
     m_currentKey = key;
     const SmsConversationRecord &record = FindRecordByKey(key);
@@ -209,41 +178,38 @@ void MessageView::onSliderChanged(int, int y)
 
 void MessageView::receiveLeftCheckBoxState(bool checked)
 {
-    SetBuiltBoxes(checked);
     m_headerBox->setChecked(checked);
-    SetAllRecordsChecked(checked);
+    if (m_records)
+        SetAllRows(checked);
 }
 
 void MessageView::headerClicked_Slot(bool checked)
 {
-    SetBuiltBoxes(checked);
     m_headerBox->setChecked(checked);
     emit checkCheckSignal(checked ? 2 : 0);
-    SetAllRecordsChecked(checked);
+    if (m_records)
+        SetAllRows(checked);
 }
 
 void MessageView::isCheckedRow(int row, int column)
 {
     QString key;
     if (!rowKey(row, &key))
-        return; // not built yet
-    ZuStyleTabelWidgetCheckBox *box = rowBox(row);
-    if (!isScanDataLoaded() && box)
-        box->setChecked(true);
+        return;
+    // Before the scan's results are shown every conversation stays picked.
+    if (!isScanDataLoaded() && rowState(row) != 2)
+        SetRowState(row, 2);
     if (column != 0) {
         if (key != m_currentKey)
             ShowCurrentRowDetail();
         return;
     }
-    if (SmsConversationRecord *record = FindByKey(m_records, key, smsKeyOf))
-        record->m_checked = box && box->checkState() != 0;
     UpdateHeaderCheckState();
 }
 
 void MessageView::UpdateHeaderCheckState()
 {
-    const int state =
-        CountRows([this](int row) { return m_records && row < m_records->size() && m_records->at(row).m_checked; });
+    const int state = CheckState();
     m_headerBox->setCheckState(state);
     emit checkCheckSignal(state);
 }

@@ -24,7 +24,7 @@ class MessageView : public ConversationPage
 public:
     MessageView(int viewMode, QList<SmsConversationRecord> *records, QWidget *parent = nullptr);
 
-    // Builds the first batch of rows and shows the first conversation.
+    // Shows the list and the first conversation.
     void ReloadData();
     ZuStyleCheckBoxDH *headerBox() const { return m_headerBox; }
 
@@ -34,18 +34,11 @@ signals:
 public slots:
     void receiveLeftCheckBoxState(bool checked);
     void headerClicked_Slot(bool checked);
-    void LoadData(int value);
     void isCheckedRow(int row, int column) override;
     void onSliderChanged(int x, int y);
 
-protected:
-    int RecordCount() const override;
-    void AddRow(int row) override;
-
 private:
     void InitTable();
-    bool AllRecordsChecked() const;
-    void SetAllRecordsChecked(bool checked);
     void UpdateHeaderCheckState();
     const SmsConversationRecord &FindRecordByKey(const QString &key) const;
     void ShowFirstRecordDetail();

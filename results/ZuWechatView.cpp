@@ -1,19 +1,18 @@
 #include "ZuWechatView.h"
 
+#include "ConversationRowDelegate.h"
 #include "WeChatContentShow.h"
 #include "WeChatSelection.h"
 #include "ZuScanResultView.h"
 
 #include <AppStyle.h>
+#include <ZuCheckableListModel.h>
 #include <ZuStyleScrollArea.h>
-#include <ZuStyleTabelWidgetCheckBox.h>
-#include <ZuStyleTableWidget.h>
 
 #include <QHeaderView>
 #include <QLabel>
 #include <QLayout>
-#include <QScrollBar>
-#include <QTableWidgetItem>
+#include <QTableView>
 
 namespace {
 
@@ -50,7 +49,6 @@ ZuWechatView::ZuWechatView(int viewMode, QList<WeChatAccountRecord> *accounts, i
 void ZuWechatView::InitView()
 {
     m_batchStart = 0;
-    m_builtRows = 0;
     m_rows.clear();
     m_avatar->setPixmap(QPixmap(m_skinPath + QStringLiteral("avatar_def.png")));
     m_toLabel->setFont(AppStyle::instance().fontForStyle(9));
@@ -59,23 +57,73 @@ void ZuWechatView::InitView()
     m_caption->setText(tr("WeChat"));
     m_pane->setFixedWidth(360);
     InitContactTable();
-    connect(m_table, &QTableWidget::cellClicked, this, &ZuWechatView::isCheckedRow);
     connect(m_pane, &ZuStyleScrollArea::signalScrollPoint, this, &ZuWechatView::onSliderChanged);
 }
 
 void ZuWechatView::InitContactTable()
 {
-    m_table->setColumnCount(3);
+    const auto session = [this](int row) { return m_account.m_conversations.at(row).data(); };
+    // Columns: the box with the avatar, the key (hidden), the contact. In view mode 0
+    // the boxes are not shown (the states still count).
+    SetUpList(
+        3, 2, [this] { return RecordCount(); },
+        [this, session](int row) {
+            const WeChatSessionRecord *record = session(row);
+            if (!record || !record->m_checked)
+                return 0;
+            return m_partial.contains(record->m_firstText) ? 1 : 2;
+        },
+        [this, session](int row, int state) {
+            if (WeChatSessionRecord *record = session(row)) {
+                if (m_flagOnly)
+                    record->m_checked = state != 0;
+                else
+                    writeWeChatSessionChecked(record, state != 0);
+                if (state == 1)
+                    m_partial.insert(record->m_firstText);
+                else
+                    m_partial.remove(record->m_firstText);
+            }
+        },
+        [this](int state) {
+            m_partial.clear();
+            for (const QSharedPointer<WeChatSessionRecord> &record : qAsConst(m_account.m_conversations)) {
+                if (record)
+                    writeWeChatSessionChecked(record.data(), state != 0);
+            }
+        },
+        [session](int row) {
+            const WeChatSessionRecord *record = session(row);
+            return record ? record->m_firstText : QString();
+        },
+        [session](int row) {
+            RowTexts texts;
+            const WeChatSessionRecord *record = session(row);
+            if (!record)
+                return texts;
+            texts.name = PlainLine(record->m_text1);
+            if (texts.name.isEmpty())
+                texts.name = record->m_text2;
+            if (!record->m_messages.isEmpty()) {
+                const WeChatSMSBase *first = record->m_messages.first().data();
+                texts.date = first->m_date;
+                if (first->m_type == 1)
+                    texts.content = PlainLine(first->m_text);
+            }
+            return texts;
+        });
+    model()->setColumnIcon(0, QIcon(m_skinPath + QStringLiteral("avatar_def.png")));
+    m_table->setIconSize(QSize(32, 32));
+    if (viewMode() == 0)
+        m_table->setItemDelegateForColumn(0, new ConversationRowDelegate(
+                                                 m_table, QPixmap(m_skinPath + QStringLiteral("avatar_def.png"))));
     m_table->hideColumn(1);
     m_table->horizontalHeader()->setFixedHeight(40);
     m_table->horizontalHeader()->hide();
     m_table->setColumnWidth(0, 60);
     m_table->setColumnWidth(1, 3);
     m_table->setColumnWidth(2, 205);
-    m_table->clear();
-    m_table->setRowCount(0);
     m_table->verticalHeader()->setDefaultSectionSize(44);
-    connect(m_table->verticalScrollBar(), &QScrollBar::valueChanged, this, &ZuWechatView::LoadData);
 }
 
 int ZuWechatView::RecordCount() const
@@ -85,41 +133,7 @@ int ZuWechatView::RecordCount() const
 
 void ZuWechatView::InitData()
 {
-    if (m_table->rowCount() == 0)
-        LoadMoreRows();
-}
-
-void ZuWechatView::LoadData(int value)
-{
-    OnTableScrolled(value);
-}
-
-void ZuWechatView::AddRow(int row)
-{
-    const WeChatSessionRecord *session = m_account.m_conversations.at(row).data();
-    ZuStyleTabelWidgetCheckBox *box =
-        AddRowBoxAndKey(row, session && session->m_checked, session ? session->m_firstText : QString());
-    box->setAttribute(Qt::WA_TranslucentBackground);
-    if (viewMode() == 0)
-        box->hideBox();
-    box->setFixedHeight(50);
-    box->setIconSize(QSize(32, 32));
-    box->setIcon(m_skinPath + QStringLiteral("avatar_def.png"));
-    QString name;
-    QString date;
-    QString summary;
-    if (session) {
-        name = PlainLine(session->m_text1);
-        if (name.isEmpty())
-            name = session->m_text2;
-        if (!session->m_messages.isEmpty()) {
-            const WeChatSMSBase *first = session->m_messages.first().data();
-            date = first->m_date;
-            if (first->m_type == 1)
-                summary = PlainLine(first->m_text);
-        }
-    }
-    AddListCell(row, 2, name, date, summary);
+    ReloadList();
 }
 
 WeChatSessionRecord *ZuWechatView::FindSession(const QString &key) const
@@ -135,29 +149,22 @@ WeChatSessionRecord *ZuWechatView::FindSession(const QString &key) const
 
 void ZuWechatView::isCheckedRow(int row, int column)
 {
-    ZuStyleTabelWidgetCheckBox *box = rowBox(row);
-    if (!box)
-        return; // not built yet
-    if (!isScanDataLoaded())
-        box->setChecked(true);
     QString key;
-    if (!rowKey(row, &key))
+    if (rowState(row) < 0 || !rowKey(row, &key))
         return;
+    if (!isScanDataLoaded() && rowState(row) != 2)
+        SetRowState(row, 2);
     if (column != 0) {
         if (key != m_currentKey)
             ShowCurrentSession();
         return;
     }
-    if (!m_hasAccount || m_table->rowCount() == 0)
+    if (!m_hasAccount)
         return;
-    const bool checked = box->checkState() != 0;
-    WeChatSessionRecord *session = FindSession(key);
-    if (session) {
-        writeWeChatSessionChecked(session, checked);
-        if (key == m_currentKey) {
-            for (WeChatContentShow *shown : qAsConst(m_rows))
-                shown->SetChecked(checked);
-        }
+    if (key == m_currentKey) {
+        const bool checked = rowState(row) != 0;
+        for (WeChatContentShow *shown : qAsConst(m_rows))
+            shown->SetChecked(checked);
     }
     EmitCheckState();
 }
@@ -165,7 +172,7 @@ void ZuWechatView::isCheckedRow(int row, int column)
 void ZuWechatView::ShowCurrentSession()
 {
     QString key;
-    if (!rowKey(m_table->currentRow(), &key))
+    if (!rowKey(m_table->currentIndex().row(), &key))
         return;
     m_currentKey = key;
     WeChatSessionRecord *session = FindSession(key);
@@ -214,12 +221,12 @@ void ZuWechatView::onSliderChanged(int, int y)
 {
     if (y == 0)
         return;
-    const QTableWidgetItem *item = m_table->item(m_table->currentRow(), 1);
-    if (!item)
+    QString key;
+    if (!rowKey(m_table->currentIndex().row(), &key))
         return;
     // Keys are compared as the text they are; no 8-bit round trip that would lose a
     // contact whose key is not ASCII.
-    m_currentKey = item->text();
+    m_currentKey = key;
     WeChatSessionRecord *session = FindSession(m_currentKey);
     if (!session || session->m_firstText.isEmpty())
         return;
@@ -236,9 +243,9 @@ int ZuWechatView::CheckedMessageCount() const
 void ZuWechatView::UpdateSessionCheck(const QString &key)
 {
     int row = -1;
-    for (int r = 0; r < m_table->rowCount(); ++r) {
-        QString rowKeyText;
-        if (rowKey(r, &rowKeyText) && rowKeyText == key) {
+    for (int r = 0, rows = RecordCount(); r < rows; ++r) {
+        const WeChatSessionRecord *session = m_account.m_conversations.at(r).data();
+        if (session && session->m_firstText == key) {
             row = r;
             break;
         }
@@ -247,16 +254,19 @@ void ZuWechatView::UpdateSessionCheck(const QString &key)
         return;
     const int c = CheckedMessageCount();
     const int m = m_rows.size();
-    if (WeChatSessionRecord *session = FindSession(key))
-        session->m_checked = c > 0;
-    if (ZuStyleTabelWidgetCheckBox *box = rowBox(row))
-        box->setCheckState(c == 0 ? 0 : (c == m ? 2 : 1));
+    if (rowState(row) >= 0) {
+        // The messages already hold their picks: only the contact's flag follows.
+        m_flagOnly = true;
+        SetRowState(row, c == 0 ? 0 : (c == m ? 2 : 1));
+        m_flagOnly = false;
+    } else if (WeChatSessionRecord *session = FindSession(key)) {
+        writeWeChatSessionChecked(session, c > 0);
+    }
     EmitCheckState();
 }
 
 void ZuWechatView::receiveLeftCheckBoxState(bool checked)
 {
-    SetBuiltBoxes(checked);
     SetAllChecked(checked);
 }
 
@@ -269,23 +279,16 @@ void ZuWechatView::receiveLeftCheckBoxState(bool checked, int indexId)
 
 void ZuWechatView::SetAllChecked(bool checked)
 {
-    if (!m_hasAccount || m_table->rowCount() == 0)
+    if (!m_hasAccount || RecordCount() == 0)
         return;
-    for (const QSharedPointer<WeChatSessionRecord> &session : qAsConst(m_account.m_conversations)) {
-        if (session)
-            writeWeChatSessionChecked(session.data(), checked);
-    }
+    SetAllRows(checked);
     for (WeChatContentShow *row : qAsConst(m_rows))
         row->SetChecked(checked);
 }
 
 void ZuWechatView::EmitCheckState()
 {
-    if (!m_hasAccount || m_table->rowCount() == 0)
+    if (!m_hasAccount || RecordCount() == 0)
         return;
-    const int state = CountRows([this](int row) {
-        const QSharedPointer<WeChatSessionRecord> &session = m_account.m_conversations.at(row);
-        return session && session->m_checked;
-    });
-    emit checkCheckSignal(state, m_accountIndex);
+    emit checkCheckSignal(CheckState(), m_accountIndex);
 }

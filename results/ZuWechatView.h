@@ -4,12 +4,13 @@
 
 #include <ChatRecords.h>
 
+#include <QSet>
 #include <QVector>
 
 class WeChatContentShow;
 
 // The page of one WeChat account: the account's contacts on the left (one row per chat,
-// built 51 at a time), the messages of the clicked contact on the right (one
+// painted from the records), the messages of the clicked contact on the right (one
 // WeChatContentShow per message, 20 at a time). The user picks contacts and single
 // messages; every pick is written into the records of the list it was given (and each
 // message's pick into the device library's selection), so the erase sees it whether the
@@ -28,9 +29,10 @@ public:
     ZuWechatView(int viewMode, QList<WeChatAccountRecord> *accounts, QWidget *parent = nullptr);
     ZuWechatView(int viewMode, QList<WeChatAccountRecord> *accounts, int accountIndex, QWidget *parent = nullptr);
 
-    // Builds the first batch of contact rows when the table has none yet.
+    // Shows the contact list.
     void InitData();
-    // A message row's box changed: recount the contact from its built rows.
+    // A message row's box changed: recount the contact from its built rows (partly
+    // picked shows as state 1).
     void UpdateSessionCheck(const QString &key);
 
     int accountIndex() const { return m_accountIndex; }
@@ -46,15 +48,11 @@ public slots:
     void receiveLeftCheckBoxState(bool checked, int indexId);
     void isCheckedRow(int row, int column) override;
     void onSliderChanged(int x, int y);
-    void LoadData(int value);
-
-protected:
-    int RecordCount() const override;
-    void AddRow(int row) override;
 
 private:
     void InitView();
     void InitContactTable();
+    int RecordCount() const;
     WeChatSessionRecord *FindSession(const QString &key) const;
     void ShowCurrentSession();
     void FillMessages(WeChatSessionRecord *session);
@@ -69,4 +67,7 @@ private:
     bool m_hasAccount = false;
     WeChatAccountRecord m_account;
     QVector<WeChatContentShow *> m_rows;
+    // Contacts (by key) whose messages are partly picked: their box shows state 1.
+    QSet<QString> m_partial;
+    bool m_flagOnly = false; // the row's state is written to the contact's flag alone
 };

@@ -5,15 +5,12 @@
 
 #include <AppStyle.h>
 #include <ZuStyleScrollArea.h>
-#include <ZuStyleTabelWidgetCheckBox.h>
-#include <ZuStyleTableWidget.h>
 
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLayout>
-#include <QScrollBar>
-#include <QTableWidgetItem>
+#include <QTableView>
 
 namespace {
 
@@ -48,7 +45,6 @@ ZuWhatsappView::ZuWhatsappView(int app, int viewMode, QList<WhatsAppSessionRecor
     m_toLabel->setStyleSheet(QStringLiteral("color: rgb(97, 108, 114);\n"));
     m_batchStart = 0;
     InitTable();
-    connect(m_table, &QTableWidget::cellClicked, this, &ZuWhatsappView::isCheckedRow);
     connect(m_pane, &ZuStyleScrollArea::signalScrollPoint, this, &ZuWhatsappView::onSliderChanged);
     switch (app) {
     case 0: m_caption->setText(tr("WhatsApp")); break;
@@ -60,50 +56,40 @@ ZuWhatsappView::ZuWhatsappView(int app, int viewMode, QList<WhatsAppSessionRecor
 
 void ZuWhatsappView::InitTable()
 {
-    m_table->setRowCount(0);
-    m_table->setColumnCount(3);
+    // Columns: the box, the key (hidden), the conversation.
+    SetUpList(
+        3, 2, [this] { return m_sessions ? int(m_sessions->size()) : 0; },
+        [this](int row) { return m_sessions->at(row).m_checked ? 2 : 0; },
+        [this](int row, int state) { (*m_sessions)[row].m_checked = state != 0; },
+        [this](int state) {
+            for (WhatsAppSessionRecord &session : *m_sessions)
+                session.m_checked = state != 0;
+        },
+        [this](int row) { return whatsAppKeyOf(m_sessions->at(row)); },
+        [this](int row) {
+            const WhatsAppSessionRecord &session = m_sessions->at(row);
+            RowTexts texts;
+            texts.name = PlainLine(session.m_name.isEmpty() ? session.m_secondText : session.m_name);
+            if (!session.m_messages.isEmpty()) {
+                texts.date = session.m_messages.first().m_date;
+                texts.content = PlainLine(session.m_messages.first().m_text);
+            }
+            return texts;
+        });
     m_table->hideColumn(1);
     m_table->horizontalHeader()->setFixedHeight(40);
     m_table->horizontalHeader()->hide();
     m_table->setColumnWidth(0, 40);
     m_table->setColumnWidth(1, 3);
     m_table->setColumnWidth(2, 205);
-    m_table->clear();
-    m_table->setRowCount(0);
     m_table->setColumnHidden(0, viewMode() == 0);
     m_table->verticalHeader()->setDefaultSectionSize(44);
-    connect(m_table->verticalScrollBar(), &QScrollBar::valueChanged, this, &ZuWhatsappView::IsHideBtn);
-}
-
-int ZuWhatsappView::RecordCount() const
-{
-    return m_sessions ? m_sessions->size() : 0;
 }
 
 void ZuWhatsappView::ReloadData()
 {
-    LoadMoreRows();
+    ReloadList();
     ShowFirstSession();
-}
-
-void ZuWhatsappView::IsHideBtn(int value)
-{
-    OnTableScrolled(value);
-}
-
-void ZuWhatsappView::AddRow(int row)
-{
-    const WhatsAppSessionRecord &session = m_sessions->at(row);
-    AddRowBoxAndKey(row, session.m_checked, whatsAppKeyOf(session));
-    m_table->item(row, 1)->setTextAlignment(Qt::AlignCenter);
-    const QString name = PlainLine(session.m_name.isEmpty() ? session.m_secondText : session.m_name);
-    QString time;
-    QString content;
-    if (!session.m_messages.isEmpty()) {
-        time = session.m_messages.first().m_date;
-        content = PlainLine(session.m_messages.first().m_text);
-    }
-    AddListCell(row, 2, name, time, content);
 }
 
 const WhatsAppSessionRecord &ZuWhatsappView::FindSessionById(const QString &key) const
@@ -130,7 +116,7 @@ void ZuWhatsappView::ShowFirstSession()
 void ZuWhatsappView::ShowCurrentSession()
 {
     QString key;
-    if (!rowKey(m_table->currentRow(), &key))
+    if (!rowKey(m_table->currentIndex().row(), &key))
         return;
     m_currentKey = key;
     const WhatsAppSessionRecord &session = FindSessionById(key);
@@ -165,7 +151,7 @@ void ZuWhatsappView::onSliderChanged(int, int sumDy)
     if (sumDy == 0)
         return;
     QString key;
-    if (!rowKey(m_table->currentRow(), &key))
+    if (!rowKey(m_table->currentIndex().row(), &key))
         return;
     const WhatsAppSessionRecord &session = FindSessionById(key);
     if (NextPaneBatch(session.m_messages.size()))
@@ -174,36 +160,29 @@ void ZuWhatsappView::onSliderChanged(int, int sumDy)
 
 void ZuWhatsappView::isCheckedRow(int row, int column)
 {
-    ZuStyleTabelWidgetCheckBox *box = rowBox(row);
     QString key;
-    if (!box || !rowKey(row, &key))
-        return; // not built yet
-    if (!isScanDataLoaded())
-        box->setChecked(true);
+    if (!rowKey(row, &key))
+        return;
+    // Before the scan's results are shown every conversation stays picked.
+    if (!isScanDataLoaded() && rowState(row) != 2)
+        SetRowState(row, 2);
     if (column != 0) {
         if (key != m_currentKey)
             ShowCurrentSession();
         return;
     }
-    if (WhatsAppSessionRecord *session = FindByKey(m_sessions, key, whatsAppKeyOf))
-        session->m_checked = box->checkState() != 0;
     UpdateCheckState();
 }
 
 void ZuWhatsappView::UpdateCheckState()
 {
-    emit checkCheckSignal(
-        CountRows([this](int row) { return m_sessions && row < m_sessions->size() && m_sessions->at(row).m_checked; }));
+    emit checkCheckSignal(CheckState());
 }
 
 void ZuWhatsappView::receiveLeftCheckBoxState(bool check)
 {
-    if (!isScanDataLoaded())
+    if (!isScanDataLoaded() || !m_sessions)
         return;
-    SetBuiltBoxes(check);
+    SetAllRows(check);
     emit checkCheckSignal(check ? 2 : 0);
-    if (m_sessions) {
-        for (WhatsAppSessionRecord &session : *m_sessions)
-            session.m_checked = check;
-    }
 }

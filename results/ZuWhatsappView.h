@@ -19,7 +19,7 @@ public:
     // app: 0 WhatsApp, 1 Viber, 2 Kik (only the title differs).
     ZuWhatsappView(int app, int viewMode, QList<WhatsAppSessionRecord> *sessions, QWidget *parent = nullptr);
 
-    // Builds the first batch of rows and shows the first conversation.
+    // Shows the list and the first conversation.
     void ReloadData();
 
 signals:
@@ -27,13 +27,8 @@ signals:
 
 public slots:
     void isCheckedRow(int row, int column) override;
-    void IsHideBtn(int value);
     void onSliderChanged(int sumDx, int sumDy);
     void receiveLeftCheckBoxState(bool check);
-
-protected:
-    int RecordCount() const override;
-    void AddRow(int row) override;
 
 private:
     void InitTable();

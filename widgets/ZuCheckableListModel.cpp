@@ -42,6 +42,14 @@ void ZuCheckableListModel::countRows(int first, int last, int sign)
         m_counts.add(m_get(row), sign);
 }
 
+void ZuCheckableListModel::setColumnIcon(int column, const QIcon &icon, Qt::Alignment alignment)
+{
+    if (column < 0 || column >= m_columns.size())
+        return;
+    m_columns[column].icon = icon;
+    m_columns[column].alignment = alignment;
+}
+
 void ZuCheckableListModel::recount()
 {
     m_countsValid = false;
@@ -68,7 +76,10 @@ int ZuCheckableListModel::addColumn(const QString &title, CellData text)
     // Columns are set up once, before the list is shown: a reset is simplest
     // (the first column replaces the single unnamed one).
     beginResetModel();
-    m_columns.append({title, std::move(text)});
+    Column column;
+    column.title = title;
+    column.text = std::move(text);
+    m_columns.append(column);
     endResetModel();
     return m_columns.size() - 1;
 }
@@ -141,8 +152,15 @@ QVariant ZuCheckableListModel::data(const QModelIndex &index, int role) const
         const int state = index.column() == m_checkColumn ? m_get(index.row()) : -1;
         return state >= 0 ? QVariant(state) : QVariant();
     }
-    if (role == Qt::DisplayRole && index.column() < m_columns.size() && m_columns.at(index.column()).text)
-        return m_columns.at(index.column()).text(index.row());
+    if (index.column() >= m_columns.size())
+        return QVariant();
+    const Column &column = m_columns.at(index.column());
+    if (role == Qt::DisplayRole && column.text)
+        return column.text(index.row());
+    if (role == Qt::DecorationRole && !column.icon.isNull())
+        return column.icon;
+    if (role == Qt::TextAlignmentRole && !column.icon.isNull())
+        return int(column.alignment);
     return QVariant();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractTableModel>
+#include <QIcon>
 #include <QVector>
 
 #include <functional>
@@ -50,6 +51,8 @@ public:
 
     // Appends a column showing text(row) under title; returns its number.
     int addColumn(const QString &title, CellData text);
+    // Every cell of column shows icon (Qt::DecorationRole), aligned as given.
+    void setColumnIcon(int column, const QIcon &icon, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter);
     // The column whose cells carry the check state; 0 unless set.
     void setCheckColumn(int column) { m_checkColumn = column; }
     int checkColumn() const { return m_checkColumn; }
@@ -89,6 +92,8 @@ private:
     {
         QString title;
         CellData text;
+        QIcon icon;
+        Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;
     };
 
     struct Counts

@@ -21,8 +21,8 @@
 #include "ZuScanResultView.h"
 #include "ZuStyleCheckBoxDH.h"
 #include "ZuStyleCheckBoxSubImageWidget.h"
-#include "ZuStyleTabelWidgetCheckBox.h"
-#include "ZuStyleTableWidget.h"
+#include "ZuCheckStateDelegate.h"
+#include "ZuCheckableListModel.h"
 #include "ZuStyleTreeWidget.h"
 #include "ZuWechatView.h"
 #include "ZuWhatsappView.h"
@@ -31,6 +31,7 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QTableView>
 #include <QTest>
 
 #include <memory>
@@ -55,16 +56,24 @@ QWidget *openKind(ZuScanResultView *view, int kind)
     return page && page->isVisible() ? page : nullptr;
 }
 
-void clickBox(ZuStyleTabelWidgetCheckBox *box)
+// Clicks a row's painted box in a shown page.
+void clickBox(ConversationPage *page, int row)
 {
-    QTest::mouseClick(box->checkBox()->box(), Qt::LeftButton);
+    QTableView *table = page->table();
+    const QModelIndex index = page->model()->index(row, 0);
+    table->scrollTo(index);
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {},
+                      ZuCheckStateDelegate::boxRect(table->visualRect(index)).center());
 }
 
-// Opens a conversation as a click on its row's name cell does.
+// Opens a conversation with a click on its row's name cell (the list scrolled to the
+// row, never sideways).
 void openRow(ConversationPage *page, int row, int column)
 {
-    page->table()->setCurrentCell(row, column);
-    emit page->table()->cellClicked(row, column);
+    QTableView *table = page->table();
+    const QModelIndex index = page->model()->index(row, column);
+    table->scrollTo(page->model()->index(row, 0));
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualRect(index).center());
 }
 
 void saveShot(QWidget *window, const QString &name)
@@ -123,13 +132,13 @@ void TestConversationFlow::messageTickReachesHandOff()
     auto *page = qobject_cast<MessageView *>(view->KindPage(ScanKind::Message));
     QVERIFY(page && page->isVisible());
     QList<SmsConversationRecord> &conversations = view->lists().smsConversations;
-    QCOMPARE(page->table()->rowCount(), conversations.size());
-    QCOMPARE(page->table()->rowCount(), 2);
+    QCOMPARE(page->model()->rowCount(), conversations.size());
+    QCOMPARE(page->model()->rowCount(), 2);
     QVERIFY(!page->paneWidgets().isEmpty());
     saveShot(m_window, QStringLiteral("conversation_messages"));
 
     const qint64 kept = conversations.at(1).m_id;
-    clickBox(page->rowBox(0));
+    clickBox(page, 0);
     QVERIFY(!conversations.at(0).m_checked);
     QCOMPARE(view->KindBox(ScanKind::Message)->checkState(), 1);
     QCOMPARE(pickedIds(view, ScanKind::Message), QList<qint64>{kept});
@@ -137,7 +146,7 @@ void TestConversationFlow::messageTickReachesHandOff()
     // The tree box takes it back to all, page and records alike.
     emit view->KindBox(ScanKind::Message)->clicked(true);
     QVERIFY(conversations.at(0).m_checked);
-    QCOMPARE(page->rowBox(0)->checkState(), 2);
+    QCOMPARE(page->rowState(0), 2);
     QCOMPARE(pickedIds(view, ScanKind::Message).size(), 2);
 }
 
@@ -147,11 +156,11 @@ void TestConversationFlow::chatTickReachesHandOff()
     QVERIFY(view);
     auto *whatsapp = qobject_cast<ZuWhatsappView *>(openKind(view, ScanKind::WhatsApp));
     QVERIFY(whatsapp);
-    QCOMPARE(whatsapp->table()->rowCount(), 2);
+    QCOMPARE(whatsapp->model()->rowCount(), 2);
     openRow(whatsapp, 1, 2);
     QCOMPARE(whatsapp->paneWidgets().size(), 2); // the picture, then the text
     saveShot(m_window, QStringLiteral("conversation_whatsapp"));
-    clickBox(whatsapp->rowBox(1));
+    clickBox(whatsapp, 1);
     QCOMPARE(view->KindBox(ScanKind::WhatsApp)->checkState(), 1);
     QCOMPARE(pickedIds(view, ScanKind::WhatsApp), QList<qint64>{view->lists().whatsAppSessions.at(0).m_id});
 
@@ -159,7 +168,7 @@ void TestConversationFlow::chatTickReachesHandOff()
     auto *viber = qobject_cast<ZuWhatsappView *>(openKind(view, ScanKind::Viber));
     QVERIFY(viber);
     QVERIFY(whatsapp->isHidden());
-    clickBox(viber->rowBox(0));
+    clickBox(viber, 0);
     QVERIFY(!view->lists().viberSessions.at(0).m_checked);
     QCOMPARE(pickedIds(view, ScanKind::Viber), QList<qint64>{view->lists().viberSessions.at(1).m_id});
 }
@@ -171,7 +180,7 @@ void TestConversationFlow::weChatMessageTickReachesStoreAndDevice()
     auto *page = qobject_cast<ZuWechatView *>(openKind(view, ScanKind::WeChat));
     QVERIFY(page);
     CGlobalData *store = CGlobalData::GetInstance();
-    QCOMPARE(page->table()->rowCount(), 2);
+    QCOMPARE(page->model()->rowCount(), 2);
     QString key;
     QVERIFY(page->rowKey(0, &key));
     const int a = key == QLatin1String("wxid_a") ? 0 : 1;
@@ -189,7 +198,7 @@ void TestConversationFlow::weChatMessageTickReachesStoreAndDevice()
     emit page->messageRows().at(0)->contentLabel()->labelClicked();
     QVERIFY(!contactA->m_messages.at(0)->m_checked);
     QVERIFY(!contactA->m_checked);
-    QCOMPARE(page->rowBox(a)->checkState(), 0);
+    QCOMPARE(page->rowState(a), 0);
     QCOMPARE(view->KindBox(ScanKind::WeChat)->checkState(), 1);
     QCOMPARE(pickedIds(view, ScanKind::WeChat), QList<qint64>{b});
 
@@ -259,7 +268,7 @@ void TestConversationFlow::deletedScanPages()
     auto *account = qobject_cast<ZuWechatView *>(view->WeChatAccountPage(1));
     QVERIFY(account);
     QCOMPARE(account->accountIndex(), 1);
-    QCOMPARE(account->table()->rowCount(), 1);
+    QCOMPARE(account->model()->rowCount(), 1);
     emit view->kindTree()->itemClicked(view->kindTree()->topLevelItem(10), 0);
     QVERIFY(account->isVisible());
     openRow(account, 0, 2);
@@ -271,7 +280,7 @@ void TestConversationFlow::deletedScanPages()
 
     // The account's tree box reaches its page and its records.
     emit view->WeChatAccountBox(1)->clicked(false);
-    QCOMPARE(account->rowBox(0)->checkState(), 0);
+    QCOMPARE(account->rowState(0), 0);
     const QList<qint64> picked = pickedIds(view, ScanKind::WeChat);
     const qint64 work = view->lists().weChatAccounts.at(1).m_conversations.at(0)->m_id;
     QVERIFY(!picked.contains(work));

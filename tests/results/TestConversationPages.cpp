@@ -1,5 +1,5 @@
 // The conversation pages of the results window on their own: text messages, the chat
-// apps and WeChat; their lazy rows and message batches, the check protocol with the
+// apps and WeChat; their lists over the records and message batches, the check protocol with the
 // window and the store, and their looks in English and French.
 #include "LabelsFit.h"
 
@@ -7,6 +7,7 @@
 #include "MyMessageControl.h"
 #include "WeChatContentLabel.h"
 #include "WeChatContentShow.h"
+#include "ConversationRowDelegate.h"
 #include "ZuMessageListShowWidget.h"
 #include "ZuScanResultView.h"
 #include "ZuWechatView.h"
@@ -18,14 +19,16 @@
 #include <ZuStyleCheckBoxDH.h>
 #include <ZuStyleCheckBoxSubImageWidget.h>
 #include <ZuStyleScrollArea.h>
-#include <ZuStyleTabelWidgetCheckBox.h>
-#include <ZuStyleTableWidget.h>
+#include <ZuCheckStateDelegate.h>
+#include <ZuCheckableListModel.h>
 
 #include <QCheckBox>
 #include <QDir>
 #include <QLabel>
+#include <QHeaderView>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QTableView>
 #include <QTest>
 #include <QTranslator>
 
@@ -89,10 +92,50 @@ QSharedPointer<WeChatSessionRecord> contact(const QString &key, const QString &n
     return session;
 }
 
-// Clicks a built row's box the way the user does.
-void clickBox(ZuStyleTabelWidgetCheckBox *box)
+// Clicks a row's painted box the way the user does (the page shown; a hidden box
+// column shown for the click).
+void clickBox(ConversationPage *page, int row)
 {
-    QTest::mouseClick(box->checkBox()->box(), Qt::LeftButton);
+    if (!page->isVisible()) {
+        page->resize(760, 500);
+        page->show();
+        QVERIFY(QTest::qWaitForWindowExposed(page));
+    }
+    QTableView *table = page->table();
+    const bool hidden = table->isColumnHidden(0);
+    table->setColumnHidden(0, false);
+    const QModelIndex index = page->model()->index(row, 0);
+    table->scrollTo(index);
+    const QRect box = ZuCheckStateDelegate::boxRect(table->visualRect(index));
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, box.center());
+    table->setColumnHidden(0, hidden);
+}
+
+// Makes row current and reports the click on its cell, as a click on the cell does.
+void openRow(ConversationPage *page, int row)
+{
+    page->table()->setCurrentIndex(page->model()->index(row, page->cellColumn()));
+    page->isCheckedRow(row, page->cellColumn());
+}
+
+// The texts a row's cell draws.
+QStringList shownTexts(ConversationPage *page, int row)
+{
+    const ConversationPage::RowTexts texts = page->rowTexts(row);
+    return ConversationRowDelegate::ShownTexts({texts.name, texts.date, texts.content},
+                                               ConversationRowDelegate::ListFont());
+}
+
+QString keyOf(ConversationPage *page, int row)
+{
+    QString key;
+    return page->rowKey(row, &key) ? key : QStringLiteral("<none>");
+}
+
+// No widget per row: the view's viewport holds no cell widgets whatever the list's size.
+int rowWidgets(ConversationPage *page)
+{
+    return page->table()->viewport()->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly).size();
 }
 
 int bubbleCount(ConversationPage *page)
@@ -178,42 +221,35 @@ void TestConversationPages::fillWeChat()
 void TestConversationPages::messageRowBatches_data()
 {
     QTest::addColumn<int>("count");
-    QTest::addColumn<int>("afterLoad");
-    QTest::addColumn<int>("afterScroll");
-    QTest::newRow("51") << 51 << 51 << 51;
-    QTest::newRow("52") << 52 << 51 << 52;
-    QTest::newRow("120") << 120 << 51 << 102;
+    QTest::newRow("51") << 51;
+    QTest::newRow("52") << 52;
+    QTest::newRow("120") << 120;
 }
 
 void TestConversationPages::messageRowBatches()
 {
     QFETCH(int, count);
-    QFETCH(int, afterLoad);
-    QFETCH(int, afterScroll);
     QList<SmsConversationRecord> list = conversations(count);
+    list[count - 1].m_checked = false;
     MessageView page(1, &list);
     page.ReloadData();
-    QCOMPARE(page.table()->rowCount(), count);
-    QCOMPARE(page.builtRows(), afterLoad);
-    QVERIFY(page.rowBox(afterLoad - 1));
-    QVERIFY(!page.rowBox(afterLoad) || afterLoad == count);
-    QVERIFY(!page.table()->item(afterLoad, 1) || afterLoad == count);
-    // Scrolling up builds nothing; scrolling down builds the next batch.
-    page.LoadData(0);
-    QCOMPARE(page.builtRows(), afterLoad);
-    page.LoadData(40);
-    QCOMPARE(page.builtRows(), afterScroll);
-    QCOMPARE(page.lastScrollValue(), afterScroll == count && afterLoad == count ? 0 : 40);
-    page.LoadData(10);
-    QCOMPARE(page.builtRows(), afterScroll);
-
-    // The real scroll bar reaches the same slot.
+    // Every conversation is a row at once, read from its record; no widget per row.
+    QCOMPARE(page.model()->rowCount(), count);
+    QCOMPARE(keyOf(&page, count - 1), QString::number(100 + count - 1));
+    QCOMPARE(page.rowState(count - 1), 0);
+    QCOMPARE(page.rowState(count - 2), 2);
+    QCOMPARE(page.rowState(count), -1);
+    QCOMPARE(shownTexts(&page, count - 1), (QStringList{QStringLiteral("Name %1").arg(count - 1),
+                                                        QStringLiteral("01/02/2026"), QStringLiteral("message 0")}));
     page.resize(700, 400);
     page.show();
     QVERIFY(QTest::qWaitForWindowExposed(&page));
-    const int before = page.builtRows();
-    page.table()->verticalScrollBar()->setValue(page.table()->verticalScrollBar()->maximum());
-    QCOMPARE(page.builtRows(), qMin(count, before + (before < count ? 51 : 0)));
+    QCOMPARE(rowWidgets(&page), 0);
+    QScrollBar *bar = page.table()->verticalScrollBar();
+    bar->setValue(bar->maximum());
+    QVERIFY(page.table()->viewport()->rect().contains(
+        page.table()->visualRect(page.model()->index(count - 1, page.cellColumn()))));
+    QCOMPARE(rowWidgets(&page), 0);
 }
 
 void TestConversationPages::messageBatches_data()
@@ -236,13 +272,12 @@ void TestConversationPages::messageBatches()
     // scrolling its pane loads its next batch.
     QCOMPARE(bubbleCount(&page), qMin(messages, 20));
     QCOMPARE(page.titleLabel()->text(), QStringLiteral("Name 0"));
-    QCOMPARE(page.table()->currentRow(), 0);
+    QCOMPARE(page.table()->currentIndex().row(), 0);
     QCOMPARE(page.currentKey(), QStringLiteral("100"));
     page.onSliderChanged(0, -30);
     QCOMPARE(bubbleCount(&page), shown.at(1));
 
-    page.table()->setCurrentCell(1, 3);
-    page.isCheckedRow(1, 3);
+    openRow(&page, 1);
     QCOMPARE(page.currentKey(), QStringLiteral("101"));
     QCOMPARE(page.titleLabel()->text(), QStringLiteral("Name 1"));
     QCOMPARE(bubbleCount(&page), shown.first());
@@ -292,24 +327,37 @@ void TestConversationPages::messageCheckProtocol()
     page.ReloadData();
     QCOMPARE(spy.count(), 0);
     QVERIFY(!page.table()->isColumnHidden(0));
-    clickBox(page.rowBox(3));
+    clickBox(&page, 3);
     QCOMPARE(list.at(3).m_checked, false);
     QCOMPARE(spy.last().first().toInt(), 1);
     QCOMPARE(page.headerBox()->checkState(), 1);
-    clickBox(page.rowBox(3));
+    clickBox(&page, 3);
     QCOMPARE(list.at(3).m_checked, true);
     QCOMPARE(spy.last().first().toInt(), 2);
-    // Unchecking every built row leaves the unbuilt ones checked: some, not none.
-    for (int row = 0; row < page.builtRows(); ++row)
-        clickBox(page.rowBox(row));
+    // Unchecking the first 51 rows leaves the others checked: some, not none; the
+    // last one unchecked too gives none.
+    for (int row = 0; row < 51; ++row)
+        clickBox(&page, row);
     QCOMPARE(spy.last().first().toInt(), 1);
     QVERIFY(list.at(59).m_checked);
     QVERIFY(!list.at(50).m_checked);
+    for (int row = 51; row < 60; ++row)
+        clickBox(&page, row);
+    QCOMPARE(spy.last().first().toInt(), 0);
+    clickBox(&page, 59);
+    QCOMPARE(spy.last().first().toInt(), 1);
     // The header box path emits and reaches every record.
     page.headerClicked_Slot(false);
     QCOMPARE(spy.last().first().toInt(), 0);
     QVERIFY(std::none_of(list.cbegin(), list.cend(), [](const SmsConversationRecord &c) { return c.m_checked; }));
-    QCOMPARE(page.rowBox(0)->checkState(), 0);
+    QCOMPARE(page.rowState(0), 0);
+    // A flag the window writes while the page is hidden counts once it is shown again.
+    page.hide();
+    list[7].m_checked = true;
+    page.show();
+    clickBox(&page, 8);
+    QCOMPARE(spy.last().first().toInt(), 1);
+    QCOMPARE(page.rowState(7), 2);
 }
 
 void TestConversationPages::messageTreeBoxReachesUnbuiltRows()
@@ -322,9 +370,8 @@ void TestConversationPages::messageTreeBoxReachesUnbuiltRows()
     page.receiveLeftCheckBoxState(false);
     QCOMPARE(spy.count(), 0);
     QVERIFY(std::none_of(list.cbegin(), list.cend(), [](const SmsConversationRecord &c) { return c.m_checked; }));
-    QCOMPARE(page.rowBox(10)->checkState(), 0);
-    page.LoadData(50); // rows built later show their records' flags
-    QCOMPARE(page.rowBox(55)->checkState(), 0);
+    QCOMPARE(page.rowState(10), 0);
+    QCOMPARE(page.rowState(55), 0);
     page.receiveLeftCheckBoxState(true);
     QVERIFY(std::all_of(list.cbegin(), list.cend(), [](const SmsConversationRecord &c) { return c.m_checked; }));
 }
@@ -335,8 +382,8 @@ void TestConversationPages::messageRowsBeforeResultsShown()
     QList<SmsConversationRecord> list = conversations(3);
     MessageView page(1, &list);
     page.ReloadData();
-    clickBox(page.rowBox(1));
-    QCOMPARE(page.rowBox(1)->checkState(), 2);
+    clickBox(&page, 1);
+    QCOMPARE(page.rowState(1), 2);
     QVERIFY(list.at(1).m_checked);
 }
 
@@ -348,10 +395,8 @@ void TestConversationPages::messageTitleFallsBackToAddress()
     MessageView page(1, &list);
     page.ReloadData();
     QCOMPARE(page.titleLabel()->text(), list.at(0).m_addresses);
-    auto *cell = qobject_cast<ZuMessageListShowWidget *>(page.table()->cellWidget(0, 3));
-    QCOMPARE(cell->nameLabel()->text(), QStringLiteral("+49 30 999"));
-    QCOMPARE(cell->dateLabel()->text(), QStringLiteral("01/02/2026"));
-    QCOMPARE(page.table()->item(1, 1)->text(), QStringLiteral("101"));
+    QCOMPARE(shownTexts(&page, 0).mid(0, 2), (QStringList{QStringLiteral("+49 30 999"), QStringLiteral("01/02/2026")}));
+    QCOMPARE(keyOf(&page, 1), QStringLiteral("101"));
 }
 
 void TestConversationPages::chatRowBatches()
@@ -360,17 +405,15 @@ void TestConversationPages::chatRowBatches()
     ZuWhatsappView page(1, 1, &list);
     page.ReloadData();
     QCOMPARE(page.captionLabel()->text(), QStringLiteral("Viber"));
-    QCOMPARE(page.table()->rowCount(), 120);
-    QCOMPARE(page.builtRows(), 51);
-    page.IsHideBtn(10);
-    QCOMPARE(page.builtRows(), 102);
-    page.IsHideBtn(5);
-    QCOMPARE(page.builtRows(), 102);
-    page.IsHideBtn(20);
-    QCOMPARE(page.builtRows(), 120);
-    page.IsHideBtn(30);
-    QCOMPARE(page.lastScrollValue(), 20);
-    QCOMPARE(page.table()->item(0, 1)->text(), QStringLiteral("18446744073709551615"));
+    QCOMPARE(page.model()->rowCount(), 120);
+    QCOMPARE(keyOf(&page, 0), QStringLiteral("18446744073709551615"));
+    QCOMPARE(keyOf(&page, 119), QString::number(static_cast<quint64>(qint64(-120))));
+    QCOMPARE(shownTexts(&page, 119).first(), QStringLiteral("Chat 119"));
+    page.resize(700, 400);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    page.table()->verticalScrollBar()->setValue(page.table()->verticalScrollBar()->maximum());
+    QCOMPARE(rowWidgets(&page), 0);
 }
 
 void TestConversationPages::chatMessagesAndTicks()
@@ -389,14 +432,12 @@ void TestConversationPages::chatMessagesAndTicks()
     QCOMPARE(bubbleCount(&page), 20);
     QCOMPARE(page.titleLabel()->text(), QStringLiteral("Chat 0 "));
     // The first chat is the current row: scrolling its pane loads past 20 messages.
-    QCOMPARE(page.table()->currentRow(), 0);
+    QCOMPARE(page.table()->currentIndex().row(), 0);
     page.onSliderChanged(0, -10);
     QCOMPARE(bubbleCount(&page), 40);
-    auto *cell = qobject_cast<ZuMessageListShowWidget *>(page.table()->cellWidget(1, 2));
-    QCOMPARE(cell->nameLabel()->text(), QStringLiteral("Ben"));
+    QCOMPARE(shownTexts(&page, 1).first(), QStringLiteral("Ben"));
 
-    page.table()->setCurrentCell(2, 2);
-    page.isCheckedRow(2, 2);
+    openRow(&page, 2);
     auto *first = qobject_cast<MyMessageControl *>(page.paneWidgets().at(0));
     auto *second = qobject_cast<MyMessageControl *>(page.paneWidgets().at(1));
     QCOMPARE(first->shownPicture(), kSkin + QStringLiteral("openimg_failed.png"));
@@ -405,18 +446,17 @@ void TestConversationPages::chatMessagesAndTicks()
     page.onSliderChanged(0, -10);
     page.onSliderChanged(0, -20);
     QCOMPARE(bubbleCount(&page), 47); // 46 messages, the first with two bubbles
-    page.table()->setCurrentCell(1, 2);
-    page.isCheckedRow(1, 2);
+    openRow(&page, 1);
     QCOMPARE(page.titleLabel()->text(), QStringLiteral(" Ben"));
 
     QSignalSpy spy(&page, &ZuWhatsappView::checkCheckSignal);
-    clickBox(page.rowBox(1));
+    clickBox(&page, 1);
     QVERIFY(!list.at(1).m_checked);
     QCOMPARE(spy.last().first().toInt(), 1);
     page.receiveLeftCheckBoxState(true);
     QCOMPARE(spy.last().first().toInt(), 2);
     QVERIFY(list.at(1).m_checked);
-    QCOMPARE(page.rowBox(1)->checkState(), 2);
+    QCOMPARE(page.rowState(1), 2);
     setScanDataLoaded(false);
     page.receiveLeftCheckBoxState(false); // ignored while the results are not shown
     QVERIFY(list.at(1).m_checked);
@@ -427,10 +467,9 @@ void TestConversationPages::weChatTypeTable()
     fillWeChat();
     ZuWechatView page(1, &CGlobalData::GetInstance()->m_weChatAccounts);
     page.InitData();
-    QCOMPARE(page.table()->rowCount(), 4);
+    QCOMPARE(page.model()->rowCount(), 4);
     QCOMPARE(page.captionLabel()->text(), QStringLiteral("WeChat"));
-    page.table()->setCurrentCell(0, 2);
-    page.isCheckedRow(0, 2);
+    openRow(&page, 0);
     QCOMPARE(page.titleLabel()->text(), QStringLiteral("All kinds"));
     // Twelve messages, the system message (10000) gets no row.
     const QVector<WeChatContentShow *> &rows = page.messageRows();
@@ -459,8 +498,7 @@ void TestConversationPages::weChatBatches()
     page.InitData();
     page.onSliderChanged(0, -10); // nothing open yet
     QCOMPARE(page.messageRows().size(), 0);
-    page.table()->setCurrentCell(2, 2);
-    page.isCheckedRow(2, 2);
+    openRow(&page, 2);
     QCOMPARE(page.messageRows().size(), 20);
     page.onSliderChanged(0, -10);
     QCOMPARE(page.messageRows().size(), 40);
@@ -470,8 +508,7 @@ void TestConversationPages::weChatBatches()
     QCOMPARE(page.messageRows().size(), 45);
     QCOMPARE(page.batchStart(), 60);
     // Another contact starts again from its first message; the three rows are short.
-    page.table()->setCurrentCell(1, 2);
-    page.isCheckedRow(1, 2);
+    openRow(&page, 1);
     QCOMPARE(page.messageRows().size(), 3);
     QCOMPARE(page.batchStart(), 0);
     QVERIFY(page.paneHasStretch());
@@ -485,24 +522,22 @@ void TestConversationPages::weChatContactRows()
         accounts[0].m_conversations << contact(QStringLiteral("wxid_%1").arg(i), QStringLiteral("C%1").arg(i), {1});
     ZuWechatView page(0, &accounts);
     page.InitData();
-    QCOMPARE(page.table()->rowCount(), 120);
-    QCOMPARE(page.builtRows(), 51);
-    page.LoadData(10);
-    QCOMPARE(page.builtRows(), 102);
-    page.LoadData(3);
-    QCOMPARE(page.builtRows(), 102);
-    page.LoadData(12);
-    QCOMPARE(page.builtRows(), 120);
+    QCOMPARE(page.model()->rowCount(), 120);
+    QCOMPARE(keyOf(&page, 119), QStringLiteral("wxid_115"));
     // A blank name lists the second name; opening it shows an empty name.
-    auto *cell = qobject_cast<ZuMessageListShowWidget *>(page.table()->cellWidget(3, 2));
-    QCOMPARE(cell->nameLabel()->text(), QStringLiteral("wxid_blank (remark)"));
-    QCOMPARE(cell->contentLabel()->text(), QStringLiteral("text 0"));
-    page.table()->setCurrentCell(3, 2);
-    page.isCheckedRow(3, 2);
+    const QStringList blank = shownTexts(&page, 3);
+    QCOMPARE(blank.first(), QStringLiteral("wxid_blank (remark)"));
+    QCOMPARE(blank.last(), QStringLiteral("text 0"));
+    openRow(&page, 3);
     QCOMPARE(page.titleLabel()->text(), QString());
     QCOMPARE(page.messageRows().size(), 1);
-    // View mode 0 hides the box part of the contact cells; every message is unpickable.
-    QVERIFY(page.rowBox(0)->checkBox()->box()->isHidden());
+    // View mode 0 paints no box on the contact cells; every message is unpickable.
+    QCOMPARE(page.rowState(0), 2);
+    QVERIFY(page.table()->itemDelegateForColumn(0) != page.checkDelegate());
+    page.resize(700, 400);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    QCOMPARE(rowWidgets(&page), 0);
 }
 
 void TestConversationPages::weChatMessageAndContactChecks()
@@ -512,8 +547,7 @@ void TestConversationPages::weChatMessageAndContactChecks()
     ZuWechatView page(1, &accounts);
     QSignalSpy spy(&page, QOverload<int, int>::of(&ZuWechatView::checkCheckSignal));
     page.InitData();
-    page.table()->setCurrentCell(1, 2);
-    page.isCheckedRow(1, 2);
+    openRow(&page, 1);
     const QVector<WeChatContentShow *> rows = page.messageRows();
     QCOMPARE(rows.size(), 3);
     WeChatSessionRecord *three = accounts.at(0).m_conversations.at(1).data();
@@ -521,16 +555,16 @@ void TestConversationPages::weChatMessageAndContactChecks()
     emit rows.at(0)->contentLabel()->labelClicked();
     QVERIFY(!three->m_messages.at(0)->m_checked);
     QVERIFY(three->m_checked);
-    QCOMPARE(page.rowBox(1)->checkState(), 1);
+    QCOMPARE(page.rowState(1), 1);
     QCOMPARE(spy.last(), (QList<QVariant>{1, 0}));
     emit rows.at(1)->contentLabel()->labelClicked();
     emit rows.at(2)->contentLabel()->labelClicked();
     QVERIFY(!three->m_checked);
-    QCOMPARE(page.rowBox(1)->checkState(), 0);
+    QCOMPARE(page.rowState(1), 0);
     QCOMPARE(spy.last(), (QList<QVariant>{1, 0}));
 
     // The contact box rechecks the contact, its messages and the rows shown.
-    clickBox(page.rowBox(1));
+    clickBox(&page, 1);
     QVERIFY(three->m_checked);
     QVERIFY(std::all_of(three->m_messages.cbegin(), three->m_messages.cend(),
                         [](const QSharedPointer<WeChatSMSBase> &m) { return m->m_checked; }));
@@ -538,7 +572,7 @@ void TestConversationPages::weChatMessageAndContactChecks()
     QCOMPARE(spy.last(), (QList<QVariant>{2, 0}));
 
     // Another contact's box: its messages follow though no row shows them.
-    clickBox(page.rowBox(2));
+    clickBox(&page, 2);
     WeChatSessionRecord *many = accounts.at(0).m_conversations.at(2).data();
     QVERIFY(!many->m_checked);
     QVERIFY(std::none_of(many->m_messages.cbegin(), many->m_messages.cend(),
@@ -552,20 +586,19 @@ void TestConversationPages::weChatTreeBoxAndAccounts()
     auto &accounts = CGlobalData::GetInstance()->m_weChatAccounts;
     ZuWechatView second(1, &accounts, 1);
     second.InitData();
-    QCOMPARE(second.table()->rowCount(), 1);
+    QCOMPARE(second.model()->rowCount(), 1);
     second.receiveLeftCheckBoxState(false, 0); // another account's box
     QVERIFY(accounts.at(1).m_conversations.at(0)->m_checked);
     second.receiveLeftCheckBoxState(false, 1);
     QVERIFY(!accounts.at(1).m_conversations.at(0)->m_checked);
     QVERIFY(!accounts.at(1).m_conversations.at(0)->m_messages.at(0)->m_checked);
-    QCOMPARE(second.rowBox(0)->checkState(), 0);
+    QCOMPARE(second.rowState(0), 0);
     QVERIFY(accounts.at(0).m_conversations.at(0)->m_checked); // the first account is untouched
 
     ZuWechatView first(1, &accounts);
     first.InitData();
     QSignalSpy spy(&first, QOverload<int, int>::of(&ZuWechatView::checkCheckSignal));
-    first.table()->setCurrentCell(1, 2);
-    first.isCheckedRow(1, 2);
+    openRow(&first, 1);
     first.receiveLeftCheckBoxState(false);
     QVERIFY(std::none_of(accounts.at(0).m_conversations.cbegin(), accounts.at(0).m_conversations.cend(),
                          [](const QSharedPointer<WeChatSessionRecord> &c) { return c->m_checked; }));
@@ -580,12 +613,11 @@ void TestConversationPages::weChatAccountOutOfRange()
     QSignalSpy spy(&page, QOverload<int, int>::of(&ZuWechatView::checkCheckSignal));
     QVERIFY(!page.account());
     page.InitData();
-    page.LoadData(10);
     page.isCheckedRow(0, 0);
     page.receiveLeftCheckBoxState(true, 5);
     page.UpdateSessionCheck(QStringLiteral("wxid_work"));
     page.onSliderChanged(0, -10);
-    QCOMPARE(page.table()->rowCount(), 0);
+    QCOMPARE(page.model()->rowCount(), 0);
     QCOMPARE(spy.count(), 0);
     ZuWechatView negative(1, nullptr, -1);
     QVERIFY(!negative.account());
@@ -602,9 +634,9 @@ void TestConversationPages::weChatBeforeResultsShown()
     ZuWechatView page(1, &accounts);
     page.InitData();
     setScanDataLoaded(false);
-    QCOMPARE(page.rowBox(1)->checkState(), 0);
-    clickBox(page.rowBox(1)); // the click checks; the forced check keeps it so
-    QCOMPARE(page.rowBox(1)->checkState(), 2);
+    QCOMPARE(page.rowState(1), 0);
+    clickBox(&page, 1); // the click checks; the forced check keeps it so
+    QCOMPARE(page.rowState(1), 2);
     QVERIFY(three->m_checked);
     QVERIFY(std::all_of(three->m_messages.cbegin(), three->m_messages.cend(),
                         [](const QSharedPointer<WeChatSMSBase> &m) { return m->m_checked; }));
@@ -649,8 +681,7 @@ void TestConversationPages::labelsFit()
     } else {
         auto *view = new ZuWechatView(1, &CGlobalData::GetInstance()->m_weChatAccounts);
         view->InitData();
-        view->table()->setCurrentCell(1, 2);
-        view->isCheckedRow(1, 2);
+        openRow(view, 1);
         shown.reset(view);
     }
     // The page host of the results window in a 1000 x 720 main window.
