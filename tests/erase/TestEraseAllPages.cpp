@@ -485,7 +485,7 @@ void TestEraseAllPages::labelsFit()
         layout->addWidget(page);
         frame.show();
         QCoreApplication::processEvents();
-        checkLabelsFit(&frame, true);
+        checkLabelsFit(&frame);
         page->setParent(nullptr);
     };
     {
