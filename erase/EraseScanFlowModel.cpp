@@ -139,7 +139,7 @@ void EraseScanFlowModel::tellDeviceLeft(const QStringList &erased, const QString
     auto names = [](const QStringList &keys) {
         QStringList shown;
         for (const QString &key : keys)
-            shown << CEraseDataWid::shownText(key).simplified().toHtmlEscaped();
+            shown << ZuMessageBox::plain(CEraseDataWid::shownText(key).simplified());
         return shown.isEmpty() ? tr("none") : shown.join(QStringLiteral(", "));
     };
     writeLog("the device left during an erase.");

@@ -675,7 +675,7 @@ void ZuEraseFragmentDataModel::tellDeviceLeft(Phase left)
             else if (it.key() == kViberRow)
                 done = m_bViberDone;
         }
-        (done ? erased : notErased) << it.value().toHtmlEscaped();
+        (done ? erased : notErased) << ZuMessageBox::plain(it.value());
     }
     // The deleted and private flows' box says the same, so every translation has it.
     const char *context = "EraseScanFlowModel";
