@@ -132,10 +132,24 @@ DataKind CEraseRecordTask::dataKind(Kind kind)
 {
     // In the order of Kind.
     static const DataKind ids[] = {
-        KindMessages,           KindCallHistory,  KindNotes,   KindMessageAttachments,  KindNoteAttachments,
-        KindSafariHistory,      KindSafariCookies, KindSafariCache, KindPhotosAndVideos, KindWhatsApp,
-        KindWhatsAppAttachments, KindViber,        KindKik,     KindKikAttachments,      KindContacts,
-        KindCalendar,           KindBookmarks,    KindVoiceMemos,
+        KindMessages,
+        KindCallHistory,
+        KindNotes,
+        KindMessageAttachments,
+        KindNoteAttachments,
+        KindSafariHistory,
+        KindSafariCookies,
+        KindSafariCache,
+        KindPhotosAndVideos,
+        KindWhatsApp,
+        KindWhatsAppAttachments,
+        KindViber,
+        KindKik,
+        KindKikAttachments,
+        KindContacts,
+        KindCalendar,
+        KindBookmarks,
+        KindVoiceMemos,
     };
     static_assert(sizeof ids / sizeof ids[0] == VoiceMemo + 1, "one kind id per erase kind");
     return ids[kind];

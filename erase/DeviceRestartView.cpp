@@ -142,7 +142,8 @@ DeviceRestartView::DeviceRestartView(int mode, int kind, QWidget *parent)
         m_info->setText(tr("Erasing data..."));
         m_progress->startGifProgress(skinFile("cache_clean_processBar.gif"));
         for (int category = 0; category < kCategoryCount; ++category)
-            connect(hub, findDataKind(kCategories[category].kind)->erased, this, [this, category] { markFinished(category); });
+            connect(hub, findDataKind(kCategories[category].kind)->erased, this,
+                    [this, category] { markFinished(category); });
         connect(hub, &CTaskCallback::signalEraseFailed, this, &DeviceRestartView::eraseFailed);
         connect(this, &DeviceRestartView::signEraseFinished, this, &DeviceRestartView::slotEraseFinished);
     } else {

@@ -682,9 +682,10 @@ void ZuEraseFragmentDataModel::tellDeviceLeft(Phase left)
     auto names = [context](const QStringList &shown) {
         return shown.isEmpty() ? QCoreApplication::translate(context, "none") : shown.join(QStringLiteral(", "));
     };
-    const QString text = QCoreApplication::translate(
-                             context, "The device was disconnected before the erase finished.<br>Erased: %1<br>Not erased: %2")
-                             .arg(names(erased), names(notErased));
+    const QString text =
+        QCoreApplication::translate(
+            context, "The device was disconnected before the erase finished.<br>Erased: %1<br>Not erased: %2")
+            .arg(names(erased), names(notErased));
     const QString title = QCoreApplication::translate(context, "Data Erasing Failed");
     writeLog("Fragment the device left during the run.");
     // Once the window has started over.

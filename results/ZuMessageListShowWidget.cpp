@@ -114,7 +114,8 @@ void ZuMessageListShowWidget::fitTexts()
     // The date keeps its whole width and a small gap before it.
     const int dateRoom = m_date->isHidden() ? 0 : m_date->sizeHint().width() + 6;
     auto fit = [&metrics](const QString &text, int width) {
-        return metrics.horizontalAdvance(text) > width ? metrics.elidedText(text, Qt::ElideRight, qMax(width, 0)) : text;
+        return metrics.horizontalAdvance(text) > width ? metrics.elidedText(text, Qt::ElideRight, qMax(width, 0))
+                                                       : text;
     };
     m_name->setText(fit(m_nameText, room - dateRoom));
     m_content->setText(QFontMetrics(m_content->font()).horizontalAdvance(m_contentText) > room

@@ -255,7 +255,9 @@ void TestEngineJobs::kindIdsNameTheSameKinds()
 {
     // The failure ids follow the order of the signals they stand in for: the kinds table's
     // ids and signals name the same kind.
-    auto index = [](auto signal) { return QMetaMethod::fromSignal(signal).methodIndex(); };
+    auto index = [](auto signal) {
+        return QMetaMethod::fromSignal(signal).methodIndex();
+    };
     const int firstErase = index(&CTaskCallback::signalEraseSMSData);
     const int firstLoad = index(&CTaskCallback::signalLoadAddressBookData);
     for (const DataKindInfo &kind : dataKinds()) {
@@ -265,7 +267,9 @@ void TestEngineJobs::kindIdsNameTheSameKinds()
             QCOMPARE(index(kind.loaded) - firstLoad, kind.loadFailure - CTaskCallback::LoadAddressBook);
     }
     // Each erase task's kind is the kind its callback is named after.
-    auto bare = [](QString name) { return name.remove(QStringLiteral("Data")); };
+    auto bare = [](QString name) {
+        return name.remove(QStringLiteral("Data"));
+    };
     for (int k = CEraseRecordTask::Sms; k <= CEraseRecordTask::VoiceMemo; ++k) {
         const auto task = CEraseRecordTask::Kind(k);
         const DataKindInfo *kind = findDataKind(CEraseRecordTask::dataKind(task));

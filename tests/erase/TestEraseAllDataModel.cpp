@@ -381,7 +381,8 @@ void TestEraseAllDataModel::deviceLeavingMidRunIsTold()
     m_model->ResetPages();
     QCOMPARE(page(), int(Model::StartPage));
     QTRY_COMPARE(ZuMessageBox::pendingAnswers(), 0);
-    QVERIFY(ZuMessageBox::lastAnsweredText().startsWith(QLatin1String("The device was disconnected before the erase began.")));
+    QVERIFY(ZuMessageBox::lastAnsweredText().startsWith(
+        QLatin1String("The device was disconnected before the erase began.")));
     // During the erase steps: partly erased, no overwrite.
     startRun(1);
     NotifyBackupDevData(20, 0);
@@ -389,7 +390,8 @@ void TestEraseAllDataModel::deviceLeavingMidRunIsTold()
     ZuMessageBox::setNextAnswer(ZuMessageBox::Ok);
     m_model->ResetPages();
     QTRY_COMPARE(ZuMessageBox::pendingAnswers(), 0);
-    QVERIFY(ZuMessageBox::lastAnsweredText().startsWith(QLatin1String("The device was disconnected before the erase finished.")));
+    QVERIFY(ZuMessageBox::lastAnsweredText().startsWith(
+        QLatin1String("The device was disconnected before the erase finished.")));
     // Past the restore: the data is gone; the overwrite is what did not happen.
     runToRestart(1);
     ZuMessageBox::setNextAnswer(ZuMessageBox::Ok);
@@ -403,7 +405,8 @@ void TestEraseAllDataModel::deviceLeavingMidRunIsTold()
     ZuMessageBox::setNextAnswer(ZuMessageBox::Ok);
     m_model->ResetPages();
     QTRY_COMPARE(ZuMessageBox::pendingAnswers(), 0);
-    QVERIFY(ZuMessageBox::lastAnsweredText().startsWith(QLatin1String("The device was disconnected after its data was erased.")));
+    QVERIFY(ZuMessageBox::lastAnsweredText().startsWith(
+        QLatin1String("The device was disconnected after its data was erased.")));
     // Low: no overwrite was asked for.
     runToRestart(2);
     ZuMessageBox::setNextAnswer(ZuMessageBox::Ok);

@@ -377,7 +377,8 @@ void TestEraseFragmentFlow::deviceLeavingMidJobIsTold()
     QCOMPARE(model(flow)->currentPage(), int(Model::StartPage));
     QTRY_COMPARE(ZuMessageBox::pendingAnswers(), 0);
     const QString text = ZuMessageBox::lastAnsweredText();
-    QVERIFY2(text.startsWith(QLatin1String("The device was disconnected before the erase finished.")), qPrintable(text));
+    QVERIFY2(text.startsWith(QLatin1String("The device was disconnected before the erase finished.")),
+             qPrintable(text));
     QVERIFY2(text.contains(QStringLiteral("Erased: ") + erased + QStringLiteral("<br>")), qPrintable(text));
     QVERIFY2(text.endsWith(QStringLiteral("Not erased: ") + notErased), qPrintable(text));
 }

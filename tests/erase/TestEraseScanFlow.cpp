@@ -533,9 +533,9 @@ void TestEraseScanFlow::failuresEndOnTheFailurePage_data()
     // The restore runs after every picked kind was erased: the deletion finished.
     QTest::newRow("restore") << priv << int(ZU_SIM_JOB_RESTORE) << -36 << "Your iDevice doesn't have enough storage"
                              << "Operation error" << true;
-    QTest::newRow("restore, deleted files") << deleted << int(ZU_SIM_JOB_RESTORE) << 1003
-                                            << "There may be unknown error with your iTunes"
-                                            << "Operation error" << true;
+    QTest::newRow("restore, deleted files")
+        << deleted << int(ZU_SIM_JOB_RESTORE) << 1003 << "There may be unknown error with your iTunes"
+        << "Operation error" << true;
     QTest::newRow("fill") << priv << int(ZU_SIM_JOB_FILL) << -1 << "Sorry, Fill failed!"
                           << "Completed" << true;
 }
@@ -570,7 +570,9 @@ void TestEraseScanFlow::failuresEndOnTheFailurePage()
     QCOMPARE(flow.currentPage(kind), int(Page::ResultPage));
     // The result lists each step as it really ended.
     QWidget *result = model->stackedWidget()->widget(Page::ResultPage);
-    auto label = [result](const char *name) { return result->findChild<QLabel *>(QLatin1String(name)); };
+    auto label = [result](const char *name) {
+        return result->findChild<QLabel *>(QLatin1String(name));
+    };
     QCOMPARE(label("label_title")->text(), title);
     QCOMPARE(label("label_5")->isVisible(), !deletionDone);
     const QImage ticked(AppStyle::instance().skinPath() + QStringLiteral("data_deletion_success.png"));
