@@ -97,6 +97,8 @@ struct DataKindInfo
     void (CTaskCallback::*erased)();   // reports an erase of the kind
     // The CTaskCallback::FailedKind that signalLoadFailed names for the kind's load.
     int loadFailure;
+    // The CTaskCallback::FailedKind that signalEraseFailed names for the kind's erase.
+    int eraseFailure;
 };
 
 // The table, in the order of the kind ids.

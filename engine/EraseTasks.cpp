@@ -83,7 +83,7 @@ CCtrlEraseWeChatDataCallback::CCtrlEraseWeChatDataCallback(VoidNotifyFunc notify
 {
     if (!countdown)
         m_countdown->remaining = 1;
-    SetFailureReport(NotifyEraseFailed, CTaskCallback::EraseWeChat);
+    SetFailureReport(NotifyEraseFailed, findDataKind(KindWeChat)->eraseFailure);
 }
 
 void CCtrlEraseWeChatDataCallback::Report(int error)
@@ -128,33 +128,38 @@ const char *CEraseRecordTask::CallbackName(Kind kind)
     return names[kind];
 }
 
-CEraseRecordTask::CEraseRecordTask(Kind kind, int mode, const RecordIds *ids, CCtrlEraseCallback *callback)
+DataKind CEraseRecordTask::dataKind(Kind kind)
 {
     // In the order of Kind.
-    static const int failedKinds[] = {
-        CTaskCallback::EraseSMS,
-        CTaskCallback::EraseCallLog,
-        CTaskCallback::EraseNote,
-        CTaskCallback::EraseSMSAttachment,
-        CTaskCallback::EraseNoteAttachment,
-        CTaskCallback::EraseSafariHistory,
-        CTaskCallback::EraseSafariCookie,
-        CTaskCallback::EraseSafariCache,
-        CTaskCallback::ErasePhotoAndVideo,
-        CTaskCallback::EraseWhatsApp,
-        CTaskCallback::EraseWhatsAppAttachment,
-        CTaskCallback::EraseViber,
-        CTaskCallback::EraseKik,
-        CTaskCallback::EraseKikAttachment,
-        CTaskCallback::EraseContact,
-        CTaskCallback::EraseCalendar,
-        CTaskCallback::EraseBookMark,
-        CTaskCallback::EraseVoiceMemo,
+    static const DataKind ids[] = {
+        KindMessages,
+        KindCallHistory,
+        KindNotes,
+        KindMessageAttachments,
+        KindNoteAttachments,
+        KindSafariHistory,
+        KindSafariCookies,
+        KindSafariCache,
+        KindPhotosAndVideos,
+        KindWhatsApp,
+        KindWhatsAppAttachments,
+        KindViber,
+        KindKik,
+        KindKikAttachments,
+        KindContacts,
+        KindCalendar,
+        KindBookmarks,
+        KindVoiceMemos,
     };
-    static_assert(sizeof failedKinds / sizeof failedKinds[0] == VoiceMemo + 1, "one failure kind per erase kind");
+    static_assert(sizeof ids / sizeof ids[0] == VoiceMemo + 1, "one kind id per erase kind");
+    return ids[kind];
+}
+
+CEraseRecordTask::CEraseRecordTask(Kind kind, int mode, const RecordIds *ids, CCtrlEraseCallback *callback)
+{
     std::unique_ptr<CCtrlEraseCallback> owned(callback);
     if (callback)
-        callback->SetFailureReport(NotifyEraseFailed, failedKinds[kind]);
+        callback->SetFailureReport(NotifyEraseFailed, findDataKind(dataKind(kind))->eraseFailure);
     IBaseDevice *device = CController::GetInstance()->Connection()->GetDevice(0).second;
     if (!device)
         return;

@@ -7,6 +7,7 @@
 // that; photos always erase the given ids; the whole-kind tasks take no selection).
 
 #include "CtrlCallback.h"
+#include "EngineTypes.h"
 #include "Task.h"
 #include "TaskCallback.h"
 
@@ -91,6 +92,8 @@ public:
 
     // The name of the kind's callback class, for the log lines ("CCtrlEraseSMSDataCallback").
     static const char *CallbackName(Kind kind);
+    // The kind's id in the kinds table (dataKinds()), which gives its failure report.
+    static DataKind dataKind(Kind kind);
 
 protected:
     CEraseRecordTask(Kind kind, int mode, const RecordIds *ids, CCtrlEraseCallback *callback);

@@ -3,6 +3,7 @@
 #include "AppStyle.h"
 #include "CEraseDataWid.h"
 #include "Controller.h"
+#include "EngineTypes.h"
 #include "EraseDataView.h"
 #include "EraseNotify.h"
 #include "EraseProgressBand.h"
@@ -31,48 +32,35 @@ using namespace EraseNotify;
 const int kRestartTimeoutMs = 300000;
 const int kCancelReturnMs = 6000;
 
+// A category of the erase selection: its key, its kind in the engine's kinds table (which
+// gives the signal of its erase and the id of its failure) and its log line.
 struct Category
 {
     const char *key;
-    void (CTaskCallback::*erased)();
-    int failedKind;
+    DataKind kind;
     const char *logText;
 };
 
 const Category kCategories[DeviceRestartView::kCategoryCount] = {
-    {"Message", &CTaskCallback::signalEraseSMSData, CTaskCallback::EraseSMS, "m_EraseMsgFinished = false"},
-    {"Call History", &CTaskCallback::signalEraseCallLogData, CTaskCallback::EraseCallLog,
-     "m_EraseCallhistoryFinished = false"},
-    {"SafariCookie", &CTaskCallback::signalEraseSafariCookieData, CTaskCallback::EraseSafariCookie,
-     "m_EraseSafiriCookieFinished = false"},
-    {"SafariCache", &CTaskCallback::signalEraseSafariCacheData, CTaskCallback::EraseSafariCache,
-     "m_EraseSafiriCacheFinished = false"},
-    {"SafariHistory", &CTaskCallback::signalEraseSafariHistoryData, CTaskCallback::EraseSafariHistory,
-     "m_EraseSafiriHistoryFinished = false"},
-    {"Photo&Videos", &CTaskCallback::signalErasePhotoAndVideoData, CTaskCallback::ErasePhotoAndVideo,
-     "m_ErasePhotosFinished = false ;"},
-    {"Note", &CTaskCallback::signalEraseNoteData, CTaskCallback::EraseNote, "m_EraseNoteFinished = false ;;"},
-    {"MsgAttach", &CTaskCallback::signalEraseSMSAttachmentData, CTaskCallback::EraseSMSAttachment,
-     "m_EraseMsgAttachFinished = false;"},
-    {"NoteAttach", &CTaskCallback::signalEraseNoteAttachmentData, CTaskCallback::EraseNoteAttachment,
-     "m_EraseNoteAttachFinished = false;"},
-    {"WhatsApp", &CTaskCallback::signalEraseWhatsAppData, CTaskCallback::EraseWhatsApp,
-     "m_EraseWhatappsFinished = false;"},
-    {"WhatsAppAttach", &CTaskCallback::signalEraseWhatsAppAttachmentData, CTaskCallback::EraseWhatsAppAttachment,
-     "m_EraseWhatappsAttachFinished = false ;"},
-    {"WeChat", &CTaskCallback::signalEraseWeChatData, CTaskCallback::EraseWeChat, "m_EraseWechatFinished = false  ;"},
-    {"Viber", &CTaskCallback::signalEraseViberData, CTaskCallback::EraseViber, "m_EraseViberFinished = false  ;"},
-    {"Kik", &CTaskCallback::signalEraseKikData, CTaskCallback::EraseKik, "m_EraseKikFinished = false ;"},
-    {"KikAttachment", &CTaskCallback::signalEraseKikAttachmentData, CTaskCallback::EraseKikAttachment,
-     "m_EraseKikAttachFinished = false  ;"},
-    {"Contact", &CTaskCallback::signalEraseContactData, CTaskCallback::EraseContact,
-     "m_EraseContactFinished = false  ;"},
-    {"Calendar&Reminder", &CTaskCallback::signalEraseCalendarData, CTaskCallback::EraseCalendar,
-     "m_EraseCalendarFinished = false ;"},
-    {"Bookmark", &CTaskCallback::signalEraseBookMarkData, CTaskCallback::EraseBookMark,
-     "m_EraseBookmarkFinished = false ;"},
-    {"Voice", &CTaskCallback::signalEraseVoiceMemoData, CTaskCallback::EraseVoiceMemo,
-     "m_EraseVoiceFinished = false ;"},
+    {"Message", KindMessages, "m_EraseMsgFinished = false"},
+    {"Call History", KindCallHistory, "m_EraseCallhistoryFinished = false"},
+    {"SafariCookie", KindSafariCookies, "m_EraseSafiriCookieFinished = false"},
+    {"SafariCache", KindSafariCache, "m_EraseSafiriCacheFinished = false"},
+    {"SafariHistory", KindSafariHistory, "m_EraseSafiriHistoryFinished = false"},
+    {"Photo&Videos", KindPhotosAndVideos, "m_ErasePhotosFinished = false ;"},
+    {"Note", KindNotes, "m_EraseNoteFinished = false ;;"},
+    {"MsgAttach", KindMessageAttachments, "m_EraseMsgAttachFinished = false;"},
+    {"NoteAttach", KindNoteAttachments, "m_EraseNoteAttachFinished = false;"},
+    {"WhatsApp", KindWhatsApp, "m_EraseWhatappsFinished = false;"},
+    {"WhatsAppAttach", KindWhatsAppAttachments, "m_EraseWhatappsAttachFinished = false ;"},
+    {"WeChat", KindWeChat, "m_EraseWechatFinished = false  ;"},
+    {"Viber", KindViber, "m_EraseViberFinished = false  ;"},
+    {"Kik", KindKik, "m_EraseKikFinished = false ;"},
+    {"KikAttachment", KindKikAttachments, "m_EraseKikAttachFinished = false  ;"},
+    {"Contact", KindContacts, "m_EraseContactFinished = false  ;"},
+    {"Calendar&Reminder", KindCalendar, "m_EraseCalendarFinished = false ;"},
+    {"Bookmark", KindBookmarks, "m_EraseBookmarkFinished = false ;"},
+    {"Voice", KindVoiceMemos, "m_EraseVoiceFinished = false ;"},
 };
 
 QString skinFile(const char *name)
@@ -154,7 +142,8 @@ DeviceRestartView::DeviceRestartView(int mode, int kind, QWidget *parent)
         m_info->setText(tr("Erasing data..."));
         m_progress->startGifProgress(skinFile("cache_clean_processBar.gif"));
         for (int category = 0; category < kCategoryCount; ++category)
-            connect(hub, kCategories[category].erased, this, [this, category] { markFinished(category); });
+            connect(hub, findDataKind(kCategories[category].kind)->erased, this,
+                    [this, category] { markFinished(category); });
         connect(hub, &CTaskCallback::signalEraseFailed, this, &DeviceRestartView::eraseFailed);
         connect(this, &DeviceRestartView::signEraseFinished, this, &DeviceRestartView::slotEraseFinished);
     } else {
@@ -266,7 +255,7 @@ void DeviceRestartView::eraseFailed(int failedKind, int error)
         return;
     int category = -1;
     for (int i = 0; i < kCategoryCount; ++i) {
-        if (kCategories[i].failedKind == failedKind)
+        if (findDataKind(kCategories[i].kind)->eraseFailure == failedKind)
             category = i;
     }
     if (category < 0 || m_finished[category])

@@ -161,6 +161,11 @@ void EraseAllDataFailureView::SetErrorVariant(bool showFillLine)
     setVariant(tr("Operation error"), false, showFillLine, false);
 }
 
+void EraseAllDataFailureView::SetErrorAfterDeletionVariant(bool showFillLine)
+{
+    setVariant(tr("Operation error"), true, showFillLine, false);
+}
+
 void EraseAllDataFailureView::SetCompletedVariant(bool showFillLine)
 {
     setVariant(tr("Completed"), true, showFillLine, false);

@@ -4,6 +4,7 @@
 #include "CStrangeCheckbox.h"
 #include "Controller.h"
 #include "DeviceRestartView.h"
+#include "EngineTypes.h"
 #include "EraseTipDialog.h"
 #include "GlobalData.h"
 #include "Log.h"
@@ -27,15 +28,11 @@
 #include <QSet>
 #include <QVBoxLayout>
 
-using SelectivePoster = void (CController::*)(int, const QVector<qint64> &);
-using WholeKindPoster = void (CController::*)();
-
+// The erase task a kind posts comes from the engine's kinds table.
 struct EraseSafeConfirm::Request
 {
-    const char *key;           // the category's selection key, never translated
-    int kind;                  // its kind in the results window
-    SelectivePoster selective; // null for the kinds erased as a whole
-    WholeKindPoster whole;
+    const char *key;       // the category's selection key, never translated
+    int kind;              // its kind in the results window and the engine's table
     bool idsInDeletedFlow; // photos: the deleted flow sends the picked ids too
     const char *fileLog;   // "%d": the number of ids
     const char *debugLine; // private flow only
@@ -43,114 +40,33 @@ struct EraseSafeConfirm::Request
 
 namespace {
 using R = EraseSafeConfirm::Request;
-using C = CController;
-const R kMessages{
-    "Message",        ScanKind::Message, &C::PostEraseSMSDataTask, nullptr, false, "PostEraseMsgTask - size = %d",
-    "start erase msg"};
-const R kCallHistory{"Call History",
-                     ScanKind::CallHistory,
-                     &C::PostEraseCallLogDataTask,
-                     nullptr,
-                     false,
-                     "PostEraseCallHistoryTask - size = %d",
+const R kMessages{"Message", ScanKind::Message, false, "PostEraseMsgTask - size = %d", "start erase msg"};
+const R kCallHistory{"Call History", ScanKind::CallHistory, false, "PostEraseCallHistoryTask - size = %d",
                      "start erase call history"};
-const R kSafariCookies{"SafariCookie",
-                       ScanKind::SafariCookie,
-                       &C::PostEraseSafariCookieDataTask,
-                       nullptr,
-                       false,
-                       "PostEraseSafariCookieTask - size = %d",
+const R kSafariCookies{"SafariCookie", ScanKind::SafariCookie, false, "PostEraseSafariCookieTask - size = %d",
                        "start erase SafariCookie"};
-const R kSafariCache{"SafariCache",
-                     ScanKind::SafariCache,
-                     &C::PostEraseSafariCacheDataTask,
-                     nullptr,
-                     false,
-                     "PostEraseSafariCacheTask - size = %d",
+const R kSafariCache{"SafariCache", ScanKind::SafariCache, false, "PostEraseSafariCacheTask - size = %d",
                      "start erase SafariCache"};
-const R kSafariHistory{"SafariHistory",
-                       ScanKind::SafariHistory,
-                       &C::PostEraseSafariHistoryDataTask,
-                       nullptr,
-                       false,
-                       "PostEraseSafariHistoryTask - size = %d",
+const R kSafariHistory{"SafariHistory", ScanKind::SafariHistory, false, "PostEraseSafariHistoryTask - size = %d",
                        "start erase SafariHistory"};
-const R kPhotos{"Photo&Videos",
-                ScanKind::Photo,
-                &C::PostErasePhotoAndVideoDataTask,
-                nullptr,
-                true,
-                "PostErasePhotoVideosTask - size = %d",
+const R kPhotos{"Photo&Videos", ScanKind::Photo, true, "PostErasePhotoVideosTask - size = %d",
                 "start erase photo videos"};
-const R kNotes{"Note",
-               ScanKind::Note,
-               &C::PostEraseNoteDataTask,
-               nullptr,
-               false,
-               "PostEraseNoteTask - size = %d",
-               "start erase Note"};
-const R kMsgAttach{"MsgAttach",
-                   ScanKind::SmsAttachment,
-                   &C::PostEraseSMSAttachmentTask,
-                   nullptr,
-                   false,
-                   "PostEraseMsgAttachTask - size = %d",
+const R kNotes{"Note", ScanKind::Note, false, "PostEraseNoteTask - size = %d", "start erase Note"};
+const R kMsgAttach{"MsgAttach", ScanKind::SmsAttachment, false, "PostEraseMsgAttachTask - size = %d",
                    "start erase msg attachments"};
-const R kNoteAttach{"NoteAttach",
-                    ScanKind::NoteAttachment,
-                    &C::PostEraseNoteAttachmentTask,
-                    nullptr,
-                    false,
-                    "PostEraseNoteAttachTask - size = %d",
+const R kNoteAttach{"NoteAttach", ScanKind::NoteAttachment, false, "PostEraseNoteAttachTask - size = %d",
                     "start erase note attachments"};
-const R kWhatsApp{"WhatsApp",
-                  ScanKind::WhatsApp,
-                  &C::PostEraseWhatsAppDataTask,
-                  nullptr,
-                  false,
-                  "PostEraseWhatsAppTask - size = %d",
-                  "start erase WhatsApp"};
-const R kWhatsAppAttach{"WhatsAppAttach",
-                        ScanKind::WhatsAppAttachment,
-                        &C::PostEraseWhatsAppAttachmentDataTask,
-                        nullptr,
-                        false,
-                        "PostEraseWhatsAppAttachTask - size = %d",
-                        "start erase WhatsAppAttachment"};
-const R kViber{"Viber",
-               ScanKind::Viber,
-               &C::PostEraseViberDataTask,
-               nullptr,
-               false,
-               "PostEraseViberTask - size = %d",
-               "start erase viber"};
-const R kKik{
-    "Kik", ScanKind::Kik, &C::PostEraseKikDataTask, nullptr, false, "PostEraseKikTask - size = %d", "start erase kik"};
-const R kKikAttach{"KikAttachment",
-                   ScanKind::KikAttachment,
-                   &C::PostEraseKikAttachmentDataTask,
-                   nullptr,
-                   false,
-                   "PostEraseKikAttachmentTask - size = %d",
+const R kWhatsApp{"WhatsApp", ScanKind::WhatsApp, false, "PostEraseWhatsAppTask - size = %d", "start erase WhatsApp"};
+const R kWhatsAppAttach{"WhatsAppAttach", ScanKind::WhatsAppAttachment, false,
+                        "PostEraseWhatsAppAttachTask - size = %d", "start erase WhatsAppAttachment"};
+const R kViber{"Viber", ScanKind::Viber, false, "PostEraseViberTask - size = %d", "start erase viber"};
+const R kKik{"Kik", ScanKind::Kik, false, "PostEraseKikTask - size = %d", "start erase kik"};
+const R kKikAttach{"KikAttachment", ScanKind::KikAttachment, false, "PostEraseKikAttachmentTask - size = %d",
                    "start erase KikAttachment"};
-const R kContacts{"Contact",
-                  ScanKind::Contact,
-                  nullptr,
-                  &C::PostEraseContactDataTask,
-                  false,
-                  "PostEraseContactTask",
-                  "start erase Contact(DELETED)"};
-const R kCalendar{"Calendar&Reminder",
-                  ScanKind::Calendar,
-                  nullptr,
-                  &C::PostEraseCalendarDataTask,
-                  false,
-                  "PostEraseCalendarTask",
-                  nullptr};
-const R kBookmarks{"Bookmark", ScanKind::Bookmark,      nullptr, &C::PostEraseBookMarkDataTask,
-                   false,      "PostEraseBookmarkTask", nullptr};
-const R kVoiceMemos{"Voice", ScanKind::VoiceMemo,  nullptr, &C::PostEraseVoiceMemoDataTask,
-                    false,   "PostEraseVoiceTask", nullptr};
+const R kContacts{"Contact", ScanKind::Contact, false, "PostEraseContactTask", "start erase Contact(DELETED)"};
+const R kCalendar{"Calendar&Reminder", ScanKind::Calendar, false, "PostEraseCalendarTask", nullptr};
+const R kBookmarks{"Bookmark", ScanKind::Bookmark, false, "PostEraseBookmarkTask", nullptr};
+const R kVoiceMemos{"Voice", ScanKind::VoiceMemo, false, "PostEraseVoiceTask", nullptr};
 const char kWeChatKey[] = "WeChat";
 
 // The results window of a flow: 0 private data, 1 deleted files.
@@ -541,7 +457,7 @@ void EraseSafeConfirm::postSelective(const Request &request, int flow)
     if (!ids.isEmpty()) {
         const bool deletedFlow = flow == 1;
         const QVector<qint64> sent = deletedFlow && !request.idsInDeletedFlow ? QVector<qint64>() : ids;
-        (CController::GetInstance()->*request.selective)(deletedFlow ? 0 : 1, sent);
+        (CController::GetInstance()->*findDataKind(request.kind)->eraseRecords)(deletedFlow ? 0 : 1, sent);
         if (!deletedFlow)
             qDebug() << request.debugLine << ids.size();
         posted = true;
@@ -571,7 +487,7 @@ void EraseSafeConfirm::postWholeKind(const Request &request)
     bool posted = false;
     const int count = view->lists().Count(request.kind);
     if (count > 0) {
-        (CController::GetInstance()->*request.whole)();
+        (CController::GetInstance()->*findDataKind(request.kind)->eraseWhole)();
         if (request.debugLine)
             qDebug() << request.debugLine;
         writeLog("%s", request.fileLog);

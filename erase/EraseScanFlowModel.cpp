@@ -96,9 +96,12 @@ void EraseScanFlowModel::showFailure(int page, bool eraseDone)
     }
     if (page == ResultPage) {
         // A failed erase or restore is an error; a failed fill comes after the records were erased.
+        // A failed restore comes after every picked kind was erased: the deletion finished.
         const bool fills = pEraseSafeConfirm->nFillPassTotal > 0;
         if (eraseDone)
             m_resultPage->SetCompletedVariant(true);
+        else if (pEraseProgressView->notErasedKeys().isEmpty())
+            m_resultPage->SetErrorAfterDeletionVariant(fills);
         else
             m_resultPage->SetErrorVariant(fills);
     }
@@ -136,7 +139,7 @@ void EraseScanFlowModel::tellDeviceLeft(const QStringList &erased, const QString
     auto names = [](const QStringList &keys) {
         QStringList shown;
         for (const QString &key : keys)
-            shown << CEraseDataWid::shownText(key).simplified().toHtmlEscaped();
+            shown << ZuMessageBox::plain(CEraseDataWid::shownText(key).simplified());
         return shown.isEmpty() ? tr("none") : shown.join(QStringLiteral(", "));
     };
     writeLog("the device left during an erase.");

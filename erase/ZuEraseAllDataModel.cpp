@@ -451,20 +451,31 @@ void ZuEraseAllDataModel::ResumeAfterRestart()
 
 void ZuEraseAllDataModel::ResetPages()
 {
-    // The device left during the run, outside its restart: once the window has started
-    // over, the user learns how far the erase got.
+    // The device left during the run: once the window has started over, the user learns
+    // how far the erase got.
     const Phase left = m_phase;
+    const bool overwriteDue = left == Phase::Fill || nRemainingFillPasses > 0;
     endRun();
     m_progressPage->CancelStopWait();
     SwitchPage(StartPage);
-    if (left != Phase::Backup && left != Phase::Erase && left != Phase::Restore)
-        return;
+    QString text;
+    switch (left) {
+    case Phase::Backup: text = tr("The device was disconnected before the erase began. Nothing was erased."); break;
+    case Phase::Erase:
+    case Phase::Restore:
+        text = tr("The device was disconnected before the erase finished. Some of its data may be erased; its free "
+                  "space was not overwritten.");
+        break;
+    // Past the restore the data is gone; only the overwrite of the free space may be missing.
+    case Phase::Restart:
+    case Phase::Fill:
+        text = overwriteDue ? tr("The device was disconnected after its data was erased. The overwrite of its free "
+                                 "space did not finish.")
+                            : tr("The device was disconnected while it restarted. Its data was erased.");
+        break;
+    case Phase::Idle: return;
+    }
     writeLog("EraseAllData the device left during the run.");
-    const QString text =
-        left == Phase::Backup
-            ? tr("The device was disconnected before the erase began. Nothing was erased.")
-            : tr("The device was disconnected before the erase finished. Some of its data may be erased; its free "
-                 "space was not overwritten.");
     QTimer::singleShot(0, this, [this, text] { showBox(tr("Data Erasing Failed"), text); });
 }
 

@@ -24,6 +24,8 @@
 #include "ZuFragmentAppView.h"
 #include "ZuMessageBox.h"
 
+#include <zudriver.h>
+
 #include <QCoreApplication>
 #include <QTimer>
 
@@ -309,6 +311,11 @@ void ZuEraseFragmentDataModel::slotStartErase(int)
 {
     endRun();
     m_eraseApps.clear();
+    m_eraseAppRows.clear();
+    for (const PhotoRecord &item : CGlobalData::GetInstance()->m_fragmentApps) {
+        if (item.m_checked)
+            m_eraseAppRows.insert(item.m_id, item.m_deviceName);
+    }
     Shell::services()->setOtherTabsEnabled(false);
     // A stopped run may have left a flag down; this run waits only for its own erases.
     m_bWhatsAppDone = m_bWeChatDone = m_bKikDone = m_bViberDone = true;
@@ -350,6 +357,8 @@ void ZuEraseFragmentDataModel::SlotFragmentFillCallback(int nNotifyType, int nPa
     }
     // The further passes, the app erases and the restore are not run.
     writeLog("Fragment fill failed. error code:%d", nParam);
+    if (endIfDeviceLeft(nParam))
+        return;
     endRun();
     unlockTabs();
     SwitchPage(ResultPage);
@@ -458,6 +467,10 @@ void ZuEraseFragmentDataModel::slotEraseFailed(int kind, int error)
         return;
     // The device was not erased as asked: the run ends here, without restore or new cache.
     writeLog("Fragment app erase failed. error code:%d", error);
+    if (endIfDeviceLeft(error)) {
+        CController::GetInstance()->StopAll();
+        return;
+    }
     endRun();
     CController::GetInstance()->StopAll();
     unlockTabs();
@@ -548,6 +561,8 @@ void ZuEraseFragmentDataModel::slotFragmentRestoreCallback(int nNotifyType, int 
         return;
     }
     writeLog("Fragment restore failed. error code:%d", nParam);
+    if (endIfDeviceLeft(nParam))
+        return;
     endRun();
     unlockTabs();
     showReturnPage(true);
@@ -625,7 +640,58 @@ void ZuEraseFragmentDataModel::OnLeaveConfirmed()
 
 void ZuEraseFragmentDataModel::ResetPages()
 {
+    const Phase left = m_phase;
     endRun();
     pRestartView->EndRun();
     SwitchPage(StartPage);
+    if (left == Phase::Fill || left == Phase::Erase || left == Phase::Restore || left == Phase::Restart)
+        tellDeviceLeft(left);
+}
+
+bool ZuEraseFragmentDataModel::endIfDeviceLeft(int error)
+{
+    // The job was cut off by the device leaving: the user learns that, not a failure code;
+    // the window starts over when the removal reaches it.
+    if (error != ZU_ERROR_DEVICE_GONE)
+        return false;
+    const Phase left = m_phase;
+    endRun();
+    SwitchPage(StartPage);
+    tellDeviceLeft(left);
+    return true;
+}
+
+void ZuEraseFragmentDataModel::tellDeviceLeft(Phase left)
+{
+    QStringList erased;
+    QStringList notErased;
+    for (auto it = m_eraseAppRows.cbegin(); it != m_eraseAppRows.cend(); ++it) {
+        bool done = left != Phase::Fill;
+        if (left == Phase::Erase) {
+            if (it.key() == kWhatsAppRow)
+                done = m_bWhatsAppDone;
+            else if (it.key() == kKikRow)
+                done = m_bKikDone;
+            else if (it.key() == kViberRow)
+                done = m_bViberDone;
+        }
+        (done ? erased : notErased) << ZuMessageBox::plain(it.value());
+    }
+    // The deleted and private flows' box says the same, so every translation has it.
+    const char *context = "EraseScanFlowModel";
+    auto names = [context](const QStringList &shown) {
+        return shown.isEmpty() ? QCoreApplication::translate(context, "none") : shown.join(QStringLiteral(", "));
+    };
+    const QString text =
+        QCoreApplication::translate(
+            context, "The device was disconnected before the erase finished.<br>Erased: %1<br>Not erased: %2")
+            .arg(names(erased), names(notErased));
+    const QString title = QCoreApplication::translate(context, "Data Erasing Failed");
+    writeLog("Fragment the device left during the run.");
+    // Once the window has started over.
+    QTimer::singleShot(0, this, [this, title, text] {
+        ZuMessageBox box(text, title, ZuMessageBox::Ok, Shell::services()->window());
+        box.setIconImage(QStringLiteral("tip_warning.png"));
+        box.exec();
+    });
 }

@@ -149,9 +149,15 @@ private:
     void showBox(const QString &title, const QString &text);
     // The return page tells whether the apps' data was erased before the stop.
     void showReturnPage(bool appsErased);
+    // The device left mid-run: which picked apps were erased (their erase reported, or
+    // they have none of their own) and which were not, by the phase the run was in.
+    void tellDeviceLeft(Phase left);
+    // A job ended with the device-gone code: the run ends and the user is told (true).
+    bool endIfDeviceLeft(int error);
 
     static ZuEraseFragmentDataModel *s_instance;
     QMap<QString, bool> m_eraseApps;
+    QMap<int, QString> m_eraseAppRows; // the run's picked apps by table row
     int m_totalPasses = 1;
     int m_remainingPasses = 1;
     bool m_bUpdatePending = false;

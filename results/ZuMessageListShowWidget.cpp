@@ -5,6 +5,7 @@
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QVBoxLayout>
 
 namespace {
@@ -42,8 +43,11 @@ ZuMessageListShowWidget::ZuMessageListShowWidget(QWidget *parent)
     m_date = listLabel(this, "label_date");
     m_content = listLabel(this, "label_content");
     m_content->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    firstLine->addWidget(m_name);
-    firstLine->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    // Their texts are elided to the cell (fitTexts): a long text never pushes the row wider.
+    m_name->setMinimumWidth(1);
+    m_content->setMinimumWidth(1);
+    // The name takes the room the date leaves (its text is elided to it).
+    firstLine->addWidget(m_name, 1);
     firstLine->addWidget(m_date);
     column->addLayout(firstLine);
     column->addWidget(m_content);
@@ -72,9 +76,10 @@ void ZuMessageListShowWidget::setTexts(const QString &name, const QString &date,
     QString shownName = name;
     if (metrics.horizontalAdvance(shownName) >= 160)
         shownName = metrics.elidedText(shownName, Qt::ElideRight, 160);
-    m_content->setText(shownContent);
-    m_name->setText(shownName);
+    m_contentText = shownContent;
+    m_nameText = shownName;
     m_date->setText(date.left(10));
+    fitTexts();
     for (QLabel *label : {m_content, m_name, m_date})
         label->setStyleSheet(QStringLiteral("color: rgb(97, 108, 114);"));
 }
@@ -89,7 +94,31 @@ void ZuMessageListShowWidget::setNoteTexts(const QString &title, const QString &
     QString shownTitle = title;
     if (metrics.horizontalAdvance(shownTitle) >= 220)
         shownTitle = metrics.elidedText(shownTitle, Qt::ElideRight, 220);
-    m_content->setText(line);
-    m_name->setText(shownTitle);
+    m_contentText = line;
+    m_nameText = shownTitle;
     m_date->hide();
+    fitTexts();
+}
+
+void ZuMessageListShowWidget::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    fitTexts();
+}
+
+void ZuMessageListShowWidget::fitTexts()
+{
+    const QFontMetrics metrics(m_name->font());
+    const QMargins margins = layout()->contentsMargins();
+    const int room = width() - margins.left() - margins.right();
+    // The date keeps its whole width and a small gap before it.
+    const int dateRoom = m_date->isHidden() ? 0 : m_date->sizeHint().width() + 6;
+    auto fit = [&metrics](const QString &text, int width) {
+        return metrics.horizontalAdvance(text) > width ? metrics.elidedText(text, Qt::ElideRight, qMax(width, 0))
+                                                       : text;
+    };
+    m_name->setText(fit(m_nameText, room - dateRoom));
+    m_content->setText(QFontMetrics(m_content->font()).horizontalAdvance(m_contentText) > room
+                           ? QFontMetrics(m_content->font()).elidedText(m_contentText, Qt::ElideRight, qMax(room, 0))
+                           : m_contentText);
 }

@@ -15,7 +15,8 @@ public:
     explicit ZuMessageListShowWidget(QWidget *parent = nullptr);
 
     // A conversation row: the name elided to 160 px once it is 160 px wide, the content
-    // elided to 180 px once it is 210 px wide, the date's first 10 characters.
+    // elided to 180 px once it is 210 px wide, the date's first 10 characters. In a cell
+    // narrower than that, name and content are elided further to fit beside the date.
     void setTexts(const QString &name, const QString &date, const QString &content);
     // A note row: the title, and "date body" (or "date title") on the content line, both
     // elided to 220 px; no date label.
@@ -25,9 +26,17 @@ public:
     QLabel *dateLabel() const { return m_date; }
     QLabel *contentLabel() const { return m_content; }
 
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
     // Sets the row font on the three labels and returns it.
     QFont listFont();
+    // Shows name and content, elided to the room the cell leaves them.
+    void fitTexts();
+
+    QString m_nameText;
+    QString m_contentText;
 
     QLabel *m_name;
     QLabel *m_date;

@@ -122,7 +122,9 @@ void ZuWechatView::InitContactTable()
     m_table->horizontalHeader()->hide();
     m_table->setColumnWidth(0, 60);
     m_table->setColumnWidth(1, 3);
-    m_table->setColumnWidth(2, 205);
+    // Beside the wider box column the list column is narrower, so that the row is as wide
+    // as in the other chat lists and its date never reaches past the table's edge.
+    m_table->setColumnWidth(2, 185);
     m_table->verticalHeader()->setDefaultSectionSize(44);
 }
 

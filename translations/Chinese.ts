@@ -2004,6 +2004,14 @@
         <source>The device was disconnected before the erase finished. Some of its data may be erased; its free space was not overwritten.</source>
         <translation>擦除完成前设备已断开连接。部分数据可能已被擦除；可用空间未被覆盖。</translation>
     </message>
+    <message>
+        <source>The device was disconnected after its data was erased. The overwrite of its free space did not finish.</source>
+        <translation>数据擦除后设备已断开连接。可用空间的覆盖未完成。</translation>
+    </message>
+    <message>
+        <source>The device was disconnected while it restarted. Its data was erased.</source>
+        <translation>设备在重启时断开连接。其数据已被擦除。</translation>
+    </message>
 </context>
 <context>
     <name>ZuEraseDeletedFilesModel</name>

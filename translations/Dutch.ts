@@ -2004,6 +2004,14 @@
         <source>The device was disconnected before the erase finished. Some of its data may be erased; its free space was not overwritten.</source>
         <translation>Het apparaat werd losgekoppeld voordat het wissen klaar was. Een deel van de gegevens is mogelijk gewist; de vrije ruimte is niet overschreven.</translation>
     </message>
+    <message>
+        <source>The device was disconnected after its data was erased. The overwrite of its free space did not finish.</source>
+        <translation>Het apparaat werd losgekoppeld nadat de gegevens waren gewist. Het overschrijven van de vrije ruimte is niet voltooid.</translation>
+    </message>
+    <message>
+        <source>The device was disconnected while it restarted. Its data was erased.</source>
+        <translation>Het apparaat werd losgekoppeld tijdens het herstarten. De gegevens zijn gewist.</translation>
+    </message>
 </context>
 <context>
     <name>ZuEraseDeletedFilesModel</name>

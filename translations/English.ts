@@ -2004,6 +2004,14 @@
         <source>The device was disconnected before the erase finished. Some of its data may be erased; its free space was not overwritten.</source>
         <translation>The device was disconnected before the erase finished. Some of its data may be erased; its free space was not overwritten.</translation>
     </message>
+    <message>
+        <source>The device was disconnected after its data was erased. The overwrite of its free space did not finish.</source>
+        <translation>The device was disconnected after its data was erased. The overwrite of its free space did not finish.</translation>
+    </message>
+    <message>
+        <source>The device was disconnected while it restarted. Its data was erased.</source>
+        <translation>The device was disconnected while it restarted. Its data was erased.</translation>
+    </message>
 </context>
 <context>
     <name>ZuEraseDeletedFilesModel</name>

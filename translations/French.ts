@@ -2004,6 +2004,14 @@
         <source>The device was disconnected before the erase finished. Some of its data may be erased; its free space was not overwritten.</source>
         <translation>L&apos;appareil a été déconnecté avant la fin de l&apos;effacement. Une partie de ses données a peut-être été effacée ; son espace libre n&apos;a pas été écrasé.</translation>
     </message>
+    <message>
+        <source>The device was disconnected after its data was erased. The overwrite of its free space did not finish.</source>
+        <translation>L&apos;appareil a été déconnecté après l&apos;effacement de ses données. L&apos;écrasement de son espace libre n&apos;est pas terminé.</translation>
+    </message>
+    <message>
+        <source>The device was disconnected while it restarted. Its data was erased.</source>
+        <translation>L&apos;appareil a été déconnecté pendant son redémarrage. Ses données ont été effacées.</translation>
+    </message>
 </context>
 <context>
     <name>ZuEraseDeletedFilesModel</name>

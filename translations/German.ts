@@ -2004,6 +2004,14 @@
         <source>The device was disconnected before the erase finished. Some of its data may be erased; its free space was not overwritten.</source>
         <translation>Das Gerät wurde getrennt, bevor das Löschen abgeschlossen war. Ein Teil der Daten ist möglicherweise gelöscht; der freie Speicher wurde nicht überschrieben.</translation>
     </message>
+    <message>
+        <source>The device was disconnected after its data was erased. The overwrite of its free space did not finish.</source>
+        <translation>Das Gerät wurde getrennt, nachdem seine Daten gelöscht waren. Das Überschreiben des freien Speichers wurde nicht abgeschlossen.</translation>
+    </message>
+    <message>
+        <source>The device was disconnected while it restarted. Its data was erased.</source>
+        <translation>Das Gerät wurde während des Neustarts getrennt. Seine Daten wurden gelöscht.</translation>
+    </message>
 </context>
 <context>
     <name>ZuEraseDeletedFilesModel</name>

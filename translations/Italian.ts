@@ -2004,6 +2004,14 @@
         <source>The device was disconnected before the erase finished. Some of its data may be erased; its free space was not overwritten.</source>
         <translation>Il dispositivo è stato scollegato prima della fine della cancellazione. Alcuni dati potrebbero essere stati cancellati; lo spazio libero non è stato sovrascritto.</translation>
     </message>
+    <message>
+        <source>The device was disconnected after its data was erased. The overwrite of its free space did not finish.</source>
+        <translation>Il dispositivo è stato scollegato dopo la cancellazione dei dati. La sovrascrittura dello spazio libero non è stata completata.</translation>
+    </message>
+    <message>
+        <source>The device was disconnected while it restarted. Its data was erased.</source>
+        <translation>Il dispositivo è stato scollegato durante il riavvio. I suoi dati sono stati cancellati.</translation>
+    </message>
 </context>
 <context>
     <name>ZuEraseDeletedFilesModel</name>

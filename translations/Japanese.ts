@@ -2004,6 +2004,14 @@
         <source>The device was disconnected before the erase finished. Some of its data may be erased; its free space was not overwritten.</source>
         <translation>消去が完了する前にデバイスが切断されました。一部のデータが消去されている可能性があります。空き領域は上書きされていません。</translation>
     </message>
+    <message>
+        <source>The device was disconnected after its data was erased. The overwrite of its free space did not finish.</source>
+        <translation>データの消去後にデバイスが切断されました。空き容量の上書きは完了していません。</translation>
+    </message>
+    <message>
+        <source>The device was disconnected while it restarted. Its data was erased.</source>
+        <translation>再起動中にデバイスが切断されました。データは消去されました。</translation>
+    </message>
 </context>
 <context>
     <name>ZuEraseDeletedFilesModel</name>

@@ -2004,6 +2004,14 @@
         <source>The device was disconnected before the erase finished. Some of its data may be erased; its free space was not overwritten.</source>
         <translation>O dispositivo foi desligado antes de o apagamento terminar. Alguns dos seus dados podem ter sido apagados; o espaço livre não foi substituído.</translation>
     </message>
+    <message>
+        <source>The device was disconnected after its data was erased. The overwrite of its free space did not finish.</source>
+        <translation>O dispositivo foi desligado depois de os seus dados terem sido apagados. A sobrescrita do espaço livre não terminou.</translation>
+    </message>
+    <message>
+        <source>The device was disconnected while it restarted. Its data was erased.</source>
+        <translation>O dispositivo foi desligado enquanto reiniciava. Os seus dados foram apagados.</translation>
+    </message>
 </context>
 <context>
     <name>ZuEraseDeletedFilesModel</name>

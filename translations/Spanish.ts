@@ -2004,6 +2004,14 @@
         <source>The device was disconnected before the erase finished. Some of its data may be erased; its free space was not overwritten.</source>
         <translation>El dispositivo se desconectó antes de que terminara el borrado. Es posible que parte de sus datos se haya borrado; su espacio libre no se sobrescribió.</translation>
     </message>
+    <message>
+        <source>The device was disconnected after its data was erased. The overwrite of its free space did not finish.</source>
+        <translation>El dispositivo se desconectó después de borrar sus datos. La sobrescritura de su espacio libre no terminó.</translation>
+    </message>
+    <message>
+        <source>The device was disconnected while it restarted. Its data was erased.</source>
+        <translation>El dispositivo se desconectó mientras se reiniciaba. Sus datos se borraron.</translation>
+    </message>
 </context>
 <context>
     <name>ZuEraseDeletedFilesModel</name>

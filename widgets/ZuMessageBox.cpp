@@ -104,7 +104,20 @@ void ZuMessageBox::setIconImage(const QString &fileName)
 void ZuMessageBox::setText(const QString &text)
 {
     m_text = text;
+    m_ui->label->setTextFormat(Qt::RichText);
     m_ui->label->setText(text);
+}
+
+void ZuMessageBox::setPlainText(const QString &text)
+{
+    m_text = text;
+    m_ui->label->setTextFormat(Qt::PlainText);
+    m_ui->label->setText(text);
+}
+
+QString ZuMessageBox::plain(const QString &deviceText)
+{
+    return deviceText.toHtmlEscaped().replace(QLatin1Char('\n'), QLatin1String("<br>"));
 }
 
 void ZuMessageBox::setNextAnswer(int result)

@@ -8,7 +8,8 @@ namespace Ui {
 class ZuMessageBox;
 }
 
-// The program's one modal message box: title bar, icon, rich-text message and
+// The program's one modal message box: title bar, icon, rich-text message (or a plain
+// one, for device text) and
 // up to four buttons chosen by a mask. Callers build it on the stack, run
 // exec() and read getResult(); the box never acts on the answer itself.
 // GUI thread only.
@@ -29,7 +30,12 @@ public:
     // The skin folder followed directly by the name.
     void setIconImage(const QString &fileName);
     void setText(const QString &text);
+    // The whole message is shown as written, never as markup (device text alone).
+    void setPlainText(const QString &text);
     QString text() const { return m_text; }
+    // Device text (a device's name, a record's text, an app or file name from the device)
+    // for a rich message: escaped, line breaks kept. Every such text reaches a box so.
+    static QString plain(const QString &deviceText);
 
     // Test seam: while answers are queued, exec() shows nothing, takes the
     // next answer as the result and returns at once.

@@ -9,6 +9,7 @@
 
 #include <zudriver_sim.h>
 
+#include <QMetaMethod>
 #include <QtTest>
 
 #include <functional>
@@ -67,6 +68,7 @@ private slots:
     void failedEraseIsNoErase();
     void refusedJobEndsAsFailure_data();
     void refusedJobEndsAsFailure();
+    void kindIdsNameTheSameKinds();
     void eraseAllSteps_data(); // last: step 2 empties the device
     void eraseAllSteps();
 
@@ -305,6 +307,36 @@ void TestEngineJobs::refusedJobEndsAsFailure()
     // Ended at once, as a failure, and nothing was done on the device.
     QCOMPARE(lines, QStringList{end});
     QCOMPARE(ZuSimRecordCount(kHandle, "calls", true), calls);
+}
+
+void TestEngineJobs::kindIdsNameTheSameKinds()
+{
+    // The failure ids follow the order of the signals they stand in for: the kinds table's
+    // ids and signals name the same kind.
+    auto index = [](auto signal) {
+        return QMetaMethod::fromSignal(signal).methodIndex();
+    };
+    const int firstErase = index(&CTaskCallback::signalEraseSMSData);
+    const int firstLoad = index(&CTaskCallback::signalLoadAddressBookData);
+    for (const DataKindInfo &kind : dataKinds()) {
+        QVERIFY2(kind.erased, kind.name);
+        QCOMPARE(index(kind.erased) - firstErase, kind.eraseFailure - CTaskCallback::EraseSMS);
+        if (kind.loaded)
+            QCOMPARE(index(kind.loaded) - firstLoad, kind.loadFailure - CTaskCallback::LoadAddressBook);
+    }
+    // Each erase task's kind is the kind its callback is named after.
+    auto bare = [](QString name) {
+        return name.remove(QStringLiteral("Data"));
+    };
+    for (int k = CEraseRecordTask::Sms; k <= CEraseRecordTask::VoiceMemo; ++k) {
+        const auto task = CEraseRecordTask::Kind(k);
+        const DataKindInfo *kind = findDataKind(CEraseRecordTask::dataKind(task));
+        QVERIFY(kind);
+        QString callback = QString::fromLatin1(CEraseRecordTask::CallbackName(task));
+        callback = callback.mid(5, callback.size() - 5 - 8); // "CCtrl" ... "Callback"
+        QCOMPARE(bare(QString::fromLatin1(QMetaMethod::fromSignal(kind->erased).name())),
+                 bare(QStringLiteral("signal") + callback));
+    }
 }
 
 void TestEngineJobs::stoppedQueueRunsNoErase()

@@ -381,7 +381,8 @@ void TestEraseAllDataModel::deviceLeavingMidRunIsTold()
     m_model->ResetPages();
     QCOMPARE(page(), int(Model::StartPage));
     QTRY_COMPARE(ZuMessageBox::pendingAnswers(), 0);
-    QVERIFY(ZuMessageBox::lastAnsweredText().startsWith(QLatin1String("The device was disconnected before the erase began.")));
+    QVERIFY(ZuMessageBox::lastAnsweredText().startsWith(
+        QLatin1String("The device was disconnected before the erase began.")));
     // During the erase steps: partly erased, no overwrite.
     startRun(1);
     NotifyBackupDevData(20, 0);
@@ -389,7 +390,30 @@ void TestEraseAllDataModel::deviceLeavingMidRunIsTold()
     ZuMessageBox::setNextAnswer(ZuMessageBox::Ok);
     m_model->ResetPages();
     QTRY_COMPARE(ZuMessageBox::pendingAnswers(), 0);
-    QVERIFY(ZuMessageBox::lastAnsweredText().startsWith(QLatin1String("The device was disconnected before the erase finished.")));
+    QVERIFY(ZuMessageBox::lastAnsweredText().startsWith(
+        QLatin1String("The device was disconnected before the erase finished.")));
+    // Past the restore: the data is gone; the overwrite is what did not happen.
+    runToRestart(1);
+    ZuMessageBox::setNextAnswer(ZuMessageBox::Ok);
+    m_model->ResetPages();
+    QTRY_COMPARE(ZuMessageBox::pendingAnswers(), 0);
+    QCOMPARE(ZuMessageBox::lastAnsweredText(), QStringLiteral("The device was disconnected after its data was erased. "
+                                                              "The overwrite of its free space did not finish."));
+    runToRestart(1);
+    m_model->ResumeAfterRestart();
+    QCOMPARE(m_model->phase(), Model::Phase::Fill);
+    ZuMessageBox::setNextAnswer(ZuMessageBox::Ok);
+    m_model->ResetPages();
+    QTRY_COMPARE(ZuMessageBox::pendingAnswers(), 0);
+    QVERIFY(ZuMessageBox::lastAnsweredText().startsWith(
+        QLatin1String("The device was disconnected after its data was erased.")));
+    // Low: no overwrite was asked for.
+    runToRestart(2);
+    ZuMessageBox::setNextAnswer(ZuMessageBox::Ok);
+    m_model->ResetPages();
+    QTRY_COMPARE(ZuMessageBox::pendingAnswers(), 0);
+    QCOMPARE(ZuMessageBox::lastAnsweredText(),
+             QStringLiteral("The device was disconnected while it restarted. Its data was erased."));
     // No run: a reset says nothing.
     ZuMessageBox::setNextAnswer(ZuMessageBox::Ok);
     m_model->ResetPages();
@@ -401,6 +425,7 @@ void TestEraseAllDataModel::deviceLeavingMidRunIsTold()
 void TestEraseAllDataModel::resetCancelsTheRun()
 {
     runToRestart(1);
+    ZuMessageBox::setNextAnswer(ZuMessageBox::Ok); // how far the run got
     m_model->ResetPages();
     QCOMPARE(page(), int(Model::StartPage));
     QVERIFY(!m_model->isRestartTimeoutRunning());
@@ -408,6 +433,7 @@ void TestEraseAllDataModel::resetCancelsTheRun()
     m_model->ResumeAfterRestart();
     NotifyFillData(12, 100);
     QCOMPARE(page(), int(Model::StartPage));
+    QTRY_COMPARE(ZuMessageBox::pendingAnswers(), 0);
 }
 
 QTEST_MAIN(TestEraseAllDataModel)

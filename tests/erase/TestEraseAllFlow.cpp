@@ -64,6 +64,7 @@ private slots:
     void minimiseDuringTheRestartKeepsTheRun();
     void stopAnsweredAfterTheRunFinished();
     void stopAnsweredAfterTheRestartBegan();
+    void deviceLeavingDuringTheFillIsTold();
 
 private:
     // Window up, device connected, erase-all tab on its level page with the word typed;
@@ -337,6 +338,21 @@ void TestEraseAllFlow::stopAnsweredAfterTheRestartBegan()
     QVERIFY(flow.waitForPage(kEraseAll, Model::FinishedPage, kRunWait));
     QVERIFY(!flow.logText().contains(QStringLiteral("EraseAllData Stop.")));
     QCOMPARE(flow.logText().count(QStringLiteral("fill data start.")), 1);
+}
+
+void TestEraseAllFlow::deviceLeavingDuringTheFillIsTold()
+{
+    FlowDriver flow(0.1); // a fill long enough to be cut off
+    QVERIFY(startRun(flow, 1));
+    QVERIFY(flow.waitForPage(kEraseAll, Model::FillPage, kRunWait));
+    flow.answerNextBox(ZuMessageBox::Ok);
+    flow.detachDevice();
+    QVERIFY(flow.waitForDisconnected(kRunWait));
+    QTRY_COMPARE_WITH_TIMEOUT(ZuMessageBox::pendingAnswers(), 0, kRunWait);
+    QCOMPARE(ZuMessageBox::lastAnsweredText(), QStringLiteral("The device was disconnected after its data was erased. "
+                                                              "The overwrite of its free space did not finish."));
+    QVERIFY(flow.logText().contains(QStringLiteral("EraseAllData the device left during the run.")));
+    QCOMPARE(flow.currentPage(kEraseAll), int(Model::StartPage));
 }
 
 QTEST_MAIN(TestEraseAllFlow)

@@ -229,6 +229,8 @@ void TestEraseAllPages::resultVariants_data()
     QTest::newRow("stopped, Portuguese") << 2 << true << "Portuguese" << stopped << false << 160;
     QTest::newRow("stopped, portuguese lower case") << 2 << false << "portuguese" << stopped << false << 110;
     QTest::newRow("stopped after deletion") << 3 << false << "Portuguese" << stopped << false << 160;
+    QTest::newRow("error after deletion") << 4 << true << "English"
+                                          << "Operation error" << true << 110;
 }
 
 void TestEraseAllPages::resultVariants()
@@ -247,6 +249,7 @@ void TestEraseAllPages::resultVariants()
     case 0: page.SetErrorVariant(fillLine); break;
     case 1: page.SetCompletedVariant(fillLine); break;
     case 2: page.SetStoppedVariant(fillLine); break;
+    case 4: page.SetErrorAfterDeletionVariant(fillLine); break;
     default: page.SetStoppedAfterDeletionVariant(fillLine); break;
     }
     auto label = [&page](const char *name) {
@@ -257,7 +260,7 @@ void TestEraseAllPages::resultVariants()
     QCOMPARE(label("label_warnning3")->isVisible(), fillLine);
     QCOMPARE(page.findChild<QPushButton *>(QStringLiteral("pushButton_home"))->width(), homeWidth);
     // The deletion picture tells the stopped-after-deletion and completed variants apart.
-    const bool deleted = variant == 1 || variant == 3;
+    const bool deleted = variant == 1 || variant == 3 || variant == 4;
     // Only the steps that did not finish are listed: a finished deletion is not.
     QCOMPARE(label("label_5")->isVisible(), !deleted);
     QCOMPARE(label("label_3")->isVisible(), !deleted || fillLine);
@@ -482,7 +485,7 @@ void TestEraseAllPages::labelsFit()
         layout->addWidget(page);
         frame.show();
         QCoreApplication::processEvents();
-        checkLabelsFit(&frame, true);
+        checkLabelsFit(&frame);
         page->setParent(nullptr);
     };
     {

@@ -53,6 +53,8 @@ private slots:
     void stopOnTheFillPageThenRunAgain();
     void stopOnTheErasePage();
     void deviceLeavesDuringTheRun();
+    void deviceLeavingMidJobIsTold_data();
+    void deviceLeavingMidJobIsTold();
 
 private:
     Model *model(FlowDriver &flow) const { return qobject_cast<Model *>(flow.model(kFragments)); }
@@ -69,6 +71,7 @@ private:
 
 void TestEraseFragmentFlow::cleanup()
 {
+    ZuSimClearFaults();
     ZuMessageBox::clearNextAnswers();
 }
 
@@ -325,10 +328,15 @@ void TestEraseFragmentFlow::deviceLeavesDuringTheRun()
     QVERIFY(scanAndPick(flow, {0}));
     QVERIFY(confirm(flow, 0));
     QVERIFY(flow.waitForPage(kFragments, Model::FillPage, kRunWait));
+    flow.answerNextBox(ZuMessageBox::Ok);
     flow.detachDevice();
     QVERIFY(flow.waitForDisconnected());
     QCOMPARE(model(flow)->currentPage(), int(Model::StartPage));
     QCOMPARE(model(flow)->phase(), Model::Phase::Idle);
+    // The user is told that nothing of the app was erased.
+    QTRY_COMPARE(ZuMessageBox::pendingAnswers(), 0);
+    QVERIFY2(ZuMessageBox::lastAnsweredText().endsWith(QLatin1String("Erased: none<br>Not erased: WhatsApp")),
+             qPrintable(ZuMessageBox::lastAnsweredText()));
     flow.attachDevice();
     QVERIFY(flow.waitForConnected());
     QTRY_COMPARE_WITH_TIMEOUT(ZuSimRunningJobs(), 0, kRunWait);
@@ -336,6 +344,43 @@ void TestEraseFragmentFlow::deviceLeavesDuringTheRun()
     QCOMPARE(model(flow)->currentPage(), int(Model::StartPage));
     QCOMPARE(flow.logText().count(kRestoreLine), 0);
     QCOMPARE(cacheFile(flow), cacheBefore);
+}
+
+void TestEraseFragmentFlow::deviceLeavingMidJobIsTold_data()
+{
+    QTest::addColumn<int>("level");
+    QTest::addColumn<int>("job");
+    QTest::addColumn<QString>("erased");
+    QTest::addColumn<QString>("notErased");
+    // Fill passes come first: nothing of the apps is erased yet.
+    QTest::newRow("fill") << 1 << int(ZU_SIM_JOB_FILL) << QStringLiteral("none") << QStringLiteral("WhatsApp");
+    // The WhatsApp erase never reported.
+    QTest::newRow("app erase") << 2 << int(ZU_SIM_JOB_ERASE_RECORDS) << QStringLiteral("none")
+                               << QStringLiteral("WhatsApp");
+    // Every app erase reported; the restore was cut off.
+    QTest::newRow("restore") << 2 << int(ZU_SIM_JOB_RESTORE) << QStringLiteral("WhatsApp") << QStringLiteral("none");
+}
+
+void TestEraseFragmentFlow::deviceLeavingMidJobIsTold()
+{
+    QFETCH(int, level);
+    QFETCH(int, job);
+    QFETCH(QString, erased);
+    QFETCH(QString, notErased);
+    FlowDriver flow;
+    QVERIFY(reachStart(flow));
+    QVERIFY(scanAndPick(flow, {0}));
+    ZuSimLeaveDuringJob(handle(), job, 1);
+    flow.answerNextBox(ZuMessageBox::Ok);
+    QVERIFY(confirm(flow, level));
+    QVERIFY(flow.waitForDisconnected(kRunWait));
+    QCOMPARE(model(flow)->currentPage(), int(Model::StartPage));
+    QTRY_COMPARE(ZuMessageBox::pendingAnswers(), 0);
+    const QString text = ZuMessageBox::lastAnsweredText();
+    QVERIFY2(text.startsWith(QLatin1String("The device was disconnected before the erase finished.")),
+             qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("Erased: ") + erased + QStringLiteral("<br>")), qPrintable(text));
+    QVERIFY2(text.endsWith(QStringLiteral("Not erased: ") + notErased), qPrintable(text));
 }
 
 QTEST_MAIN(TestEraseFragmentFlow)

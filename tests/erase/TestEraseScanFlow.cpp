@@ -2,6 +2,7 @@
 // simulated device at a small time scale, the user's clicks, typed words and answers.
 // Each run ends on the page its outcome asks for, and what the device holds afterwards
 // is checked: the picked records are gone, the others remain.
+#include "AppStyle.h"
 #include "CDecodingCheckDig.h"
 #include "CStrangeCheckbox.h"
 #include "Controller.h"
@@ -23,9 +24,11 @@
 #include "ZuScanResultView.h"
 #include "zudriver_sim.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSet>
+#include <QStackedWidget>
 #include <QtTest>
 
 using Page = EraseScanFlowModel::Page;
@@ -516,39 +519,65 @@ void TestEraseScanFlow::startPageChecks()
 
 void TestEraseScanFlow::failuresEndOnTheFailurePage_data()
 {
+    QTest::addColumn<int>("feature");
     QTest::addColumn<int>("job");
     QTest::addColumn<int>("code");
     QTest::addColumn<QString>("box");
-    QTest::newRow("erase") << int(ZU_SIM_JOB_ERASE_RECORDS) << -1 << "Some of the selected data could not be erased";
-    QTest::newRow("restore") << int(ZU_SIM_JOB_RESTORE) << -36 << "Your iDevice doesn't have enough storage";
-    QTest::newRow("fill") << int(ZU_SIM_JOB_FILL) << -1 << "Sorry, Fill failed!";
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<bool>("deletionDone");
+    const int priv = int(FeatureModel::ErasePrivateData);
+    const int deleted = int(FeatureModel::EraseDeletedFiles);
+    QTest::newRow("erase") << priv << int(ZU_SIM_JOB_ERASE_RECORDS) << -1
+                           << "Some of the selected data could not be erased"
+                           << "Operation error" << false;
+    // The restore runs after every picked kind was erased: the deletion finished.
+    QTest::newRow("restore") << priv << int(ZU_SIM_JOB_RESTORE) << -36 << "Your iDevice doesn't have enough storage"
+                             << "Operation error" << true;
+    QTest::newRow("restore, deleted files")
+        << deleted << int(ZU_SIM_JOB_RESTORE) << 1003 << "There may be unknown error with your iTunes"
+        << "Operation error" << true;
+    QTest::newRow("fill") << priv << int(ZU_SIM_JOB_FILL) << -1 << "Sorry, Fill failed!"
+                          << "Completed" << true;
 }
 
 void TestEraseScanFlow::failuresEndOnTheFailurePage()
 {
+    QFETCH(int, feature);
     QFETCH(int, job);
     QFETCH(int, code);
     QFETCH(QString, box);
-    const FeatureModel feature = FeatureModel::ErasePrivateData;
+    QFETCH(QString, title);
+    QFETCH(bool, deletionDone);
+    const FeatureModel kind = FeatureModel(feature);
     FlowDriver flow;
-    QVERIFY(open(flow, feature));
-    QVERIFY(scan(flow, feature));
+    QVERIFY(open(flow, kind));
+    QVERIFY(scan(flow, kind));
     ZuSimFailAtNotification(ZuSimDefaultHandle(), job, 1, code);
     // The failure box comes after the consent.
     flow.answerNextBox(ZuMessageBox::Ok);
-    auto *model = static_cast<EraseScanFlowModel *>(flow.model(feature));
-    QVERIFY(flow.clickButton(QStringLiteral("btnEraseNow")) && flow.waitForPage(feature, Page::ConfirmPage));
+    auto *model = static_cast<EraseScanFlowModel *>(flow.model(kind));
+    QVERIFY(flow.clickButton(QStringLiteral("btnEraseNow")) && flow.waitForPage(kind, Page::ConfirmPage));
     model->pEraseSafeConfirm->lineEdit()->setText(QStringLiteral("delete"));
     ZuMessageBox::clearNextAnswers();
     flow.answerNextBox(ZuMessageBox::Yes);
     flow.answerNextBox(ZuMessageBox::Ok);
     QVERIFY(flow.clickButton(QStringLiteral("EraseNowBtn")));
-    QVERIFY(flow.waitForPage(feature, Page::ResultPage, kRunWait));
+    QVERIFY(flow.waitForPage(kind, Page::ResultPage, kRunWait));
     QVERIFY(ZuMessageBox::lastAnsweredText().startsWith(box));
     QVERIFY(ZuMessageBox::lastAnsweredText().contains(QString::number(code)));
     QVERIFY(flow.allTabs(true));
     QTest::qWait(50);
-    QCOMPARE(flow.currentPage(feature), int(Page::ResultPage));
+    QCOMPARE(flow.currentPage(kind), int(Page::ResultPage));
+    // The result lists each step as it really ended.
+    QWidget *result = model->stackedWidget()->widget(Page::ResultPage);
+    auto label = [result](const char *name) {
+        return result->findChild<QLabel *>(QLatin1String(name));
+    };
+    QCOMPARE(label("label_title")->text(), title);
+    QCOMPARE(label("label_5")->isVisible(), !deletionDone);
+    const QImage ticked(AppStyle::instance().skinPath() + QStringLiteral("data_deletion_success.png"));
+    const QImage shown = label("label_image1")->pixmap(Qt::ReturnByValue).toImage();
+    QCOMPARE(shown.convertToFormat(ticked.format()) == ticked, deletionDone);
     ZuSimClearFaults();
 }
 

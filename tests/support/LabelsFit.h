@@ -1,8 +1,9 @@
 #pragma once
 // Finds cut-off text: walks the labels and buttons shown under a root widget and
-// names every one whose text needs more room than its geometry gives it (and, asked for
-// the edges, whose text reaches past the edge of a parent: a label wider than its page). Lay the
-// widget out first (show it, or call adjustSize/resize) in the language under test.
+// names every one whose text needs more room than its geometry gives it, or whose text
+// reaches past the edge of a parent (a label wider than its page, a cell wider than its
+// table). Lay the widget out first (show it, or call adjustSize/resize) in the language
+// under test.
 //
 //     const QStringList cut = labelsThatDoNotFit(page);
 //     QVERIFY2(cut.isEmpty(), qPrintable(cut.join('\n')));
@@ -70,8 +71,8 @@ inline QRect visiblePart(const QWidget *w, const QWidget *root)
 }
 
 // edges: also name a label whose text reaches past the edge of a parent (a label wider
-// than its page), which its own geometry does not show.
-inline QStringList labelsThatDoNotFit(QWidget *root, bool edges = false)
+// than its page), which its own geometry does not show. On unless a test turns it off.
+inline QStringList labelsThatDoNotFit(QWidget *root, bool edges = true)
 {
     QStringList cut;
     QList<QWidget *> widgets = root->findChildren<QWidget *>();
@@ -130,7 +131,7 @@ inline QStringList labelsThatDoNotFit(QWidget *root, bool edges = false)
 
 // Fails the running test, naming every label or button whose text is cut off. A helper
 // function: after it the caller may stop with `if (QTest::currentTestFailed()) return;`.
-inline void checkLabelsFit(QWidget *root, bool edges = false)
+inline void checkLabelsFit(QWidget *root, bool edges = true)
 {
     const QStringList cut = LabelsFit::labelsThatDoNotFit(root, edges);
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));

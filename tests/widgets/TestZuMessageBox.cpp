@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QTextDocument>
 #include <QTranslator>
 #include <QtTest>
 
@@ -192,6 +193,40 @@ private slots:
         QCOMPARE(button(&box, QStringLiteral("pushButton_no"))->text(), QStringLiteral("b"));
         QCOMPARE(button(&box, QStringLiteral("pushButton_ok"))->text(), QStringLiteral("c"));
         QCOMPARE(button(&box, QStringLiteral("pushButton_cancel"))->text(), QStringLiteral("d"));
+    }
+
+    // A device's name holding markup is shown as written, in a plain message and inside a
+    // rich one; the rich message's own markup still works.
+    void deviceTextStaysText_data()
+    {
+        QTest::addColumn<bool>("wholeMessage");
+        QTest::newRow("plain message") << true;
+        QTest::newRow("inside a rich message") << false;
+    }
+
+    void deviceTextStaysText()
+    {
+        QFETCH(bool, wholeMessage);
+        const QString name = QStringLiteral("<b>Bob's</b> <a href=\"http://x\">iPhone</a> & <img src=\"y\">");
+        ZuMessageBox box(QStringLiteral("first"), QString(), ZuMessageBox::Ok);
+        if (wholeMessage)
+            box.setPlainText(name);
+        else
+            box.setText(QStringLiteral("Device:<br>%1").arg(ZuMessageBox::plain(name + QStringLiteral("\nsecond"))));
+        auto *label = box.findChild<QLabel *>(QStringLiteral("label"));
+        QVERIFY(label);
+        QString shown = label->text();
+        if (label->textFormat() != Qt::PlainText) {
+            QTextDocument doc;
+            doc.setHtml(label->text());
+            shown = doc.toPlainText().replace(QChar(0x2028), QLatin1Char('\n'));
+            QCOMPARE(shown, QStringLiteral("Device:\n") + name + QStringLiteral("\nsecond"));
+        } else {
+            QCOMPARE(shown, name);
+        }
+        // A later rich message is rich again.
+        box.setText(QStringLiteral("a<br>b"));
+        QCOMPARE(label->textFormat(), Qt::RichText);
     }
 
     void textsGoThroughTheTranslator()

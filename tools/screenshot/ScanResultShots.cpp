@@ -10,6 +10,7 @@
 #include <TaskCallback.h>
 #include <ZuScanResultView.h>
 #include <ZuStyleTreeWidget.h>
+#include <ZuWechatView.h>
 #include <ZuWhatsappView.h>
 
 #include <QCoreApplication>
@@ -184,4 +185,31 @@ VESTO_SCREENSHOT(results_messages)
     whatsapp.show();
     whatsapp.ReloadData();
     return sideBySide({shoot(&messages), shoot(&whatsapp)});
+}
+
+// The WeChat list: rows as wide as the other chat lists, long names elided beside the date.
+VESTO_SCREENSHOT(results_wechat)
+{
+    WeChatAccountRecord account;
+    account.m_id = 1;
+    const QStringList names = {QStringLiteral("Anna"), QStringLiteral("A very long contact name from the device"),
+                               QStringLiteral("wxid_blank")};
+    for (const QString &name : names) {
+        auto session = QSharedPointer<WeChatSessionRecord>::create();
+        session->m_firstText = QStringLiteral("wxid_") + QString::number(account.m_conversations.size());
+        session->m_text1 = name;
+        session->m_text2 = name + QStringLiteral(" (remark)");
+        auto *message = new WeChatSMSInfo;
+        message->m_type = 1;
+        message->m_date = QStringLiteral("2026-01-02 10:00:00");
+        message->m_text = QStringLiteral("See you tomorrow at the station, and bring the tickets please");
+        session->m_messages << QSharedPointer<WeChatSMSBase>(message);
+        account.m_conversations << session;
+    }
+    QList<WeChatAccountRecord> accounts{account};
+    ZuWechatView page(1, &accounts);
+    page.resize(790, 520);
+    page.show();
+    page.InitData();
+    return shoot(&page);
 }
