@@ -16,6 +16,7 @@ constexpr int kMarginLeft = 9;
 constexpr int kMarginRight = 7;
 constexpr int kMarginTop = 6;
 constexpr int kLineHeight = 16;
+constexpr int kNameDateGap = 6;
 
 } // namespace
 
@@ -52,6 +53,17 @@ QStringList ConversationRowDelegate::ShownTexts(const QStringList &texts, const 
     return {name, texts.value(1).left(10), content};
 }
 
+QStringList ConversationRowDelegate::FittedTexts(const QStringList &shown, int width, const QFont &font,
+                                                 const QFont &contentFont)
+{
+    // A narrow list (WeChat's) shortens the name before it reaches the date, and the
+    // content before the cell's edge.
+    const QFontMetrics metrics(font);
+    const int nameWidth = qMax(0, width - metrics.horizontalAdvance(shown.value(1)) - kNameDateGap);
+    return {metrics.elidedText(shown.value(0), Qt::ElideRight, nameWidth), shown.value(1),
+            QFontMetrics(contentFont).elidedText(shown.value(2), Qt::ElideRight, width)};
+}
+
 void ConversationRowDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
                                     const QModelIndex &index) const
 {
@@ -86,10 +98,11 @@ void ConversationRowDelegate::paint(QPainter *painter, const QStyleOptionViewIte
     const int dateWidth = metrics.horizontalAdvance(shown.at(1));
     painter->drawText(QRect(first.right() - dateWidth + 1, first.top(), dateWidth, first.height()),
                       Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, shown.at(1));
+    const QStringList fitted = FittedTexts(shown, cell.width(), m_font, m_contentFont);
     painter->drawText(QRect(first.left(), first.top(), first.width() - dateWidth, first.height()),
-                      Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, shown.at(0));
+                      Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, fitted.at(0));
     painter->setFont(m_contentFont);
-    painter->drawText(second, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, shown.at(2));
+    painter->drawText(second, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, fitted.at(2));
     painter->restore();
 }
 

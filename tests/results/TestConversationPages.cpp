@@ -170,6 +170,8 @@ private slots:
     void weChatTypeTable();
     void weChatBatches();
     void weChatContactRows();
+    void namesEndBeforeTheDate_data();
+    void namesEndBeforeTheDate();
     void weChatMessageAndContactChecks();
     void weChatTreeBoxAndAccounts();
     void weChatAccountOutOfRange();
@@ -538,6 +540,37 @@ void TestConversationPages::weChatContactRows()
     page.show();
     QVERIFY(QTest::qWaitForWindowExposed(&page));
     QCOMPARE(rowWidgets(&page), 0);
+}
+
+void TestConversationPages::namesEndBeforeTheDate_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("width");
+    // 169 px: the text width of WeChat's 185 px list cell; 238 px: the message list's.
+    QTest::newRow("long name, WeChat cell") << QStringLiteral("A very long contact remark") << 169;
+    QTest::newRow("long name, message cell") << QStringLiteral("A very long contact remark that goes on") << 238;
+    QTest::newRow("short name") << QStringLiteral("Anna") << 169;
+}
+
+void TestConversationPages::namesEndBeforeTheDate()
+{
+    QFETCH(QString, name);
+    QFETCH(int, width);
+    const QFont font = ConversationRowDelegate::ListFont();
+    const QFont contentFont = ConversationRowDelegate::ContentFont();
+    const QStringList shown = ConversationRowDelegate::ShownTexts(
+        {name, QStringLiteral("2026-01-02 10:00"), QStringLiteral("See you tomorrow at the station, by the clock")},
+        font);
+    const QStringList fitted = ConversationRowDelegate::FittedTexts(shown, width, font, contentFont);
+    const QFontMetrics metrics(font);
+    QVERIFY2(metrics.horizontalAdvance(fitted.at(0)) + 6 + metrics.horizontalAdvance(fitted.at(1)) <= width,
+             qPrintable(fitted.at(0)));
+    QVERIFY(QFontMetrics(contentFont).horizontalAdvance(fitted.at(2)) <= width);
+    // Only what does not fit is shortened.
+    if (metrics.horizontalAdvance(shown.at(0)) + 6 + metrics.horizontalAdvance(shown.at(1)) <= width)
+        QCOMPARE(fitted.at(0), shown.at(0));
+    else
+        QVERIFY(fitted.at(0).endsWith(QChar(0x2026)));
 }
 
 void TestConversationPages::weChatMessageAndContactChecks()
