@@ -238,7 +238,7 @@ void TestOneKeyCleanFlows::junkCleanStopped()
     // What the device reported cleaned before and after the stop is shown, counted and saved.
     watch.reset();
     QVERIFY(reported > 0);
-    QVERIFY(quint64(ZuSimFreeSpace(kHandle) - freeBefore) >= reported);
+    QCOMPARE(quint64(ZuSimFreeSpace(kHandle) - freeBefore), reported);
     QCOMPARE(sizeShown(OneKeyPage::JunkStopped), formatSize(reported, 2));
     QCOMPARE(model()->totalReleased(), reported);
     QCOMPARE(cleanSizeRecord().m_allCleanSize, QString::number(reported));
