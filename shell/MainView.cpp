@@ -42,6 +42,7 @@ namespace {
 constexpr int kConnectModel = int(FeatureModel::DeviceConnection);
 constexpr int kFirstFeature = int(FeatureModel::OneKeyClean);
 const int kTrustRecheckMs = 5000;
+const int kMonitorFallbackMs = 1000;
 
 ZuStyleButton *makeTitleButton(QWidget *parent, const char *name, const QString &toolTip)
 {
@@ -232,7 +233,10 @@ void MainView::Init()
     CController *controller = CController::GetInstance();
     controller->SetDevConnectCallback(NotifyDevConnToPC, this);
     controller->SetDevDisconnectCallback(NotifyDevDisconnFromPC, this);
-    controller->StartDeviceMonitor();
+    // The device library starts after the first paint (paintEvent): its start reads the
+    // simulated device's fixture, which took the CPU the first paint needed. Should no
+    // paint come (a window started hidden), it starts a second after the window.
+    QTimer::singleShot(kMonitorFallbackMs, this, &MainView::startDeviceMonitor);
 
     ensureFileExists(settingsFilePath(kCleanIniFileName));
     ensureFileExists(settingsFilePath(kConfigIniFileName));
@@ -364,7 +368,17 @@ void MainView::paintEvent(QPaintEvent *event)
     if (!m_painted) {
         m_painted = true;
         CheckItunesThread::HoldScans(false);
+        // Queued: the children paint after this returns.
+        QTimer::singleShot(0, this, &MainView::startDeviceMonitor);
     }
+}
+
+void MainView::startDeviceMonitor()
+{
+    if (m_monitorStarted)
+        return;
+    m_monitorStarted = true;
+    CController::GetInstance()->StartDeviceMonitor();
 }
 
 int MainView::GetCurrentModelIndex() const

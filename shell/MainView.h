@@ -59,6 +59,10 @@ public:
     // Handle of the device that reached "connected", or 0.
     qulonglong connectedDevice() const { return m_connectedHandle; }
 
+    // Whether the window has started the device library's monitor: after its first
+    // paint (or a second after it was built, should no paint come).
+    bool deviceMonitorStarted() const { return m_monitorStarted; }
+
     // Shows the lock tip until the device reports its screen unlocked, re-checked every
     // 5000 ms. Returns false (and does nothing) when a wait is already running.
     bool WaitForDeviceUnlock(QWidget *parent);
@@ -133,6 +137,7 @@ private:
     void InitTabBar();
     void CreateModels();
     void ConnectButtons();
+    void startDeviceMonitor();
 
     // Builds the model at index if needed. A model built while the device is connected
     // learns it at once unless catchUp is false (the caller tells it itself).
@@ -166,6 +171,7 @@ private:
     qulonglong m_connectedHandle = 0;
     bool m_deviceConnected = false;
     bool m_painted = false; // the first paint ends the start
+    bool m_monitorStarted = false;
     // The unlock-and-trust notice while it is up; it goes with its device.
     QPointer<ZuMessageBox> m_trustNotice;
 

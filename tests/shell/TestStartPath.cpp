@@ -1,6 +1,7 @@
 // What the program's start leaves off its path to the first painted window: the
 // simulated library's fixture is read on a thread of its own, and the watcher for the
-// other program looks at the running processes only once the window has painted.
+// other program looks at the running processes only once the window has painted, and
+// the device library's monitor starts after that paint.
 // The fixture case must be this process's first use of the device library.
 #include "CheckItunesThread.h"
 #include "Controller.h"
@@ -51,6 +52,7 @@ private slots:
     void cleanupTestCase();
     void windowShowsBeforeFixtureIsRead();
     void processScanWaitsForFirstPaint();
+    void deviceMonitorStartsAfterFirstPaint();
 
 private:
     QTemporaryDir m_dir;
@@ -112,14 +114,23 @@ void TestStartPath::windowShowsBeforeFixtureIsRead()
                         &MainView::SlotCloseiTunesTip);
     window->show();
     const bool exposed = QTest::qWaitForWindowExposed(window);
+    // The library (and with it the fixture's reader) starts after the first paint.
+    const bool started = QTest::qWaitFor([window] { return window->deviceMonitorStarted(); }, kWait);
     {
         std::lock_guard<std::mutex> lock(mutex);
         shown = true;
     }
     shownChanged.notify_all();
+    if (!started) {
+        // No reader would come: take the fixture so the writer can finish.
+        QFile drain(pipe);
+        if (drain.open(QIODevice::ReadOnly))
+            drain.readAll();
+    }
     writer.join();
     qunsetenv("ZUDRIVER_FIXTURE");
     QVERIFY(exposed);
+    QVERIFY(started);
     QVERIFY(!writtenBeforeShown);
 
     // Once read, the fixture's device arrives by itself and connects.
@@ -146,6 +157,32 @@ void TestStartPath::processScanWaitsForFirstPaint()
     QVERIFY(CheckItunesThread::ScansHeld());
     delete unshown;
     QVERIFY(!CheckItunesThread::ScansHeld());
+}
+
+void TestStartPath::deviceMonitorStartsAfterFirstPaint()
+{
+    ZuSimReset();
+    // The fixture's device arrives by itself once the monitor has started.
+    ZuSimSetAutoArrival(true);
+    auto *window = new MainView;
+    QObject::disconnect(CTaskCallback::GetInstance(), &CTaskCallback::signalsiTunesClose, window,
+                        &MainView::SlotCloseiTunesTip);
+    QVERIFY(!window->deviceMonitorStarted());
+    QCoreApplication::processEvents();
+    QVERIFY(!window->deviceMonitorStarted());
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QTRY_VERIFY_WITH_TIMEOUT(window->deviceMonitorStarted(), kWait);
+    QTRY_VERIFY_WITH_TIMEOUT(window->connectedDevice() != 0, kWait);
+    QCOMPARE(window->GetCurrentModelIndex(), 0);
+    closeWindow(window);
+    ZuSimReset();
+
+    // A window that is never painted starts it all the same, a moment later.
+    auto *unshown = new MainView;
+    QVERIFY(!unshown->deviceMonitorStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(unshown->deviceMonitorStarted(), kWait);
+    delete unshown;
 }
 
 QTEST_MAIN(TestStartPath)

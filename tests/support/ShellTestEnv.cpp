@@ -77,6 +77,9 @@ MainView *ShellTestEnv::createWindow(bool iTunesNotices)
     window->show();
     if (!QTest::qWaitForWindowExposed(window))
         qWarning("window not exposed");
+    // The window starts the device library after its first paint.
+    if (!QTest::qWaitFor([window] { return window->deviceMonitorStarted(); }))
+        qWarning("device monitor not started");
     return window;
 }
 

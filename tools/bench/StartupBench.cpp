@@ -5,9 +5,9 @@
 //     QT_QPA_PLATFORM=offscreen build-release/tools/bin/bench_startup [--runs N]
 //
 // Each child starts its clock at the top of main, builds its QApplication and its window
-// (the window child as the program does: application style, the main window with every
-// page model, the simulated device library with no device), shows it, and stops the clock
-// at the window's first paint event; the parent also times each child from its launch
+// (the window child as the program does: application folder, fonts and style, the main
+// window, which starts the simulated device library after its first paint, so no device
+// shows before it), shows it, and stops the clock at the window's first paint event; the parent also times each child from its launch
 // until that figure arrives (loading the program and its libraries included; both
 // children are this same program). Printed: medians, best runs and the ratio of the
 // medians. The window child also reports how many widgets exist then.
@@ -17,8 +17,6 @@
 #include "libAutoUpdate.h"
 
 #include <AppStyle.h>
-
-#include <zudriver_sim.h>
 
 #include <QApplication>
 #include <QDir>
@@ -84,7 +82,6 @@ int child(int argc, char **argv, QElapsedTimer &clock, bool bare, int width, int
     AppStyle::setApplicationFolder(folder.path());
     QDir::setCurrent(folder.path());
     libAutoUpdate::setServerHostOverride(QStringLiteral("127.0.0.1:1"));
-    ZuSimReset();
     installFontSubstitutions();
     initAppStyle();
     const QString skin = QCoreApplication::applicationDirPath() + QStringLiteral("/../../bin/skin/");
