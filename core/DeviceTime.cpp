@@ -54,6 +54,24 @@ Civil civilFromDays(qint64 days)
 }
 } // namespace
 
+QString DeviceTime::Formatter::listDateTime(qint64 secondsSince2001)
+{
+    static const QString pattern = QStringLiteral("MM/dd/yyyy HH:mm:ss");
+    return format(secondsSince2001, pattern);
+}
+
+QString DeviceTime::Formatter::isoDateTime(qint64 secondsSince2001)
+{
+    static const QString pattern = QStringLiteral("yyyy-MM-dd hh:mm:ss");
+    return format(secondsSince2001, pattern);
+}
+
+QString DeviceTime::Formatter::eventTime(qint64 secondsSince2001)
+{
+    static const QString pattern = QStringLiteral("MM/dd/yyyy hh:mm");
+    return secondsSince2001 < 0 ? QStringLiteral("unknown") : format(secondsSince2001, pattern);
+}
+
 void DeviceTime::Formatter::compile(const QString &pattern)
 {
     m_pattern = pattern;

@@ -34,6 +34,12 @@ public:
     // The local calendar day of a time, as days since 1970-01-01 (QDate's Julian day
     // minus 2440588): the day format() writes, without writing it.
     qint64 localDay(qint64 secondsSince2001);
+    // The texts the record pages show: records keep the device time and a page writes
+    // the text when it shows the row.
+    QString listDateTime(qint64 secondsSince2001); // "MM/dd/yyyy HH:mm:ss" (calls)
+    QString isoDateTime(qint64 secondsSince2001);  // "yyyy-MM-dd hh:mm:ss" (cookies)
+    // "MM/dd/yyyy hh:mm" (calendar events); "unknown" for a negative time (none reported)
+    QString eventTime(qint64 secondsSince2001);
 
     // True when pattern is written by hand (for the tests).
     bool isFast(const QString &pattern);

@@ -102,8 +102,7 @@ struct CallLogRecord
     qint64 m_id = 0;
     QString m_number;
     QString m_name;                            // contact name for the number, or empty
-    QString m_date;                            // "MM/dd/yyyy HH:mm:ss"
-    qint32 m_time = 0;                         // device time
+    quint32 m_time = 0;                        // device time, shown through Formatter::listDateTime
     QString m_duration = QStringLiteral("0S"); // "hh:mm:ss" once loaded
     // 0 incoming; 1 and 9 outgoing; 17 outgoing FaceTime; 64 missed incoming FaceTime;
     // 65 missed incoming; anything else is unknown.
@@ -150,9 +149,9 @@ struct SafariCookieRecord
     QString m_name1;   // the three name texts, shown joined in order
     QString m_name2;
     QString m_name3;
-    QString m_created;        // "yyyy-MM-dd hh:mm:ss"
-    QString m_expires;        // "yyyy-MM-dd hh:mm:ss"
-    qint32 m_createdTime = 0; // device time
+    // device times, shown through Formatter::isoDateTime
+    qint64 m_createdTime = 0;
+    qint64 m_expiresTime = 0;
     bool m_checked = true;
 };
 
@@ -179,9 +178,9 @@ struct CalendarRecord
     QString m_firstText;
     qint32 m_number = 0;
     QString m_secondText;
-    QString m_end = QStringLiteral("unknown"); // "MM/dd/yyyy hh:mm"
+    qint64 m_endTime = -1; // device time (low 32 bits), -1 unknown; Formatter::eventTime
     QString m_location;
-    QString m_start = QStringLiteral("unknown"); // "MM/dd/yyyy hh:mm"
+    qint64 m_startTime = -1; // as m_endTime
     QString m_thirdText;
     QString m_title;
     bool m_flag = false;

@@ -3,12 +3,15 @@
 #include "RecordTableModel.h"
 
 #include <AppStyle.h>
+#include <DeviceTime.h>
 
 #include <QEvent>
 #include <QFontMetrics>
 #include <QIcon>
 #include <QSet>
 #include <QTableView>
+
+#include <memory>
 
 namespace {
 constexpr int kNameWidth = 146;
@@ -36,7 +39,12 @@ CallLogView::CallLogView(int viewMode, QList<CallLogRecord> *records, QWidget *p
         name);
     model->addRecordColumn(tr("Phone Number"),
                            RecordTableModel::cell(list, [](const CallLogRecord &r) { return r.m_number; }));
-    model->addRecordColumn(tr("Date"), RecordTableModel::cell(list, [](const CallLogRecord &r) { return r.m_date; }));
+    // Written when shown: the records keep the device time. One formatter per page, on the
+    // GUI thread; a page is built after its load, so it reads the time zone as a load did.
+    auto dates = std::make_shared<DeviceTime::Formatter>();
+    model->addRecordColumn(tr("Date"), RecordTableModel::cell(list, [dates](const CallLogRecord &r) {
+                               return dates->listDateTime(r.m_time);
+                           }));
     model->addRecordColumn(
         tr("Type"), RecordTableModel::cell(list, [](const CallLogRecord &r) { return CallTypeText(r.m_callType); }));
     model->addRecordColumn(tr("Time"),

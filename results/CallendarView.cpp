@@ -3,11 +3,14 @@
 #include "RecordTableModel.h"
 
 #include <AppStyle.h>
+#include <DeviceTime.h>
 
 #include <QGridLayout>
 #include <QLabel>
 #include <QTableView>
 #include <QVBoxLayout>
+
+#include <memory>
 
 namespace {
 
@@ -43,9 +46,14 @@ CallendarView::CallendarView(int viewMode, QList<CalendarRecord> *records, QWidg
                            tip);
     model->addRecordColumn(tr("Location"),
                            RecordTableModel::cell(list, [](const CalendarRecord &r) { return r.m_location; }), left);
-    model->addRecordColumn(tr("Start"),
-                           RecordTableModel::cell(list, [](const CalendarRecord &r) { return r.m_start; }));
-    model->addRecordColumn(tr("Ends"), RecordTableModel::cell(list, [](const CalendarRecord &r) { return r.m_end; }));
+    // Written when shown (one formatter per page, GUI thread), as the call history does.
+    auto dates = std::make_shared<DeviceTime::Formatter>();
+    model->addRecordColumn(tr("Start"), RecordTableModel::cell(list, [dates](const CalendarRecord &r) {
+                               return dates->eventTime(r.m_startTime);
+                           }));
+    model->addRecordColumn(tr("Ends"), RecordTableModel::cell(list, [dates](const CalendarRecord &r) {
+                               return dates->eventTime(r.m_endTime);
+                           }));
     setTableStyle(QStringLiteral(
         "background-color:rgb(255,255,255); alternate-background-color:rgb(245,245,245);color: rgb(97, 108, "
         "114);selection-color: rgb(97, 108, 114);selection-background-color: rgb(207, 232, 250);gridline-color: "

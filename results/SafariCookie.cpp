@@ -2,6 +2,10 @@
 
 #include "RecordTableModel.h"
 
+#include <DeviceTime.h>
+
+#include <memory>
+
 SafariCookie::SafariCookie(int viewMode, QList<SafariCookieRecord> *records, QWidget *parent)
     : RecordTablePage(viewMode, QStringLiteral("SafariCookie"), parent)
 {
@@ -11,10 +15,14 @@ SafariCookie::SafariCookie(int viewMode, QList<SafariCookieRecord> *records, QWi
     name.toolTip = true;
     model->addRecordColumn(QString(), {});
     model->addRecordColumn(tr("Name"), RecordTableModel::cell(list, &SafariCookie::NameText), name);
-    model->addRecordColumn(tr("Created"),
-                           RecordTableModel::cell(list, [](const SafariCookieRecord &r) { return r.m_created; }));
-    model->addRecordColumn(tr("Expired"),
-                           RecordTableModel::cell(list, [](const SafariCookieRecord &r) { return r.m_expires; }));
+    // Written when shown (one formatter per page, GUI thread), as the call history does.
+    auto dates = std::make_shared<DeviceTime::Formatter>();
+    model->addRecordColumn(tr("Created"), RecordTableModel::cell(list, [dates](const SafariCookieRecord &r) {
+                               return dates->isoDateTime(r.m_createdTime);
+                           }));
+    model->addRecordColumn(tr("Expired"), RecordTableModel::cell(list, [dates](const SafariCookieRecord &r) {
+                               return dates->isoDateTime(r.m_expiresTime);
+                           }));
     model->addRecordColumn(tr("Size"), RecordTableModel::cell(list, &SafariCookie::SizeText));
     setUpTable(model, {40, 200, 150, 150, 100}, {}, false);
 }

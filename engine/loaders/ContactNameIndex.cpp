@@ -116,6 +116,7 @@ void ContactNameIndex::Build() const
     }
     m_automaton.Freeze();
     m_tree.Freeze();
+    LinkTree();
     std::vector<int>().swap(m_link);
     std::vector<int>().swap(m_length);
 }
@@ -175,6 +176,36 @@ void ContactNameIndex::AddToAutomaton(const QString &stored, int contact) const
     }
 }
 
+// Breadth first, so a node's suffix is done before the node: a node ends every stored
+// number its suffix ends.
+void ContactNameIndex::LinkTree() const
+{
+    m_fail.assign(m_ends.size(), 0);
+    std::vector<int> queue;
+    queue.reserve(m_ends.size());
+    queue.push_back(0);
+    for (size_t at = 0; at < queue.size(); ++at) {
+        const int node = queue[at];
+        const int end = m_tree.begin[size_t(node) + 1];
+        for (int e = m_tree.begin[size_t(node)]; e < end; ++e) {
+            const ushort c = m_tree.chars[size_t(e)];
+            const int child = m_tree.targets[size_t(e)];
+            int fail = 0;
+            for (int f = node; f != 0;) {
+                f = m_fail[size_t(f)];
+                const int next = m_tree.Next(f, c);
+                if (next != kNone) {
+                    fail = next;
+                    break;
+                }
+            }
+            m_fail[size_t(child)] = fail;
+            m_ends[size_t(child)] = std::min(m_ends[size_t(child)], m_ends[size_t(fail)]);
+            queue.push_back(child);
+        }
+    }
+}
+
 void ContactNameIndex::AddToTree(const QString &stored, int contact) const
 {
     int node = 0;
@@ -213,16 +244,16 @@ int ContactNameIndex::Look(const QString &number) const
     for (int i = 0; i < input.size() && state != kNone; ++i)
         state = m_automaton.Next(state, input[i]);
     int best = state == kNone ? kNoContact : m_first[size_t(state)];
-    // A stored number that the input contains: each one is a prefix of the input's rest
-    // at some position.
-    for (int from = 0; from < input.size(); ++from) {
-        int node = 0;
-        for (int i = from; i < input.size(); ++i) {
-            node = m_tree.Next(node, input[i]);
-            if (node == kNone)
-                break;
-            best = std::min(best, m_ends[size_t(node)]);
+    // A stored number that the input contains: it ends where the input's walk is.
+    int node = 0;
+    for (const ushort c : input) {
+        int next = m_tree.Next(node, c);
+        while (next == kNone && node != 0) {
+            node = m_fail[size_t(node)];
+            next = m_tree.Next(node, c);
         }
+        node = next == kNone ? 0 : next;
+        best = std::min(best, m_ends[size_t(node)]);
     }
     return best;
 }

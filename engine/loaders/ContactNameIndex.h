@@ -14,8 +14,8 @@ struct ContactRecord;
 //   substring of them is one walk from the start), each state knowing the first contact
 //   whose numbers hold its substrings. Linear in the stored text; no hashing, so no
 //   collisions to check for.
-// - "The input contains a stored number": a prefix tree of the stored numbers, walked from
-//   each position of the input.
+// - "The input contains a stored number": a prefix tree of the stored numbers with
+//   failure links (Aho-Corasick), walked once over the input.
 // Built on first use from a copy of the contacts on the loader's thread; holds no
 // reference to the store; use one index on one thread. A look-up is a few short walks,
 // cheaper than hashing the number: a loader that meets the same numbers again and again
@@ -66,6 +66,7 @@ private:
     void Build() const;
     void AddToAutomaton(const QString &stored, int contact) const;
     void AddToTree(const QString &stored, int contact) const;
+    void LinkTree() const;
     int Look(const QString &number) const; // contact index, or kNoContact
 
     QList<ContactRecord> m_contacts;
@@ -75,7 +76,9 @@ private:
     mutable std::vector<int> m_link;
     mutable std::vector<int> m_length;
     mutable std::vector<int> m_first;
-    // Prefix tree: the first contact holding exactly the text that ends at a node.
+    // Prefix tree: per node the first contact holding a stored number that is a suffix of
+    // the node's text, and the node of its longest proper suffix in the tree.
     mutable Graph m_tree;
     mutable std::vector<int> m_ends;
+    mutable std::vector<int> m_fail;
 };

@@ -7,6 +7,7 @@
 #include <zudriver_sim.h>
 
 #include <AppStyle.h>
+#include <DeviceTime.h>
 
 #include <QMetaMethod>
 #include <QTemporaryDir>
@@ -320,15 +321,16 @@ void TestEngineLoadContent::contentOfEachKind()
     QVERIFY(QFileInfo::exists(note.m_parts.at(1)->m_text));
     QCOMPARE(note.m_parts.at(2)->m_text, QStringLiteral("cd"));
 
-    QCOMPARE(s->m_safariCookies.at(0).m_createdTime, 1000);
-    QCOMPARE(s->m_safariCookies.at(0).m_created, QStringLiteral("2001-01-01 00:16:40"));
+    DeviceTime::Formatter dates;
+    QCOMPARE(s->m_safariCookies.at(0).m_createdTime, qint64(1000));
+    QCOMPARE(dates.isoDateTime(s->m_safariCookies.at(0).m_createdTime), QStringLiteral("2001-01-01 00:16:40"));
 
     QCOMPARE(s->m_photos.at(0).m_date, QStringLiteral("2001-01-02"));
     QCOMPARE(s->m_photos.at(1).m_mediaKind, 1);
     QVERIFY(s->m_photos.at(1).m_deleted);
 
-    QCOMPARE(s->m_calendar.at(0).m_start, QStringLiteral("unknown"));
-    QCOMPARE(s->m_calendar.at(0).m_end, QStringLiteral("01/01/2001 01:00"));
+    QCOMPARE(dates.eventTime(s->m_calendar.at(0).m_startTime), QStringLiteral("unknown"));
+    QCOMPARE(dates.eventTime(s->m_calendar.at(0).m_endTime), QStringLiteral("01/01/2001 01:00"));
 
     QCOMPARE(s->m_kikSessions.at(0).m_messages.at(0).m_attachment.m_source, QString());
 

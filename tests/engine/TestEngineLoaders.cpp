@@ -691,8 +691,8 @@ void TestEngineLoaders::callDurations()
     QCOMPARE(record.m_duration, duration);
     QCOMPARE(record.m_id, qint64(9));
     QCOMPARE(record.m_callType, 65);
-    QCOMPARE(record.m_time, 60);
-    QCOMPARE(record.m_date, QStringLiteral("01/01/2001 00:01:00"));
+    QCOMPARE(record.m_time, 60u);
+    QCOMPARE(DeviceTime::Formatter().listDateTime(record.m_time), QStringLiteral("01/01/2001 00:01:00"));
     QVERIFY(record.m_deleted);
     QVERIFY(record.m_checked);
 }
@@ -929,11 +929,12 @@ void TestEngineLoaders::cookieTimes()
     device.manager.cookies.list.items.push_back(item);
     QCOMPARE(load(Cookies, &device), 1);
     const SafariCookieRecord record = CGlobalData::GetInstance()->m_safariCookies.value(0);
-    QCOMPARE(record.m_createdTime, seconds);
+    QCOMPARE(record.m_createdTime, qint64(seconds));
+    DeviceTime::Formatter dates;
     QCOMPARE(
-        record.m_created,
+        dates.isoDateTime(record.m_createdTime),
         QDateTime::fromSecsSinceEpoch(978307200LL + seconds, Qt::UTC).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
-    QCOMPARE(record.m_expires, QStringLiteral("2001-01-01 00:00:00"));
+    QCOMPARE(dates.isoDateTime(record.m_expiresTime), QStringLiteral("2001-01-01 00:00:00"));
     QCOMPARE(record.m_size, 42);
     QCOMPARE(record.m_name1 + record.m_name2 + record.m_name3, QStringLiteral(".example.orgsid/"));
 }
@@ -1000,8 +1001,9 @@ void TestEngineLoaders::calendarTimes()
     device.manager.calendar.list.items.push_back(item);
     QCOMPARE(load(Calendar, &device), 1);
     const CalendarRecord record = CGlobalData::GetInstance()->m_calendar.value(0);
-    QCOMPARE(record.m_start, startText);
-    QCOMPARE(record.m_end, endText);
+    DeviceTime::Formatter dates;
+    QCOMPARE(dates.eventTime(record.m_startTime), startText);
+    QCOMPARE(dates.eventTime(record.m_endTime), endText);
     QCOMPARE(record.m_title, QStringLiteral("Dentist"));
     QCOMPARE(record.m_location, QStringLiteral("Main St"));
     QVERIFY(record.m_flag);
@@ -1318,7 +1320,9 @@ void TestEngineLoaders::cookiesCacheViberShareTexts()
     for (int n = 0; n < 600; ++n)
         texts.push_back("t" + std::to_string(n));
     const size_t count = 3 * texts.size();
-    auto pick = [&texts](size_t i, size_t step) { return texts[(i * step) % texts.size()]; };
+    auto pick = [&texts](size_t i, size_t step) {
+        return texts[(i * step) % texts.size()];
+    };
 
     FakePrivacyDevice device;
     FakePrivacyManager &m = device.manager;
@@ -1398,11 +1402,9 @@ void TestEngineLoaders::cookiesCacheViberShareTexts()
         const FakeViberSession &source = m.viber.sessions.items[size_t(session.m_id - 1)];
         QCOMPARE(session.m_fallbackName, QString::fromStdString(source.info.fallbackName));
         QCOMPARE(session.m_name, QString::fromStdString(source.info.name));
-        QCOMPARE(session.m_messages.size(), int(std::count_if(source.messages.items.begin(),
-                                                               source.messages.items.end(),
-                                                               [](const ViberMessageItem &item) {
-                                                                   return !item.text.empty();
-                                                               })));
+        QCOMPARE(session.m_messages.size(),
+                 int(std::count_if(source.messages.items.begin(), source.messages.items.end(),
+                                   [](const ViberMessageItem &item) { return !item.text.empty(); })));
         for (const ViberMessageRecord &message : session.m_messages) {
             const ViberMessageItem &item = source.messages.items[size_t(message.m_value)];
             QVERIFY2(same(message.m_text1, item.senderName), item.senderName.c_str());
@@ -1411,8 +1413,9 @@ void TestEngineLoaders::cookiesCacheViberShareTexts()
             QVERIFY2(same(message.m_text4, item.mediaPath), item.mediaPath.c_str());
             QVERIFY2(same(message.m_text, item.text), item.text.c_str());
             QVERIFY2(same(message.m_lastText, item.stickerId), item.stickerId.c_str());
-            QCOMPARE(message.m_date, QDateTime::fromSecsSinceEpoch(978307200LL + 1000 + qint64(message.m_value), Qt::UTC)
-                                         .toString(QStringLiteral("MM/dd/yyyy HH:mm:ss")));
+            QCOMPARE(message.m_date,
+                     QDateTime::fromSecsSinceEpoch(978307200LL + 1000 + qint64(message.m_value), Qt::UTC)
+                         .toString(QStringLiteral("MM/dd/yyyy HH:mm:ss")));
         }
     }
 }

@@ -75,8 +75,9 @@ void TestEngineRecords::defaults()
     QVERIFY(copy.m_checked);
 
     const CalendarRecord event;
-    QCOMPARE(event.m_start, QStringLiteral("unknown"));
-    QCOMPARE(event.m_end, QStringLiteral("unknown"));
+    DeviceTime::Formatter dates;
+    QCOMPARE(dates.eventTime(event.m_startTime), QStringLiteral("unknown"));
+    QCOMPARE(dates.eventTime(event.m_endTime), QStringLiteral("unknown"));
 
     QCOMPARE(KikAttachmentRecord().m_source, QStringLiteral("Camera"));
     QVERIFY(PhotoRecord().m_checked);

@@ -13,6 +13,8 @@
 #include "ZuHeaderCheckBox.h"
 #include "ZuStyleCheckBoxSubImageWidget.h"
 
+#include <DeviceTime.h>
+
 #include <QDir>
 #include <QHeaderView>
 #include <QLabel>
@@ -21,9 +23,38 @@
 #include <QTest>
 #include <QTranslator>
 
+#include <ctime>
 #include <memory>
 
 namespace {
+
+// The local zone for a scope (the page's dates are local times).
+class ZoneScope
+{
+public:
+    explicit ZoneScope(const QByteArray &zone)
+        : m_before(qgetenv("TZ"))
+    {
+        qputenv("TZ", zone);
+        tzset();
+    }
+    ~ZoneScope()
+    {
+        if (m_before.isNull())
+            qunsetenv("TZ");
+        else
+            qputenv("TZ", m_before);
+        tzset();
+    }
+
+private:
+    const QByteArray m_before;
+};
+
+qint64 localDeviceTime(const QDate &date, const QTime &time)
+{
+    return QDateTime(date, time).toSecsSinceEpoch() - DeviceTime::kOffsetFrom1970;
+}
 
 QString cellText(RecordTablePage *page, int row, int column)
 {
@@ -38,7 +69,7 @@ QList<CallLogRecord> calls(int count)
         call.m_id = 1000 + i;
         call.m_number = QStringLiteral("+4930%1").arg(i);
         call.m_name = QStringLiteral("Name %1").arg(i);
-        call.m_date = QStringLiteral("01/02/2026 10:00:00");
+        call.m_time = quint32(localDeviceTime(QDate(2026, 1, 2), QTime(10, 0)));
         call.m_duration = QStringLiteral("00:01:00");
         list << call;
     }
@@ -70,6 +101,8 @@ private slots:
     void callColumnsPerMode();
     void callTexts_data();
     void callTexts();
+    void callDatesWrittenWhenShown_data();
+    void callDatesWrittenWhenShown();
     void callTypesFitTheirColumn_data();
     void callTypesFitTheirColumn();
     void rowAndHeaderClicksReachRecordsAndWindow();
@@ -151,6 +184,31 @@ void TestRecordTablePages::callTexts()
     QCOMPARE(cellText(&page, 0, CallLogView::NumberColumn), QStringLiteral("+49300"));
     QCOMPARE(cellText(&page, 0, CallLogView::DurationColumn), QStringLiteral("00:01:00"));
     QVERIFY(!page.model()->index(0, CallLogView::NameColumn).data(Qt::DecorationRole).isNull());
+}
+
+void TestRecordTablePages::callDatesWrittenWhenShown_data()
+{
+    QTest::addColumn<QByteArray>("zone");
+    for (const char *zone : {"UTC", "Europe/Berlin", "America/Sao_Paulo", "Asia/Kolkata"})
+        QTest::newRow(zone) << QByteArray(zone);
+}
+
+// The records keep the device time; the page writes the text the loader used to store,
+// over DST changes and the library's whole 32-bit range.
+void TestRecordTablePages::callDatesWrittenWhenShown()
+{
+    QFETCH(QByteArray, zone);
+    const ZoneScope inZone(zone);
+    const QList<quint32> times = {0u,         60u,        733539599u,  733539600u,  761360399u,
+                                  761360400u, 789040800u, 2147483647u, 2147483648u, 4294967295u};
+    QList<CallLogRecord> list = calls(times.size());
+    for (int i = 0; i < times.size(); ++i)
+        list[i].m_time = times.at(i);
+    CallLogView page(1, &list);
+    page.ReloadData();
+    for (int i = 0; i < times.size(); ++i)
+        QCOMPARE(cellText(&page, i, CallLogView::DateColumn),
+                 DeviceTime::format(times.at(i), QStringLiteral("MM/dd/yyyy HH:mm:ss")));
 }
 
 void TestRecordTablePages::callTypesFitTheirColumn_data()
@@ -301,7 +359,7 @@ void TestRecordTablePages::calendarPaneFollowsClicksAndElides()
     first.m_id = 7;
     first.m_title = QStringLiteral("Quarterly planning meeting with the whole department");
     first.m_secondText = QStringLiteral("Bring the slides. ").repeated(10);
-    first.m_start = QStringLiteral("01/02/2026 10:00");
+    first.m_startTime = localDeviceTime(QDate(2026, 1, 2), QTime(10, 0));
     CalendarRecord second;
     second.m_id = 8;
     second.m_title = QStringLiteral("Gym");
@@ -381,7 +439,8 @@ void TestRecordTablePages::cookieTexts()
     a.m_name2 = QStringLiteral("SID");
     a.m_name3 = QStringLiteral("/");
     a.m_size = 0;
-    a.m_created = QStringLiteral("2001-01-01 00:16:40");
+    a.m_createdTime = 1000;
+    a.m_expiresTime = 2147483648LL;
     SafariCookieRecord b;
     b.m_name2 = QStringLiteral("%1x");
     b.m_name3 = QStringLiteral("%2");
@@ -396,7 +455,10 @@ void TestRecordTablePages::cookieTexts()
                  QStringLiteral(".a.exampleSID/"));
         QCOMPARE(cellText(&page, 0, SafariCookie::SizeColumn), QStringLiteral("0 B"));
         QCOMPARE(cellText(&page, 1, SafariCookie::SizeColumn), QStringLiteral("2048 B"));
-        QCOMPARE(cellText(&page, 0, SafariCookie::CreatedColumn), a.m_created);
+        QCOMPARE(cellText(&page, 0, SafariCookie::CreatedColumn),
+                 DeviceTime::format(a.m_createdTime, QStringLiteral("yyyy-MM-dd hh:mm:ss")));
+        QCOMPARE(cellText(&page, 0, SafariCookie::ExpiredColumn),
+                 DeviceTime::format(a.m_expiresTime, QStringLiteral("yyyy-MM-dd hh:mm:ss")));
         QVERIFY(page.table()->isColumnHidden(SafariCookie::CheckColumn));
         QVERIFY(page.headerBox()->isHidden());
         page.receiveLeftCheckBoxState(false);

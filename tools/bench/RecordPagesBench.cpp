@@ -14,6 +14,7 @@
 //     QT_QPA_PLATFORM=offscreen build-release/tools/bin/bench_record_pages 1000 10000 100000
 #include <AppStyle.h>
 #include <CallLogView.h>
+#include <DeviceTime.h>
 #include <SafariCache.h>
 #include <ZuCheckStateDelegate.h>
 #include <ZuHeaderCheckBox.h>
@@ -43,7 +44,7 @@ QList<CallLogRecord> makeCalls(int count)
         call.m_id = 100000 + i;
         call.m_number = QStringLiteral("+49 30 %1").arg(i);
         call.m_name = i % 3 ? QStringLiteral("Jürgen Müller %1").arg(i) : QString();
-        call.m_date = QStringLiteral("03/08/2023 20:26:40");
+        call.m_time = 700000000 + quint32(i) * 61;
         call.m_duration = QStringLiteral("00:01:%1").arg(i % 60, 2, 10, QLatin1Char('0'));
         call.m_callType = i % 5;
         calls << call;
@@ -120,12 +121,17 @@ public:
     }
 
 private:
+    static DeviceTime::Formatter &dates()
+    {
+        static DeviceTime::Formatter formatter;
+        return formatter;
+    }
     static QString text(const CallLogRecord &r, int column)
     {
         switch (column) {
         case 1: return r.m_name;
         case 2: return r.m_number;
-        case 3: return r.m_date;
+        case 3: return dates().listDateTime(r.m_time); // written when shown, as the page does
         default: return r.m_duration;
         }
     }

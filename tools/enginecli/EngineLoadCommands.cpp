@@ -1,6 +1,7 @@
 #include "EngineConsole.h"
 
 #include <Controller.h>
+#include <DeviceTime.h>
 #include <EngineTypes.h>
 #include <GlobalData.h>
 
@@ -75,10 +76,11 @@ void EngineConsole::addLoadCommands(CController *controller)
             for (const AttachmentFileRecord &r : s->m_smsAttachments)
                 m_out << "smsattachment id=" << r.m_id << " path=" << q(r.m_path) << '\n';
         } else if (kind == QLatin1String("calls")) {
+            DeviceTime::Formatter dates;
             for (const CallLogRecord &r : s->m_obLCallLogSession)
                 m_out << "call id=" << r.m_id << " number=" << q(r.m_number) << " name=" << q(r.m_name)
-                      << " date=" << q(r.m_date) << " duration=" << q(r.m_duration) << flags(r.m_checked, r.m_deleted)
-                      << '\n';
+                      << " date=" << q(dates.listDateTime(r.m_time)) << " duration=" << q(r.m_duration)
+                      << flags(r.m_checked, r.m_deleted) << '\n';
         } else if (kind == QLatin1String("notes")) {
             for (const NoteRecord &r : s->m_notes)
                 m_out << "note id=" << r.m_id << " title=" << q(r.m_title) << " date=" << q(r.m_date)
@@ -90,9 +92,12 @@ void EngineConsole::addLoadCommands(CController *controller)
                 m_out << "history id=" << r.m_id << " title=" << q(r.m_title) << " url=" << q(r.m_url)
                       << flags(r.m_checked, r.m_deleted) << '\n';
         } else if (kind == QLatin1String("cookies")) {
+            DeviceTime::Formatter dates;
             for (const SafariCookieRecord &r : s->m_safariCookies)
-                m_out << "cookie id=" << r.m_id << " size=" << r.m_size << " created=" << q(r.m_created)
-                      << " expires=" << q(r.m_expires) << " checked=" << (r.m_checked ? 1 : 0) << '\n';
+                m_out << "cookie id=" << r.m_id << " size=" << r.m_size
+                      << " created=" << q(dates.isoDateTime(r.m_createdTime))
+                      << " expires=" << q(dates.isoDateTime(r.m_expiresTime)) << " checked=" << (r.m_checked ? 1 : 0)
+                      << '\n';
         } else if (kind == QLatin1String("cache")) {
             for (const SafariCacheRecord &r : s->m_safariCache)
                 m_out << "cache id=" << r.m_id << " address=" << q(r.m_item) << " size=" << r.m_size
@@ -132,9 +137,11 @@ void EngineConsole::addLoadCommands(CController *controller)
             for (const KikAttachmentRecord &r : s->m_kikAttachments)
                 m_out << "kikattachment id=" << r.m_id << " name=" << q(r.m_firstText) << '\n';
         } else if (kind == QLatin1String("calendar")) {
+            DeviceTime::Formatter dates;
             for (const CalendarRecord &r : s->m_calendar)
-                m_out << "event id=" << r.m_id << " title=" << q(r.m_title) << " start=" << q(r.m_start)
-                      << " end=" << q(r.m_end) << flags(r.m_checked, r.m_deleted) << '\n';
+                m_out << "event id=" << r.m_id << " title=" << q(r.m_title)
+                      << " start=" << q(dates.eventTime(r.m_startTime)) << " end=" << q(dates.eventTime(r.m_endTime))
+                      << flags(r.m_checked, r.m_deleted) << '\n';
         } else if (kind == QLatin1String("bookmarks")) {
             for (const BookmarkRecord &r : s->m_bookmarks)
                 m_out << "bookmark title=" << q(r.m_secondText) << " url=" << q(r.m_firstText)

@@ -4,6 +4,7 @@
 #include "ScreenshotRegistry.h"
 
 #include <CallLogView.h>
+#include <DeviceTime.h>
 #include <GlobalData.h>
 #include <MessageView.h>
 #include <ShellServices.h>
@@ -14,6 +15,7 @@
 #include <ZuWhatsappView.h>
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QPalette>
 #include <QTreeWidgetItem>
@@ -48,7 +50,9 @@ QList<CallLogRecord> sampleCalls()
         call.m_id = i + 1;
         call.m_name = QString::fromUtf8(names[i]);
         call.m_number = QStringLiteral("+49 30 %1").arg(1111 * (i + 1));
-        call.m_date = QStringLiteral("03/0%1/2024 1%1:26:40").arg(i + 1);
+        // Shown as "03/0N/2024 1N:26:40" in local time.
+        call.m_time = quint32(QDateTime(QDate(2024, 3, i + 1), QTime(11 + i, 26, 40)).toSecsSinceEpoch()
+                              - DeviceTime::kOffsetFrom1970);
         call.m_duration = QStringLiteral("00:0%1:12").arg(i);
         call.m_callType = kCallTypes[i];
         call.m_checked = i != 2;
