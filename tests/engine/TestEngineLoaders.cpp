@@ -300,6 +300,27 @@ ContactRecord contact(const QString &name, const QStringList &numbers)
     return record;
 }
 
+// The library's text, and one text for the same bytes in every record and field of a
+// kind (short texts only: a long one is kept as it comes).
+class OneTextPerBytes
+{
+public:
+    bool operator()(const QString &text, const std::string &bytes)
+    {
+        if (text != QString::fromStdString(bytes))
+            return false;
+        if (bytes.empty() || bytes.size() > 64)
+            return true;
+        if (m_first.value(text, text.constData()) != text.constData())
+            return false;
+        m_first.insert(text, text.constData());
+        return true;
+    }
+
+private:
+    QHash<QString, const QChar *> m_first;
+};
+
 QString describeParts(const NoteRecord &note)
 {
     QStringList parts;
@@ -1365,18 +1386,7 @@ void TestEngineLoaders::cookiesCacheViberShareTexts()
     QCOMPARE(load(Cache, &device), 1);
     QCOMPARE(load(Viber, &device), 1);
 
-    QHash<QString, const QChar *> shared;
-    // The library's text, and one text for the same bytes in every record and field of a kind.
-    auto same = [&shared](const QString &text, const std::string &bytes) {
-        if (text != QString::fromStdString(bytes))
-            return false;
-        if (bytes.empty() || bytes.size() > 64)
-            return true;
-        if (shared.value(text, text.constData()) != text.constData())
-            return false;
-        shared.insert(text, text.constData());
-        return true;
-    };
+    OneTextPerBytes same;
     CGlobalData *s = CGlobalData::GetInstance();
     QCOMPARE(s->m_safariCookies.size(), int(count));
     QCOMPARE(s->m_safariCache.size(), int(count));
@@ -1387,7 +1397,7 @@ void TestEngineLoaders::cookiesCacheViberShareTexts()
         QVERIFY2(same(cookie.m_name2, item.name), item.name.c_str());
         QVERIFY2(same(cookie.m_name3, item.path), item.path.c_str());
     }
-    shared.clear(); // each kind has a table of its own
+    same = OneTextPerBytes(); // each kind has a table of its own
     for (int i = 0; i < int(count); ++i) {
         const SafariCacheRecord &entry = s->m_safariCache.at(i);
         const SafariCacheItem &item = m.cache.list.items[size_t(entry.m_id - 1)];
@@ -1396,7 +1406,7 @@ void TestEngineLoaders::cookiesCacheViberShareTexts()
         QCOMPARE(entry.m_files.at(0).m_path, QString::fromStdWString(item.files[0]->path));
         QCOMPARE(entry.m_files.at(0).m_number, item.files[0]->number);
     }
-    shared.clear();
+    same = OneTextPerBytes();
     QCOMPARE(s->m_viberSessions.size(), 3);
     for (const ViberSessionRecord &session : qAsConst(s->m_viberSessions)) {
         const FakeViberSession &source = m.viber.sessions.items[size_t(session.m_id - 1)];
@@ -1453,18 +1463,8 @@ void TestEngineLoaders::kikSharesTexts()
         }
     }
     QCOMPARE(load(Kik, &device), 1);
-    QHash<QString, const QChar *> shared;
+    OneTextPerBytes same;
     QHash<QString, const QChar *> paths;
-    auto same = [&shared](const QString &text, const std::string &bytes) {
-        if (text != QString::fromStdString(bytes))
-            return false;
-        if (bytes.empty() || bytes.size() > 64)
-            return true;
-        if (shared.value(text, text.constData()) != text.constData())
-            return false;
-        shared.insert(text, text.constData());
-        return true;
-    };
     auto samePath = [&paths](const QString &text, const std::string &bytes) {
         if (text != QString::fromStdString(bytes) || paths.value(text, text.constData()) != text.constData())
             return false;

@@ -2,42 +2,13 @@
 #include "GlobalData.h"
 #include "RecordConverters.h"
 #include "RecordSums.h"
+#include "ZoneScope.h"
 
 #include <zudriver.h>
 
 #include <DeviceTime.h>
 
-#include <ctime>
-
 #include <QtTest>
-
-namespace {
-
-// Sets the process's time zone (a POSIX rule, so no time-zone file is needed) until the
-// end of the scope.
-class ZoneScope
-{
-public:
-    explicit ZoneScope(const QByteArray &zone)
-        : m_before(qgetenv("TZ"))
-    {
-        qputenv("TZ", zone);
-        tzset();
-    }
-    ~ZoneScope()
-    {
-        if (m_before.isNull())
-            qunsetenv("TZ");
-        else
-            qputenv("TZ", m_before);
-        tzset();
-    }
-
-private:
-    const QByteArray m_before;
-};
-
-} // namespace
 
 // Records of the scan data store, their converters, the size sums and the contact-name
 // lookup.

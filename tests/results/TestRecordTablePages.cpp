@@ -1,6 +1,7 @@
 // The record table pages of the results window on their own: columns per view mode,
 // the texts of each kind, the check protocol with the window and the calendar's pane.
 #include "LabelsFit.h"
+#include "ZoneScope.h"
 
 #include "BookMarkView.h"
 #include "CallLogView.h"
@@ -23,33 +24,9 @@
 #include <QTest>
 #include <QTranslator>
 
-#include <ctime>
 #include <memory>
 
 namespace {
-
-// The local zone for a scope (the page's dates are local times).
-class ZoneScope
-{
-public:
-    explicit ZoneScope(const QByteArray &zone)
-        : m_before(qgetenv("TZ"))
-    {
-        qputenv("TZ", zone);
-        tzset();
-    }
-    ~ZoneScope()
-    {
-        if (m_before.isNull())
-            qunsetenv("TZ");
-        else
-            qputenv("TZ", m_before);
-        tzset();
-    }
-
-private:
-    const QByteArray m_before;
-};
 
 qint64 localDeviceTime(const QDate &date, const QTime &time)
 {
