@@ -3,6 +3,7 @@
 #include "ShellTestEnv.h"
 
 #include "LabelsFit.h"
+#include "LanguageScope.h"
 
 #include "AppStyle.h"
 #include "DeviceConnectNullTipDialog.h"
@@ -24,7 +25,6 @@
 #include <QLineEdit>
 #include <QStackedWidget>
 #include <QTest>
-#include <QTranslator>
 
 #include <functional>
 #include <memory>
@@ -86,22 +86,8 @@ void TestLayoutFit::labelsFit()
     QFETCH(QString, language);
     QFETCH(QString, widget);
 
-    QTranslator translator;
-    if (language != QLatin1String("English"))
-        QVERIFY(translator.load(kTranslations + QLatin1Char('/') + language + QStringLiteral(".qm")));
-    QCoreApplication::installTranslator(&translator);
-    const QString previousLanguage = currentLanguage;
-    currentLanguage = language;
-    struct Restore
-    {
-        QTranslator *t;
-        QString language;
-        ~Restore()
-        {
-            QCoreApplication::removeTranslator(t);
-            currentLanguage = language;
-        }
-    } restore{&translator, previousLanguage};
+    const LanguageScope inLanguage(language, kTranslations);
+    QVERIFY(inLanguage.isLoaded());
 
     ShellTestEnv env;
     QVERIFY(env.isValid());

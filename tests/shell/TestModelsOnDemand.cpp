@@ -5,6 +5,7 @@
 #include "DeviceConnectModel.h"
 #include "EraseTabPage.h"
 #include "FlowDriver.h"
+#include "LanguageScope.h"
 #include "MainView.h"
 #include "ShellTestEnv.h"
 #include "ZuCustomNOButton.h"
@@ -19,7 +20,6 @@
 
 #include <QLabel>
 #include <QMovie>
-#include <QTranslator>
 #include <QtTest>
 
 
@@ -156,21 +156,8 @@ void TestModelsOnDemand::builtAfterLanguageChangeIsTranslated()
     QVERIFY(flow.start());
 
     // The language changes while the erase pages do not exist yet.
-    QTranslator translator;
-    QVERIFY(translator.load(kTranslations + QStringLiteral("/German.qm")));
-    QCoreApplication::installTranslator(&translator);
-    const QString previousLanguage = currentLanguage;
-    currentLanguage = QStringLiteral("German");
-    struct Restore
-    {
-        QTranslator *t;
-        QString language;
-        ~Restore()
-        {
-            QCoreApplication::removeTranslator(t);
-            currentLanguage = language;
-        }
-    } restore{&translator, previousLanguage};
+    const LanguageScope inGerman(QStringLiteral("German"), kTranslations);
+    QVERIFY(inGerman.isLoaded());
 
     flow.attachDevice();
     QVERIFY(flow.waitForConnected());
