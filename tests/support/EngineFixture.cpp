@@ -7,8 +7,16 @@
 
 #include <QTest>
 
+void switchOffITunesWatcher()
+{
+    // Every running watcher ends every "iTunes.exe" of the machine: another test's stand-in
+    // included. Read when the controller starts its watcher.
+    qputenv("VESTO_ITUNES_WATCHER", "off");
+}
+
 bool startEngine(void *owner)
 {
+    switchOffITunesWatcher();
     if (!ZuSimReset())
         return false;
     CTaskCallback::GetInstance();
