@@ -277,6 +277,7 @@ void TestSmtpMail::secretsNeverLogged()
     const QByteArray userText = "reporter-7731@example.org\nmy private words";
 
     QFile::remove(QStringLiteral("kelo.log"));
+    qputenv("VESTO_DEBUG", "1"); // the mail trace reaches stderr only when asked for
     QTemporaryDir capture;
     const QByteArray outPath = QFile::encodeName(capture.filePath(QStringLiteral("stdout")));
     const QByteArray errPath = QFile::encodeName(capture.filePath(QStringLiteral("stderr")));
@@ -302,6 +303,7 @@ void TestSmtpMail::secretsNeverLogged()
     fflush(stderr);
     dup2(savedOut, 1);
     dup2(savedErr, 2);
+    qunsetenv("VESTO_DEBUG");
     close(savedOut);
     close(savedErr);
     close(outFd);
