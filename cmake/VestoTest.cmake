@@ -6,8 +6,11 @@
 # QtCore took half of each test source's compile time. A precompiled header only fits
 # programs built with the same flags and the same QT_GUI_LIB, QT_WIDGETS_LIB and
 # QT_NETWORK_LIB macros that QtTest's headers test, so there is one copy per such kind.
-# CMake compiles with -Winvalid-pch: a program that cannot use its copy says so (and fails
-# with warnings as errors) instead of quietly parsing the headers again.
+# Each copy costs about as much as compiling ten test sources, so there are two: Qt Core
+# only, and Qt Widgets with Qt Network (programs with Widgets also link Network for it).
+# The few programs of other kinds parse the headers themselves. CMake compiles with
+# -Winvalid-pch: a program that cannot use its copy says so (and fails with warnings as
+# errors) instead of quietly parsing the headers again.
 option(VESTO_TEST_PCH "test programs reuse precompiled Qt headers" ON)
 
 function(_vesto_test_flags target)
@@ -71,6 +74,12 @@ function(vesto_add_test name)
   _vesto_test_flags(${name})
   if(VESTO_TEST_PCH)
     _vesto_test_qt_kind(kind ${T_LIBS})
+    if(kind STREQUAL "Widgets")
+      target_link_libraries(${name} PRIVATE Qt5::Network)
+      set(kind WidgetsNetwork)
+    endif()
+  endif()
+  if(VESTO_TEST_PCH AND kind MATCHES "^(Core|WidgetsNetwork)$")
     _vesto_test_pch_host(host ${kind})
     set_target_properties(${name} PROPERTIES PRECOMPILE_HEADERS_REUSE_FROM ${host})
     # Without headers of its own the program's moc collection is empty: loading the large
