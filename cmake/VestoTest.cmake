@@ -69,10 +69,11 @@ set(VESTO_CMAKE_DIR ${CMAKE_CURRENT_LIST_DIR})
 
 function(vesto_add_test name)
   cmake_parse_arguments(T "" "" "SOURCES;LIBS;LABELS;LOCKS" ${ARGN})
-  # Every program the thread checker runs gets its suppressions for Qt's own hand-overs
-  # (engine/TsanQtSuppressions.cpp: queued signal delivery, thread joins), which Debian's
-  # uninstrumented Qt hides from it.
-  if("tsan" IN_LIST T_LABELS AND VESTO_ENGINE_TSAN_SUPPRESSIONS AND NOT VESTO_ENGINE_TSAN_SUPPRESSIONS IN_LIST T_SOURCES)
+  # Main-window programs the thread checker runs get its suppressions for Qt's own
+  # hand-overs (engine/TsanQtSuppressions.cpp: queued signal delivery, thread joins), which
+  # Debian's uninstrumented Qt hides from it. (testsupport_device brings its own.)
+  if("tsan" IN_LIST T_LABELS AND "testsupport_shell" IN_LIST T_LIBS AND VESTO_ENGINE_TSAN_SUPPRESSIONS
+     AND NOT VESTO_ENGINE_TSAN_SUPPRESSIONS IN_LIST T_SOURCES)
     list(APPEND T_SOURCES ${VESTO_ENGINE_TSAN_SUPPRESSIONS})
   endif()
   add_executable(${name} ${T_SOURCES})
