@@ -23,11 +23,12 @@ function(vesto_painted_resources resources_var images_var)
             ${Python3_EXECUTABLE} ${P_SCRIPT} ${P_ARGS}
     DEPENDS ${P_SCRIPT} ${VESTO_PAINTED_PNG_DIR}/painted_png.py
     COMMENT "${P_COMMENT}")
-  # Written through configure_file so an unchanged .qrc keeps its time stamp and rcc
-  # does not rerun on every configure.
+  # Written only when its text changes: a file rewritten on every configure (even an
+  # intermediate one) makes AUTOGEN, rcc and every program linking the resource rebuild.
   set(qrc ${CMAKE_CURRENT_BINARY_DIR}/${P_NAME}.qrc)
-  file(WRITE ${qrc}.in "<RCC>\n  <qresource prefix=\"/TekmaroClean\">\n${entries}  </qresource>\n</RCC>\n")
-  configure_file(${qrc}.in ${qrc} COPYONLY)
+  file(CONFIGURE OUTPUT ${qrc}
+       CONTENT "<RCC>\n  <qresource prefix=\"/TekmaroClean\">\n${entries}  </qresource>\n</RCC>\n"
+       @ONLY)
   set_source_files_properties(${qrc} PROPERTIES SKIP_AUTORCC ON)
   qt5_add_resources(resources ${qrc})
   set_source_files_properties(${resources} PROPERTIES OBJECT_DEPENDS "${images}")

@@ -1,15 +1,103 @@
 # vesto_add_test(<name> SOURCES <files...> LIBS <targets...> [LABELS <labels...>] [LOCKS <resources...>])
 # Builds one QtTest executable and registers it with CTest. Widgets run offscreen and
 # the simulated device runs with a tiny time scale so waits take milliseconds.
-function(vesto_add_test name)
-  cmake_parse_arguments(T "" "" "SOURCES;LIBS;LABELS;LOCKS" ${ARGN})
-  add_executable(${name} ${T_SOURCES})
-  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests/bin)
-  target_link_libraries(${name} PRIVATE Qt5::Test ${T_LIBS})
-  target_compile_options(${name} PRIVATE ${VESTO_WARNINGS})
-  target_compile_definitions(${name} PRIVATE
+
+# The test programs share precompiled Qt headers (cmake/pch/TestPch.h): parsing QtTest and
+# QtCore took half of each test source's compile time. A precompiled header only fits
+# programs built with the same flags and the same QT_GUI_LIB, QT_WIDGETS_LIB and
+# QT_NETWORK_LIB macros that QtTest's headers test, so there is one copy per such kind.
+# Each copy costs about as much as compiling ten test sources, so there are two: Qt Core
+# only, and Qt Widgets with Qt Network (programs with Widgets also link Network for it).
+# The few programs of other kinds parse the headers themselves. CMake compiles with
+# -Winvalid-pch: a program that cannot use its copy says so (and fails with warnings as
+# errors) instead of quietly parsing the headers again.
+option(VESTO_TEST_PCH "test programs reuse precompiled Qt headers" ON)
+
+function(_vesto_test_flags target)
+  set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests/bin)
+  target_compile_options(${target} PRIVATE ${VESTO_WARNINGS})
+  target_compile_definitions(${target} PRIVATE
     VESTO_BIN_DIR="${VESTO_BIN_DIR}"
     VESTO_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+endfunction()
+
+# out: which of the Qt modules QtTest's headers look for (QT_GUI_LIB, QT_WIDGETS_LIB,
+# QT_NETWORK_LIB) the libraries bring in through their public links (a private link
+# passes on no compile flags): "Core", "Gui", "Widgets", each with "Network" appended.
+function(_vesto_test_qt_kind out)
+  set(pending ${ARGN})
+  set(seen "")
+  set(ui Core)
+  set(network "")
+  while(pending)
+    list(POP_FRONT pending lib)
+    if(lib IN_LIST seen OR NOT TARGET ${lib})
+      continue() # also $<LINK_ONLY:...>
+    endif()
+    list(APPEND seen ${lib})
+    if(lib STREQUAL "Qt5::Widgets")
+      set(ui Widgets)
+    elseif(lib STREQUAL "Qt5::Gui" AND ui STREQUAL "Core")
+      set(ui Gui)
+    elseif(lib STREQUAL "Qt5::Network")
+      set(network Network)
+    endif()
+    get_target_property(links ${lib} INTERFACE_LINK_LIBRARIES)
+    if(links)
+      list(APPEND pending ${links})
+    endif()
+  endwhile()
+  set(${out} ${ui}${network} PARENT_SCOPE)
+endfunction()
+
+# The program whose precompiled header the test programs of one kind reuse (made once).
+function(_vesto_test_pch_host out kind)
+  string(TOLOWER ${kind} lower)
+  set(host vesto_test_pch_${lower})
+  if(NOT TARGET ${host})
+    string(REGEX MATCHALL "Core|Gui|Widgets|Network" modules ${kind})
+    list(TRANSFORM modules PREPEND Qt5::)
+    add_executable(${host} ${VESTO_CMAKE_DIR}/pch/PchHost.cpp)
+    set_target_properties(${host} PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
+    _vesto_test_flags(${host})
+    target_link_libraries(${host} PRIVATE Qt5::Test ${modules})
+    target_precompile_headers(${host} PRIVATE ${VESTO_CMAKE_DIR}/pch/TestPch.h)
+  endif()
+  set(${out} ${host} PARENT_SCOPE)
+endfunction()
+set(VESTO_CMAKE_DIR ${CMAKE_CURRENT_LIST_DIR})
+
+function(vesto_add_test name)
+  cmake_parse_arguments(T "" "" "SOURCES;LIBS;LABELS;LOCKS" ${ARGN})
+  # Main-window programs the thread checker runs get its suppressions for Qt's own
+  # hand-overs (engine/TsanQtSuppressions.cpp: queued signal delivery, thread joins), which
+  # Debian's uninstrumented Qt hides from it. (testsupport_device brings its own.)
+  if("tsan" IN_LIST T_LABELS AND "testsupport_shell" IN_LIST T_LIBS AND VESTO_ENGINE_TSAN_SUPPRESSIONS
+     AND NOT VESTO_ENGINE_TSAN_SUPPRESSIONS IN_LIST T_SOURCES)
+    list(APPEND T_SOURCES ${VESTO_ENGINE_TSAN_SUPPRESSIONS})
+  endif()
+  add_executable(${name} ${T_SOURCES})
+  target_link_libraries(${name} PRIVATE Qt5::Test ${T_LIBS})
+  _vesto_test_flags(${name})
+  if(VESTO_TEST_PCH)
+    _vesto_test_qt_kind(kind ${T_LIBS})
+    if(kind STREQUAL "Widgets")
+      target_link_libraries(${name} PRIVATE Qt5::Network)
+      set(kind WidgetsNetwork)
+    endif()
+  endif()
+  if(VESTO_TEST_PCH AND kind MATCHES "^(Core|WidgetsNetwork)$")
+    _vesto_test_pch_host(host ${kind})
+    set_target_properties(${name} PROPERTIES PRECOMPILE_HEADERS_REUSE_FROM ${host})
+    # Without headers of its own the program's moc collection is empty: loading the large
+    # precompiled header would take it from nothing to a second.
+    set(headers ${T_SOURCES})
+    list(FILTER headers INCLUDE REGEX "\\.h$")
+    if(NOT headers)
+      set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${name}_autogen/mocs_compilation.cpp
+                                  TARGET_DIRECTORY ${name} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+    endif()
+  endif()
   add_test(NAME ${name} COMMAND ${name})
   # The main-window tests build a whole window per case: several times slower under
   # the sanitizers, so those builds give each test program longer.

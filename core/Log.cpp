@@ -1,6 +1,8 @@
 #include "Log.h"
 
+#include <QByteArray>
 #include <QMutex>
+#include <QtGlobal>
 
 #include <cstdarg>
 #include <cstdio>
@@ -77,8 +79,16 @@ void writeLog(const char *format, ...)
     std::fclose(file);
 }
 
+bool debugOutputWanted()
+{
+    const QByteArray value = qgetenv("VESTO_DEBUG");
+    return !value.isEmpty() && value != "0";
+}
+
 void writeDebugLog(const char *format, ...)
 {
+    if (!debugOutputWanted())
+        return;
     va_list args;
     va_start(args, format);
     const std::string line = composeLine(format, args);
@@ -86,4 +96,28 @@ void writeDebugLog(const char *format, ...)
     // One write, so lines of different threads never interleave.
     ssize_t ignored = ::write(STDERR_FILENO, line.data(), line.size());
     (void)ignored;
+}
+
+namespace {
+QtMessageHandler g_qtHandler = nullptr;
+
+void routeMessage(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if ((type == QtDebugMsg || type == QtInfoMsg) && !debugOutputWanted())
+        return;
+    if (g_qtHandler) {
+        g_qtHandler(type, context, message);
+        return;
+    }
+    const std::string line = qFormatLogMessage(type, context, message).toStdString() + '\n';
+    ssize_t ignored = ::write(STDERR_FILENO, line.data(), line.size());
+    (void)ignored;
+}
+} // namespace
+
+void installLogMessageHandler()
+{
+    QtMessageHandler previous = qInstallMessageHandler(routeMessage);
+    if (previous != routeMessage)
+        g_qtHandler = previous;
 }

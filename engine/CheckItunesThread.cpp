@@ -28,9 +28,25 @@ bool CheckItunesThread::ScansHeld()
     return s_scansHeld.load();
 }
 
-CheckItunesThread::CheckItunesThread(NotifyFunc notify, QObject *parent)
+namespace {
+QString watchedNameFor(const QString &given)
+{
+    if (!given.isEmpty())
+        return given;
+#ifdef VESTO_TEST_HOOKS
+    // Test seam: a test of the controller's own watcher names a process only it starts.
+    const QString name = qEnvironmentVariable("VESTO_ITUNES_WATCHER");
+    if (!name.isEmpty() && name != QLatin1String("on") && name != QLatin1String("off"))
+        return name;
+#endif
+    return QString::fromLatin1(kITunes);
+}
+} // namespace
+
+CheckItunesThread::CheckItunesThread(NotifyFunc notify, QObject *parent, const QString &watchedName)
     : QThread(parent)
     , m_notify(notify)
+    , m_watchedName(watchedNameFor(watchedName))
 { }
 
 CheckItunesThread::~CheckItunesThread()
@@ -107,7 +123,7 @@ bool CheckItunesThread::CheckAndKillITunes()
 
 quint32 CheckItunesThread::FindITunes() const
 {
-    const QString wanted = QString::fromLatin1(kITunes);
+    const QString &wanted = m_watchedName;
     const quint32 self = static_cast<quint32>(::getpid());
     const QStringList entries = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
     for (const QString &entry : entries) {
@@ -128,7 +144,7 @@ bool CheckItunesThread::EndITunes(quint32 processId)
         return false;
     // The process may have ended and its id gone to another program, or it may run
     // another program now: look again just before ending it.
-    if (CONSOLE::CProcessConsole::executableName(processId) != QLatin1String(kITunes))
+    if (CONSOLE::CProcessConsole::executableName(processId) != m_watchedName)
         return false;
     KillProcess(processId);
     return true;

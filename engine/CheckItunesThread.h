@@ -5,6 +5,8 @@
 #include <condition_variable>
 #include <mutex>
 
+#include <QString>
+
 // Watches for Apple's "iTunes.exe", which must not hold the device while we work on it:
 // every pass (500 ms, scaled by TimeScale) it ends the first running process of that
 // exact name and, at most once per 20 passes, calls the notify function. Created and
@@ -15,20 +17,26 @@ class CheckItunesThread : public QThread
 public:
     using NotifyFunc = void (*)();
 
-    explicit CheckItunesThread(NotifyFunc notify, QObject *parent = nullptr);
+    // watchedName: the executable file name to end; empty means "iTunes.exe". Every
+    // running instance of the program ends every process of that name on the machine,
+    // so the watcher's tests watch a name of their own. In test-hook builds a
+    // VESTO_ITUNES_WATCHER value other than "on" and "off" names it instead.
+    explicit CheckItunesThread(NotifyFunc notify, QObject *parent = nullptr, const QString &watchedName = QString());
     ~CheckItunesThread() override; // stops and joins
+
+    QString WatchedName() const { return m_watchedName; }
 
     // One pass of the loop: count it (the 20-pass window restarts at 20), wait the pass
     // interval, look once. Runs on the watcher; a test may call it on an unstarted object.
     void RunPass();
 
-    // Ends the first process named exactly "iTunes.exe" (never this process); true when
+    // Ends the first process named exactly as watched (never this process); true when
     // one was ended. Signals through the notify function once per window.
     bool CheckAndKillITunes();
-    // The steps of CheckAndKillITunes. FindITunes: the id of the first "iTunes.exe"
-    // process, 0 when none runs. EndITunes: waits 2 s (scaled), then ends the process
-    // only if it still runs "iTunes.exe" (an id whose program changed meanwhile is left
-    // alone); false when it did not end it or Stop came first.
+    // The steps of CheckAndKillITunes. FindITunes: the id of the first process of the
+    // watched name, 0 when none runs. EndITunes: waits 2 s (scaled), then ends the process
+    // only if it still runs under that name (an id whose program changed meanwhile is
+    // left alone); false when it did not end it or Stop came first.
     quint32 FindITunes() const;
     bool EndITunes(quint32 processId);
 
@@ -55,4 +63,5 @@ private:
     bool m_notified = false; // watcher thread only
     int m_passes = 0;        // watcher thread only
     NotifyFunc m_notify;
+    const QString m_watchedName;
 };

@@ -14,6 +14,19 @@
 namespace {
 const char kMobileBackup[] = "AppleMobileBackup.exe";
 
+// The program StopTask and AbortBackupProcess end. Test seam (test-hook builds only): every
+// running instance ends every process of that name on the machine, so the controller's
+// test names one only it starts.
+QString mobileBackupName()
+{
+#ifdef VESTO_TEST_HOOKS
+    const QString name = qEnvironmentVariable("VESTO_BACKUP_PROCESS");
+    if (!name.isEmpty())
+        return name;
+#endif
+    return QString::fromLatin1(kMobileBackup);
+}
+
 // Runs when the application object is destroyed: the threads must be joined before static
 // objects they use (ours and Qt's) go away.
 void shutdownController()
@@ -159,11 +172,11 @@ void CController::StopTask(int type)
 {
     switch (type) {
     case 0:
-        killProcessesByName(QString::fromLatin1(kMobileBackup));
+        killProcessesByName(mobileBackupName());
         m_stopBits.fetch_or(StopBackup);
         break;
     case 1:
-        killProcessesByName(QString::fromLatin1(kMobileBackup));
+        killProcessesByName(mobileBackupName());
         m_stopBits.fetch_or(StopRestore);
         break;
     case 2: m_stopBits.fetch_or(StopFill); break;
@@ -183,7 +196,7 @@ void CController::ClearStopBit(quint32 bit)
 
 void CController::AbortBackupProcess()
 {
-    killProcessesByName(QString::fromLatin1(kMobileBackup));
+    killProcessesByName(mobileBackupName());
     m_abortFlag = true;
 }
 

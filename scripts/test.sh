@@ -5,5 +5,6 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 bash "$root/scripts/setup.sh"
 build="${BUILD_DIR:-$root/build}"
 bash "$root/scripts/build.sh" "$build"
+echo "test: built in $(awk -v s="$SECONDS" 'BEGIN { printf "%.1f", s / 60 }') min"
 cd "$build"
 ctest --output-on-failure -j "$(nproc)" --timeout 600

@@ -1,6 +1,7 @@
 #include "AppStyle.h"
 #include "Controller.h"
 #include "CrashFilter.h"
+#include "Log.h"
 #include "MainView.h"
 #include "ProgramStart.h"
 #include "SingleInstanceGuard.h"
@@ -98,6 +99,8 @@ void chooseLanguage(MainView &window)
 
 int main(int argc, char *argv[])
 {
+    // The terminal shows warnings and errors; debug lines only with VESTO_DEBUG=1.
+    installLogMessageHandler();
     auto app = std::make_unique<QApplication>(argc, argv);
 #ifdef VESTO_TEST_HOOKS
     applyTestFolder();

@@ -4,9 +4,12 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <QThread>
 #include <QtTest>
 
+#include <cstdio>
+#include <functional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -37,6 +40,8 @@ private slots:
     void appendsToExisting();
     void concurrentLinesStayWhole();
     void unwritableFolderDoesNotFail();
+    void debugLinesReachTheTerminalOnlyWhenAsked_data();
+    void debugLinesReachTheTerminalOnlyWhenAsked();
 
 private:
     QTemporaryDir *m_dir = nullptr;
@@ -140,6 +145,72 @@ void TestLog::unwritableFolderDoesNotFail()
     writeDebugLog("%s", "still fine");
     QFile::setPermissions(m_dir->path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     QVERIFY(QFileInfo(QStringLiteral("kelo.log")).isDir() || !QFile::exists(QStringLiteral("kelo.log")));
+}
+
+namespace {
+QStringList g_passedOn;
+void recordMessage(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    g_passedOn << QStringLiteral("%1 %2").arg(type == QtDebugMsg ? "debug" : type == QtInfoMsg ? "info" : "warning", message);
+}
+
+// What the calls write to stderr (fd 2) meanwhile.
+QByteArray stderrOf(const std::function<void()> &calls)
+{
+    QTemporaryFile file;
+    if (!file.open())
+        return "(no temporary file)";
+    std::fflush(stderr);
+    const int saved = ::dup(STDERR_FILENO);
+    ::dup2(file.handle(), STDERR_FILENO);
+    calls();
+    std::fflush(stderr);
+    ::dup2(saved, STDERR_FILENO);
+    ::close(saved);
+    file.seek(0);
+    return file.readAll();
+}
+} // namespace
+
+void TestLog::debugLinesReachTheTerminalOnlyWhenAsked_data()
+{
+    QTest::addColumn<QByteArray>("variable");
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("unset") << QByteArray() << false;
+    QTest::newRow("0") << QByteArray("0") << false;
+    QTest::newRow("1") << QByteArray("1") << true;
+}
+
+void TestLog::debugLinesReachTheTerminalOnlyWhenAsked()
+{
+    QFETCH(QByteArray, variable);
+    QFETCH(bool, shown);
+    if (variable.isNull())
+        qunsetenv("VESTO_DEBUG");
+    else
+        qputenv("VESTO_DEBUG", variable);
+    QCOMPARE(debugOutputWanted(), shown);
+
+    // The debugger-output twin writes to the terminal only when asked; the log file always.
+    const QByteArray written = stderrOf([] {
+        writeDebugLog("%s", "twin line");
+        writeLog("%s", "file line");
+    });
+    QCOMPARE(written.contains("twin line"), shown);
+    QCOMPARE(readLines().size(), 1);
+
+    // Qt's messages: debug and info only when asked, warnings always.
+    g_passedOn.clear();
+    const QtMessageHandler testlib = qInstallMessageHandler(recordMessage);
+    installLogMessageHandler();
+    qDebug("a debug line");
+    qInfo("an info line");
+    qWarning("a warning");
+    qInstallMessageHandler(testlib);
+    qunsetenv("VESTO_DEBUG");
+    const QStringList expected = shown ? QStringList{"debug a debug line", "info an info line", "warning a warning"}
+                                       : QStringList{"warning a warning"};
+    QCOMPARE(g_passedOn, expected);
 }
 
 QTEST_GUILESS_MAIN(TestLog)

@@ -1,3 +1,4 @@
+#include "CheckItunesThread.h"
 #include "Controller.h"
 #include "CtrlCallback.h"
 #include "DummyProcess.h"
@@ -23,10 +24,25 @@ private slots:
     void controllerWatcherSignalsITunesClose();
 };
 
+static QString watchedName()
+{
+    return QStringLiteral("iTunes-%1.exe").arg(QCoreApplication::applicationPid());
+}
+
+// Stopping a backup anywhere on the machine ends every "AppleMobileBackup.exe": the
+// controller here ends a name of its own.
+static QString backupName()
+{
+    return QStringLiteral("AppleMobileBackup-%1.exe").arg(QCoreApplication::applicationPid());
+}
+
 void TestEngineController::initTestCase()
 {
-    // This program tests the controller's own watcher (tests switch it off by default).
-    qputenv("VESTO_ITUNES_WATCHER", "on");
+    // This program tests the controller's own watcher (tests switch it off by default),
+    // watching a name of its own: any other running instance of the program ends every
+    // "iTunes.exe" on the machine, this test's stand-in included.
+    qputenv("VESTO_ITUNES_WATCHER", watchedName().toLatin1());
+    qputenv("VESTO_BACKUP_PROCESS", backupName().toLatin1());
 }
 
 void TestEngineController::stopTask_data()
@@ -48,8 +64,8 @@ void TestEngineController::stopTask()
     QFETCH(quint32, bits);
     CController *controller = CController::GetInstance();
     controller->ClearStopBit(~0u);
-    DummyProcess backup(QStringLiteral("AppleMobileBackup.exe"));
-    DummyProcess otherCase(QStringLiteral("applemobilebackup.exe"));
+    DummyProcess backup(backupName());
+    DummyProcess otherCase(backupName().toLower());
     QVERIFY(backup.start());
     QVERIFY(otherCase.start());
 
@@ -98,7 +114,8 @@ void TestEngineController::controllerWatcherSignalsITunesClose()
     // The controller's own watcher runs from construction and reports through the hub.
     HubRecorder recorder; // queued, as the main window receives it
     recorder.recordITunes = true;
-    DummyProcess iTunes(QStringLiteral("iTunes.exe"));
+    QCOMPARE(CController::GetInstance()->ITunesWatcher()->WatchedName(), watchedName());
+    DummyProcess iTunes(watchedName());
     QVERIFY(iTunes.start());
     QVERIFY(iTunes.waitForEnd(30000));
     QTRY_COMPARE_WITH_TIMEOUT(recorder.count(QStringLiteral("signalsiTunesClose")), 1, 30000);

@@ -11,10 +11,13 @@
 #include <atomic>
 
 // The iTunes watcher, driven pass by pass (no controller, so nothing else is watching).
+// Any other running instance of the program ends every "iTunes.exe" on this machine, so
+// the watcher here watches a name only this test program starts.
 class TestEngineITunes : public QObject
 {
     Q_OBJECT
 private slots:
+    void watchedNameDefaultsToITunes();
     void watcherEndsITunesAndNotifiesOncePerWindow();
     void watcherLeavesOtherNames_data();
     void watcherLeavesOtherNames();
@@ -28,12 +31,31 @@ static void countNotice()
     ++g_iTunesNotices;
 }
 
+// "iTunes-<pid>.exe": ours alone.
+static QString ownName()
+{
+    return QStringLiteral("iTunes-%1.exe").arg(QCoreApplication::applicationPid());
+}
+
+void TestEngineITunes::watchedNameDefaultsToITunes()
+{
+    qunsetenv("VESTO_ITUNES_WATCHER");
+    QCOMPARE(CheckItunesThread(countNotice).WatchedName(), QStringLiteral("iTunes.exe"));
+    qputenv("VESTO_ITUNES_WATCHER", "on");
+    QCOMPARE(CheckItunesThread(countNotice).WatchedName(), QStringLiteral("iTunes.exe"));
+    // The seam the controller's test uses; a name given directly wins.
+    qputenv("VESTO_ITUNES_WATCHER", ownName().toLatin1());
+    QCOMPARE(CheckItunesThread(countNotice).WatchedName(), ownName());
+    QCOMPARE(CheckItunesThread(countNotice, nullptr, QStringLiteral("a.exe")).WatchedName(), QStringLiteral("a.exe"));
+    qunsetenv("VESTO_ITUNES_WATCHER");
+}
+
 void TestEngineITunes::watcherEndsITunesAndNotifiesOncePerWindow()
 {
     g_iTunesNotices = 0;
-    CheckItunesThread watcher(countNotice); // not started: the test drives the passes
-    DummyProcess first(QStringLiteral("iTunes.exe"));
-    DummyProcess second(QStringLiteral("iTunes.exe"));
+    CheckItunesThread watcher(countNotice, nullptr, ownName()); // not started: the test drives the passes
+    DummyProcess first(ownName());
+    DummyProcess second(ownName());
     QVERIFY(first.start());
     QVERIFY(second.start());
 
@@ -49,7 +71,7 @@ void TestEngineITunes::watcherEndsITunesAndNotifiesOncePerWindow()
     // Started again and again within the window: ended each time, no new notice until
     // the counter wraps at 20 passes (passes 1 and 2 are behind us).
     for (int pass = 3; pass <= 25; ++pass) {
-        DummyProcess again(QStringLiteral("iTunes.exe"));
+        DummyProcess again(ownName());
         QVERIFY(again.start());
         watcher.RunPass();
         QVERIFY(again.waitForEnd(10000));
@@ -64,18 +86,19 @@ void TestEngineITunes::watcherEndsITunesAndNotifiesOncePerWindow()
 
 void TestEngineITunes::watcherLeavesOtherNames_data()
 {
+    // Near misses of the watched name.
     QTest::addColumn<QString>("name");
-    QTest::newRow("case") << "itunes.exe";
-    QTest::newRow("upper") << "ITUNES.EXE";
-    QTest::newRow("prefix") << "iTunes.exe.bak";
-    QTest::newRow("helper") << "iTunesHelper.exe";
+    QTest::newRow("case") << ownName().toLower();
+    QTest::newRow("upper") << ownName().toUpper();
+    QTest::newRow("prefix") << ownName() + QStringLiteral(".bak");
+    QTest::newRow("helper") << QString(ownName()).replace(QStringLiteral(".exe"), QStringLiteral("Helper.exe"));
 }
 
 void TestEngineITunes::watcherLeavesOtherNames()
 {
     QFETCH(QString, name);
     g_iTunesNotices = 0;
-    CheckItunesThread watcher(countNotice);
+    CheckItunesThread watcher(countNotice, nullptr, ownName());
     DummyProcess other(name);
     QVERIFY(other.start());
     QVERIFY(!watcher.CheckAndKillITunes());
@@ -97,9 +120,9 @@ void TestEngineITunes::watcherThreadStopsPromptly()
 
 void TestEngineITunes::watcherLeavesAProcessWhoseProgramChanged()
 {
-    // A shell named "iTunes.exe" that runs "sleep" instead once told to.
+    // A shell under the watched name that runs "sleep" instead once told to.
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("iTunes.exe"));
+    const QString path = dir.filePath(ownName());
     QVERIFY(QFile::copy(QStringLiteral("/bin/sh"), path));
     QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QProcess process;
@@ -108,7 +131,7 @@ void TestEngineITunes::watcherLeavesAProcessWhoseProgramChanged()
     const auto pid = static_cast<quint32>(process.processId());
 
     g_iTunesNotices = 0;
-    CheckItunesThread watcher(countNotice);
+    CheckItunesThread watcher(countNotice, nullptr, ownName());
     QTRY_COMPARE(watcher.FindITunes(), pid);
     // Its program changes between the look and the end (the 2 s wait).
     process.write("go\n");

@@ -47,12 +47,14 @@ const char kUser[] = "feedback@localhost";
 const char kPassword[] = "s3cret-Pa55-W0rd";
 const char kRecipient[] = "support@localhost";
 
-// Redirects the process's stdout and stderr into files while it lives.
+// Redirects the process's stdout and stderr into files while it lives, with the debug
+// lines asked for: what a user who asks for them would see in the terminal.
 class OutputCapture
 {
 public:
     OutputCapture()
     {
+        qputenv("VESTO_DEBUG", "1");
         m_outPath = QFile::encodeName(m_dir.filePath(QStringLiteral("stdout")));
         m_errPath = QFile::encodeName(m_dir.filePath(QStringLiteral("stderr")));
         fflush(stdout);
@@ -78,6 +80,7 @@ public:
         close(m_outFd);
         close(m_errFd);
         m_savedOut = m_savedErr = -1;
+        qunsetenv("VESTO_DEBUG");
     }
     QByteArray out() const { return SmtpTestServer::readFile(QString::fromLocal8Bit(m_outPath)); }
     QByteArray err() const { return SmtpTestServer::readFile(QString::fromLocal8Bit(m_errPath)); }

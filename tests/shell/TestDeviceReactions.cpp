@@ -35,6 +35,8 @@
 #include <QTest>
 #include <QThread>
 
+#include <atomic>
+
 namespace {
 
 const int kFirst = 1;
@@ -226,24 +228,33 @@ void TestDeviceReactions::failedConnectShowsNoDevicePage()
     QVERIFY(m_window->model(5)->findChild<QLabel *>(QStringLiteral("labelLink"))->isVisible());
     QVERIFY(allTabsEnabled(false));
 
-    // Plugged in again, the device connects, once.
+    // Plugged in again, the device connects, once. The library takes a notice off its
+    // queue before it reports it, so "nothing pending" does not mean the engine has seen
+    // it: count the notices the engine passes on to the window (on its own thread).
+    std::atomic<int> removals{0};
+    std::atomic<int> arrivals{0};
+    QObject counter;
+    QObject::connect(CTaskCallback::GetInstance(), &CTaskCallback::singalDevDisconnFromPC, &counter,
+                     [&removals] { ++removals; }, Qt::DirectConnection);
+    QObject::connect(CTaskCallback::GetInstance(), &CTaskCallback::singalDevConnToPC, &counter,
+                     [&arrivals] { ++arrivals; }, Qt::DirectConnection);
+    // Waits without handling events, so the window reads no notice meanwhile.
+    const auto engineHasPassedOn = [](const std::atomic<int> &notices) {
+        QDeadlineTimer deadline(kWait);
+        while (notices.load() == 0 && !deadline.hasExpired())
+            QThread::yieldCurrentThread();
+        return notices.load() == 1;
+    };
     ZuSimSetConnectAnswer(kFirst, 12);
     ZuSimDetachDevice(kFirst, 0);
+    QVERIFY(engineHasPassedOn(removals));
     if (removalSeenFirst) {
-        QTRY_COMPARE_WITH_TIMEOUT(ZuSimPendingEvents(), 0, kWait);
-        QCoreApplication::processEvents();
+        QCoreApplication::processEvents(); // the window reads the removal
         m_env->attach(kFirst);
     } else {
         // Both notices reach the engine before the window reads either.
-        const auto engineHasSeen = [] {
-            QDeadlineTimer deadline(kWait);
-            while (ZuSimPendingEvents() > 0 && !deadline.hasExpired())
-                QThread::yieldCurrentThread();
-            return ZuSimPendingEvents() == 0;
-        };
-        QVERIFY(engineHasSeen());
         m_env->attach(kFirst);
-        QVERIFY(engineHasSeen());
+        QVERIFY(engineHasPassedOn(arrivals));
     }
     QTRY_COMPARE_WITH_TIMEOUT(m_window->GetCurrentModelIndex(), 0, kWait);
     QTRY_COMPARE_WITH_TIMEOUT(ZuSimRunningJobs(), 0, kWait);

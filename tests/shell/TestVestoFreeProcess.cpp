@@ -64,6 +64,7 @@ void TestVestoFreeProcess::prepare(QProcess *process, const QString &folder, boo
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_runtime->path());
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     env.insert(QStringLiteral("ZUDRIVER_TIME_SCALE"), QStringLiteral("0.001"));
+    env.insert(QStringLiteral("VESTO_DEBUG"), QStringLiteral("1")); // the start-up lines some cases read
     if (quitAtOnce)
         env.insert(QStringLiteral("VESTO_TEST_QUIT_AFTER_START"), QStringLiteral("1"));
     if (!crash.isEmpty())

@@ -7,8 +7,26 @@
 
 #include <QTest>
 
+namespace {
+// Test programs linking these helpers start without the watcher even when run by hand,
+// outside CTest; a program that tests the watcher sets the variable itself.
+const bool g_watcherOffByDefault = [] {
+    if (!qEnvironmentVariableIsSet("VESTO_ITUNES_WATCHER"))
+        qputenv("VESTO_ITUNES_WATCHER", "off");
+    return true;
+}();
+} // namespace
+
+void switchOffITunesWatcher()
+{
+    // Every running watcher ends every "iTunes.exe" of the machine: another test's stand-in
+    // included. Read when the controller starts its watcher.
+    qputenv("VESTO_ITUNES_WATCHER", "off");
+}
+
 bool startEngine(void *owner)
 {
+    switchOffITunesWatcher();
     if (!ZuSimReset())
         return false;
     CTaskCallback::GetInstance();

@@ -1,5 +1,9 @@
 #pragma once
 
+// Tests other than the watcher's own run without the controller's iTunes watcher (set
+// before the controller exists; startEngine and ShellTestEnv call it).
+void switchOffITunesWatcher();
+
 // Starts the engine as the main window does, for tests without a window: the signal
 // hub is made on the calling (GUI) thread, the controller gets the arrival and
 // removal callbacks and its device monitor runs. The simulated library is reset to

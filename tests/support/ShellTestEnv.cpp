@@ -1,6 +1,7 @@
 #include "ShellTestEnv.h"
 
 #include "Controller.h"
+#include "EngineFixture.h"
 #include "MainView.h"
 #include "TaskCallback.h"
 #include "ZuMessageBox.h"
@@ -22,6 +23,7 @@
 
 ShellTestEnv::ShellTestEnv()
 {
+    switchOffITunesWatcher();
     m_previousCurrent = QDir::currentPath();
     if (!m_dir.isValid())
         return;

@@ -25,9 +25,9 @@ public:
     QString path() const { return m_dir.path(); }
     QString filePath(const QString &name) const { return m_dir.filePath(name); }
 
-    // A new shown window; the device library holds no device. The iTunes watcher runs for
-    // real and may find an "iTunes.exe" of another test on this machine: its notices reach
-    // the window only when asked for.
+    // A new shown window; the device library holds no device. The iTunes watcher is off
+    // (switchOffITunesWatcher); its notices, emitted by a test, reach the window only when
+    // asked for.
     MainView *createWindow(bool iTunesNotices = false);
     // Removes every simulated device the test attached (with removal notices, so the
     // engine forgets them) and deletes the window.
