@@ -46,8 +46,10 @@ public:
         QObject::disconnect(CTaskCallback::GetInstance(), &CTaskCallback::signalsiTunesClose, m_window.get(),
                             &MainView::SlotCloseiTunesTip);
         m_window->show();
-        ZuSimAttachDevice(kDevice, 0);
         MainView *view = m_window.get();
+        // The window starts the device library after its first paint: attach after that.
+        settle([view] { return view->deviceMonitorStarted(); });
+        ZuSimAttachDevice(kDevice, 0);
         settle([view] { return view->GetCurrentModelIndex() == 0; });
     }
 
