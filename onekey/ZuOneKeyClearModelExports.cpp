@@ -57,8 +57,7 @@ ImageCompressionFinshed *ZuOneKeyClearModel::exportFinishedPage(int code)
 
 void ZuOneKeyClearModel::exportStarted(int code)
 {
-    m_exportCode = code;
-    m_exportGeneration = StopToken::Generation();
+    startJob(code);
     // What an earlier, stopped job summed never reaches this one.
     m_nTaskReleased = 0;
     m_nLargeExportCount = 0;
@@ -70,7 +69,7 @@ ZuOneKeyClearModel::ExportRun ZuOneKeyClearModel::exportRunOf(int code, const On
 {
     if (result.generation != m_exportGeneration)
         return ExportRun::Other;
-    if (code == m_exportCode && StopToken::Generation() == m_exportGeneration)
+    if (jobIsCurrent(code))
         return ExportRun::Running;
     return code == m_stoppedExportCode ? ExportRun::Stopped : ExportRun::Other;
 }
