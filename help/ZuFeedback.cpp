@@ -277,13 +277,24 @@ void ZuFeedback::applyFonts()
 QStringList ZuFeedback::attachmentPaths()
 {
     const QString folder = AppStyle::applicationFolder();
-    QStringList paths;
-    for (const QString &path : {folder + QStringLiteral("/crashcore.dmp"),
-                                QDir::current().absoluteFilePath(QLatin1String(kProgramLog)),
-                                folder + QStringLiteral("/log/zudriver.log")}) {
+    const auto isFile = [](const QString &path) {
         const QFileInfo info(path);
-        if (info.exists() && info.isFile())
-            paths << info.filePath();
+        return info.exists() && info.isFile();
+    };
+    QStringList paths;
+    // The crash filter writes its dump in the working folder; one left beside the
+    // program is taken when there is none there.
+    for (const QString &dump : {QDir::current().absoluteFilePath(QStringLiteral("crashcore.dmp")),
+                                folder + QStringLiteral("/crashcore.dmp")}) {
+        if (isFile(dump)) {
+            paths << dump;
+            break;
+        }
+    }
+    for (const QString &path : {QDir::current().absoluteFilePath(QLatin1String(kProgramLog)),
+                                folder + QStringLiteral("/log/zudriver.log")}) {
+        if (isFile(path))
+            paths << path;
     }
     return paths;
 }

@@ -42,8 +42,9 @@ public:
     bool isSending() const { return m_sendThread != nullptr; }
 
     // The files a submission carries with the box checked, those that exist: the
-    // crash dump of the application folder, the program's log ("kelo.log" in the
-    // working folder) and the device library's log ("log/zudriver.log").
+    // crash dump (the working folder's, else the application folder's), the
+    // program's log ("kelo.log" in the working folder) and the device library's
+    // log ("log/zudriver.log").
     static QStringList attachmentPaths();
     // What the dialog tells the user about a failed send: the reason, and the
     // line that stays beside the buttons.

@@ -18,9 +18,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QTcpServer>
 #include <QtTest>
+
+#include <utility>
 
 // The feedback dialog: its form, validation, body, attachment choice, placement,
 // settings, and a submission that reaches a real local SMTP server.
@@ -40,6 +43,8 @@ private slots:
     void body();
     void attachmentChoice_data();
     void attachmentChoice();
+    void crashDumpOfTheWorkingFolder_data();
+    void crashDumpOfTheWorkingFolder();
     void placement_data();
     void placement();
     void settings();
@@ -260,6 +265,44 @@ void TestZuFeedback::attachmentChoice()
     QStringList paths;
     for (const QString &name : expected)
         paths << appFile(name);
+    QCOMPARE(ZuFeedback::attachmentPaths(), paths);
+}
+
+void TestZuFeedback::crashDumpOfTheWorkingFolder_data()
+{
+    QTest::addColumn<bool>("inWorkingFolder");
+    QTest::addColumn<bool>("inAppFolder");
+    QTest::addColumn<QString>("expected"); // "work", "app" or empty
+    QTest::newRow("where the crash filter writes it") << true << false << QStringLiteral("work");
+    QTest::newRow("beside the program") << false << true << QStringLiteral("app");
+    QTest::newRow("both: the one the crash filter wrote") << true << true << QStringLiteral("work");
+    QTest::newRow("neither") << false << false << QString();
+}
+
+// The crash filter writes its dump in the working folder, which need not be the
+// application folder (a start from a shortcut or a terminal elsewhere).
+void TestZuFeedback::crashDumpOfTheWorkingFolder()
+{
+    QFETCH(bool, inWorkingFolder);
+    QFETCH(bool, inAppFolder);
+    QFETCH(QString, expected);
+    QTemporaryDir work;
+    QVERIFY(work.isValid());
+    QVERIFY(QDir::setCurrent(work.path()));
+    const auto back = qScopeGuard([this] { QDir::setCurrent(m_appDir.path()); });
+    const QString workDump = QDir(work.path()).filePath(QStringLiteral("crashcore.dmp"));
+    const QString appDump = appFile(QStringLiteral("crashcore.dmp"));
+    for (const auto &[wanted, path] : {std::pair{inWorkingFolder, workDump}, std::pair{inAppFolder, appDump}}) {
+        if (!wanted)
+            continue;
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+    }
+    QStringList paths;
+    if (expected == QLatin1String("work"))
+        paths << workDump;
+    else if (expected == QLatin1String("app"))
+        paths << appDump;
     QCOMPARE(ZuFeedback::attachmentPaths(), paths);
 }
 
