@@ -485,6 +485,13 @@ void ZuOneKeyClearModel::loadExportBrowser()
 
 void ZuOneKeyClearModel::SlotInitExpressionImage(int page)
 {
+    // No device (it may have left before the window heard of it): no job runs, so no
+    // progress page may wait for one.
+    if (CController::GetInstance()->PostOneKeyClear(0x800) <= 0) {
+        tellNotStarted(tr("The device is not ready, so the clean could not start. Please connect your device and try "
+                          "again."));
+        return;
+    }
     m_nBackupCount = 0;
     m_nCompressCount = 0;
     m_nCompressSaving = 0;

@@ -1,7 +1,6 @@
 #include "ImageCompressionScanReslut.h"
 
 #include <AppStyle.h>
-#include <Controller.h>
 #include <GlobalData.h>
 #include <ScanResultLeaveBox.h>
 #include <ShellServices.h>
@@ -274,7 +273,7 @@ void ImageCompressionScanReslut::SLOT_ShowBackView()
 
 void ImageCompressionScanReslut::SLOT_CompressView()
 {
-    CController::GetInstance()->PostOneKeyClear(0x800);
+    // The window's model posts the compression, so it can tell when none started.
     emit onCompressView(13);
 }
 

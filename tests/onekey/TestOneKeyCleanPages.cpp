@@ -131,6 +131,7 @@ private slots:
     void modelJunkEndsCountDown();
     void modelJunkStopCountsWhatWasFreed();
     void modelTempCleanWithoutDevice();
+    void modelCompressionWithoutDevice();
     void modelJunkFailureNeverEndsOnSuccess();
 
     void progressCounters_data();
@@ -471,6 +472,24 @@ void TestOneKeyCleanPages::modelTempCleanWithoutDevice()
     QCOMPARE(model.currentPage(), int(OneKeyPage::Start));
     QVERIFY(!model.pageAs<CacheCleanProcessView>(OneKeyPage::TempCleaning)->isCounting());
     QCOMPARE(shell.tabsCalls, (QList<bool>{false, true}));
+}
+
+void TestOneKeyCleanPages::modelCompressionWithoutDevice()
+{
+    // The device left before the window heard of it: nothing is posted, so no progress
+    // page may wait for a job that never runs.
+    RecordingShellServices shell;
+    ZuOneKeyClearModel model;
+    model.SwitchPage(OneKeyPage::PhotoResult);
+    ZuMessageBox::setNextAnswer(ZuMessageBox::Ok);
+    QVERIFY(QMetaObject::invokeMethod(model.page(OneKeyPage::PhotoResult), "SLOT_CompressView"));
+    QCOMPARE(ZuMessageBox::pendingAnswers(), 0);
+    QCOMPARE(ZuMessageBox::lastAnsweredText(), QStringLiteral("The device is not ready, so the clean could not start. "
+                                                              "Please connect your device and try again."));
+    QCOMPARE(model.currentPage(), int(OneKeyPage::Start));
+    QVERIFY(!shell.tabsCalls.isEmpty());
+    QCOMPARE(shell.tabsCalls.last(), true);
+    QVERIFY(!model.jobIsCurrent(0x800));
 }
 
 void TestOneKeyCleanPages::modelJunkFailureNeverEndsOnSuccess()
