@@ -3,6 +3,7 @@
 #include "AppStyle.h"
 #include "DeviceConnectNullTipDialog.h"
 #include "ZuMovieGate.h"
+#include "ZuSkinPixmap.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -80,7 +81,7 @@ DevConnectNullView::DevConnectNullView(QWidget *parent)
     column->addSpacerItem(new QSpacerItem(20, 92, QSizePolicy::Minimum, QSizePolicy::Expanding));
 
     const AppStyle &style = AppStyle::instance();
-    imageMini->setPixmap(QPixmap(style.skinPath() + QStringLiteral("question_mark.png")));
+    imageMini->setPixmap(ZuSkinPixmap::load(style.skinPath() + QStringLiteral("question_mark.png")));
     m_movie = ZuMovieGate::playOnLabel(image, style.skinPath() + QStringLiteral("device_not_connect.gif"));
     connect(link, &QLabel::linkActivated, this, &DevConnectNullView::slotDeviceTip);
     image->setAttribute(Qt::WA_TranslucentBackground);
