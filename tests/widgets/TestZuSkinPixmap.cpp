@@ -3,6 +3,7 @@
 // The plug-in check must run before anything in this process reads a picture.
 #include "ZuSkinPixmap.h"
 
+#include <QDateTime>
 #include <QFile>
 #include <QImage>
 #include <QPixmap>
@@ -28,6 +29,7 @@ class TestZuSkinPixmap : public QObject
 private slots:
     void readsWithoutPlugins();
     void unreadableIsNull();
+    void writtenAgainIsReadAgain();
 };
 
 void TestZuSkinPixmap::readsWithoutPlugins()
@@ -57,6 +59,24 @@ void TestZuSkinPixmap::unreadableIsNull()
     picture.fill(qRgb(1, 2, 3));
     QVERIFY(picture.save(path, "BMP"));
     QCOMPARE(ZuSkinPixmap::load(path).size(), QSize(4, 4));
+}
+
+void TestZuSkinPixmap::writtenAgainIsReadAgain()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("pic.png"));
+    QImage picture(3, 3, QImage::Format_RGB32);
+    picture.fill(qRgb(200, 0, 0));
+    QVERIFY(picture.save(path));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QVERIFY(file.setFileTime(QDateTime::fromSecsSinceEpoch(1000000), QFileDevice::FileModificationTime));
+    file.close();
+    QCOMPARE(ZuSkinPixmap::load(path).toImage().pixel(1, 1), qRgb(200, 0, 0));
+    picture.fill(qRgb(0, 0, 200));
+    QVERIFY(picture.save(path));
+    QCOMPARE(ZuSkinPixmap::load(path).toImage().pixel(1, 1), qRgb(0, 0, 200));
 }
 
 QTEST_MAIN(TestZuSkinPixmap)
