@@ -3,6 +3,7 @@
 #include "AppStyle.h"
 #include "DeviceConnectNullTipDialog.h"
 #include "ZuMovieGate.h"
+#include "ZuSkinPixmap.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -56,7 +57,9 @@ DevConnectNullView::DevConnectNullView(QWidget *parent)
     link->setCursor(Qt::PointingHandCursor);
     link->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     link->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
-    link->setStyleSheet(QStringLiteral("color: rgb(41, 144, 255);\nfont: 11pt \"Segoe UI\";"));
+    // The label's own font is the link's (the span below): a font of its own would be
+    // loaded for the empty document the label starts with, and nothing shows in it.
+    link->setStyleSheet(QStringLiteral("color: rgb(41, 144, 255);\nfont: 10pt \"Segoe UI\";\nfont-weight: 100;"));
     link->setText(tr("<html><head/><body><p><a href=\"11\"><span style=\" font-size:10pt; "
                      "font-weight:100; text-decoration: none; color:#2880e4;\">Is your iDevice not "
                      "being recognized?</span></a></p></body></html>"));
@@ -80,11 +83,10 @@ DevConnectNullView::DevConnectNullView(QWidget *parent)
     column->addSpacerItem(new QSpacerItem(20, 92, QSizePolicy::Minimum, QSizePolicy::Expanding));
 
     const AppStyle &style = AppStyle::instance();
-    imageMini->setPixmap(QPixmap(style.skinPath() + QStringLiteral("question_mark.png")));
+    imageMini->setPixmap(ZuSkinPixmap::load(style.skinPath() + QStringLiteral("question_mark.png")));
     m_movie = ZuMovieGate::playOnLabel(image, style.skinPath() + QStringLiteral("device_not_connect.gif"));
     connect(link, &QLabel::linkActivated, this, &DevConnectNullView::slotDeviceTip);
     image->setAttribute(Qt::WA_TranslucentBackground);
-    link->setFont(style.fontForStyle(8));
     headline->setFont(style.fontForStyle(8));
 }
 

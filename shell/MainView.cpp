@@ -18,6 +18,7 @@
 #include "ZuMessageBox.h"
 #include "ZuModel.h"
 #include "ZuOneKeyClearModel.h"
+#include "ZuSkinPixmap.h"
 #include "ZuStyleButton.h"
 #include "ZuStyleWidget.h"
 #include "ZuTabControlWidget.h"
@@ -115,7 +116,9 @@ void MainView::setupForm()
 {
     setObjectName(QStringLiteral("MainView"));
     setFixedSize(1013, 673);
-    setWindowIcon(QIcon(QStringLiteral(":/TekmaroClean/Resources/logo.png")));
+    const QString iconPath = QStringLiteral(":/TekmaroClean/Resources/logo.png");
+    const QPixmap icon = ZuSkinPixmap::load(iconPath);
+    setWindowIcon(icon.isNull() ? QIcon(iconPath) : QIcon(icon));
     setWindowTitle(tr("Tekmaro Vesto Pro"));
 
     auto *gridLayout = new QGridLayout(this);
@@ -221,7 +224,13 @@ void MainView::Init()
     m_crashReport = setupCrashReport(QCoreApplication::instance());
     m_updateClient = nullptr;
 
-    QTimer::singleShot(1000, this, &MainView::SlotCheckVersion);
+    // Armed with the device library after the first paint: its first request loads the
+    // TLS set-up, which would otherwise compete with a slow first paint.
+    m_updateCheckTimer = new QTimer(this);
+    m_updateCheckTimer->setObjectName(QStringLiteral("updateCheckTimer"));
+    m_updateCheckTimer->setSingleShot(true);
+    m_updateCheckTimer->setInterval(1000);
+    connect(m_updateCheckTimer, &QTimer::timeout, this, &MainView::SlotCheckVersion);
 
     CTaskCallback *hub = CTaskCallback::GetInstance();
     connect(hub, &CTaskCallback::singalDevConnToPC, this, &MainView::SlotDevConnectToPC);
@@ -260,7 +269,7 @@ void MainView::InitTitleBarImages()
 {
     const QString skin = AppStyle::instance().skinPath();
     m_widgetTitle->setBackgroundImage(skin + QStringLiteral("title_bg_white.png"));
-    m_lbLogo->setPixmap(QPixmap(skin + QStringLiteral("/vestofree_icon_22.png")));
+    m_lbLogo->setPixmap(ZuSkinPixmap::load(skin + QStringLiteral("/vestofree_icon_22.png")));
     const struct
     {
         ZuStyleButton *button;
@@ -379,6 +388,7 @@ void MainView::startDeviceMonitor()
         return;
     m_monitorStarted = true;
     CController::GetInstance()->StartDeviceMonitor();
+    m_updateCheckTimer->start();
 }
 
 int MainView::GetCurrentModelIndex() const

@@ -166,6 +166,8 @@ private:
     CrashReporterHandle *m_crashReport = nullptr;
     EraseTipDialog *m_lockTip = nullptr; // lives only while WaitForDeviceUnlock runs
     QTimer *m_trustTimer = nullptr;
+    // The update check, a second after the device library started (after the first paint).
+    QTimer *m_updateCheckTimer = nullptr;
 
     // The device that reached "connected" (its handle), or 0: only it drives the window.
     qulonglong m_connectedHandle = 0;

@@ -1,6 +1,7 @@
 #include "ZuCustomNOButton.h"
 
 #include "AppStyle.h"
+#include "ZuSkinPixmap.h"
 
 #include <QContextMenuEvent>
 #include <QCursor>
@@ -17,6 +18,20 @@ ZuCustomNOButton::ZuCustomNOButton(QWidget *parent)
 {
     connect(this, &QPushButton::clicked, this, &ZuCustomNOButton::slotClickBtn);
     setFont(AppStyle::instance().fontForStyle(6));
+}
+
+QSize ZuCustomNOButton::sizeHint() const
+{
+    if (minimumSize() == maximumSize())
+        return minimumSize();
+    return QPushButton::sizeHint();
+}
+
+QSize ZuCustomNOButton::minimumSizeHint() const
+{
+    if (minimumSize() == maximumSize())
+        return minimumSize();
+    return QPushButton::minimumSizeHint();
 }
 
 void ZuCustomNOButton::setStateImages(const QString &normal, const QString &hover, const QString &pressed,
@@ -195,7 +210,7 @@ void ZuCustomNOButton::paintEvent(QPaintEvent *event)
     // so a disabled tab cannot be taken for an enabled one.
     if (m_state == Disabled && image == m_images[Normal])
         painter.setOpacity(0.45);
-    const QPixmap pixmap(AppStyle::instance().skinPath() + QLatin1Char('/') + image);
+    const QPixmap pixmap = ZuSkinPixmap::load(AppStyle::instance().skinPath() + QLatin1Char('/') + image);
     if (!pixmap.isNull())
         painter.drawPixmap(rect(), pixmap);
     painter.setPen(m_textColors[m_state]);

@@ -23,6 +23,11 @@ public:
 
     explicit ZuCustomNOButton(QWidget *parent = nullptr);
 
+    // A fixed-size button is its size: no measure of a caption (or of the "XXXX" an
+    // empty button measures), which loads the caption's font before the first paint.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
     void setStateImages(const QString &normal, const QString &hover, const QString &pressed, const QString &selected,
                         const QString &disabled);
     void setStateTextColors(const QColor &normal, const QColor &hover, const QColor &pressed, const QColor &selected,

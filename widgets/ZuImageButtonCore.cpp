@@ -1,5 +1,7 @@
 #include "ZuImageButtonCore.h"
 
+#include "ZuSkinPixmap.h"
+
 #include <QPainter>
 #include <QPixmap>
 #include <QWidget>
@@ -61,7 +63,7 @@ void ZuImageButtonCore::paint(QPainter &painter, const QWidget *widget, const QS
     int shown = m_state;
     if (!widget->isEnabled() && !m_images[Disabled].isEmpty())
         shown = Disabled;
-    const QPixmap pixmap(m_images[shown]);
+    const QPixmap pixmap = ZuSkinPixmap::load(m_images[shown]);
 
     QRect textRect = widget->rect();
     QRect imageRect = widget->rect();

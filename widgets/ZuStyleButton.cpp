@@ -12,6 +12,20 @@ ZuStyleButton::ZuStyleButton(QWidget *parent)
     connect(this, &ZuStyleButton::signalUpdate, this, QOverload<>::of(&QWidget::update));
 }
 
+QSize ZuStyleButton::sizeHint() const
+{
+    if (minimumSize() == maximumSize())
+        return minimumSize();
+    return QPushButton::sizeHint();
+}
+
+QSize ZuStyleButton::minimumSizeHint() const
+{
+    if (minimumSize() == maximumSize())
+        return minimumSize();
+    return QPushButton::minimumSizeHint();
+}
+
 void ZuStyleButton::setImages(const QString &normal, const QString &hover, const QString &pressed,
                               const QString &disabled)
 {

@@ -15,6 +15,11 @@ class ZuStyleButton : public QPushButton
 public:
     explicit ZuStyleButton(QWidget *parent = nullptr);
 
+    // A fixed-size button is its size: no measure of a caption (or of the "XXXX" an
+    // empty button measures), which loads the caption's font before the first paint.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
     // An empty disabled path shows the current state's picture while disabled.
     void setImages(const QString &normal, const QString &hover, const QString &pressed, const QString &disabled);
     // Icon mode: the picture keeps its size at the left and the text follows it.

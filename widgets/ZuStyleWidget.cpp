@@ -1,5 +1,7 @@
 #include "ZuStyleWidget.h"
 
+#include "ZuSkinPixmap.h"
+
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
@@ -31,7 +33,7 @@ void ZuStyleWidget::setMoveTarget(QWidget *target, const QPoint &offset, bool dr
 void ZuStyleWidget::setBackgroundImage(const QString &path)
 {
     m_backgroundPath = path;
-    m_background = QPixmap(path);
+    m_background = ZuSkinPixmap::load(path);
 }
 
 void ZuStyleWidget::setBackgroundPixmap(const QPixmap &pixmap)

@@ -53,6 +53,7 @@ private slots:
     void windowShowsBeforeFixtureIsRead();
     void processScanWaitsForFirstPaint();
     void deviceMonitorStartsAfterFirstPaint();
+    void updateCheckWaitsForFirstPaint();
 
 private:
     QTemporaryDir m_dir;
@@ -183,6 +184,35 @@ void TestStartPath::deviceMonitorStartsAfterFirstPaint()
     QVERIFY(!unshown->deviceMonitorStarted());
     QTRY_VERIFY_WITH_TIMEOUT(unshown->deviceMonitorStarted(), kWait);
     delete unshown;
+}
+
+void TestStartPath::updateCheckWaitsForFirstPaint()
+{
+    ZuSimReset();
+    auto *window = new MainView;
+    QObject::disconnect(CTaskCallback::GetInstance(), &CTaskCallback::signalsiTunesClose, window,
+                        &MainView::SlotCloseiTunesTip);
+    auto *check = window->findChild<QTimer *>(QStringLiteral("updateCheckTimer"));
+    QVERIFY(check);
+    QVERIFY(!check->isActive());
+    QCoreApplication::processEvents();
+    QVERIFY(!check->isActive());
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QTRY_VERIFY_WITH_TIMEOUT(window->deviceMonitorStarted(), kWait);
+    // Armed with the monitor, a second before it asks.
+    QVERIFY(check->isActive() || window->findChild<libAutoUpdate *>());
+    closeWindow(window);
+    ZuSimReset();
+
+    // A window that is never painted checks all the same, once its monitor started.
+    auto *unshown = new MainView;
+    auto *unshownCheck = unshown->findChild<QTimer *>(QStringLiteral("updateCheckTimer"));
+    QVERIFY(unshownCheck);
+    QTRY_VERIFY_WITH_TIMEOUT(unshown->deviceMonitorStarted(), kWait);
+    QVERIFY(unshownCheck->isActive() || unshown->findChild<libAutoUpdate *>());
+    delete unshown;
+    ZuSimReset();
 }
 
 QTEST_MAIN(TestStartPath)

@@ -10,6 +10,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
+#include <QPainterPath>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QVBoxLayout>
@@ -125,6 +126,61 @@ private slots:
             const int slack = 12 + 300 / qMax(1, c.alpha());
             QVERIFY2(qAbs(c.red() - 62) <= slack && qAbs(c.green() - 137) <= slack && c.blue() >= 240,
                      qPrintable(QStringLiteral("colour %1 at (%2, %3)").arg(c.name()).arg(p.x()).arg(p.y())));
+        }
+    }
+
+    // The shadow as a whole window of paths draws it, at any size: the corners and the
+    // straight runs come out the same.
+    void shadowSameAsPaths_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("main window") << QSize(1013, 673);
+        QTest::newRow("dialog") << QSize(400, 200);
+        QTest::newRow("just the corners") << QSize(25, 25);
+        QTest::newRow("narrow") << QSize(26, 300);
+        QTest::newRow("smaller than the corners") << QSize(20, 16);
+    }
+
+    void shadowSameAsPaths()
+    {
+        QFETCH(QSize, size);
+        QImage expected(size, QImage::Format_ARGB32_Premultiplied);
+        expected.fill(Qt::transparent);
+        {
+            QPainter painter(&expected);
+            painter.setRenderHint(QPainter::Antialiasing, true);
+            QPainterPath body;
+            body.addRect(5, 5, size.width() - 10, size.height() - 10);
+            painter.fillPath(body, QBrush(Qt::white));
+            const int alphas[5] = {111, 61, 41, 25, 11};
+            for (int i = 0; i < 5; ++i) {
+                const int inset = 5 - i;
+                QPainterPath outline;
+                outline.addRoundedRect(inset, inset, size.width() - 2 * inset, size.height() - 2 * inset, 5, 5);
+                painter.setPen(QPen(QColor(62, 137, 255, alphas[i]), 1));
+                painter.drawPath(outline);
+            }
+        }
+        ShadowWidget widget;
+        widget.resize(size);
+        QImage image(size, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        widget.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+        // The outlines drawn as paths themselves vary by a level or two of 255 with the
+        // window's size (the antialiased line steps), so that much is the same look.
+        for (int y = 0; y < size.height(); ++y) {
+            for (int x = 0; x < size.width(); ++x) {
+                const QRgb a = image.pixel(x, y);
+                const QRgb b = expected.pixel(x, y);
+                const int most = qMax(qMax(qAbs(qAlpha(a) - qAlpha(b)), qAbs(qRed(a) - qRed(b))),
+                                      qMax(qAbs(qGreen(a) - qGreen(b)), qAbs(qBlue(a) - qBlue(b))));
+                if (most > 2)
+                    QFAIL(qPrintable(QStringLiteral("(%1, %2): %3 instead of %4")
+                                         .arg(x)
+                                         .arg(y)
+                                         .arg(a, 8, 16)
+                                         .arg(b, 8, 16)));
+            }
         }
     }
 

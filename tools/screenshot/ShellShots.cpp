@@ -56,6 +56,10 @@ std::unique_ptr<MainView> freshWindow()
                         &MainView::SlotCloseiTunesTip);
     window->show();
     QApplication::processEvents();
+    // The window starts the device library after its first paint: a device attached
+    // before that would not be heard.
+    MainView *view = window.get();
+    waitFor([view] { return view->deviceMonitorStarted(); });
     return window;
 }
 
