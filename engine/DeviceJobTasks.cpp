@@ -85,10 +85,14 @@ CCtrlEraseAllCallback::CCtrlEraseAllCallback(IntIntNotifyFunc notify, int step)
     , m_step(step)
 { }
 
-int CCtrlEraseAllCallback::OnStateChange(int notifyType, int64_t, int64_t, void *)
+int CCtrlEraseAllCallback::OnStateChange(int notifyType, int64_t value1, int64_t, void *)
 {
     if (IsStoppedByStopAll())
         return -1;
+    // The step notification carries no code: it goes ahead of it, so the device leaving is
+    // told from another failure.
+    if (notifyType == ZU_NOTIFY_ERASE_STEP_FAILED)
+        NotifyEraseFailed(CTaskCallback::EraseAllStep, low32(value1));
     if (m_notify)
         m_notify(m_step, notifyType);
     return 0;

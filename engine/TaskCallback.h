@@ -137,6 +137,8 @@ public:
         EraseCalendar,
         EraseBookMark,
         EraseVoiceMemo,
+        // An erase-all step's failure code; the step's signalEraseAllTask(step, 32) follows.
+        EraseAllStep = 201,
     };
 signals:
     void singalDevConnToPC();
@@ -191,9 +193,9 @@ signals:
     // signalOneKeyScanRespond. The category's store list is the one of its last complete
     // scan.
     void signalOneKeyScanFailed(int category, int error);
-    // A record erase (kind: an Erase* value) failed: nothing may be shown as erased. For a
-    // WeChat batch it comes once, after the batch's last job, in place of
-    // signalEraseWeChatData.
+    // A record erase (kind: an Erase* value) or an erase-all step (EraseAllStep) failed:
+    // nothing may be shown as erased. For a WeChat batch it comes once, after the batch's
+    // last job, in place of signalEraseWeChatData.
     void signalEraseFailed(int kind, int error);
 
 private:

@@ -155,6 +155,13 @@ void CompleteEraseView::SlotEraseConducting(int type, int value)
     m_running = false;
     writeLog("fill data failed. error code:%d", value);
     Shell::services()->setOtherTabsEnabled(true);
+    if (EraseRun::deviceLeft(value)) {
+        emit signalDeviceLeft();
+        return;
+    }
+    // Over before the box: the device leaving while it is up is no news.
+    if (m_run)
+        m_run->end();
     ZuMessageBox box(tr("Sorry, Fill failed!(error code: %1)").arg(value), tr("warning"), ZuMessageBox::Ok, this);
     box.exec();
     if (Shell::services()->currentModelIndex() == m_mode)

@@ -29,8 +29,9 @@ public:
 
     int mode() const { return m_mode; }
     bool isRunning() const { return m_running; }
-    // The flow's run: a Stop answered after the run moved on changes nothing.
-    void setRun(const EraseRun *run) { m_run = run; }
+    // The flow's run: a Stop answered after the run moved on changes nothing; a failed fill
+    // ends it.
+    void setRun(EraseRun *run) { m_run = run; }
     bool secondPass() const { return m_secondPass; }
     QString percentText() const;
     ZuProgressBarGif *progressPanel() const { return m_progress; }
@@ -45,6 +46,9 @@ public:
 signals:
     void SignalSwitchPage(int page);
     void signalUpdateFillProcess(int percent);
+    // Modes 2 and 3: the fill was cut off by the device leaving; the page's run has ended
+    // without a box, the model tells the user.
+    void signalDeviceLeft();
 
 public slots:
     void SlotEraseConducting(int type, int value);
@@ -61,7 +65,7 @@ private:
     const int m_mode;
     bool m_secondPass = false;
     bool m_running = false;
-    const EraseRun *m_run = nullptr;
+    EraseRun *m_run = nullptr;
     QLabel *m_imageMini;
     QLabel *m_info;
     ZuProgressBarGif *m_progress;

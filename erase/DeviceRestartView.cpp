@@ -265,6 +265,13 @@ void DeviceRestartView::eraseFailed(int failedKind, int error)
     writeLog("erase %s failed. error code:%d", kCategories[category].key, error);
     CController::GetInstance()->StopAll();
     Shell::services()->setOtherTabsEnabled(true);
+    if (EraseRun::deviceLeft(error)) {
+        emit signalDeviceLeft();
+        return;
+    }
+    // Over before the box: the device leaving while it is up is no news.
+    if (m_run)
+        m_run->end();
     ZuMessageBox box(QString(), tr("Data Erasing Failed"), ZuMessageBox::Ok, this);
     box.setText(tr("Some of the selected data could not be erased. Please reconnect your device and try it again. "
                    "(error code: %1)")
@@ -310,6 +317,12 @@ void DeviceRestartView::slotResatrProcess(int type, int value)
     m_running = false;
     writeLog("restore failed. error code:%d", value);
     Shell::services()->setOtherTabsEnabled(true);
+    if (EraseRun::deviceLeft(value)) {
+        emit signalDeviceLeft();
+        return;
+    }
+    if (m_run)
+        m_run->end();
     ZuMessageBox box(RestoreFailureText(value), tr("Data Erasing Failed"), ZuMessageBox::Ok, this);
     box.exec();
     if (IsCurrentModel())

@@ -19,7 +19,7 @@ class ZuProgressBarGif;
 // in the erase list box, marks each one finished when the signal hub reports it erased,
 // and when all are finished posts the restore (type 1) and asks for page 5. One that
 // fails ends the run on the result page (8) after a box: a failed erase is never taken
-// for an erased one.
+// for an erased one. One cut off by the device leaving ends it with signalDeviceLeft.
 //
 // Kind 1, the restore and restart progress (page 5 of features 2, 3 and 4): follows the
 // restore; on 22 the device restarts: the main window's program state is raised, so it
@@ -89,6 +89,9 @@ signals:
     void signalStopConfirmed();
     // Kind 0: a kind the stopped run had already started was reported erased after all.
     void signalErasedAfterStop();
+    // Kinds 0 and 1 (features 2 and 3): the run's job was cut off by the device leaving;
+    // the page's run has ended without a box, the model tells the user.
+    void signalDeviceLeft();
 
 public slots:
     void slotEraseFinished();

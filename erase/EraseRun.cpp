@@ -1,5 +1,7 @@
 #include "EraseRun.h"
 
+#include <zudriver.h>
+
 #include <QWidget>
 
 EraseRun::EraseRun(int feature)
@@ -26,4 +28,17 @@ bool EraseRun::answerCounts(const EraseRun *run, quint64 ticket, const QWidget *
     // isVisible() stays true while the window is minimised: only the program's own page
     // changes take the asker off screen.
     return Shell::services()->currentModelIndex() == feature && asker && asker->isVisible();
+}
+
+bool EraseRun::deviceLeft(int error)
+{
+    return error == ZU_ERROR_DEVICE_GONE;
+}
+
+bool EraseRun::endAsDeviceLeft()
+{
+    if (!m_active)
+        return false;
+    end();
+    return true;
 }

@@ -28,6 +28,14 @@ public:
     // page used on its own) only the tab and the asker are checked.
     static bool answerCounts(const EraseRun *run, quint64 ticket, const QWidget *asker, int feature);
 
+    // A job of the run failed with this code because the device left while it ran: the
+    // run ends as the device's removal ends it, not as a failure.
+    static bool deviceLeft(int error);
+    // The device left during the run (its removal, or a job it cut off, whichever the
+    // window hears first): ends the run and answers true only while it was active, so the
+    // user is told once.
+    bool endAsDeviceLeft();
+
 private:
     const int m_feature;
     quint64 m_generation = 0;

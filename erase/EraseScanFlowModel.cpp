@@ -65,6 +65,11 @@ EraseScanFlowModel::EraseScanFlowModel(int featureIndex, const Texts &texts, QWi
     connect(m_fillPage, &CompleteEraseView::SignalSwitchPage, this, [this](int page) { showFailure(page, true); });
     addPage(FillPage, m_fillPage);
 
+    // A job cut off by the device leaving ends the run as the removal does.
+    for (DeviceRestartView *page : {pEraseProgressView, pRestartView})
+        connect(page, &DeviceRestartView::signalDeviceLeft, this, [this] { startOver(true); });
+    connect(m_fillPage, &CompleteEraseView::signalDeviceLeft, this, [this] { startOver(true); });
+
     m_returnPage = new ErasingReturnView(this);
     m_returnPage->SetResultImages();
     connect(m_returnPage, &ErasingReturnView::SignalSwitchPage, this, &ZuModel::SwitchPage);
@@ -94,6 +99,9 @@ void EraseScanFlowModel::showFailure(int page, bool eraseDone)
         const QStringList notErased = eraseDone ? QStringList() : pEraseProgressView->notErasedKeys();
         m_returnPage->SetStepResult(notErased.isEmpty(), pEraseProgressView->erasedKeys(), notErased);
     }
+    // A failed or finished run is over.
+    if (page == ResultPage || page == FinishedPage)
+        m_run.end();
     if (page == ResultPage) {
         // A failed erase or restore is an error; a failed fill comes after the records were erased.
         // A failed restore comes after every picked kind was erased: the deletion finished.
@@ -120,13 +128,23 @@ void EraseScanFlowModel::OnDeviceConnected()
 
 void EraseScanFlowModel::ResetPages()
 {
-    // The device left in the middle of the erase: once the window has started over, the
-    // user learns what was erased and what was not.
-    if (pEraseProgressView->isRunning()) {
-        const QStringList erased = pEraseProgressView->erasedKeys();
-        const QStringList notErased = pEraseProgressView->notErasedKeys();
+    // The window has already taken the flow off the screen, which ended the pages' own
+    // runs; the flow's run and its page tell which job the device left. Past the
+    // restore's restart report the window waits for the device instead.
+    const int page = currentPage();
+    startOver(page == ErasePage || page == RestartPage || page == FillPage);
+}
+
+void EraseScanFlowModel::startOver(bool deviceLeftMidJob)
+{
+    // Past the erase step every picked kind is erased: only the restore or the overwrite is
+    // missing.
+    const QStringList erased = pEraseProgressView->erasedKeys();
+    const QStringList notErased = pEraseProgressView->notErasedKeys();
+    // The job's failure and the removal both get here: the one heard first tells, once
+    // the window has started over.
+    if (deviceLeftMidJob && m_run.endAsDeviceLeft())
         QTimer::singleShot(0, this, [this, erased, notErased] { tellDeviceLeft(erased, notErased); });
-    }
     m_run.end();
     pEraseProgressView->EndRun();
     pRestartView->EndRun();
@@ -172,6 +190,7 @@ void EraseScanFlowModel::ResumeAfterRestart()
     }
     const int passes = pEraseSafeConfirm->nRemainingFillPasses;
     if (passes == 0) {
+        m_run.end();
         Shell::services()->setOtherTabsEnabled(true);
         SwitchPage(FinishedPage);
     } else if (passes == 1 || passes == 2) {

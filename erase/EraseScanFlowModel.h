@@ -16,8 +16,10 @@ class ZuScanResultView;
 // models share: the ten pages of their flow at fixed indices, each page's
 // SignalSwitchPage wired to SwitchPage, and the main window's hooks. The flow lives in
 // the pages; the model only picks the result page's variant for a failure and, after
-// the device's restart, goes on with the fill or the finished page. One instance per
-// feature, built by the main window; GUI thread only.
+// the device's restart, goes on with the fill or the finished page. The device leaving
+// in the middle of the erase, the restore or the fill (its removal, or the job it cut
+// off, whichever comes first) ends the run with one box saying what was erased. One
+// instance per feature, built by the main window; GUI thread only.
 class EraseScanFlowModel : public ZuModel
 {
     Q_OBJECT
@@ -79,6 +81,9 @@ protected:
 private:
     // Page 8 tells what failed, page 7 what was and was not erased, before it is shown.
     void showFailure(int page, bool eraseDone);
+    // Ends the run and shows the start page; when the device left in the middle of one of
+    // the run's jobs, the user learns once what was and was not erased.
+    void startOver(bool deviceLeftMidJob);
     void tellDeviceLeft(const QStringList &erased, const QStringList &notErased);
 
     const int m_feature;

@@ -137,6 +137,7 @@ ZuEraseAllDataModel::ZuEraseAllDataModel(QWidget *parent)
     CTaskCallback *hub = CTaskCallback::GetInstance();
     connect(hub, &CTaskCallback::signalBackupDevData, this, &ZuEraseAllDataModel::SlotBackupCallback);
     connect(hub, &CTaskCallback::signalEraseAllTask, this, &ZuEraseAllDataModel::SlotEraseAllTaskCallback);
+    connect(hub, &CTaskCallback::signalEraseFailed, this, &ZuEraseAllDataModel::slotEraseStepFailed);
     connect(hub, &CTaskCallback::signalRestoreDevData, this, &ZuEraseAllDataModel::SlotRestoreCallback);
     connect(hub, &CTaskCallback::signalFillDataSignal, this, &ZuEraseAllDataModel::SlotFillDataCallback);
 }
@@ -252,6 +253,10 @@ void ZuEraseAllDataModel::SlotBackupCallback(int nNotifyType, int nParam)
         return;
     }
     writeLog("EraseAllData backup failed. error code:%d", nParam);
+    if (EraseRun::deviceLeft(nParam)) {
+        endAsDeviceLeft();
+        return;
+    }
     endRun();
     unlockTabs();
     SwitchPage(StartPage);
@@ -289,6 +294,16 @@ void ZuEraseAllDataModel::SlotEraseAllTaskCallback(int nFlage, int nNotifyType)
     }
 }
 
+void ZuEraseAllDataModel::slotEraseStepFailed(int kind, int error)
+{
+    if (kind != CTaskCallback::EraseAllStep || !isShown() || m_phase != Phase::Erase)
+        return;
+    writeLog("EraseAllData erase step %d failed. error code:%d", m_step, error);
+    // Any other code: the step's failure notification ends the run on the error page.
+    if (EraseRun::deviceLeft(error))
+        endAsDeviceLeft();
+}
+
 void ZuEraseAllDataModel::SlotRestoreCallback(int nNotifyType, int nParam)
 {
     if (!isShown() || m_phase != Phase::Restore)
@@ -299,6 +314,10 @@ void ZuEraseAllDataModel::SlotRestoreCallback(int nNotifyType, int nParam)
     }
     if (nNotifyType == RestoreFailed) {
         writeLog("EraseAllData restore failed. error code:%d", nParam);
+        if (EraseRun::deviceLeft(nParam)) {
+            endAsDeviceLeft();
+            return;
+        }
         endRun();
         unlockTabs();
         SwitchPage(ErrorPage);
@@ -331,6 +350,10 @@ void ZuEraseAllDataModel::SlotFillDataCallback(int nNotifyType, int nParam)
     }
     // The erase itself has finished; only the overwrite of the free space did not.
     writeLog("EraseAllData fill failed. error code:%d", nParam);
+    if (EraseRun::deviceLeft(nParam)) {
+        endAsDeviceLeft();
+        return;
+    }
     endRun();
     unlockTabs();
     SwitchPage(FillFailedPage);
@@ -451,6 +474,21 @@ void ZuEraseAllDataModel::ResumeAfterRestart()
 
 void ZuEraseAllDataModel::ResetPages()
 {
+    startOver();
+}
+
+void ZuEraseAllDataModel::endAsDeviceLeft()
+{
+    // The removal may have been heard first: then the run is over and the user was told.
+    if (!m_run.isActive())
+        return;
+    // The device may stay after all: nothing holds the other tabs.
+    unlockTabs();
+    startOver();
+}
+
+void ZuEraseAllDataModel::startOver()
+{
     // The device left during the run: once the window has started over, the user learns
     // how far the erase got.
     const Phase left = m_phase;
@@ -458,6 +496,11 @@ void ZuEraseAllDataModel::ResetPages()
     endRun();
     m_progressPage->CancelStopWait();
     SwitchPage(StartPage);
+    tellDeviceLeft(left, overwriteDue);
+}
+
+void ZuEraseAllDataModel::tellDeviceLeft(Phase left, bool overwriteDue)
+{
     QString text;
     switch (left) {
     case Phase::Backup: text = tr("The device was disconnected before the erase began. Nothing was erased."); break;

@@ -17,6 +17,8 @@ class QTimer;
 // receives the notification ending the one before, so at most one task of a run is queued
 // or running. The run's phase decides which notifications count: anything that arrives
 // outside its phase (a stopped or finished run's late notifications) changes nothing.
+// A job cut off by the device leaving ends the run as the removal does: one box says how
+// far the erase got, whichever of the two the window hears first.
 // Across the device's restart after the restore the main window hands device events to
 // the ZuModel hooks. One instance, built by the main window; GUI thread only.
 class ZuEraseAllDataModel : public ZuModel
@@ -103,12 +105,21 @@ private slots:
     void slotStopRestoreTask(int);
     void slotStopFillTask(int);
     void slotRestartTimeout();
+    // A failed erase step's code (its failure notification follows).
+    void slotEraseStepFailed(int kind, int error);
 
 private:
     bool isShown() const;
     void endRun();
     void unlockTabs();
     void showBox(const QString &title, const QString &text);
+    // A job of the run was cut off by the device leaving: the run ends as the removal
+    // ends it (the one heard first tells the user; the other finds no run).
+    void endAsDeviceLeft();
+    // Ends the run and shows the start page; a run the device left is told how far it got.
+    void startOver();
+    // How far the run got, once the window has started over (nothing without a run).
+    void tellDeviceLeft(Phase left, bool overwriteDue);
     EraseAllDataFailureView *resultPage(int index) const;
 
     static ZuEraseAllDataModel *s_instance;

@@ -24,8 +24,6 @@
 #include "ZuFragmentAppView.h"
 #include "ZuMessageBox.h"
 
-#include <zudriver.h>
-
 #include <QCoreApplication>
 #include <QTimer>
 
@@ -652,7 +650,7 @@ bool ZuEraseFragmentDataModel::endIfDeviceLeft(int error)
 {
     // The job was cut off by the device leaving: the user learns that, not a failure code;
     // the window starts over when the removal reaches it.
-    if (error != ZU_ERROR_DEVICE_GONE)
+    if (!EraseRun::deviceLeft(error))
         return false;
     const Phase left = m_phase;
     endRun();

@@ -69,8 +69,10 @@ private slots:
     void refusedJobEndsAsFailure_data();
     void refusedJobEndsAsFailure();
     void kindIdsNameTheSameKinds();
-    void eraseAllSteps_data(); // last: step 2 empties the device
+    void eraseAllSteps_data(); // from here on: step 2 empties the device
     void eraseAllSteps();
+    void eraseAllStepFailureCarriesTheCode_data();
+    void eraseAllStepFailureCarriesTheCode();
 
 private:
     void reattach();
@@ -469,6 +471,30 @@ void TestEngineJobs::eraseAllStoppedByStopAll()
     QCOMPARE(before.OnStateChange(29, 0, 0, nullptr), -1);
     QCOMPARE(after.OnStateChange(31, 0, 0, nullptr), 0);
     QCOMPARE(g_direct, QStringList({"8, 31"}));
+}
+
+void TestEngineJobs::eraseAllStepFailureCarriesTheCode_data()
+{
+    QTest::addColumn<bool>("leaves");
+    QTest::addColumn<int>("code");
+    QTest::newRow("the device leaves") << true << int(ZU_ERROR_DEVICE_GONE);
+    QTest::newRow("another failure") << false << int(ZU_ERROR_FAILED);
+}
+
+void TestEngineJobs::eraseAllStepFailureCarriesTheCode()
+{
+    QFETCH(bool, leaves);
+    QFETCH(int, code);
+    if (leaves)
+        ZuSimLeaveDuringJob(kHandle, ZU_SIM_JOB_ERASE_STEP, 1);
+    else
+        ZuSimFailAtNotification(kHandle, ZU_SIM_JOB_ERASE_STEP, 1, code);
+    run([] { CController::GetInstance()->PostEraseAllTask(2); });
+    // The code goes ahead of the step's failure notification, which carries none.
+    QCOMPARE(only(QStringLiteral("signalErase")),
+             QStringList({QStringLiteral("signalEraseFailed(201, %1)").arg(code), "signalEraseAllTask(2, 32)"}));
+    if (leaves)
+        reattach();
 }
 
 void TestEngineJobs::oneKeyScanPostsTenTasksInOrder()

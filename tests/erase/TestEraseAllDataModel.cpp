@@ -50,6 +50,8 @@ private slots:
     void restartTimeoutOnePerExpiryAndAWayOut();
     void onlyTheRestartedDeviceResumes();
     void deviceLeavingMidRunIsTold();
+    void deviceGoneFailureTellsOnce_data();
+    void deviceGoneFailureTellsOnce();
     void resetCancelsTheRun();
 
 private:
@@ -77,6 +79,7 @@ void TestEraseAllDataModel::init()
 
 void TestEraseAllDataModel::cleanup()
 {
+    ZuMessageBox::clearNextAnswers();
     delete m_model;
     m_model = nullptr;
     m_shell = nullptr;
@@ -420,6 +423,86 @@ void TestEraseAllDataModel::deviceLeavingMidRunIsTold()
     QCoreApplication::processEvents();
     QCOMPARE(ZuMessageBox::pendingAnswers(), 1);
     ZuMessageBox::clearNextAnswers();
+}
+
+void TestEraseAllDataModel::deviceGoneFailureTellsOnce_data()
+{
+    QTest::addColumn<int>("phase");
+    QTest::addColumn<bool>("failureFirst");
+    QTest::addColumn<QString>("text");
+    const QString notBegun = QStringLiteral("The device was disconnected before the erase began. Nothing was erased.");
+    const QString partly = QStringLiteral("The device was disconnected before the erase finished. Some of its data may "
+                                          "be erased; its free space was not overwritten.");
+    const QString erased = QStringLiteral("The device was disconnected after its data was erased. The overwrite of its "
+                                          "free space did not finish.");
+    for (bool first : {true, false}) {
+        const char *order = first ? "failure, then removal" : "removal, then failure";
+        QTest::addRow("backup, %s", order) << int(Model::Phase::Backup) << first << notBegun;
+        QTest::addRow("erase step, %s", order) << int(Model::Phase::Erase) << first << partly;
+        QTest::addRow("restore, %s", order) << int(Model::Phase::Restore) << first << partly;
+        QTest::addRow("fill, %s", order) << int(Model::Phase::Fill) << first << erased;
+    }
+}
+
+void TestEraseAllDataModel::deviceGoneFailureTellsOnce()
+{
+    QFETCH(int, phase);
+    QFETCH(bool, failureFirst);
+    QFETCH(QString, text);
+    const auto reached = Model::Phase(phase);
+    if (reached == Model::Phase::Fill) {
+        runToRestart(1);
+        m_model->ResumeAfterRestart();
+    } else {
+        startRun(1);
+        if (reached != Model::Phase::Backup)
+            NotifyBackupDevData(20, 0);
+        if (reached == Model::Phase::Restore) {
+            NotifyEraseAllTask(1, 30);
+            NotifyEraseAllTask(2, 28);
+            NotifyEraseAllTask(4, 29);
+            NotifyEraseAllTask(8, 31);
+        }
+    }
+    QCOMPARE(m_model->phase(), reached);
+    const auto failure = [reached] {
+        switch (reached) {
+        case Model::Phase::Backup: NotifyBackupDevData(24, -4); break;
+        case Model::Phase::Erase:
+            // The step's code, then its failure notification.
+            NotifyEraseFailed(CTaskCallback::EraseAllStep, -4);
+            NotifyEraseAllTask(1, 32);
+            break;
+        case Model::Phase::Restore: NotifyRestoreDevData(23, -4); break;
+        default: NotifyFillData(19, -4); break;
+        }
+        QCoreApplication::processEvents();
+    };
+    // The window takes the flow off the screen, then starts it over.
+    const auto removal = [this] {
+        m_model->hide();
+        m_model->ResetPages();
+    };
+    // One box is due: the second answer stays unless a second box comes.
+    ZuMessageBox::setNextAnswer(ZuMessageBox::Ok);
+    ZuMessageBox::setNextAnswer(ZuMessageBox::Ok);
+    if (failureFirst) {
+        failure();
+        // The device may stay: the run ended and the tabs are open again.
+        QCOMPARE(page(), int(Model::StartPage));
+        QCOMPARE(lastTabs(*m_shell), 1);
+        removal(); // it comes after all
+    } else {
+        removal();
+        failure();
+    }
+    QTRY_COMPARE(ZuMessageBox::pendingAnswers(), 1);
+    QCoreApplication::processEvents();
+    QCOMPARE(ZuMessageBox::pendingAnswers(), 1);
+    QCOMPARE(ZuMessageBox::lastAnsweredText(), text);
+    QCOMPARE(page(), int(Model::StartPage));
+    QCOMPARE(m_model->phase(), Model::Phase::Idle);
+    QVERIFY(!m_model->run().isActive());
 }
 
 void TestEraseAllDataModel::resetCancelsTheRun()

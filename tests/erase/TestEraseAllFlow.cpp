@@ -65,6 +65,8 @@ private slots:
     void stopAnsweredAfterTheRunFinished();
     void stopAnsweredAfterTheRestartBegan();
     void deviceLeavingDuringTheFillIsTold();
+    void deviceLeavingMidJobIsTold_data();
+    void deviceLeavingMidJobIsTold();
 
 private:
     // Window up, device connected, erase-all tab on its level page with the word typed;
@@ -76,6 +78,7 @@ private:
 
 void TestEraseAllFlow::cleanup()
 {
+    ZuSimClearFaults();
     ZuMessageBox::clearNextAnswers();
     securityLevel = 1;
 }
@@ -353,6 +356,59 @@ void TestEraseAllFlow::deviceLeavingDuringTheFillIsTold()
                                                               "The overwrite of its free space did not finish."));
     QVERIFY(flow.logText().contains(QStringLiteral("EraseAllData the device left during the run.")));
     QCOMPARE(flow.currentPage(kEraseAll), int(Model::StartPage));
+}
+
+void TestEraseAllFlow::deviceLeavingMidJobIsTold_data()
+{
+    QTest::addColumn<int>("job");
+    QTest::addColumn<bool>("codeFirst"); // the job reports -4 before the device's removal
+    QTest::addColumn<QString>("text");
+    const QString notBegun = QStringLiteral("The device was disconnected before the erase began. Nothing was erased.");
+    const QString partly = QStringLiteral("The device was disconnected before the erase finished. Some of its data may "
+                                          "be erased; its free space was not overwritten.");
+    const QString erased = QStringLiteral("The device was disconnected after its data was erased. The overwrite of its "
+                                          "free space did not finish.");
+    for (bool codeFirst : {false, true}) {
+        const char *how = codeFirst ? ", code first" : "";
+        QTest::addRow("backup%s", how) << int(ZU_SIM_JOB_BACKUP) << codeFirst << notBegun;
+        QTest::addRow("erase step%s", how) << int(ZU_SIM_JOB_ERASE_STEP) << codeFirst << partly;
+        QTest::addRow("restore%s", how) << int(ZU_SIM_JOB_RESTORE) << codeFirst << partly;
+        QTest::addRow("fill%s", how) << int(ZU_SIM_JOB_FILL) << codeFirst << erased;
+    }
+}
+
+void TestEraseAllFlow::deviceLeavingMidJobIsTold()
+{
+    QFETCH(int, job);
+    QFETCH(bool, codeFirst);
+    QFETCH(QString, text);
+    FlowDriver flow;
+    QVERIFY(reachLevelPage(flow, 1));
+    if (codeFirst)
+        ZuSimFailAtNotification(handle(), job, 1, ZU_ERROR_DEVICE_GONE);
+    else
+        ZuSimLeaveDuringJob(handle(), job, 1);
+    flow.answerNextBox(ZuMessageBox::Yes);
+    QVERIFY(flow.clickButton(QStringLiteral("pushButton_erase")));
+    // One box is due: the second answer stays unless a second box comes.
+    flow.answerNextBox(ZuMessageBox::Ok);
+    flow.answerNextBox(ZuMessageBox::Ok);
+    if (codeFirst) {
+        // The window still holds the device: the run ends at once, the tabs open again.
+        QTRY_COMPARE_WITH_TIMEOUT(ZuMessageBox::pendingAnswers(), 1, kRunWait);
+        QCOMPARE(flow.currentPage(kEraseAll), int(Model::StartPage));
+        QVERIFY(flow.allTabs(true));
+        flow.detachDevice();
+    }
+    QVERIFY(flow.waitForDisconnected(kRunWait));
+    QTRY_COMPARE_WITH_TIMEOUT(ZuMessageBox::pendingAnswers(), 1, kRunWait);
+    // The library has nothing left to report and the window has heard it all.
+    QVERIFY(QTest::qWaitFor([] { return ZuSimRunningJobs() == 0 && ZuSimPendingEvents() == 0; }, kRunWait));
+    QCoreApplication::processEvents();
+    QCOMPARE(ZuMessageBox::pendingAnswers(), 1);
+    QCOMPARE(ZuMessageBox::lastAnsweredText(), text);
+    QCOMPARE(flow.currentPage(kEraseAll), int(Model::StartPage));
+    QVERIFY(flow.logText().contains(QStringLiteral("EraseAllData the device left during the run.")));
 }
 
 QTEST_MAIN(TestEraseAllFlow)

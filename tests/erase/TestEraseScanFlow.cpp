@@ -99,6 +99,16 @@ int deletedCount(const char *kind)
     const int handle = ZuSimDefaultHandle();
     return ZuSimRecordCount(handle, kind, true) - ZuSimRecordCount(handle, kind, false);
 }
+
+// The library runs no job and has no arrival or removal left to report, and what reached
+// the window's queue has been handled.
+bool deviceLibrarySettled()
+{
+    if (!QTest::qWaitFor([] { return ZuSimRunningJobs() == 0 && ZuSimPendingEvents() == 0; }, kRunWait))
+        return false;
+    QCoreApplication::processEvents();
+    return true;
+}
 } // namespace
 
 class TestEraseScanFlow : public QObject
@@ -116,6 +126,8 @@ private slots:
     void startPageChecks();
     void failuresEndOnTheFailurePage_data();
     void failuresEndOnTheFailurePage();
+    void deviceLeavingMidJobIsTold_data();
+    void deviceLeavingMidJobIsTold();
 
 private:
     // Connected, on the feature's start page.
@@ -129,6 +141,7 @@ private:
 
 void TestEraseScanFlow::cleanup()
 {
+    ZuSimClearFaults();
     ZuMessageBox::clearNextAnswers();
     securityLevel = 1;
 }
@@ -579,6 +592,83 @@ void TestEraseScanFlow::failuresEndOnTheFailurePage()
     const QImage shown = label("label_image1")->pixmap(Qt::ReturnByValue).toImage();
     QCOMPARE(shown.convertToFormat(ticked.format()) == ticked, deletionDone);
     ZuSimClearFaults();
+}
+
+void TestEraseScanFlow::deviceLeavingMidJobIsTold_data()
+{
+    QTest::addColumn<int>("feature");
+    QTest::addColumn<int>("job");
+    QTest::addColumn<bool>("codeFirst"); // the job reports -4 before the device's removal
+    QTest::addColumn<QString>("erased"); // what the box names as erased
+    QTest::addColumn<bool>("allErased");
+    const int deleted = int(FeatureModel::EraseDeletedFiles);
+    const int priv = int(FeatureModel::ErasePrivateData);
+    const int erase = int(ZU_SIM_JOB_ERASE_RECORDS);
+    // The messages are erased first; the device leaves during the next kind's erase.
+    QTest::newRow("deleted files, erase") << deleted << erase << false << "Erased: Message<br>" << false;
+    QTest::newRow("private data, erase") << priv << erase << false << "Erased: Message<br>" << false;
+    QTest::newRow("private data, erase, code first") << priv << erase << true << "Erased: none<br>" << false;
+    // Past the erase step every picked kind is erased.
+    QTest::newRow("deleted files, restore")
+        << deleted << int(ZU_SIM_JOB_RESTORE) << false << "Erased: Message, " << true;
+    QTest::newRow("deleted files, restore, code first")
+        << deleted << int(ZU_SIM_JOB_RESTORE) << true << "Erased: Message, " << true;
+    QTest::newRow("private data, fill") << priv << int(ZU_SIM_JOB_FILL) << false << "Erased: Message, " << true;
+    QTest::newRow("private data, fill, code first")
+        << priv << int(ZU_SIM_JOB_FILL) << true << "Erased: Message, " << true;
+}
+
+void TestEraseScanFlow::deviceLeavingMidJobIsTold()
+{
+    QFETCH(int, feature);
+    QFETCH(int, job);
+    QFETCH(bool, codeFirst);
+    QFETCH(QString, erased);
+    QFETCH(bool, allErased);
+    const FeatureModel kind = FeatureModel(feature);
+    const int handle = ZuSimDefaultHandle();
+    FlowDriver flow;
+    QVERIFY(open(flow, kind));
+    QVERIFY(scan(flow, kind));
+    const int deletedBookmarks = deletedCount("bookmarks");
+    QObject guard;
+    if (codeFirst) {
+        ZuSimFailAtNotification(handle, job, 1, ZU_ERROR_DEVICE_GONE);
+    } else if (job == ZU_SIM_JOB_ERASE_RECORDS) {
+        // Armed on the library's thread as the messages' erase reports, before the next
+        // kind's erase runs.
+        connect(
+            CTaskCallback::GetInstance(), &CTaskCallback::signalEraseSMSData, &guard,
+            [handle] { ZuSimLeaveDuringJob(handle, ZU_SIM_JOB_ERASE_RECORDS, 1); }, Qt::DirectConnection);
+    } else {
+        ZuSimLeaveDuringJob(handle, job, 1);
+    }
+    QVERIFY(confirm(flow, kind));
+    // One box is due: the second answer stays unless a second box comes.
+    flow.answerNextBox(ZuMessageBox::Ok);
+    flow.answerNextBox(ZuMessageBox::Ok);
+    if (codeFirst) {
+        // The window still holds the device: the run ends at once, the tabs open again.
+        QTRY_COMPARE_WITH_TIMEOUT(ZuMessageBox::pendingAnswers(), 1, kRunWait);
+        QCOMPARE(flow.currentPage(kind), int(Page::StartPage));
+        QVERIFY(flow.allTabs(true));
+        flow.detachDevice();
+    }
+    QVERIFY(flow.waitForDisconnected(kRunWait));
+    QTRY_COMPARE_WITH_TIMEOUT(ZuMessageBox::pendingAnswers(), 1, kRunWait);
+    QVERIFY(deviceLibrarySettled());
+    QCOMPARE(ZuMessageBox::pendingAnswers(), 1);
+    QCOMPARE(flow.currentPage(kind), int(Page::StartPage));
+    const QString text = ZuMessageBox::lastAnsweredText();
+    QVERIFY2(text.startsWith(QLatin1String("The device was disconnected before the erase finished.<br>")),
+             qPrintable(text));
+    QVERIFY2(text.contains(erased), qPrintable(text));
+    QVERIFY2(text.endsWith(QLatin1String("<br>Not erased: none")) == allErased, qPrintable(text));
+    if (kind == FeatureModel::EraseDeletedFiles && job == ZU_SIM_JOB_ERASE_RECORDS) {
+        // What the box says is what the device holds.
+        QCOMPARE(deletedCount("messages"), 0);
+        QCOMPARE(deletedCount("bookmarks"), deletedBookmarks);
+    }
 }
 
 QTEST_MAIN(TestEraseScanFlow)

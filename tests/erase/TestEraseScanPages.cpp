@@ -79,6 +79,8 @@ private slots:
     void eraseStopTellsWhatWasErased();
     void deviceLeavingMidEraseTellsWhatWasErased();
     void failedEraseEndsOnTheFailurePage();
+    void deviceGoneFailureTellsOnce_data();
+    void deviceGoneFailureTellsOnce();
     void notificationsOfAnotherFeatureAreIgnored();
     void restoreProgressAndRestart();
     void restoreFailure_data();
@@ -125,6 +127,7 @@ void TestEraseScanPages::init()
 
 void TestEraseScanPages::cleanup()
 {
+    ZuMessageBox::clearNextAnswers();
     // Hidden first, as the main window is before it goes: the pages see an ordinary hide.
     for (QWidget *model : {static_cast<QWidget *>(m_deleted), static_cast<QWidget *>(m_private)}) {
         if (model)
@@ -472,11 +475,11 @@ void TestEraseScanPages::failedEraseEndsOnTheFailurePage()
     progress->SetEraseSelection({{QStringLiteral("Message"), true}, {QStringLiteral("Note"), true}});
     ZuMessageBox::setNextAnswer(ZuMessageBox::Ok);
     CTaskCallback::GetInstance()->EmitEraseSMSData();
-    CTaskCallback::GetInstance()->EmitEraseFailed(CTaskCallback::EraseNote, -4);
+    CTaskCallback::GetInstance()->EmitEraseFailed(CTaskCallback::EraseNote, -1);
     QTRY_COMPARE(m_private->currentPage(), 8);
     QCOMPARE(ZuMessageBox::lastAnsweredText(), QStringLiteral("Some of the selected data could not be erased. Please "
                                                               "reconnect your device and try it again. (error code: "
-                                                              "-4)"));
+                                                              "-1)"));
     QCOMPARE(m_private->resultPage()->findChild<QLabel *>(QStringLiteral("label_title"))->text(),
              QStringLiteral("Operation error"));
     QCOMPARE(lastTabs(*m_shell), 1);
@@ -484,6 +487,81 @@ void TestEraseScanPages::failedEraseEndsOnTheFailurePage()
     CTaskCallback::GetInstance()->EmitEraseNoteData();
     QCoreApplication::processEvents();
     QCOMPARE(m_private->currentPage(), 8);
+}
+
+void TestEraseScanPages::deviceGoneFailureTellsOnce_data()
+{
+    QTest::addColumn<int>("step"); // the page of the job cut off: 4 erase, 5 restore, 6 fill
+    QTest::addColumn<bool>("failureFirst");
+    QTest::addColumn<QString>("erased");
+    QTest::addColumn<QString>("notErased");
+    for (bool first : {true, false}) {
+        const char *order = first ? "failure, then removal" : "removal, then failure";
+        QTest::addRow("erase, %s", order) << 4 << first << "Message"
+                                          << "Bookmark";
+        QTest::addRow("restore, %s", order) << 5 << first << "Message, Bookmark"
+                                            << "none";
+        QTest::addRow("fill, %s", order) << 6 << first << "Message, Bookmark"
+                                         << "none";
+    }
+}
+
+void TestEraseScanPages::deviceGoneFailureTellsOnce()
+{
+    QFETCH(int, step);
+    QFETCH(bool, failureFirst);
+    QFETCH(QString, erased);
+    QFETCH(QString, notErased);
+    CTaskCallback *hub = CTaskCallback::GetInstance();
+    m_deleted->pEraseSafeConfirm->nRemainingFillPasses = 1;
+    showPage(m_deleted, 4);
+    m_deleted->pEraseProgressView->SetEraseSelection(
+        {{QStringLiteral("Message"), true}, {QStringLiteral("Bookmark"), true}});
+    hub->EmitEraseSMSData();
+    if (step >= 5)
+        hub->EmitEraseBookMarkData();
+    if (step == 6) {
+        hub->EmitRestoreDevData(22, 0);
+        m_deleted->ResumeAfterRestart();
+    }
+    QCoreApplication::processEvents();
+    QCOMPARE(m_deleted->currentPage(), step);
+    const auto failure = [hub, step] {
+        if (step == 4)
+            hub->EmitEraseFailed(CTaskCallback::EraseBookMark, -4);
+        else if (step == 5)
+            hub->EmitRestoreDevData(23, -4);
+        else
+            hub->EmitFillData(19, -4);
+        QCoreApplication::processEvents();
+    };
+    // The window takes the flow off the screen, then starts it over.
+    const auto removal = [this] {
+        m_deleted->hide();
+        m_deleted->ResetPages();
+    };
+    // One box is due: the second answer stays unless a second box comes.
+    ZuMessageBox::setNextAnswer(ZuMessageBox::Ok);
+    ZuMessageBox::setNextAnswer(ZuMessageBox::Ok);
+    if (failureFirst) {
+        failure();
+        // The device may stay: the run ended and the tabs are open again.
+        QCOMPARE(m_deleted->currentPage(), 0);
+        QCOMPARE(lastTabs(*m_shell), 1);
+        removal(); // it comes after all
+    } else {
+        removal();
+        failure();
+    }
+    QTRY_COMPARE(ZuMessageBox::pendingAnswers(), 1);
+    QCoreApplication::processEvents();
+    QCOMPARE(ZuMessageBox::pendingAnswers(), 1);
+    QCOMPARE(ZuMessageBox::lastAnsweredText(),
+             QStringLiteral("The device was disconnected before the erase finished.<br>Erased: %1<br>Not erased: %2")
+                 .arg(erased, notErased));
+    QCOMPARE(m_deleted->currentPage(), 0);
+    QVERIFY(!m_deleted->run().isActive());
+    ZuMessageBox::clearNextAnswers();
 }
 
 void TestEraseScanPages::notificationsOfAnotherFeatureAreIgnored()
