@@ -371,7 +371,9 @@ void TestEraseAllFlow::refusedReconnectIsTimedOut()
     QVERIFY(ZuMessageBox::lastAnsweredText().startsWith(QLatin1String("Connection timeout!")));
     QCOMPARE(flow.currentPage(kEraseAll), int(Model::RestartPage));
     QVERIFY(MainView::programState());
-    // Plugged in again, it connects and the run goes on to its end.
+    // Plugged in again, it connects and the run goes on to its end (a slow machine may see
+    // one more time-out box first).
+    flow.answerNextBox(ZuMessageBox::Ok);
     ZuSimClearFaults();
     flow.detachDevice();
     QTRY_VERIFY_WITH_TIMEOUT(!ZuSimIsAttached(handle()), kRunWait);
