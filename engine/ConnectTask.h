@@ -15,7 +15,9 @@ public:
     CCtrlDevConnCallback(ConnNotifyFunc notify, const DevicePair &device);
     // Library thread (or the worker), while the job's Run executes. Returns 0.
     int OnStateChange(int notifyType, int64_t value1, int64_t value2, void *data) override;
-    int RefusedNotify() const override { return 0; } // a refused connect leaves the window as it is
+    // A connect the library refuses ends as a failed one: the device is dropped and the
+    // window stops waiting for it.
+    int RefusedNotify() const override { return ZU_NOTIFY_CONNECT_FAILED; }
 
 private:
     ConnNotifyFunc m_notify;

@@ -28,9 +28,9 @@ public:
     quint64 PostedInGeneration() const { return m_stopToken.PostedIn(); }
 
     // The notification by which the library reports a failure of this callback's kind of
-    // job; a job the library refused is reported to the callback with it (see CTask). 0:
-    // a refusal is not reported (backup, restore, fill and the erase-all steps, whose
-    // flows keep their own time-outs and stops; the connect job).
+    // job (19 unless the kind has its own: backup 24, restore 23, erase-all step 32,
+    // connect 17); a job the library refused is reported to the callback with it (see
+    // CTask), so every flow takes its failure path. 0 would leave a refusal unreported.
     virtual int RefusedNotify() const;
 
 protected:

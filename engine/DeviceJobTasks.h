@@ -16,7 +16,7 @@ class CCtrlBackupDevDataCallback : public CCallBack, public CCtrlCallback
 public:
     explicit CCtrlBackupDevDataCallback(IntIntNotifyFunc notify);
     int OnStateChange(int notifyType, int64_t value1, int64_t value2, void *data) override;
-    int RefusedNotify() const override { return 0; } // see CCtrlCallback::RefusedNotify
+    int RefusedNotify() const override { return ZU_NOTIFY_BACKUP_FAILED; }
 
 private:
     IntIntNotifyFunc m_notify;
@@ -28,7 +28,7 @@ class CCtrlRestoreDevDataCallback : public CCallBack, public CCtrlCallback
 public:
     explicit CCtrlRestoreDevDataCallback(IntIntNotifyFunc notify);
     int OnStateChange(int notifyType, int64_t value1, int64_t value2, void *data) override;
-    int RefusedNotify() const override { return 0; } // see CCtrlCallback::RefusedNotify
+    int RefusedNotify() const override { return ZU_NOTIFY_RESTORE_FAILED; }
 
 private:
     IntIntNotifyFunc m_notify;
@@ -40,7 +40,6 @@ class CCtrlFillDataCallback : public CCallBack, public CCtrlCallback
 public:
     explicit CCtrlFillDataCallback(IntIntNotifyFunc notify);
     int OnStateChange(int notifyType, int64_t value1, int64_t value2, void *data) override;
-    int RefusedNotify() const override { return 0; } // see CCtrlCallback::RefusedNotify
 
     static int Percentage(quint64 done, quint64 total);
 
@@ -54,7 +53,7 @@ class CCtrlEraseAllCallback : public CCallBack, public CCtrlCallback
 public:
     CCtrlEraseAllCallback(IntIntNotifyFunc notify, int step);
     int OnStateChange(int notifyType, int64_t value1, int64_t value2, void *data) override;
-    int RefusedNotify() const override { return 0; } // see CCtrlCallback::RefusedNotify
+    int RefusedNotify() const override { return ZU_NOTIFY_ERASE_STEP_FAILED; }
 
 private:
     IntIntNotifyFunc m_notify;

@@ -47,10 +47,11 @@ private:
 // there. A constructor that finds no device leaves the task without a process: it runs
 // without effect and reports nothing. One that adopted its job callback but got no job
 // from the library, or whose Run the library refused to start (ZU_ERROR_NOT_STARTED),
-// still ends its run: when the task's turn comes, the callback hears its kind's failure notification (CCtrlCallback::RefusedNotify)
-// with ZU_ERROR_FAILED, as if the job had failed at once, so no page waits for a job that
-// never reports (one-key scans and cleans, exports and back-up-and-delete, app sizes and
-// removals, record erases).
+// still ends its run: when the task's turn comes, the callback hears its kind's failure
+// notification (CCtrlCallback::RefusedNotify) with ZU_ERROR_FAILED, as if the job had failed
+// at once, so no page waits for a job that never reports (one-key scans and cleans, exports
+// and back-up-and-delete, app sizes and removals, record erases, backup, restore, fill, the
+// erase-all steps and the connect).
 //
 // Ownership: the task owns its process object and the job callback it adopted. After
 // Execute returns, the device library no longer calls the callback, so deleting the task

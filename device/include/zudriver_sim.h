@@ -108,6 +108,10 @@ ZUDRIVER_EXPORT void ZuSimFailAtNotification(int handle, int job, int n, int err
 ZUDRIVER_EXPORT void ZuSimLeaveDuringJob(int handle, int job, int n);
 // After a restore the device leaves and never comes back.
 ZUDRIVER_EXPORT void ZuSimSetNoReturnAfterRestart(int handle, bool never);
+// While held, jobs of this kind wait before their first notification: until released,
+// until the device leaves (the job then ends with ZU_ERROR_DEVICE_GONE), or until
+// ZuSimClearFaults / ZuSimReset. Holds a flow on a job's progress page.
+ZUDRIVER_EXPORT void ZuSimHoldJobs(int handle, int job, bool hold);
 ZUDRIVER_EXPORT void ZuSimClearFaults();
 // The next temporary-file cleans of the device leave its free space changed by exactly
 // freeDelta bytes (positive, zero or negative) before they report their end, whatever

@@ -188,6 +188,12 @@ void ZuSimSetNoReturnAfterRestart(int handle, bool never)
         device->setNoReturnAfterRestart(never);
 }
 
+void ZuSimHoldJobs(int handle, int job, bool hold)
+{
+    if (SimDevice *device = Simulator::instance().device(handle, true))
+        device->holdJobs(job, hold);
+}
+
 void ZuSimClearFaults()
 {
     for (auto &entry : Simulator::instance().devices())

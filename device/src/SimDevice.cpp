@@ -290,6 +290,21 @@ void SimDevice::setNoReturnAfterRestart(bool never)
     m_noReturn = never;
 }
 
+void SimDevice::holdJobs(int job, bool hold)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (hold)
+        m_heldJobs.insert(job);
+    else
+        m_heldJobs.erase(job);
+}
+
+bool SimDevice::jobsHeld(ZuSimJob kind) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_heldJobs.count(kind) || m_heldJobs.count(ZU_SIM_JOB_ANY);
+}
+
 void SimDevice::setTempCleanFreeDelta(qint64 delta)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -323,6 +338,7 @@ void SimDevice::clearFaults()
     m_failGetters.clear();
     m_failJobs.clear();
     m_refuseRuns.clear();
+    m_heldJobs.clear();
     m_failAt.clear();
     m_leaveAt.clear();
     m_noReturn = false;

@@ -83,6 +83,8 @@ public:
     void failAtNotification(int job, int n, int code);
     void leaveDuringJob(int job, int n);
     void setNoReturnAfterRestart(bool never);
+    void holdJobs(int job, bool hold);
+    bool jobsHeld(ZuSimJob kind) const;
     void clearFaults();
     // A temporary-file clean then changes the free space by exactly this much.
     void setTempCleanFreeDelta(qint64 delta);
@@ -155,6 +157,7 @@ private:
     std::set<int> m_failGetters;
     std::set<int> m_failJobs;
     std::set<int> m_refuseRuns;
+    std::set<int> m_heldJobs;
     std::map<int, FailAt> m_failAt;
     std::map<int, int> m_leaveAt;
     bool m_noReturn = false;

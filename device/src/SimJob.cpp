@@ -59,8 +59,12 @@ bool JobContext::notify(int type, int64_t value1, int64_t value2, void *data)
 {
     if (m_ended)
         return false;
-    m_sent += 1;
     SimDevice *device = m_job->m_device;
+    if (m_sent == 0) {
+        while (device->jobsHeld(m_job->m_kind) && device->isAttached())
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    m_sent += 1;
     if (device->leaveFaultHits(m_job->m_kind, m_sent)) {
         device->leaveNow();
         fail(ZU_ERROR_DEVICE_GONE);

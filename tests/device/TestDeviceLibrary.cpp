@@ -13,6 +13,7 @@
 #include <QtTest>
 
 #include <memory>
+#include <thread>
 
 namespace {
 
@@ -66,6 +67,8 @@ private slots:
     void failureAtNotification_data();
     void failureAtNotification();
     void deviceLeavesDuringJob();
+    void heldJobWaitsForItsRelease_data();
+    void heldJobWaitsForItsRelease();
     void deviceNeverReturnsAfterRestart();
     void malformedFixtureRefused_data();
     void malformedFixtureRefused();
@@ -577,6 +580,44 @@ void TestDeviceLibrary::deviceLeavesDuringJob()
     RecordingCallback after;
     runJob(backup->Backup(&after), after);
     QCOMPARE(after.types(), QVector<int>{24});
+}
+
+void TestDeviceLibrary::heldJobWaitsForItsRelease_data()
+{
+    QTest::addColumn<bool>("deviceLeaves");
+    QTest::newRow("released") << false;
+    QTest::newRow("device leaves") << true;
+}
+
+void TestDeviceLibrary::heldJobWaitsForItsRelease()
+{
+    QFETCH(bool, deviceLeaves);
+    DeviceEvents &events = *m_events;
+    IBaseDevice *device = attachDefaultDevice(events);
+    QVERIFY(device);
+    const int h = ZuSimDefaultHandle();
+    ZuSimHoldJobs(h, ZU_SIM_JOB_FILL, true);
+    IDataFiller *filler = nullptr;
+    device->GetDataFiller(&filler);
+    RecordingCallback callback;
+    IDeviceJob *job = filler->Fill(&callback);
+    int result = 1;
+    std::thread runner([&] { result = runJob(job, callback); });
+    QTRY_COMPARE(ZuSimRunningJobs(), 1);
+    QVERIFY(callback.notes().isEmpty());
+    if (deviceLeaves)
+        ZuSimDetachDevice(h, 0);
+    else
+        ZuSimHoldJobs(h, ZU_SIM_JOB_FILL, false);
+    runner.join();
+    if (deviceLeaves) {
+        QCOMPARE(result, int(ZU_ERROR_DEVICE_GONE));
+        QCOMPARE(callback.types(), QVector<int>{19});
+        QCOMPARE(callback.notes().last().value1, qint64(ZU_ERROR_DEVICE_GONE));
+    } else {
+        QCOMPARE(result, 0);
+        QCOMPARE(callback.types().last(), 12);
+    }
 }
 
 void TestDeviceLibrary::deviceNeverReturnsAfterRestart()

@@ -117,12 +117,13 @@ void TestEngineDevice::arrivalAndConnect()
 
 void TestEngineDevice::connectAnswers_data()
 {
-    QTest::addColumn<int>("answer");
+    QTest::addColumn<int>("answer"); // 0: the library refuses to run the connect
     QTest::addColumn<QString>("signal");
     QTest::addColumn<bool>("deviceStays");
     QTest::newRow("trust needed") << 16 << "signalConnToDev(2, 9)" << true;
     QTest::newRow("failed 17") << 17 << "signalConnToDev(4, 0)" << false;
     QTest::newRow("failed 99") << 99 << "signalConnToDev(4, 0)" << false;
+    QTest::newRow("Run refused") << 0 << "signalConnToDev(4, 0)" << false;
 }
 
 void TestEngineDevice::connectAnswers()
@@ -132,7 +133,10 @@ void TestEngineDevice::connectAnswers()
     QFETCH(bool, deviceStays);
     CController *controller = CController::GetInstance();
     QVERIFY(attach(9));
-    ZuSimSetConnectAnswer(9, answer);
+    if (answer == 0)
+        ZuSimRefuseRun(9, ZU_SIM_JOB_CONNECT);
+    else
+        ZuSimSetConnectAnswer(9, answer);
     QVERIFY(controller->PostConnectDevTask());
     QVERIFY(drainWorker());
     QCOMPARE(m_recorder->lines.last(), signal);

@@ -255,60 +255,112 @@ void TestEngineJobs::failedEraseIsNoErase()
     QCOMPARE(only(QStringLiteral("signalErase")), QStringList{QStringLiteral("signalEraseFailed(112, -1)")});
 }
 
+namespace {
+// How a refusal is armed, and the job a row posts.
+enum Fault { NoObject, NoJob, RunRefused };
+enum Post {
+    JunkClean,
+    DownloadsClean,
+    TempFilesClean,
+    CrashLogsClean,
+    LargeFileDelete,
+    CallLogErase,
+    OneKeyScan,
+    Backup,
+    Restore,
+    Fill,
+    EraseStep1,
+    EraseStep2,
+    EraseStep4,
+    EraseStep8,
+};
+} // namespace
+
 void TestEngineJobs::refusedJobEndsAsFailure_data()
 {
-    // Each row arms a refusal, posts one job and names the one signal that must end it.
-    QTest::addColumn<int>("row");
+    // Each row arms a fault on a getter (NoObject) or a kind of job, posts one job and names
+    // the one signal that must end it.
+    QTest::addColumn<int>("fault");
+    QTest::addColumn<int>("target"); // a ZuSimGetter for NoObject, else a ZuSimJob
+    QTest::addColumn<int>("post");
     QTest::addColumn<QString>("end");
-    QTest::newRow("junk clean: no job") << 0 << QStringLiteral("signalOneKeyClearRespond(64, 19, null)");
-    QTest::newRow("junk clean: no category object") << 1 << QStringLiteral("signalOneKeyClearRespond(128, 19, null)");
-    QTest::newRow("back-up-and-delete of large files: no job")
-        << 2 << QStringLiteral("signalOneKeyClearRespond(8200, 19, null)");
-    QTest::newRow("temporary-file clean: no job") << 3 << QStringLiteral("signalOneKeyClearRespond(2, 19, null)");
-    QTest::newRow("record erase: no job") << 4 << QStringLiteral("signalEraseFailed(102, -1)");
-    QTest::newRow("record erase: no privacy manager") << 5 << QStringLiteral("signalEraseFailed(102, -1)");
-    QTest::newRow("one-key scan: no job") << 7 << QStringLiteral("signalOneKeyScanFailed(16, -1)");
-    QTest::newRow("junk clean: Run refused") << 8 << QStringLiteral("signalOneKeyClearRespond(256, 19, null)");
-    QTest::newRow("record erase: Run refused") << 9 << QStringLiteral("signalEraseFailed(102, -1)");
+    auto row = [](const char *name, Fault fault, int target, Post post, const char *end) {
+        QTest::newRow(name) << int(fault) << target << int(post) << QString::fromLatin1(end);
+    };
+    row("junk clean: no job", NoJob, ZU_SIM_JOB_CLEAN, JunkClean, "signalOneKeyClearRespond(64, 19, null)");
+    row("junk clean: no category object", NoObject, ZU_SIM_GET_CATEGORY, DownloadsClean,
+        "signalOneKeyClearRespond(128, 19, null)");
+    row("back-up-and-delete of large files: no job", NoJob, ZU_SIM_JOB_CLEAN, LargeFileDelete,
+        "signalOneKeyClearRespond(8200, 19, null)");
+    row("temporary-file clean: no job", NoJob, ZU_SIM_JOB_CLEAN, TempFilesClean,
+        "signalOneKeyClearRespond(2, 19, null)");
+    row("record erase: no job", NoJob, ZU_SIM_JOB_ERASE_RECORDS, CallLogErase, "signalEraseFailed(102, -1)");
+    row("record erase: no privacy manager", NoObject, ZU_SIM_GET_PRIVACY_MANAGER, CallLogErase,
+        "signalEraseFailed(102, -1)");
+    row("one-key scan: no job", NoJob, ZU_SIM_JOB_SCAN, OneKeyScan, "signalOneKeyScanFailed(16, -1)");
+    row("junk clean: Run refused", RunRefused, ZU_SIM_JOB_CLEAN, CrashLogsClean,
+        "signalOneKeyClearRespond(256, 19, null)");
+    row("record erase: Run refused", RunRefused, ZU_SIM_JOB_ERASE_RECORDS, CallLogErase, "signalEraseFailed(102, -1)");
+    // The erase flows' jobs end with the failure notification each kind has of its own.
+    row("backup: Run refused", RunRefused, ZU_SIM_JOB_BACKUP, Backup, "signalBackupDevData(24, -1)");
+    row("backup: no backup object", NoObject, ZU_SIM_GET_BACKUP, Backup, "signalBackupDevData(24, -1)");
+    row("restore: Run refused", RunRefused, ZU_SIM_JOB_RESTORE, Restore, "signalRestoreDevData(23, -1)");
+    row("restore: no restore object", NoObject, ZU_SIM_GET_RESTORE, Restore, "signalRestoreDevData(23, -1)");
+    row("fill: Run refused", RunRefused, ZU_SIM_JOB_FILL, Fill, "signalFillDataSignal(19, -1)");
+    row("fill: no job", NoJob, ZU_SIM_JOB_FILL, Fill, "signalFillDataSignal(19, -1)");
+    row("erase-all step 1: Run refused", RunRefused, ZU_SIM_JOB_ERASE_STEP, EraseStep1, "signalEraseAllTask(1, 32)");
+    row("erase-all step 2: Run refused", RunRefused, ZU_SIM_JOB_ERASE_STEP, EraseStep2, "signalEraseAllTask(2, 32)");
+    row("erase-all step 4: Run refused", RunRefused, ZU_SIM_JOB_ERASE_STEP, EraseStep4, "signalEraseAllTask(4, 32)");
+    row("erase-all step 8: Run refused", RunRefused, ZU_SIM_JOB_ERASE_STEP, EraseStep8, "signalEraseAllTask(8, 32)");
+    row("erase-all step 2: no eraser object", NoObject, ZU_SIM_GET_ERASER, EraseStep2, "signalEraseAllTask(2, 32)");
 }
 
 void TestEngineJobs::refusedJobEndsAsFailure()
 {
-    QFETCH(int, row);
+    QFETCH(int, fault);
+    QFETCH(int, target);
+    QFETCH(int, post);
     QFETCH(QString, end);
     CController *controller = CController::GetInstance();
-    if (row == 2) {
+    if (post == LargeFileDelete) {
         run([controller] { controller->PostOneKeyScan(8); });
         CGlobalData *store = CGlobalData::GetInstance();
         std::lock_guard<std::mutex> locker(store->Mutex());
         QVERIFY(!store->m_oneKeyResult.m_largeFiles.isEmpty());
         store->m_oneKeyResult.m_largeFiles[0].m_checked = true;
     }
-    const int jobs[] = {ZU_SIM_JOB_CLEAN, 0, ZU_SIM_JOB_CLEAN, ZU_SIM_JOB_CLEAN, ZU_SIM_JOB_ERASE_RECORDS, 0, 0,
-                        ZU_SIM_JOB_SCAN};
-    if (row == 8 || row == 9)
-        ZuSimRefuseRun(kHandle, row == 8 ? ZU_SIM_JOB_CLEAN : ZU_SIM_JOB_ERASE_RECORDS);
-    else if (jobs[row])
-        ZuSimFailJobCreation(kHandle, jobs[row]);
-    else
-        ZuSimFailGetter(kHandle, row == 1 ? ZU_SIM_GET_CATEGORY : ZU_SIM_GET_PRIVACY_MANAGER);
+    switch (fault) {
+    case NoObject: ZuSimFailGetter(kHandle, target); break;
+    case NoJob: ZuSimFailJobCreation(kHandle, target); break;
+    default: ZuSimRefuseRun(kHandle, target); break;
+    }
     const int calls = ZuSimRecordCount(kHandle, "calls", true);
-    const QStringList lines = run([controller, row] {
-        switch (row) {
-        case 0: QCOMPARE(controller->PostOneKeyClear(0x40), 1); break;
-        case 1: QCOMPARE(controller->PostOneKeyClear(0x80), 1); break;
-        case 2: QCOMPARE(controller->PostOneKeyClear(0x2008), 1); break;
-        case 3: QCOMPARE(controller->PostOneKeyClear(0x2), 1); break;
-        case 4:
-        case 5:
-        case 9: controller->PostEraseCallLogDataTask(0, {}); break;
-        case 8: QCOMPARE(controller->PostOneKeyClear(0x100), 1); break;
-        default: QCOMPARE(controller->PostOneKeyScan(16), 1); break;
+    const qint64 used = ZuSimUsedSpace(kHandle);
+    const bool hadBackup = ZuSimHasBackup(kHandle);
+    const QStringList lines = run([controller, post] {
+        switch (post) {
+        case JunkClean: QCOMPARE(controller->PostOneKeyClear(0x40), 1); break;
+        case DownloadsClean: QCOMPARE(controller->PostOneKeyClear(0x80), 1); break;
+        case TempFilesClean: QCOMPARE(controller->PostOneKeyClear(0x2), 1); break;
+        case CrashLogsClean: QCOMPARE(controller->PostOneKeyClear(0x100), 1); break;
+        case LargeFileDelete: QCOMPARE(controller->PostOneKeyClear(0x2008), 1); break;
+        case CallLogErase: controller->PostEraseCallLogDataTask(0, {}); break;
+        case OneKeyScan: QCOMPARE(controller->PostOneKeyScan(16), 1); break;
+        case Backup: controller->PostBackupTask(); break;
+        case Restore: controller->PostRestoreTask(1); break;
+        case Fill: controller->PostFillTask(); break;
+        case EraseStep1: controller->PostEraseAllTask(1); break;
+        case EraseStep2: controller->PostEraseAllTask(2); break;
+        case EraseStep4: controller->PostEraseAllTask(4); break;
+        default: controller->PostEraseAllTask(8); break;
         }
     });
     // Ended at once, as a failure, and nothing was done on the device.
     QCOMPARE(lines, QStringList{end});
     QCOMPARE(ZuSimRecordCount(kHandle, "calls", true), calls);
+    QCOMPARE(ZuSimUsedSpace(kHandle), used);
+    QCOMPARE(ZuSimHasBackup(kHandle), hadBackup);
+    QVERIFY(ZuSimIsAttached(kHandle));
 }
 
 void TestEngineJobs::kindIdsNameTheSameKinds()

@@ -58,9 +58,12 @@ private slots:
     void backupFailureShowsItsBox();
     void failuresEndOnTheirResultPage_data();
     void failuresEndOnTheirResultPage();
+    void refusedJobEndsAsItsFailure_data();
+    void refusedJobEndsAsItsFailure();
     void stopDuringTheBackup();
     void stopDuringTheFill();
     void deviceThatNeverComesBack();
+    void refusedReconnectIsTimedOut();
     void minimiseDuringTheRestartKeepsTheRun();
     void stopAnsweredAfterTheRunFinished();
     void stopAnsweredAfterTheRestartBegan();
@@ -232,6 +235,70 @@ void TestEraseAllFlow::failuresEndOnTheirResultPage()
     QCOMPARE(flow.currentPage(kEraseAll), page);
 }
 
+void TestEraseAllFlow::refusedJobEndsAsItsFailure_data()
+{
+    QTest::addColumn<int>("job");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("box"); // "": the failure page alone tells it
+    QTest::addColumn<QString>("logLine");
+    QTest::addColumn<bool>("erased");
+    QTest::newRow("backup") << int(ZU_SIM_JOB_BACKUP) << int(Model::StartPage)
+                            << "There may be unknown error with your iTunes. Please uninstall and reinstall iTunes to "
+                               "fix. Make sure you have the latest version of iTunes and try it again. (error code: -1)"
+                            << "EraseAllData backup failed. error code:-1" << false;
+    QTest::newRow("erase step") << int(ZU_SIM_JOB_ERASE_STEP) << int(Model::ErrorPage) << ""
+                                << "EraseAllData erase step 1 failed." << false;
+    QTest::newRow("restore") << int(ZU_SIM_JOB_RESTORE) << int(Model::ErrorPage)
+                             << "It failed to erasing data for unknown error. Please restart this program and try it "
+                                "again. (error code: -1)"
+                             << "EraseAllData restore failed. error code:-1" << true;
+    QTest::newRow("fill") << int(ZU_SIM_JOB_FILL) << int(Model::FillFailedPage)
+                          << "Sorry, Fill failed!(error code: -1)"
+                          << "EraseAllData fill failed. error code:-1" << true;
+}
+
+void TestEraseAllFlow::refusedJobEndsAsItsFailure()
+{
+    // The device library refuses to start the job: the run ends at once as that job's
+    // failure, never waiting on its progress page.
+    QFETCH(int, job);
+    QFETCH(int, page);
+    QFETCH(QString, box);
+    QFETCH(QString, logLine);
+    QFETCH(bool, erased);
+    FlowDriver flow;
+    QVERIFY(reachLevelPage(flow, 1));
+    const int messages = ZuSimRecordCount(handle(), "messages", true);
+    const qint64 used = ZuSimUsedSpace(handle());
+    const bool hadBackup = ZuSimHasBackup(handle());
+    QVERIFY(messages > 0);
+    ZuSimRefuseRun(handle(), job);
+    flow.answerNextBox(ZuMessageBox::Yes);
+    if (!box.isEmpty())
+        flow.answerNextBox(ZuMessageBox::Ok);
+    flow.answerNextBox(ZuMessageBox::Ok); // left over unless a further box comes
+    QVERIFY(flow.clickButton(QStringLiteral("pushButton_erase")));
+    QVERIFY(flow.waitForPage(kEraseAll, page, kRunWait));
+    QTRY_COMPARE_WITH_TIMEOUT(ZuSimRunningJobs(), 0, kRunWait);
+    QCoreApplication::processEvents();
+    QCOMPARE(flow.currentPage(kEraseAll), page);
+    QCOMPARE(ZuMessageBox::pendingAnswers(), 1);
+    if (!box.isEmpty())
+        QCOMPARE(ZuMessageBox::lastAnsweredText(), box);
+    QVERIFY(flow.allTabs(true));
+    QVERIFY(!MainView::programState());
+    const QString log = flow.logText();
+    QVERIFY2(log.contains(logLine), qPrintable(log.right(2000)));
+    QCOMPARE(log.count(QStringLiteral("fill data start.")), job == ZU_SIM_JOB_FILL ? 1 : 0);
+    // A job that never ran changed nothing on the device.
+    if (!erased) {
+        QCOMPARE(ZuSimRecordCount(handle(), "messages", true), messages);
+        QCOMPARE(ZuSimUsedSpace(handle()), used);
+    }
+    if (job == ZU_SIM_JOB_BACKUP)
+        QCOMPARE(ZuSimHasBackup(handle()), hadBackup);
+}
+
 void TestEraseAllFlow::stopDuringTheBackup()
 {
     FlowDriver flow(0.1); // a backup long enough to be stopped
@@ -286,6 +353,38 @@ void TestEraseAllFlow::deviceThatNeverComesBack()
     QVERIFY(flow.waitForPage(kEraseAll, Model::RestartStoppedPage));
     QVERIFY(!MainView::programState());
     QVERIFY(flow.allTabs(true));
+}
+
+void TestEraseAllFlow::refusedReconnectIsTimedOut()
+{
+    FlowDriver flow(0.01, 0.01); // 3 s to the time-out box
+    QVERIFY(reachLevelPage(flow, 1));
+    ZuSimSetNoReturnAfterRestart(handle(), true);
+    flow.answerNextBox(ZuMessageBox::Yes);
+    QVERIFY(flow.clickButton(QStringLiteral("pushButton_erase")));
+    QVERIFY(flow.waitForPage(kEraseAll, Model::RestartPage, kRunWait));
+    QTRY_VERIFY_WITH_TIMEOUT(!ZuSimIsAttached(handle()), kRunWait);
+    // The device is back, but the library refuses to connect it: the run waits for it
+    // again and the user is told when it does not come.
+    ZuSimSetNoReturnAfterRestart(handle(), false);
+    ZuSimRefuseRun(handle(), ZU_SIM_JOB_CONNECT);
+    flow.answerNextBox(ZuMessageBox::Ok);
+    flow.attachDevice();
+    QTRY_COMPARE_WITH_TIMEOUT(ZuMessageBox::pendingAnswers(), 0, kRunWait);
+    QVERIFY(ZuMessageBox::lastAnsweredText().startsWith(QLatin1String("Connection timeout!")));
+    QCOMPARE(flow.currentPage(kEraseAll), int(Model::RestartPage));
+    QVERIFY(MainView::programState());
+    // Plugged in again, it connects and the run goes on to its end (a slow machine may see
+    // one more time-out box first).
+    flow.answerNextBox(ZuMessageBox::Ok);
+    ZuSimClearFaults();
+    flow.detachDevice();
+    QTRY_VERIFY_WITH_TIMEOUT(!ZuSimIsAttached(handle()), kRunWait);
+    flow.attachDevice();
+    QVERIFY(flow.waitForPage(kEraseAll, Model::FinishedPage, kRunWait));
+    QCOMPARE(flow.logText().count(QStringLiteral("fill data start.")), 1);
+    QVERIFY(flow.allTabs(true));
+    QVERIFY(!MainView::programState());
 }
 
 void TestEraseAllFlow::minimiseDuringTheRestartKeepsTheRun()

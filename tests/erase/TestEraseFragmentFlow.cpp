@@ -50,6 +50,8 @@ private slots:
     void backupFailureAtTheScan();
     void failuresEndOnTheirPage_data();
     void failuresEndOnTheirPage();
+    void refusedJobEndsAsItsFailure_data();
+    void refusedJobEndsAsItsFailure();
     void stopOnTheFillPageThenRunAgain();
     void stopOnTheErasePage();
     void deviceLeavesDuringTheRun();
@@ -264,6 +266,64 @@ void TestEraseFragmentFlow::failuresEndOnTheirPage()
     QCOMPARE(flow.currentPage(kFragments), page);
     QCOMPARE(flow.logText().count(kRestoreLine), restores);
     QCOMPARE(cacheFile(flow), cacheBefore);
+}
+
+void TestEraseFragmentFlow::refusedJobEndsAsItsFailure_data()
+{
+    QTest::addColumn<int>("job");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("box"); // "": the failure page alone tells it
+    QTest::addColumn<int>("restores");
+    const QString unknown = QStringLiteral("There may be unknown error with your iTunes. Please uninstall and "
+                                           "reinstall iTunes to fix. Make sure you have the latest version of "
+                                           "iTunes and try it again. (error code: -1)");
+    QTest::newRow("backup") << int(ZU_SIM_JOB_BACKUP) << int(Model::StartPage) << unknown << 0;
+    QTest::newRow("fill") << int(ZU_SIM_JOB_FILL) << int(Model::ResultPage) << QString() << 0;
+    QTest::newRow("restore") << int(ZU_SIM_JOB_RESTORE) << int(Model::ReturnPage) << unknown << 1;
+}
+
+void TestEraseFragmentFlow::refusedJobEndsAsItsFailure()
+{
+    // The device library refuses to start the job: the run ends at once as that job's
+    // failure, never waiting on its progress page.
+    QFETCH(int, job);
+    QFETCH(int, page);
+    QFETCH(QString, box);
+    QFETCH(int, restores);
+    FlowDriver flow;
+    QVERIFY(reachStart(flow));
+    const QByteArray cacheBefore = cacheFile(flow);
+    const int chats = ZuSimRecordCount(handle(), "whatsapp", true);
+    const bool hadBackup = ZuSimHasBackup(handle());
+    ZuSimRefuseRun(handle(), job);
+    if (!box.isEmpty())
+        flow.answerNextBox(ZuMessageBox::Ok);
+    flow.answerNextBox(ZuMessageBox::Ok); // left over unless a further box comes
+    if (job == ZU_SIM_JOB_BACKUP) {
+        model(flow)->slotScanAppSize(Model::AnalysisPage);
+    } else {
+        QVERIFY(scanAndPick(flow, {0}));
+        QVERIFY(confirm(flow, 1));
+    }
+    QVERIFY(flow.waitForPage(kFragments, page, kRunWait));
+    QTRY_COMPARE_WITH_TIMEOUT(ZuSimRunningJobs(), 0, kRunWait);
+    QCoreApplication::processEvents();
+    QVERIFY(!model(flow)->isPageSwitchPending());
+    QCOMPARE(flow.currentPage(kFragments), page);
+    QCOMPARE(ZuMessageBox::pendingAnswers(), 1);
+    if (!box.isEmpty())
+        QCOMPARE(ZuMessageBox::lastAnsweredText(), box);
+    QVERIFY(flow.allTabs(true));
+    QVERIFY(!MainView::programState());
+    const QString log = flow.logText();
+    QCOMPARE(log.count(kRestoreLine), restores);
+    QCOMPARE(log.count(QStringLiteral("fill data start.")), job == ZU_SIM_JOB_BACKUP ? 0 : 1);
+    QCOMPARE(cacheFile(flow), cacheBefore);
+    // Before the app erases nothing of the device changed.
+    if (job != ZU_SIM_JOB_RESTORE)
+        QCOMPARE(ZuSimRecordCount(handle(), "whatsapp", true), chats);
+    if (job == ZU_SIM_JOB_BACKUP)
+        QCOMPARE(ZuSimHasBackup(handle()), hadBackup);
 }
 
 void TestEraseFragmentFlow::stopOnTheFillPageThenRunAgain()

@@ -128,6 +128,8 @@ private slots:
     void failuresEndOnTheFailurePage();
     void deviceLeavingMidJobIsTold_data();
     void deviceLeavingMidJobIsTold();
+    void refusedJobEndsAsItsFailure_data();
+    void refusedJobEndsAsItsFailure();
 
 private:
     // Connected, on the feature's start page.
@@ -669,6 +671,83 @@ void TestEraseScanFlow::deviceLeavingMidJobIsTold()
         QCOMPARE(deletedCount("messages"), 0);
         QCOMPARE(deletedCount("bookmarks"), deletedBookmarks);
     }
+}
+
+void TestEraseScanFlow::refusedJobEndsAsItsFailure_data()
+{
+    QTest::addColumn<int>("feature");
+    QTest::addColumn<int>("job");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("title"); // of the result page
+    const int priv = int(FeatureModel::ErasePrivateData);
+    const int deleted = int(FeatureModel::EraseDeletedFiles);
+    const QString unknown = QStringLiteral("There may be unknown error with your iTunes. Please uninstall and "
+                                           "reinstall iTunes to fix. Make sure you have the latest version of "
+                                           "iTunes and try it again. (error code: -1)");
+    for (int feature : {deleted, priv}) {
+        const char *name = feature == deleted ? "deleted files" : "private data";
+        QTest::addRow("backup, %s", name) << feature << int(ZU_SIM_JOB_BACKUP) << int(Page::StartPage) << unknown
+                                          << QString();
+        // The restore comes after every picked kind was erased.
+        QTest::addRow("restore, %s", name) << feature << int(ZU_SIM_JOB_RESTORE) << int(Page::ResultPage) << unknown
+                                           << QStringLiteral("Operation error");
+        QTest::addRow("fill, %s", name) << feature << int(ZU_SIM_JOB_FILL) << int(Page::ResultPage)
+                                        << QStringLiteral("Sorry, Fill failed!(error code: -1)")
+                                        << QStringLiteral("Completed");
+    }
+}
+
+void TestEraseScanFlow::refusedJobEndsAsItsFailure()
+{
+    // The device library refuses to start the job: the run ends at once as that job's
+    // failure, never waiting on its progress page.
+    QFETCH(int, feature);
+    QFETCH(int, job);
+    QFETCH(int, page);
+    QFETCH(QString, box);
+    QFETCH(QString, title);
+    const FeatureModel kind = FeatureModel(feature);
+    const int handle = ZuSimDefaultHandle();
+    FlowDriver flow;
+    QVERIFY(open(flow, kind));
+    ZuSimRefuseRun(handle, job);
+    auto *model = static_cast<EraseScanFlowModel *>(flow.model(kind));
+    const int messages = ZuSimRecordCount(handle, "messages", true);
+    const bool hadBackup = ZuSimHasBackup(handle);
+    if (job == ZU_SIM_JOB_BACKUP) {
+        flow.answerNextBox(ZuMessageBox::Ok);
+        flow.answerNextBox(ZuMessageBox::Ok); // left over unless a further box comes
+        QVERIFY(flow.clickButton(QStringLiteral("pushButton_scan")));
+    } else {
+        QVERIFY(scan(flow, kind));
+        QVERIFY(flow.clickButton(QStringLiteral("btnEraseNow")) && flow.waitForPage(kind, Page::ConfirmPage));
+        model->pEraseSafeConfirm->lineEdit()->setText(QStringLiteral("delete"));
+        flow.answerNextBox(ZuMessageBox::Yes);
+        flow.answerNextBox(ZuMessageBox::Ok);
+        flow.answerNextBox(ZuMessageBox::Ok); // left over unless a further box comes
+        QVERIFY(flow.clickButton(QStringLiteral("EraseNowBtn")));
+    }
+    QVERIFY(flow.waitForPage(kind, Page(page), kRunWait));
+    QTRY_COMPARE_WITH_TIMEOUT(ZuSimRunningJobs(), 0, kRunWait);
+    QCoreApplication::processEvents();
+    QCOMPARE(flow.currentPage(kind), page);
+    QCOMPARE(ZuMessageBox::pendingAnswers(), 1);
+    QCOMPARE(ZuMessageBox::lastAnsweredText(), box);
+    QVERIFY(flow.allTabs(true));
+    QVERIFY(!MainView::programState());
+    const QString log = flow.logText();
+    QCOMPARE(log.count(QStringLiteral("fill data start.")), job == ZU_SIM_JOB_FILL ? 1 : 0);
+    if (job == ZU_SIM_JOB_BACKUP) {
+        // Nothing was backed up, loaded or erased.
+        QCOMPARE(ZuSimHasBackup(handle), hadBackup);
+        QCOMPARE(ZuSimRecordCount(handle, "messages", true), messages);
+        QVERIFY(!results(kind)->IsResultLoaded());
+        return;
+    }
+    QVERIFY(log.contains(QStringLiteral("restore data start. restore type:1")));
+    auto *result = model->stackedWidget()->widget(Page::ResultPage)->findChild<QLabel *>(QStringLiteral("label_title"));
+    QCOMPARE(result->text(), title);
 }
 
 QTEST_MAIN(TestEraseScanFlow)

@@ -390,18 +390,19 @@ void TestDeviceReactions::resumeAfterRestart()
     case 1:
         ZuEraseAllDataModel::GetInstance()->setFillPassesLeft(passes);
         ZuEraseAllDataModel::GetInstance()->OnDeviceRestarting();
-        // The fill job is never made, so the flow stays on its fill page to be looked at.
-        ZuSimFailJobCreation(kFirst, ZU_SIM_JOB_FILL);
+        // The fill job waits before its first notification, so the flow stays on its fill
+        // page to be looked at.
+        ZuSimHoldJobs(kFirst, ZU_SIM_JOB_FILL, true);
         break;
     case 2:
         ZuEraseDeletedFilesModel::GetInstance()->confirmPage()->setFillPassesLeft(passes);
         ZuEraseDeletedFilesModel::GetInstance()->restartPage()->OnDeviceRestarting();
-        ZuSimFailJobCreation(kFirst, ZU_SIM_JOB_FILL);
+        ZuSimHoldJobs(kFirst, ZU_SIM_JOB_FILL, true);
         break;
     case 3:
         ZuErasePrivateDataModel::GetInstance()->confirmPage()->setFillPassesLeft(passes);
         ZuErasePrivateDataModel::GetInstance()->restartPage()->OnDeviceRestarting();
-        ZuSimFailJobCreation(kFirst, ZU_SIM_JOB_FILL);
+        ZuSimHoldJobs(kFirst, ZU_SIM_JOB_FILL, true);
         break;
     case 4: {
         ZuEraseFragmentDataModel *fragments = ZuEraseFragmentDataModel::GetInstance();

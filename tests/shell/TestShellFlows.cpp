@@ -1,3 +1,4 @@
+#include "Controller.h"
 #include "DeviceConnectModel.h"
 #include "FlowDriver.h"
 #include "MainView.h"
@@ -5,6 +6,7 @@
 #include "ZuMessageBox.h"
 #include "ZuModel.h"
 #include "ZuTabControlWidget.h"
+#include "zudriver_sim.h"
 
 #include <QElapsedTimer>
 #include <QtTest>
@@ -15,6 +17,7 @@ class TestShellFlows : public QObject
     Q_OBJECT
 private slots:
     void deviceArrivesTabOpensDeviceLeaves();
+    void refusedConnectShowsNoDevicePage();
     void leavingAResultAsksFirst_data();
     void leavingAResultAsksFirst();
 };
@@ -43,6 +46,29 @@ void TestShellFlows::deviceArrivesTabOpensDeviceLeaves()
     QVERIFY(flow.logText().contains(QStringLiteral("connect to ios device start.")));
     // Seconds, not minutes: every wait of the flow runs at the small time scale.
     QVERIFY2(clock.elapsed() < 20000, qPrintable(QString::number(clock.elapsed())));
+}
+
+void TestShellFlows::refusedConnectShowsNoDevicePage()
+{
+    // The library refuses to run the connect: the window stops waiting on its connecting
+    // page, as for a failed connect.
+    FlowDriver flow;
+    QVERIFY(flow.start());
+    const int handle = ZuSimDefaultHandle();
+    ZuSimRefuseRun(handle, ZU_SIM_JOB_CONNECT);
+    flow.attachDevice();
+    QTRY_VERIFY_WITH_TIMEOUT(flow.logText().contains(QStringLiteral("connect to ios device start.")), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(CController::GetInstance()->Connection()->DeviceCount(), 0, 10000);
+    QVERIFY(flow.waitForDisconnected());
+    QVERIFY(flow.allTabs(false));
+
+    // Plugged in again, it connects.
+    ZuSimClearFaults();
+    flow.detachDevice();
+    QTRY_VERIFY_WITH_TIMEOUT(!ZuSimIsAttached(handle), 10000);
+    flow.attachDevice();
+    QVERIFY(flow.waitForConnected());
+    QVERIFY(flow.waitForPage(FeatureModel::OneKeyClean, 0));
 }
 
 void TestShellFlows::leavingAResultAsksFirst_data()
