@@ -27,7 +27,7 @@ struct WhatsAppAttachmentRecord
 
 struct WhatsAppMessageRecord
 {
-    QString m_date; // "MM/dd/yyyy HH:mm:ss"
+    quint32 m_time = 0; // device time, shown through Formatter::listDateTime
     bool m_outgoing = false;
     quint64 m_value = 0;
     QString m_text;
@@ -51,7 +51,7 @@ struct WhatsAppSessionRecord
 struct ViberMessageRecord
 {
     quint64 m_value = 0;
-    QString m_date; // "MM/dd/yyyy HH:mm:ss"
+    quint32 m_time = 0; // device time, shown through Formatter::listDateTime
     QString m_text1;
     QString m_text2;
     QString m_text3;
@@ -88,7 +88,7 @@ struct KikAttachmentRecord
 
 struct KikMessageRecord
 {
-    QString m_date; // "MM/dd/yyyy HH:mm:ss"
+    quint32 m_time = 0; // device time, shown through Formatter::listDateTime
     qint32 m_firstNumber = 0;
     quint64 m_value = 0;
     QString m_text;
@@ -127,8 +127,7 @@ struct WeChatSMSBase
     qint32 m_index = 0;     // position within the conversation
     bool m_deleted = false;
     bool m_checked = true;
-    quint64 m_time = 0; // device time
-    QString m_date;     // "yyyy-MM-dd hh:mm:ss"
+    quint64 m_time = 0; // device time; its low 32 bits shown through Formatter::isoDateTime
     QString m_text;
     QString m_spareText;
     quint64 m_spareValue = 0;

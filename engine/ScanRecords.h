@@ -66,8 +66,8 @@ struct SmsMessageRecord
 {
     QString m_text;          // empty when the text stands for an attachment (U+FFFC)
     bool m_outgoing = false; // sent from the device
-    QString m_date;          // "MM/dd/yyyy HH:mm:ss"
     bool m_deleted = false;
+    quint32 m_time = 0; // device time, shown through Formatter::listDateTime
     QList<SmsAttachmentRecord> m_attachments;
 };
 
@@ -124,9 +124,8 @@ struct NoteRecord
 {
     qint64 m_id = 0;
     QString m_title;
-    QString m_content; // the whole body text
-    QString m_date;    // "MM/dd/yyyy HH:mm:ss"
-    qint32 m_time = 0; // device time
+    QString m_content;  // the whole body text
+    quint32 m_time = 0; // device time, shown through Formatter::listDateTime
     bool m_deleted = false;
     bool m_checked = true;
     // Shared, so a page's copy of a note stays valid when the loader reloads.

@@ -86,7 +86,7 @@ WhatsAppSessionRecord ScanResultLists::FromViber(const ViberSessionRecord &sessi
     chat.m_checked = session.m_checked;
     for (const ViberMessageRecord &viber : session.m_messages) {
         WhatsAppMessageRecord message;
-        message.m_date = viber.m_date;
+        message.m_time = viber.m_time;
         message.m_outgoing = viber.m_flag;
         message.m_text = viber.m_text;
         chat.m_messages << message;
@@ -101,7 +101,7 @@ WhatsAppSessionRecord ScanResultLists::FromKik(const KikSessionRecord &session)
     chat.m_name = chatName(session.m_text1, session.m_firstText, QT_TRANSLATE_NOOP("ZuScanResultView", "unknow"));
     for (const KikMessageRecord &kik : session.m_messages) {
         WhatsAppMessageRecord message;
-        message.m_date = kik.m_date;
+        message.m_time = kik.m_time;
         if (kik.m_attachment.m_id != 0) {
             message.m_hasAttachment = true;
             message.m_attachment.m_localFile = kik.m_attachment.m_secondText;

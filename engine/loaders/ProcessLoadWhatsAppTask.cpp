@@ -63,7 +63,7 @@ bool CProcessLoadWhatsAppTask::Read(IPrivacyDataManager *manager)
                 // Filled in place (see ReadItems).
                 record.m_messages.append(WhatsAppMessageRecord());
                 WhatsAppMessageRecord &message = record.m_messages.last();
-                message.m_date = Date(TimeFromText(item->timeText), pattern);
+                message.m_time = TimeFromText(item->timeText); // the page writes the text
                 message.m_outgoing = item->outgoing != 0;
                 message.m_value = item->messageId;
                 message.m_text = texts.Text(item->text);
