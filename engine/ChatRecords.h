@@ -9,6 +9,7 @@
 #include <QList>
 #include <QSharedPointer>
 #include <QString>
+#include <QVector>
 #include <QtGlobal>
 
 struct WhatsAppAttachmentRecord
@@ -45,7 +46,7 @@ struct WhatsAppSessionRecord
     QString m_secondText;
     bool m_checked = true;
     bool m_deleted = false;
-    QList<WhatsAppMessageRecord> m_messages;
+    QVector<WhatsAppMessageRecord> m_messages;
 };
 
 struct ViberMessageRecord
@@ -71,7 +72,7 @@ struct ViberSessionRecord
     QString m_name;
     QString m_fourthText;
     QString m_fifthText;
-    QList<ViberMessageRecord> m_messages;
+    QVector<ViberMessageRecord> m_messages;
 };
 
 struct KikAttachmentRecord
@@ -112,7 +113,7 @@ struct KikSessionRecord
     QString m_text4;
     quint64 m_secondValue = 0;
     QString m_lastText;
-    QList<KikMessageRecord> m_messages;
+    QVector<KikMessageRecord> m_messages;
 };
 
 // One WeChat message. Only WeChatSMSInfo objects are created; they are deleted through
@@ -155,7 +156,7 @@ struct WeChatSessionRecord
     QString m_text3;
     QString m_text4;
     QString m_lastText;
-    QList<QSharedPointer<WeChatSMSBase>> m_messages;
+    QVector<QSharedPointer<WeChatSMSBase>> m_messages;
 };
 
 struct WeChatAccountRecord

@@ -14,6 +14,7 @@
 #include <QMetaType>
 #include <QSharedPointer>
 #include <QString>
+#include <QVector>
 #include <QtGlobal>
 
 // One item of a one-key category (junk kinds, temporary files, large files, photos to
@@ -76,7 +77,7 @@ struct SmsConversationRecord
     qint64 m_id = 0;
     QString m_addresses; // participant addresses, ","-separated
     QString m_names;     // one display name per address, ","-separated
-    QList<SmsMessageRecord> m_messages;
+    QVector<SmsMessageRecord> m_messages;
     bool m_checked = true;
 };
 

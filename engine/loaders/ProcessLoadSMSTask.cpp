@@ -59,6 +59,7 @@ bool CProcessLoadSMSTask::Read(IPrivacyDataManager *manager)
             record.m_addresses = Text(*filled);
         record.m_names = namesFor(record.m_addresses, *names);
         const int messages = conversation->GetMessageCount();
+        record.m_messages.reserve(qBound(0, messages, 1 << 16)); // the library's word, not a promise
         for (int m = 0; m < messages; ++m) {
             ISmsMessage *message = conversation->GetMessage(m);
             if (!message)
