@@ -30,12 +30,14 @@ struct WhatsAppMessageRecord
 {
     quint32 m_time = 0; // device time, shown through Formatter::listDateTime
     bool m_outgoing = false;
+    bool m_deleted = false;
+    bool m_hasAttachment = false;
     quint64 m_value = 0;
     QString m_text;
     QString m_secondText;
-    bool m_deleted = false;
-    bool m_hasAttachment = false;
-    WhatsAppAttachmentRecord m_attachment;
+    // Set with m_hasAttachment (null otherwise): few messages have one, so it is not held
+    // in every message. Read only once made; the message's copies share it.
+    QSharedPointer<const WhatsAppAttachmentRecord> m_attachment;
 };
 
 // Also the type into which Viber and Kik conversations are converted for display.

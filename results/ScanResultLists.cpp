@@ -113,7 +113,9 @@ WhatsAppSessionRecord ScanResultLists::FromKik(const KikSessionRecord &session)
         message.m_time = kik.m_time;
         if (kik.m_attachment.m_id != 0) {
             message.m_hasAttachment = true;
-            message.m_attachment.m_localFile = kik.m_attachment.m_secondText;
+            auto attachment = QSharedPointer<WhatsAppAttachmentRecord>::create();
+            attachment->m_localFile = kik.m_attachment.m_secondText;
+            message.m_attachment = attachment;
         }
         message.m_outgoing = kik.m_firstNumber != 0;
         message.m_text = kik.m_text;

@@ -133,7 +133,7 @@ void ZuWhatsappView::ShowMessages(const WhatsAppSessionRecord &session)
         if (message.m_hasAttachment) {
             auto *bubble = new MyMessageControl(message, contents);
             bubble->setDateText(ListDateTime(message.m_time));
-            bubble->setMessageImage(message.m_attachment.m_localFile,
+            bubble->setMessageImage(message.m_attachment ? message.m_attachment->m_localFile : QString(),
                                     message.m_outgoing ? QStringLiteral("1") : QStringLiteral("0"), false, 1);
             AddPaneWidget(bubble);
         }

@@ -71,8 +71,10 @@ bool CProcessLoadWhatsAppTask::Read(IPrivacyDataManager *manager)
                 message.m_deleted = item->deleted != 0;
                 if (isAttachment(item->attachment)) {
                     message.m_hasAttachment = true;
-                    fill(*item->attachment, message.m_attachment);
-                    message.m_attachment.m_time = Date(TimeFromText(item->attachment->timeText), pattern);
+                    auto attachment = QSharedPointer<WhatsAppAttachmentRecord>::create();
+                    fill(*item->attachment, *attachment);
+                    attachment->m_time = Date(TimeFromText(item->attachment->timeText), pattern);
+                    message.m_attachment = attachment;
                 }
             }
             return !record.m_messages.isEmpty();

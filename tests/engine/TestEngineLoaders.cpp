@@ -1093,10 +1093,11 @@ void TestEngineLoaders::whatsApp()
     QVERIFY(first.m_outgoing);
     QCOMPARE(first.m_value, quint64(555));
     QVERIFY(first.m_hasAttachment);
-    QCOMPARE(first.m_attachment.m_id, qint64(0));
-    QCOMPARE(first.m_attachment.m_localFile, QStringLiteral("/c/1.jpg"));
-    QCOMPARE(first.m_attachment.m_time, QStringLiteral("01/01/2001 01:00:00"));
+    QCOMPARE(first.m_attachment->m_id, qint64(0));
+    QCOMPARE(first.m_attachment->m_localFile, QStringLiteral("/c/1.jpg"));
+    QCOMPARE(first.m_attachment->m_time, QStringLiteral("01/01/2001 01:00:00"));
     QVERIFY(!session.m_messages.at(1).m_hasAttachment);
+    QVERIFY(!session.m_messages.at(1).m_attachment); // none made for a message without one
     QCOMPARE(session.m_messages.at(1).m_text, QStringLiteral("see this"));
     QVERIFY(!session.m_messages.at(2).m_hasAttachment);
     QCOMPARE(s->m_whatsAppAttachments.size(), 1);
@@ -1110,10 +1111,10 @@ void TestEngineLoaders::whatsApp()
     QCOMPARE(listed.m_thirdText, QStringLiteral("image/jpeg"));
     QCOMPARE(listed.m_localFile, QStringLiteral("/c/1.jpg"));
     QCOMPARE(listed.m_fifthText, QStringLiteral("u"));
-    QCOMPARE(first.m_attachment.m_devicePath.constData(), listed.m_devicePath.constData());
-    QCOMPARE(first.m_attachment.m_localFile.constData(), listed.m_localFile.constData());
-    QCOMPARE(first.m_attachment.m_fifthText.constData(), listed.m_fifthText.constData());
-    QCOMPARE(first.m_attachment.m_thirdText.constData(), listed.m_thirdText.constData());
+    QCOMPARE(first.m_attachment->m_devicePath.constData(), listed.m_devicePath.constData());
+    QCOMPARE(first.m_attachment->m_localFile.constData(), listed.m_localFile.constData());
+    QCOMPARE(first.m_attachment->m_fifthText.constData(), listed.m_fifthText.constData());
+    QCOMPARE(first.m_attachment->m_thirdText.constData(), listed.m_thirdText.constData());
 }
 
 void TestEngineLoaders::viberAndKik()

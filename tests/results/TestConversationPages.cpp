@@ -440,7 +440,9 @@ void TestConversationPages::chatMessagesAndTicks()
     picture.m_hasAttachment = true;
     picture.m_outgoing = true;
     picture.m_text = QStringLiteral("see picture");
-    picture.m_attachment.m_localFile = QStringLiteral("/nonexistent.jpg");
+    auto attachment = QSharedPointer<WhatsAppAttachmentRecord>::create();
+    attachment->m_localFile = QStringLiteral("/nonexistent.jpg");
+    picture.m_attachment = attachment;
     list[2].m_messages.prepend(picture);
     ZuWhatsappView page(0, 1, &list);
     page.ReloadData();

@@ -111,7 +111,7 @@ void TestScanResultLists::viberAndKikConversion()
     const WhatsAppSessionRecord chat = ScanResultLists::FromKik(kik);
     QCOMPARE(chat.m_name, QStringLiteral("unknow"));
     QVERIFY(chat.m_messages.first().m_hasAttachment);
-    QCOMPARE(chat.m_messages.first().m_attachment.m_localFile, QStringLiteral("/tmp/k.jpg"));
+    QCOMPARE(chat.m_messages.first().m_attachment->m_localFile, QStringLiteral("/tmp/k.jpg"));
     QVERIFY(!chat.m_messages.first().m_deleted); // the deleted mark is not taken over
 }
 
