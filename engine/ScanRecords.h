@@ -130,7 +130,7 @@ struct NoteRecord
     bool m_deleted = false;
     bool m_checked = true;
     // Shared, so a page's copy of a note stays valid when the loader reloads.
-    QList<QSharedPointer<NoteAttachmentRecord>> m_parts;
+    QVector<QSharedPointer<NoteAttachmentRecord>> m_parts;
 };
 
 struct SafariHistoryRecord
@@ -169,7 +169,7 @@ struct SafariCacheRecord
     bool m_checked = true;
     qint32 m_size = 0; // bytes
     QString m_item;    // the cached address
-    QList<SafariCacheFileRecord> m_files;
+    QVector<SafariCacheFileRecord> m_files;
 };
 
 struct CalendarRecord
