@@ -132,7 +132,8 @@ QString Note::SummaryText(const NoteRecord &note, DeviceTime::Formatter &dates)
 {
     QString text = note.m_content.isEmpty() ? note.m_title : note.m_content;
     text.remove(QChar(0xFFFC)); // the places of the pictures
-    return note.m_title + QLatin1Char('\n') + dates.listDateTime(note.m_time).left(10) + QLatin1Char(' ') + text.simplified();
+    return note.m_title + QLatin1Char('\n') + dates.listDateTime(note.m_time).left(10) + QLatin1Char(' ')
+           + text.simplified();
 }
 
 void Note::ReloadData()

@@ -663,7 +663,8 @@ void TestEngineLoaders::messages()
     QCOMPARE(first.m_messages.size(), 2);
     QCOMPARE(first.m_messages.at(0).m_text, QStringLiteral("Hi there"));
     QVERIFY(first.m_messages.at(0).m_outgoing);
-    QCOMPARE(DeviceTime::Formatter().listDateTime(first.m_messages.at(0).m_time), QStringLiteral("01/01/2001 00:00:00"));
+    QCOMPARE(DeviceTime::Formatter().listDateTime(first.m_messages.at(0).m_time),
+             QStringLiteral("01/01/2001 00:00:00"));
     const SmsMessageRecord &pictureMessage = first.m_messages.at(1);
     QVERIFY(pictureMessage.m_text.isEmpty());
     QVERIFY(pictureMessage.m_deleted);
@@ -1006,8 +1007,7 @@ void TestEngineLoaders::photoDatesSharedPerDay()
     for (int i = 0; i < times.size(); ++i) {
         QCOMPARE(photos.at(i).m_date, DeviceTime::format(qint64(times.at(i)), QStringLiteral("yyyy-MM-dd")));
         for (int j = 0; j < i; ++j)
-            QCOMPARE(photos.at(i).m_date.isSharedWith(photos.at(j).m_date),
-                     photos.at(i).m_date == photos.at(j).m_date);
+            QCOMPARE(photos.at(i).m_date.isSharedWith(photos.at(j).m_date), photos.at(i).m_date == photos.at(j).m_date);
     }
     QVERIFY(photos.at(0).m_date.isSharedWith(photos.at(3).m_date));
 }
@@ -1144,7 +1144,8 @@ void TestEngineLoaders::viberAndKik()
     QCOMPARE(viber.m_value, quint64(9));
     QCOMPARE(viber.m_fifthText, QStringLiteral("Team"));
     QCOMPARE(viber.m_messages.size(), 1);
-    QCOMPARE(DeviceTime::Formatter().listDateTime(viber.m_messages.at(0).m_time), QStringLiteral("01/01/2001 00:00:00"));
+    QCOMPARE(DeviceTime::Formatter().listDateTime(viber.m_messages.at(0).m_time),
+             QStringLiteral("01/01/2001 00:00:00"));
     QVERIFY(viber.m_messages.at(0).m_flag);
     QCOMPARE(viber.m_messages.at(0).m_number, 4);
     QCOMPARE(viber.m_messages.at(0).m_lastText, QStringLiteral("st"));
@@ -1261,7 +1262,8 @@ void TestEngineLoaders::weChatMessages()
     QCOMPARE(indexes, QList<int>({0, 1, 4}));
     auto *first = dynamic_cast<WeChatSMSInfo *>(conversation->m_messages.at(0).data());
     QVERIFY(first);
-    QCOMPARE(DeviceTime::Formatter().isoDateTime(static_cast<quint32>(first->m_time)), QStringLiteral("2001-01-02 00:00:00"));
+    QCOMPARE(DeviceTime::Formatter().isoDateTime(static_cast<quint32>(first->m_time)),
+             QStringLiteral("2001-01-02 00:00:00"));
     QCOMPARE(first->m_libraryText, QStringLiteral("wxid_me"));
     QVERIFY(first->m_checked);
     auto *picture = dynamic_cast<WeChatSMSInfo *>(conversation->m_messages.at(1).data());

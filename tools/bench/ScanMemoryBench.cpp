@@ -222,9 +222,17 @@ int main(int argc, char **argv)
     }
     mark("library load jobs (its item views)");
     // Per kind: the loader's heap growth, then the window's for the same load's signal.
-    const char *const loadNames[] = {"messages (and their attachments)", "photos", "notes (and their attachments)",
-                                     "calls", "WhatsApp (and its attachments)", "Safari history", "Safari cookies",
-                                     "Safari cache", "Viber", "Kik (and its attachments)", "WeChat"};
+    const char *const loadNames[] = {"messages (and their attachments)",
+                                     "photos",
+                                     "notes (and their attachments)",
+                                     "calls",
+                                     "WhatsApp (and its attachments)",
+                                     "Safari history",
+                                     "Safari cookies",
+                                     "Safari cache",
+                                     "Viber",
+                                     "Kik (and its attachments)",
+                                     "WeChat"};
     std::vector<qint64> loaderGrowth;
     for (const auto &make : loaders) {
         malloc_trim(0);
@@ -238,11 +246,11 @@ int main(int argc, char **argv)
 
     CTaskCallback *hub = CTaskCallback::GetInstance();
     const std::vector<std::function<void()>> loadSignals = {
-        [hub] { hub->EmitLoadSMSData(); },     [hub] { hub->EmitLoadPhotoAndVideoData(); },
-        [hub] { hub->EmitLoadNoteData(); },    [hub] { hub->EmitLoadCallLogData(); },
-        [hub] { hub->EmitLoadWhatsAppData(); }, [hub] { hub->EmitLoadSafariHistoryData(); },
+        [hub] { hub->EmitLoadSMSData(); },          [hub] { hub->EmitLoadPhotoAndVideoData(); },
+        [hub] { hub->EmitLoadNoteData(); },         [hub] { hub->EmitLoadCallLogData(); },
+        [hub] { hub->EmitLoadWhatsAppData(); },     [hub] { hub->EmitLoadSafariHistoryData(); },
         [hub] { hub->EmitLoadSafariCookieData(); }, [hub] { hub->EmitLoadSafariCacheData(); },
-        [hub] { hub->EmitLoadViberData(); },   [hub] { hub->EmitLoadKikData(); },
+        [hub] { hub->EmitLoadViberData(); },        [hub] { hub->EmitLoadKikData(); },
         [hub] { hub->EmitLoadWeChatData(); },
     };
     std::vector<qint64> windowGrowth;

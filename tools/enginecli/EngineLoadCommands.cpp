@@ -84,8 +84,8 @@ void EngineConsole::addLoadCommands(CController *controller)
         } else if (kind == QLatin1String("notes")) {
             DeviceTime::Formatter dates;
             for (const NoteRecord &r : s->m_notes)
-                m_out << "note id=" << r.m_id << " title=" << q(r.m_title) << " date=" << q(dates.listDateTime(r.m_time))
-                      << flags(r.m_checked, r.m_deleted) << '\n';
+                m_out << "note id=" << r.m_id << " title=" << q(r.m_title)
+                      << " date=" << q(dates.listDateTime(r.m_time)) << flags(r.m_checked, r.m_deleted) << '\n';
             for (const AttachmentFileRecord &r : s->m_noteAttachments)
                 m_out << "noteattachment id=" << r.m_id << " path=" << q(r.m_path) << '\n';
         } else if (kind == QLatin1String("history")) {
@@ -124,7 +124,8 @@ void EngineConsole::addLoadCommands(CController *controller)
                           << " name=" << q(c->m_firstText) << " nick=" << q(c->m_text1)
                           << " messages=" << c->m_messages.size() << " checked=" << (c->m_checked ? 1 : 0) << '\n';
                     for (const auto &m : c->m_messages)
-                        m_out << "wechatmessage session=" << c->m_id << " id=" << m->m_id << " date=" << q(dates.isoDateTime(static_cast<quint32>(m->m_time)))
+                        m_out << "wechatmessage session=" << c->m_id << " id=" << m->m_id
+                              << " date=" << q(dates.isoDateTime(static_cast<quint32>(m->m_time)))
                               << " text=" << q(m->m_text) << flags(m->m_checked, m->m_deleted) << '\n';
                 }
             }
