@@ -9,6 +9,7 @@
 #include <QList>
 #include <QSharedPointer>
 #include <QString>
+#include <QVector>
 #include <QtGlobal>
 
 struct WhatsAppAttachmentRecord
@@ -27,14 +28,16 @@ struct WhatsAppAttachmentRecord
 
 struct WhatsAppMessageRecord
 {
-    QString m_date; // "MM/dd/yyyy HH:mm:ss"
+    quint32 m_time = 0; // device time, shown through Formatter::listDateTime
     bool m_outgoing = false;
+    bool m_deleted = false;
+    bool m_hasAttachment = false;
     quint64 m_value = 0;
     QString m_text;
     QString m_secondText;
-    bool m_deleted = false;
-    bool m_hasAttachment = false;
-    WhatsAppAttachmentRecord m_attachment;
+    // Set with m_hasAttachment (null otherwise): few messages have one, so it is not held
+    // in every message. Read only once made; the message's copies share it.
+    QSharedPointer<const WhatsAppAttachmentRecord> m_attachment;
 };
 
 // Also the type into which Viber and Kik conversations are converted for display.
@@ -45,13 +48,13 @@ struct WhatsAppSessionRecord
     QString m_secondText;
     bool m_checked = true;
     bool m_deleted = false;
-    QList<WhatsAppMessageRecord> m_messages;
+    QVector<WhatsAppMessageRecord> m_messages;
 };
 
 struct ViberMessageRecord
 {
     quint64 m_value = 0;
-    QString m_date; // "MM/dd/yyyy HH:mm:ss"
+    quint32 m_time = 0; // device time, shown through Formatter::listDateTime
     QString m_text1;
     QString m_text2;
     QString m_text3;
@@ -71,7 +74,7 @@ struct ViberSessionRecord
     QString m_name;
     QString m_fourthText;
     QString m_fifthText;
-    QList<ViberMessageRecord> m_messages;
+    QVector<ViberMessageRecord> m_messages;
 };
 
 struct KikAttachmentRecord
@@ -88,7 +91,7 @@ struct KikAttachmentRecord
 
 struct KikMessageRecord
 {
-    QString m_date; // "MM/dd/yyyy HH:mm:ss"
+    quint32 m_time = 0; // device time, shown through Formatter::listDateTime
     qint32 m_firstNumber = 0;
     quint64 m_value = 0;
     QString m_text;
@@ -112,7 +115,7 @@ struct KikSessionRecord
     QString m_text4;
     quint64 m_secondValue = 0;
     QString m_lastText;
-    QList<KikMessageRecord> m_messages;
+    QVector<KikMessageRecord> m_messages;
 };
 
 // One WeChat message. Only WeChatSMSInfo objects are created; they are deleted through
@@ -127,8 +130,7 @@ struct WeChatSMSBase
     qint32 m_index = 0;     // position within the conversation
     bool m_deleted = false;
     bool m_checked = true;
-    quint64 m_time = 0; // device time
-    QString m_date;     // "yyyy-MM-dd hh:mm:ss"
+    quint64 m_time = 0; // device time; its low 32 bits shown through Formatter::isoDateTime
     QString m_text;
     QString m_spareText;
     quint64 m_spareValue = 0;
@@ -156,7 +158,7 @@ struct WeChatSessionRecord
     QString m_text3;
     QString m_text4;
     QString m_lastText;
-    QList<QSharedPointer<WeChatSMSBase>> m_messages;
+    QVector<QSharedPointer<WeChatSMSBase>> m_messages;
 };
 
 struct WeChatAccountRecord

@@ -14,6 +14,7 @@
 #include <QMetaType>
 #include <QSharedPointer>
 #include <QString>
+#include <QVector>
 #include <QtGlobal>
 
 // One item of a one-key category (junk kinds, temporary files, large files, photos to
@@ -66,8 +67,8 @@ struct SmsMessageRecord
 {
     QString m_text;          // empty when the text stands for an attachment (U+FFFC)
     bool m_outgoing = false; // sent from the device
-    QString m_date;          // "MM/dd/yyyy HH:mm:ss"
     bool m_deleted = false;
+    quint32 m_time = 0; // device time, shown through Formatter::listDateTime
     QList<SmsAttachmentRecord> m_attachments;
 };
 
@@ -76,7 +77,7 @@ struct SmsConversationRecord
     qint64 m_id = 0;
     QString m_addresses; // participant addresses, ","-separated
     QString m_names;     // one display name per address, ","-separated
-    QList<SmsMessageRecord> m_messages;
+    QVector<SmsMessageRecord> m_messages;
     bool m_checked = true;
 };
 
@@ -124,13 +125,12 @@ struct NoteRecord
 {
     qint64 m_id = 0;
     QString m_title;
-    QString m_content; // the whole body text
-    QString m_date;    // "MM/dd/yyyy HH:mm:ss"
-    qint32 m_time = 0; // device time
+    QString m_content;  // the whole body text
+    quint32 m_time = 0; // device time, shown through Formatter::listDateTime
     bool m_deleted = false;
     bool m_checked = true;
     // Shared, so a page's copy of a note stays valid when the loader reloads.
-    QList<QSharedPointer<NoteAttachmentRecord>> m_parts;
+    QVector<QSharedPointer<NoteAttachmentRecord>> m_parts;
 };
 
 struct SafariHistoryRecord
@@ -169,7 +169,7 @@ struct SafariCacheRecord
     bool m_checked = true;
     qint32 m_size = 0; // bytes
     QString m_item;    // the cached address
-    QList<SafariCacheFileRecord> m_files;
+    QVector<SafariCacheFileRecord> m_files;
 };
 
 struct CalendarRecord

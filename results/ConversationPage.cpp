@@ -4,6 +4,7 @@
 #include "RecordTableModel.h"
 
 #include <AppStyle.h>
+#include <DeviceTime.h>
 #include <NoFocusDelegate.h>
 #include <ZuCheckStateDelegate.h>
 #include <ZuCheckableListModel.h>
@@ -33,11 +34,24 @@ QFrame *makeLine(QWidget *parent, const char *name)
 
 } // namespace
 
+ConversationPage::~ConversationPage() = default;
+
+QString ConversationPage::ListDateTime(qint64 deviceTime) const
+{
+    return m_dates->listDateTime(deviceTime);
+}
+
+QString ConversationPage::IsoDateTime(qint64 deviceTime) const
+{
+    return m_dates->isoDateTime(deviceTime);
+}
+
 ConversationPage::ConversationPage(int viewMode, const FormNames &names, QWidget *parent)
     : QWidget(parent)
     , m_table(new QTableView(this))
     , m_pane(new ZuStyleScrollArea(this))
     , m_viewMode(viewMode)
+    , m_dates(std::make_unique<DeviceTime::Formatter>())
 {
     m_skinPath = AppStyle::instance().skinPath();
     auto *top = new QHBoxLayout(this);

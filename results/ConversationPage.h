@@ -5,6 +5,11 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
+
+namespace DeviceTime {
+class Formatter;
+}
 
 class QLabel;
 class QModelIndex;
@@ -55,6 +60,8 @@ public:
         QString content;
     };
 
+    ~ConversationPage() override;
+
     int viewMode() const { return m_viewMode; }
     QTableView *table() const { return m_table; }
     ZuCheckableListModel *model() const { return m_model; }
@@ -83,6 +90,11 @@ public:
     static void BatchRange(int n, int start, int *first, int *end);
     // A device text on one line: line breaks removed, white space simplified.
     static QString PlainLine(const QString &text);
+    // The texts of a message's device time, written when shown: "MM/dd/yyyy HH:mm:ss"
+    // (text messages, the chat apps) and "yyyy-MM-dd hh:mm:ss" (WeChat). The records keep
+    // the time; one formatter per page, on the GUI thread.
+    QString ListDateTime(qint64 deviceTime) const;
+    QString IsoDateTime(qint64 deviceTime) const;
 
 public slots:
     // A click on a row's cell (column past the box), or a user's change of its box
@@ -162,4 +174,5 @@ private:
     QVBoxLayout *m_paneLayout = nullptr;
     QList<QWidget *> m_paneWidgets;
     QWidget *m_batch = nullptr; // the batch being filled, until FinishPaneBatch
+    const std::unique_ptr<DeviceTime::Formatter> m_dates;
 };

@@ -67,7 +67,7 @@ void MessageView::InitTable()
             RowTexts texts;
             texts.name = (record.m_names.isEmpty() ? record.m_addresses : record.m_names).simplified();
             if (!record.m_messages.isEmpty()) {
-                texts.date = record.m_messages.first().m_date;
+                texts.date = ListDateTime(record.m_messages.first().m_time);
                 texts.content = PlainLine(record.m_messages.first().m_text);
             }
             return texts;
@@ -148,13 +148,13 @@ void MessageView::FillMessagePane(const SmsConversationRecord &record)
         const QString direction = message.m_outgoing ? QStringLiteral("1") : QStringLiteral("0");
         for (int j = 0; j < message.m_attachments.size(); ++j) {
             auto *bubble = new MyMessageControl(message, contents);
-            bubble->setDateText(j == 0 ? message.m_date : QString());
+            bubble->setDateText(j == 0 ? ListDateTime(message.m_time) : QString());
             bubble->setMessageImage(message.m_attachments.at(j).m_path, direction, false, 1);
             AddPaneWidget(bubble);
         }
         if (!message.m_text.isEmpty()) {
             auto *bubble = new MyMessageControl(message, contents);
-            bubble->setDateText(message.m_date);
+            bubble->setDateText(ListDateTime(message.m_time));
             bubble->setMessageText(message.m_text, direction, false, 0);
             AddPaneWidget(bubble);
         }

@@ -3,6 +3,7 @@
 #include "RecordTableModel.h"
 
 #include <AppStyle.h>
+#include <DeviceTime.h>
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -51,6 +52,7 @@ QString noteKey(const NoteRecord &note)
 Note::Note(int viewMode, QList<NoteRecord> *records, QWidget *parent)
     : RecordTablePage(viewMode, QStringLiteral("Note"), parent)
     , m_records(records)
+    , m_dates(std::make_shared<DeviceTime::Formatter>())
 {
     QList<NoteRecord> &list = *records;
     auto *model = RecordTableModel::overRecords(list, this);
@@ -58,7 +60,11 @@ Note::Note(int viewMode, QList<NoteRecord> *records, QWidget *parent)
     summary.alignment = Qt::AlignLeft | Qt::AlignVCenter;
     model->addRecordColumn(QString(), {});
     model->addRecordColumn(QString(), RecordTableModel::cell(list, &noteKey));
-    model->addRecordColumn(QString(), RecordTableModel::cell(list, &Note::SummaryText), summary);
+    // Dates written when shown: the records keep the device time.
+    std::shared_ptr<DeviceTime::Formatter> dates = m_dates;
+    model->addRecordColumn(
+        QString(), RecordTableModel::cell(list, [dates](const NoteRecord &note) { return SummaryText(note, *dates); }),
+        summary);
     setTableStyle(QStringLiteral(
         "color: rgb(97, 108, 114);selection-color: rgb(97, 108, 114);selection-background-color: rgb(207, 232, "
         "250);gridline-color: rgb(238, 238, 238);border-color: rgb(238, 238, 238);border: 1px solid #eeeeee;"));
@@ -122,11 +128,12 @@ Note::Note(int viewMode, QList<NoteRecord> *records, QWidget *parent)
             [this](const QModelIndex &index) { UpdateDetailForClicked(index.row(), index.column()); });
 }
 
-QString Note::SummaryText(const NoteRecord &note)
+QString Note::SummaryText(const NoteRecord &note, DeviceTime::Formatter &dates)
 {
     QString text = note.m_content.isEmpty() ? note.m_title : note.m_content;
     text.remove(QChar(0xFFFC)); // the places of the pictures
-    return note.m_title + QLatin1Char('\n') + note.m_date.left(10) + QLatin1Char(' ') + text.simplified();
+    return note.m_title + QLatin1Char('\n') + dates.listDateTime(note.m_time).left(10) + QLatin1Char(' ')
+           + text.simplified();
 }
 
 void Note::ReloadData()
@@ -167,7 +174,7 @@ void Note::ShowNote(const NoteRecord &note)
     QFont measure(QStringLiteral("Segoe UI"));
     measure.setPixelSize(13);
     m_title->setText(ElideText(measure, note.m_title, TitleWidth));
-    m_time->setText(note.m_date);
+    m_time->setText(m_dates->listDateTime(note.m_time));
     ClearPane();
     for (const QSharedPointer<NoteAttachmentRecord> &part : note.m_parts) {
         if (!part || (part->m_kind == 0 && part->m_text.isEmpty()))

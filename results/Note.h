@@ -6,6 +6,12 @@
 
 #include <QList>
 
+#include <memory>
+
+namespace DeviceTime {
+class Formatter;
+}
+
 class QLabel;
 class QScrollArea;
 class QVBoxLayout;
@@ -42,8 +48,8 @@ public:
     QString currentNoteId() const { return m_currentNoteId; }
 
     // The two lines of a note's row: its title, then the date part of its time and its
-    // text (its title when it has none) on one line.
-    static QString SummaryText(const NoteRecord &note);
+    // text (its title when it has none) on one line; the date written by dates.
+    static QString SummaryText(const NoteRecord &note, DeviceTime::Formatter &dates);
 
 public slots:
     // Shows the note of the table's current row, unless it is already shown.
@@ -62,4 +68,5 @@ private:
     QScrollArea *m_detail;
     QVBoxLayout *m_bubbleLayout;
     QList<QLabel *> m_bubbles;
+    std::shared_ptr<DeviceTime::Formatter> m_dates; // the pane's and the rows' dates, GUI thread
 };

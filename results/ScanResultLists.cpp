@@ -11,10 +11,17 @@
 
 namespace {
 
-template<typename T, typename Keep> void keepOnly(QList<T> &list, Keep keep)
+template<typename List, typename Keep> void keepOnly(List &list, Keep keep)
 {
-    list.erase(std::remove_if(list.begin(), list.end(), [&keep](const T &record) { return !keep(record); }),
-               list.end());
+    // Read first: a list that keeps every record stays shared with the store's (a
+    // page's tick copies it then).
+    const List &read = list;
+    const auto drop = std::find_if_not(read.begin(), read.end(), keep);
+    if (drop == read.end())
+        return;
+    const auto at = drop - read.begin(); // before list.begin() detaches
+    const auto from = list.begin() + at;
+    list.erase(std::remove_if(from, list.end(), [&keep](const auto &record) { return !keep(record); }), list.end());
 }
 
 // A conversation belongs to the view when one of its messages does; it stays whole.
@@ -84,9 +91,10 @@ WhatsAppSessionRecord ScanResultLists::FromViber(const ViberSessionRecord &sessi
     chat.m_id = session.m_id;
     chat.m_name = chatName(session.m_name, session.m_fallbackName, QT_TRANSLATE_NOOP("ZuScanResultView", "unknown"));
     chat.m_checked = session.m_checked;
+    chat.m_messages.reserve(session.m_messages.size());
     for (const ViberMessageRecord &viber : session.m_messages) {
         WhatsAppMessageRecord message;
-        message.m_date = viber.m_date;
+        message.m_time = viber.m_time;
         message.m_outgoing = viber.m_flag;
         message.m_text = viber.m_text;
         chat.m_messages << message;
@@ -99,12 +107,15 @@ WhatsAppSessionRecord ScanResultLists::FromKik(const KikSessionRecord &session)
     WhatsAppSessionRecord chat;
     chat.m_id = session.m_id;
     chat.m_name = chatName(session.m_text1, session.m_firstText, QT_TRANSLATE_NOOP("ZuScanResultView", "unknow"));
+    chat.m_messages.reserve(session.m_messages.size());
     for (const KikMessageRecord &kik : session.m_messages) {
         WhatsAppMessageRecord message;
-        message.m_date = kik.m_date;
+        message.m_time = kik.m_time;
         if (kik.m_attachment.m_id != 0) {
             message.m_hasAttachment = true;
-            message.m_attachment.m_localFile = kik.m_attachment.m_secondText;
+            auto attachment = QSharedPointer<WhatsAppAttachmentRecord>::create();
+            attachment->m_localFile = kik.m_attachment.m_secondText;
+            message.m_attachment = attachment;
         }
         message.m_outgoing = kik.m_firstNumber != 0;
         message.m_text = kik.m_text;

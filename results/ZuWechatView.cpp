@@ -96,7 +96,7 @@ void ZuWechatView::InitContactTable()
             const WeChatSessionRecord *record = session(row);
             return record ? record->m_firstText : QString();
         },
-        [session](int row) {
+        [this, session](int row) {
             RowTexts texts;
             const WeChatSessionRecord *record = session(row);
             if (!record)
@@ -106,7 +106,7 @@ void ZuWechatView::InitContactTable()
                 texts.name = record->m_text2;
             if (!record->m_messages.isEmpty()) {
                 const WeChatSMSBase *first = record->m_messages.first().data();
-                texts.date = first->m_date;
+                texts.date = IsoDateTime(static_cast<quint32>(first->m_time));
                 if (first->m_type == 1)
                     texts.content = PlainLine(first->m_text);
             }
@@ -195,7 +195,7 @@ void ZuWechatView::FillMessages(WeChatSessionRecord *session)
         if (!message || message->m_type == 10000)
             return;
         auto *row = new WeChatContentShow(message, this, session->m_firstText, contents);
-        row->SetTime(message->m_date);
+        row->SetTime(IsoDateTime(static_cast<quint32>(message->m_time)));
         const QString direction = QString::number(message->m_direction);
         switch (message->m_type) {
         case 3: row->ShowImage(message); break;

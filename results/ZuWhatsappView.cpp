@@ -71,7 +71,7 @@ void ZuWhatsappView::InitTable()
             RowTexts texts;
             texts.name = PlainLine(session.m_name.isEmpty() ? session.m_secondText : session.m_name);
             if (!session.m_messages.isEmpty()) {
-                texts.date = session.m_messages.first().m_date;
+                texts.date = ListDateTime(session.m_messages.first().m_time);
                 texts.content = PlainLine(session.m_messages.first().m_text);
             }
             return texts;
@@ -132,14 +132,14 @@ void ZuWhatsappView::ShowMessages(const WhatsAppSessionRecord &session)
         const WhatsAppMessageRecord &message = session.m_messages.at(i);
         if (message.m_hasAttachment) {
             auto *bubble = new MyMessageControl(message, contents);
-            bubble->setDateText(message.m_date);
-            bubble->setMessageImage(message.m_attachment.m_localFile,
+            bubble->setDateText(ListDateTime(message.m_time));
+            bubble->setMessageImage(message.m_attachment ? message.m_attachment->m_localFile : QString(),
                                     message.m_outgoing ? QStringLiteral("1") : QStringLiteral("0"), false, 1);
             AddPaneWidget(bubble);
         }
         if (!message.m_text.isEmpty()) {
             auto *bubble = new MyMessageControl(message, contents);
-            bubble->setDateText(message.m_date);
+            bubble->setDateText(ListDateTime(message.m_time));
             bubble->setChatText(message.m_text, message.m_outgoing, false);
             AddPaneWidget(bubble);
         }

@@ -41,7 +41,6 @@ bool CProcessLoadKikTask::Read(IPrivacyDataManager *manager)
     IKikDatabase *database = nullptr;
     if (manager->GetKikDatabase(&database) != 0 || !database || !RunJob(database->Load(nullptr)))
         return true;
-    const QString pattern = QStringLiteral("MM/dd/yyyy HH:mm:ss");
     Texts texts;
     CGlobalData *store = CGlobalData::GetInstance();
     const bool complete = ReadItems(
@@ -70,7 +69,7 @@ bool CProcessLoadKikTask::Read(IPrivacyDataManager *manager)
                 // Filled in place (see ReadItems).
                 record.m_messages.append(KikMessageRecord());
                 KikMessageRecord &message = record.m_messages.last();
-                message.m_date = Date(TimeFromText(item->timeText), pattern);
+                message.m_time = TimeFromText(item->timeText); // the page writes the text
                 message.m_firstNumber = item->outgoing;
                 message.m_value = item->messageId;
                 message.m_text = texts.shortTexts.Text(item->text);

@@ -4,6 +4,8 @@
 
 #include <zudriver.h>
 
+#include <QHash>
+
 void CProcessLoadPhotoAndVideoTask::ClearLists()
 {
     TakeList(CGlobalData::GetInstance()->m_photos);
@@ -14,13 +16,16 @@ bool CProcessLoadPhotoAndVideoTask::Read(IPrivacyDataManager *manager)
     IPhotoDatabase *database = nullptr;
     if (manager->GetPhotoDatabase(&database) != 0 || !database || !RunJob(database->Load(nullptr)))
         return true;
+    // A day's photos share its date text (one text per day, not per photo).
+    const QString pattern = QStringLiteral("yyyy-MM-dd");
+    QHash<qint64, QString> days;
     return ReadItems(
         *this, database->GetCount(), true, CGlobalData::GetInstance()->m_photos,
         [database](int i) {
             PhotoItem *item = nullptr;
             return database->GetItem(&item, i) == 0 ? item : nullptr;
         },
-        [this](const PhotoItem &item, PhotoRecord &record) {
+        [this, &pattern, &days](const PhotoItem &item, PhotoRecord &record) {
             if (item.thumbnailPath.empty())
                 return false;
             const quint32 time = static_cast<quint32>(item.time);
@@ -31,7 +36,11 @@ bool CProcessLoadPhotoAndVideoTask::Read(IPrivacyDataManager *manager)
             record.m_deleted = item.deleted != 0;
             record.m_time = item.time;
             record.m_time32 = static_cast<qint32>(time);
-            record.m_date = Date(time, QStringLiteral("yyyy-MM-dd"));
+            const qint64 day = LocalDay(time);
+            auto text = days.constFind(day);
+            if (text == days.cend())
+                text = days.insert(day, Date(time, pattern));
+            record.m_date = *text;
             record.m_mediaKind = item.mediaKind;
             record.m_checked = true;
             return true;

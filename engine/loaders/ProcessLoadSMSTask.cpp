@@ -9,8 +9,6 @@
 #include <memory>
 
 namespace {
-const QString kDatePattern = QStringLiteral("MM/dd/yyyy HH:mm:ss");
-
 // Participant names in the order of the addresses; an address without a contact stands
 // for itself.
 QString namesFor(const QString &addresses, const ContactNameIndex &contacts)
@@ -61,6 +59,7 @@ bool CProcessLoadSMSTask::Read(IPrivacyDataManager *manager)
             record.m_addresses = Text(*filled);
         record.m_names = namesFor(record.m_addresses, *names);
         const int messages = conversation->GetMessageCount();
+        record.m_messages.reserve(qBound(0, messages, 1 << 16)); // the library's word, not a promise
         for (int m = 0; m < messages; ++m) {
             ISmsMessage *message = conversation->GetMessage(m);
             if (!message)
@@ -74,7 +73,7 @@ bool CProcessLoadSMSTask::Read(IPrivacyDataManager *manager)
                 text.m_text.clear();
             text.m_outgoing = message->IsOutgoing() != 0;
             text.m_deleted = message->IsDeleted() != 0;
-            text.m_date = Date(message->GetTime(), kDatePattern);
+            text.m_time = message->GetTime(); // the page writes the text
             if (const std::vector<SmsAttachmentItem *> *items = message->GetAttachments()) {
                 for (const SmsAttachmentItem *item : *items) {
                     if (!item || item->files.empty() || !item->files.front())

@@ -98,6 +98,8 @@ protected:
     // A device time (seconds since 2001-01-01) in local time with a Qt pattern; the local
     // offsets are looked up once per day of the load's dates (see DeviceTime::Formatter).
     QString Date(qint64 deviceSeconds, const QString &pattern) { return m_dates.format(deviceSeconds, pattern); }
+    // The local calendar day Date writes (days since 1970-01-01), without writing it.
+    qint64 LocalDay(qint64 deviceSeconds) { return m_dates.localDay(deviceSeconds); }
     // Seconds truncated toward zero; 0 for a value that is not finite or does not fit.
     static qint64 WholeSeconds(double seconds);
     // A time reported as decimal text: read as a number, truncated, low 32 bits.

@@ -15,7 +15,6 @@ bool CProcessLoadViberTask::Read(IPrivacyDataManager *manager)
     IViberDatabase *database = nullptr;
     if (manager->GetViberDatabase(&database) != 0 || !database || !RunJob(database->Load(nullptr)))
         return true;
-    const QString pattern = QStringLiteral("MM/dd/yyyy HH:mm:ss");
     // Senders, their numbers, places, stickers and short texts repeat: each converted once.
     SharedTexts texts;
     return ReadItems(
@@ -41,7 +40,7 @@ bool CProcessLoadViberTask::Read(IPrivacyDataManager *manager)
                 record.m_messages.append(ViberMessageRecord());
                 ViberMessageRecord &message = record.m_messages.last();
                 message.m_value = item->messageId;
-                message.m_date = Date(TimeFromText(item->timeText), pattern);
+                message.m_time = TimeFromText(item->timeText); // the page writes the text
                 message.m_text1 = texts.Text(item->senderName);
                 message.m_text2 = texts.Text(item->senderNumber);
                 message.m_text3 = texts.Text(item->location);

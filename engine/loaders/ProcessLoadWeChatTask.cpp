@@ -84,8 +84,7 @@ bool CProcessLoadWeChatTask::Read(IPrivacyDataManager *manager)
                 message->m_direction = item->direction;
                 message->m_type = item->type;
                 message->m_index = m;
-                message->m_time = item->time;
-                message->m_date = Date(static_cast<quint32>(item->time), QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+                message->m_time = item->time; // the page writes the text
                 message->m_deleted = item->deleted != 0;
                 message->m_checked = item->checked != 0;
                 message->m_libraryText = texts.Text(item->sender);

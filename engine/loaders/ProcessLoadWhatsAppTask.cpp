@@ -63,7 +63,7 @@ bool CProcessLoadWhatsAppTask::Read(IPrivacyDataManager *manager)
                 // Filled in place (see ReadItems).
                 record.m_messages.append(WhatsAppMessageRecord());
                 WhatsAppMessageRecord &message = record.m_messages.last();
-                message.m_date = Date(TimeFromText(item->timeText), pattern);
+                message.m_time = TimeFromText(item->timeText); // the page writes the text
                 message.m_outgoing = item->outgoing != 0;
                 message.m_value = item->messageId;
                 message.m_text = texts.Text(item->text);
@@ -71,8 +71,10 @@ bool CProcessLoadWhatsAppTask::Read(IPrivacyDataManager *manager)
                 message.m_deleted = item->deleted != 0;
                 if (isAttachment(item->attachment)) {
                     message.m_hasAttachment = true;
-                    fill(*item->attachment, message.m_attachment);
-                    message.m_attachment.m_time = Date(TimeFromText(item->attachment->timeText), pattern);
+                    auto attachment = QSharedPointer<WhatsAppAttachmentRecord>::create();
+                    fill(*item->attachment, *attachment);
+                    attachment->m_time = Date(TimeFromText(item->attachment->timeText), pattern);
+                    message.m_attachment = attachment;
                 }
             }
             return !record.m_messages.isEmpty();

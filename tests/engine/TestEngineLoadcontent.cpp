@@ -304,7 +304,8 @@ void TestEngineLoadContent::contentOfEachKind()
     const SmsConversationRecord conversation = s->m_smsConversations.at(0);
     QCOMPARE(conversation.m_names, QStringLiteral("Ann,+15550002"));
     QCOMPARE(conversation.m_messages.size(), 2);
-    QCOMPARE(conversation.m_messages.at(0).m_date, QStringLiteral("01/01/2001 00:00:00"));
+    QCOMPARE(DeviceTime::Formatter().listDateTime(conversation.m_messages.at(0).m_time),
+             QStringLiteral("01/01/2001 00:00:00"));
     QVERIFY(conversation.m_messages.at(1).m_text.isEmpty()); // U+FFFC
     QCOMPARE(conversation.m_messages.at(1).m_attachments.size(), 1);
     QVERIFY(QFileInfo::exists(conversation.m_messages.at(1).m_attachments.at(0).m_path));

@@ -360,6 +360,7 @@ private slots:
     void cookieTimes_data();
     void cookieTimes();
     void itemFilters();
+    void photoDatesSharedPerDay();
     void calendarTimes_data();
     void calendarTimes();
     void whatsApp();
@@ -662,12 +663,13 @@ void TestEngineLoaders::messages()
     QCOMPARE(first.m_messages.size(), 2);
     QCOMPARE(first.m_messages.at(0).m_text, QStringLiteral("Hi there"));
     QVERIFY(first.m_messages.at(0).m_outgoing);
-    QCOMPARE(first.m_messages.at(0).m_date, QStringLiteral("01/01/2001 00:00:00"));
+    QCOMPARE(DeviceTime::Formatter().listDateTime(first.m_messages.at(0).m_time),
+             QStringLiteral("01/01/2001 00:00:00"));
     const SmsMessageRecord &pictureMessage = first.m_messages.at(1);
     QVERIFY(pictureMessage.m_text.isEmpty());
     QVERIFY(pictureMessage.m_deleted);
     QVERIFY(!pictureMessage.m_outgoing);
-    QCOMPARE(pictureMessage.m_date, QStringLiteral("01/02/2001 00:01:01"));
+    QCOMPARE(DeviceTime::Formatter().listDateTime(pictureMessage.m_time), QStringLiteral("01/02/2001 00:01:01"));
     QCOMPARE(pictureMessage.m_attachments.size(), 1);
     QCOMPARE(pictureMessage.m_attachments.at(0).m_fileText, QStringLiteral("image/jpeg"));
     QCOMPARE(pictureMessage.m_attachments.at(0).m_path, QStringLiteral("/cache/IMG_1.jpg"));
@@ -831,7 +833,7 @@ void TestEngineLoaders::noteParts()
     const NoteRecord record = CGlobalData::GetInstance()->m_notes.value(0);
     QCOMPARE(describeParts(record), parts);
     QCOMPARE(record.m_content, content);
-    QCOMPARE(record.m_date, QStringLiteral("01/01/2001 00:02:00"));
+    QCOMPARE(DeviceTime::Formatter().listDateTime(record.m_time), QStringLiteral("01/01/2001 00:02:00"));
 }
 
 void TestEngineLoaders::noteAttachmentFiles()
@@ -991,6 +993,25 @@ void TestEngineLoaders::itemFilters()
     QVERIFY(photo.m_deleted);
 }
 
+// A day's photos share one date text; each text is the one the time gives.
+void TestEngineLoaders::photoDatesSharedPerDay()
+{
+    FakePrivacyDevice device;
+    const QList<quint64> times = {86400 + 7200, 86400 + 7300, 3 * 86400 + 10, 86400 + 7400, 733539600};
+    for (int i = 0; i < times.size(); ++i)
+        device.manager.photos.list.items.push_back(
+            PhotoItem{ZuHandle(10 + i), "IMG.JPG", times.at(i), 1, "/t/x.jpg", 0, 0});
+    QCOMPARE(load(Photos, &device), 1);
+    const QList<PhotoRecord> &photos = CGlobalData::GetInstance()->m_photos;
+    QCOMPARE(photos.size(), times.size());
+    for (int i = 0; i < times.size(); ++i) {
+        QCOMPARE(photos.at(i).m_date, DeviceTime::format(qint64(times.at(i)), QStringLiteral("yyyy-MM-dd")));
+        for (int j = 0; j < i; ++j)
+            QCOMPARE(photos.at(i).m_date.isSharedWith(photos.at(j).m_date), photos.at(i).m_date == photos.at(j).m_date);
+    }
+    QVERIFY(photos.at(0).m_date.isSharedWith(photos.at(3).m_date));
+}
+
 void TestEngineLoaders::calendarTimes_data()
 {
     QTest::addColumn<qint64>("start");
@@ -1068,14 +1089,15 @@ void TestEngineLoaders::whatsApp()
     QVERIFY(session.m_deleted);
     QCOMPARE(session.m_messages.size(), 3);
     const WhatsAppMessageRecord first = session.m_messages.at(0);
-    QCOMPARE(first.m_date, QStringLiteral("01/01/2001 00:01:00"));
+    QCOMPARE(DeviceTime::Formatter().listDateTime(first.m_time), QStringLiteral("01/01/2001 00:01:00"));
     QVERIFY(first.m_outgoing);
     QCOMPARE(first.m_value, quint64(555));
     QVERIFY(first.m_hasAttachment);
-    QCOMPARE(first.m_attachment.m_id, qint64(0));
-    QCOMPARE(first.m_attachment.m_localFile, QStringLiteral("/c/1.jpg"));
-    QCOMPARE(first.m_attachment.m_time, QStringLiteral("01/01/2001 01:00:00"));
+    QCOMPARE(first.m_attachment->m_id, qint64(0));
+    QCOMPARE(first.m_attachment->m_localFile, QStringLiteral("/c/1.jpg"));
+    QCOMPARE(first.m_attachment->m_time, QStringLiteral("01/01/2001 01:00:00"));
     QVERIFY(!session.m_messages.at(1).m_hasAttachment);
+    QVERIFY(!session.m_messages.at(1).m_attachment); // none made for a message without one
     QCOMPARE(session.m_messages.at(1).m_text, QStringLiteral("see this"));
     QVERIFY(!session.m_messages.at(2).m_hasAttachment);
     QCOMPARE(s->m_whatsAppAttachments.size(), 1);
@@ -1089,10 +1111,10 @@ void TestEngineLoaders::whatsApp()
     QCOMPARE(listed.m_thirdText, QStringLiteral("image/jpeg"));
     QCOMPARE(listed.m_localFile, QStringLiteral("/c/1.jpg"));
     QCOMPARE(listed.m_fifthText, QStringLiteral("u"));
-    QCOMPARE(first.m_attachment.m_devicePath.constData(), listed.m_devicePath.constData());
-    QCOMPARE(first.m_attachment.m_localFile.constData(), listed.m_localFile.constData());
-    QCOMPARE(first.m_attachment.m_fifthText.constData(), listed.m_fifthText.constData());
-    QCOMPARE(first.m_attachment.m_thirdText.constData(), listed.m_thirdText.constData());
+    QCOMPARE(first.m_attachment->m_devicePath.constData(), listed.m_devicePath.constData());
+    QCOMPARE(first.m_attachment->m_localFile.constData(), listed.m_localFile.constData());
+    QCOMPARE(first.m_attachment->m_fifthText.constData(), listed.m_fifthText.constData());
+    QCOMPARE(first.m_attachment->m_thirdText.constData(), listed.m_thirdText.constData());
 }
 
 void TestEngineLoaders::viberAndKik()
@@ -1122,7 +1144,8 @@ void TestEngineLoaders::viberAndKik()
     QCOMPARE(viber.m_value, quint64(9));
     QCOMPARE(viber.m_fifthText, QStringLiteral("Team"));
     QCOMPARE(viber.m_messages.size(), 1);
-    QCOMPARE(viber.m_messages.at(0).m_date, QStringLiteral("01/01/2001 00:00:00"));
+    QCOMPARE(DeviceTime::Formatter().listDateTime(viber.m_messages.at(0).m_time),
+             QStringLiteral("01/01/2001 00:00:00"));
     QVERIFY(viber.m_messages.at(0).m_flag);
     QCOMPARE(viber.m_messages.at(0).m_number, 4);
     QCOMPARE(viber.m_messages.at(0).m_lastText, QStringLiteral("st"));
@@ -1149,7 +1172,7 @@ void TestEngineLoaders::viberAndKik()
     QCOMPARE(kik.m_messages.size(), 2);
     QCOMPARE(kik.m_messages.at(0).m_attachment.m_id, qint64(61));
     QCOMPARE(kik.m_messages.at(0).m_attachment.m_source, QString()); // the library's empty text
-    QCOMPARE(kik.m_messages.at(0).m_date, QStringLiteral("01/01/2001 00:02:00"));
+    QCOMPARE(DeviceTime::Formatter().listDateTime(kik.m_messages.at(0).m_time), QStringLiteral("01/01/2001 00:02:00"));
     QCOMPARE(kik.m_messages.at(1).m_attachment.m_source, QStringLiteral("Camera")); // none there
     QCOMPARE(kik.m_messages.at(1).m_firstNumber, 1);
     QCOMPARE(kik.m_messages.at(1).m_lastValue, quint64(77));
@@ -1239,7 +1262,8 @@ void TestEngineLoaders::weChatMessages()
     QCOMPARE(indexes, QList<int>({0, 1, 4}));
     auto *first = dynamic_cast<WeChatSMSInfo *>(conversation->m_messages.at(0).data());
     QVERIFY(first);
-    QCOMPARE(first->m_date, QStringLiteral("2001-01-02 00:00:00"));
+    QCOMPARE(DeviceTime::Formatter().isoDateTime(static_cast<quint32>(first->m_time)),
+             QStringLiteral("2001-01-02 00:00:00"));
     QCOMPARE(first->m_libraryText, QStringLiteral("wxid_me"));
     QVERIFY(first->m_checked);
     auto *picture = dynamic_cast<WeChatSMSInfo *>(conversation->m_messages.at(1).data());
@@ -1423,7 +1447,7 @@ void TestEngineLoaders::cookiesCacheViberShareTexts()
             QVERIFY2(same(message.m_text4, item.mediaPath), item.mediaPath.c_str());
             QVERIFY2(same(message.m_text, item.text), item.text.c_str());
             QVERIFY2(same(message.m_lastText, item.stickerId), item.stickerId.c_str());
-            QCOMPARE(message.m_date,
+            QCOMPARE(DeviceTime::Formatter().listDateTime(message.m_time),
                      QDateTime::fromSecsSinceEpoch(978307200LL + 1000 + qint64(message.m_value), Qt::UTC)
                          .toString(QStringLiteral("MM/dd/yyyy HH:mm:ss")));
         }

@@ -441,14 +441,16 @@ void TestEngineRecords::chatCopiesKeepTheirParts()
 {
     WhatsAppMessageRecord message;
     message.m_hasAttachment = true;
-    message.m_attachment.m_kind = 1;
-    message.m_attachment.m_devicePath = QStringLiteral("Media/a.jpg");
+    auto attachment = QSharedPointer<WhatsAppAttachmentRecord>::create();
+    attachment->m_kind = 1;
+    attachment->m_devicePath = QStringLiteral("Media/a.jpg");
+    message.m_attachment = attachment;
     WhatsAppSessionRecord session;
     session.m_messages << message;
     const WhatsAppSessionRecord copy = session;
     QVERIFY(copy.m_messages.at(0).m_hasAttachment);
-    QCOMPARE(copy.m_messages.at(0).m_attachment.m_devicePath, QStringLiteral("Media/a.jpg"));
-    QCOMPARE(copy.m_messages.at(0).m_attachment.m_id, qint64(0));
+    QCOMPARE(copy.m_messages.at(0).m_attachment->m_devicePath, QStringLiteral("Media/a.jpg"));
+    QCOMPARE(copy.m_messages.at(0).m_attachment->m_id, qint64(0));
 
     // A copied account shares its heap parts and frees them once, after the last copy.
     QWeakPointer<WeChatSessionRecord> watch;

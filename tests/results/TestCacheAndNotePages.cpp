@@ -10,8 +10,12 @@
 #include "ZuCheckStateDelegate.h"
 #include "ZuHeaderCheckBox.h"
 #include "ZuStyleCheckBoxSubImageWidget.h"
+#include "ZoneScope.h"
+
+#include <DeviceTime.h>
 
 #include <QApplication>
+#include <QDateTime>
 #include <QHeaderView>
 #include <QImage>
 #include <QLabel>
@@ -100,7 +104,8 @@ NoteRecord note(qint64 id, const QString &title, const QString &content)
     record.m_id = id;
     record.m_title = title;
     record.m_content = content;
-    record.m_date = QStringLiteral("03/08/2023 20:26:%1").arg(id % 60, 2, 10, QLatin1Char('0'));
+    record.m_time = quint32(QDateTime(QDate(2023, 3, 8), QTime(20, 26, int(id % 60))).toSecsSinceEpoch()
+                            - DeviceTime::kOffsetFrom1970);
     if (!content.isEmpty())
         record.m_parts << part(0, content);
     return record;
@@ -159,6 +164,8 @@ private slots:
     void noteColumnsAndChecks();
     void notePaneFollowsClicks();
     void noteBubblesInBodyOrder();
+    void noteDatesWrittenWhenShown_data();
+    void noteDatesWrittenWhenShown();
     void recordTextsArePlainAndIntact();
     void labelsFit_data();
     void labelsFit();
@@ -426,7 +433,7 @@ void TestCacheAndNotePages::notePaneFollowsClicks()
     QVERIFY(!page.table()->currentIndex().isValid());
     QCOMPARE(page.currentNoteId(), QString());
     QCOMPARE(page.titleLabel()->text(), QStringLiteral("Note 0"));
-    QCOMPARE(page.timeLabel()->text(), list.at(0).m_date);
+    QCOMPARE(page.timeLabel()->text(), QStringLiteral("03/08/2023 20:26:20"));
     QCOMPARE(page.bubbles().size(), 1);
     QCOMPARE(page.bubbles().at(0)->text(), QStringLiteral("Text of note 0"));
 
@@ -549,4 +556,34 @@ void TestCacheAndNotePages::labelsFit()
 }
 
 QTEST_MAIN(TestCacheAndNotePages)
+void TestCacheAndNotePages::noteDatesWrittenWhenShown_data()
+{
+    QTest::addColumn<QByteArray>("zone");
+    for (const char *zone : {"UTC", "Europe/Berlin", "America/Sao_Paulo", "Asia/Kolkata"})
+        QTest::newRow(zone) << QByteArray(zone);
+}
+
+// The notes keep the device time; the page writes the text the loader used to store (the
+// pane's time, the row's date part), over DST changes and the whole unsigned 32-bit range.
+void TestCacheAndNotePages::noteDatesWrittenWhenShown()
+{
+    QFETCH(QByteArray, zone);
+    const ZoneScope inZone(zone);
+    const QList<quint32> times = {0u,         60u,        733539599u,  733539600u,  761360399u,
+                                  761360400u, 789040800u, 2147483647u, 2147483648u, 4294967295u};
+    QList<NoteRecord> list = notes(times.size());
+    for (int i = 0; i < times.size(); ++i)
+        list[i].m_time = times.at(i);
+    Note page(1, &list);
+    page.ReloadData();
+    for (int i = 0; i < times.size(); ++i) {
+        const QString text = DeviceTime::format(times.at(i), QStringLiteral("MM/dd/yyyy HH:mm:ss"));
+        QCOMPARE(cellText(&page, i, Note::SummaryColumn),
+                 QStringLiteral("Note %1\n%2 Text of note %1").arg(i).arg(text.left(10)));
+        page.table()->setCurrentIndex(page.table()->model()->index(i, Note::SummaryColumn));
+        page.UpdateDetailForClicked(i, Note::SummaryColumn);
+        QCOMPARE(page.timeLabel()->text(), text);
+    }
+}
+
 #include "TestCacheAndNotePages.moc"

@@ -2,6 +2,8 @@
 // apps and WeChat; their lists over the records and message batches, the check protocol with the
 // window and the store, and their looks in English and French.
 #include "LabelsFit.h"
+#include "ScanResultLists.h"
+#include "ZoneScope.h"
 
 #include "MessageView.h"
 #include "MyMessageControl.h"
@@ -14,6 +16,7 @@
 #include "ZuWhatsappView.h"
 
 #include <AppStyle.h>
+#include <DeviceTime.h>
 #include <GlobalData.h>
 #include <ShellServices.h>
 #include <ZuStyleCheckBoxDH.h>
@@ -36,6 +39,12 @@ namespace {
 
 const QString kSkin = QStringLiteral(VESTO_BIN_DIR "/skin/");
 
+// A local time as the device counts it (the records keep device times).
+quint32 deviceTime(const QDate &date, const QTime &time)
+{
+    return quint32(QDateTime(date, time).toSecsSinceEpoch() - DeviceTime::kOffsetFrom1970);
+}
+
 QList<SmsConversationRecord> conversations(int count, int messages = 2)
 {
     QList<SmsConversationRecord> list;
@@ -48,7 +57,7 @@ QList<SmsConversationRecord> conversations(int count, int messages = 2)
             SmsMessageRecord message;
             message.m_text = QStringLiteral("message %1").arg(m);
             message.m_outgoing = m % 2;
-            message.m_date = QStringLiteral("01/02/2026 10:00:%1").arg(m % 60, 2, 10, QLatin1Char('0'));
+            message.m_time = deviceTime(QDate(2026, 1, 2), QTime(10, 0, m % 60));
             c.m_messages << message;
         }
         list << c;
@@ -66,7 +75,7 @@ QList<WhatsAppSessionRecord> chats(int count, int messages = 2)
         for (int m = 0; m < messages; ++m) {
             WhatsAppMessageRecord message;
             message.m_text = QStringLiteral("line %1").arg(m);
-            message.m_date = QStringLiteral("01/02/2026 11:00:00");
+            message.m_time = deviceTime(QDate(2026, 1, 2), QTime(11, 0));
             c.m_messages << message;
         }
         list << c;
@@ -84,7 +93,7 @@ QSharedPointer<WeChatSessionRecord> contact(const QString &key, const QString &n
         auto *message = new WeChatSMSInfo;
         message->m_type = types.at(i);
         message->m_direction = i % 2;
-        message->m_date = QStringLiteral("2026-01-02 10:00:00");
+        message->m_time = deviceTime(QDate(2026, 1, 2), QTime(10, 0));
         message->m_text =
             types.at(i) == 49 && i == 0 ? QStringLiteral("Best wishes from Ann") : QStringLiteral("text %1").arg(i);
         session->m_messages << QSharedPointer<WeChatSMSBase>(message);
@@ -179,6 +188,9 @@ private slots:
 
     void labelsFit_data();
     void labelsFit();
+
+    void messageDatesWrittenWhenShown_data();
+    void messageDatesWrittenWhenShown();
 
 private:
     void fillWeChat();
@@ -298,7 +310,7 @@ void TestConversationPages::messageAttachmentsAndTexts()
 {
     QList<SmsConversationRecord> list = conversations(1, 0);
     SmsMessageRecord message;
-    message.m_date = QStringLiteral("03/04/2026 08:00:00");
+    message.m_time = deviceTime(QDate(2026, 3, 4), QTime(8, 0));
     message.m_text = QStringLiteral("three pictures");
     message.m_outgoing = true;
     for (int i = 0; i < 3; ++i) {
@@ -314,7 +326,8 @@ void TestConversationPages::messageAttachmentsAndTexts()
     QStringList dates;
     for (QWidget *widget : page.paneWidgets())
         dates << qobject_cast<MyMessageControl *>(widget)->dateLabel()->text();
-    QCOMPARE(dates, (QStringList{message.m_date, QString(), QString(), message.m_date}));
+    const QString date = QStringLiteral("03/04/2026 08:00:00");
+    QCOMPARE(dates, (QStringList{date, QString(), QString(), date}));
     auto *first = qobject_cast<MyMessageControl *>(page.paneWidgets().first());
     QCOMPARE(first->shownPicture(), kSkin + QStringLiteral("openimg_failed.png"));
     QCOMPARE(first->side(), MyMessageControl::Right);
@@ -427,7 +440,9 @@ void TestConversationPages::chatMessagesAndTicks()
     picture.m_hasAttachment = true;
     picture.m_outgoing = true;
     picture.m_text = QStringLiteral("see picture");
-    picture.m_attachment.m_localFile = QStringLiteral("/nonexistent.jpg");
+    auto attachment = QSharedPointer<WhatsAppAttachmentRecord>::create();
+    attachment->m_localFile = QStringLiteral("/nonexistent.jpg");
+    picture.m_attachment = attachment;
     list[2].m_messages.prepend(picture);
     ZuWhatsappView page(0, 1, &list);
     page.ReloadData();
@@ -726,4 +741,100 @@ void TestConversationPages::labelsFit()
 }
 
 QTEST_MAIN(TestConversationPages)
+void TestConversationPages::messageDatesWrittenWhenShown_data()
+{
+    QTest::addColumn<QByteArray>("zone");
+    for (const char *zone : {"UTC", "Europe/Berlin", "America/Sao_Paulo", "Asia/Kolkata"})
+        QTest::newRow(zone) << QByteArray(zone);
+}
+
+// The records keep the device time; each conversation page writes the text the loaders
+// used to store (rows and bubbles alike), over DST changes and the library's whole
+// 32-bit range. Viber and Kik reach the chat page through the window's conversions.
+void TestConversationPages::messageDatesWrittenWhenShown()
+{
+    QFETCH(QByteArray, zone);
+    const ZoneScope inZone(zone);
+    const QList<quint32> times = {0u,         60u,        733539599u,  733539600u,  761360399u,
+                                  761360400u, 789040800u, 2147483647u, 2147483648u, 4294967295u};
+    const QString list = QStringLiteral("MM/dd/yyyy HH:mm:ss");
+    QStringList expected;
+    for (quint32 time : times)
+        expected << DeviceTime::format(time, list);
+    auto bubbleDates = [](ConversationPage *page) {
+        QStringList dates;
+        for (QWidget *widget : page->paneWidgets())
+            dates << qobject_cast<MyMessageControl *>(widget)->dateLabel()->text();
+        return dates;
+    };
+
+    // Text messages: one conversation per time (its row), and one with every time.
+    QList<SmsConversationRecord> sms = conversations(times.size() + 1, 0);
+    for (int i = 0; i < times.size(); ++i) {
+        SmsMessageRecord message;
+        message.m_text = QStringLiteral("m");
+        message.m_time = times.at(i);
+        sms[i].m_messages << message;
+        sms.last().m_messages << message;
+    }
+    MessageView messages(1, &sms);
+    messages.ReloadData();
+    for (int i = 0; i < times.size(); ++i)
+        QCOMPARE(messages.rowTexts(i).date, expected.at(i));
+    openRow(&messages, times.size());
+    QCOMPARE(bubbleDates(&messages), expected);
+
+    // WhatsApp, Viber and Kik on the chat page.
+    ViberSessionRecord viber;
+    KikSessionRecord kik;
+    for (quint32 time : times) {
+        ViberMessageRecord v;
+        v.m_text = QStringLiteral("v");
+        v.m_time = time;
+        viber.m_messages << v;
+        KikMessageRecord k;
+        k.m_text = QStringLiteral("k");
+        k.m_time = time;
+        kik.m_messages << k;
+    }
+    QList<WhatsAppSessionRecord> whatsApp = chats(1, 0);
+    for (quint32 time : times) {
+        WhatsAppMessageRecord message;
+        message.m_text = QStringLiteral("w");
+        message.m_time = time;
+        whatsApp[0].m_messages << message;
+    }
+    for (const QList<WhatsAppSessionRecord> &chatList :
+         {whatsApp, QList<WhatsAppSessionRecord>{ScanResultLists::FromViber(viber)},
+          QList<WhatsAppSessionRecord>{ScanResultLists::FromKik(kik)}}) {
+        QList<WhatsAppSessionRecord> shown = chatList;
+        ZuWhatsappView page(0, 1, &shown);
+        page.ReloadData();
+        QCOMPARE(page.rowTexts(0).date, expected.first());
+        QCOMPARE(bubbleDates(&page), expected);
+    }
+
+    // WeChat: its own pattern, from the low 32 bits of the time.
+    const QString iso = QStringLiteral("yyyy-MM-dd hh:mm:ss");
+    auto session = contact(QStringLiteral("wxid_times"), QStringLiteral("Times"), {});
+    for (quint32 time : times) {
+        auto *message = new WeChatSMSInfo;
+        message->m_type = 1;
+        message->m_time = (quint64(1) << 32) + time;
+        message->m_text = QStringLiteral("w");
+        session->m_messages << QSharedPointer<WeChatSMSBase>(message);
+    }
+    WeChatAccountRecord account;
+    account.m_id = 1;
+    account.m_conversations << session;
+    CGlobalData::GetInstance()->m_weChatAccounts = {account};
+    ZuWechatView weChat(1, &CGlobalData::GetInstance()->m_weChatAccounts);
+    weChat.InitData();
+    QCOMPARE(weChat.rowTexts(0).date, DeviceTime::format(times.first(), iso));
+    openRow(&weChat, 0);
+    QCOMPARE(weChat.messageRows().size(), times.size());
+    for (int i = 0; i < times.size(); ++i)
+        QCOMPARE(weChat.messageRows().at(i)->timeLabel()->text(), DeviceTime::format(times.at(i), iso));
+}
+
 #include "TestConversationPages.moc"

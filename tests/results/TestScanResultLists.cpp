@@ -9,6 +9,8 @@
 
 #include <QTest>
 
+#include <algorithm>
+
 Q_DECLARE_METATYPE(ScanLoad)
 
 class TestScanResultLists : public QObject
@@ -27,6 +29,7 @@ private slots:
     void wechatFiltersAccounts();
     void droppedLoadLeavesNothingToErase();
     void checksGoIntoTheWindowsLists();
+    void viewKeepingEveryRecordSharesTheStoresList();
     void filteringLeavesTheStoreWhole_data();
     void filteringLeavesTheStoreWhole();
     void clearAllEmptiesConvertedChats();
@@ -111,7 +114,7 @@ void TestScanResultLists::viberAndKikConversion()
     const WhatsAppSessionRecord chat = ScanResultLists::FromKik(kik);
     QCOMPARE(chat.m_name, QStringLiteral("unknow"));
     QVERIFY(chat.m_messages.first().m_hasAttachment);
-    QCOMPARE(chat.m_messages.first().m_attachment.m_localFile, QStringLiteral("/tmp/k.jpg"));
+    QCOMPARE(chat.m_messages.first().m_attachment->m_localFile, QStringLiteral("/tmp/k.jpg"));
     QVERIFY(!chat.m_messages.first().m_deleted); // the deleted mark is not taken over
 }
 
@@ -168,6 +171,28 @@ void TestScanResultLists::checksGoIntoTheWindowsLists()
     lists.ApplyLoad(ScanLoad::WeChat, 0);
     lists.SetWeChatAccountChecked(1, false);
     QCOMPARE(lists.PickedWeChatConversations(), QList<qint64>{51});
+}
+
+// A view that drops nothing holds no second copy of the records; a tick still changes
+// the window's list only.
+void TestScanResultLists::viewKeepingEveryRecordSharesTheStoresList()
+{
+    CGlobalData *store = CGlobalData::GetInstance();
+    store->m_photos.erase(std::remove_if(store->m_photos.begin(), store->m_photos.end(),
+                                         [](const PhotoRecord &photo) { return photo.m_deleted; }),
+                          store->m_photos.end());
+    QCOMPARE(store->m_photos.size(), 2);
+    ScanResultLists lists(store);
+    QCOMPARE(lists.ApplyLoad(ScanLoad::Photo, 1), 2);
+    QVERIFY(lists.photos.isSharedWith(store->m_photos));
+    lists.SetChecked(ScanKind::Photo, false);
+    for (const PhotoRecord &photo : lists.photos)
+        QVERIFY(!photo.m_checked);
+    for (const PhotoRecord &photo : store->m_photos)
+        QVERIFY(photo.m_checked);
+    // A view that drops some copies what it keeps.
+    QCOMPARE(lists.ApplyLoad(ScanLoad::Photo, 0), 0);
+    QVERIFY(lists.photos.isEmpty());
 }
 
 void TestScanResultLists::filteringLeavesTheStoreWhole_data()

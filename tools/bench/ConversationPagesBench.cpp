@@ -22,6 +22,8 @@
 
 #include <QAbstractTableModel>
 #include <QApplication>
+#include <DeviceTime.h>
+
 #include <QElapsedTimer>
 #include <QHeaderView>
 #include <QScrollBar>
@@ -48,7 +50,7 @@ QList<SmsConversationRecord> makeConversations(int count, int messagesEach = -1)
             SmsMessageRecord message;
             message.m_text = QStringLiteral("Message %1 of a long conversation, long enough to wrap once").arg(m);
             message.m_outgoing = m % 2;
-            message.m_date = QStringLiteral("03/08/2023 20:26:40");
+            message.m_time = 700000000; // 2023-03-08 in most zones
             c.m_messages << message;
         }
         list << c;
@@ -84,11 +86,12 @@ public:
         if (record.m_messages.isEmpty())
             return name;
         const SmsMessageRecord &first = record.m_messages.first();
-        return name + QLatin1Char(' ') + first.m_date.left(10) + QLatin1Char('\n') + first.m_text;
+        return name + QLatin1Char(' ') + m_dates.listDateTime(first.m_time).left(10) + QLatin1Char('\n') + first.m_text;
     }
 
 private:
     const QList<SmsConversationRecord> *m_records;
+    mutable DeviceTime::Formatter m_dates; // the date written when shown, as the page does
 };
 
 struct ListFigures

@@ -38,6 +38,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <malloc.h>
@@ -84,6 +85,33 @@ struct Stage
     qint64 heap;
     qint64 resident;
 };
+
+// Records of each load, in the order of the loaders below (chat kinds count their
+// messages; attachment lists count with their load).
+std::vector<int> recordsByLoad(const CGlobalData &store)
+{
+    auto messagesOf = [](const auto &sessions) {
+        int n = 0;
+        for (const auto &session : sessions)
+            n += session.m_messages.size();
+        return n;
+    };
+    int weChat = 0;
+    for (const WeChatAccountRecord &account : store.m_weChatAccounts)
+        for (const auto &conversation : account.m_conversations)
+            weChat += conversation->m_messages.size();
+    return {messagesOf(store.m_smsConversations) + store.m_smsAttachments.size(),
+            store.m_photos.size(),
+            store.m_notes.size() + store.m_noteAttachments.size(),
+            store.m_obLCallLogSession.size(),
+            messagesOf(store.m_whatsAppSessions) + store.m_whatsAppAttachments.size(),
+            store.m_safariHistory.size(),
+            store.m_safariCookies.size(),
+            store.m_safariCache.size(),
+            messagesOf(store.m_viberSessions),
+            messagesOf(store.m_kikSessions) + store.m_kikAttachments.size(),
+            weChat};
+}
 
 void settle()
 {
@@ -193,22 +221,54 @@ int main(int argc, char **argv)
                     run(account->Load(nullptr));
     }
     mark("library load jobs (its item views)");
-    for (const auto &make : loaders)
+    // Per kind: the loader's heap growth, then the window's for the same load's signal.
+    const char *const loadNames[] = {"messages (and their attachments)",
+                                     "photos",
+                                     "notes (and their attachments)",
+                                     "calls",
+                                     "WhatsApp (and its attachments)",
+                                     "Safari history",
+                                     "Safari cookies",
+                                     "Safari cache",
+                                     "Viber",
+                                     "Kik (and its attachments)",
+                                     "WeChat"};
+    std::vector<qint64> loaderGrowth;
+    for (const auto &make : loaders) {
+        malloc_trim(0);
+        const qint64 before = heapBytes();
         std::unique_ptr<CProcessLoadTask>(make())->LoadFrom(device);
+        malloc_trim(0);
+        loaderGrowth.push_back(heapBytes() - before);
+    }
     mark("records in the store (the loaders)");
+    const std::vector<int> loadRecords = recordsByLoad(*store);
 
     CTaskCallback *hub = CTaskCallback::GetInstance();
-    hub->EmitLoadSMSData();
-    hub->EmitLoadPhotoAndVideoData();
-    hub->EmitLoadNoteData();
-    hub->EmitLoadCallLogData();
-    hub->EmitLoadWhatsAppData();
-    hub->EmitLoadSafariHistoryData();
-    hub->EmitLoadSafariCookieData();
-    hub->EmitLoadSafariCacheData();
-    hub->EmitLoadViberData();
-    hub->EmitLoadKikData();
-    hub->EmitLoadWeChatData();
+    const std::vector<std::function<void()>> loadSignals = {
+        [hub] { hub->EmitLoadSMSData(); },          [hub] { hub->EmitLoadPhotoAndVideoData(); },
+        [hub] { hub->EmitLoadNoteData(); },         [hub] { hub->EmitLoadCallLogData(); },
+        [hub] { hub->EmitLoadWhatsAppData(); },     [hub] { hub->EmitLoadSafariHistoryData(); },
+        [hub] { hub->EmitLoadSafariCookieData(); }, [hub] { hub->EmitLoadSafariCacheData(); },
+        [hub] { hub->EmitLoadViberData(); },        [hub] { hub->EmitLoadKikData(); },
+        [hub] { hub->EmitLoadWeChatData(); },
+    };
+    std::vector<qint64> windowGrowth;
+    for (const auto &emitLoad : loadSignals) {
+        malloc_trim(0);
+        const qint64 before = heapBytes();
+        emitLoad();
+        settle();
+        malloc_trim(0);
+        windowGrowth.push_back(heapBytes() - before);
+    }
+    std::printf("| load | records | store B/record | scan reported B/record |\n|---|---:|---:|---:|\n");
+    for (size_t i = 0; i < loaderGrowth.size(); ++i) {
+        const int n = std::max(1, loadRecords[i]);
+        std::printf("| %s | %d | %.0f | %.0f |\n", loadNames[i], loadRecords[i], double(loaderGrowth[i]) / n,
+                    double(windowGrowth[i]) / n);
+    }
+    std::printf("\n");
     waited.restart();
     while (!view->IsResultLoaded() && waited.elapsed() < 60000)
         settle();

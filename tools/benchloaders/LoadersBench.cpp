@@ -36,8 +36,10 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QStringList>
+#include <QSharedPointer>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QVector>
 
 #include <algorithm>
 #include <cstdio>
@@ -95,7 +97,8 @@ template<typename List> int messagesOf(const List &sessions)
 // loader keeps is deep-copied from the library's items into the store's text type (one
 // conversion per text, nothing shared), numbers and times as numbers (no date texts, no
 // name look-ups), with the records the loader skips skipped too. The copy is held in
-// lists as the store holds records (a heap node per record) and kept until the next run
+// lists as the store holds records (a heap node per record of a QList; messages, and
+// the files of a cache entry, by value in a QVector) and kept until the next run
 // of the same kind has built its own, then freed, as a load frees the lists it replaced.
 using Kept = std::shared_ptr<void>;
 
@@ -160,11 +163,12 @@ struct SmsCopy
     QList<Flat<2>> attachments;
 };
 
+// Messages by value, as the store keeps them.
 struct SmsConversationCopy
 {
     QString addresses;
     qint64 handle = 0;
-    QList<SmsCopy> messages;
+    QVector<SmsCopy> messages;
 };
 
 Kept floorSms(ISmsDatabase *db)
@@ -182,6 +186,7 @@ Kept floorSms(ISmsDatabase *db)
         std::string bytes;
         if (const std::string *addresses = conversation->GetAddresses(&bytes))
             copy.addresses = utf8(*addresses);
+        copy.messages.reserve(qBound(0, conversation->GetMessageCount(), 1 << 16));
         for (int m = 0; m < conversation->GetMessageCount(); ++m) {
             ISmsMessage *message = conversation->GetMessage(m);
             if (!message)
@@ -286,7 +291,7 @@ Kept floorNotes(INoteDatabase *db)
 struct CacheCopy
 {
     Flat<1> fields;
-    QList<Flat<1>> files;
+    QVector<Flat<1>> files; // by value, as the store keeps them
 };
 
 Kept floorSafariCache(ISafariCacheDatabase *db)
@@ -305,6 +310,7 @@ Kept floorSafariCache(ISafariCacheDatabase *db)
         copy.fields.number[1] = item->entryId;
         copy.fields.number[2] = item->version;
         copy.fields.number[3] = item->size;
+        copy.files.reserve(static_cast<int>(qMin<size_t>(item->files.size(), 1 << 16)));
         for (const SafariCacheFile *file : item->files) {
             if (!file)
                 continue;
@@ -317,16 +323,18 @@ Kept floorSafariCache(ISafariCacheDatabase *db)
     return keep(std::move(list));
 }
 
+// Messages by value, as the store keeps them.
 template<typename Message> struct ChatCopy
 {
     Flat<6> info;
-    QList<Message> messages;
+    QVector<Message> messages;
 };
 
+// The attachment made only for messages that have one, as the store does.
 struct WhatsAppMessageCopy
 {
     Flat<2> fields;
-    Flat<6> attachment;
+    QSharedPointer<Flat<6>> attachment;
 };
 
 void copyAttachment(const WhatsAppAttachmentItem &item, Flat<6> &copy)
@@ -360,6 +368,7 @@ Kept floorWhatsApp(IWhatsAppDatabase *db)
             chat.info.text[1] = utf8(info->contactJid);
             chat.info.number[1] = info->deleted;
         }
+        chat.messages.reserve(qBound(0, session->GetMessageCount(), 1 << 16));
         for (int m = 0; m < session->GetMessageCount(); ++m) {
             const WhatsAppMessageItem *item = session->GetMessage(m);
             if (!item || (item->text.empty() && !item->attachment))
@@ -372,8 +381,10 @@ Kept floorWhatsApp(IWhatsAppDatabase *db)
             message.fields.number[1] = item->outgoing;
             message.fields.number[2] = static_cast<qint64>(item->messageId);
             message.fields.number[3] = item->deleted;
-            if (isAttachment(item->attachment))
-                copyAttachment(*item->attachment, message.attachment);
+            if (isAttachment(item->attachment)) {
+                message.attachment = QSharedPointer<Flat<6>>::create();
+                copyAttachment(*item->attachment, *message.attachment);
+            }
         }
         if (chat.messages.isEmpty())
             kept->first.removeLast();
@@ -407,6 +418,7 @@ Kept floorViber(IViberDatabase *db)
             chat.info.text[3] = utf8(info->groupName);
             chat.info.number[1] = static_cast<qint64>(info->chatId);
         }
+        chat.messages.reserve(qBound(0, session->GetMessageCount(), 1 << 16));
         for (int m = 0; m < session->GetMessageCount(); ++m) {
             const ViberMessageItem *item = session->GetMessage(m);
             if (!item || item->text.empty())
@@ -470,6 +482,7 @@ Kept floorKik(IKikDatabase *db)
             chat.info.number[2] = static_cast<qint64>(info->lastActivity);
             chat.info.number[3] = static_cast<qint64>(info->createdTime);
         }
+        chat.messages.reserve(qBound(0, session->GetMessageCount(), 1 << 16));
         for (int m = 0; m < session->GetMessageCount(); ++m) {
             const KikMessageItem *item = session->GetMessage(m);
             if (!item || (item->text.empty() && !item->attachment))
@@ -527,6 +540,7 @@ Kept floorWeChat(IWeChatDatabase *db)
                 chat.info.text[5] = utf8(info->lastTimeText);
                 chat.info.number[1] = info->chatType;
             }
+            chat.messages.reserve(qBound(0, session->GetMessageCount(), 1 << 16));
             for (int m = 0; m < session->GetMessageCount(); ++m) {
                 const WeChatMessageItem *item = session->GetMessage(m);
                 if (!item || (isMedia(item->type) && item->mediaPath.empty()))

@@ -82,9 +82,10 @@ void EngineConsole::addLoadCommands(CController *controller)
                       << " date=" << q(dates.listDateTime(r.m_time)) << " duration=" << q(r.m_duration)
                       << flags(r.m_checked, r.m_deleted) << '\n';
         } else if (kind == QLatin1String("notes")) {
+            DeviceTime::Formatter dates;
             for (const NoteRecord &r : s->m_notes)
-                m_out << "note id=" << r.m_id << " title=" << q(r.m_title) << " date=" << q(r.m_date)
-                      << flags(r.m_checked, r.m_deleted) << '\n';
+                m_out << "note id=" << r.m_id << " title=" << q(r.m_title)
+                      << " date=" << q(dates.listDateTime(r.m_time)) << flags(r.m_checked, r.m_deleted) << '\n';
             for (const AttachmentFileRecord &r : s->m_noteAttachments)
                 m_out << "noteattachment id=" << r.m_id << " path=" << q(r.m_path) << '\n';
         } else if (kind == QLatin1String("history")) {
@@ -114,6 +115,7 @@ void EngineConsole::addLoadCommands(CController *controller)
                 m_out << "whatsappattachment id=" << r.m_id << " name=" << q(r.m_devicePath) << " size=" << r.m_size
                       << '\n';
         } else if (kind == QLatin1String("wechat")) {
+            DeviceTime::Formatter dates;
             for (const WeChatAccountRecord &account : s->m_weChatAccounts) {
                 m_out << "wechataccount id=" << account.m_id << " conversations=" << account.m_conversations.size()
                       << '\n';
@@ -122,7 +124,8 @@ void EngineConsole::addLoadCommands(CController *controller)
                           << " name=" << q(c->m_firstText) << " nick=" << q(c->m_text1)
                           << " messages=" << c->m_messages.size() << " checked=" << (c->m_checked ? 1 : 0) << '\n';
                     for (const auto &m : c->m_messages)
-                        m_out << "wechatmessage session=" << c->m_id << " id=" << m->m_id << " date=" << q(m->m_date)
+                        m_out << "wechatmessage session=" << c->m_id << " id=" << m->m_id
+                              << " date=" << q(dates.isoDateTime(static_cast<quint32>(m->m_time)))
                               << " text=" << q(m->m_text) << flags(m->m_checked, m->m_deleted) << '\n';
                 }
             }

@@ -3,9 +3,11 @@
 #include "ScreenshotRegistry.h"
 
 #include <AppStyle.h>
+#include <DeviceTime.h>
 #include <Note.h>
 #include <SafariCache.h>
 
+#include <QDateTime>
 #include <QDir>
 #include <QImage>
 #include <QPainter>
@@ -89,7 +91,9 @@ QImage notePage(const QString &language)
             note.m_id = i + 1;
             note.m_title = QString::fromUtf8(titles[i]);
             note.m_content = QString::fromUtf8(bodies[i]);
-            note.m_date = QStringLiteral("03/0%1/2024 1%1:26:40").arg(i + 1);
+            // Shown as "03/0N/2024 1N:26:40" in local time.
+            note.m_time = quint32(QDateTime(QDate(2024, 3, i + 1), QTime(10 + i + 1, 26, 40)).toSecsSinceEpoch()
+                                  - DeviceTime::kOffsetFrom1970);
             note.m_checked = i != 1;
             if (!note.m_content.isEmpty())
                 note.m_parts << piece(0, note.m_content);

@@ -22,6 +22,12 @@
 
 namespace {
 
+// A local time as the device counts it (the records keep device times).
+quint32 shotTime(const QDate &date, const QTime &time)
+{
+    return quint32(QDateTime(date, time).toSecsSinceEpoch() - DeviceTime::kOffsetFrom1970);
+}
+
 // The main window's answers while the private-data tab is shown.
 class PrivateTabShown final : public ShellServices
 {
@@ -66,7 +72,7 @@ SmsMessageRecord smsText(const QString &text, bool outgoing)
     SmsMessageRecord message;
     message.m_text = text;
     message.m_outgoing = outgoing;
-    message.m_date = QStringLiteral("03/08/2024 20:26:40");
+    message.m_time = shotTime(QDate(2024, 3, 8), QTime(20, 26, 40));
     return message;
 }
 
@@ -100,7 +106,7 @@ QList<WhatsAppSessionRecord> sampleChats()
         WhatsAppMessageRecord message;
         message.m_text = QString::fromUtf8(texts[i]);
         message.m_outgoing = i % 2;
-        message.m_date = QStringLiteral("03/08/2024 20:2%1:40").arg(i);
+        message.m_time = shotTime(QDate(2024, 3, 8), QTime(20, 20 + i, 40));
         chat.m_messages << message;
     }
     list << chat;
@@ -205,7 +211,7 @@ VESTO_SCREENSHOT(results_wechat)
         session->m_text2 = name + QStringLiteral(" (remark)");
         auto *message = new WeChatSMSInfo;
         message->m_type = 1;
-        message->m_date = QStringLiteral("2026-01-02 10:00:00");
+        message->m_time = shotTime(QDate(2026, 1, 2), QTime(10, 0));
         message->m_text = QStringLiteral("See you tomorrow at the station, and bring the tickets please");
         session->m_messages << QSharedPointer<WeChatSMSBase>(message);
         account.m_conversations << session;
