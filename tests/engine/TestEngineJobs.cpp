@@ -279,7 +279,7 @@ enum Post {
 void TestEngineJobs::refusedJobEndsAsFailure_data()
 {
     // Each row arms a fault on a getter (NoObject) or a kind of job, posts one job and names
-    // the one signal that must end it.
+    // the signals that must end it ("; " between two).
     QTest::addColumn<int>("fault");
     QTest::addColumn<int>("target"); // a ZuSimGetter for NoObject, else a ZuSimJob
     QTest::addColumn<int>("post");
@@ -308,11 +308,16 @@ void TestEngineJobs::refusedJobEndsAsFailure_data()
     row("restore: no restore object", NoObject, ZU_SIM_GET_RESTORE, Restore, "signalRestoreDevData(23, -1)");
     row("fill: Run refused", RunRefused, ZU_SIM_JOB_FILL, Fill, "signalFillDataSignal(19, -1)");
     row("fill: no job", NoJob, ZU_SIM_JOB_FILL, Fill, "signalFillDataSignal(19, -1)");
-    row("erase-all step 1: Run refused", RunRefused, ZU_SIM_JOB_ERASE_STEP, EraseStep1, "signalEraseAllTask(1, 32)");
-    row("erase-all step 2: Run refused", RunRefused, ZU_SIM_JOB_ERASE_STEP, EraseStep2, "signalEraseAllTask(2, 32)");
-    row("erase-all step 4: Run refused", RunRefused, ZU_SIM_JOB_ERASE_STEP, EraseStep4, "signalEraseAllTask(4, 32)");
-    row("erase-all step 8: Run refused", RunRefused, ZU_SIM_JOB_ERASE_STEP, EraseStep8, "signalEraseAllTask(8, 32)");
-    row("erase-all step 2: no eraser object", NoObject, ZU_SIM_GET_ERASER, EraseStep2, "signalEraseAllTask(2, 32)");
+    row("erase-all step 1: Run refused", RunRefused, ZU_SIM_JOB_ERASE_STEP, EraseStep1,
+        "signalEraseFailed(201, -1); signalEraseAllTask(1, 32)");
+    row("erase-all step 2: Run refused", RunRefused, ZU_SIM_JOB_ERASE_STEP, EraseStep2,
+        "signalEraseFailed(201, -1); signalEraseAllTask(2, 32)");
+    row("erase-all step 4: Run refused", RunRefused, ZU_SIM_JOB_ERASE_STEP, EraseStep4,
+        "signalEraseFailed(201, -1); signalEraseAllTask(4, 32)");
+    row("erase-all step 8: Run refused", RunRefused, ZU_SIM_JOB_ERASE_STEP, EraseStep8,
+        "signalEraseFailed(201, -1); signalEraseAllTask(8, 32)");
+    row("erase-all step 2: no eraser object", NoObject, ZU_SIM_GET_ERASER, EraseStep2,
+        "signalEraseFailed(201, -1); signalEraseAllTask(2, 32)");
 }
 
 void TestEngineJobs::refusedJobEndsAsFailure()
@@ -356,7 +361,7 @@ void TestEngineJobs::refusedJobEndsAsFailure()
         }
     });
     // Ended at once, as a failure, and nothing was done on the device.
-    QCOMPARE(lines, QStringList{end});
+    QCOMPARE(lines, end.split(QStringLiteral("; ")));
     QCOMPARE(ZuSimRecordCount(kHandle, "calls", true), calls);
     QCOMPARE(ZuSimUsedSpace(kHandle), used);
     QCOMPARE(ZuSimHasBackup(kHandle), hadBackup);
