@@ -37,6 +37,15 @@ ContactNameIndex::ContactNameIndex(const QList<ContactRecord> &contacts)
 void ContactNameIndex::Build() const
 {
     m_built = true;
+    size_t characters = 0;
+    size_t numbers = 0;
+    for (const ContactRecord &contact : m_contacts) {
+        numbers += size_t(contact.m_numbers.size());
+        for (const QString &stored : contact.m_numbers)
+            characters += size_t(stored.size());
+    }
+    m_chars.reserve(characters);
+    m_stored.reserve(numbers);
     for (int c = 0; c < m_contacts.size(); ++c) {
         for (const QString &stored : m_contacts.at(c).m_numbers) {
             if (stored.isEmpty())
@@ -51,25 +60,35 @@ void ContactNameIndex::Build() const
         m_powers[i] = m_powers[i - 1] * kBase;
     m_windows.resize(size_t(m_longest) + 1);
     // The whole numbers by length, in list order, so each text keeps its first contact.
-    std::vector<int> tableOf(size_t(m_longest) + 1, -1);
+    std::vector<int> tableOf(size_t(m_longest) + 1, 0);
     for (const Stored &stored : m_stored)
-        tableOf[size_t(stored.length)] = 0;
+        ++tableOf[size_t(stored.length)];
     for (int length = 1; length <= m_longest; ++length) {
-        if (tableOf[size_t(length)] < 0)
+        const int count = tableOf[size_t(length)];
+        if (count == 0)
             continue;
         tableOf[size_t(length)] = int(m_whole.size());
         m_whole.emplace_back();
         m_whole.back().length = length;
+        Reserve(m_whole.back(), size_t(count));
     }
     for (const Stored &stored : m_stored)
         Add(m_whole[size_t(tableOf[size_t(stored.length)])], hashOf(&m_chars[size_t(stored.at)], stored.length),
             stored.at, stored.contact);
 }
 
+// Room for `count` texts without growing: the table keeps at most half its places used.
+void ContactNameIndex::Reserve(Table &table, size_t count)
+{
+    size_t places = 16;
+    while (places < 2 * count)
+        places *= 2;
+    table.places.assign(places, -1);
+    table.entries.reserve(count);
+}
+
 void ContactNameIndex::Add(Table &table, quint64 hash, int at, int contact) const
 {
-    if (table.places.empty())
-        table.places.assign(16, -1);
     size_t mask = table.places.size() - 1;
     size_t slot = slotOf(hash, mask);
     for (; table.places[slot] >= 0; slot = (slot + 1) & mask) {
@@ -116,6 +135,10 @@ const ContactNameIndex::Table &ContactNameIndex::Windows(int length) const
         return *table;
     table = std::make_unique<Table>();
     table->length = length;
+    size_t windows = 0;
+    for (const Stored &stored : m_stored)
+        windows += size_t(std::max(stored.length - length + 1, 0));
+    Reserve(*table, windows);
     const quint64 top = m_powers[size_t(length) - 1];
     for (const Stored &stored : m_stored) {
         if (stored.length < length)

@@ -49,6 +49,7 @@ private:
     };
 
     void Build() const;
+    static void Reserve(Table &table, size_t count);
     // Adds the text at `at` (of the table's length) unless it is there already.
     void Add(Table &table, quint64 hash, int at, int contact) const;
     int Probe(const Table &table, quint64 hash, const ushort *text) const; // contact, or kNoContact
