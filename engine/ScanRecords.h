@@ -101,8 +101,8 @@ struct CallLogRecord
 {
     qint64 m_id = 0;
     QString m_number;
-    QString m_name;                            // contact name for the number, or empty
-    quint32 m_time = 0;                        // device time, shown through Formatter::listDateTime
+    QString m_name;         // contact name for the number, or empty
+    quint32 m_time = 0;     // device time, shown through Formatter::listDateTime
     qint32 m_duration = -1; // seconds, shown through DurationText; -1 before a load
     // 0 incoming; 1 and 9 outgoing; 17 outgoing FaceTime; 64 missed incoming FaceTime;
     // 65 missed incoming; anything else is unknown.

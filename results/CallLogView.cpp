@@ -47,8 +47,7 @@ CallLogView::CallLogView(int viewMode, QList<CallLogRecord> *records, QWidget *p
                            }));
     model->addRecordColumn(
         tr("Type"), RecordTableModel::cell(list, [](const CallLogRecord &r) { return CallTypeText(r.m_callType); }));
-    model->addRecordColumn(tr("Time"),
-                           RecordTableModel::cell(list, [](const CallLogRecord &r) {
+    model->addRecordColumn(tr("Time"), RecordTableModel::cell(list, [](const CallLogRecord &r) {
                                return CallLogRecord::DurationText(r.m_duration);
                            }));
     setUpTable(model, {24, 10, kNameWidth, kNumberWidth, 130, kTypeWidth, kDurationWidth}, {KeyColumn});

@@ -788,9 +788,9 @@ void TestEngineLoaders::callsShareNumberTexts()
         texts.insert(record.m_number, record.m_number.constData());
         const int seconds = item.duration;
         QCOMPARE(CallLogRecord::DurationText(record.m_duration), QStringLiteral("%1:%2:%3")
-                                        .arg(seconds / 3600, 2, 10, QLatin1Char('0'))
-                                        .arg(seconds % 3600 / 60, 2, 10, QLatin1Char('0'))
-                                        .arg(seconds % 60, 2, 10, QLatin1Char('0')));
+                                                                     .arg(seconds / 3600, 2, 10, QLatin1Char('0'))
+                                                                     .arg(seconds % 3600 / 60, 2, 10, QLatin1Char('0'))
+                                                                     .arg(seconds % 60, 2, 10, QLatin1Char('0')));
     }
     QVERIFY(named > 100);
 }
