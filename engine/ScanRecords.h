@@ -102,14 +102,18 @@ struct CallLogRecord
 {
     qint64 m_id = 0;
     QString m_number;
-    QString m_name;                            // contact name for the number, or empty
-    quint32 m_time = 0;                        // device time, shown through Formatter::listDateTime
-    QString m_duration = QStringLiteral("0S"); // "hh:mm:ss" once loaded
+    QString m_name;         // contact name for the number, or empty
+    quint32 m_time = 0;     // device time, shown through Formatter::listDateTime
+    qint32 m_duration = -1; // seconds, shown through DurationText; -1 before a load
     // 0 incoming; 1 and 9 outgoing; 17 outgoing FaceTime; 64 missed incoming FaceTime;
     // 65 missed incoming; anything else is unknown.
     qint32 m_callType = 0;
     bool m_deleted = false;
     bool m_checked = true;
+
+    // A call length as shown: "hh:mm:ss" (hours from two digits up), "0S" for -1 (no length
+    // loaded), "00:00:00" for any other negative length.
+    static QString DurationText(qint32 seconds);
 };
 
 // One part of a note's body: kind 0 a run of text, kind 1 an attachment (m_text is its

@@ -47,8 +47,9 @@ CallLogView::CallLogView(int viewMode, QList<CallLogRecord> *records, QWidget *p
                            }));
     model->addRecordColumn(
         tr("Type"), RecordTableModel::cell(list, [](const CallLogRecord &r) { return CallTypeText(r.m_callType); }));
-    model->addRecordColumn(tr("Time"),
-                           RecordTableModel::cell(list, [](const CallLogRecord &r) { return r.m_duration; }));
+    model->addRecordColumn(tr("Time"), RecordTableModel::cell(list, [](const CallLogRecord &r) {
+                               return CallLogRecord::DurationText(r.m_duration);
+                           }));
     setUpTable(model, {24, 10, kNameWidth, kNumberWidth, 130, kTypeWidth, kDurationWidth}, {KeyColumn});
     // The full date and time, whatever the font gives the digits.
     const int dateWidth = QFontMetrics(table()->font()).horizontalAdvance(QStringLiteral("00/00/0000 00:00:00")) + 12;

@@ -3,6 +3,7 @@
 #include <QList>
 #include <QString>
 
+#include <memory>
 #include <vector>
 
 struct ContactRecord;
@@ -10,16 +11,19 @@ struct ContactRecord;
 // Answers CGlobalData::FindContactName for many numbers at once: the same result (the
 // first contact, in list order, with a stored number that contains the cleaned input or
 // is contained in it), exactly, without a walk over every contact per number.
-// - "A stored number contains the input": a suffix automaton of all stored numbers (every
-//   substring of them is one walk from the start), each state knowing the first contact
-//   whose numbers hold its substrings. Linear in the stored text; no hashing, so no
-//   collisions to check for.
-// - "The input contains a stored number": a prefix tree of the stored numbers with
-//   failure links (Aho-Corasick), walked once over the input.
+// - "The input contains a stored number": the stored numbers in tables by length; each of
+//   the input's windows of a stored length is one probe (numbers come in few lengths).
+// - "A stored number contains the input": for each length of input met, a table of every
+//   window of that length of the stored numbers, built when the first input of the
+//   length comes (inputs come in few lengths too); the input is one probe.
+// The tables are small and flat (a probe touches a cache line or two, where a walk over
+// a tree of every stored character missed the cache at each step), keyed by a rolling
+// hash, and every hit is checked against the stored characters, so collisions cost a
+// comparison, never a wrong name. Each window keeps the first contact holding it.
 // Built on first use from a copy of the contacts on the loader's thread; holds no
-// reference to the store; use one index on one thread. A look-up is a few short walks,
-// cheaper than hashing the number: a loader that meets the same numbers again and again
-// remembers its answers by the library's own bytes (see the call history).
+// reference to the store; use one index on one thread. A loader that meets the same
+// numbers again and again remembers its answers by the library's own bytes (see the
+// call history).
 class ContactNameIndex
 {
 public:
@@ -27,58 +31,48 @@ public:
     QString Find(const QString &number) const;
 
 private:
-    static constexpr int kNone = -1;
     static constexpr int kNoContact = 0x7fffffff;
 
-    // States with their outgoing transitions as singly linked edge lists in one pool
-    // (numbers use a dozen characters, so a state has few edges and a list is cheap).
-    struct Graph
+    // Texts of one length, each with the first contact holding it: open addressing over
+    // the texts' hashes; a text is a place in m_chars.
+    struct Table
     {
-        struct Edge
+        struct Entry
         {
-            ushort c;
-            int target;
-            int next;
+            quint64 hash;
+            int at; // in m_chars
+            int contact;
         };
-        std::vector<int> firstEdge; // per state
-        std::vector<Edge> edges;
-        // After Freeze: each state's edges side by side, for look-ups that touch one or
-        // two cache lines per step instead of one per edge.
-        std::vector<int> begin; // per state, and one past the last
-        std::vector<ushort> chars;
-        std::vector<int> targets;
-
-        int AddState();
-        int Target(int state, ushort c) const; // while building; kNone when absent
-        void Set(int state, ushort c, int target);
-        void CopyEdges(int from, int to);
-        void Freeze();
-        int Next(int state, ushort c) const // once frozen; kNone when absent
-        {
-            const int end = begin[size_t(state) + 1];
-            for (int e = begin[size_t(state)]; e < end; ++e)
-                if (chars[size_t(e)] == c)
-                    return targets[size_t(e)];
-            return kNone;
-        }
+        int length = 0;
+        std::vector<int> places; // entry, or -1; a power of two
+        std::vector<Entry> entries;
     };
 
     void Build() const;
-    void AddToAutomaton(const QString &stored, int contact) const;
-    void AddToTree(const QString &stored, int contact) const;
-    void LinkTree() const;
+    static void Reserve(Table &table, size_t count);
+    // Adds the text at `at` (of the table's length) unless it is there already.
+    void Add(Table &table, quint64 hash, int at, int contact) const;
+    int Probe(const Table &table, quint64 hash, const ushort *text) const; // contact, or kNoContact
+    const Table &Windows(int length) const;
     int Look(const QString &number) const; // contact index, or kNoContact
 
     QList<ContactRecord> m_contacts;
     mutable bool m_built = false;
-    // Suffix automaton: suffix link, longest length and first contact per state.
-    mutable Graph m_automaton;
-    mutable std::vector<int> m_link;
-    mutable std::vector<int> m_length;
-    mutable std::vector<int> m_first;
-    // Prefix tree: per node the first contact holding a stored number that is a suffix of
-    // the node's text, and the node of its longest proper suffix in the tree.
-    mutable Graph m_tree;
-    mutable std::vector<int> m_ends;
-    mutable std::vector<int> m_fail;
+    // Every stored number that is not empty, end to end, and per number where it starts
+    // and its contact (in list order).
+    mutable std::vector<ushort> m_chars;
+    struct Stored
+    {
+        int at;
+        int length;
+        int contact;
+    };
+    mutable std::vector<Stored> m_stored;
+    mutable int m_longest = 0;
+    // The whole stored numbers, one table per length that occurs, shortest first.
+    mutable std::vector<Table> m_whole;
+    // Windows of the stored numbers, by length (null until an input of the length came).
+    mutable std::vector<std::unique_ptr<Table>> m_windows;
+    // Powers of the hash base, up to the longest stored number.
+    mutable std::vector<quint64> m_powers;
 };

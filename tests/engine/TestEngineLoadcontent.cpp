@@ -311,9 +311,9 @@ void TestEngineLoadContent::contentOfEachKind()
     QVERIFY(QFileInfo::exists(conversation.m_messages.at(1).m_attachments.at(0).m_path));
     QVERIFY(s->m_smsConversations.at(1).m_messages.isEmpty());
 
-    QCOMPARE(s->m_obLCallLogSession.at(0).m_duration, QStringLiteral("01:02:05"));
+    QCOMPARE(CallLogRecord::DurationText(s->m_obLCallLogSession.at(0).m_duration), QStringLiteral("01:02:05"));
     QCOMPARE(s->m_obLCallLogSession.at(0).m_name, QStringLiteral("Ann"));
-    QCOMPARE(s->m_obLCallLogSession.at(1).m_duration, QStringLiteral("00:00:00"));
+    QCOMPARE(CallLogRecord::DurationText(s->m_obLCallLogSession.at(1).m_duration), QStringLiteral("00:00:00"));
     QVERIFY(s->m_obLCallLogSession.at(1).m_deleted);
 
     const NoteRecord note = s->m_notes.at(0);

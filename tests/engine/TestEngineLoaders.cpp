@@ -693,6 +693,8 @@ void TestEngineLoaders::callDurations_data()
     QTest::newRow("one day") << 86400 << "24:00:00";
     QTest::newRow("over 99 hours") << 360000 << "100:00:00";
     QTest::newRow("negative") << -5 << "00:00:00";
+    QTest::newRow("minus one is no length either") << -1 << "00:00:00";
+    QTest::newRow("largest") << 2147483647 << "596523:14:07";
 }
 
 void TestEngineLoaders::callDurations()
@@ -711,7 +713,7 @@ void TestEngineLoaders::callDurations()
     device.manager.calls.list.items.push_back(item);
     QCOMPARE(load(Calls, &device), 1);
     const CallLogRecord record = CGlobalData::GetInstance()->m_obLCallLogSession.value(0);
-    QCOMPARE(record.m_duration, duration);
+    QCOMPARE(CallLogRecord::DurationText(record.m_duration), duration);
     QCOMPARE(record.m_id, qint64(9));
     QCOMPARE(record.m_callType, 65);
     QCOMPARE(record.m_time, 60u);
@@ -787,10 +789,10 @@ void TestEngineLoaders::callsShareNumberTexts()
             QCOMPARE(texts.value(record.m_number, record.m_number.constData()), record.m_number.constData());
         texts.insert(record.m_number, record.m_number.constData());
         const int seconds = item.duration;
-        QCOMPARE(record.m_duration, QStringLiteral("%1:%2:%3")
-                                        .arg(seconds / 3600, 2, 10, QLatin1Char('0'))
-                                        .arg(seconds % 3600 / 60, 2, 10, QLatin1Char('0'))
-                                        .arg(seconds % 60, 2, 10, QLatin1Char('0')));
+        QCOMPARE(CallLogRecord::DurationText(record.m_duration), QStringLiteral("%1:%2:%3")
+                                                                     .arg(seconds / 3600, 2, 10, QLatin1Char('0'))
+                                                                     .arg(seconds % 3600 / 60, 2, 10, QLatin1Char('0'))
+                                                                     .arg(seconds % 60, 2, 10, QLatin1Char('0')));
     }
     QVERIFY(named > 100);
 }

@@ -42,7 +42,7 @@ void TestEngineRecords::defaults()
 {
     const CallLogRecord call;
     const CallLogRecord copy = call;
-    QCOMPARE(copy.m_duration, QStringLiteral("0S"));
+    QCOMPARE(CallLogRecord::DurationText(copy.m_duration), QStringLiteral("0S"));
     QVERIFY(copy.m_checked);
 
     const CalendarRecord event;

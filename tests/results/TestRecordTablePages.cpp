@@ -47,7 +47,7 @@ QList<CallLogRecord> calls(int count)
         call.m_number = QStringLiteral("+4930%1").arg(i);
         call.m_name = QStringLiteral("Name %1").arg(i);
         call.m_time = quint32(localDeviceTime(QDate(2026, 1, 2), QTime(10, 0)));
-        call.m_duration = QStringLiteral("00:01:00");
+        call.m_duration = 60;
         list << call;
     }
     return list;
@@ -80,6 +80,8 @@ private slots:
     void callTexts();
     void callDatesWrittenWhenShown_data();
     void callDatesWrittenWhenShown();
+    void callLengthsWrittenWhenShown_data();
+    void callLengthsWrittenWhenShown();
     void callTypesFitTheirColumn_data();
     void callTypesFitTheirColumn();
     void rowAndHeaderClicksReachRecordsAndWindow();
@@ -186,6 +188,39 @@ void TestRecordTablePages::callDatesWrittenWhenShown()
     for (int i = 0; i < times.size(); ++i)
         QCOMPARE(cellText(&page, i, CallLogView::DateColumn),
                  DeviceTime::format(times.at(i), QStringLiteral("MM/dd/yyyy HH:mm:ss")));
+}
+
+void TestRecordTablePages::callLengthsWrittenWhenShown_data()
+{
+    QTest::addColumn<int>("seconds");
+    QTest::addColumn<QString>("text");
+    // The texts the loader used to store ("0S": a record no load has filled).
+    QTest::newRow("not loaded") << -1 << "0S";
+    QTest::newRow("negative") << -5 << "00:00:00";
+    QTest::newRow("0") << 0 << "00:00:00";
+    QTest::newRow("59") << 59 << "00:00:59";
+    QTest::newRow("60") << 60 << "00:01:00";
+    QTest::newRow("3599") << 3599 << "00:59:59";
+    QTest::newRow("3600") << 3600 << "01:00:00";
+    QTest::newRow("3725") << 3725 << "01:02:05";
+    QTest::newRow("86399") << 86399 << "23:59:59";
+    QTest::newRow("one day") << 86400 << "24:00:00";
+    QTest::newRow("99 hours") << 359999 << "99:59:59";
+    QTest::newRow("100 hours") << 360000 << "100:00:00";
+    QTest::newRow("largest") << 2147483647 << "596523:14:07";
+}
+
+// The records keep the length in seconds; the page writes the text the loader stored.
+void TestRecordTablePages::callLengthsWrittenWhenShown()
+{
+    QFETCH(int, seconds);
+    QFETCH(QString, text);
+    QList<CallLogRecord> list = calls(2);
+    list[1].m_duration = seconds;
+    CallLogView page(1, &list);
+    page.ReloadData();
+    QCOMPARE(cellText(&page, 1, CallLogView::DurationColumn), text);
+    QCOMPARE(CallLogRecord::DurationText(seconds), text);
 }
 
 void TestRecordTablePages::callTypesFitTheirColumn_data()

@@ -45,7 +45,7 @@ QList<CallLogRecord> makeCalls(int count)
         call.m_number = QStringLiteral("+49 30 %1").arg(i);
         call.m_name = i % 3 ? QStringLiteral("Jürgen Müller %1").arg(i) : QString();
         call.m_time = 700000000 + quint32(i) * 61;
-        call.m_duration = QStringLiteral("00:01:%1").arg(i % 60, 2, 10, QLatin1Char('0'));
+        call.m_duration = 60 + i % 60;
         call.m_callType = i % 5;
         calls << call;
     }
@@ -132,7 +132,7 @@ private:
         case 1: return r.m_name;
         case 2: return r.m_number;
         case 3: return dates().listDateTime(r.m_time); // written when shown, as the page does
-        default: return r.m_duration;
+        default: return CallLogRecord::DurationText(r.m_duration);
         }
     }
     static QString text(const SafariCacheRecord &r, int column)

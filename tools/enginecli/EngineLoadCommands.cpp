@@ -79,8 +79,9 @@ void EngineConsole::addLoadCommands(CController *controller)
             DeviceTime::Formatter dates;
             for (const CallLogRecord &r : s->m_obLCallLogSession)
                 m_out << "call id=" << r.m_id << " number=" << q(r.m_number) << " name=" << q(r.m_name)
-                      << " date=" << q(dates.listDateTime(r.m_time)) << " duration=" << q(r.m_duration)
-                      << flags(r.m_checked, r.m_deleted) << '\n';
+                      << " date=" << q(dates.listDateTime(r.m_time))
+                      << " duration=" << q(CallLogRecord::DurationText(r.m_duration)) << flags(r.m_checked, r.m_deleted)
+                      << '\n';
         } else if (kind == QLatin1String("notes")) {
             DeviceTime::Formatter dates;
             for (const NoteRecord &r : s->m_notes)

@@ -59,7 +59,7 @@ QList<CallLogRecord> sampleCalls()
         // Shown as "03/0N/2024 1N:26:40" in local time.
         call.m_time = quint32(QDateTime(QDate(2024, 3, i + 1), QTime(11 + i, 26, 40)).toSecsSinceEpoch()
                               - DeviceTime::kOffsetFrom1970);
-        call.m_duration = QStringLiteral("00:0%1:12").arg(i);
+        call.m_duration = i * 60 + 12;
         call.m_callType = kCallTypes[i];
         call.m_checked = i != 2;
         calls << call;
