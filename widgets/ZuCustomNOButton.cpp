@@ -14,24 +14,10 @@
 #include <QPixmap>
 
 ZuCustomNOButton::ZuCustomNOButton(QWidget *parent)
-    : QPushButton(parent)
+    : ZuFixedSizeButton(parent)
 {
     connect(this, &QPushButton::clicked, this, &ZuCustomNOButton::slotClickBtn);
     setFont(AppStyle::instance().fontForStyle(6));
-}
-
-QSize ZuCustomNOButton::sizeHint() const
-{
-    if (minimumSize() == maximumSize())
-        return minimumSize();
-    return QPushButton::sizeHint();
-}
-
-QSize ZuCustomNOButton::minimumSizeHint() const
-{
-    if (minimumSize() == maximumSize())
-        return minimumSize();
-    return QPushButton::minimumSizeHint();
 }
 
 void ZuCustomNOButton::setStateImages(const QString &normal, const QString &hover, const QString &pressed,

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QColor>
+#include "ZuFixedSizeButton.h"
+
 #include <QPushButton>
 #include <QRect>
 #include <QString>
@@ -14,7 +16,7 @@ class QMenu;
 // paints as a plain QPushButton. Space, Return and Escape are swallowed, so a
 // focused button neither clicks on them nor lets a dialog see them.
 // GUI thread only; the context menu is not owned.
-class ZuCustomNOButton : public QPushButton
+class ZuCustomNOButton : public ZuFixedSizeButton
 {
     Q_OBJECT
 
@@ -22,11 +24,6 @@ public:
     enum State { Normal = 0, Hover = 1, Pressed = 2, Selected = 3, Disabled = 4 };
 
     explicit ZuCustomNOButton(QWidget *parent = nullptr);
-
-    // A fixed-size button is its size: no measure of a caption (or of the "XXXX" an
-    // empty button measures), which loads the caption's font before the first paint.
-    QSize sizeHint() const override;
-    QSize minimumSizeHint() const override;
 
     void setStateImages(const QString &normal, const QString &hover, const QString &pressed, const QString &selected,
                         const QString &disabled);

@@ -4,26 +4,12 @@
 #include <QPainter>
 
 ZuStyleButton::ZuStyleButton(QWidget *parent)
-    : QPushButton(parent)
+    : ZuFixedSizeButton(parent)
 {
     QPalette pal = palette();
     pal.setColor(QPalette::ButtonText, QColor(255, 255, 255, 255));
     setPalette(pal);
     connect(this, &ZuStyleButton::signalUpdate, this, QOverload<>::of(&QWidget::update));
-}
-
-QSize ZuStyleButton::sizeHint() const
-{
-    if (minimumSize() == maximumSize())
-        return minimumSize();
-    return QPushButton::sizeHint();
-}
-
-QSize ZuStyleButton::minimumSizeHint() const
-{
-    if (minimumSize() == maximumSize())
-        return minimumSize();
-    return QPushButton::minimumSizeHint();
 }
 
 void ZuStyleButton::setImages(const QString &normal, const QString &hover, const QString &pressed,

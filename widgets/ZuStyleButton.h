@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ZuFixedSizeButton.h"
 #include "ZuImageButtonCore.h"
 
 #include <QPushButton>
@@ -8,17 +9,12 @@
 // disabled) with its text drawn over it in the palette's button-text colour
 // (white). Paths are full paths built by the caller from the skin folder.
 // Without images it paints as a plain QPushButton. GUI thread only.
-class ZuStyleButton : public QPushButton
+class ZuStyleButton : public ZuFixedSizeButton
 {
     Q_OBJECT
 
 public:
     explicit ZuStyleButton(QWidget *parent = nullptr);
-
-    // A fixed-size button is its size: no measure of a caption (or of the "XXXX" an
-    // empty button measures), which loads the caption's font before the first paint.
-    QSize sizeHint() const override;
-    QSize minimumSizeHint() const override;
 
     // An empty disabled path shows the current state's picture while disabled.
     void setImages(const QString &normal, const QString &hover, const QString &pressed, const QString &disabled);

@@ -555,12 +555,9 @@ void TestCacheAndNotePages::labelsFit()
     }
 }
 
-QTEST_MAIN(TestCacheAndNotePages)
 void TestCacheAndNotePages::noteDatesWrittenWhenShown_data()
 {
-    QTest::addColumn<QByteArray>("zone");
-    for (const char *zone : {"UTC", "Europe/Berlin", "America/Sao_Paulo", "Asia/Kolkata"})
-        QTest::newRow(zone) << QByteArray(zone);
+    ZoneScope::addRows();
 }
 
 // The notes keep the device time; the page writes the text the loader used to store (the
@@ -569,8 +566,7 @@ void TestCacheAndNotePages::noteDatesWrittenWhenShown()
 {
     QFETCH(QByteArray, zone);
     const ZoneScope inZone(zone);
-    const QList<quint32> times = {0u,         60u,        733539599u,  733539600u,  761360399u,
-                                  761360400u, 789040800u, 2147483647u, 2147483648u, 4294967295u};
+    const QList<quint32> times = ZoneScope::edgeTimes();
     QList<NoteRecord> list = notes(times.size());
     for (int i = 0; i < times.size(); ++i)
         list[i].m_time = times.at(i);
@@ -586,4 +582,5 @@ void TestCacheAndNotePages::noteDatesWrittenWhenShown()
     }
 }
 
+QTEST_MAIN(TestCacheAndNotePages)
 #include "TestCacheAndNotePages.moc"

@@ -740,12 +740,9 @@ void TestConversationPages::labelsFit()
     QCoreApplication::removeTranslator(&translator);
 }
 
-QTEST_MAIN(TestConversationPages)
 void TestConversationPages::messageDatesWrittenWhenShown_data()
 {
-    QTest::addColumn<QByteArray>("zone");
-    for (const char *zone : {"UTC", "Europe/Berlin", "America/Sao_Paulo", "Asia/Kolkata"})
-        QTest::newRow(zone) << QByteArray(zone);
+    ZoneScope::addRows();
 }
 
 // The records keep the device time; each conversation page writes the text the loaders
@@ -755,8 +752,7 @@ void TestConversationPages::messageDatesWrittenWhenShown()
 {
     QFETCH(QByteArray, zone);
     const ZoneScope inZone(zone);
-    const QList<quint32> times = {0u,         60u,        733539599u,  733539600u,  761360399u,
-                                  761360400u, 789040800u, 2147483647u, 2147483648u, 4294967295u};
+    const QList<quint32> times = ZoneScope::edgeTimes();
     const QString list = QStringLiteral("MM/dd/yyyy HH:mm:ss");
     QStringList expected;
     for (quint32 time : times)
@@ -837,4 +833,5 @@ void TestConversationPages::messageDatesWrittenWhenShown()
         QCOMPARE(weChat.messageRows().at(i)->timeLabel()->text(), DeviceTime::format(times.at(i), iso));
 }
 
+QTEST_MAIN(TestConversationPages)
 #include "TestConversationPages.moc"

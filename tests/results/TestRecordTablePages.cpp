@@ -167,9 +167,7 @@ void TestRecordTablePages::callTexts()
 
 void TestRecordTablePages::callDatesWrittenWhenShown_data()
 {
-    QTest::addColumn<QByteArray>("zone");
-    for (const char *zone : {"UTC", "Europe/Berlin", "America/Sao_Paulo", "Asia/Kolkata"})
-        QTest::newRow(zone) << QByteArray(zone);
+    ZoneScope::addRows();
 }
 
 // The records keep the device time; the page writes the text the loader used to store,
@@ -178,8 +176,7 @@ void TestRecordTablePages::callDatesWrittenWhenShown()
 {
     QFETCH(QByteArray, zone);
     const ZoneScope inZone(zone);
-    const QList<quint32> times = {0u,         60u,        733539599u,  733539600u,  761360399u,
-                                  761360400u, 789040800u, 2147483647u, 2147483648u, 4294967295u};
+    const QList<quint32> times = ZoneScope::edgeTimes();
     QList<CallLogRecord> list = calls(times.size());
     for (int i = 0; i < times.size(); ++i)
         list[i].m_time = times.at(i);

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
+#include <QTest>
 #include <QtGlobal>
 
 #include <ctime>
@@ -24,6 +26,22 @@ public:
             qputenv("TZ", m_before);
         tzset();
     }
+    // A "zone" column with the zones the date tests run in: none, daylight saving in the
+    // north and in the south, a half-hour offset.
+    static void addRows()
+    {
+        QTest::addColumn<QByteArray>("zone");
+        for (const char *zone : {"UTC", "Europe/Berlin", "America/Sao_Paulo", "Asia/Kolkata"})
+            QTest::newRow(zone) << QByteArray(zone);
+    }
+    // Device times at the edges: the epoch, both sides of daylight-saving changes in those
+    // zones, and the library's whole unsigned 32-bit range.
+    static QList<quint32> edgeTimes()
+    {
+        return {0u,         60u,        733539599u, 733539600u, 761360399u,
+                761360400u, 789040800u, 2147483647u, 2147483648u, 4294967295u};
+    }
+
     ZoneScope(const ZoneScope &) = delete;
     ZoneScope &operator=(const ZoneScope &) = delete;
 
