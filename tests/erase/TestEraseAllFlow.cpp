@@ -76,6 +76,8 @@ private:
     // the next click on "Erase Now" starts the run.
     bool reachLevelPage(FlowDriver &flow, int level);
     bool startRun(FlowDriver &flow, int level);
+    // A Medium run up to its restart page, with a device that stays away after the restart.
+    bool reachRestartWithoutReturn(FlowDriver &flow);
     int handle() const { return ZuSimDefaultHandle(); }
 };
 
@@ -109,6 +111,16 @@ bool TestEraseAllFlow::startRun(FlowDriver &flow, int level)
     if (!flow.clickButton(QStringLiteral("pushButton_erase")))
         return false;
     return flow.waitForPage(kEraseAll, Model::ProgressPage) && !flow.tabEnabled(FeatureModel::OneKeyClean);
+}
+
+bool TestEraseAllFlow::reachRestartWithoutReturn(FlowDriver &flow)
+{
+    if (!reachLevelPage(flow, 1))
+        return false;
+    ZuSimSetNoReturnAfterRestart(handle(), true);
+    flow.answerNextBox(ZuMessageBox::Yes);
+    return flow.clickButton(QStringLiteral("pushButton_erase"))
+           && flow.waitForPage(kEraseAll, Model::RestartPage, kRunWait);
 }
 
 void TestEraseAllFlow::completeRunByLevel_data()
@@ -335,11 +347,7 @@ void TestEraseAllFlow::stopDuringTheFill()
 void TestEraseAllFlow::deviceThatNeverComesBack()
 {
     FlowDriver flow(0.01, 0.01); // 3 s between two time-out boxes
-    QVERIFY(reachLevelPage(flow, 1));
-    ZuSimSetNoReturnAfterRestart(handle(), true);
-    flow.answerNextBox(ZuMessageBox::Yes);
-    QVERIFY(flow.clickButton(QStringLiteral("pushButton_erase")));
-    QVERIFY(flow.waitForPage(kEraseAll, Model::RestartPage, kRunWait));
+    QVERIFY(reachRestartWithoutReturn(flow));
     QVERIFY(MainView::programState());
     // 300000 ms at the time scale: one box per expiry.
     flow.answerNextBox(ZuMessageBox::Ok);
@@ -358,11 +366,7 @@ void TestEraseAllFlow::deviceThatNeverComesBack()
 void TestEraseAllFlow::refusedReconnectIsTimedOut()
 {
     FlowDriver flow(0.01, 0.01); // 3 s to the time-out box
-    QVERIFY(reachLevelPage(flow, 1));
-    ZuSimSetNoReturnAfterRestart(handle(), true);
-    flow.answerNextBox(ZuMessageBox::Yes);
-    QVERIFY(flow.clickButton(QStringLiteral("pushButton_erase")));
-    QVERIFY(flow.waitForPage(kEraseAll, Model::RestartPage, kRunWait));
+    QVERIFY(reachRestartWithoutReturn(flow));
     QTRY_VERIFY_WITH_TIMEOUT(!ZuSimIsAttached(handle()), kRunWait);
     // The device is back, but the library refuses to connect it: the run waits for it
     // again and the user is told when it does not come.
@@ -390,12 +394,8 @@ void TestEraseAllFlow::refusedReconnectIsTimedOut()
 void TestEraseAllFlow::minimiseDuringTheRestartKeepsTheRun()
 {
     FlowDriver flow;
-    QVERIFY(reachLevelPage(flow, 1));
     // The device stays away until the window is minimised.
-    ZuSimSetNoReturnAfterRestart(handle(), true);
-    flow.answerNextBox(ZuMessageBox::Yes);
-    QVERIFY(flow.clickButton(QStringLiteral("pushButton_erase")));
-    QVERIFY(flow.waitForPage(kEraseAll, Model::RestartPage, kRunWait));
+    QVERIFY(reachRestartWithoutReturn(flow));
     QTRY_VERIFY_WITH_TIMEOUT(!ZuSimIsAttached(handle()), kRunWait);
     flow.window()->showMinimized();
     QCoreApplication::processEvents();
