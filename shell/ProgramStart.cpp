@@ -10,6 +10,8 @@
 #include <QLocale>
 #include <QTranslator>
 
+#include <fontconfig/fontconfig.h>
+
 namespace {
 
 const struct
@@ -105,4 +107,33 @@ void prepareAppIconTemp()
     const QString icons = temp + QStringLiteral("appIconTemp/");
     if (!dir.exists(icons))
         dir.mkdir(icons);
+}
+
+bool skipGlIntegration()
+{
+    if (qEnvironmentVariableIsSet("QT_XCB_GL_INTEGRATION"))
+        return false;
+    qputenv("QT_XCB_GL_INTEGRATION", "none");
+    return true;
+}
+
+void endGlIntegrationSkip(bool skipped)
+{
+    if (skipped)
+        qunsetenv("QT_XCB_GL_INTEGRATION");
+}
+
+FontConfigWarmUp::FontConfigWarmUp()
+    : m_thread([] { FcInit(); })
+{ }
+
+FontConfigWarmUp::~FontConfigWarmUp()
+{
+    wait();
+}
+
+void FontConfigWarmUp::wait()
+{
+    if (m_thread.joinable())
+        m_thread.join();
 }

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <thread>
+
 class QApplication;
 class QTranslator;
 
@@ -28,3 +30,32 @@ void installTranslator(QTranslator *translator, QApplication *app, QString *lang
 
 // Creates the temp folder and its "appIconTemp/" subfolder when missing.
 void prepareAppIconTemp();
+
+// The program paints with the raster engine only, yet on X11 Qt sets up its GLX
+// integration (and loads the Mesa driver) for the first window all the same: a third of
+// the start to the first paint. Call before the QApplication: sets QT_XCB_GL_INTEGRATION
+// to "none" unless the user chose an integration, and returns whether it did.
+bool skipGlIntegration();
+
+// Call once the first window exists (the platform has read the variable by then): takes
+// back what skipGlIntegration() set, so the programs this one starts (the browser, the
+// restart) get the environment as it was.
+void endGlIntegrationSkip(bool skipped);
+
+// Runs fontconfig's own set-up (its configuration files and font caches, which the first
+// text drawn waits for) on a thread of its own while the application and the window are
+// built. Fontconfig takes whichever set-up ends first. Create before the QApplication;
+// wait() (or the destructor) before the QApplication is destroyed.
+class FontConfigWarmUp
+{
+public:
+    FontConfigWarmUp();
+    ~FontConfigWarmUp();
+    FontConfigWarmUp(const FontConfigWarmUp &) = delete;
+    FontConfigWarmUp &operator=(const FontConfigWarmUp &) = delete;
+
+    void wait();
+
+private:
+    std::thread m_thread;
+};

@@ -101,6 +101,8 @@ int main(int argc, char *argv[])
 {
     // The terminal shows warnings and errors; debug lines only with VESTO_DEBUG=1.
     installLogMessageHandler();
+    const bool glSkipped = skipGlIntegration();
+    FontConfigWarmUp fonts;
     auto app = std::make_unique<QApplication>(argc, argv);
 #ifdef VESTO_TEST_HOOKS
     applyTestFolder();
@@ -112,6 +114,7 @@ int main(int argc, char *argv[])
     if (!guard->Acquire(QStringLiteral("TekmaroVestoFreeforWin"))) {
         guard->Release();
         guard.reset();
+        fonts.wait();
         app.reset();
         return -1;
     }
@@ -127,6 +130,7 @@ int main(int argc, char *argv[])
     if (QDesktopWidget *desktop = QApplication::desktop())
         window->move((desktop->width() - window->width()) / 2, (desktop->height() - window->height()) / 2);
     window->show();
+    endGlIntegrationSkip(glSkipped);
 
 #ifdef VESTO_TEST_HOOKS
     scheduleTestActions(*app);
@@ -141,6 +145,7 @@ int main(int argc, char *argv[])
     CController::GetInstance()->Shutdown();
     translator.reset();
     guard.reset();
+    fonts.wait();
     app.reset();
     return result;
 }

@@ -29,6 +29,8 @@ private slots:
     void chooseTranslation();
     void languageFileNotWritable();
     void appIconTemp();
+    void glIntegrationSkipped_data();
+    void glIntegrationSkipped();
     void singleInstance();
     void staleLockRecovered();
 
@@ -166,6 +168,47 @@ void TestProgramStart::languageFileNotWritable()
     QDir(m_dir->path()).mkpath(QStringLiteral("language/main"));
     installTranslator(&translator, nullptr, &language, QStringLiteral("French"));
     QVERIFY(!QFile::exists(languageFilePath()));
+}
+
+void TestProgramStart::glIntegrationSkipped_data()
+{
+    QTest::addColumn<bool>("userSet");
+    QTest::addColumn<QByteArray>("userValue");
+    QTest::addColumn<bool>("skipped");
+    QTest::addColumn<QByteArray>("during");
+    QTest::newRow("not set: none for our windows, then unset") << false << QByteArray() << true << QByteArray("none");
+    QTest::newRow("the user's choice stays") << true << QByteArray("xcb_egl") << false << QByteArray("xcb_egl");
+    QTest::newRow("even an empty one") << true << QByteArray() << false << QByteArray();
+}
+
+// The program opts out of the X11 GL set-up for its own windows only: a user's choice
+// stays, and the processes it starts later see the environment it was given.
+void TestProgramStart::glIntegrationSkipped()
+{
+    QFETCH(bool, userSet);
+    QFETCH(QByteArray, userValue);
+    QFETCH(bool, skipped);
+    QFETCH(QByteArray, during);
+    const char *name = "QT_XCB_GL_INTEGRATION";
+    const bool wasSet = qEnvironmentVariableIsSet(name);
+    const QByteArray was = qgetenv(name);
+    if (userSet)
+        qputenv(name, userValue);
+    else
+        qunsetenv(name);
+
+    const bool result = skipGlIntegration();
+    QCOMPARE(result, skipped);
+    QVERIFY(qEnvironmentVariableIsSet(name));
+    QCOMPARE(qgetenv(name), during);
+    endGlIntegrationSkip(result);
+    QCOMPARE(qEnvironmentVariableIsSet(name), userSet);
+    QCOMPARE(qgetenv(name), userValue);
+
+    if (wasSet)
+        qputenv(name, was);
+    else
+        qunsetenv(name);
 }
 
 void TestProgramStart::appIconTemp()

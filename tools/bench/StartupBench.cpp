@@ -8,11 +8,14 @@
 // (the window child as the program does: application folder, fonts and style, the main
 // window, which starts the simulated device library after its first paint, so no device
 // shows before it), shows it, and stops the clock at the window's first paint event; the parent also times each child from its launch
-// until that figure arrives (loading the program and its libraries included; both
+// until that figure arrives (loading the program and its libraries included; all
 // children are this same program). Printed: medians, best runs and the ratio of the
-// medians. The window child also reports how many widgets exist then.
+// medians. The window child also reports how many widgets exist then. The program skips
+// Qt's X11 GL set-up, which a plain Qt window pays; so a second floor, a bare window that
+// skips it too, is timed as well, and both ratios are printed (offscreen they agree).
 #include "Controller.h"
 #include "MainView.h"
+#include "ProgramStart.h"
 #include "TaskCallback.h"
 #include "libAutoUpdate.h"
 
@@ -29,6 +32,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -69,6 +73,11 @@ private:
 
 int child(int argc, char **argv, QElapsedTimer &clock, bool bare, int width, int height)
 {
+    // The window child starts as the program does; the floor is a plain Qt window.
+    const bool glSkipped = !bare && skipGlIntegration();
+    std::unique_ptr<FontConfigWarmUp> fonts;
+    if (!bare)
+        fonts = std::make_unique<FontConfigWarmUp>();
     QApplication app(argc, argv);
     QTemporaryDir folder;
     if (bare) {
@@ -91,6 +100,7 @@ int child(int argc, char **argv, QElapsedTimer &clock, bool bare, int width, int
     FirstPaint watch(&clock, &window);
     window.installEventFilter(&watch);
     window.show();
+    endGlIntegrationSkip(glSkipped);
     return app.exec();
 }
 
@@ -132,7 +142,10 @@ int main(int argc, char **argv)
     QElapsedTimer clock;
     clock.start();
     if (argc >= 3 && qstrcmp(argv[1], "--child") == 0) {
-        const bool bare = qstrcmp(argv[2], "bare") == 0;
+        const bool raster = qstrcmp(argv[2], "bare-raster") == 0;
+        const bool bare = raster || qstrcmp(argv[2], "bare") == 0;
+        if (raster)
+            skipGlIntegration();
         return child(argc, argv, clock, bare, argc > 4 ? atoi(argv[3]) : 0, argc > 4 ? atoi(argv[4]) : 0);
     }
     QCoreApplication app(argc, argv);
@@ -148,30 +161,40 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "bench_startup: the window child failed\n");
         return 1;
     }
-    std::vector<double> window, bare, windowLaunch, bareLaunch;
+    // Three children in turn, the order rotating between runs: the window, the floor, and
+    // the floor set up as the program sets up (no GL integration), which shows what the
+    // window's own work costs beyond the platform's.
+    enum Kind { Window, Bare, BareRaster, Kinds };
+    std::vector<double> fromMain[Kinds], fromLaunch[Kinds];
     for (int run = 0; run < runs; ++run) {
-        int w = 0, h = 0;
-        for (int step = 0; step < 2; ++step) {
-            const bool bareStep = (step == 0) == (run % 2 == 0);
-            const QStringList childArgs = bareStep ? QStringList{QStringLiteral("--child"), QStringLiteral("bare"),
-                                                                 QString::number(width), QString::number(height)}
-                                                   : QStringList{QStringLiteral("--child"), QStringLiteral("window")};
-            if (!runChild(childArgs, &ms, &launchMs, &w, &h, bareStep ? &bareWidgets : &widgets)) {
+        for (int step = 0; step < Kinds; ++step) {
+            const int kind = (step + run) % Kinds;
+            const QStringList childArgs =
+                kind == Window ? QStringList{QStringLiteral("--child"), QStringLiteral("window")}
+                               : QStringList{QStringLiteral("--child"),
+                                             kind == Bare ? QStringLiteral("bare") : QStringLiteral("bare-raster"),
+                                             QString::number(width), QString::number(height)};
+            int w = 0, h = 0;
+            if (!runChild(childArgs, &ms, &launchMs, &w, &h, kind == Window ? &widgets : &bareWidgets)) {
                 std::fprintf(stderr, "bench_startup: a child failed\n");
                 return 1;
             }
-            (bareStep ? bare : window).push_back(ms);
-            (bareStep ? bareLaunch : windowLaunch).push_back(launchMs);
+            fromMain[kind].push_back(ms);
+            fromLaunch[kind].push_back(launchMs);
         }
     }
     std::printf("window %dx%d, %d widgets at the first paint (bare: %d); %d interleaved runs each\n\n", width, height,
                 widgets, bareWidgets, runs);
     auto best = [](const std::vector<double> &v) { return *std::min_element(v.begin(), v.end()); };
-    std::printf("| from | main window, median (best) ms | bare window (floor), median (best) ms | ratio of the "
-                "medians |\n|---|---:|---:|---:|\n");
-    std::printf("| the launch | %.1f (%.1f) | %.1f (%.1f) | %.2f |\n", median(windowLaunch), best(windowLaunch),
-                median(bareLaunch), best(bareLaunch), median(windowLaunch) / qMax(median(bareLaunch), 1e-3));
-    std::printf("| the start of main | %.1f (%.1f) | %.1f (%.1f) | %.2f |\n", median(window), best(window),
-                median(bare), best(bare), median(window) / qMax(median(bare), 1e-3));
+    auto row = [&](const char *from, const char *floor, const std::vector<double> &win, const std::vector<double> &bare) {
+        std::printf("| %s | %s | %.1f (%.1f) | %.1f (%.1f) | %.2f |\n", from, floor, median(win), best(win),
+                    median(bare), best(bare), median(win) / qMax(median(bare), 1e-3));
+    };
+    std::printf("| from | floor | main window, median (best) ms | floor, median (best) ms | ratio of the "
+                "medians |\n|---|---|---:|---:|---:|\n");
+    row("the launch", "bare window", fromLaunch[Window], fromLaunch[Bare]);
+    row("the start of main", "bare window", fromMain[Window], fromMain[Bare]);
+    row("the launch", "bare window, no GL set-up", fromLaunch[Window], fromLaunch[BareRaster]);
+    row("the start of main", "bare window, no GL set-up", fromMain[Window], fromMain[BareRaster]);
     return 0;
 }
