@@ -6,7 +6,7 @@ set -euo pipefail
 PACKAGES=(
   build-essential cmake ninja-build ccache pkg-config
   qtbase5-dev qttools5-dev-tools qttools5-dev libqt5svg5-dev
-  libgif-dev libfontconfig-dev
+  libgif-dev
   xvfb xauth
   fonts-open-sans fonts-wqy-microhei fonts-noto-color-emoji
   python3 python3-aiosmtpd openssl

@@ -10,8 +10,6 @@
 #include <QLocale>
 #include <QTranslator>
 
-#include <fontconfig/fontconfig.h>
-
 namespace {
 
 const struct
@@ -121,19 +119,4 @@ void endGlIntegrationSkip(bool skipped)
 {
     if (skipped)
         qunsetenv("QT_XCB_GL_INTEGRATION");
-}
-
-FontConfigWarmUp::FontConfigWarmUp()
-    : m_thread([] { FcInit(); })
-{ }
-
-FontConfigWarmUp::~FontConfigWarmUp()
-{
-    wait();
-}
-
-void FontConfigWarmUp::wait()
-{
-    if (m_thread.joinable())
-        m_thread.join();
 }

@@ -4,8 +4,6 @@
 
 #include <QString>
 
-#include <thread>
-
 class QApplication;
 class QTranslator;
 
@@ -42,20 +40,3 @@ bool skipGlIntegration();
 // restart) get the environment as it was.
 void endGlIntegrationSkip(bool skipped);
 
-// Runs fontconfig's own set-up (its configuration files and font caches, which the first
-// text drawn waits for) on a thread of its own while the application and the window are
-// built. Fontconfig takes whichever set-up ends first. Create before the QApplication;
-// wait() (or the destructor) before the QApplication is destroyed.
-class FontConfigWarmUp
-{
-public:
-    FontConfigWarmUp();
-    ~FontConfigWarmUp();
-    FontConfigWarmUp(const FontConfigWarmUp &) = delete;
-    FontConfigWarmUp &operator=(const FontConfigWarmUp &) = delete;
-
-    void wait();
-
-private:
-    std::thread m_thread;
-};

@@ -102,7 +102,6 @@ int main(int argc, char *argv[])
     // The terminal shows warnings and errors; debug lines only with VESTO_DEBUG=1.
     installLogMessageHandler();
     const bool glSkipped = skipGlIntegration();
-    FontConfigWarmUp fonts;
     auto app = std::make_unique<QApplication>(argc, argv);
 #ifdef VESTO_TEST_HOOKS
     applyTestFolder();
@@ -114,7 +113,6 @@ int main(int argc, char *argv[])
     if (!guard->Acquire(QStringLiteral("TekmaroVestoFreeforWin"))) {
         guard->Release();
         guard.reset();
-        fonts.wait();
         app.reset();
         return -1;
     }
@@ -145,7 +143,6 @@ int main(int argc, char *argv[])
     CController::GetInstance()->Shutdown();
     translator.reset();
     guard.reset();
-    fonts.wait();
     app.reset();
     return result;
 }

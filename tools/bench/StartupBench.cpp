@@ -32,7 +32,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <memory>
 #include <vector>
 
 namespace {
@@ -75,9 +74,6 @@ int child(int argc, char **argv, QElapsedTimer &clock, bool bare, int width, int
 {
     // The window child starts as the program does; the floor is a plain Qt window.
     const bool glSkipped = !bare && skipGlIntegration();
-    std::unique_ptr<FontConfigWarmUp> fonts;
-    if (!bare)
-        fonts = std::make_unique<FontConfigWarmUp>();
     QApplication app(argc, argv);
     QTemporaryDir folder;
     if (bare) {
