@@ -298,6 +298,8 @@ void TestUpdateClient::failuresAreRepeatedThenReported()
     // is under way (a request sent is a reply of the client's until it ends), and no timer
     // of the client's is left to send one later.
     QTRY_VERIFY_WITH_TIMEOUT(client.findChildren<QNetworkReply *>().isEmpty(), 20000);
+    QCoreApplication::sendPostedEvents(); // a send queued behind the report goes out now
+    QVERIFY(client.findChildren<QNetworkReply *>().isEmpty());
     for (const QTimer *timer : client.findChildren<QTimer *>())
         QVERIFY(!timer->isActive());
     QCOMPARE(m_server.targets().size() - before, 4);
