@@ -656,7 +656,9 @@ void TestEraseScanPages::restartTimeoutOneBoxAtATime()
     int secondBoxes = 0;
     QPointer<ZuMessageBox> shown;
     int expiriesAtShow = 0;
-    auto yes = [](ZuMessageBox *box) { box->findChild<QPushButton *>(QStringLiteral("pushButton_yes"))->click(); };
+    auto yes = [](ZuMessageBox *box) {
+        box->findChild<QPushButton *>(QStringLiteral("pushButton_yes"))->click();
+    };
     QTimer answer;
     connect(&answer, &QTimer::timeout, [&] {
         auto *box = qobject_cast<ZuMessageBox *>(QApplication::activeModalWidget());

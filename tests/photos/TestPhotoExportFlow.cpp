@@ -104,8 +104,7 @@ bool TestPhotoExportFlow::scanPhotos()
     if (CController::GetInstance()->PostOneKeyScan(4) != 2)
         return false;
     // Settled, a response too many would have arrived as well.
-    return QTest::qWaitFor([this] { return m_scanResponses >= 2; }, 30000) && engineSettled()
-           && m_scanResponses == 2;
+    return QTest::qWaitFor([this] { return m_scanResponses >= 2; }, 30000) && engineSettled() && m_scanResponses == 2;
 }
 
 bool TestPhotoExportFlow::runClear(const std::function<void()> &start, int code)
