@@ -272,6 +272,7 @@ void TestEngineDevice::stormOfArrivalsAndRemovalsDuringPosting()
         for (int round = 0; round < 40; ++round) {
             for (int h = 100; h < 104; ++h)
                 ZuSimAttachDevice(h, 0);
+            // Only spreads the storm over the posting; no step waits for another.
             std::this_thread::sleep_for(std::chrono::microseconds(200));
             for (int h = 100; h < 104; ++h)
                 ZuSimDetachDevice(h, 0);

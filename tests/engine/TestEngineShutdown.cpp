@@ -79,10 +79,18 @@ void TestEngineShutdown::controllerShutdownWithJobRunning()
 
     // Posting after shutdown builds nothing that runs, and nothing reaches us any more.
     controller->PostConnectDevTask();
+    QCOMPARE(ZuSimRunningJobs(), 0);
+    recorder.clear();
     ZuSimDetachDevice(11, 0);
-    QTest::qWait(50);
+    // The library reports its events one by one on one thread: once the arrival queued
+    // behind the removal has been taken, the removal's callback has returned.
+    QVERIFY(ZuSimAttachDevice(12, 0));
+    QTRY_COMPARE_WITH_TIMEOUT(ZuSimPendingEvents(), 0, 20000);
     QCoreApplication::processEvents();
     QCOMPARE(controller->Connection()->DeviceCount(), 1);
+    QCOMPARE(controller->Connection()->GetDevice(0).first, 11);
+    QVERIFY2(recorder.lines.isEmpty(), qPrintable(recorder.lines.join(QLatin1Char(' '))));
+    QCOMPARE(ZuSimRunningJobs(), 0);
     controller->Shutdown(); // idempotent; the destructor at exit runs it again
 }
 

@@ -231,8 +231,17 @@ void TestEngineWorker::shutdownWithJobRunningDropsQueue()
     QTRY_VERIFY(journal.snapshot().contains(QStringLiteral("start 1")));
     for (int i = 2; i < 6; ++i)
         worker->PostTask(new RecordingTask(&journal, i, nullptr, &destroyed));
-    std::thread releaser([&gate] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    // The running job is let go only once the shutdown has taken the queue: from then on a
+    // posted task is deleted at once, unrun, which the releaser probes for.
+    std::atomic<int> probesDeleted{0};
+    std::thread releaser([&gate, &probesDeleted, worker] {
+        for (;;) {
+            const int before = probesDeleted.load();
+            worker->PostTask(new EmptyTask(&probesDeleted));
+            if (probesDeleted.load() > before)
+                break;
+            std::this_thread::yield();
+        }
         gate.release();
     });
     delete worker; // joins: the running job finishes, the queued ones never start

@@ -11,6 +11,7 @@
 #include "ErasingReturnView.h"
 #include "FlowDriver.h"
 #include "GlobalData.h"
+#include "HubRecorder.h"
 #include "MainView.h"
 #include "DeviceRestartView.h"
 #include "ScanKinds.h"
@@ -100,14 +101,11 @@ int deletedCount(const char *kind)
     return ZuSimRecordCount(handle, kind, true) - ZuSimRecordCount(handle, kind, false);
 }
 
-// The library runs no job and has no arrival or removal left to report, and what reached
-// the window's queue has been handled.
+// The library runs no job and has no arrival or removal left to report, the worker has run
+// every task and what reached the window's queue has been handled.
 bool deviceLibrarySettled()
 {
-    if (!QTest::qWaitFor([] { return ZuSimRunningJobs() == 0 && ZuSimPendingEvents() == 0; }, kRunWait))
-        return false;
-    QCoreApplication::processEvents();
-    return true;
+    return engineSettled(kRunWait);
 }
 } // namespace
 
@@ -581,8 +579,10 @@ void TestEraseScanFlow::failuresEndOnTheFailurePage()
     QVERIFY(ZuMessageBox::lastAnsweredText().startsWith(box));
     QVERIFY(ZuMessageBox::lastAnsweredText().contains(QString::number(code)));
     QVERIFY(flow.allTabs(true));
-    QTest::qWait(50);
+    // Nothing that was still under way moves the run off its failure page.
+    QVERIFY(deviceLibrarySettled());
     QCOMPARE(flow.currentPage(kind), int(Page::ResultPage));
+    QVERIFY(!model->restartPage()->isReconnectTimerRunning());
     // The result lists each step as it really ended.
     QWidget *result = model->stackedWidget()->widget(Page::ResultPage);
     auto label = [result](const char *name) {

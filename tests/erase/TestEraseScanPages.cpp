@@ -30,6 +30,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMovie>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTest>
@@ -639,18 +640,47 @@ void TestEraseScanPages::restartTimeoutOneBoxAtATime()
     CTaskCallback::GetInstance()->EmitRestoreDevData(22, 0);
     QCoreApplication::processEvents();
     // The timer keeps running while the box is up; further expiries add no second box.
+    // Its interval is made 1 ms once a box is up: restarted, it expires again while the
+    // box waits (a timer is not delivered into its own handler otherwise).
+    QTimer *countdown = nullptr;
+    for (QTimer *timer : restart->findChildren<QTimer *>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (timer->isActive() && !timer->isSingleShot()) {
+            QVERIFY(!countdown);
+            countdown = timer;
+        }
+    }
+    QVERIFY(countdown);
+    int expiries = 0;
+    connect(countdown, &QTimer::timeout, this, [&expiries] { ++expiries; });
     int boxes = 0;
+    int secondBoxes = 0;
+    QPointer<ZuMessageBox> shown;
+    int expiriesAtShow = 0;
+    auto yes = [](ZuMessageBox *box) {
+        box->findChild<QPushButton *>(QStringLiteral("pushButton_yes"))->click();
+    };
     QTimer answer;
     connect(&answer, &QTimer::timeout, [&] {
-        if (auto *box = qobject_cast<ZuMessageBox *>(QApplication::activeModalWidget())) {
+        auto *box = qobject_cast<ZuMessageBox *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        if (shown && box != shown) { // a box on top of the one that is up
+            ++secondBoxes;
+            yes(box);
+        } else if (!shown) {
+            shown = box;
             ++boxes;
-            QTest::qWait(700); // more expiries pass while this box is up
-            box->findChild<QPushButton *>(QStringLiteral("pushButton_yes"))->click();
+            expiriesAtShow = expiries;
+            countdown->start(1);
+        } else if (expiries >= expiriesAtShow + 2) { // more expiries passed while it was up
+            shown = nullptr;
+            yes(box);
         }
     });
     answer.start(1);
-    QTRY_VERIFY(restart->timeoutCount() >= 2);
+    QTRY_VERIFY_WITH_TIMEOUT(restart->timeoutCount() >= 2, 20000);
     answer.stop();
+    QCOMPARE(secondBoxes, 0);
     QCOMPARE(boxes, restart->timeoutCount());
     // The device leaving restarts the countdown; coming back stops it (a locked device gets
     // the unlock tip, not a time-out on top); a hide stops it.

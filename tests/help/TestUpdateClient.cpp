@@ -6,7 +6,9 @@
 #include "UpdateDecision.h"
 #include "libAutoUpdate.h"
 
+#include <QNetworkReply>
 #include <QSettings>
+#include <QTimer>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -292,9 +294,16 @@ void TestUpdateClient::failuresAreRepeatedThenReported()
     if (status == 0)
         QVERIFY(failed.at(0).at(0).toString().contains(QStringLiteral("no answer in time")));
     QVERIFY(info.isEmpty());
-    // Nothing more goes out after the report.
-    QTest::qWait(50);
+    // Nothing more goes out after the report: once the last reply is released no request
+    // is under way (a request sent is a reply of the client's until it ends), and no timer
+    // of the client's is left to send one later.
+    QTRY_VERIFY_WITH_TIMEOUT(client.findChildren<QNetworkReply *>().isEmpty(), 20000);
+    QCoreApplication::sendPostedEvents(); // a send queued behind the report goes out now
+    QVERIFY(client.findChildren<QNetworkReply *>().isEmpty());
+    for (const QTimer *timer : client.findChildren<QTimer *>())
+        QVERIFY(!timer->isActive());
     QCOMPARE(m_server.targets().size() - before, 4);
+    QCOMPARE(failed.size(), 1);
 }
 
 void TestUpdateClient::bodyKeepsEveryByte()

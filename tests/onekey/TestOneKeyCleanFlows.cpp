@@ -6,6 +6,7 @@
 #include "DeviceSettingsFiles.h"
 #include "FlowDriver.h"
 #include "GlobalData.h"
+#include "HubRecorder.h"
 #include "ImageCompressionFinshed.h"
 #include "JunkCleanScanResultView.h"
 #include "OneKeyCleanResultView.h"
@@ -229,9 +230,8 @@ void TestOneKeyCleanFlows::junkCleanStopped()
     QVERIFY(m_flow->clickButton(QStringLiteral("pushButton")));
     QCOMPARE(m_flow->currentPage(kOneKey), int(OneKeyPage::JunkStopped));
     QVERIFY(m_flow->allTabs(true));
-    QTRY_COMPARE_WITH_TIMEOUT(ZuSimRunningJobs(), 0, kWait);
+    QVERIFY(engineSettled(kWait));
     ZuSimSetTimeScale(0.001);
-    QTest::qWait(50);
     QCOMPARE(m_flow->currentPage(kOneKey), int(OneKeyPage::JunkStopped));
     QVERIFY(!pageAs<ImageCompressionFinshed>(OneKeyPage::JunkStopped)->isSuccessPage());
     QVERIFY(!model()->isJunkCleanRunning());
@@ -332,9 +332,8 @@ void TestOneKeyCleanFlows::compressionStopped()
     QVERIFY(m_flow->clickButton(QStringLiteral("pushButton")));
     QCOMPARE(m_flow->currentPage(kOneKey), int(OneKeyPage::CompressStopped));
     QVERIFY(m_flow->allTabs(true));
-    QTRY_COMPARE_WITH_TIMEOUT(ZuSimRunningJobs(), 0, kWait);
+    QVERIFY(engineSettled(kWait));
     ZuSimSetTimeScale(0.001);
-    QTest::qWait(50);
     QCOMPARE(m_flow->currentPage(kOneKey), int(OneKeyPage::CompressStopped));
     QVERIFY(!pageAs<ImageCompressionFinshed>(OneKeyPage::CompressStopped)->isSuccessPage());
 }

@@ -6,6 +6,7 @@
 
 #include <Controller.h>
 #include <GlobalData.h>
+#include <HubRecorder.h>
 #include <ImageControls.h>
 #include <ImageExportBrowseView.h>
 #include <ImagePreviewControls.h>
@@ -102,18 +103,16 @@ bool TestPhotoExportFlow::scanPhotos()
     m_scanResponses = 0;
     if (CController::GetInstance()->PostOneKeyScan(4) != 2)
         return false;
-    for (int i = 0; i < 3000 && m_scanResponses < 2; ++i)
-        QTest::qWait(10);
-    return m_scanResponses == 2;
+    // Settled, a response too many would have arrived as well.
+    return QTest::qWaitFor([this] { return m_scanResponses >= 2; }, 30000) && engineSettled() && m_scanResponses == 2;
 }
 
 bool TestPhotoExportFlow::runClear(const std::function<void()> &start, int code)
 {
     m_ends.clear();
     start();
-    for (int i = 0; i < 3000 && !m_ends.contains(code); ++i)
-        QTest::qWait(10);
-    return m_ends == QList<int>{code};
+    return QTest::qWaitFor([this, code] { return m_ends.contains(code); }, 30000) && engineSettled()
+           && m_ends == QList<int>{code};
 }
 
 QSet<QString> TestPhotoExportFlow::exportedFiles() const

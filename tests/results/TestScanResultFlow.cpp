@@ -1,6 +1,7 @@
 // The scan results window end to end: the real main window, the simulated device with a
 // small fixture, the loads posted as the analysis page posts them.
 #include "FlowDriver.h"
+#include "HubRecorder.h"
 #include "ResultsFlow.h"
 #include "ScanFlowHelpers.h"
 
@@ -289,8 +290,7 @@ void TestScanResultFlow::stopAnsweredNoThenYes()
 
     // The held load ends after the stop: whatever it publishes is never offered.
     ZuSimHoldLoads("photos", false);
-    QTRY_COMPARE_WITH_TIMEOUT(ZuSimRunningJobs(), 0, kWait);
-    QTest::qWait(50);
+    QVERIFY(engineSettled(kWait));
     QCOMPARE(shownCount(view, ScanKind::Photo), 0);
     for (const ScanKindPick &pick : view->EraseSelection())
         QVERIFY(pick.kind != ScanKind::Photo && pick.kind != ScanKind::WeChat);
@@ -368,8 +368,7 @@ void TestScanResultFlow::backDuringScanStopsAndNextScanMatches()
 
     // The stopped load ends; the loads queued behind it never report.
     ZuSimHoldLoads("photos", false);
-    QTRY_COMPARE_WITH_TIMEOUT(ZuSimRunningJobs(), 0, kWait);
-    QTest::qWait(50);
+    QVERIFY(engineSettled(kWait));
     QVERIFY(!view->IsKindDone(ScanLoad::Photo));
     QVERIFY(!view->IsKindDone(ScanLoad::WeChat));
 

@@ -76,6 +76,9 @@ void HubRecorder::onIntIntItem(int a, int b, const OneKeyClearItem &c)
 #include <QCoreApplication>
 #include "TestSemaphore.h"
 #include <QSharedPointer>
+#include <QTest>
+
+#include "zudriver_sim.h"
 
 namespace {
 class ReleaseProcess : public CProcessTask
@@ -110,4 +113,15 @@ bool drainWorker()
         QCoreApplication::processEvents();
     }
     return false;
+}
+
+bool engineSettled(int timeoutMs)
+{
+    for (int round = 0; round < 2; ++round) {
+        if (!QTest::qWaitFor([] { return ZuSimRunningJobs() == 0 && ZuSimPendingEvents() == 0; }, timeoutMs))
+            return false;
+        if (!drainWorker())
+            return false;
+    }
+    return ZuSimRunningJobs() == 0 && ZuSimPendingEvents() == 0;
 }

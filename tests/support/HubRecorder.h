@@ -36,3 +36,9 @@ private:
 // Waits until every task posted to the controller's worker so far has run, then lets
 // queued hub signals arrive. False when the worker did not get there.
 bool drainWorker();
+
+// Everything that could still happen has happened: the simulated library runs no job and
+// has no arrival or removal left to report, every task posted to the worker has run and
+// what it queued for the GUI thread has arrived. Done twice, so a task posted in answer to
+// those signals has run and reported too. False when that was not reached in time.
+bool engineSettled(int timeoutMs = 20000);
