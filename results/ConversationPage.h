@@ -109,6 +109,22 @@ protected:
     void SetUpList(int columns, int cellColumn, std::function<int()> rows, std::function<int(int)> get,
                    std::function<void(int, int)> set, std::function<void(int)> setAll,
                    std::function<QString(int)> keyOf, std::function<RowTexts(int)> textsOf);
+    // SetUpList over the records of *list (the member holding it, read at each call), whose
+    // m_checked flag is the box: 2 or 0.
+    template<class Record>
+    void SetUpCheckedList(int columns, int cellColumn, QList<Record> *const &list, std::function<QString(int)> keyOf,
+                          std::function<RowTexts(int)> textsOf)
+    {
+        SetUpList(
+            columns, cellColumn, [&list] { return list ? int(list->size()) : 0; },
+            [&list](int row) { return list->at(row).m_checked ? 2 : 0; },
+            [&list](int row, int state) { (*list)[row].m_checked = state != 0; },
+            [&list](int state) {
+                for (Record &record : *list)
+                    record.m_checked = state != 0;
+            },
+            std::move(keyOf), std::move(textsOf));
+    }
     // The list's records changed as a whole (count or order): the view reads them again.
     void ReloadList();
     // The first row becomes the view's current row and its key the current key, so that

@@ -53,15 +53,8 @@ MessageView::MessageView(int viewMode, QList<SmsConversationRecord> *records, QW
 void MessageView::InitTable()
 {
     // Columns: the box, the key (hidden), the avatar, the conversation.
-    SetUpList(
-        4, 3, [this] { return m_records ? int(m_records->size()) : 0; },
-        [this](int row) { return m_records->at(row).m_checked ? 2 : 0; },
-        [this](int row, int state) { (*m_records)[row].m_checked = state != 0; },
-        [this](int state) {
-            for (SmsConversationRecord &record : *m_records)
-                record.m_checked = state != 0;
-        },
-        [this](int row) { return smsKeyOf(m_records->at(row)); },
+    SetUpCheckedList(
+        4, 3, m_records, [this](int row) { return smsKeyOf(m_records->at(row)); },
         [this](int row) {
             const SmsConversationRecord &record = m_records->at(row);
             RowTexts texts;

@@ -57,15 +57,8 @@ ZuWhatsappView::ZuWhatsappView(int app, int viewMode, QList<WhatsAppSessionRecor
 void ZuWhatsappView::InitTable()
 {
     // Columns: the box, the key (hidden), the conversation.
-    SetUpList(
-        3, 2, [this] { return m_sessions ? int(m_sessions->size()) : 0; },
-        [this](int row) { return m_sessions->at(row).m_checked ? 2 : 0; },
-        [this](int row, int state) { (*m_sessions)[row].m_checked = state != 0; },
-        [this](int state) {
-            for (WhatsAppSessionRecord &session : *m_sessions)
-                session.m_checked = state != 0;
-        },
-        [this](int row) { return whatsAppKeyOf(m_sessions->at(row)); },
+    SetUpCheckedList(
+        3, 2, m_sessions, [this](int row) { return whatsAppKeyOf(m_sessions->at(row)); },
         [this](int row) {
             const WhatsAppSessionRecord &session = m_sessions->at(row);
             RowTexts texts;
