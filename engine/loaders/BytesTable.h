@@ -13,11 +13,9 @@
 template<typename Value> class BytesTable
 {
 public:
-    const Value *Find(const std::string &bytes) const { return Find(bytes, Hash(bytes)); }
-
-    // The same with the bytes' hash (HashOf) already at hand.
-    const Value *Find(const std::string &bytes, quint32 hash) const
+    const Value *Find(const std::string &bytes) const
     {
+        const quint32 hash = Hash(bytes);
         for (size_t slot = hash & (m_slots.size() - 1);; slot = (slot + 1) & (m_slots.size() - 1)) {
             const int at = m_slots[slot];
             if (at < 0)
@@ -27,33 +25,6 @@ public:
                 && m_keys.compare(entry.keyAt, bytes.size(), bytes) == 0)
                 return &entry.value;
         }
-    }
-
-    static quint32 HashOf(const std::string &bytes) { return Hash(bytes); }
-
-    // Hints to the cache for a loop that looks many texts up, a few texts ahead: step 0
-    // the place Find reads first, step 1 (once that place is in) the entry it names,
-    // step 2 that entry's key bytes. They change no answer. Probable: that entry's value
-    // when its hash is the text's (most likely the text's own), for the caller's hints.
-    void Prefetch(quint32 hash, int step) const
-    {
-        const size_t slot = hash & (m_slots.size() - 1);
-        if (step == 0) {
-            __builtin_prefetch(&m_slots[slot]);
-            return;
-        }
-        const int at = m_slots[slot];
-        if (at < 0)
-            return;
-        if (step == 1)
-            __builtin_prefetch(&m_entries[size_t(at)]);
-        else
-            __builtin_prefetch(m_keys.data() + m_entries[size_t(at)].keyAt);
-    }
-    const Value *Probable(quint32 hash) const
-    {
-        const int at = m_slots[hash & (m_slots.size() - 1)];
-        return at >= 0 && m_entries[size_t(at)].hash == hash ? &m_entries[size_t(at)].value : nullptr;
     }
 
     // For bytes that Find did not find. The reference holds until the next Add.
