@@ -379,8 +379,14 @@ bool CSmtpMail::ehlo()
 bool CSmtpMail::StartTls()
 {
     m_step = "STARTTLS";
-    if (!SendText(QByteArrayLiteral("STARTTLS\r\n")) || !expect(220))
+    if (!SendText(QByteArrayLiteral("STARTTLS\r\n")) || !expect(220)) {
+        // A refusal means no secure connection: the login is never sent.
+        if (m_failure == Failure::Refused) {
+            writeLog("CSmtpMail: the server refused STARTTLS (reply code %d); the login is not sent", m_replyCode);
+            m_failure = Failure::NoTls;
+        }
         return false;
+    }
     // Bytes sent before the handshake would be read as if they came over TLS.
     if (m_socket->bytesAvailable() > 0) {
         writeLog("CSmtpMail: the server sent data before the TLS handshake");
@@ -608,8 +614,7 @@ bool CSmtpMail::nothingUnasked()
 bool CSmtpMail::readLine(QByteArray *line, const QDeadlineTimer &deadline)
 {
     QSslSocket *socket = m_socket.get();
-    if (!waitUntil([socket] { return socket->canReadLine() || socket->bytesAvailable() > kMaxReplyLine; },
-                   deadline)) {
+    if (!waitUntil([socket] { return socket->canReadLine() || socket->bytesAvailable() > kMaxReplyLine; }, deadline)) {
         writeDebugLog("CSmtpMail: no reply at %s: %s", m_step, qPrintable(m_socket->errorString()));
         return false;
     }

@@ -58,9 +58,9 @@ public:
         None,
         NotConfigured, // no server, account, password or recipient that can be used
         NoConnection,  // no such host, refused, or the connection was lost
-        NoTls,         // no TLS offered, or the handshake or certificate failed
+        NoTls,         // no TLS offered or STARTTLS refused, or the handshake failed
         LoginRefused,
-        Refused,       // the sender, recipient or message was refused
+        Refused, // the sender, recipient or message was refused
         TimedOut,
         ProtocolError, // a reply that is malformed, unasked for or of the wrong kind
         AttachmentUnreadable,

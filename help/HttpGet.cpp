@@ -19,6 +19,7 @@ constexpr int kMaxRepeats = 3;
 // The answer is a few bytes; a server that has not sent them by then never will.
 constexpr int kRequestTimeLimitMs = 30000;
 const char kTimedOutProperty[] = "vestoTimedOut";
+const char kTooLargeProperty[] = "vestoTooLarge";
 
 QList<QSslCertificate> &extraCaCertificates()
 {
@@ -30,6 +31,44 @@ bool isSuccessStatus(const QVariant &status)
 {
     const int code = status.toInt();
     return code >= 200 && code < 300;
+}
+
+// A Content-Length past the cap, or too long to be read as a number at all.
+bool announcesTooMuch(const QNetworkReply *reply)
+{
+    const QByteArray length = reply->rawHeader("Content-Length").trimmed();
+    if (length.isEmpty())
+        return false;
+    for (const char c : length) {
+        if (c < '0' || c > '9')
+            return false; // not a length; Qt itself rejects it
+    }
+    return length.size() > 18 || length.toLongLong() > HttpGet::kMaxReplyBytes;
+}
+
+// Ends a reply that holds, or says it will hold, more than the cap, before more
+// of it arrives. tooLarge then tells that abort from other errors.
+void limitSize(QNetworkReply *reply)
+{
+    // The read buffer stops Qt from taking in more while the checks below run.
+    reply->setReadBufferSize(HttpGet::kMaxReplyBytes + 1);
+    const auto cut = [reply] {
+        reply->setProperty(kTooLargeProperty, true);
+        reply->abort();
+    };
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [reply, cut] {
+        if (!reply->isFinished() && announcesTooMuch(reply))
+            cut();
+    });
+    QObject::connect(reply, &QIODevice::readyRead, reply, [reply, cut] {
+        if (!reply->isFinished() && reply->bytesAvailable() > HttpGet::kMaxReplyBytes)
+            cut();
+    });
+}
+
+bool tooLarge(const QNetworkReply *reply)
+{
+    return reply->property(kTooLargeProperty).toBool();
 }
 
 } // namespace
@@ -64,7 +103,11 @@ void HttpGet::send(const QString &url)
     // Redirects are not followed: only the page asked for answers the question.
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     request.setSslConfiguration(sslConfiguration());
-    setTimeLimit(m_manager->get(request), kRequestTimeLimitMs);
+    // No compressed replies: a few KiB of gzip can unpack to far more than the cap.
+    request.setRawHeader("Accept-Encoding", "identity");
+    QNetworkReply *reply = m_manager->get(request);
+    limitSize(reply);
+    setTimeLimit(reply, kRequestTimeLimitMs);
 }
 
 namespace {
@@ -107,7 +150,7 @@ void HttpGet::slotGetFinished(QNetworkReply *reply)
     const QString url = reply->url().toString();
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
 
-    if (reply->error() == QNetworkReply::NoError && isSuccessStatus(status)) {
+    if (reply->error() == QNetworkReply::NoError && isSuccessStatus(status) && !tooLarge(reply)) {
         m_repeatCount = 0;
         const QString body = TextFile::fromUtf8(reply->readAll());
         qDebug() << "URL----------HttpGet::slotGetFinished-----70--------------" << url;
@@ -117,7 +160,8 @@ void HttpGet::slotGetFinished(QNetworkReply *reply)
     }
 
     // A 3xx/4xx/5xx page is not the answer either; it fails like a network error.
-    const QString errorText = timedOut(reply) ? QStringLiteral("no answer in time")
+    const QString errorText = tooLarge(reply) ? QStringLiteral("the reply holds more than %1 bytes").arg(kMaxReplyBytes)
+                              : timedOut(reply) ? QStringLiteral("no answer in time")
                               : reply->error() != QNetworkReply::NoError
                                   ? reply->errorString()
                                   : QStringLiteral("HTTP status %1").arg(status.toInt());

@@ -12,8 +12,9 @@ class QNetworkReply;
 // One GET at a time per address, repeated on failure. Remembers the last two
 // addresses it was asked for; a request that keeps failing goes out four times
 // in all and only the last failure is reported. Each request has a time limit:
-// a server that does not answer in time fails like a network error. The server's certificate is
-// always verified: TLS errors fail the request, they are never ignored.
+// a server that does not answer in time fails like a network error. A reply is cut off as soon
+// as it holds, or announces, more than kMaxReplyBytes, and fails the same way. The server's
+// certificate is always verified: TLS errors fail the request, they are never ignored.
 // Lives on the thread that created it (the GUI thread); replies arrive through
 // that thread's event loop. Owns its network manager (a child).
 class HttpGet : public QObject
@@ -21,6 +22,9 @@ class HttpGet : public QObject
     Q_OBJECT
 public:
     explicit HttpGet(QObject *parent = nullptr);
+
+    // The most a reply may hold; the answers asked for are a few hundred bytes.
+    static constexpr int kMaxReplyBytes = 64 * 1024;
 
     // 0 when sent, -2 when no network manager can be made.
     int Get(const QString &url);

@@ -154,13 +154,55 @@ void HttpsTestServer::answer(QIODevice *socket, const QByteArray &request)
     if (r.status == 0)
         return;
     QByteArray out = "HTTP/1.1 " + QByteArray::number(r.status) + " Scripted\r\n";
-    out +=
-        "Content-Type: text/html\r\nConnection: close\r\nContent-Length: " + QByteArray::number(r.body.size()) + "\r\n";
+    out += "Content-Type: text/html\r\nConnection: close\r\n";
+    if (r.contentLength == kChunked)
+        out += "Transfer-Encoding: chunked\r\n";
+    else
+        out += "Content-Length: "
+               + QByteArray::number(r.contentLength == kWholeBody ? r.body.size() * qint64(r.repeat) : r.contentLength)
+               + "\r\n";
     out += r.extraHeaders;
     out += "\r\n";
+    if (r.repeat > 1 || r.contentLength == kChunked) {
+        stream(static_cast<QSslSocket *>(socket), r, out);
+        return;
+    }
     out += r.body;
     socket->write(out);
     static_cast<QSslSocket *>(socket)->disconnectFromHost();
+}
+
+void HttpsTestServer::stream(QSslSocket *socket, const Response &response, const QByteArray &head)
+{
+    const bool chunked = response.contentLength == kChunked;
+    const QByteArray piece =
+        chunked ? QByteArray::number(response.body.size(), 16) + "\r\n" + response.body + "\r\n" : response.body;
+    auto left = std::make_shared<int>(response.repeat);
+    auto ended = std::make_shared<bool>(false);
+    // A few pieces in flight at a time: the client's reading sets the pace.
+    const auto more = [socket, piece, chunked, left, ended] {
+        while (*left > 0 && socket->bytesToWrite() + socket->encryptedBytesToWrite() < 4 * piece.size()) {
+            socket->write(piece);
+            --*left;
+        }
+        if (*left == 0 && !*ended) {
+            *ended = true;
+            if (chunked)
+                socket->write("0\r\n\r\n");
+            socket->disconnectFromHost();
+        }
+    };
+    const auto cut = [this, ended] {
+        if (!*ended) {
+            *ended = true;
+            ++m_cutShort;
+        }
+    };
+    connect(socket, &QSslSocket::encryptedBytesWritten, socket, more);
+    connect(socket, &QAbstractSocket::disconnected, this, cut);
+    connect(socket, &QAbstractSocket::errorOccurred, this, cut);
+    socket->write(head);
+    more();
 }
 
 QByteArray HttpsTestServer::fileResponse(const QByteArray &method, const QByteArray &request)

@@ -8,6 +8,8 @@
 #include <QTcpServer>
 #include <QTemporaryDir>
 
+class QSslSocket;
+
 // A test CA and certificates made with openssl in a temporary folder, for one
 // test run. Nothing is committed.
 class TestCertificates
@@ -34,16 +36,22 @@ private:
 
 // A small HTTPS server on 127.0.0.1: wraps each accepted socket in QSslSocket,
 // records each request line's target and answers from a queue of scripted
-// responses (the last one repeats). Runs on the test's thread.
+// responses (the last one repeats). A response may stream its body many times
+// over, writing more only as the client takes it in, and announce any length or
+// none (chunked). Runs on the test's thread.
 class HttpsTestServer : public QTcpServer
 {
     Q_OBJECT
 public:
+    static constexpr qint64 kWholeBody = -1; // Content-Length: body size times repeat
+    static constexpr qint64 kChunked = -2;   // no Content-Length; chunked, one chunk per body
     struct Response
     {
         int status = 200; // 0: read the request and never answer
         QByteArray body;
         QByteArray extraHeaders; // complete lines, each ending in "\r\n"
+        int repeat = 1;          // the body goes out this many times in a row
+        qint64 contentLength = kWholeBody;
     };
 
     bool start(const QString &certPath, const QString &keyPath);
@@ -80,12 +88,15 @@ public:
     QString hostAndPort() const; // "localhost:<port>"
     QStringList targets() const { return m_targets; }
     int connections() const { return m_connections; }
+    // Responses whose connection ended before all of them was written.
+    int cutShort() const { return m_cutShort; }
 
 protected:
     void incomingConnection(qintptr descriptor) override;
 
 private:
     void answer(QIODevice *socket, const QByteArray &request);
+    void stream(QSslSocket *socket, const Response &response, const QByteArray &head);
     QByteArray fileResponse(const QByteArray &method, const QByteArray &request);
 
     QSslCertificate m_certificate;
@@ -95,6 +106,7 @@ private:
     QStringList m_ranges;
     QStringList m_methods;
     int m_connections = 0;
+    int m_cutShort = 0;
     bool m_serveFile = false;
     QByteArray m_file;
     FileMode m_fileMode = Ranges;

@@ -191,8 +191,8 @@ void TestSmtpMail::conversation_data()
     const QByteArray text = "user@example.org\n1.0.0.0\nThe scan found nothing.";
     const QByteArray dots = "first\n.\n.x\n..two\n" + QByteArray(3000, 'p') + "\nlast line ends here.";
     // 1. STARTTLS, a verified certificate and an attachment one byte past two base64 chunks.
-    QTest::newRow("starttls with attachment")
-        << "normal" << int(Trusted) << QByteArray(kPassword) << true << text << int(File6001) << 0 << true << true << int(CSmtpMail::Failure::None);
+    QTest::newRow("starttls with attachment") << "normal" << int(Trusted) << QByteArray(kPassword) << true << text
+                                              << int(File6001) << 0 << true << true << int(CSmtpMail::Failure::None);
     // 2.
     QTest::newRow("bad password") << "normal" << int(Trusted) << QByteArray("wrong") << true << text << int(NoFile) << 3
                                   << true << false << int(CSmtpMail::Failure::LoginRefused);
@@ -205,8 +205,13 @@ void TestSmtpMail::conversation_data()
     QTest::newRow("no TLS offered") << "notls" << int(Trusted) << QByteArray(kPassword) << true << text << int(NoFile)
                                     << 1 << false << false << int(CSmtpMail::Failure::NoTls);
     // ...unless the settings say so.
-    QTest::newRow("no TLS, plain allowed")
-        << "notls" << int(Trusted) << QByteArray(kPassword) << false << text << int(NoFile) << 0 << true << true << int(CSmtpMail::Failure::None);
+    QTest::newRow("no TLS, plain allowed") << "notls" << int(Trusted) << QByteArray(kPassword) << false << text
+                                           << int(NoFile) << 0 << true << true << int(CSmtpMail::Failure::None);
+    // STARTTLS offered, then refused: no secure connection, whatever the settings allow.
+    QTest::newRow("STARTTLS refused, 454") << "refuse-tls" << int(Trusted) << QByteArray(kPassword) << false << text
+                                           << int(NoFile) << 1 << false << false << int(CSmtpMail::Failure::NoTls);
+    QTest::newRow("STARTTLS refused, 5xx") << "refuse-tls-5xx" << int(Trusted) << QByteArray(kPassword) << true << text
+                                           << int(NoFile) << 1 << false << false << int(CSmtpMail::Failure::NoTls);
     // 5. A refused envelope or message is a failure.
     QTest::newRow("sender refused") << "refuse-mail" << int(Trusted) << QByteArray(kPassword) << true << text
                                     << int(NoFile) << 1 << true << false << int(CSmtpMail::Failure::Refused);
@@ -215,14 +220,15 @@ void TestSmtpMail::conversation_data()
     QTest::newRow("message refused") << "refuse-data" << int(Trusted) << QByteArray(kPassword) << true << text
                                      << int(NoFile) << 1 << true << false << int(CSmtpMail::Failure::Refused);
     // 6. Lines that would end the data or look like it, and a long paragraph.
-    QTest::newRow("dots and long paragraph")
-        << "normal" << int(Trusted) << QByteArray(kPassword) << true << dots << int(NoFile) << 0 << true << true << int(CSmtpMail::Failure::None);
+    QTest::newRow("dots and long paragraph") << "normal" << int(Trusted) << QByteArray(kPassword) << true << dots
+                                             << int(NoFile) << 0 << true << true << int(CSmtpMail::Failure::None);
     QTest::newRow("multi-byte text") << "normal" << int(Trusted) << QByteArray(kPassword) << true
                                      << QString::fromUtf8("Grüße\r\n日本語 --qwertyuiop--\r.").toUtf8() << int(NoFile)
                                      << 0 << true << true << int(CSmtpMail::Failure::None);
     // 7.
     QTest::newRow("missing attachment") << "normal" << int(Trusted) << QByteArray(kPassword) << true << text
-                                        << int(MissingFile) << 4 << true << false << int(CSmtpMail::Failure::AttachmentUnreadable);
+                                        << int(MissingFile) << 4 << true << false
+                                        << int(CSmtpMail::Failure::AttachmentUnreadable);
     QTest::newRow("empty attachment") << "normal" << int(Trusted) << QByteArray(kPassword) << true << text
                                       << int(EmptyFile) << 0 << true << true << int(CSmtpMail::Failure::None);
     // 8. A peer that accepts and says nothing.
@@ -369,9 +375,9 @@ void TestSmtpMail::echoedCredentialsNeverLogged()
 {
     SmtpTestServer server;
     QString error;
-    QVERIFY2(server.start(QStringLiteral("echo-login"), QString(), QString(), QString::fromLatin1(kUser), kPassword,
-                          &error),
-             qPrintable(error));
+    QVERIFY2(
+        server.start(QStringLiteral("echo-login"), QString(), QString(), QString::fromLatin1(kUser), kPassword, &error),
+        qPrintable(error));
     QFile::remove(QStringLiteral("kelo.log"));
     OutputCapture capture;
     CSmtpMail mail(int(server.port()), QStringLiteral("localhost"), QString::fromLatin1(kUser),
@@ -445,8 +451,7 @@ void TestSmtpMail::misbehavingServers_data()
     QTest::newRow("unasked 250 before a refusal")
         << "early-250" << 10000 << 0 << int(CSmtpMail::Failure::ProtocolError) << "DATA";
     // A greeting of 30 lines, one every 0.2 s: each line is in time, the reply is not.
-    QTest::newRow("reply stretched line by line")
-        << "dribble" << 1000 << 0 << int(CSmtpMail::Failure::TimedOut) << "";
+    QTest::newRow("reply stretched line by line") << "dribble" << 1000 << 0 << int(CSmtpMail::Failure::TimedOut) << "";
     // Every reply 0.4 s late, each within its step: the whole exchange is bounded.
     QTest::newRow("every step slow") << "slow-steps" << 10000 << 1000 << int(CSmtpMail::Failure::TimedOut) << "*";
 }

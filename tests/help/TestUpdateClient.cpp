@@ -34,6 +34,8 @@ private slots:
     void failuresAreRepeatedThenReported_data();
     void failuresAreRepeatedThenReported();
     void bodyKeepsEveryByte();
+    void oversizedReplyFailsTheCheck_data();
+    void oversizedReplyFailsTheCheck();
     void successResetsRepeatCount();
     void untrustedCertificateFails();
     void serverHostIsASetting();
@@ -57,6 +59,8 @@ void TestUpdateClient::initTestCase()
     QVERIFY(m_appDir.isValid());
     AppStyle::setApplicationFolder(m_appDir.path());
     HttpGet::setExtraCaCertificates({m_certs.caCertificate()});
+    // kelo.log lands in the working folder.
+    QVERIFY(QDir::setCurrent(m_appDir.path()));
 
     // The stub updater records that it ran beside itself.
     QFile stub(m_appDir.filePath(QStringLiteral("appAutoUpdate.exe")));
@@ -315,6 +319,63 @@ void TestUpdateClient::bodyKeepsEveryByte()
     QCOMPARE(info.size(), 1);
     // The owner sees what the server sent, not a version cut out of it.
     QCOMPARE(info.at(0).at(1).toString(), QStringLiteral("2.0") + QChar(0) + QStringLiteral("evil"));
+}
+
+void TestUpdateClient::oversizedReplyFailsTheCheck_data()
+{
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<int>("repeat");
+    QTest::addColumn<qint64>("contentLength");
+    QTest::addColumn<bool>("fits");
+
+    const int cap = HttpGet::kMaxReplyBytes;
+    QTest::newRow("exactly the cap") << QByteArray(cap, '1') << 1 << HttpsTestServer::kWholeBody << true;
+    QTest::newRow("past the cap, length given")
+        << QByteArray(cap * 5, '1') << 1 << HttpsTestServer::kWholeBody << false;
+    // 64 MiB as fast as the client takes it, no length to go by.
+    QTest::newRow("chunked, no length") << QByteArray(16 * 1024, '1') << 4096 << HttpsTestServer::kChunked << false;
+    QTest::newRow("length past the cap, body past the cap")
+        << QByteArray(16 * 1024, '1') << 4096 << HttpsTestServer::kWholeBody << false;
+    // A few bytes behind a length no machine holds: the length alone ends it.
+    QTest::newRow("announces a terabyte") << QByteArray("2.0") << 1 << (qint64(1) << 40) << false;
+}
+
+// The check runs after every start: no reply can make the program hold more than
+// the cap. An oversized one is cut off while it arrives and fails the check, and
+// the log says why.
+void TestUpdateClient::oversizedReplyFailsTheCheck()
+{
+    QFETCH(QByteArray, body);
+    QFETCH(int, repeat);
+    QFETCH(qint64, contentLength);
+    QFETCH(bool, fits);
+    HttpsTestServer::Response response{200, body, {}};
+    response.repeat = repeat;
+    response.contentLength = contentLength;
+    m_server.setResponses({response});
+    QFile::remove(QStringLiteral("kelo.log"));
+    const int cutBefore = m_server.cutShort();
+
+    libAutoUpdate client;
+    QSignalSpy info(&client, &libAutoUpdate::signalGetInfo);
+    QSignalSpy failed(&client, &libAutoUpdate::singalHttpReturnError);
+    QCOMPARE(client.GetInfo(QStringLiteral("w48"), 0), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(!info.isEmpty() || !failed.isEmpty(), 20000);
+    if (fits) {
+        QCOMPARE(info.size(), 1);
+        QCOMPARE(info.at(0).at(1).toString().size(), body.size());
+        return;
+    }
+    QVERIFY(info.isEmpty());
+    QCOMPARE(failed.size(), 1);
+    const QString why = QStringLiteral("the reply holds more than %1 bytes").arg(HttpGet::kMaxReplyBytes);
+    QCOMPARE(failed.at(0).at(0).toString(), QStringLiteral("network error: %1,please check it!").arg(why));
+    QFile log(QStringLiteral("kelo.log"));
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    QVERIFY(log.readAll().contains(failed.at(0).at(0).toString().toUtf8()));
+    // The client hung up on every streamed reply long before its end.
+    if (repeat > 1)
+        QTRY_COMPARE_WITH_TIMEOUT(m_server.cutShort() - cutBefore, 4, 20000);
 }
 
 void TestUpdateClient::successResetsRepeatCount()

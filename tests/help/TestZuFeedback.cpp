@@ -367,8 +367,7 @@ void TestZuFeedback::settings()
     ZuMessageBox::setNextAnswer(ZuMessageBox::Ok);
     child<ZuCustomNOButton>(&dialog, "pushButton")->click();
     QTRY_VERIFY(!dialog.isSending());
-    QCOMPARE(ZuMessageBox::lastAnsweredText(),
-             QStringLiteral("Failed<br>No mail server is set up for feedback."));
+    QCOMPARE(ZuMessageBox::lastAnsweredText(), QStringLiteral("Failed<br>No mail server is set up for feedback."));
     QVERIFY(dialog.isVisible());
 }
 
@@ -434,8 +433,7 @@ void TestZuFeedback::submit_data()
     QTest::addColumn<QString>("shown");
     QTest::addColumn<bool>("attach");
     QTest::newRow("accepted") << "normal"
-                              << "Submitted successfully.<br>Attached: crashcore.dmp, kelo.log, zudriver.log"
-                              << true;
+                              << "Submitted successfully.<br>Attached: crashcore.dmp, kelo.log, zudriver.log" << true;
     // Files lie beside the program, but the user unticked the box: no file part.
     QTest::newRow("accepted, box unticked") << "normal"
                                             << "Submitted successfully." << false;
@@ -443,6 +441,8 @@ void TestZuFeedback::submit_data()
                                        << "Failed<br>The mail server refused the mail." << true;
     QTest::newRow("silent server") << "never-greet"
                                    << "Failed<br>The mail server did not answer in time." << true;
+    QTest::newRow("STARTTLS refused") << "refuse-tls"
+                                      << "Failed<br>No secure connection to the mail server could be made." << true;
 }
 
 void TestZuFeedback::submit()
@@ -487,6 +487,8 @@ void TestZuFeedback::submit()
     if (mode != QLatin1String("normal")) {
         // A failure keeps the dialog and the report for another try.
         QVERIFY(dialog.isVisible());
+        QCOMPARE(child<QPlainTextEdit>(&dialog, "textEdit")->toPlainText(), QStringLiteral("Line one\n.\nLine three"));
+        QCOMPARE(child<QLineEdit>(&dialog, "lineEdit_email")->text(), QStringLiteral("reporter@example.org"));
         QCOMPARE(server.messageCount(), 0);
         return;
     }

@@ -19,6 +19,8 @@ Scripted modes (no TLS, no aiosmtpd: replies a real server would not send):
   dribble       sends its greeting as 30 "220-" lines, one every 0.2 s, then
                 talks normally (AUTH LOGIN accepted, message accepted)
   slow-steps    talks normally, each reply 0.4 s after its command
+  refuse-tls    offers STARTTLS and answers it "454 4.7.0 TLS not available"
+  refuse-tls-5xx  offers STARTTLS and answers it "502 5.5.1 Not implemented"
 The process ends when its standard input closes (the test ends).
 """
 
@@ -227,7 +229,12 @@ class Scripted(asyncio.Protocol):
         verb = line.split(b" ", 1)[0].upper().decode("ascii", "replace")
         self.recorder.event(verb)
         if verb == "EHLO":
-            self.reply(b"250-localhost", b"250 AUTH LOGIN")
+            if self.mode in REFUSE_TLS:
+                self.reply(b"250-localhost", b"250-STARTTLS", b"250 AUTH LOGIN")
+            else:
+                self.reply(b"250-localhost", b"250 AUTH LOGIN")
+        elif verb == "STARTTLS" and self.mode in REFUSE_TLS:
+            self.reply(REFUSE_TLS[self.mode])
         elif verb == "AUTH":
             self.state = "user"
             self.reply(b"334 VXNlcm5hbWU6")
@@ -246,7 +253,11 @@ class Scripted(asyncio.Protocol):
             self.reply(b"500 5.5.2 What?")
 
 
-SCRIPTED = ("early-250", "echo-login", "dribble", "slow-steps")
+REFUSE_TLS = {
+    "refuse-tls": b"454 4.7.0 TLS not available",
+    "refuse-tls-5xx": b"502 5.5.1 Not implemented",
+}
+SCRIPTED = ("early-250", "echo-login", "dribble", "slow-steps") + tuple(REFUSE_TLS)
 
 
 class Silent(asyncio.Protocol):
