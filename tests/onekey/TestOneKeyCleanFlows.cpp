@@ -388,6 +388,7 @@ void TestOneKeyCleanFlows::compressionFailureEndsStopped()
     quint64 sum = 0;
     auto watch = std::make_unique<QObject>();
     watchItems(watch.get(), {0x800}, &sum, &sizes);
+    const qint64 freeBefore = ZuSimFreeSpace(kHandle);
     m_flow->answerNextBox(ZuMessageBox::Ok);
     QVERIFY(m_flow->clickButton(QStringLiteral("pushButton_compress")));
     QVERIFY(m_flow->waitForPage(kOneKey, OneKeyPage::CompressStopped, kWait));
@@ -397,12 +398,15 @@ void TestOneKeyCleanFlows::compressionFailureEndsStopped()
     QVERIFY(m_flow->allTabs(true));
     auto *stopped = pageAs<ImageCompressionFinshed>(OneKeyPage::CompressStopped);
     QVERIFY(!stopped->isSuccessPage());
-    // The saving so far: the one photo compressed.
+    // One photo reported compressed; what the device freed (also by the second photo,
+    // shrunk before the failure) is shown and counted.
     QCOMPARE(sizes.size(), 1);
-    QCOMPARE(sizeShown(OneKeyPage::CompressStopped), formatSize(sizes.at(0) * 75 / 100, 2));
-    // The list still offers the photos that were not compressed.
+    const quint64 freed = quint64(ZuSimFreeSpace(kHandle) - freeBefore);
+    QVERIFY(freed >= sizes.at(0) * 75 / 100);
+    QCOMPARE(sizeShown(OneKeyPage::CompressStopped), formatSize(freed, 2));
+    QCOMPARE(model()->totalReleased(), freed);
+    // The list still offers the photos that were not reported compressed.
     QCOMPARE(oneKeySnapshot().m_photoCompress.size(), toCompress - 1);
-    QCOMPARE(model()->totalReleased(), quint64(0));
 }
 
 // Released space is what the phone freed: a stopped and a completed compression are
@@ -416,15 +420,16 @@ void TestOneKeyCleanFlows::compressionCountsWhatThePhoneFreed()
     };
     auto *start = model()->page(OneKeyPage::Start);
     auto *overall = pageAs<OneKeyCleanResultView>(OneKeyPage::OverallResult);
-    auto quickScanToPhotos = [&] {
-        click(start->findChild<QPushButton *>(QStringLiteral("pushButton")));
+    // A quick scan (from the start page, or Rescan on the overall page), then its photo row.
+    auto quickScanToPhotos = [&](QWidget *scanButton) {
+        click(scanButton);
         QVERIFY(m_flow->waitForPage(kOneKey, OneKeyPage::OverallResult, kWait));
         click(overall->imageRow()->button());
         QVERIFY(m_flow->waitForPage(kOneKey, OneKeyPage::PhotoResult));
     };
 
     // A stopped run first: some photos compressed, then Stop.
-    quickScanToPhotos();
+    quickScanToPhotos(start->findChild<QPushButton *>(QStringLiteral("pushButton")));
     ZuSimSetTimeScale(2);
     int compressed = 0;
     auto first = std::make_unique<QObject>();
@@ -454,7 +459,7 @@ void TestOneKeyCleanFlows::compressionCountsWhatThePhoneFreed()
     QVERIFY(m_flow->clickButton(QStringLiteral("pushButton_done")));
     QVERIFY(m_flow->waitForPage(kOneKey, OneKeyPage::OverallResult));
     QCOMPARE(overall->releasedSize(), freedStopped);
-    quickScanToPhotos();
+    quickScanToPhotos(overall->findChild<QPushButton *>(QStringLiteral("pushButton_2")));
     QVERIFY(!oneKeySnapshot().m_photoCompress.isEmpty());
     const quint64 photosBefore = overall->imageRow()->GetSize();
     const qint64 freeBefore = ZuSimFreeSpace(kHandle);
