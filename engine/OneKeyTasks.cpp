@@ -168,7 +168,7 @@ CCtrlOneKeyClearCallback::CCtrlOneKeyClearCallback(ClearNotifyFunc notify, int c
     , m_code(code)
 { }
 
-int CCtrlOneKeyClearCallback::OnStateChange(int notifyType, int64_t, int64_t, void *data)
+int CCtrlOneKeyClearCallback::OnStateChange(int notifyType, int64_t value1, int64_t, void *data)
 {
     // Temporary files report no items; an app removal's items are not app records.
     const bool itemsCount = m_code != 0x2 && !(m_code & 0x10);
@@ -212,6 +212,8 @@ int CCtrlOneKeyClearCallback::OnStateChange(int notifyType, int64_t, int64_t, vo
     if (m_notify) {
         OneKeyClearItem end;
         end.generation = PostedInGeneration();
+        if (failed)
+            end.error = value1 < 0 && value1 >= INT_MIN ? static_cast<int>(value1) : ZU_ERROR_FAILED;
         // A failure never looks like the normal end.
         m_notify(m_code, failed ? kFailedNotify : kEndNotify, end);
     }
@@ -347,6 +349,35 @@ COneKeyClearTask::COneKeyClearTask(ClearNotifyFunc notify, int code, const Devic
         return;
     }
     SetJob(process ? object->ProcessItems(callback) : object->ExportItems(callback));
+}
+
+namespace {
+class BarrierProcess : public CProcessTask
+{
+public:
+    BarrierProcess(ClearNotifyFunc notify, int code)
+        : m_notify(notify)
+        , m_code(code)
+        , m_generation(StopToken::Generation())
+    { }
+    void Process() override
+    {
+        OneKeyClearItem passed;
+        passed.generation = m_generation;
+        if (m_notify)
+            m_notify(m_code, COneKeyBarrierTask::kPassedNotify, passed);
+    }
+
+private:
+    ClearNotifyFunc m_notify;
+    int m_code;
+    quint64 m_generation;
+};
+} // namespace
+
+COneKeyBarrierTask::COneKeyBarrierTask(ClearNotifyFunc notify, int code)
+{
+    SetProcess(new BarrierProcess(notify, code));
 }
 
 CLoadAppSizeTask::CLoadAppSizeTask(const QStringList &names, VoidNotifyFunc notify)

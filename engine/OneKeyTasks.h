@@ -49,8 +49,8 @@ private:
 // - the end of every other code: notify type 3599 (kEndNotify) and None; a temporary-file
 //   clean (which reports no items) empties its list here;
 // - a failure of every other code (the library reported 19, e.g. the device left, or a
-//   backup copy could not be written): notify type 19 (kFailedNotify) and None, in place
-//   of the normal end.
+//   backup copy could not be written): notify type 19 (kFailedNotify) and None with the
+//   library's error code, in place of the normal end.
 class CCtrlOneKeyClearCallback : public CCallBack, public CCtrlCallback
 {
 public:
@@ -63,6 +63,18 @@ public:
 private:
     ClearNotifyFunc m_notify;
     int m_code;
+};
+
+// Runs no device job: when the worker reaches it, every task posted before it has ended
+// (a stopped job's Run has returned, so the device has done all it will of it). Reports
+// (code, kPassedNotify) through notify with the stop generation it was posted in; like
+// every task, it does not run when a StopAll follows its posting.
+class COneKeyBarrierTask : public CTask
+{
+public:
+    COneKeyBarrierTask(ClearNotifyFunc notify, int code);
+
+    static const int kPassedNotify = 0xE10;
 };
 
 // Stores the data size of each wanted app (names compared without case; the library's

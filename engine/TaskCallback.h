@@ -33,9 +33,10 @@ struct OneKeyClearItem
 {
     enum Kind { None, Item, App };
     Kind kind = None;
-    OneKeyItemRecord item; // kind Item
-    AppResultInfo app;     // kind App (empty when the library gave no item)
+    OneKeyItemRecord item;  // kind Item
+    AppResultInfo app;      // kind App (empty when the library gave no item)
     quint64 generation = 0; // the stop generation the job was posted in
+    int error = 0;          // a failure's error code from the library (e.g. ZU_ERROR_BACKUP_FAILED)
 };
 Q_DECLARE_METATYPE(OneKeyClearItem)
 

@@ -194,10 +194,9 @@ void CacheCleanProcessView::ClickedCancel()
     box.setButtonTexts(tr("Yes"), tr("No"), tr("OK"), tr("Cancel"));
     box.setIconImage(QStringLiteral("tip_warning.png"));
     box.exec();
-    if (box.getResult() != ZuMessageBox::Yes)
+    // The model stops the clean only if it is still running: it may have ended while the
+    // question was up.
+    if (box.getResult() != ZuMessageBox::Yes || !isVisible())
         return;
-    // The clean ends without an end notification; the countdown has nothing left to count.
-    m_timer->stop();
-    CController::GetInstance()->StopAll();
     emit onClickedCancel(10);
 }

@@ -9,8 +9,8 @@ class ZuCustomNOButton;
 
 // Page 8 of the one-key model: shown while the device cleans its temporary files. The clean
 // reports no progress, so the page loops two animations and counts down an estimate in
-// whole minutes derived from the device's free space. Stop, once confirmed, stops every
-// device job and asks for the stopped page. Owns its children, movies and minute timer;
+// whole minutes derived from the device's free space. Stop, once confirmed, asks the model
+// for the stopped page; the model stops the clean if it is still running. Owns its children, movies and minute timer;
 // GUI thread only.
 class CacheCleanProcessView : public QWidget
 {

@@ -184,9 +184,45 @@ OneKeyCleanResultView::OneKeyCleanResultView(QWidget *parent)
     connect(m_pushButton, &QPushButton::clicked, this, &OneKeyCleanResultView::slotBackHome);
 }
 
+void OneKeyCleanResultView::SetScanFailed(int category, bool failed)
+{
+    m_failedCategories.removeAll(category);
+    if (failed)
+        m_failedCategories.append(category);
+}
+
+bool OneKeyCleanResultView::isRowFailed(int rowCategory) const
+{
+    // The junk row stands for the five junk kinds, the photo row also for the compression list.
+    for (int category : qAsConst(m_failedCategories)) {
+        const int row = isJunkCategory(category) ? 0x20 : category == 0x800 ? 0x400 : category;
+        if (row == rowCategory)
+            return true;
+    }
+    return false;
+}
+
+bool OneKeyCleanResultView::rescanFailedRow(int rowCategory)
+{
+    if (!isRowFailed(rowCategory))
+        return false;
+    emit Rescan();
+    return true;
+}
+
 void OneKeyCleanResultView::fillRow(OneScanResultSubWidget *row, int category, quint64 size)
 {
     const QString skin = AppStyle::instance().skinPath();
+    if (isRowFailed(category)) {
+        const QString images[] = {QStringLiteral("/quick_junk_files.png"), QStringLiteral("/quick_temp_files.png"),
+                                  QStringLiteral("/quick_photos.png"), QStringLiteral("/quick_large_files.png"),
+                                  QStringLiteral("/quick_apps.png")};
+        const QString captions[] = {tr("Junk Files:"), tr("Temporary Files:"), tr("Photos:"), tr("Large Files:"),
+                                    tr("Apps:")};
+        const int index = category == 0x20 ? 0 : category == 0x2 ? 1 : category == 0x400 ? 2 : category == 0x8 ? 3 : 4;
+        row->SetFailedInfo(skin + images[index], captions[index], tr("Scan failed"), tr("Rescan"));
+        return;
+    }
     const QString buttonText = size != 0 ? tr("Clean") : tr("Done");
     const bool enabled = size != 0;
     switch (category) {
@@ -225,7 +261,7 @@ void OneKeyCleanResultView::UpdateResultInfo(int nTaskType)
         fillRow(m_widgetJunkClean, 0x20, junk);
     } else if (nTaskType == 0x2) {
         fillRow(m_widgetCacheClean, 0x2, estimateReleasableSize());
-    } else if (nTaskType == 0x400) {
+    } else if (nTaskType == 0x400 || nTaskType == 0x800) {
         fillRow(m_widgetImage, 0x400, quint64(sumPhotoItemSizes(oneKeySnapshot().m_photoExport)));
     } else if (nTaskType == 0x8) {
         fillRow(m_widgetLargeFiles, 0x8, quint64(sumJunkItemSizes(oneKeySnapshot().m_largeFiles)));
@@ -254,11 +290,15 @@ void OneKeyCleanResultView::UpdateClearSize(qulonglong size, int nType)
 
 void OneKeyCleanResultView::slotShowJunkView()
 {
+    if (rescanFailedRow(0x20))
+        return;
     emit ShowJunkView(OneKeyPage::JunkResult);
 }
 
 void OneKeyCleanResultView::slotShowCacheView()
 {
+    if (rescanFailedRow(0x2))
+        return;
     // The clean starts from the device's current free space.
     CController::GetInstance()->ReadDeviceInfo();
     QuickScanFlag::set(true);
@@ -267,16 +307,22 @@ void OneKeyCleanResultView::slotShowCacheView()
 
 void OneKeyCleanResultView::slotShowImageView()
 {
+    if (rescanFailedRow(0x400))
+        return;
     emit ShowImageView(OneKeyPage::PhotoResult);
 }
 
 void OneKeyCleanResultView::slotShowLargeFilesView()
 {
+    if (rescanFailedRow(0x8))
+        return;
     emit ShowLargeFilesView(OneKeyPage::LargeFiles);
 }
 
 void OneKeyCleanResultView::slotShowAppView()
 {
+    if (rescanFailedRow(0x10))
+        return;
     emit ShowAppView(OneKeyPage::AppManager);
 }
 

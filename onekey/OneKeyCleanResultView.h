@@ -40,6 +40,10 @@ signals:
 public slots:
     // Refreshes the row of the category bit, then the releasable total.
     void UpdateResultInfo(int nTaskType);
+    // Whether the last scan of the category failed; its row then says so and offers a new
+    // scan, until a scan of the category completes. Takes effect at the next refresh.
+    void SetScanFailed(int category, bool failed);
+    bool isRowFailed(int rowCategory) const;
     // nType 0 sets the released total, any other value adds to it.
     void UpdateClearSize(qulonglong size, int nType);
 
@@ -54,6 +58,8 @@ public slots:
 private:
     void refreshTotal();
     void fillRow(OneScanResultSubWidget *row, int category, quint64 size);
+    // Emits Rescan when the row's scan failed.
+    bool rescanFailedRow(int rowCategory);
 
     QLabel *m_label;          // releasable total
     QLabel *m_label5;         // " More can be freed up."
@@ -67,4 +73,5 @@ private:
     ZuCustomNOButton *m_pushButton;  // Back
     ZuCustomNOButton *m_pushButton2; // Rescan
     quint64 m_clearSize = 0;
+    QList<int> m_failedCategories;
 };

@@ -86,8 +86,9 @@ void OneScanResultSubWidget::fill(Fill kind, const QString &imagePath, const QSt
 {
     m_labelImage->setPixmap(QPixmap(imagePath));
     m_labelText->setText(caption);
-    if (kind == Fill::Cache)
-        m_labelValue->show();
+    m_labelValue->show();
+    m_label->setStyleSheet(QStringLiteral("color: rgb(247, 150, 31);"));
+    m_failed = false;
     m_size = size;
     switch (kind) {
     case Fill::Junk:
@@ -110,6 +111,22 @@ void OneScanResultSubWidget::fill(Fill kind, const QString &imagePath, const QSt
     }
     m_pushButton->setText(buttonText);
     m_pushButton->setButtonEnabled(enabled);
+    applyButtonLook();
+    repaint();
+}
+
+void OneScanResultSubWidget::SetFailedInfo(const QString &imagePath, const QString &caption, const QString &failedText,
+                                           const QString &buttonText)
+{
+    m_labelImage->setPixmap(QPixmap(imagePath));
+    m_labelText->setText(caption);
+    m_labelValue->hide();
+    m_label->setStyleSheet(QStringLiteral("color: rgb(230, 67, 67);"));
+    m_label->setText(failedText);
+    m_failed = true;
+    m_size = 0;
+    m_pushButton->setText(buttonText);
+    m_pushButton->setButtonEnabled(true);
     applyButtonLook();
     repaint();
 }

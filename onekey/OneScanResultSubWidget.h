@@ -25,6 +25,11 @@ public:
                       bool enabled);
     void SetSaveInfo(const QString &imagePath, const QString &caption, quint64 size, const QString &buttonText,
                      bool enabled);
+    // A category whose scan failed: failedText in place of a figure (size 0) and an
+    // enabled button with buttonText.
+    void SetFailedInfo(const QString &imagePath, const QString &caption, const QString &failedText,
+                       const QString &buttonText);
+    bool isFailed() const { return m_failed; }
 
     quint64 GetSize() const { return m_size; }
 
@@ -50,4 +55,5 @@ private:
     QLabel *m_label;
     ZuCustomNOButton *m_pushButton;
     quint64 m_size = 0;
+    bool m_failed = false;
 };

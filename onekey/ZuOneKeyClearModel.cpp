@@ -28,6 +28,7 @@
 #include "TaskExecuteView.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <mutex>
 #include <algorithm>
 #include <QLocale>
@@ -274,6 +275,7 @@ void ZuOneKeyClearModel::OnDeviceConnected()
     endCleanRuns();
     endScan();
     m_exportCode = 0;
+    m_scanCompleted.clear();
     QuickScanFlag::set(false);
     ResetTotalReleased();
     showStartPage();
@@ -339,6 +341,7 @@ void ZuOneKeyClearModel::startScan(int flags, int scanningPage, Animation animat
         animate();
     m_nReceivedCount = 0;
     m_scanFailed.clear();
+    endStoppedMeasurement();
     // The scan takes the pages over: a job still running changes none of them any more.
     m_exportCode = 0;
 
@@ -426,6 +429,10 @@ void ZuOneKeyClearModel::SlotScanCallBack(int nScanFlags, int nCount)
             m_scanRunning = false;
         return;
     }
+    const bool failed = m_scanFailed.contains(nScanFlags);
+    if (!failed && !m_scanCompleted.contains(nScanFlags))
+        m_scanCompleted.append(nScanFlags);
+    pageAs<OneKeyCleanResultView>(P::OverallResult)->SetScanFailed(nScanFlags, failed);
     emit signalScanReturn(nScanFlags);
     ++m_nReceivedCount;
     writeLog("Get PostOneKeyScanTask");
@@ -464,9 +471,36 @@ void ZuOneKeyClearModel::SlotScanCallBack(int nScanFlags, int nCount)
 
 void ZuOneKeyClearModel::tellScanFailed()
 {
-    ZuMessageBox box(tr("The scan failed for some categories: they still show what the last complete scan found. "
-                        "Please connect your device and scan again."),
-                     QString(), ZuMessageBox::Ok, this);
+    // One name per row of the overall page, in its order; an earlier scan is claimed only
+    // for a category that had one.
+    struct Row
+    {
+        QList<int> categories;
+        QString name;
+    };
+    const Row rows[] = {{{0x20, 0x40, 0x80, 0x100, 0x200}, tr("Junk Files")},
+                        {{0x2}, tr("Temporary Files")},
+                        {{0x400, 0x800}, tr("Photos")},
+                        {{0x8}, tr("Large Files")},
+                        {{0x10}, tr("Apps")}};
+    QStringList names;
+    bool earlier = false;
+    for (const Row &row : rows) {
+        bool failed = false;
+        for (int category : row.categories) {
+            if (!m_scanFailed.contains(category))
+                continue;
+            failed = true;
+            earlier = earlier || m_scanCompleted.contains(category);
+        }
+        if (failed)
+            names << row.name;
+    }
+    const QString text =
+        earlier ? tr("The scan failed for: %1. Please connect your device and scan again. The lists of the last "
+                     "complete scan are kept.")
+                : tr("The scan failed for: %1. Please connect your device and scan again.");
+    ZuMessageBox box(text.arg(names.join(QStringLiteral(", "))), QString(), ZuMessageBox::Ok, this);
     box.setIconImage(QStringLiteral("tip_warning.png"));
     box.exec();
 }
@@ -485,6 +519,9 @@ void ZuOneKeyClearModel::loadExportBrowser()
 
 void ZuOneKeyClearModel::SlotInitExpressionImage(int page)
 {
+    endStoppedMeasurement();
+    // Released space is the rise of the free space from here to the end.
+    noteFreeBefore(CController::GetInstance()->ReadDeviceInfo()->m_freeSpace);
     // No device (it may have left before the window heard of it): no job runs, so no
     // progress page may wait for one.
     if (CController::GetInstance()->PostOneKeyClear(0x800) <= 0) {
@@ -521,8 +558,7 @@ void ZuOneKeyClearModel::slotClearCache(int page)
     progress->StartTimeEstimate();
     const DeviceInfoRecord info = deviceInfoSnapshot();
     cancelTempMeasurement();
-    m_freeBeforeKnown = info.m_freeSpace >= 0;
-    m_nFreeBeforeClean = m_freeBeforeKnown ? quint64(info.m_freeSpace) : 0;
+    noteFreeBefore(info.m_freeSpace);
     setTabsEnabled(false);
     if (CController::GetInstance()->PostOneKeyClear(2) <= 0) {
         progress->StopTimeEstimate();
@@ -536,6 +572,8 @@ void ZuOneKeyClearModel::slotClearCache(int page)
 
 void ZuOneKeyClearModel::startJob(int code)
 {
+    if (code != 0x800 && code != 0x2)
+        endStoppedMeasurement();
     m_exportCode = code;
     m_exportGeneration = StopToken::Generation();
 }
@@ -572,6 +610,10 @@ void ZuOneKeyClearModel::largeFileScanFailed()
 
 void ZuOneKeyClearModel::SlotClearCallBack(int nScanFlags, int nNtStatus, const OneKeyClearItem &result)
 {
+    if (nNtStatus == COneKeyBarrierTask::kPassedNotify) {
+        stoppedJobEnded(nScanFlags, result);
+        return;
+    }
     if (nScanFlags & 0x10) {
         appRemovalNotified(nNtStatus, result);
         return;
@@ -626,8 +668,8 @@ void ZuOneKeyClearModel::tempCleanNotified(int notify)
 void ZuOneKeyClearModel::compressionNotified(int notify, const OneKeyClearItem &result)
 {
     if (notify == CCtrlOneKeyClearCallback::kFailedNotify) {
-        writeLog("One-key clean 0x%x failed.", 0x800u);
-        compressionCutOff(true);
+        writeLog("One-key clean 0x%x failed (error %d).", 0x800u, result.error);
+        compressionCutOff(true, result.error);
     } else if (notify == CCtrlOneKeyClearCallback::kEndNotify) {
         compressionEnded();
     } else {
@@ -652,54 +694,170 @@ void ZuOneKeyClearModel::photoItemDone(int code, int notify, const OneKeyClearIt
     }
 }
 
-// The end of the compression: its finished page with the output folder. The saving is an
-// estimate, so the released total does not count it.
+// The end of the compression: its finished page with the output folder and what the
+// device's free space rose by, counted like every clean. Only when that cannot be read
+// does the page show the estimate, worded as one, and nothing is counted.
 void ZuOneKeyClearModel::compressionEnded()
 {
     m_exportCode = 0;
     pageAs<ImageCompressionScanReslut>(P::PhotoResult)->SetCompressSavingText(m_nCompressSaving);
-    m_nCompressSaving = 0;
     auto *finished = pageAs<ImageCompressionFinshed>(P::PhotosCompressed);
     SetOutputFolder(QStringLiteral("/Compress"));
     finished->SetFolderPath(m_strOutputFolder);
     finished->ShowCompressedTotal();
-    finished->SetResultTexts(tr("Congratulations! Compressed successfully."), tr("has been released!"));
+    quint64 released = 0;
+    if (measureRelease(&released)) {
+        countMeasured(released);
+        finished->SetReleasedSize(m_nRunCounted);
+        finished->SetResultTexts(tr("Congratulations! Compressed successfully."), tr("has been released!"));
+    } else {
+        writeLog("Compression: free space unknown, nothing counted.");
+        finished->SetResultTexts(tr("Congratulations! Compressed successfully."),
+                                 tr("estimated; no released space could be measured."));
+    }
+    m_nCompressSaving = 0;
     finished->PlayIconMovie(QStringLiteral("succeed_icon.gif"));
+    // The photos are offered at their new sizes.
+    emit signalScanReturn(0x400);
     SwitchPage(P::PhotosCompressed);
     setTabsEnabled(true);
 }
 
-// A stopped or failed compression: the stopped page with the saving reached so far (the
-// photos compressed before the cut stay compressed), never counted as released.
-void ZuOneKeyClearModel::compressionCutOff(bool failed)
+// A stopped or failed compression: the stopped page with what the free space rose by so
+// far (the photos compressed before the cut stay compressed), counted; a stopped one
+// counts the rest once its job has ended.
+void ZuOneKeyClearModel::compressionCutOff(bool failed, int error)
 {
     m_exportCode = 0;
     auto *finished = pageAs<ImageCompressionFinshed>(P::CompressStopped);
     SetOutputFolder(QStringLiteral("/Compress"));
     finished->SetFolderPath(m_strOutputFolder);
-    finished->ShowReleasedSize(m_nCompressSaving);
+    quint64 released = 0;
+    if (measureRelease(&released)) {
+        countMeasured(released);
+        finished->SetResultTexts(tr("Compress stopped!"), tr("has been released!"));
+        finished->ShowReleasedSize(m_nRunCounted);
+    } else {
+        finished->SetResultTexts(tr("Compress stopped!"), tr("estimated; no released space could be measured."));
+        finished->ShowReleasedSize(m_nCompressSaving);
+    }
+    emit signalScanReturn(0x400);
     setTabsEnabled(true);
     SwitchPage(P::CompressStopped);
-    if (!failed)
+    if (!failed) {
+        awaitStoppedJob(0x800);
         return;
+    }
+    if (error == ZU_ERROR_BACKUP_FAILED) {
+        tellFolderNotWritten();
+        return;
+    }
     ZuMessageBox box(tr("The compression did not finish. Please connect the device and try again."), tr("Notice"),
                      ZuMessageBox::Ok, Shell::services()->window());
     box.setIconImage(QStringLiteral("tip_warning.png"));
     box.exec();
 }
 
+void ZuOneKeyClearModel::noteFreeBefore(qint64 freeSpace)
+{
+    m_freeBeforeKnown = freeSpace >= 0;
+    m_nFreeBeforeClean = m_freeBeforeKnown ? quint64(freeSpace) : 0;
+    m_nRunCounted = 0;
+}
+
+bool ZuOneKeyClearModel::measureRelease(quint64 *released, DeviceInfoRecord *info)
+{
+    const DeviceInfoRecord now = *CController::GetInstance()->ReadDeviceInfo();
+    if (info)
+        *info = now;
+    if (!m_freeBeforeKnown || now.m_freeSpace < 0 || Shell::services()->connectedDevice() == 0)
+        return false;
+    const quint64 freeNow = quint64(now.m_freeSpace);
+    *released = freeNow > m_nFreeBeforeClean ? freeNow - m_nFreeBeforeClean : 0;
+    return true;
+}
+
+void ZuOneKeyClearModel::countMeasured(quint64 released)
+{
+    if (released <= m_nRunCounted)
+        return;
+    releaseSpace(released - m_nRunCounted);
+    m_nRunCounted = released;
+}
+
+void ZuOneKeyClearModel::recordUsedSpace(const DeviceInfoRecord &info)
+{
+    std::vector<CleanSizeRecord> records;
+    readCleanSizeConfig(&records);
+    const QString used = QString::number(info.m_totalSpace - info.m_freeSpace);
+    deviceGroup(&records, info.m_deviceId).m_lastDevUsedSpaceSize = used;
+    writeCleanSizeConfig(&records);
+}
+
+void ZuOneKeyClearModel::awaitStoppedJob(int code)
+{
+    m_stoppedMeasureCode = code;
+    m_stoppedMeasureGeneration = StopToken::Generation();
+    CController::GetInstance()->PostTask(new COneKeyBarrierTask(NotifyOneKeyClearRespond, code));
+}
+
+void ZuOneKeyClearModel::stoppedJobEnded(int code, const OneKeyClearItem &result)
+{
+    if (code != m_stoppedMeasureCode || result.generation != m_stoppedMeasureGeneration
+        || StopToken::Generation() != m_stoppedMeasureGeneration)
+        return;
+    if (code == 0x2) {
+        // The device settles its free space a while after the clean, as after a complete one.
+        m_measureTimer->start(TimeScale::scaled(60000));
+        return;
+    }
+    m_stoppedMeasureCode = 0;
+    quint64 released = 0;
+    if (!measureRelease(&released))
+        return;
+    countMeasured(released);
+    auto *stopped = pageAs<ImageCompressionFinshed>(P::CompressStopped);
+    stopped->SetResultTexts(tr("Compress stopped!"), tr("has been released!"));
+    stopped->ShowReleasedSize(m_nRunCounted);
+    emit signalScanReturn(0x400);
+}
+
+void ZuOneKeyClearModel::endStoppedMeasurement()
+{
+    if (m_stoppedMeasureCode == 0x2)
+        m_measureTimer->stop();
+    m_stoppedMeasureCode = 0;
+}
+
+void ZuOneKeyClearModel::tellFolderNotWritten()
+{
+    const QString folder = QDir::toNativeSeparators(
+        QDir::cleanPath(AppStyle::instance().backupPath() + QLatin1Char('/') + m_strOutputFolder));
+    ZuMessageBox box(tr("The folder %1 could not be written: it is full or you have no permission to write there. "
+                        "Please free some space or check its permissions, then try again.")
+                         .arg(folder),
+                     tr("Notice"), ZuMessageBox::Ok, Shell::services()->window());
+    box.setIconImage(QStringLiteral("tip_warning.png"));
+    box.exec();
+}
+
 bool ZuOneKeyClearModel::isMeasurePending() const
 {
-    return m_measureTimer->isActive();
+    return m_measureTimer->isActive() || m_stoppedMeasureCode != 0;
 }
 
 void ZuOneKeyClearModel::cancelTempMeasurement()
 {
     m_measureTimer->stop();
+    m_stoppedMeasureCode = 0;
 }
 
 void ZuOneKeyClearModel::measureTempClean()
 {
+    if (m_stoppedMeasureCode == 0x2) {
+        measureStoppedTempClean();
+        return;
+    }
     const DeviceInfoRecord info = *CController::GetInstance()->ReadDeviceInfo();
     setTabsEnabled(true);
     if (!m_freeBeforeKnown || info.m_freeSpace < 0 || Shell::services()->connectedDevice() == 0) {
@@ -717,16 +875,27 @@ void ZuOneKeyClearModel::measureTempClean()
     }
     const quint64 released = freeNow - m_nFreeBeforeClean;
     finished->SetReleasedSize(released);
-    if (released > 0)
-        releaseSpace(released);
+    countMeasured(released);
     finished->SetResultTexts(tr("Congratulations! Cleanup completed."), tr("has been released!"));
     finished->PlayIconMovie(QStringLiteral("succeed_icon.gif"));
+    recordUsedSpace(info);
+    emit signalScanReturn(2);
+}
 
-    std::vector<CleanSizeRecord> records;
-    readCleanSizeConfig(&records);
-    const QString used = QString::number(info.m_totalSpace - info.m_freeSpace);
-    deviceGroup(&records, info.m_deviceId).m_lastDevUsedSpaceSize = used;
-    writeCleanSizeConfig(&records);
+// The stopped clean has ended and its minute has passed: the rest of what it freed counts.
+void ZuOneKeyClearModel::measureStoppedTempClean()
+{
+    m_stoppedMeasureCode = 0;
+    setTabsEnabled(true);
+    quint64 released = 0;
+    DeviceInfoRecord info;
+    if (!measureRelease(&released, &info)) {
+        writeLog("Stopped temporary-file clean: free space unknown, nothing more counted.");
+        return;
+    }
+    countMeasured(released);
+    pageAs<ImageCompressionFinshed>(P::TempStopped)->ShowReleasedSize(m_nRunCounted);
+    recordUsedSpace(info);
     emit signalScanReturn(2);
 }
 
@@ -785,11 +954,22 @@ void ZuOneKeyClearModel::slotScanPhotos()
 
 void ZuOneKeyClearModel::slotCacheClickedCancel(int page)
 {
-    cancelTempMeasurement();
+    // The clean ended while the question was up: its own end shows its page.
+    if (!jobIsCurrent(0x2) || currentPage() != P::TempCleaning)
+        return;
+    CController::GetInstance()->StopAll();
     m_exportCode = 0;
     pageAs<CacheCleanProcessView>(P::TempCleaning)->StopTimeEstimate();
-    setTabsEnabled(true);
+    // What the device freed before the stop counts now, the rest once the clean has ended;
+    // the tabs stay locked until then.
+    auto *stopped = pageAs<ImageCompressionFinshed>(P::TempStopped);
+    stopped->SetResultTexts(tr("Cleanup stopped!"), tr("has been released!"));
+    quint64 released = 0;
+    if (measureRelease(&released))
+        countMeasured(released);
+    stopped->ShowReleasedSize(m_nRunCounted);
     SwitchPage(page);
+    awaitStoppedJob(0x2);
 }
 
 void ZuOneKeyClearModel::slotClickedCancel(int)
@@ -798,7 +978,7 @@ void ZuOneKeyClearModel::slotClickedCancel(int)
     if (m_exportCode != 0x800)
         return;
     CController::GetInstance()->StopAll();
-    compressionCutOff(false);
+    compressionCutOff(false, 0);
 }
 
 // ---- Junk clean and app removal --------------------------------------------------------
@@ -821,6 +1001,7 @@ void ZuOneKeyClearModel::slotJunkCleanStarted(int page)
     m_junkRunning = true;
     m_junkFailed = false;
     m_cleanGeneration = StopToken::Generation();
+    endStoppedMeasurement();
     setTabsEnabled(false);
     SwitchPage(page);
 }
@@ -895,6 +1076,7 @@ void ZuOneKeyClearModel::slotAppRemovalStarted(int)
     m_appRunning = true;
     m_appFailures = 0;
     m_cleanGeneration = StopToken::Generation();
+    endStoppedMeasurement();
     setTabsEnabled(false);
 }
 

@@ -8,6 +8,8 @@
 
 class QTimer;
 
+struct DeviceInfoRecord;
+
 class ImageCompressionFinshed;
 class LargeFilesProcessView;
 class ZuStyleScanProcessView;
@@ -24,19 +26,24 @@ class ZuStyleScanProcessView;
 // the worker still fills is never read while it changes.
 //
 // Released space is what was measured: a temporary-file clean waits a minute after its end
-// (a single-shot timer that Stop, a device change or the window going away cancels), then
+// (a single-shot timer that a device change or the window going away cancels), then
 // counts the rise of the device's free space; no rise counts nothing, a fall is a failed
-// clean. Every released amount is added to the total and saved in "CleanSizeConfig.ini".
-// A failed scan of a category still answers for it (the scan ends; the category keeps the
-// list of its last complete scan, and the end of the scan says so); a failed clean never
-// shows the cleaned page.
+// clean. The compression counts the rise of the free space from its start to its end. A
+// stopped temporary-file clean or compression counts the rise so far at once, and the
+// rest once the worker has passed the stopped job (a barrier task posted after the stop;
+// the temporary files then wait their minute, with the tabs locked). Every released amount
+// is added to the total and saved in "CleanSizeConfig.ini". A failed scan of a category
+// still answers for it (the scan ends; its row of the overall page says that it failed,
+// the category keeps the list of its last complete scan, and the end of the scan names
+// the failed categories); a failed clean never shows the cleaned page.
 //
 // One job of the tabs' lock runs at a time: a photo or large-file export or deletion, the
 // compression or the temporary-file clean (m_exportCode, posted in stop generation
 // m_exportGeneration; jobIsCurrent answers "is this still my run?"). A scan started
 // meanwhile takes the pages over: the job's late notifications then change no page and
-// no lock. The compression's saving is an estimate (75 % of each photo's size), not a
-// measured release: it is shown on its pages but never counted in the released total.
+// no lock. The compression's estimate (75 % of each photo's size) moves its progress page;
+// only when the free space cannot be read does its finished page show it, worded as an
+// estimate and never counted.
 //
 // One photo or large-file export or deletion runs at a time (the tabs are locked): it
 // counts from 0, and its notifications count only while it is the running one in the
@@ -68,7 +75,8 @@ public:
     void RefreshResultPages();
     // Writes total with the current date into the device's group of "CleanSizeConfig.ini".
     void SaveTotalCleanSize(quint64 total);
-    // Whether the minute's wait before measuring a temporary-file clean is running.
+    // Whether a measurement is still to come: the minute's wait before measuring a
+    // temporary-file clean, or the end of a stopped temporary-file clean or compression.
     bool isMeasurePending() const;
     bool isJunkCleanRunning() const { return m_junkRunning; }
     bool isAppRemovalRunning() const { return m_appRunning; }
@@ -131,7 +139,7 @@ private:
     void exportStarted(int code);
     void exportNotified(int code, int notify, const OneKeyClearItem &result);
     void exportEnded(int code);
-    void exportCutOff(int code, bool failed);
+    void exportCutOff(int code, bool failed, int error);
     // Which export run a notification belongs to: the running one, the one a Stop ended
     // (whose items done late still count), or none of them.
     enum class ExportRun { Running, Stopped, Other };
@@ -166,7 +174,23 @@ private:
     void tempCleanNotified(int notify);
     void compressionNotified(int notify, const OneKeyClearItem &result);
     void compressionEnded();
-    void compressionCutOff(bool failed);
+    void compressionCutOff(bool failed, int error);
+    // The free space before a temporary-file clean or compression starts, from the device.
+    void noteFreeBefore(qint64 freeSpace);
+    // The rise of the free space since noteFreeBefore (0 when it fell); false when either
+    // figure is unknown or the device has gone.
+    bool measureRelease(quint64 *released, DeviceInfoRecord *info = nullptr);
+    // Counts what a measurement adds to what the run has counted so far.
+    void countMeasured(quint64 released);
+    void recordUsedSpace(const DeviceInfoRecord &info);
+    // After a stop: measures once the worker has passed the stopped job.
+    void awaitStoppedJob(int code);
+    void stoppedJobEnded(int code, const OneKeyClearItem &result);
+    void measureStoppedTempClean();
+    // A new run starts: a stopped run's measurement still to come is dropped.
+    void endStoppedMeasurement();
+    // The box for a copy that could not be written, naming the job's output folder.
+    void tellFolderNotWritten();
     void tellScanFailed();
     // Nothing was posted (no device): the tabs unlock, the start page shows and says so.
     void tellNotStarted(const QString &text);
@@ -184,6 +208,12 @@ private:
     quint64 m_nTotalReleased = 0;
     quint64 m_nFreeBeforeClean = 0;
     bool m_freeBeforeKnown = false;
+    // What the running or stopped temporary-file clean or compression has counted so far.
+    quint64 m_nRunCounted = 0;
+    // The stopped job (0x2 or 0x800) whose measurement waits for the worker to pass it,
+    // and the stop generation its barrier was posted in; 0 when none waits.
+    int m_stoppedMeasureCode = 0;
+    quint64 m_stoppedMeasureGeneration = 0;
     QTimer *m_measureTimer = nullptr; // owned through the QObject tree
     int m_nBackupCount = 0;
     int m_nCompressCount = 0;
@@ -213,5 +243,7 @@ private:
     quint64 m_scanSerial = 0;
     bool m_barrierPassed = false;
     QList<int> m_scanFailed;
+    // Categories with a complete scan since the device connected.
+    QList<int> m_scanCompleted;
     int m_resetCount = 0;
 };

@@ -114,8 +114,8 @@ void ZuOneKeyClearModel::exportNotified(int code, int notify, const OneKeyClearI
         return;
     }
     if (notify == CCtrlOneKeyClearCallback::kFailedNotify) {
-        writeLog("One-key job 0x%x failed.", unsigned(code));
-        exportCutOff(code, true);
+        writeLog("One-key job 0x%x failed (error %d).", unsigned(code), result.error);
+        exportCutOff(code, true, result.error);
         return;
     }
     if (notify != CCtrlOneKeyClearCallback::kEndNotify) {
@@ -152,7 +152,7 @@ void ZuOneKeyClearModel::slotExportStopped(int)
         return;
     const int code = m_exportCode;
     CController::GetInstance()->StopAll();
-    exportCutOff(code, false);
+    exportCutOff(code, false, 0);
     // Until the next job, an item the device still reports done counts for this one.
     m_stoppedExportCode = code;
 }
@@ -169,7 +169,7 @@ void ZuOneKeyClearModel::stoppedExportItemDone(int code, quint64 size)
 
 // A stopped or failed job: the files handled before the cut stay handled (deleted files
 // are gone, so their bytes count as released), but the page says that it did not finish.
-void ZuOneKeyClearModel::exportCutOff(int code, bool failed)
+void ZuOneKeyClearModel::exportCutOff(int code, bool failed, int error)
 {
     m_exportCode = 0;
     const quint64 handled = m_nTaskReleased;
@@ -189,6 +189,12 @@ void ZuOneKeyClearModel::exportCutOff(int code, bool failed)
     SwitchPage(finishedPageOf(code));
     if (!failed)
         return;
+    // A copy that could not be written is the folder's fault: the files whose copy failed
+    // are still on the device.
+    if (error == ZU_ERROR_BACKUP_FAILED) {
+        tellFolderNotWritten();
+        return;
+    }
     ZuMessageBox box(tr("The job did not finish. Please connect the device and try again."), tr("Notice"),
                      ZuMessageBox::Ok, Shell::services()->window());
     box.setIconImage(QStringLiteral("tip_warning.png"));

@@ -8,7 +8,9 @@
 #include <QEvent>
 #include <QFontMetrics>
 #include <QIcon>
+#include <QHeaderView>
 #include <QSet>
+#include <QStyle>
 #include <QTableView>
 
 #include <memory>
@@ -34,8 +36,8 @@ CallLogView::CallLogView(int viewMode, QList<CallLogRecord> *records, QWidget *p
         QString(), RecordTableModel::cell(list, [](const CallLogRecord &r) { return QString::number(r.m_id); }));
     model->addRecordColumn(
         tr("Name"),
-        RecordTableModel::cell(
-            list, [](const CallLogRecord &r) { return r.m_name.isEmpty() ? QStringLiteral("unknown") : r.m_name; }),
+        RecordTableModel::cell(list,
+                               [](const CallLogRecord &r) { return r.m_name.isEmpty() ? tr("unknown") : r.m_name; }),
         name);
     model->addRecordColumn(tr("Phone Number"),
                            RecordTableModel::cell(list, [](const CallLogRecord &r) { return r.m_number; }));
@@ -62,6 +64,11 @@ CallLogView::CallLogView(int viewMode, QList<CallLogRecord> *records, QWidget *p
     m_typeWidth = kTypeWidth;
     for (const QString &type : qAsConst(types))
         m_typeWidth = qMax(m_typeWidth, metrics.horizontalAdvance(type) + 16);
+    // "Numéro de téléphone" is wider than the English title.
+    QHeaderView *header = table()->horizontalHeader();
+    const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    m_numberWidth =
+        qMax(kNumberWidth, QFontMetrics(header->font()).horizontalAdvance(tr("Phone Number")) + 2 * margin + 4);
     FitColumns();
     table()->viewport()->installEventFilter(this);
 }
@@ -83,10 +90,10 @@ void CallLogView::FitColumns()
     fixed += kDurationWidth;
     // Before the table is laid out its viewport says nothing: keep the designed widths.
     const int room =
-        view->testAttribute(Qt::WA_Resized) ? view->viewport()->width() - fixed : kNameWidth + kNumberWidth;
+        view->testAttribute(Qt::WA_Resized) ? view->viewport()->width() - fixed : kNameWidth + m_numberWidth;
     // Names are elided device texts; the number column keeps its title longer.
-    const int name = qBound(kNameMinWidth, room - kNumberWidth, kNameWidth);
-    const int number = qBound(kNumberMinWidth, room - name, kNumberWidth);
+    const int name = qBound(kNameMinWidth, room - m_numberWidth, kNameWidth);
+    const int number = qBound(kNumberMinWidth, room - name, m_numberWidth);
     view->setColumnWidth(NumberColumn, number);
     view->setColumnWidth(NameColumn, name);
 }

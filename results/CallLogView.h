@@ -24,9 +24,11 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    // The type column is as wide as the longest type the list holds; on a narrow page
-    // the name and then the number column give up the room it takes.
+    // The type column is as wide as the longest type the list holds, the number column
+    // as its title in the language shown; on a narrow page the name and then the number
+    // column give up the room they take.
     void FitColumns();
 
     int m_typeWidth = 0;
+    int m_numberWidth = 0;
 };

@@ -1569,6 +1569,10 @@
         <source>Apps:</source>
         <translation>应用：</translation>
     </message>
+    <message>
+        <source>Scan failed</source>
+        <translation>扫描失败</translation>
+    </message>
 </context>
 <context>
     <name>OneKeyCleanView</name>
@@ -2390,16 +2394,52 @@
         <translation>扫描未完成。请连接设备后重试。</translation>
     </message>
     <message>
-        <source>The scan failed for some categories: they still show what the last complete scan found. Please connect your device and scan again.</source>
-        <translation>部分类别扫描失败：它们仍显示上次完整扫描的结果。请连接设备后重新扫描。</translation>
-    </message>
-    <message>
         <source>The device is not ready, so the clean could not start. Please connect your device and try again.</source>
         <translation>设备未就绪，无法开始清理。请连接设备后重试。</translation>
     </message>
     <message>
         <source>The compression did not finish. Please connect the device and try again.</source>
         <translation>压缩未完成。请连接设备后重试。</translation>
+    </message>
+    <message>
+        <source>Junk Files</source>
+        <translation>垃圾文件</translation>
+    </message>
+    <message>
+        <source>Temporary Files</source>
+        <translation>临时文件</translation>
+    </message>
+    <message>
+        <source>Photos</source>
+        <translation>照片</translation>
+    </message>
+    <message>
+        <source>Large Files</source>
+        <translation>大文件</translation>
+    </message>
+    <message>
+        <source>Apps</source>
+        <translation>应用</translation>
+    </message>
+    <message>
+        <source>The scan failed for: %1. Please connect your device and scan again. The lists of the last complete scan are kept.</source>
+        <translation>以下类别扫描失败：%1。请连接您的设备并重新扫描。上次完整扫描的列表已保留。</translation>
+    </message>
+    <message>
+        <source>The scan failed for: %1. Please connect your device and scan again.</source>
+        <translation>以下类别扫描失败：%1。请连接您的设备并重新扫描。</translation>
+    </message>
+    <message>
+        <source>estimated; no released space could be measured.</source>
+        <translation>（估计值）；无法测量已释放的空间。</translation>
+    </message>
+    <message>
+        <source>Compress stopped!</source>
+        <translation>压缩已停止！</translation>
+    </message>
+    <message>
+        <source>The folder %1 could not be written: it is full or you have no permission to write there. Please free some space or check its permissions, then try again.</source>
+        <translation>无法写入文件夹 %1：该文件夹已满，或您没有写入权限。请释放一些空间或检查其权限，然后重试。</translation>
     </message>
 </context>
 <context>

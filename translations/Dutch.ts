@@ -1569,6 +1569,10 @@
         <source>Apps:</source>
         <translation>Apps:</translation>
     </message>
+    <message>
+        <source>Scan failed</source>
+        <translation>Scannen mislukt</translation>
+    </message>
 </context>
 <context>
     <name>OneKeyCleanView</name>
@@ -2390,16 +2394,52 @@
         <translation>Het scannen is niet voltooid. Verbind het apparaat en probeer het opnieuw.</translation>
     </message>
     <message>
-        <source>The scan failed for some categories: they still show what the last complete scan found. Please connect your device and scan again.</source>
-        <translation>De scan is voor sommige categorieën mislukt: ze tonen nog wat de laatste volledige scan vond. Sluit uw apparaat aan en scan opnieuw.</translation>
-    </message>
-    <message>
         <source>The device is not ready, so the clean could not start. Please connect your device and try again.</source>
         <translation>Het apparaat is niet gereed, dus het opschonen kon niet beginnen. Sluit uw apparaat aan en probeer het opnieuw.</translation>
     </message>
     <message>
         <source>The compression did not finish. Please connect the device and try again.</source>
         <translation>De compressie is niet voltooid. Sluit het apparaat aan en probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>Junk Files</source>
+        <translation>Ongewenste bestanden</translation>
+    </message>
+    <message>
+        <source>Temporary Files</source>
+        <translation>Tijdelijke bestanden</translation>
+    </message>
+    <message>
+        <source>Photos</source>
+        <translation>Foto&apos;s</translation>
+    </message>
+    <message>
+        <source>Large Files</source>
+        <translation>Grote bestanden</translation>
+    </message>
+    <message>
+        <source>Apps</source>
+        <translation>Apps</translation>
+    </message>
+    <message>
+        <source>The scan failed for: %1. Please connect your device and scan again. The lists of the last complete scan are kept.</source>
+        <translation>Het scannen is mislukt voor: %1. Sluit uw apparaat aan en scan opnieuw. De lijsten van de laatste volledige scan blijven bewaard.</translation>
+    </message>
+    <message>
+        <source>The scan failed for: %1. Please connect your device and scan again.</source>
+        <translation>Het scannen is mislukt voor: %1. Sluit uw apparaat aan en scan opnieuw.</translation>
+    </message>
+    <message>
+        <source>estimated; no released space could be measured.</source>
+        <translation>geschat; er kon geen vrijgekomen ruimte worden gemeten.</translation>
+    </message>
+    <message>
+        <source>Compress stopped!</source>
+        <translation>Comprimeren gestopt!</translation>
+    </message>
+    <message>
+        <source>The folder %1 could not be written: it is full or you have no permission to write there. Please free some space or check its permissions, then try again.</source>
+        <translation>Er kon niet naar de map %1 worden geschreven: de map is vol of u hebt geen schrijfrechten. Maak ruimte vrij of controleer de rechten en probeer het opnieuw.</translation>
     </message>
 </context>
 <context>

@@ -1569,6 +1569,10 @@
         <source>Apps:</source>
         <translation>Apps:</translation>
     </message>
+    <message>
+        <source>Scan failed</source>
+        <translation>Scan failed</translation>
+    </message>
 </context>
 <context>
     <name>OneKeyCleanView</name>
@@ -2390,16 +2394,52 @@
         <translation>The scan did not finish. Please connect the device and try again.</translation>
     </message>
     <message>
-        <source>The scan failed for some categories: they still show what the last complete scan found. Please connect your device and scan again.</source>
-        <translation>The scan failed for some categories: they still show what the last complete scan found. Please connect your device and scan again.</translation>
-    </message>
-    <message>
         <source>The device is not ready, so the clean could not start. Please connect your device and try again.</source>
         <translation>The device is not ready, so the clean could not start. Please connect your device and try again.</translation>
     </message>
     <message>
         <source>The compression did not finish. Please connect the device and try again.</source>
         <translation>The compression did not finish. Please connect the device and try again.</translation>
+    </message>
+    <message>
+        <source>Junk Files</source>
+        <translation>Junk Files</translation>
+    </message>
+    <message>
+        <source>Temporary Files</source>
+        <translation>Temporary Files</translation>
+    </message>
+    <message>
+        <source>Photos</source>
+        <translation>Photos</translation>
+    </message>
+    <message>
+        <source>Large Files</source>
+        <translation>Large Files</translation>
+    </message>
+    <message>
+        <source>Apps</source>
+        <translation>Apps</translation>
+    </message>
+    <message>
+        <source>The scan failed for: %1. Please connect your device and scan again. The lists of the last complete scan are kept.</source>
+        <translation>The scan failed for: %1. Please connect your device and scan again. The lists of the last complete scan are kept.</translation>
+    </message>
+    <message>
+        <source>The scan failed for: %1. Please connect your device and scan again.</source>
+        <translation>The scan failed for: %1. Please connect your device and scan again.</translation>
+    </message>
+    <message>
+        <source>estimated; no released space could be measured.</source>
+        <translation>estimated; no released space could be measured.</translation>
+    </message>
+    <message>
+        <source>Compress stopped!</source>
+        <translation>Compress stopped!</translation>
+    </message>
+    <message>
+        <source>The folder %1 could not be written: it is full or you have no permission to write there. Please free some space or check its permissions, then try again.</source>
+        <translation>The folder %1 could not be written: it is full or you have no permission to write there. Please free some space or check its permissions, then try again.</translation>
     </message>
 </context>
 <context>

@@ -1569,6 +1569,10 @@
         <source>Apps:</source>
         <translation>Apps :</translation>
     </message>
+    <message>
+        <source>Scan failed</source>
+        <translation>Échec de l’analyse</translation>
+    </message>
 </context>
 <context>
     <name>OneKeyCleanView</name>
@@ -2390,16 +2394,52 @@
         <translation>L&apos;analyse n&apos;est pas terminée. Connectez l&apos;appareil, puis réessayez.</translation>
     </message>
     <message>
-        <source>The scan failed for some categories: they still show what the last complete scan found. Please connect your device and scan again.</source>
-        <translation>L’analyse a échoué pour certaines catégories : elles affichent encore le résultat de la dernière analyse complète. Connectez votre appareil et relancez l’analyse.</translation>
-    </message>
-    <message>
         <source>The device is not ready, so the clean could not start. Please connect your device and try again.</source>
         <translation>L&apos;appareil n&apos;est pas prêt, le nettoyage n&apos;a donc pas pu commencer. Veuillez connecter votre appareil et réessayer.</translation>
     </message>
     <message>
         <source>The compression did not finish. Please connect the device and try again.</source>
         <translation>La compression ne s’est pas terminée. Connectez l’appareil, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>Junk Files</source>
+        <translation>Fichiers inutiles</translation>
+    </message>
+    <message>
+        <source>Temporary Files</source>
+        <translation>Fichiers temporaires</translation>
+    </message>
+    <message>
+        <source>Photos</source>
+        <translation>Photos</translation>
+    </message>
+    <message>
+        <source>Large Files</source>
+        <translation>Fichiers volumineux</translation>
+    </message>
+    <message>
+        <source>Apps</source>
+        <translation>Apps</translation>
+    </message>
+    <message>
+        <source>The scan failed for: %1. Please connect your device and scan again. The lists of the last complete scan are kept.</source>
+        <translation>L’analyse a échoué pour : %1. Veuillez connecter votre appareil et relancer l’analyse. Les listes de la dernière analyse complète sont conservées.</translation>
+    </message>
+    <message>
+        <source>The scan failed for: %1. Please connect your device and scan again.</source>
+        <translation>L’analyse a échoué pour : %1. Veuillez connecter votre appareil et relancer l’analyse.</translation>
+    </message>
+    <message>
+        <source>estimated; no released space could be measured.</source>
+        <translation>estimés ; aucun espace libéré n’a pu être mesuré.</translation>
+    </message>
+    <message>
+        <source>Compress stopped!</source>
+        <translation>Compression arrêtée !</translation>
+    </message>
+    <message>
+        <source>The folder %1 could not be written: it is full or you have no permission to write there. Please free some space or check its permissions, then try again.</source>
+        <translation>Impossible d’écrire dans le dossier %1 : il est plein ou vous n’avez pas l’autorisation d’y écrire. Libérez de l’espace ou vérifiez ses autorisations, puis réessayez.</translation>
     </message>
 </context>
 <context>

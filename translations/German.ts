@@ -1569,6 +1569,10 @@
         <source>Apps:</source>
         <translation>Apps:</translation>
     </message>
+    <message>
+        <source>Scan failed</source>
+        <translation>Scan fehlgeschlagen</translation>
+    </message>
 </context>
 <context>
     <name>OneKeyCleanView</name>
@@ -2390,16 +2394,52 @@
         <translation>Der Scan wurde nicht abgeschlossen. Bitte verbinden Sie das Gerät und versuchen Sie es erneut.</translation>
     </message>
     <message>
-        <source>The scan failed for some categories: they still show what the last complete scan found. Please connect your device and scan again.</source>
-        <translation>Der Scan ist für einige Kategorien fehlgeschlagen: Sie zeigen noch das Ergebnis des letzten vollständigen Scans. Bitte verbinden Sie Ihr Gerät und scannen Sie erneut.</translation>
-    </message>
-    <message>
         <source>The device is not ready, so the clean could not start. Please connect your device and try again.</source>
         <translation>Das Gerät ist nicht bereit, daher konnte die Bereinigung nicht starten. Bitte schließen Sie das Gerät an und versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>The compression did not finish. Please connect the device and try again.</source>
         <translation>Die Komprimierung wurde nicht abgeschlossen. Bitte verbinden Sie das Gerät und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Junk Files</source>
+        <translation>Junk-Dateien</translation>
+    </message>
+    <message>
+        <source>Temporary Files</source>
+        <translation>Temporäre Dateien</translation>
+    </message>
+    <message>
+        <source>Photos</source>
+        <translation>Fotos</translation>
+    </message>
+    <message>
+        <source>Large Files</source>
+        <translation>Große Dateien</translation>
+    </message>
+    <message>
+        <source>Apps</source>
+        <translation>Apps</translation>
+    </message>
+    <message>
+        <source>The scan failed for: %1. Please connect your device and scan again. The lists of the last complete scan are kept.</source>
+        <translation>Der Scan ist fehlgeschlagen für: %1. Bitte verbinden Sie Ihr Gerät und scannen Sie erneut. Die Listen des letzten vollständigen Scans bleiben erhalten.</translation>
+    </message>
+    <message>
+        <source>The scan failed for: %1. Please connect your device and scan again.</source>
+        <translation>Der Scan ist fehlgeschlagen für: %1. Bitte verbinden Sie Ihr Gerät und scannen Sie erneut.</translation>
+    </message>
+    <message>
+        <source>estimated; no released space could be measured.</source>
+        <translation>geschätzt; es konnte kein freigegebener Speicher gemessen werden.</translation>
+    </message>
+    <message>
+        <source>Compress stopped!</source>
+        <translation>Komprimierung gestoppt!</translation>
+    </message>
+    <message>
+        <source>The folder %1 could not be written: it is full or you have no permission to write there. Please free some space or check its permissions, then try again.</source>
+        <translation>In den Ordner %1 konnte nicht geschrieben werden: Er ist voll oder Sie haben keine Schreibberechtigung. Bitte geben Sie Speicher frei oder prüfen Sie die Berechtigungen und versuchen Sie es erneut.</translation>
     </message>
 </context>
 <context>

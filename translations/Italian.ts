@@ -1569,6 +1569,10 @@
         <source>Apps:</source>
         <translation>App:</translation>
     </message>
+    <message>
+        <source>Scan failed</source>
+        <translation>Scansione non riuscita</translation>
+    </message>
 </context>
 <context>
     <name>OneKeyCleanView</name>
@@ -2390,16 +2394,52 @@
         <translation>La scansione non è terminata. Collega il dispositivo e riprova.</translation>
     </message>
     <message>
-        <source>The scan failed for some categories: they still show what the last complete scan found. Please connect your device and scan again.</source>
-        <translation>La scansione non è riuscita per alcune categorie: mostrano ancora il risultato dell’ultima scansione completa. Collega il dispositivo e ripeti la scansione.</translation>
-    </message>
-    <message>
         <source>The device is not ready, so the clean could not start. Please connect your device and try again.</source>
         <translation>Il dispositivo non è pronto, quindi la pulizia non è potuta iniziare. Collega il dispositivo e riprova.</translation>
     </message>
     <message>
         <source>The compression did not finish. Please connect the device and try again.</source>
         <translation>La compressione non è stata completata. Collega il dispositivo e riprova.</translation>
+    </message>
+    <message>
+        <source>Junk Files</source>
+        <translation>File spazzatura</translation>
+    </message>
+    <message>
+        <source>Temporary Files</source>
+        <translation>File temporanei</translation>
+    </message>
+    <message>
+        <source>Photos</source>
+        <translation>Foto</translation>
+    </message>
+    <message>
+        <source>Large Files</source>
+        <translation>File grandi</translation>
+    </message>
+    <message>
+        <source>Apps</source>
+        <translation>App</translation>
+    </message>
+    <message>
+        <source>The scan failed for: %1. Please connect your device and scan again. The lists of the last complete scan are kept.</source>
+        <translation>La scansione non è riuscita per: %1. Collega il dispositivo e ripeti la scansione. Gli elenchi dell’ultima scansione completa vengono conservati.</translation>
+    </message>
+    <message>
+        <source>The scan failed for: %1. Please connect your device and scan again.</source>
+        <translation>La scansione non è riuscita per: %1. Collega il dispositivo e ripeti la scansione.</translation>
+    </message>
+    <message>
+        <source>estimated; no released space could be measured.</source>
+        <translation>stimati; non è stato possibile misurare lo spazio liberato.</translation>
+    </message>
+    <message>
+        <source>Compress stopped!</source>
+        <translation>Compressione interrotta!</translation>
+    </message>
+    <message>
+        <source>The folder %1 could not be written: it is full or you have no permission to write there. Please free some space or check its permissions, then try again.</source>
+        <translation>Impossibile scrivere nella cartella %1: è piena o non si dispone dell’autorizzazione di scrittura. Libera spazio o controlla le autorizzazioni, quindi riprova.</translation>
     </message>
 </context>
 <context>

@@ -1569,6 +1569,10 @@
         <source>Apps:</source>
         <translation>アプリ：</translation>
     </message>
+    <message>
+        <source>Scan failed</source>
+        <translation>スキャン失敗</translation>
+    </message>
 </context>
 <context>
     <name>OneKeyCleanView</name>
@@ -2390,16 +2394,52 @@
         <translation>スキャンが完了しませんでした。デバイスを接続して、もう一度お試しください。</translation>
     </message>
     <message>
-        <source>The scan failed for some categories: they still show what the last complete scan found. Please connect your device and scan again.</source>
-        <translation>一部のカテゴリのスキャンに失敗しました。前回の完了したスキャンの結果が表示されています。デバイスを接続して、もう一度スキャンしてください。</translation>
-    </message>
-    <message>
         <source>The device is not ready, so the clean could not start. Please connect your device and try again.</source>
         <translation>デバイスの準備ができていないため、クリーンアップを開始できませんでした。デバイスを接続してもう一度お試しください。</translation>
     </message>
     <message>
         <source>The compression did not finish. Please connect the device and try again.</source>
         <translation>圧縮が完了しませんでした。デバイスを接続して、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Junk Files</source>
+        <translation>ジャンクファイル</translation>
+    </message>
+    <message>
+        <source>Temporary Files</source>
+        <translation>一時ファイル</translation>
+    </message>
+    <message>
+        <source>Photos</source>
+        <translation>写真</translation>
+    </message>
+    <message>
+        <source>Large Files</source>
+        <translation>大きなファイル</translation>
+    </message>
+    <message>
+        <source>Apps</source>
+        <translation>アプリ</translation>
+    </message>
+    <message>
+        <source>The scan failed for: %1. Please connect your device and scan again. The lists of the last complete scan are kept.</source>
+        <translation>次の項目のスキャンに失敗しました：%1。デバイスを接続して、もう一度スキャンしてください。前回の完全なスキャンのリストは保持されています。</translation>
+    </message>
+    <message>
+        <source>The scan failed for: %1. Please connect your device and scan again.</source>
+        <translation>次の項目のスキャンに失敗しました：%1。デバイスを接続して、もう一度スキャンしてください。</translation>
+    </message>
+    <message>
+        <source>estimated; no released space could be measured.</source>
+        <translation>（推定値）。解放された容量を測定できませんでした。</translation>
+    </message>
+    <message>
+        <source>Compress stopped!</source>
+        <translation>圧縮を停止しました！</translation>
+    </message>
+    <message>
+        <source>The folder %1 could not be written: it is full or you have no permission to write there. Please free some space or check its permissions, then try again.</source>
+        <translation>フォルダー %1 に書き込めませんでした。空き容量がないか、書き込み権限がありません。空き容量を確保するか権限を確認してから、もう一度お試しください。</translation>
     </message>
 </context>
 <context>

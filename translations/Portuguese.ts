@@ -1569,6 +1569,10 @@
         <source>Apps:</source>
         <translation>Apps:</translation>
     </message>
+    <message>
+        <source>Scan failed</source>
+        <translation>Falha na análise</translation>
+    </message>
 </context>
 <context>
     <name>OneKeyCleanView</name>
@@ -2390,16 +2394,52 @@
         <translation>A análise não terminou. Ligue o dispositivo e tente novamente.</translation>
     </message>
     <message>
-        <source>The scan failed for some categories: they still show what the last complete scan found. Please connect your device and scan again.</source>
-        <translation>A verificação falhou em algumas categorias: elas ainda mostram o resultado da última verificação completa. Conecte o dispositivo e verifique novamente.</translation>
-    </message>
-    <message>
         <source>The device is not ready, so the clean could not start. Please connect your device and try again.</source>
         <translation>O dispositivo não está pronto, por isso a limpeza não pôde começar. Ligue o dispositivo e tente novamente.</translation>
     </message>
     <message>
         <source>The compression did not finish. Please connect the device and try again.</source>
         <translation>A compressão não terminou. Conecte o dispositivo e tente novamente.</translation>
+    </message>
+    <message>
+        <source>Junk Files</source>
+        <translation>Ficheiros inúteis</translation>
+    </message>
+    <message>
+        <source>Temporary Files</source>
+        <translation>Ficheiros temporários</translation>
+    </message>
+    <message>
+        <source>Photos</source>
+        <translation>Fotos</translation>
+    </message>
+    <message>
+        <source>Large Files</source>
+        <translation>Ficheiros grandes</translation>
+    </message>
+    <message>
+        <source>Apps</source>
+        <translation>Apps</translation>
+    </message>
+    <message>
+        <source>The scan failed for: %1. Please connect your device and scan again. The lists of the last complete scan are kept.</source>
+        <translation>A análise falhou para: %1. Ligue o seu dispositivo e analise novamente. As listas da última análise completa são mantidas.</translation>
+    </message>
+    <message>
+        <source>The scan failed for: %1. Please connect your device and scan again.</source>
+        <translation>A análise falhou para: %1. Ligue o seu dispositivo e analise novamente.</translation>
+    </message>
+    <message>
+        <source>estimated; no released space could be measured.</source>
+        <translation>estimados; não foi possível medir o espaço libertado.</translation>
+    </message>
+    <message>
+        <source>Compress stopped!</source>
+        <translation>Compressão parada!</translation>
+    </message>
+    <message>
+        <source>The folder %1 could not be written: it is full or you have no permission to write there. Please free some space or check its permissions, then try again.</source>
+        <translation>Não foi possível escrever na pasta %1: está cheia ou não tem permissão para escrever nela. Liberte espaço ou verifique as permissões e tente novamente.</translation>
     </message>
 </context>
 <context>

@@ -1569,6 +1569,10 @@
         <source>Apps:</source>
         <translation>Apps:</translation>
     </message>
+    <message>
+        <source>Scan failed</source>
+        <translation>Análisis fallido</translation>
+    </message>
 </context>
 <context>
     <name>OneKeyCleanView</name>
@@ -2390,16 +2394,52 @@
         <translation>El análisis no ha terminado. Conecte el dispositivo e inténtelo de nuevo.</translation>
     </message>
     <message>
-        <source>The scan failed for some categories: they still show what the last complete scan found. Please connect your device and scan again.</source>
-        <translation>El análisis falló en algunas categorías: todavía muestran lo que encontró el último análisis completo. Conecte su dispositivo y vuelva a analizar.</translation>
-    </message>
-    <message>
         <source>The device is not ready, so the clean could not start. Please connect your device and try again.</source>
         <translation>El dispositivo no está listo y la limpieza no pudo empezar. Conecte el dispositivo e inténtelo de nuevo.</translation>
     </message>
     <message>
         <source>The compression did not finish. Please connect the device and try again.</source>
         <translation>La compresión no terminó. Conecte el dispositivo e inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Junk Files</source>
+        <translation>Archivos basura</translation>
+    </message>
+    <message>
+        <source>Temporary Files</source>
+        <translation>Archivos temporales</translation>
+    </message>
+    <message>
+        <source>Photos</source>
+        <translation>Fotos</translation>
+    </message>
+    <message>
+        <source>Large Files</source>
+        <translation>Archivos grandes</translation>
+    </message>
+    <message>
+        <source>Apps</source>
+        <translation>Apps</translation>
+    </message>
+    <message>
+        <source>The scan failed for: %1. Please connect your device and scan again. The lists of the last complete scan are kept.</source>
+        <translation>El análisis falló para: %1. Conecte su dispositivo y vuelva a analizar. Se conservan las listas del último análisis completo.</translation>
+    </message>
+    <message>
+        <source>The scan failed for: %1. Please connect your device and scan again.</source>
+        <translation>El análisis falló para: %1. Conecte su dispositivo y vuelva a analizar.</translation>
+    </message>
+    <message>
+        <source>estimated; no released space could be measured.</source>
+        <translation>estimados; no se pudo medir el espacio liberado.</translation>
+    </message>
+    <message>
+        <source>Compress stopped!</source>
+        <translation>¡Compresión detenida!</translation>
+    </message>
+    <message>
+        <source>The folder %1 could not be written: it is full or you have no permission to write there. Please free some space or check its permissions, then try again.</source>
+        <translation>No se pudo escribir en la carpeta %1: está llena o no tiene permiso para escribir en ella. Libere espacio o compruebe sus permisos y vuelva a intentarlo.</translation>
     </message>
 </context>
 <context>

@@ -55,6 +55,9 @@ void SimDevice::resetFrom(const Fixture &fixture)
     std::lock_guard<std::mutex> lock(m_mutex);
     m_profile = fixture.profile;
     m_content = fixture.content;
+    // The content starts again, so what earlier temporary-file cleans set the free space to
+    // no longer applies.
+    m_freeAdjust = 0;
     m_backup = DeviceContent();
     m_hasBackup = false;
     m_locked = fixture.profile.locked;

@@ -12,7 +12,9 @@
 #include "OneKeyCleanResultView.h"
 #include "MainView.h"
 #include "OneKeySnapshot.h"
+#include "OneScanResultSubWidget.h"
 #include "QuickScanFlag.h"
+#include "RecordSums.h"
 #include "SizeText.h"
 #include "TaskCallback.h"
 #include "TaskExecuteView.h"
@@ -52,7 +54,7 @@ private slots:
     void compressionStopped();
     void compressionKeepsToItsOwnPages();
     void compressionFailureEndsStopped();
-    void compressionSavingIsAnEstimate();
+    void compressionCountsWhatThePhoneFreed();
     void junkCleanFailedOrRefused_data();
     void junkCleanFailedOrRefused();
 
@@ -386,6 +388,7 @@ void TestOneKeyCleanFlows::compressionFailureEndsStopped()
     quint64 sum = 0;
     auto watch = std::make_unique<QObject>();
     watchItems(watch.get(), {0x800}, &sum, &sizes);
+    const qint64 freeBefore = ZuSimFreeSpace(kHandle);
     m_flow->answerNextBox(ZuMessageBox::Ok);
     QVERIFY(m_flow->clickButton(QStringLiteral("pushButton_compress")));
     QVERIFY(m_flow->waitForPage(kOneKey, OneKeyPage::CompressStopped, kWait));
@@ -395,19 +398,38 @@ void TestOneKeyCleanFlows::compressionFailureEndsStopped()
     QVERIFY(m_flow->allTabs(true));
     auto *stopped = pageAs<ImageCompressionFinshed>(OneKeyPage::CompressStopped);
     QVERIFY(!stopped->isSuccessPage());
-    // The saving so far: the one photo compressed.
+    // One photo reported compressed; what the device freed (also by the second photo,
+    // shrunk before the failure) is shown and counted.
     QCOMPARE(sizes.size(), 1);
-    QCOMPARE(sizeShown(OneKeyPage::CompressStopped), formatSize(sizes.at(0) * 75 / 100, 2));
-    // The list still offers the photos that were not compressed.
+    const quint64 freed = quint64(ZuSimFreeSpace(kHandle) - freeBefore);
+    QVERIFY(freed >= sizes.at(0) * 75 / 100);
+    QCOMPARE(sizeShown(OneKeyPage::CompressStopped), formatSize(freed, 2));
+    QCOMPARE(model()->totalReleased(), freed);
+    // The list still offers the photos that were not reported compressed.
     QCOMPARE(oneKeySnapshot().m_photoCompress.size(), toCompress - 1);
-    QCOMPARE(model()->totalReleased(), quint64(0));
 }
 
-void TestOneKeyCleanFlows::compressionSavingIsAnEstimate()
+// Released space is what the phone freed: a stopped and a completed compression are
+// shown, counted and saved as measured, and the overall and start pages agree.
+void TestOneKeyCleanFlows::compressionCountsWhatThePhoneFreed()
 {
     connectDevice();
-    // A stopped run first: one photo compressed, then Stop.
-    scanPhotos();
+    auto click = [](QWidget *button) {
+        QVERIFY(button && button->isVisible() && button->isEnabled());
+        QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
+    };
+    auto *start = model()->page(OneKeyPage::Start);
+    auto *overall = pageAs<OneKeyCleanResultView>(OneKeyPage::OverallResult);
+    // A quick scan (from the start page, or Rescan on the overall page), then its photo row.
+    auto quickScanToPhotos = [&](QWidget *scanButton) {
+        click(scanButton);
+        QVERIFY(m_flow->waitForPage(kOneKey, OneKeyPage::OverallResult, kWait));
+        click(overall->imageRow()->button());
+        QVERIFY(m_flow->waitForPage(kOneKey, OneKeyPage::PhotoResult));
+    };
+
+    // A stopped run first: some photos compressed, then Stop.
+    quickScanToPhotos(start->findChild<QPushButton *>(QStringLiteral("pushButton")));
     ZuSimSetTimeScale(2);
     int compressed = 0;
     auto first = std::make_unique<QObject>();
@@ -418,6 +440,7 @@ void TestOneKeyCleanFlows::compressionSavingIsAnEstimate()
                 ++compressed;
         },
         Qt::QueuedConnection);
+    const qint64 freeAtStart = ZuSimFreeSpace(kHandle);
     QVERIFY(m_flow->clickButton(QStringLiteral("pushButton_compress")));
     QTRY_VERIFY_WITH_TIMEOUT(compressed > 0, kWait);
     QVERIFY(m_flow->clickButton(QStringLiteral("pushButton")));
@@ -425,29 +448,46 @@ void TestOneKeyCleanFlows::compressionSavingIsAnEstimate()
     QTRY_COMPARE_WITH_TIMEOUT(ZuSimRunningJobs(), 0, kWait);
     first.reset();
     ZuSimSetTimeScale(0.001);
-    QCOMPARE(model()->totalReleased(), quint64(0));
+    QTRY_VERIFY_WITH_TIMEOUT(!model()->isMeasurePending(), kWait);
+    const quint64 freedStopped = quint64(ZuSimFreeSpace(kHandle) - freeAtStart);
+    QVERIFY(freedStopped > 0);
+    QCOMPARE(sizeShown(OneKeyPage::CompressStopped), formatSize(freedStopped, 2));
+    QCOMPARE(model()->totalReleased(), freedStopped);
+    QCOMPARE(cleanSizeRecord().m_allCleanSize, QString::number(freedStopped));
 
-    // The next run's finished page shows its own photos only; nothing is counted or saved.
+    // Done leads back to the overall page; a new quick scan and a complete run.
     QVERIFY(m_flow->clickButton(QStringLiteral("pushButton_done")));
-    QVERIFY(m_flow->waitForPage(kOneKey, OneKeyPage::Start));
-    scanPhotos();
+    QVERIFY(m_flow->waitForPage(kOneKey, OneKeyPage::OverallResult));
+    QCOMPARE(overall->releasedSize(), freedStopped);
+    quickScanToPhotos(overall->findChild<QPushButton *>(QStringLiteral("pushButton_2")));
     QVERIFY(!oneKeySnapshot().m_photoCompress.isEmpty());
-    quint64 sum = 0;
-    QList<quint64> sizes;
-    auto watch = std::make_unique<QObject>();
-    watchItems(watch.get(), {0x800}, &sum, &sizes);
+    const quint64 photosBefore = overall->imageRow()->GetSize();
+    const qint64 freeBefore = ZuSimFreeSpace(kHandle);
     QVERIFY(m_flow->clickButton(QStringLiteral("pushButton_compress")));
     QVERIFY(m_flow->waitForPage(kOneKey, OneKeyPage::PhotosCompressed, kWait));
-    watch.reset();
-    quint64 saving = 0;
-    for (quint64 size : qAsConst(sizes))
-        saving += size * 75 / 100;
-    QVERIFY(saving > 0);
-    QCOMPARE(sizeShown(OneKeyPage::PhotosCompressed), formatSize(saving, 2));
     QVERIFY(m_flow->allTabs(true));
-    QCOMPARE(model()->totalReleased(), quint64(0));
-    QVERIFY(cleanSizeRecord().m_deviceId.isEmpty());
-    QCOMPARE(pageAs<OneKeyCleanResultView>(OneKeyPage::OverallResult)->releasedSize(), quint64(0));
+    const quint64 freed = quint64(ZuSimFreeSpace(kHandle) - freeBefore);
+    QVERIFY(freed > 0);
+    QVERIFY(pageAs<ImageCompressionFinshed>(OneKeyPage::PhotosCompressed)->isSuccessPage());
+    QCOMPARE(sizeShown(OneKeyPage::PhotosCompressed), formatSize(freed, 2));
+    QCOMPARE(model()->totalReleased(), freedStopped + freed);
+    QCOMPARE(cleanSizeRecord().m_allCleanSize, QString::number(freedStopped + freed));
+
+    // Done: the overall page counts the release and offers the photos at their new size.
+    QVERIFY(m_flow->clickButton(QStringLiteral("pushButton_done")));
+    QVERIFY(m_flow->waitForPage(kOneKey, OneKeyPage::OverallResult));
+    QCOMPARE(overall->releasedSize(), freed);
+    QCOMPARE(overall->findChild<QLabel *>(QStringLiteral("labelFreeSize_2"))->text(), formatSize(freed, 2));
+    const quint64 photosNow = quint64(sumPhotoItemSizes(oneKeySnapshot().m_photoExport));
+    QCOMPARE(photosNow, photosBefore - freed);
+    QCOMPARE(overall->imageRow()->GetSize(), photosNow);
+    QCOMPARE(overall->imageRow()->valueLabel()->text(), formatSize(photosNow, 2));
+    // Back: the start page's total is the saved one.
+    m_flow->answerNextBox(ZuMessageBox::Yes);
+    click(overall->findChild<QWidget *>(QStringLiteral("widget"))
+              ->findChild<QPushButton *>(QStringLiteral("pushButton"), Qt::FindDirectChildrenOnly));
+    QVERIFY(m_flow->waitForPage(kOneKey, OneKeyPage::Start));
+    QCOMPARE(start->findChild<QLabel *>(QStringLiteral("labelSize2"))->text(), formatSize(freedStopped + freed, 2));
 }
 
 void TestOneKeyCleanFlows::junkCleanFailedOrRefused_data()

@@ -7,11 +7,15 @@
 #include "DeviceSettingsFiles.h"
 #include "FlowDriver.h"
 #include "GlobalData.h"
+#include "HubRecorder.h"
+#include "ImageCompressionFinshed.h"
+#include "LateBoxAnswer.h"
 #include "MainView.h"
 #include "OneKeyCleanResultView.h"
 #include "OneKeySnapshot.h"
 #include "OneScanResultSubWidget.h"
 #include "QuickScanFlag.h"
+#include "RecordSums.h"
 #include "ReleasableSpace.h"
 #include "SizeText.h"
 #include "TaskCallback.h"
@@ -110,6 +114,7 @@ private slots:
     void tempCleanCountsMeasuredSpace();
     void tempCleanDeviceLeavesDuringWait();
     void tempCleanStopped();
+    void tempCleanEndsWhileStopBoxIsOpen();
     void tempCleanRefusedOrFailed_data();
     void tempCleanRefusedOrFailed();
     void lateFailureAfterDeviceLeftOpensNoTab();
@@ -465,6 +470,9 @@ void TestOneKeyFlows::tempCleanDeviceLeavesDuringWait()
 void TestOneKeyFlows::tempCleanStopped()
 {
     connectDevice();
+    const qint64 freeBefore = ZuSimFreeSpace(kHandle);
+    const int files = ZuSimRecordCount(kHandle, "tempFiles", true);
+    QVERIFY(files > 2);
     ZuSimSetTimeScale(10); // a clean slow enough to be stopped
     clickStartButton("pushButton_Temporary");
     QVERIFY(pageIsTempCleaning());
@@ -473,15 +481,58 @@ void TestOneKeyFlows::tempCleanStopped()
     click(stop);
     QCOMPARE(model()->currentPage(), int(OneKeyPage::TempCleaning));
     QVERIFY(model()->pageAs<CacheCleanProcessView>(OneKeyPage::TempCleaning)->isCounting());
+    // Stopped once the device has removed some of the files.
+    QTRY_VERIFY_WITH_TIMEOUT(ZuSimRecordCount(kHandle, "tempFiles", true) < files, kWait);
     m_flow->answerNextBox(ZuMessageBox::Yes);
     click(stop);
     QCOMPARE(model()->currentPage(), int(OneKeyPage::TempStopped));
-    QVERIFY(m_flow->allTabs(true));
     QTRY_COMPARE_WITH_TIMEOUT(ZuSimRunningJobs(), 0, kWait);
-    QVERIFY(!model()->isMeasurePending());
-    QCOMPARE(model()->totalReleased(), quint64(0));
-    QVERIFY(cleanSizeRecord().m_deviceId.isEmpty());
     ZuSimSetTimeScale(0.001);
+    // What the device freed up to the end of the stopped clean is measured once it ended.
+    QTRY_VERIFY_WITH_TIMEOUT(!model()->isMeasurePending(), kWait);
+    QVERIFY(m_flow->allTabs(true));
+    const int left = ZuSimRecordCount(kHandle, "tempFiles", true);
+    QVERIFY(left < files);
+    const qint64 freed = ZuSimFreeSpace(kHandle) - freeBefore;
+    QVERIFY(freed > 0);
+    auto *stopped = model()->pageAs<ImageCompressionFinshed>(OneKeyPage::TempStopped);
+    QVERIFY(!stopped->isSuccessPage());
+    QCOMPARE(model()->currentPage(), int(OneKeyPage::TempStopped));
+    QCOMPARE(stopped->findChild<QLabel *>(QStringLiteral("label_compression_size"))->text(),
+             formatSize(quint64(freed), 2));
+    QCOMPARE(model()->totalReleased(), quint64(freed));
+    QCOMPARE(cleanSizeRecord().m_allCleanSize, QString::number(freed));
+    QCOMPARE(cleanSizeRecord().m_lastDevUsedSpaceSize, QString::number(ZuSimUsedSpace(kHandle)));
+    // Done: the start page shows the same total.
+    click(stopped->findChild<QPushButton *>(QStringLiteral("pushButton_done")));
+    QCOMPARE(model()->currentPage(), int(OneKeyPage::Start));
+    QCOMPARE(model()->page(OneKeyPage::Start)->findChild<QLabel *>(QStringLiteral("labelSize2"))->text(),
+             formatSize(quint64(freed), 2));
+}
+
+// The Stop question was still open when the clean ended and its page showed: the answer
+// stops nothing, and the page keeps what the clean measured.
+void TestOneKeyFlows::tempCleanEndsWhileStopBoxIsOpen()
+{
+    connectDevice();
+    const qint64 freeBefore = ZuSimFreeSpace(kHandle);
+    clickStartButton("pushButton_Temporary");
+    QVERIFY(pageIsTempCleaning());
+    LateBoxAnswer late(QStringLiteral("pushButton_yes"),
+                       [this] { return model()->currentPage() == OneKeyPage::TempCleaned; });
+    click(model()->page(OneKeyPage::TempCleaning)->findChild<ZuCustomNOButton *>(QStringLiteral("btnStop")));
+    QVERIFY(late.answered());
+    QCoreApplication::processEvents();
+    QCOMPARE(model()->currentPage(), int(OneKeyPage::TempCleaned));
+    QVERIFY(engineSettled(kWait));
+    QCOMPARE(model()->currentPage(), int(OneKeyPage::TempCleaned));
+    QVERIFY(model()->pageAs<ImageCompressionFinshed>(OneKeyPage::TempCleaned)->isSuccessPage());
+    QVERIFY(m_flow->allTabs(true));
+    const qint64 freed = ZuSimFreeSpace(kHandle) - freeBefore;
+    QVERIFY(freed > 0);
+    QCOMPARE(ZuSimRecordCount(kHandle, "tempFiles", true), 0);
+    QCOMPARE(tempCleanedSizeText(), formatSize(quint64(freed), 2));
+    QCOMPARE(model()->totalReleased(), quint64(freed));
 }
 
 void TestOneKeyFlows::deviceLeavesMidScan()
@@ -562,24 +613,60 @@ void TestOneKeyFlows::lateFailureAfterDeviceLeftOpensNoTab()
 void TestOneKeyFlows::quickScanWithFailingCategories()
 {
     connectDevice();
+    // Every category with 19 items or more fails at its twentieth notification: junk,
+    // temporary files, photos and apps; the 14 large files are found.
+    ZuSimFailAtNotification(kHandle, ZU_SIM_JOB_SCAN, 20, ZU_ERROR_FAILED);
+    m_flow->answerNextBox(ZuMessageBox::Ok);
     clickStartButton("pushButton");
     QTRY_COMPARE_WITH_TIMEOUT(model()->currentPage(), int(OneKeyPage::OverallResult), kWait);
+    QTRY_COMPARE_WITH_TIMEOUT(ZuMessageBox::pendingAnswers(), 0, kWait);
+    QVERIFY(m_flow->allTabs(true));
     auto *result = model()->pageAs<OneKeyCleanResultView>(OneKeyPage::OverallResult);
+    const QList<OneScanResultSubWidget *> failed{result->junkRow(), result->cacheRow(), result->imageRow(),
+                                                 result->appRow()};
+    // A fresh start: the box names the categories and claims no earlier scan.
+    const QString told = ZuMessageBox::lastAnsweredText();
+    for (const char *name : {"Junk Files", "Temporary Files", "Photos", "Apps"})
+        QVERIFY2(told.contains(QLatin1String(name)), qPrintable(told));
+    QVERIFY2(!told.contains(QLatin1String("Large Files")), qPrintable(told));
+    QVERIFY2(!told.contains(QLatin1String("last complete scan")), qPrintable(told));
+    // A failed row says so and offers a new scan, never "Done" or an empty figure.
+    for (OneScanResultSubWidget *row : failed) {
+        QCOMPARE(row->valueLabel()->text(), QStringLiteral("Scan failed"));
+        QCOMPARE(row->button()->text(), QStringLiteral("Rescan"));
+        QVERIFY(row->button()->isEnabled());
+        QCOMPARE(row->GetSize(), quint64(0));
+    }
+    // The large files were found: their row is a normal one.
+    QCOMPARE(result->largeFilesRow()->valueLabel()->text(),
+             formatSize(quint64(sumJunkItemSizes(oneKeySnapshot().m_largeFiles)), 2));
+    QCOMPARE(result->largeFilesRow()->button()->text(), QStringLiteral("Clean"));
+
+    // The failed row's Rescan scans again; without the fault every row is found.
+    ZuSimClearFaults();
+    click(result->junkRow()->button());
+    QCOMPARE(model()->currentPage(), int(OneKeyPage::QuickScanning));
+    QTRY_COMPARE_WITH_TIMEOUT(model()->currentPage(), int(OneKeyPage::OverallResult), kWait);
+    QVERIFY(model()->failedScanCategories().isEmpty());
     const quint64 junk = result->junkRow()->GetSize();
     const int apps = oneKeySnapshot().m_apps.size();
     QVERIFY(junk > 0 && apps > 0);
+    for (OneScanResultSubWidget *row : failed) {
+        QVERIFY(row->valueLabel()->text() != QStringLiteral("Scan failed"));
+        QVERIFY(row->button()->text() != QStringLiteral("Rescan"));
+    }
 
-    // Rescan: every category with an item fails at its second notification.
-    ZuSimFailAtNotification(kHandle, ZU_SIM_JOB_SCAN, 2, ZU_ERROR_FAILED);
+    // A failed rescan after a complete scan: the box says the earlier lists are kept.
+    ZuSimFailAtNotification(kHandle, ZU_SIM_JOB_SCAN, 20, ZU_ERROR_FAILED);
     m_flow->answerNextBox(ZuMessageBox::Ok);
     click(result->findChild<QPushButton *>(QStringLiteral("pushButton_2")));
     QTRY_COMPARE_WITH_TIMEOUT(ZuMessageBox::pendingAnswers(), 0, kWait);
-    QVERIFY(ZuMessageBox::lastAnsweredText().startsWith(QStringLiteral("The scan failed")));
+    QVERIFY(ZuMessageBox::lastAnsweredText().contains(QStringLiteral("last complete scan")));
     QCOMPARE(model()->currentPage(), int(OneKeyPage::OverallResult));
     QVERIFY(m_flow->allTabs(true));
     QVERIFY(model()->failedScanCategories().contains(0x10));
+    QCOMPARE(result->appRow()->button()->text(), QStringLiteral("Rescan"));
     // The lists still offer what is on the device: the last complete scan's.
-    QCOMPARE(result->junkRow()->GetSize(), junk);
     QCOMPARE(oneKeySnapshot().m_apps.size(), apps);
 }
 

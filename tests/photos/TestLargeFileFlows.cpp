@@ -5,6 +5,8 @@
 // four export and delete progress pages, which ends on a stopped page that counts what the
 // device deleted, failed jobs and scans that say so and keep what the device still holds,
 // and same-named photos whose copies never replace one another.
+#include "../core/FullDisk.h"
+
 #include <FlowDriver.h>
 #include <RecordingShellServices.h>
 #include <Controller.h>
@@ -28,6 +30,7 @@
 #include <zudriver_sim.h>
 
 #include <QCheckBox>
+#include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
@@ -44,6 +47,7 @@
 #include <QTranslator>
 
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -212,6 +216,8 @@ private slots:
     void stopEndsOnTheStoppedPage();
     void failedExportEndsStopped();
     void failedDeleteKeepsThePicks();
+    void unwritableFolderIsNamed_data();
+    void unwritableFolderIsNamed();
     void failedScanSaysSo();
     void sameNamedPhotosKeepEveryCopy();
     void leaveResultBoxIsOneBox();
@@ -449,6 +455,58 @@ void TestLargeFileFlows::failedDeleteKeepsThePicks()
     QVERIFY(flow.clickButton(QStringLiteral("pushButton_done")));
     QVERIFY(flow.waitForPage(kOneKey, OneKeyPage::Start));
     QCOMPARE(list(flow)->table()->model()->rowCount(), onDevice);
+}
+
+void TestLargeFileFlows::unwritableFolderIsNamed_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("finishedPage");
+    QTest::addColumn<bool>("full");
+    QTest::newRow("export only into a full folder")
+        << "pushButton_exportOnly" << int(OneKeyPage::LargeExported) << true;
+    QTest::newRow("back up and delete into a full folder") << "PushButtonNext" << int(OneKeyPage::LargeDeleted) << true;
+    QTest::newRow("export only where no folder can be made")
+        << "pushButton_exportOnly" << int(OneKeyPage::LargeExported) << false;
+    QTest::newRow("back up and delete where no folder can be made")
+        << "PushButtonNext" << int(OneKeyPage::LargeDeleted) << false;
+}
+
+// A copy that cannot be written is the folder's fault, not the device's: the box names the
+// folder and the cause; nothing whose copy failed leaves the device.
+void TestLargeFileFlows::unwritableFolderIsNamed()
+{
+    QFETCH(QString, button);
+    QFETCH(int, finishedPage);
+    QFETCH(bool, full);
+    FlowDriver flow;
+    QVERIFY(startFlow(flow));
+    const int onDevice = ZuSimRecordCount(1, "largeFiles", false);
+    checkRows(flow, {0, 2});
+    const QString folder = flow.filePath(QStringLiteral("backup"));
+    std::unique_ptr<FullDisk> disk;
+    if (full) {
+        disk = std::make_unique<FullDisk>();
+        QVERIFY(disk->isActive());
+    } else {
+        // A file where the folder should be: nothing can be written under it.
+        QFile file(folder);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+    }
+    flow.answerNextBox(ZuMessageBox::Ok);
+    QVERIFY(flow.clickButton(button));
+    QVERIFY(flow.waitForPage(kOneKey, finishedPage, 20000));
+    QTRY_COMPARE(ZuMessageBox::pendingAnswers(), 0);
+    disk.reset();
+    auto *finished = pageOf<ImageCompressionFinshed>(flow, finishedPage);
+    QVERIFY(finished->isStopped());
+    QVERIFY(flow.allTabs(true));
+    const QString told = ZuMessageBox::lastAnsweredText();
+    QVERIFY2(told.contains(QLatin1String("could not be written")), qPrintable(told));
+    QVERIFY2(told.contains(QDir::toNativeSeparators(folder)), qPrintable(told));
+    QVERIFY2(!told.contains(QLatin1String("connect the device")), qPrintable(told));
+    QCOMPARE(ZuSimRecordCount(1, "largeFiles", false), onDevice);
+    QCOMPARE(model(flow)->totalReleased(), quint64(0));
 }
 
 // A large-file scan that fails is no empty result: the start page comes back with a box

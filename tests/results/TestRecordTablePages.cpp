@@ -7,6 +7,8 @@
 #include "CallLogView.h"
 #include "CallendarView.h"
 #include "ContactView.h"
+#include "Note.h"
+#include "SafariCache.h"
 #include "RecordTableModel.h"
 #include "SafariCookie.h"
 #include "SafariHistory.h"
@@ -20,6 +22,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QSignalSpy>
+#include <QStyle>
 #include <QTableView>
 #include <QTest>
 #include <QTranslator>
@@ -84,6 +87,8 @@ private slots:
     void callLengthsWrittenWhenShown();
     void callTypesFitTheirColumn_data();
     void callTypesFitTheirColumn();
+    void headersFitInEveryLanguage_data();
+    void headersFitInEveryLanguage();
     void rowAndHeaderClicksReachRecordsAndWindow();
     void treeBoxSetsEveryRecordSilently();
     void contactTexts();
@@ -261,6 +266,96 @@ void TestRecordTablePages::callTypesFitTheirColumn()
     if (language.endsWith(QLatin1String("/English.qm")))
         QCOMPARE(cellText(&page, 4, CallLogView::TypeColumn), QStringLiteral("incoming missed"));
     QCoreApplication::removeTranslator(&translator);
+}
+
+void TestRecordTablePages::headersFitInEveryLanguage_data()
+{
+    QTest::addColumn<QString>("language"); // empty: the source texts
+    QTest::addColumn<QString>("kind");
+    QStringList languages{QString()};
+    const QDir translations(QStringLiteral(VESTO_BIN_DIR "/language/main"));
+    for (const QFileInfo &qm : translations.entryInfoList({QStringLiteral("*.qm")}, QDir::Files, QDir::Name))
+        languages << qm.absoluteFilePath();
+    const QStringList kinds{QStringLiteral("calls"),     QStringLiteral("contacts"), QStringLiteral("calendar"),
+                            QStringLiteral("bookmarks"), QStringLiteral("history"),  QStringLiteral("cookies"),
+                            QStringLiteral("cache"),     QStringLiteral("notes")};
+    for (const QString &language : qAsConst(languages)) {
+        const QString name = language.isEmpty() ? QStringLiteral("source texts") : QFileInfo(language).baseName();
+        for (const QString &kind : kinds)
+            QTest::newRow(qPrintable(name + QLatin1Char(' ') + kind)) << language << kind;
+    }
+}
+
+// Each column title whole in its column ("Phone Number" was cut on both sides in French),
+// with the page at the size the results window gives it; the name of a caller without
+// one is in the language shown.
+void TestRecordTablePages::headersFitInEveryLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, kind);
+    QTranslator translator;
+    if (!language.isEmpty())
+        QVERIFY(translator.load(language));
+    QCoreApplication::installTranslator(&translator);
+    QList<CallLogRecord> callList = calls(2);
+    callList[0].m_name.clear();
+    QList<ContactRecord> contacts{ContactRecord()};
+    QList<CalendarRecord> events{CalendarRecord()};
+    QList<BookmarkRecord> marks{BookmarkRecord()};
+    QList<SafariHistoryRecord> history{SafariHistoryRecord()};
+    QList<SafariCookieRecord> cookies{SafariCookieRecord()};
+    QList<SafariCacheRecord> cache{SafariCacheRecord()};
+    QList<NoteRecord> notes{NoteRecord()};
+    std::unique_ptr<RecordTablePage> page;
+    if (kind == QLatin1String("calls"))
+        page.reset(new CallLogView(1, &callList));
+    else if (kind == QLatin1String("contacts"))
+        page.reset(new ContactView(1, &contacts));
+    else if (kind == QLatin1String("calendar"))
+        page.reset(new CallendarView(1, &events));
+    else if (kind == QLatin1String("bookmarks"))
+        page.reset(new BookMarkView(1, &marks));
+    else if (kind == QLatin1String("history"))
+        page.reset(new SafariHistory(1, &history));
+    else if (kind == QLatin1String("cookies"))
+        page.reset(new SafariCookie(1, &cookies));
+    else if (kind == QLatin1String("cache"))
+        page.reset(new SafariCache(1, &cache));
+    else
+        page.reset(new Note(1, &notes));
+    page->resize(667, 492);
+    page->show();
+    page->ReloadData();
+    QVERIFY(QTest::qWaitForWindowExposed(page.get()));
+    QTableView *table = page->table();
+    QHeaderView *header = table->horizontalHeader();
+    const QFontMetrics metrics(header->font());
+    const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    QStringList cut;
+    for (int column = 0; column < page->model()->columnCount(); ++column) {
+        const QString title = page->model()->headerData(column, Qt::Horizontal).toString();
+        if (title.isEmpty() || table->isColumnHidden(column))
+            continue;
+        const int needed = metrics.horizontalAdvance(title) + 2 * margin;
+        const QRect section(header->sectionViewportPosition(column), 0, header->sectionSize(column), header->height());
+        // Also whole on screen: a last column that reaches past the edge hides its title's end.
+        const QRect text = QStyle::alignedRect(header->layoutDirection(), header->defaultAlignment(),
+                                               QSize(qMin(needed, section.width()), header->height()), section);
+        if (needed > section.width() || text.left() < 0 || text.right() >= header->viewport()->width())
+            cut << QStringLiteral("\"%1\" needs %2, has %3 at %4")
+                       .arg(title)
+                       .arg(needed)
+                       .arg(section.width())
+                       .arg(section.left());
+    }
+    const QString unknown = CallLogView::tr("unknown");
+    const QString name = kind == QLatin1String("calls") ? cellText(page.get(), 0, CallLogView::NameColumn) : unknown;
+    page.reset();
+    QCoreApplication::removeTranslator(&translator);
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
+    QCOMPARE(name, unknown);
+    if (language.contains(QLatin1String("French")))
+        QVERIFY(unknown != QLatin1String("unknown"));
 }
 
 void TestRecordTablePages::rowAndHeaderClicksReachRecordsAndWindow()

@@ -8,6 +8,7 @@
 #include "ImageCompressionFinshed.h"
 #include "MainView.h"
 #include "TimeScale.h"
+#include "ZuMessageBox.h"
 #include "ZuOneKeyClearModel.h"
 #include "libAutoUpdate.h"
 
@@ -71,7 +72,25 @@ QImage tempCleaned()
     return window.shot();
 }
 
+// A quick scan whose junk, temporary-file, photo and app scans fail: those rows say so.
+QImage quickScanFailed()
+{
+    OneKeyWindow window;
+    ZuSimFailAtNotification(kDevice, ZU_SIM_JOB_SCAN, 20, ZU_ERROR_FAILED);
+    ZuMessageBox::setNextAnswer(ZuMessageBox::Ok);
+    window.model()->SlotOneKeyScanAll();
+    ZuOneKeyClearModel *model = window.model();
+    settle([model] { return model->currentPage() == OneKeyPage::OverallResult; });
+    ZuSimClearFaults();
+    return window.shot();
+}
+
 } // namespace
+
+VESTO_SCREENSHOT(onekey_result_scan_failed)
+{
+    return quickScanFailed();
+}
 
 VESTO_SCREENSHOT(onekey_temp_cleaning)
 {
