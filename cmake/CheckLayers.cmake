@@ -4,6 +4,7 @@
 #   - a feature library (onekey, photos, erase, results, vesto_help) reaches shell;
 #   - the toolkit (widgets, coregui) reaches the page kit, a feature, shell or the engine;
 #   - the page kit reaches a feature or shell;
+#   - a feature reaches a feature above it or beside it (the feature order below);
 #   - the engine or core reaches Qt Gui, Qt Widgets, coregui or the toolkit.
 # EXTRA_EDGES adds links before the check (the test of the check uses it).
 cmake_minimum_required(VERSION 3.21)
@@ -47,6 +48,19 @@ set(rules
   "toolkit|widgets,coregui|pagekit,${features},shell,engine"
   "page kit|pagekit|${features},shell"
   "engine|engine,core|Qt5::Gui,Qt5::Widgets,coregui,widgets")
+
+# The order among the features, from the bottom: vesto_help; photos; results (on photos
+# and vesto_help), onekey (on photos); erase (on results). One row per feature: the
+# features it must not reach. A feature folded into another drops its row and its name.
+set(feature_order
+  "vesto_help|onekey,photos,erase,results"
+  "photos|onekey,erase,results,vesto_help"
+  "results|onekey,erase"
+  "onekey|erase,results"
+  "erase|onekey")
+foreach(row IN LISTS feature_order)
+  list(APPEND rules "feature order|${row}")
+endforeach()
 
 set(errors 0)
 foreach(rule IN LISTS rules)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ScanResultState.h"
+
 #include <QList>
 #include <QString>
 #include <QWidget>
@@ -78,6 +80,11 @@ public:
     const QList<QWidget *> &paneWidgets() const { return m_paneWidgets; }
     // Whether the last fill ended the pane with a stretch.
     bool paneHasStretch() const;
+    // The state of the window that made the page (null: used on its own, no results shown).
+    void SetResultState(const ScanResultState *state) { m_resultState = state; }
+    // Whether the window shows its scan's results: until then a page changes no record.
+    bool ResultsShown() const { return ScanResultState::loaded(m_resultState); }
+
     // A row's box state (0, 1, 2), -1 for a row the list does not hold.
     int rowState(int row) const;
     // A row's key; false for a row the list does not hold.
@@ -191,4 +198,5 @@ private:
     QList<QWidget *> m_paneWidgets;
     QWidget *m_batch = nullptr; // the batch being filled, until FinishPaneBatch
     const std::unique_ptr<DeviceTime::Formatter> m_dates;
+    const ScanResultState *m_resultState = nullptr; // the window's
 };

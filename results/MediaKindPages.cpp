@@ -51,6 +51,7 @@ QWidget *MediaKindPages::Make(ZuScanResultView *view, int kind, QWidget *host)
     }
     if (kind == ScanKind::VoiceMemo) {
         auto *page = new VoiceMemos(view->viewMode(), &view->lists().voiceMemos, host);
+        page->SetResultState(view->resultState());
         wire(view, kind, page, &VoiceMemos::checkCheckSignal, &VoiceMemos::receiveLeftCheckBoxState);
         page->ReloadData();
         return page;

@@ -1,7 +1,6 @@
 #include "MessageView.h"
 
 #include "MyMessageControl.h"
-#include "ZuScanResultView.h"
 
 #include <AppStyle.h>
 #include <ZuStyleCheckBoxDH.h>
@@ -190,7 +189,7 @@ void MessageView::isCheckedRow(int row, int column)
     if (!rowKey(row, &key))
         return;
     // Before the scan's results are shown every conversation stays picked.
-    if (!isScanDataLoaded() && rowState(row) != 2)
+    if (!ResultsShown() && rowState(row) != 2)
         SetRowState(row, 2);
     if (column != 0) {
         if (key != m_currentKey)

@@ -14,7 +14,7 @@ class ZuStyleCheckBoxDH;
 // but each conversation's checked flag, which the erase hand-off reads. Reports its
 // overall state with checkCheckSignal(int) after a user change, takes the kind box of
 // the window's tree through receiveLeftCheckBoxState(bool) (nothing emitted back).
-// Before the scan's results are shown (isScanDataLoaded false) a clicked row box is
+// Before the scan's results are shown (ResultsShown false) a clicked row box is
 // forced back to checked.
 //
 // GUI thread only; made and deleted by the results window.

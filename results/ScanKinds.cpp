@@ -1,5 +1,7 @@
 #include "ScanKinds.h"
 
+#include <TaskCallback.h>
+
 #include <QtGlobal>
 
 #include <algorithm>
@@ -126,4 +128,26 @@ const char *scanLoadTag(ScanLoad load)
     case ScanLoad::Count: break;
     }
     return "";
+}
+
+ScanLoadSignal scanLoadSignal(ScanLoad load)
+{
+    switch (load) {
+    case ScanLoad::Message: return &CTaskCallback::signalLoadSMSData;
+    case ScanLoad::Photo: return &CTaskCallback::signalLoadPhotoAndVideoData;
+    case ScanLoad::Note: return &CTaskCallback::signalLoadNoteData;
+    case ScanLoad::CallLog: return &CTaskCallback::signalLoadCallLogData;
+    case ScanLoad::WhatsApp: return &CTaskCallback::signalLoadWhatsAppData;
+    case ScanLoad::SafariHistory: return &CTaskCallback::signalLoadSafariHistoryData;
+    case ScanLoad::SafariCookie: return &CTaskCallback::signalLoadSafariCookieData;
+    case ScanLoad::SafariCache: return &CTaskCallback::signalLoadSafariCacheData;
+    case ScanLoad::Viber: return &CTaskCallback::signalLoadViberData;
+    case ScanLoad::Kik: return &CTaskCallback::signalLoadKikData;
+    case ScanLoad::WeChat: return &CTaskCallback::signalLoadWeChatData;
+    case ScanLoad::Calendar: return &CTaskCallback::signalLoadCallendarData;
+    case ScanLoad::Bookmark: return &CTaskCallback::signalLoadBookMarkData;
+    case ScanLoad::VoiceMemo: return &CTaskCallback::signalLoadVoiceMemosData;
+    case ScanLoad::Count: break;
+    }
+    return nullptr;
 }

@@ -5,6 +5,8 @@
 #include <QList>
 #include <QString>
 
+class CTaskCallback;
+
 // The data kinds of the scan results window and the loads that fill them.
 //
 // A kind is the engine's data-kind id (EngineTypes.h), the one numbering the erase flows,
@@ -80,5 +82,9 @@ QList<ScanLoad> scanLoadsOfMode(int loadMode);
 // The load of the scan that a signalLoadFailed kind (CTaskCallback::FailedKind) stands
 // for, read from the engine's kind table; false for a failure no tree kind loads by.
 bool scanLoadOfFailure(int failedKind, ScanLoad *load);
+// The hub's signal that reports the end of a load.
+using ScanLoadSignal = void (CTaskCallback::*)();
+ScanLoadSignal scanLoadSignal(ScanLoad load);
+
 // The name of a load for trace lines ("msg", "photo", ...).
 const char *scanLoadTag(ScanLoad load);

@@ -128,7 +128,6 @@ int ScanResultLists::ApplyLoad(ScanLoad load, int viewMode)
 {
     const bool wanted = WantedDeleted(viewMode);
     const bool deletedView = viewMode == 0;
-    const bool privateView = viewMode == 1;
     auto byFlag = [wanted](const auto &record) {
         return record.m_deleted == wanted;
     };
@@ -137,17 +136,6 @@ int ScanResultLists::ApplyLoad(ScanLoad load, int viewMode)
     // works on the window's copies only.
     std::unique_lock<std::mutex> locker(s.Mutex());
     switch (load) {
-    case ScanLoad::Message: {
-        smsConversations = s.m_smsConversations;
-        contacts = s.m_contacts;
-        const QList<AttachmentFileRecord> files = s.m_smsAttachments;
-        locker.unlock();
-        keepOnly(smsConversations, [wanted](const SmsConversationRecord &c) { return anyMessage(c, wanted); });
-        keepOnly(contacts, byFlag);
-        smsAttachments = filePhotos(files);
-        return smsConversations.size() + (deletedView ? contacts.size() : 0)
-               + (privateView ? smsAttachments.size() : 0);
-    }
     case ScanLoad::Photo:
         photos = s.m_photos;
         locker.unlock();
@@ -159,23 +147,13 @@ int ScanResultLists::ApplyLoad(ScanLoad load, int viewMode)
         locker.unlock();
         keepOnly(notes, byFlag);
         noteAttachments = filePhotos(files);
-        return notes.size() + (privateView ? noteAttachments.size() : 0);
+        return notes.size() + (viewMode == 1 ? noteAttachments.size() : 0);
     }
     case ScanLoad::CallLog:
         callLogs = s.m_obLCallLogSession;
         locker.unlock();
         keepOnly(callLogs, byFlag);
         return callLogs.size();
-    case ScanLoad::WhatsApp: {
-        whatsAppSessions = s.m_whatsAppSessions;
-        const QList<WhatsAppAttachmentRecord> files = s.m_whatsAppAttachments;
-        locker.unlock();
-        keepOnly(whatsAppSessions, [wanted](const WhatsAppSessionRecord &c) { return anyMessage(c, wanted); });
-        whatsAppAttachments.clear();
-        for (const WhatsAppAttachmentRecord &a : files)
-            whatsAppAttachments << attachmentPhoto(a.m_id, a.m_localFile, a.m_devicePath, a.m_checked);
-        return whatsAppSessions.size() + (privateView ? whatsAppAttachments.size() : 0);
-    }
     case ScanLoad::SafariHistory:
         safariHistory = s.m_safariHistory;
         locker.unlock();
@@ -183,56 +161,6 @@ int ScanResultLists::ApplyLoad(ScanLoad load, int viewMode)
         return safariHistory.size();
     case ScanLoad::SafariCookie: safariCookies = s.m_safariCookies; return safariCookies.size();
     case ScanLoad::SafariCache: safariCache = s.m_safariCache; return safariCache.size();
-    case ScanLoad::Viber: {
-        const QList<ViberSessionRecord> sessions = s.m_viberSessions;
-        locker.unlock();
-        m_viberLoaded = sessions.size();
-        viberSessions.clear();
-        for (const ViberSessionRecord &session : sessions)
-            viberSessions << FromViber(session);
-        keepOnly(viberSessions, [wanted](const WhatsAppSessionRecord &c) { return anyMessage(c, wanted); });
-        return m_viberLoaded;
-    }
-    case ScanLoad::Kik: {
-        const QList<KikSessionRecord> sessions = s.m_kikSessions;
-        const QList<KikAttachmentRecord> files = s.m_kikAttachments;
-        locker.unlock();
-        m_kikLoaded = sessions.size();
-        kikSessions.clear();
-        for (const KikSessionRecord &session : sessions)
-            kikSessions << FromKik(session);
-        keepOnly(kikSessions, [wanted](const WhatsAppSessionRecord &c) { return anyMessage(c, wanted); });
-        kikAttachments.clear();
-        for (const KikAttachmentRecord &a : files)
-            kikAttachments << attachmentPhoto(a.m_id, a.m_secondText, QString(), a.m_checked);
-        return privateView ? m_kikLoaded + kikAttachments.size() : 0;
-    }
-    case ScanLoad::WeChat: {
-        const QList<WeChatAccountRecord> accounts = s.m_weChatAccounts;
-        locker.unlock();
-        // Each conversation is copied before its messages are filtered: the store's
-        // conversation objects stay whole.
-        weChatAccounts.clear();
-        int conversations = 0;
-        for (const WeChatAccountRecord &account : accounts) {
-            WeChatAccountRecord copy;
-            copy.m_id = account.m_id;
-            for (const QSharedPointer<WeChatSessionRecord> &session : account.m_conversations) {
-                if (!session)
-                    continue;
-                auto mine = QSharedPointer<WeChatSessionRecord>::create(*session);
-                keepOnly(mine->m_messages,
-                         [wanted](const QSharedPointer<WeChatSMSBase> &m) { return m && m->m_deleted == wanted; });
-                if (!mine->m_messages.isEmpty())
-                    copy.m_conversations << mine;
-            }
-            if (!copy.m_conversations.isEmpty()) {
-                conversations += copy.m_conversations.size();
-                weChatAccounts << copy;
-            }
-        }
-        return conversations;
-    }
     case ScanLoad::Calendar:
         calendar = s.m_calendar;
         locker.unlock();
@@ -249,8 +177,98 @@ int ScanResultLists::ApplyLoad(ScanLoad load, int viewMode)
         keepOnly(voiceMemos, byFlag);
         return deletedView ? voiceMemos.size() : 0;
     case ScanLoad::Count: break;
+    default: return ApplyChatLoad(load, viewMode, locker);
     }
     return 0;
+}
+
+int ScanResultLists::ApplyChatLoad(ScanLoad load, int viewMode, std::unique_lock<std::mutex> &locker)
+{
+    const bool wanted = WantedDeleted(viewMode);
+    const bool privateView = viewMode == 1;
+    const auto byMessage = [wanted](const auto &c) {
+        return anyMessage(c, wanted);
+    };
+    const CGlobalData &s = *m_store;
+    switch (load) {
+    case ScanLoad::Message: {
+        smsConversations = s.m_smsConversations;
+        contacts = s.m_contacts;
+        const QList<AttachmentFileRecord> files = s.m_smsAttachments;
+        locker.unlock();
+        keepOnly(smsConversations, byMessage);
+        keepOnly(contacts, [wanted](const ContactRecord &c) { return c.m_deleted == wanted; });
+        smsAttachments = filePhotos(files);
+        return smsConversations.size() + (viewMode == 0 ? contacts.size() : 0)
+               + (privateView ? smsAttachments.size() : 0);
+    }
+    case ScanLoad::WhatsApp: {
+        whatsAppSessions = s.m_whatsAppSessions;
+        const QList<WhatsAppAttachmentRecord> files = s.m_whatsAppAttachments;
+        locker.unlock();
+        keepOnly(whatsAppSessions, byMessage);
+        whatsAppAttachments.clear();
+        for (const WhatsAppAttachmentRecord &a : files)
+            whatsAppAttachments << attachmentPhoto(a.m_id, a.m_localFile, a.m_devicePath, a.m_checked);
+        return whatsAppSessions.size() + (privateView ? whatsAppAttachments.size() : 0);
+    }
+    case ScanLoad::Viber: {
+        const QList<ViberSessionRecord> sessions = s.m_viberSessions;
+        locker.unlock();
+        m_viberLoaded = sessions.size();
+        viberSessions.clear();
+        for (const ViberSessionRecord &session : sessions)
+            viberSessions << FromViber(session);
+        keepOnly(viberSessions, byMessage);
+        return m_viberLoaded;
+    }
+    case ScanLoad::Kik: {
+        const QList<KikSessionRecord> sessions = s.m_kikSessions;
+        const QList<KikAttachmentRecord> files = s.m_kikAttachments;
+        locker.unlock();
+        m_kikLoaded = sessions.size();
+        kikSessions.clear();
+        for (const KikSessionRecord &session : sessions)
+            kikSessions << FromKik(session);
+        keepOnly(kikSessions, byMessage);
+        kikAttachments.clear();
+        for (const KikAttachmentRecord &a : files)
+            kikAttachments << attachmentPhoto(a.m_id, a.m_secondText, QString(), a.m_checked);
+        return privateView ? m_kikLoaded + kikAttachments.size() : 0;
+    }
+    case ScanLoad::WeChat: {
+        const QList<WeChatAccountRecord> accounts = s.m_weChatAccounts;
+        locker.unlock();
+        return CopyWeChat(accounts, wanted);
+    }
+    default: return 0;
+    }
+}
+
+int ScanResultLists::CopyWeChat(const QList<WeChatAccountRecord> &accounts, bool wanted)
+{
+    // Each conversation is copied before its messages are filtered: the store's
+    // conversation objects stay whole.
+    weChatAccounts.clear();
+    int conversations = 0;
+    for (const WeChatAccountRecord &account : accounts) {
+        WeChatAccountRecord copy;
+        copy.m_id = account.m_id;
+        for (const QSharedPointer<WeChatSessionRecord> &session : account.m_conversations) {
+            if (!session)
+                continue;
+            auto mine = QSharedPointer<WeChatSessionRecord>::create(*session);
+            keepOnly(mine->m_messages,
+                     [wanted](const QSharedPointer<WeChatSMSBase> &m) { return m && m->m_deleted == wanted; });
+            if (!mine->m_messages.isEmpty())
+                copy.m_conversations << mine;
+        }
+        if (!copy.m_conversations.isEmpty()) {
+            conversations += copy.m_conversations.size();
+            weChatAccounts << copy;
+        }
+    }
+    return conversations;
 }
 
 void ScanResultLists::DropLoad(ScanLoad load)

@@ -7,6 +7,8 @@
 
 #include <QList>
 
+#include <mutex>
+
 class CGlobalData;
 
 // What the erase confirmation takes of one picked kind: the ids of its checked
@@ -90,6 +92,12 @@ public:
     static WhatsAppSessionRecord FromKik(const KikSessionRecord &session);
 
 private:
+    // ApplyLoad for the chat loads (messages, WhatsApp, Viber, Kik, WeChat); unlocks the
+    // store's mutex, held by locker, once its lists are copied.
+    int ApplyChatLoad(ScanLoad load, int viewMode, std::unique_lock<std::mutex> &locker);
+    // Keeps the WeChat conversations with messages of the view (copies, filtered).
+    int CopyWeChat(const QList<WeChatAccountRecord> &accounts, bool wanted);
+
     CGlobalData *m_store;
     // Conversations the Viber and Kik loads read (the tree counts them unfiltered).
     int m_viberLoaded = 0;

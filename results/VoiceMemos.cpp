@@ -2,7 +2,7 @@
 
 #include "CommomImgCtrlLabel.h"
 #include "CommonImgCtrl.h"
-#include "ZuScanResultView.h"
+#include "ScanResultState.h"
 
 #include <AppStyle.h>
 #include <JStyleTableWidget.h>
@@ -25,7 +25,6 @@ VoiceMemos::VoiceMemos(int viewMode, QList<VoiceMemoRecord> *memos, QWidget *par
     : QWidget(parent)
     , m_viewMode(viewMode)
     , m_memos(memos)
-    , m_loaded(&isScanDataLoaded)
 {
     setObjectName(QStringLiteral("VoiceMemos"));
     setWindowTitle(tr("VoiceMemos"));
@@ -161,7 +160,7 @@ int VoiceMemos::CountChecked() const
 
 void VoiceMemos::SltSelectAllVoiceMemo()
 {
-    if (!m_loaded())
+    if (!ScanResultState::loaded(m_resultState))
         return;
     if (m_viewMode == 1)
         SetAllBoxes(true);
@@ -171,7 +170,7 @@ void VoiceMemos::SltSelectAllVoiceMemo()
 
 void VoiceMemos::SltUnSelectVoiceMemo()
 {
-    if (!m_loaded())
+    if (!ScanResultState::loaded(m_resultState))
         return;
     if (m_viewMode == 1)
         SetAllBoxes(false);
@@ -197,7 +196,7 @@ void VoiceMemos::slotCheckedSingleAppVideoState(const QString &, bool)
 
 void VoiceMemos::ShowMenu()
 {
-    if (!m_loaded())
+    if (!ScanResultState::loaded(m_resultState))
         return;
     m_menu->popup(QCursor::pos());
 }

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 class JStyleTableWidget;
+class ScanResultState;
 class QAction;
 class QGridLayout;
 class QMenu;
@@ -35,9 +36,9 @@ public:
     void ReloadData();
     bool IsDataChanged() const;
 
-    // Where the page reads the results-loaded flag (the window's by default); tests
-    // point it elsewhere.
-    void SetLoadedProbe(bool (*probe)()) { m_loaded = probe; }
+    // The state of the window that made the page (null: used on its own, no results
+    // shown): the menu changes nothing until the results are shown.
+    void SetResultState(const ScanResultState *state) { m_resultState = state; }
 
     JStyleTableWidget *table() const { return tableWidget; }
     QMenu *menu() const { return m_menu; }
@@ -75,7 +76,7 @@ private:
     QMenu *m_menu = nullptr;
     QAction *m_checkAll = nullptr;
     QAction *m_uncheckAll = nullptr;
-    bool (*m_loaded)();
+    const ScanResultState *m_resultState = nullptr; // the window's
 
     QGridLayout *gridLayout = nullptr;
     JStyleTableWidget *tableWidget = nullptr;

@@ -1,31 +1,22 @@
 #pragma once
 
+#include "ScanKindTree.h"
 #include "ScanKinds.h"
+#include "ScanResultForm.h"
 #include "ScanResultLists.h"
-#include "ScanningData.h"
+#include "ScanResultPages.h"
+#include "ScanResultState.h"
+
+#include <RunGuard.h>
 
 #include <QList>
-#include <QMap>
-#include <QPointer>
 #include <QWidget>
 
 class CStrangeCheckbox;
-class QHBoxLayout;
-class QLabel;
 class QTimer;
-class QTreeWidget;
 class QTreeWidgetItem;
-class RecordTablePage;
-class ZuCustomNOButton;
-class ZuProgressBarGif;
+class ScanningData;
 class ZuStyleTreeWidget;
-
-// Process-wide: set while a results window shows a finished scan, cleared by the reset
-// before the next one. Kind boxes and record pages ignore check changes while it is
-// clear. GUI thread only.
-bool isScanDataLoaded();
-// For page tests that run without a results window.
-void setScanDataLoaded(bool loaded);
 
 // The results window of the two scanning erase flows: view mode 0 shows the deleted
 // records of a deleted-files scan (load mode 2), view mode 1 the present records of a
@@ -35,11 +26,17 @@ void setScanDataLoaded(bool loaded);
 // scan; each kind's loaded signal of CTaskCallback filters and counts the kind; when
 // every kind of the mode has reported, or the user confirmed Stop, the scan ends and the
 // first kind with records is shown. Hiding the window without Erase Now stops a running
-// scan and empties the window and the store for the next one.
+// scan and empties the window and the store for the next one. The scan is a run of the
+// window's guard: load signals count only while it runs and the window's tab is shown,
+// and the Stop box's answer only while the scan it was opened in still runs.
 //
 // Selection lives in three places kept in step: the kind boxes of the tree, the kind
 // pages' boxes and the records' checked flags (in the store's own lists, or in the
 // window's derived lists). EraseSelection() is what the erase confirmation reads.
+//
+// The form (ScanResultForm), the kind column (ScanKindTree) and the page host
+// (ScanResultPages) are built apart; the window keeps the scan's state and hands its
+// pages the state they read (ScanResultState: whether the results are shown).
 //
 // GUI thread only. Owns its pages and boxes (Qt children) and its derived lists.
 class ZuScanResultView : public QWidget
@@ -64,7 +61,7 @@ public:
     // True between a show and the next hide event.
     bool IsShowing() const { return m_shown; }
     // True from StartScan until the scan ends or the window is reset.
-    bool IsScanRunning() const { return m_scanRunning; }
+    bool IsScanRunning() const { return m_scan.isActive(); }
     bool IsResultLoaded() const { return m_resultLoaded; }
     int TotalRecords() const { return m_totalRecords; }
     int ScanProgress() const { return m_scanProgress; }
@@ -72,14 +69,16 @@ public:
 
     // The kind box of a tree kind (null for kinds the mode does not show), and of
     // WeChat account entry n (1 ..).
-    CStrangeCheckbox *KindBox(int kind) const { return m_boxes.value(kind); }
-    CStrangeCheckbox *WeChatAccountBox(int account) const;
-    QTreeWidgetItem *KindItem(int kind) const;
+    CStrangeCheckbox *KindBox(int kind) const { return m_kinds.Box(kind); }
+    CStrangeCheckbox *WeChatAccountBox(int account) const { return m_kinds.AccountBox(account); }
+    QTreeWidgetItem *KindItem(int kind) const { return m_kinds.Item(kind); }
     QTreeWidgetItem *CurrentItem() const { return m_currentItem; }
-    QWidget *KindPage(int kind) const { return m_pages.value(kind); }
-    QWidget *WeChatAccountPage(int account) const;
-    ScanningData *scanningPage() const { return m_scanningPage; }
-    ZuStyleTreeWidget *kindTree() const { return m_tree; }
+    QWidget *KindPage(int kind) const { return m_pageSet.Page(kind); }
+    QWidget *WeChatAccountPage(int account) const { return m_pageSet.WeChatAccountPage(account); }
+    ScanningData *scanningPage() const { return m_pageSet.ScanningPage(); }
+    ZuStyleTreeWidget *kindTree() const { return m_form.tree; }
+    // What the window's pages read of its scan; lives as long as the window.
+    const ScanResultState *resultState() const { return &m_state; }
 
     // The window's lists (derived attachment photos, converted Viber and Kik chats) and
     // the kind rules over the store.
@@ -113,20 +112,6 @@ public slots:
     void synchronizeWechatCheckSlot(int check, int indexID);
     void synchronizeWechatListCheckSlot(int check, int indexID);
 
-    void SlotScanMsgFinished() { OnLoadFinished(ScanLoad::Message); }
-    void SlotScanPhotoFinished() { OnLoadFinished(ScanLoad::Photo); }
-    void SlotScanNoteFinished() { OnLoadFinished(ScanLoad::Note); }
-    void SlotScanCallhistoryFinished() { OnLoadFinished(ScanLoad::CallLog); }
-    void SlotScanWhatappsFinished() { OnLoadFinished(ScanLoad::WhatsApp); }
-    void SlotScanSafariHistoryFinished() { OnLoadFinished(ScanLoad::SafariHistory); }
-    void SlotScanSafariCookieFinished() { OnLoadFinished(ScanLoad::SafariCookie); }
-    void SlotScanSafariCacheFinished() { OnLoadFinished(ScanLoad::SafariCache); }
-    void SlotScanViberFinished() { OnLoadFinished(ScanLoad::Viber); }
-    void SlotScanKikFinished() { OnLoadFinished(ScanLoad::Kik); }
-    void SlotScanWeChatFinished() { OnLoadFinished(ScanLoad::WeChat); }
-    void SlotScanCalendarFinished() { OnLoadFinished(ScanLoad::Calendar); }
-    void SlotScanBookmarkFinished() { OnLoadFinished(ScanLoad::Bookmark); }
-    void SlotScanVoiceFinished() { OnLoadFinished(ScanLoad::VoiceMemo); }
     // A load of the scan failed or was cut off (kind: CTaskCallback::FailedKind): the kind
     // reports with nothing found, so the scan can end.
     void SlotScanLoadFailed(int kind, int error);
@@ -145,57 +130,28 @@ protected:
     void hideEvent(QHideEvent *event) override;
 
 private:
-    void BuildForm();
-    void BuildKindTree();
-    void AddKindItem(const ScanKindInfo &info);
-    void AddWeChatAccountItem(int account);
     void ConnectLoads();
     void ResetCounters();
     void DeletePages();
-    void NewScanningPage();
-    void OnLoadFinished(ScanLoad load);
     void OnLoadReported(ScanLoad load, bool failed);
     void ShowHeaderCount();
     void AdvanceScanProgress();
     void CheckScanOver();
     void FinishScanShown();
-    void SelectOnlyItem(QTreeWidgetItem *clicked, bool selected);
     void SelectFirstKind();
     void SetBox(CStrangeCheckbox *box, int state);
-    QWidget *MakeKindPage(int kind);
-    QWidget *MakeConversationPage(int kind);
-    RecordTablePage *MakeRecordPage(int kind);
-    bool IsCurrentMode() const;
-    QString DisplayName(const ScanKindInfo &info) const;
 
     const int m_viewMode;
     const int m_loadMode;
     QString m_skinFolder;
     ScanResultLists m_lists;
 
-    // Form widgets (object names as the designers named them).
-    QLabel *m_labelScanType = nullptr;
-    ZuStyleTreeWidget *m_tree = nullptr;
-    QWidget *m_pageHost = nullptr;
-    QLabel *m_deviceImage = nullptr;
-    QLabel *m_labelSizeCount = nullptr;
-    QLabel *m_labelInfo = nullptr;
-    ZuProgressBarGif *m_progress = nullptr;
-    ZuCustomNOButton *m_btnStop = nullptr;
-    ZuCustomNOButton *m_btnBack = nullptr;
-    ZuCustomNOButton *m_btnEraseNow = nullptr;
-    QHBoxLayout *m_pageLayout = nullptr;
-
-    QMap<int, CStrangeCheckbox *> m_boxes;          // tree kind -> its box
-    QMap<int, QTreeWidgetItem *> m_items;           // tree kind -> its item
-    // Pages are Qt children of the page host; the window only watches them, so a page
-    // deleted elsewhere leaves no dangling entry.
-    QMap<int, QPointer<QWidget>> m_pages;           // tree kind -> its page, made on first use
-    QList<CStrangeCheckbox *> m_wechatAccountBoxes; // account n at n - 1
-    QList<QTreeWidgetItem *> m_wechatAccountItems;
-    QList<QPointer<QWidget>> m_wechatAccountPages;
+    ScanResultForm m_form;
+    ScanKindTree m_kinds;
+    ScanResultPages m_pageSet;
+    ScanResultState m_state;
+    RunGuard m_scan; // the scan: from StartScan until it ends or the window is reset
     int m_wechatAccountIndex = 0;
-    QPointer<ScanningData> m_scanningPage;
     QTreeWidgetItem *m_currentItem = nullptr;
 
     int m_totalRecords = 0;
@@ -204,7 +160,6 @@ private:
     bool m_eraseRequested = false;
     bool m_scanFinished = false;
     bool m_resultLoaded = false;
-    bool m_scanRunning = false;
     bool m_shown = false;
     bool m_destroying = false;
     QTimer *m_endTimer; // the pause between the scan's end and its results

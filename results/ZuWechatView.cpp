@@ -3,7 +3,6 @@
 #include "ConversationRowDelegate.h"
 #include "WeChatContentShow.h"
 #include "WeChatSelection.h"
-#include "ZuScanResultView.h"
 
 #include <AppStyle.h>
 #include <ZuCheckableListModel.h>
@@ -154,7 +153,7 @@ void ZuWechatView::isCheckedRow(int row, int column)
     QString key;
     if (rowState(row) < 0 || !rowKey(row, &key))
         return;
-    if (!isScanDataLoaded() && rowState(row) != 2)
+    if (!ResultsShown() && rowState(row) != 2)
         SetRowState(row, 2);
     if (column != 0) {
         if (key != m_currentKey)

@@ -1,7 +1,6 @@
 #include "ZuWhatsappView.h"
 
 #include "MyMessageControl.h"
-#include "ZuScanResultView.h"
 
 #include <AppStyle.h>
 #include <ZuStyleScrollArea.h>
@@ -157,7 +156,7 @@ void ZuWhatsappView::isCheckedRow(int row, int column)
     if (!rowKey(row, &key))
         return;
     // Before the scan's results are shown every conversation stays picked.
-    if (!isScanDataLoaded() && rowState(row) != 2)
+    if (!ResultsShown() && rowState(row) != 2)
         SetRowState(row, 2);
     if (column != 0) {
         if (key != m_currentKey)
@@ -174,7 +173,7 @@ void ZuWhatsappView::UpdateCheckState()
 
 void ZuWhatsappView::receiveLeftCheckBoxState(bool check)
 {
-    if (!isScanDataLoaded() || !m_sessions)
+    if (!ResultsShown() || !m_sessions)
         return;
     SetAllRows(check);
     emit checkCheckSignal(check ? 2 : 0);

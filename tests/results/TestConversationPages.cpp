@@ -194,6 +194,9 @@ private slots:
 
 private:
     void fillWeChat();
+
+    // The results window's state the pages read: shown unless a test says otherwise.
+    ScanResultState m_state;
 };
 
 void TestConversationPages::initTestCase()
@@ -204,13 +207,13 @@ void TestConversationPages::initTestCase()
 
 void TestConversationPages::init()
 {
-    setScanDataLoaded(true);
+    m_state.setLoaded(true);
 }
 
 void TestConversationPages::cleanup()
 {
     CGlobalData::GetInstance()->m_weChatAccounts.clear();
-    setScanDataLoaded(false);
+    m_state.setLoaded(false);
 }
 
 void TestConversationPages::fillWeChat()
@@ -246,6 +249,7 @@ void TestConversationPages::messageRowBatches()
     QList<SmsConversationRecord> list = conversations(count);
     list[count - 1].m_checked = false;
     MessageView page(1, &list);
+    page.SetResultState(&m_state);
     page.ReloadData();
     // Every conversation is a row at once, read from its record; no widget per row.
     QCOMPARE(page.model()->rowCount(), count);
@@ -281,6 +285,7 @@ void TestConversationPages::messageBatches()
     QFETCH(QList<int>, shown);
     QList<SmsConversationRecord> list = conversations(2, messages);
     MessageView page(1, &list);
+    page.SetResultState(&m_state);
     page.ReloadData();
     // The first conversation opens with its first batch and is the current row, so
     // scrolling its pane loads its next batch.
@@ -321,6 +326,7 @@ void TestConversationPages::messageAttachmentsAndTexts()
     SmsMessageRecord empty;
     list[0].m_messages << message << empty;
     MessageView page(1, &list);
+    page.SetResultState(&m_state);
     page.ReloadData();
     QCOMPARE(bubbleCount(&page), 4);
     QStringList dates;
@@ -338,6 +344,7 @@ void TestConversationPages::messageCheckProtocol()
 {
     QList<SmsConversationRecord> list = conversations(60);
     MessageView page(1, &list);
+    page.SetResultState(&m_state);
     QSignalSpy spy(&page, &MessageView::checkCheckSignal);
     page.ReloadData();
     QCOMPARE(spy.count(), 0);
@@ -379,6 +386,7 @@ void TestConversationPages::messageTreeBoxReachesUnbuiltRows()
 {
     QList<SmsConversationRecord> list = conversations(60);
     MessageView page(0, &list);
+    page.SetResultState(&m_state);
     page.ReloadData();
     QVERIFY(page.table()->isColumnHidden(0));
     QSignalSpy spy(&page, &MessageView::checkCheckSignal);
@@ -393,9 +401,10 @@ void TestConversationPages::messageTreeBoxReachesUnbuiltRows()
 
 void TestConversationPages::messageRowsBeforeResultsShown()
 {
-    setScanDataLoaded(false);
+    m_state.setLoaded(false);
     QList<SmsConversationRecord> list = conversations(3);
     MessageView page(1, &list);
+    page.SetResultState(&m_state);
     page.ReloadData();
     clickBox(&page, 1);
     QCOMPARE(page.rowState(1), 2);
@@ -408,6 +417,7 @@ void TestConversationPages::messageTitleFallsBackToAddress()
     list[0].m_names.clear();
     list[0].m_addresses = QStringLiteral("  +49  30\t999 ");
     MessageView page(1, &list);
+    page.SetResultState(&m_state);
     page.ReloadData();
     QCOMPARE(page.titleLabel()->text(), list.at(0).m_addresses);
     QCOMPARE(shownTexts(&page, 0).mid(0, 2), (QStringList{QStringLiteral("+49 30 999"), QStringLiteral("01/02/2026")}));
@@ -418,6 +428,7 @@ void TestConversationPages::chatRowBatches()
 {
     QList<WhatsAppSessionRecord> list = chats(120);
     ZuWhatsappView page(1, 1, &list);
+    page.SetResultState(&m_state);
     page.ReloadData();
     QCOMPARE(page.captionLabel()->text(), QStringLiteral("Viber"));
     QCOMPARE(page.model()->rowCount(), 120);
@@ -445,6 +456,7 @@ void TestConversationPages::chatMessagesAndTicks()
     picture.m_attachment = attachment;
     list[2].m_messages.prepend(picture);
     ZuWhatsappView page(0, 1, &list);
+    page.SetResultState(&m_state);
     page.ReloadData();
     QCOMPARE(bubbleCount(&page), 20);
     QCOMPARE(page.titleLabel()->text(), QStringLiteral("Chat 0 "));
@@ -474,7 +486,7 @@ void TestConversationPages::chatMessagesAndTicks()
     QCOMPARE(spy.last().first().toInt(), 2);
     QVERIFY(list.at(1).m_checked);
     QCOMPARE(page.rowState(1), 2);
-    setScanDataLoaded(false);
+    m_state.setLoaded(false);
     page.receiveLeftCheckBoxState(false); // ignored while the results are not shown
     QVERIFY(list.at(1).m_checked);
 }
@@ -483,6 +495,7 @@ void TestConversationPages::weChatTypeTable()
 {
     fillWeChat();
     ZuWechatView page(1, &CGlobalData::GetInstance()->m_weChatAccounts);
+    page.SetResultState(&m_state);
     page.InitData();
     QCOMPARE(page.model()->rowCount(), 4);
     QCOMPARE(page.captionLabel()->text(), QStringLiteral("WeChat"));
@@ -512,6 +525,7 @@ void TestConversationPages::weChatBatches()
 {
     fillWeChat();
     ZuWechatView page(1, &CGlobalData::GetInstance()->m_weChatAccounts);
+    page.SetResultState(&m_state);
     page.InitData();
     page.onSliderChanged(0, -10); // nothing open yet
     QCOMPARE(page.messageRows().size(), 0);
@@ -538,6 +552,7 @@ void TestConversationPages::weChatContactRows()
     for (int i = 0; i < 116; ++i)
         accounts[0].m_conversations << contact(QStringLiteral("wxid_%1").arg(i), QStringLiteral("C%1").arg(i), {1});
     ZuWechatView page(0, &accounts);
+    page.SetResultState(&m_state);
     page.InitData();
     QCOMPARE(page.model()->rowCount(), 120);
     QCOMPARE(keyOf(&page, 119), QStringLiteral("wxid_115"));
@@ -593,6 +608,7 @@ void TestConversationPages::weChatMessageAndContactChecks()
     fillWeChat();
     auto &accounts = CGlobalData::GetInstance()->m_weChatAccounts;
     ZuWechatView page(1, &accounts);
+    page.SetResultState(&m_state);
     QSignalSpy spy(&page, QOverload<int, int>::of(&ZuWechatView::checkCheckSignal));
     page.InitData();
     openRow(&page, 1);
@@ -633,6 +649,7 @@ void TestConversationPages::weChatTreeBoxAndAccounts()
     fillWeChat();
     auto &accounts = CGlobalData::GetInstance()->m_weChatAccounts;
     ZuWechatView second(1, &accounts, 1);
+    second.SetResultState(&m_state);
     second.InitData();
     QCOMPARE(second.model()->rowCount(), 1);
     second.receiveLeftCheckBoxState(false, 0); // another account's box
@@ -644,6 +661,7 @@ void TestConversationPages::weChatTreeBoxAndAccounts()
     QVERIFY(accounts.at(0).m_conversations.at(0)->m_checked); // the first account is untouched
 
     ZuWechatView first(1, &accounts);
+    first.SetResultState(&m_state);
     first.InitData();
     QSignalSpy spy(&first, QOverload<int, int>::of(&ZuWechatView::checkCheckSignal));
     openRow(&first, 1);
@@ -658,6 +676,7 @@ void TestConversationPages::weChatAccountOutOfRange()
 {
     fillWeChat();
     ZuWechatView page(1, &CGlobalData::GetInstance()->m_weChatAccounts, 5);
+    page.SetResultState(&m_state);
     QSignalSpy spy(&page, QOverload<int, int>::of(&ZuWechatView::checkCheckSignal));
     QVERIFY(!page.account());
     page.InitData();
@@ -668,6 +687,7 @@ void TestConversationPages::weChatAccountOutOfRange()
     QCOMPARE(page.model()->rowCount(), 0);
     QCOMPARE(spy.count(), 0);
     ZuWechatView negative(1, nullptr, -1);
+    negative.SetResultState(&m_state);
     QVERIFY(!negative.account());
 }
 
@@ -680,8 +700,9 @@ void TestConversationPages::weChatBeforeResultsShown()
         m->m_checked = false;
     three->m_checked = false;
     ZuWechatView page(1, &accounts);
+    page.SetResultState(&m_state);
     page.InitData();
-    setScanDataLoaded(false);
+    m_state.setLoaded(false);
     QCOMPARE(page.rowState(1), 0);
     clickBox(&page, 1); // the click checks; the forced check keeps it so
     QCOMPARE(page.rowState(1), 2);
@@ -720,14 +741,17 @@ void TestConversationPages::labelsFit()
     std::unique_ptr<QWidget> shown;
     if (page == 0) {
         auto *view = new MessageView(1, &messages);
+        view->SetResultState(&m_state);
         view->ReloadData();
         shown.reset(view);
     } else if (page == 1) {
         auto *view = new ZuWhatsappView(2, 1, &chatList);
+        view->SetResultState(&m_state);
         view->ReloadData();
         shown.reset(view);
     } else {
         auto *view = new ZuWechatView(1, &CGlobalData::GetInstance()->m_weChatAccounts);
+        view->SetResultState(&m_state);
         view->InitData();
         openRow(view, 1);
         shown.reset(view);
@@ -774,6 +798,7 @@ void TestConversationPages::messageDatesWrittenWhenShown()
         sms.last().m_messages << message;
     }
     MessageView messages(1, &sms);
+    messages.SetResultState(&m_state);
     messages.ReloadData();
     for (int i = 0; i < times.size(); ++i)
         QCOMPARE(messages.rowTexts(i).date, expected.at(i));
@@ -805,6 +830,7 @@ void TestConversationPages::messageDatesWrittenWhenShown()
           QList<WhatsAppSessionRecord>{ScanResultLists::FromKik(kik)}}) {
         QList<WhatsAppSessionRecord> shown = chatList;
         ZuWhatsappView page(0, 1, &shown);
+        page.SetResultState(&m_state);
         page.ReloadData();
         QCOMPARE(page.rowTexts(0).date, expected.first());
         QCOMPARE(bubbleDates(&page), expected);
@@ -825,6 +851,7 @@ void TestConversationPages::messageDatesWrittenWhenShown()
     account.m_conversations << session;
     CGlobalData::GetInstance()->m_weChatAccounts = {account};
     ZuWechatView weChat(1, &CGlobalData::GetInstance()->m_weChatAccounts);
+    weChat.SetResultState(&m_state);
     weChat.InitData();
     QCOMPARE(weChat.rowTexts(0).date, DeviceTime::format(times.first(), iso));
     openRow(&weChat, 0);

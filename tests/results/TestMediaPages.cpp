@@ -6,6 +6,7 @@
 #include "CommomImgCtrlLabel.h"
 #include "CommonImgCtrl.h"
 #include "PhotoView.h"
+#include "ScanResultState.h"
 #include "VoiceMemos.h"
 
 #include <EraseImageControls.h>
@@ -33,11 +34,7 @@
 
 namespace {
 
-bool s_loaded = true;
-bool loadedProbe()
-{
-    return s_loaded;
-}
+ScanResultState s_state; // the results window's, as a memo page reads it
 
 QList<VoiceMemoRecord> memos(int count)
 {
@@ -262,11 +259,11 @@ void TestMediaPages::memoGridShape()
 
 void TestMediaPages::memoMenuModeZero()
 {
-    s_loaded = true;
+    s_state.setLoaded(true);
     QList<VoiceMemoRecord> list = memos(3);
     const QList<VoiceMemoRecord> before = list;
     VoiceMemos page(0, &list);
-    page.SetLoadedProbe(&loadedProbe);
+    page.SetResultState(&s_state);
     page.ReloadData();
     QSignalSpy reported(&page, &VoiceMemos::checkCheckSignal);
     QCOMPARE(page.menu()->actions().size(), 2);
@@ -283,7 +280,7 @@ void TestMediaPages::memoMenuModeZero()
 
     QList<VoiceMemoRecord> none;
     VoiceMemos empty(0, &none);
-    empty.SetLoadedProbe(&loadedProbe);
+    empty.SetResultState(&s_state);
     QSignalSpy silent(&empty, &VoiceMemos::checkCheckSignal);
     empty.ReloadData();
     empty.checkAllAction()->trigger();
@@ -293,10 +290,10 @@ void TestMediaPages::memoMenuModeZero()
 
 void TestMediaPages::memoTilesModeOne()
 {
-    s_loaded = true;
+    s_state.setLoaded(true);
     QList<VoiceMemoRecord> list = memos(4);
     VoiceMemos page(1, &list);
-    page.SetLoadedProbe(&loadedProbe);
+    page.SetResultState(&s_state);
     page.ReloadData();
     page.show();
     QSignalSpy reported(&page, &VoiceMemos::checkCheckSignal);
@@ -323,10 +320,10 @@ void TestMediaPages::memoTilesModeOne()
 
 void TestMediaPages::memoMenuWaitsForResults()
 {
-    s_loaded = false;
+    s_state.setLoaded(false);
     QList<VoiceMemoRecord> list = memos(3);
     VoiceMemos page(0, &list);
-    page.SetLoadedProbe(&loadedProbe);
+    page.SetResultState(&s_state);
     page.ReloadData();
     page.show();
     QSignalSpy reported(&page, &VoiceMemos::checkCheckSignal);
@@ -335,7 +332,7 @@ void TestMediaPages::memoMenuWaitsForResults()
     page.checkAllAction()->trigger();
     page.receiveLeftCheckBoxState(false);
     QCOMPARE(reported.count(), 0);
-    s_loaded = true;
+    s_state.setLoaded(true);
     QTest::mousePress(page.table()->viewport(), Qt::RightButton, {}, QPoint(20, 20));
     QTRY_VERIFY(page.menu()->isVisible());
     page.menu()->hide();
