@@ -4,18 +4,17 @@
 
 #include <QString>
 
+class QScrollArea;
+
 namespace Ui {
 class ZuMessageBox;
 }
 
 // The program's one modal message box: title bar, icon, rich-text message (or a plain
-// one, for device text) and up to four buttons chosen by a mask. Callers build it on the stack, run
-// exec() and read getResult(); the box never acts on the answer itself.
-// GUI thread only.
-class QScrollArea;
-
-// The box keeps its usual size for a short message; a longer one makes it wider, then
-// taller, up to the screen; beyond that the message scrolls.
+// one, for device text) and up to four buttons chosen by a mask. Callers build it on the
+// stack, run exec() and read getResult(); the box never acts on the answer itself. It
+// keeps its usual size (471 x 206) for a short message; a longer one makes it wider, then
+// taller, up to the screen; beyond that the message scrolls. GUI thread only.
 class ZuMessageBox : public ZuStyleDialog
 {
     Q_OBJECT
