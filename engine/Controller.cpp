@@ -101,6 +101,14 @@ bool CController::PostConnectDevTask()
     return true;
 }
 
+bool CController::PostConnectDevTask(int handle)
+{
+    // A device that restarted comes back behind any other attached meanwhile.
+    if (!m_connection->MoveToFront(handle))
+        return false;
+    return PostConnectDevTask();
+}
+
 DeviceInfoRecord *CController::ReadDeviceInfo()
 {
     CGlobalData *store = CGlobalData::GetInstance();

@@ -39,10 +39,14 @@ public:
 
     // Posting. Without device number 0 nothing is built.
     bool PostConnectDevTask();
+    // Connects the attached device with this handle, which becomes device number 0 first
+    // (the jobs after the connect work on it); false when it is not attached.
+    bool PostConnectDevTask(int handle);
 
     // Device jobs (ControllerJobs.cpp). Backup, restore and fill clear their stop bit
     // before the task is handed over, so an earlier stop never stops a later job.
-    void PostBackupTask();
+    // False when there is no device to back up (nothing posted).
+    bool PostBackupTask();
     void PostRestoreTask(int restoreType);
     void PostFillTask();
     void PostEraseAllTask(int step); // 1, 2, 4 or 8

@@ -26,10 +26,10 @@ void postErase(CController *controller, int mode, const QVector<qint64> &ids, Vo
 }
 } // namespace
 
-void CController::PostBackupTask()
+bool CController::PostBackupTask()
 {
     if (!hasDevice(this))
-        return;
+        return false;
     CGlobalData *store = CGlobalData::GetInstance();
     {
         std::lock_guard<std::mutex> locker(store->Mutex());
@@ -39,6 +39,7 @@ void CController::PostBackupTask()
     ClearStopBit(StopBackup);
     PostTask(task);
     writeLog("back up data start.");
+    return true;
 }
 
 void CController::PostRestoreTask(int restoreType)

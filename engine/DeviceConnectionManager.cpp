@@ -92,6 +92,18 @@ void DeviceConnectionManager::RemoveDevice(int handle)
     }
 }
 
+bool DeviceConnectionManager::MoveToFront(int handle)
+{
+    std::lock_guard<std::mutex> locker(m_mutex);
+    for (int i = 0; i < m_devices.size(); ++i) {
+        if (m_devices.at(i).first == handle) {
+            m_devices.move(i, 0);
+            return true;
+        }
+    }
+    return false;
+}
+
 int DeviceConnectionManager::DeviceCount() const
 {
     std::lock_guard<std::mutex> locker(m_mutex);

@@ -53,6 +53,9 @@ public:
     DevicePair GetDevice(int index) const;
     // Removes the first pair with this handle; nothing when there is none. Any thread.
     void RemoveDevice(int handle);
+    // Makes the device with this handle device number 0; false when it is not attached.
+    // Any thread.
+    bool MoveToFront(int handle);
     int DeviceCount() const;
 
     qint64 Reserved() const { return m_reserved; }

@@ -48,8 +48,13 @@ int CCtrlEraseCallback::OnStateChange(int notifyType, int64_t value1, int64_t, v
 {
     qDebug("%s::OnStateChange Notify_Type:%d threadid:%08x", m_className, notifyType,
            static_cast<unsigned>(reinterpret_cast<quintptr>(QThread::currentThreadId())));
-    if (IsStoppedByStopAll())
+    if (IsStoppedByStopAll()) {
+        // A job the device finished before it saw the stop erased its records all the
+        // same: that is still reported, so the stopped run says what the device holds.
+        if (notifyType == ZU_NOTIFY_JOB_DONE)
+            Report(0);
         return -1;
+    }
     if (notifyType == ZU_NOTIFY_JOB_FAILED)
         Report(value1 < 0 && value1 >= INT_MIN ? static_cast<int>(value1) : ZU_ERROR_FAILED);
     else
@@ -164,8 +169,8 @@ CEraseRecordTask::CEraseRecordTask(Kind kind, int mode, const RecordIds *ids, CC
     if (!device)
         return;
     // The chat kinds know modes 0 and 1 only: any other asks the library for nothing.
-    const bool chat = kind == WhatsApp || kind == WhatsAppAttachment || kind == Viber || kind == Kik
-                      || kind == KikAttachment;
+    const bool chat =
+        kind == WhatsApp || kind == WhatsAppAttachment || kind == Viber || kind == Kik || kind == KikAttachment;
     if (chat && !chatMode(mode))
         return;
     // Adopted before the library is asked: a refused erase still reports its failure.

@@ -20,8 +20,9 @@
 
 using RecordIds = QVector<qint64>;
 
-// Hands every notification of its job on as one signal without values, unless a StopAll
-// followed its construction (then -1). A failure (19: the device left, the library could
+// Hands every notification of its job on as one signal without values. Once a StopAll
+// followed its construction it answers -1 and hands on only a finished job (the device
+// erased those records before the stop reached it). A failure (19: the device left, the library could
 // not erase) is never handed on as the kind's erased signal: it goes to the failure
 // report set with SetFailureReport (signalEraseFailed with a CTaskCallback::FailedKind).
 class CCtrlEraseCallback : public CCallBack, public CCtrlCallback

@@ -404,7 +404,9 @@ void DeviceRestartView::OnRestartStopBtn()
     box.setIconImage(QStringLiteral("tip_warning.png"));
     box.setButtonTexts(tr("Yes"), EraseDataView::tr("No"), EraseDataView::tr("OK"), tr("Cancel"));
     const quint64 ticket = m_run ? m_run->ticket() : 0;
+    m_stopBox = &box;
     box.exec();
+    m_stopBox = nullptr;
     if (box.getResult() != ZuMessageBox::Yes)
         return;
     // The run may have finished, failed or reached the device's restart while the box was
@@ -441,6 +443,12 @@ void DeviceRestartView::EndRun()
     m_returnTimer->stop();
     if (m_kind == 1)
         SetAnalysingState();
+}
+
+void DeviceRestartView::CloseStopBox()
+{
+    if (m_stopBox)
+        m_stopBox->close();
 }
 
 void DeviceRestartView::showEvent(QShowEvent *event)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMap>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
@@ -11,6 +12,7 @@ class QMovie;
 class QSpacerItem;
 class QTimer;
 class ZuCustomNOButton;
+class ZuMessageBox;
 class ZuProgressBarGif;
 
 // One page class with two kinds, for the features 2, 3 and 4 (the mode).
@@ -80,6 +82,9 @@ public:
     void CheckAllEraseFinished();
     // Ends the page's run without a page change (the window starts over).
     void EndRun();
+    // The run ended under an open Stop box (the device left): the question is void, the
+    // box goes unanswered.
+    void CloseStopBox();
 
 signals:
     void SignalSwitchPage(int page);
@@ -121,6 +126,7 @@ private:
     bool m_finished[kCategoryCount];
     bool m_selected[kCategoryCount];
     EraseRun *m_run = nullptr;
+    QPointer<ZuMessageBox> m_stopBox; // while the Stop box is open
     QLabel *m_imageMini;
     QLabel *m_info;
     ZuProgressBarGif *m_progress;

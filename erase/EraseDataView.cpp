@@ -69,6 +69,12 @@ void EraseDataView::SetEraseList(int mode, const QMap<QString, bool> &apps)
     m_list->SetEraseList(mode, apps);
 }
 
+void EraseDataView::CloseStopBox()
+{
+    if (m_stopBox)
+        m_stopBox->close();
+}
+
 void EraseDataView::OnClickedEraseDataStopBtn()
 {
     ZuMessageBox box(tr("It may damage your data or device if you stop erasing. Are you sure you want to stop now?"),
@@ -76,7 +82,9 @@ void EraseDataView::OnClickedEraseDataStopBtn()
     box.setIconImage(QStringLiteral("/warning.png"));
     box.setButtonTexts(tr("Yes"), tr("No"), tr("OK"), tr("Cancel"));
     const quint64 ticket = m_run ? m_run->ticket() : 0;
+    m_stopBox = &box;
     box.exec();
+    m_stopBox = nullptr;
     if (box.getResult() != ZuMessageBox::Yes)
         return;
     // Once the run has gone on to the restart page the answer changes nothing.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMap>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
@@ -9,6 +10,7 @@ class EraseRun;
 class QLabel;
 class QMovie;
 class ZuCustomNOButton;
+class ZuMessageBox;
 class ZuProgressBarGif;
 
 // Page 4 of the private-fragments erase: shown while the picked apps' data is erased,
@@ -34,6 +36,9 @@ public:
     CEraseDataWid *eraseList() const { return m_list; }
     ZuProgressBarGif *progress() const { return m_progress; }
     QMovie *movie() const { return m_movie; }
+    // The run ended under an open Stop box (the device left): the question is void, the
+    // box goes unanswered.
+    void CloseStopBox();
 
 signals:
     // The user confirmed the stop; always 0 (the start page).
@@ -49,4 +54,5 @@ private:
     ZuCustomNOButton *m_stop;
     CEraseDataWid *m_list;
     const EraseRun *m_run = nullptr;
+    QPointer<ZuMessageBox> m_stopBox; // while the Stop box is open
 };

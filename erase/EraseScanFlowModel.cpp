@@ -149,7 +149,22 @@ void EraseScanFlowModel::startOver(bool deviceLeftMidJob)
     pEraseProgressView->EndRun();
     pRestartView->EndRun();
     m_fillPage->EndRun();
+    // A Stop box left open would ask about a run that is over.
+    pEraseProgressView->CloseStopBox();
+    pRestartView->CloseStopBox();
     SwitchPage(StartPage);
+}
+
+QString EraseScanFlowModel::DeviceLeftText(const QStringList &erased, const QStringList &notErased)
+{
+    auto names = [](const QStringList &shown) {
+        QStringList escaped;
+        for (const QString &name : shown)
+            escaped << ZuMessageBox::plain(name);
+        return escaped.isEmpty() ? tr("none") : escaped.join(QStringLiteral(", "));
+    };
+    return tr("The device was disconnected before the erase finished.<br>Erased: %1<br>Not erased: %2")
+        .arg(names(erased), names(notErased));
 }
 
 void EraseScanFlowModel::tellDeviceLeft(const QStringList &erased, const QStringList &notErased)
@@ -157,13 +172,12 @@ void EraseScanFlowModel::tellDeviceLeft(const QStringList &erased, const QString
     auto names = [](const QStringList &keys) {
         QStringList shown;
         for (const QString &key : keys)
-            shown << ZuMessageBox::plain(CEraseDataWid::shownText(key).simplified());
-        return shown.isEmpty() ? tr("none") : shown.join(QStringLiteral(", "));
+            shown << CEraseDataWid::shownText(key).simplified();
+        return shown;
     };
     writeLog("the device left during an erase.");
-    ZuMessageBox box(tr("The device was disconnected before the erase finished.<br>Erased: %1<br>Not erased: %2")
-                         .arg(names(erased), names(notErased)),
-                     DeviceRestartView::tr("Data Erasing Failed"), ZuMessageBox::Ok, Shell::services()->window());
+    ZuMessageBox box(DeviceLeftText(names(erased), names(notErased)), DeviceRestartView::tr("Data Erasing Failed"),
+                     ZuMessageBox::Ok, Shell::services()->window());
     box.setIconImage(QStringLiteral("tip_warning.png"));
     box.exec();
 }

@@ -68,6 +68,10 @@ public:
     ErasingReturnView *returnPage() const { return m_returnPage; }
     const EraseRun &run() const { return m_run; }
 
+    // The box text when the device left mid-erase: the names (plain text, already shown
+    // as the user knows them) of what was and was not erased; the fragment flow's too.
+    static QString DeviceLeftText(const QStringList &erased, const QStringList &notErased);
+
     EraseTabPage *pEraseTabPage = nullptr;
     EraseSafeConfirm *pEraseSafeConfirm = nullptr;
     DeviceRestartView *pEraseProgressView = nullptr;

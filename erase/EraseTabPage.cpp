@@ -183,7 +183,16 @@ void EraseTabPage::slotNext()
     case 3:
         emit SignalSwitchPage(1);
         Shell::services()->setOtherTabsEnabled(false);
-        CController::GetInstance()->PostBackupTask();
+        if (!CController::GetInstance()->PostBackupTask()) {
+            // No device to back up: nothing would ever end the analysis.
+            Shell::services()->setOtherTabsEnabled(true);
+            emit SignalSwitchPage(0);
+            ZuMessageBox box(tr("The device is not ready, so the scan could not start. Please connect your device and "
+                                "try again."),
+                             QString(), ZuMessageBox::Ok, this);
+            box.setIconImage(QStringLiteral("tip_warning.png"));
+            box.exec();
+        }
         break;
     default: break;
     }

@@ -11,7 +11,8 @@ class ZuCustomNOButton;
 // touched (activated; Find My iPhone off for the erase of the whole device; the
 // password of an encrypted backup), then hands over to the owning model with
 // SignalSwitchPage(1); features 2 and 3 also lock the other tabs and post the backup
-// that starts their analysis. The mode is the feature index (1 to 4). Built by its
+// that starts their analysis (without a device to back up they go back to page 0 and
+// say so). The mode is the feature index (1 to 4). Built by its
 // model, lives as long as it. GUI thread only.
 class EraseTabPage : public QWidget
 {

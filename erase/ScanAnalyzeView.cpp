@@ -172,7 +172,9 @@ void ScanAnalyzeView::ShowDevTaskInitEnd(int type, int nParam)
         if (nParam == kBackupStopped)
             return;
         ZuMessageBox box(QString(), tr("Data Analysis Failed"), ZuMessageBox::Ok, this);
-        box.setText(ZuEraseAllDataModel::BackupFailureText(nParam).arg(nParam));
+        // The device leaving is no fault of iTunes.
+        box.setText(EraseRun::deviceLeft(nParam) ? ZuEraseAllDataModel::DeviceLeftBeforeEraseText()
+                                                 : ZuEraseAllDataModel::BackupFailureText(nParam).arg(nParam));
         box.exec();
         return;
     }

@@ -1,6 +1,7 @@
 #include "ZuEraseAllDataModel.h"
 
 #include "Controller.h"
+#include "DeviceRestartView.h"
 #include "EraseAllDataFailureView.h"
 #include "EraseAllDataFinishedView.h"
 #include "EraseAllDataProcessView.h"
@@ -52,6 +53,11 @@ QString ZuEraseAllDataModel::BackupFailureText(int code)
                   "code: %1)");
     default: return UnknownErrorText();
     }
+}
+
+QString ZuEraseAllDataModel::DeviceLeftBeforeEraseText()
+{
+    return tr("The device was disconnected before the erase began. Nothing was erased.");
 }
 
 QString ZuEraseAllDataModel::UnknownErrorText()
@@ -274,6 +280,9 @@ void ZuEraseAllDataModel::SlotEraseAllTaskCallback(int nFlage, int nNotifyType)
     if (nNotifyType == StepFailed) {
         // A failed step ends the run: the device was not erased as asked.
         writeLog("EraseAllData erase step %d failed.", nFlage);
+        // Past step 2 the device's data is gone: the page says so.
+        if (nFlage > 2)
+            resultPage(ErrorPage)->SetErrorAfterDeletionVariant(nRemainingFillPasses > 0);
         endRun();
         unlockTabs();
         SwitchPage(ErrorPage);
@@ -318,12 +327,13 @@ void ZuEraseAllDataModel::SlotRestoreCallback(int nNotifyType, int nParam)
             endAsDeviceLeft();
             return;
         }
+        // The restore follows the last erase step: the device's data is gone, only the
+        // restore failed, as the deleted and private flows tell it.
+        resultPage(ErrorPage)->SetErrorAfterDeletionVariant(nRemainingFillPasses > 0);
         endRun();
         unlockTabs();
         SwitchPage(ErrorPage);
-        showBox(tr("Data Erasing Failed"), tr("It failed to erasing data for unknown error. Please restart this "
-                                              "program and try it again. (error code: %1)")
-                                               .arg(nParam));
+        showBox(tr("Data Erasing Failed"), DeviceRestartView::RestoreFailureText(nParam));
         return;
     }
     emit onUpdateEraseData(nParam);
@@ -367,6 +377,9 @@ void ZuEraseAllDataModel::slotStopConfirmed()
     // The page stopped the backup; whatever the run queued or runs after it stops too, and
     // the run's late notifications no longer count.
     const Phase stopped = m_phase;
+    // Past step 2 the device's data is gone: the stopped page says so.
+    if ((stopped == Phase::Erase && m_step > 2) || stopped == Phase::Restore)
+        resultPage(StoppedPage)->SetStoppedAfterDeletionVariant(nRemainingFillPasses > 0);
     endRun();
     CController *controller = CController::GetInstance();
     controller->StopAll();
@@ -503,7 +516,7 @@ void ZuEraseAllDataModel::tellDeviceLeft(Phase left, bool overwriteDue)
 {
     QString text;
     switch (left) {
-    case Phase::Backup: text = tr("The device was disconnected before the erase began. Nothing was erased."); break;
+    case Phase::Backup: text = DeviceLeftBeforeEraseText(); break;
     case Phase::Erase:
     case Phase::Restore:
         text = tr("The device was disconnected before the erase finished. Some of its data may be erased; its free "

@@ -63,6 +63,8 @@ public:
     // the text for any code without its own; the fragment erase shows them too.
     static QString BackupFailureText(int code);
     static QString UnknownErrorText();
+    // The box text of a backup (or analysis) the device left: nothing was erased.
+    static QString DeviceLeftBeforeEraseText();
 
     // Fill passes of the current run: 2, 1 or 0 (1 before the first run). Copied from the
     // start page when a run starts; only the fill handler lowers the remaining count.

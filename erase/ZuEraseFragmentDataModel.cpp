@@ -10,6 +10,7 @@
 #include "EraseDataView.h"
 #include "EraseNotify.h"
 #include "EraseSafeConfirm.h"
+#include "EraseScanFlowModel.h"
 #include "EraseTabPage.h"
 #include "ErasingReturnView.h"
 #include "FragmentAppTable.h"
@@ -254,7 +255,10 @@ void ZuEraseFragmentDataModel::slotFragmentBackupCallback(int nNotifyType, int n
     if (nParam == kBackupStopped)
         return;
     unlockTabs();
-    showBox(tr("Data Analysis Failed"), ZuEraseAllDataModel::BackupFailureText(nParam).arg(nParam));
+    // The device leaving is no fault of iTunes.
+    showBox(tr("Data Analysis Failed"), EraseRun::deviceLeft(nParam)
+                                            ? ZuEraseAllDataModel::DeviceLeftBeforeEraseText()
+                                            : ZuEraseAllDataModel::BackupFailureText(nParam).arg(nParam));
 }
 
 void ZuEraseFragmentDataModel::slotLoadFailed(int kind, int error)
@@ -266,7 +270,9 @@ void ZuEraseFragmentDataModel::slotLoadFailed(int kind, int error)
         endRun();
         unlockTabs();
         SwitchPage(StartPage);
-        showBox(tr("Data Analysis Failed"), ZuEraseAllDataModel::BackupFailureText(error).arg(error));
+        showBox(tr("Data Analysis Failed"), EraseRun::deviceLeft(error)
+                                                ? ZuEraseAllDataModel::DeviceLeftBeforeEraseText()
+                                                : ZuEraseAllDataModel::BackupFailureText(error).arg(error));
         return;
     }
     if (m_phase == Phase::Erase && m_bUpdatePending) {
@@ -641,9 +647,17 @@ void ZuEraseFragmentDataModel::ResetPages()
     const Phase left = m_phase;
     endRun();
     pRestartView->EndRun();
+    closeStopBoxes();
     SwitchPage(StartPage);
     if (left == Phase::Fill || left == Phase::Erase || left == Phase::Restore || left == Phase::Restart)
         tellDeviceLeft(left);
+}
+
+void ZuEraseFragmentDataModel::closeStopBoxes()
+{
+    // A Stop box left open would ask about a run that is over.
+    m_erasePage->CloseStopBox();
+    pRestartView->CloseStopBox();
 }
 
 bool ZuEraseFragmentDataModel::endIfDeviceLeft(int error)
@@ -654,6 +668,7 @@ bool ZuEraseFragmentDataModel::endIfDeviceLeft(int error)
         return false;
     const Phase left = m_phase;
     endRun();
+    closeStopBoxes();
     SwitchPage(StartPage);
     tellDeviceLeft(left);
     return true;
@@ -673,18 +688,11 @@ void ZuEraseFragmentDataModel::tellDeviceLeft(Phase left)
             else if (it.key() == kViberRow)
                 done = m_bViberDone;
         }
-        (done ? erased : notErased) << ZuMessageBox::plain(it.value());
+        (done ? erased : notErased) << it.value();
     }
-    // The deleted and private flows' box says the same, so every translation has it.
-    const char *context = "EraseScanFlowModel";
-    auto names = [context](const QStringList &shown) {
-        return shown.isEmpty() ? QCoreApplication::translate(context, "none") : shown.join(QStringLiteral(", "));
-    };
-    const QString text =
-        QCoreApplication::translate(
-            context, "The device was disconnected before the erase finished.<br>Erased: %1<br>Not erased: %2")
-            .arg(names(erased), names(notErased));
-    const QString title = QCoreApplication::translate(context, "Data Erasing Failed");
+    // The deleted and private flows' box says the same.
+    const QString text = EraseScanFlowModel::DeviceLeftText(erased, notErased);
+    const QString title = tr("Data Erasing Failed");
     writeLog("Fragment the device left during the run.");
     // Once the window has started over.
     QTimer::singleShot(0, this, [this, title, text] {

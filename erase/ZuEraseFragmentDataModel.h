@@ -154,6 +154,8 @@ private:
     void tellDeviceLeft(Phase left);
     // A job ended with the device-gone code: the run ends and the user is told (true).
     bool endIfDeviceLeft(int error);
+    // The run is over: an open Stop box of its pages goes unanswered.
+    void closeStopBoxes();
 
     static ZuEraseFragmentDataModel *s_instance;
     QMap<QString, bool> m_eraseApps;

@@ -468,7 +468,29 @@ void MainView::SwitchModel(int nIndex)
 
 void MainView::setProgramState(bool state)
 {
+    const bool was = s_programState;
     s_programState = state;
+    if (state && !was) {
+        m_awaitedKnown = m_deviceConnected;
+        m_awaitedHandle = m_connectedHandle;
+    } else if (!state && was) {
+        m_awaitedKnown = false;
+        m_awaitedHandle = 0;
+        // Queued: the page that ended the wait finishes its own switch first.
+        if (!m_deviceConnected)
+            QTimer::singleShot(0, this, &MainView::afterRestartWait);
+    }
+}
+
+void MainView::afterRestartWait()
+{
+    if (s_programState || m_deviceConnected)
+        return;
+    writeLog("The wait for the restarting device ended without it: the no-device page shows.");
+    onDeviceDisconnected();
+    // A device attached meanwhile is connected now, as after any removal.
+    if (CController::GetInstance()->Connection()->DeviceCount() > 0)
+        SlotDevConnectToPC();
 }
 
 bool MainView::programState()
@@ -498,6 +520,19 @@ void MainView::SlotDevConnectToPC()
         return;
     }
 
+    // The restarting device is connected once it is back, whichever other device is
+    // attached; another arrival changes nothing.
+    if (m_deviceConnected)
+        return;
+    if (m_awaitedKnown) {
+        if (!CController::GetInstance()->PostConnectDevTask(int(m_awaitedHandle))) {
+            writeLog("A device other than the restarting one arrived: still waiting.");
+            return;
+        }
+        if (ZuModel *shown = currentModel())
+            shown->OnRestartDeviceArrived();
+        return;
+    }
     if (ZuModel *shown = currentModel())
         shown->OnRestartDeviceArrived();
     if (!CController::GetInstance()->PostConnectDevTask()) {

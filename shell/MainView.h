@@ -147,6 +147,9 @@ private:
     void showConnectPage(int page);
     void onDeviceConnected();
     void onDeviceDisconnected();
+    // The wait for a restarting device ended without a device connected (the user gave
+    // up on it): the window is where a removal leaves it.
+    void afterRestartWait();
 
     // The form.
     QWidget *m_widgetBase = nullptr;
@@ -159,7 +162,7 @@ private:
     ZuStyleButton *m_btnClose = nullptr;
     QFrame *m_line = nullptr;
     ZuTabControlWidget *m_widgetLeft = nullptr;
-    QStackedWidget *m_widgetMain = nullptr; // holds the models built so far
+    QStackedWidget *m_widgetMain = nullptr;               // holds the models built so far
     std::array<ZuModel *, kFeatureModelCount> m_models{}; // children of m_widgetMain
     int m_currentModel = -1;
 
@@ -172,6 +175,9 @@ private:
     // The device that reached "connected" (its handle), or 0: only it drives the window.
     qulonglong m_connectedHandle = 0;
     bool m_deviceConnected = false;
+    // While the program state is raised: the device that restarts; only it is connected.
+    qulonglong m_awaitedHandle = 0;
+    bool m_awaitedKnown = false;
     bool m_painted = false; // the first paint ends the start
     bool m_monitorStarted = false;
     // The unlock-and-trust notice while it is up; it goes with its device.

@@ -846,6 +846,10 @@
         <source>your device has not been activated,please set your device!</source>
         <translation>您的设备尚未激活，请设置您的设备！</translation>
     </message>
+    <message>
+        <source>The device is not ready, so the scan could not start. Please connect your device and try again.</source>
+        <translation>设备未就绪，无法开始扫描。请连接设备后重试。</translation>
+    </message>
 </context>
 <context>
     <name>EraseTipDialog</name>
@@ -1971,10 +1975,6 @@
     <message>
         <source>Data Erasing Failed</source>
         <translation>数据擦除失败</translation>
-    </message>
-    <message>
-        <source>It failed to erasing data for unknown error. Please restart this program and try it again. (error code: %1)</source>
-        <translation>由于未知错误，数据擦除失败。请重新启动本程序后重试。（错误代码：%1）</translation>
     </message>
     <message>
         <source>Warning</source>

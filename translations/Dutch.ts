@@ -846,6 +846,10 @@
         <source>your device has not been activated,please set your device!</source>
         <translation>Uw apparaat is niet geactiveerd, stel het in!</translation>
     </message>
+    <message>
+        <source>The device is not ready, so the scan could not start. Please connect your device and try again.</source>
+        <translation>Het apparaat is niet gereed, daarom kon de scan niet starten. Verbind uw apparaat en probeer het opnieuw.</translation>
+    </message>
 </context>
 <context>
     <name>EraseTipDialog</name>
@@ -1971,10 +1975,6 @@
     <message>
         <source>Data Erasing Failed</source>
         <translation>Gegevens wissen mislukt</translation>
-    </message>
-    <message>
-        <source>It failed to erasing data for unknown error. Please restart this program and try it again. (error code: %1)</source>
-        <translation>Het wissen van gegevens is mislukt door een onbekende fout. Start dit programma opnieuw en probeer het opnieuw. (foutcode: %1)</translation>
     </message>
     <message>
         <source>Warning</source>

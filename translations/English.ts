@@ -846,6 +846,10 @@
         <source>your device has not been activated,please set your device!</source>
         <translation>Your device has not been activated. Please set up your device!</translation>
     </message>
+    <message>
+        <source>The device is not ready, so the scan could not start. Please connect your device and try again.</source>
+        <translation>The device is not ready, so the scan could not start. Please connect your device and try again.</translation>
+    </message>
 </context>
 <context>
     <name>EraseTipDialog</name>
@@ -1971,10 +1975,6 @@
     <message>
         <source>Data Erasing Failed</source>
         <translation>Data Erasing Failed</translation>
-    </message>
-    <message>
-        <source>It failed to erasing data for unknown error. Please restart this program and try it again. (error code: %1)</source>
-        <translation>Erasing data failed for an unknown reason. Please restart this program and try it again. (error code: %1)</translation>
     </message>
     <message>
         <source>Warning</source>

@@ -846,6 +846,10 @@
         <source>your device has not been activated,please set your device!</source>
         <translation>Votre appareil n&apos;est pas activé, veuillez le configurer !</translation>
     </message>
+    <message>
+        <source>The device is not ready, so the scan could not start. Please connect your device and try again.</source>
+        <translation>L&apos;appareil n&apos;est pas prêt : l&apos;analyse n&apos;a pas pu démarrer. Veuillez connecter votre appareil et réessayer.</translation>
+    </message>
 </context>
 <context>
     <name>EraseTipDialog</name>
@@ -1971,10 +1975,6 @@
     <message>
         <source>Data Erasing Failed</source>
         <translation>Échec de l&apos;effacement des données</translation>
-    </message>
-    <message>
-        <source>It failed to erasing data for unknown error. Please restart this program and try it again. (error code: %1)</source>
-        <translation>L&apos;effacement des données a échoué à cause d&apos;une erreur inconnue. Redémarrez ce programme, puis réessayez. (code d&apos;erreur : %1)</translation>
     </message>
     <message>
         <source>Warning</source>

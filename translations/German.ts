@@ -846,6 +846,10 @@
         <source>your device has not been activated,please set your device!</source>
         <translation>Ihr Gerät ist nicht aktiviert, bitte richten Sie es ein!</translation>
     </message>
+    <message>
+        <source>The device is not ready, so the scan could not start. Please connect your device and try again.</source>
+        <translation>Das Gerät ist nicht bereit, daher konnte der Scan nicht starten. Bitte verbinden Sie Ihr Gerät und versuchen Sie es erneut.</translation>
+    </message>
 </context>
 <context>
     <name>EraseTipDialog</name>
@@ -1971,10 +1975,6 @@
     <message>
         <source>Data Erasing Failed</source>
         <translation>Löschen der Daten fehlgeschlagen</translation>
-    </message>
-    <message>
-        <source>It failed to erasing data for unknown error. Please restart this program and try it again. (error code: %1)</source>
-        <translation>Die Daten konnten wegen eines unbekannten Fehlers nicht gelöscht werden. Bitte starten Sie das Programm neu und versuchen Sie es erneut. (Fehlercode: %1)</translation>
     </message>
     <message>
         <source>Warning</source>

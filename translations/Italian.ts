@@ -846,6 +846,10 @@
         <source>your device has not been activated,please set your device!</source>
         <translation>Il dispositivo non è attivato, configuralo!</translation>
     </message>
+    <message>
+        <source>The device is not ready, so the scan could not start. Please connect your device and try again.</source>
+        <translation>Il dispositivo non è pronto, quindi la scansione non è partita. Collega il dispositivo e riprova.</translation>
+    </message>
 </context>
 <context>
     <name>EraseTipDialog</name>
@@ -1971,10 +1975,6 @@
     <message>
         <source>Data Erasing Failed</source>
         <translation>Cancellazione dei dati non riuscita</translation>
-    </message>
-    <message>
-        <source>It failed to erasing data for unknown error. Please restart this program and try it again. (error code: %1)</source>
-        <translation>Impossibile cancellare i dati per un errore sconosciuto. Riavvia il programma e riprova. (codice di errore: %1)</translation>
     </message>
     <message>
         <source>Warning</source>

@@ -846,6 +846,10 @@
         <source>your device has not been activated,please set your device!</source>
         <translation>デバイスがアクティベートされていません。デバイスを設定してください！</translation>
     </message>
+    <message>
+        <source>The device is not ready, so the scan could not start. Please connect your device and try again.</source>
+        <translation>デバイスの準備ができていないため、スキャンを開始できませんでした。デバイスを接続して、もう一度お試しください。</translation>
+    </message>
 </context>
 <context>
     <name>EraseTipDialog</name>
@@ -1971,10 +1975,6 @@
     <message>
         <source>Data Erasing Failed</source>
         <translation>データ消去に失敗しました</translation>
-    </message>
-    <message>
-        <source>It failed to erasing data for unknown error. Please restart this program and try it again. (error code: %1)</source>
-        <translation>不明なエラーによりデータを消去できませんでした。プログラムを再起動して、もう一度お試しください。（エラーコード：%1）</translation>
     </message>
     <message>
         <source>Warning</source>

@@ -846,6 +846,10 @@
         <source>your device has not been activated,please set your device!</source>
         <translation>O seu dispositivo não está ativado, configure-o!</translation>
     </message>
+    <message>
+        <source>The device is not ready, so the scan could not start. Please connect your device and try again.</source>
+        <translation>O dispositivo não está pronto, por isso a análise não começou. Ligue o dispositivo e tente novamente.</translation>
+    </message>
 </context>
 <context>
     <name>EraseTipDialog</name>
@@ -1971,10 +1975,6 @@
     <message>
         <source>Data Erasing Failed</source>
         <translation>Falha ao apagar os dados</translation>
-    </message>
-    <message>
-        <source>It failed to erasing data for unknown error. Please restart this program and try it again. (error code: %1)</source>
-        <translation>Não foi possível apagar os dados devido a um erro desconhecido. Reinicie o programa e tente novamente. (código de erro: %1)</translation>
     </message>
     <message>
         <source>Warning</source>

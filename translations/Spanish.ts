@@ -846,6 +846,10 @@
         <source>your device has not been activated,please set your device!</source>
         <translation>¡Su dispositivo no está activado, configúrelo!</translation>
     </message>
+    <message>
+        <source>The device is not ready, so the scan could not start. Please connect your device and try again.</source>
+        <translation>El dispositivo no está listo y no se ha podido iniciar el análisis. Conecte el dispositivo e inténtelo de nuevo.</translation>
+    </message>
 </context>
 <context>
     <name>EraseTipDialog</name>
@@ -1971,10 +1975,6 @@
     <message>
         <source>Data Erasing Failed</source>
         <translation>Error al borrar los datos</translation>
-    </message>
-    <message>
-        <source>It failed to erasing data for unknown error. Please restart this program and try it again. (error code: %1)</source>
-        <translation>No se han podido borrar los datos por un error desconocido. Reinicie el programa e inténtelo de nuevo. (código de error: %1)</translation>
     </message>
     <message>
         <source>Warning</source>

@@ -6,11 +6,19 @@
 #include "ZuWindowShadow.h"
 
 #include <QGuiApplication>
+#include <QLayout>
 #include <QPixmap>
 #include <QQueue>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 
 namespace {
+// The box's usual size, and the widths it grows through for a longer message.
+const QSize kUsualSize(471, 206);
+const int kWiderBoxes[] = {560, 660};
+// The message height up to which a width is taken before the next wider one is tried.
+const int kComfortableTextHeight = 220;
 
 QQueue<int> &nextAnswers()
 {
@@ -22,6 +30,12 @@ QString &lastAnswered()
 {
     static QString text;
     return text;
+}
+
+QString &lastAnsweredTitleText()
+{
+    static QString title;
+    return title;
 }
 
 void styleButton(ZuCustomNOButton *button, const QString &normalImage, const QColor &normalColor)
@@ -66,6 +80,16 @@ ZuMessageBox::ZuMessageBox(const QString &text, const QString &title, int button
 
     m_ui->label->setFont(style.fontForStyle(8));
     m_ui->label->setText(m_text);
+
+    // The message sits in a scroll area that scrolls only when the screen is too small
+    // for it; the label is sized to its whole text.
+    m_scroll = new QScrollArea(m_ui->widget_2);
+    m_scroll->setObjectName(QStringLiteral("scrollArea_message"));
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_scroll->setWidgetResizable(false);
+    m_ui->horizontalLayout_3->replaceWidget(m_ui->label, m_scroll);
+    m_scroll->setWidget(m_ui->label);
 
     connect(m_ui->pushButton_yes, &QPushButton::clicked, this, &ZuMessageBox::slotClose_yes);
     connect(m_ui->pushButton_no, &QPushButton::clicked, this, &ZuMessageBox::slotClose_no);
@@ -140,11 +164,17 @@ QString ZuMessageBox::lastAnsweredText()
     return lastAnswered();
 }
 
+QString ZuMessageBox::lastAnsweredTitle()
+{
+    return lastAnsweredTitleText();
+}
+
 int ZuMessageBox::exec()
 {
     if (!nextAnswers().isEmpty()) {
         m_result = nextAnswers().dequeue();
         lastAnswered() = m_text;
+        lastAnsweredTitleText() = m_title;
         return QDialog::Rejected;
     }
     return ZuStyleDialog::exec();
@@ -176,8 +206,56 @@ void ZuMessageBox::slotClose_cancel()
     closeWith(Cancel);
 }
 
+void ZuMessageBox::fitLabel()
+{
+    // The scroll area has no frame: without a scroll bar its viewport is its whole size.
+    QLabel *label = m_ui->label;
+    const QSize room = m_scroll->size();
+    int width = room.width();
+    int height = label->heightForWidth(width);
+    if (height > room.height()) {
+        // Too tall even so: the scroll bar takes its width and the text wraps again.
+        width -= m_scroll->verticalScrollBar()->sizeHint().width();
+        height = label->heightForWidth(width);
+    }
+    label->resize(width, qMax(height, room.height()));
+}
+
+void ZuMessageBox::fitToText()
+{
+    const QScreen *screen = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
+    const QSize room = screen ? screen->availableGeometry().size() - QSize(20, 60) : QSize(1920, 1080);
+    // The room around the message at the usual size.
+    resize(kUsualSize);
+    layout()->activate();
+    const QSize chrome = kUsualSize - m_scroll->size();
+    QLabel *label = m_ui->label;
+    QSize size = kUsualSize;
+    for (int width : kWiderBoxes) {
+        if (label->heightForWidth(size.width() - chrome.width()) <= kComfortableTextHeight)
+            break;
+        size.setWidth(qMin(width, room.width()));
+    }
+    const int textHeight = label->heightForWidth(size.width() - chrome.width());
+    size.setHeight(qBound(kUsualSize.height(), textHeight + chrome.height(), qMax(kUsualSize.height(), room.height())));
+    resize(size);
+    layout()->activate();
+    fitLabel();
+}
+
 void ZuMessageBox::showEvent(QShowEvent *event)
 {
+    const QSize placed = size();
+    fitToText();
+    if (!parentWidget() && size() != placed) {
+        // Placed on its screen before it grew: centred again on the same point.
+        move(pos() - QPoint((width() - placed.width()) / 2, (height() - placed.height()) / 2));
+        if (const QScreen *screen = this->screen()) {
+            const QRect room = screen->availableGeometry();
+            move(qBound(room.left(), x(), qMax(room.left(), room.right() - width())),
+                 qBound(room.top(), y(), qMax(room.top(), room.bottom() - height())));
+        }
+    }
     if (QWidget *parent = parentWidget()) {
         QPoint p = parent->mapToGlobal(QPoint((parent->width() - width()) / 2, (parent->height() - height()) / 2));
         if (p.x() < 0)

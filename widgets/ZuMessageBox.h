@@ -4,15 +4,17 @@
 
 #include <QString>
 
+class QScrollArea;
+
 namespace Ui {
 class ZuMessageBox;
 }
 
 // The program's one modal message box: title bar, icon, rich-text message (or a plain
-// one, for device text) and
-// up to four buttons chosen by a mask. Callers build it on the stack, run
-// exec() and read getResult(); the box never acts on the answer itself.
-// GUI thread only.
+// one, for device text) and up to four buttons chosen by a mask. Callers build it on the
+// stack, run exec() and read getResult(); the box never acts on the answer itself. It
+// keeps its usual size (471 x 206) for a short message; a longer one makes it wider, then
+// taller, up to the screen; beyond that the message scrolls. GUI thread only.
 class ZuMessageBox : public ZuStyleDialog
 {
     Q_OBJECT
@@ -42,8 +44,9 @@ public:
     static void setNextAnswer(int result);
     static void clearNextAnswers();
     static int pendingAnswers();
-    // The message of the last box answered through the seam.
+    // The message and the title of the last box answered through the seam.
     static QString lastAnsweredText();
+    static QString lastAnsweredTitle();
 
     int exec() override;
 
@@ -59,10 +62,15 @@ private slots:
 
 private:
     void closeWith(int result);
+    // Sizes the box for its message, when it shows.
+    void fitToText();
+    // Sizes the message label to the scroll area's viewport (its full text height).
+    void fitLabel();
 
     QString m_title;
     QString m_text;
     int m_buttonMask;
     int m_result = 0;
     Ui::ZuMessageBox *m_ui;
+    QScrollArea *m_scroll;
 };

@@ -59,6 +59,7 @@ private slots:
     void failedJobKeepsWhatItDidNotReport_data();
     void failedJobKeepsWhatItDidNotReport();
     void itemDoneAfterStopIsReported();
+    void eraseDoneAfterStopIsReported();
     void appRemovalOfCheckedApps();
     void appSizes();
     void eraseKinds_data();
@@ -750,6 +751,21 @@ void TestEngineJobs::itemDoneAfterStopIsReported()
     QCOMPARE(m_recorder->lines.first(), QStringLiteral("signalOneKeyClearRespond(%1, 14, item)").arg(0x2008));
     QCOMPARE(result.m_largeFiles.size(), before - 1);
     QVERIFY(!result.m_largeFiles.contains(first));
+}
+
+// The device finished an erase before it saw the stop: those records are gone, and the
+// stopped run hears so. A failure after the stop is no news.
+void TestEngineJobs::eraseDoneAfterStopIsReported()
+{
+    m_recorder->clear();
+    CCtrlEraseNoteDataCallback done(NotifyEraseNoteData);
+    CCtrlEraseCallLogDataCallback failed(NotifyEraseCallLogData);
+    failed.SetFailureReport(NotifyEraseFailed, findDataKind(KindCallHistory)->eraseFailure);
+    CController::GetInstance()->StopAll();
+    QCOMPARE(done.OnStateChange(ZU_NOTIFY_JOB_DONE, 3, 0, nullptr), -1);
+    QCOMPARE(failed.OnStateChange(ZU_NOTIFY_JOB_FAILED, ZU_ERROR_DEVICE_GONE, 0, nullptr), -1);
+    QCoreApplication::processEvents(); // the hub's queued signals, emitted above
+    QCOMPARE(m_recorder->lines, QStringList{QStringLiteral("signalEraseNoteData()")});
 }
 
 void TestEngineJobs::appRemovalOfCheckedApps()

@@ -1,12 +1,15 @@
 // "Erase All Data" end to end: the real main window, the simulated device at a small
 // time scale, the user's clicks and answers. Each run ends on the page its outcome asks
 // for, with the tabs unlocked, and what the device holds afterwards is checked.
+#include "Controller.h"
+#include "AppStyle.h"
 #include "FlowDriver.h"
 #include "LateBoxAnswer.h"
 #include "MainView.h"
 #include "SecurityLevel.h"
 #include "TaskCallback.h"
 #include "ZuEraseAllDataModel.h"
+#include "ZuEraseDeletedFilesModel.h"
 #include "ZuMessageBox.h"
 #include "zudriver_sim.h"
 
@@ -62,7 +65,9 @@ private slots:
     void refusedJobEndsAsItsFailure();
     void stopDuringTheBackup();
     void stopDuringTheFill();
+    void stopAfterTheWipeSaysItWasErased();
     void deviceThatNeverComesBack();
+    void secondDeviceDuringTheRestart();
     void refusedReconnectIsTimedOut();
     void minimiseDuringTheRestartKeepsTheRun();
     void stopAnsweredAfterTheRunFinished();
@@ -78,6 +83,8 @@ private:
     bool startRun(FlowDriver &flow, int level);
     // A Medium run up to its restart page, with a device that stays away after the restart.
     bool reachRestartWithoutReturn(FlowDriver &flow);
+    // The result page's "Data Deletion" shows the deletion done (ticked, no failed line).
+    bool deletionShownDone(FlowDriver &flow, int page) const;
     int handle() const { return ZuSimDefaultHandle(); }
 };
 
@@ -121,6 +128,16 @@ bool TestEraseAllFlow::reachRestartWithoutReturn(FlowDriver &flow)
     flow.answerNextBox(ZuMessageBox::Yes);
     return flow.clickButton(QStringLiteral("pushButton_erase"))
            && flow.waitForPage(kEraseAll, Model::RestartPage, kRunWait);
+}
+
+bool TestEraseAllFlow::deletionShownDone(FlowDriver &flow, int page) const
+{
+    QWidget *result = flow.model(kEraseAll)->stackedWidget()->widget(page);
+    const QImage ticked(AppStyle::instance().skinPath() + QStringLiteral("data_deletion_success.png"));
+    const QImage shown =
+        result->findChild<QLabel *>(QStringLiteral("label_image1"))->pixmap(Qt::ReturnByValue).toImage();
+    return shown.convertToFormat(ticked.format()) == ticked
+           && !result->findChild<QLabel *>(QStringLiteral("label_5"))->isVisible();
 }
 
 void TestEraseAllFlow::completeRunByLevel_data()
@@ -207,16 +224,25 @@ void TestEraseAllFlow::failuresEndOnTheirResultPage_data()
     QTest::addColumn<int>("page");
     QTest::addColumn<QString>("box");
     QTest::addColumn<QString>("logLine");
+    QTest::addColumn<bool>("deletionDone"); // step 2 wipes the device
     QTest::newRow("erase step") << int(ZU_SIM_JOB_ERASE_STEP) << 1 << -1 << int(Model::ErrorPage) << ""
-                                << "EraseAllData erase step 1 failed.";
-    QTest::newRow("restore, -36") << int(ZU_SIM_JOB_RESTORE) << 3 << -36 << int(Model::ErrorPage) << "(error code: -36)"
-                                  << "EraseAllData restore failed. error code:-36";
+                                << "EraseAllData erase step 1 failed." << false;
+    // The third step's job (step 4; armed once step 2 is done, 0) fails: the first two have
+    // wiped the device.
+    QTest::newRow("erase step 4") << int(ZU_SIM_JOB_ERASE_STEP) << 0 << -1 << int(Model::ErrorPage) << ""
+                                  << "EraseAllData erase step 4 failed." << true;
+    QTest::newRow("restore, -36") << int(ZU_SIM_JOB_RESTORE) << 3 << -36 << int(Model::ErrorPage)
+                                  << "Your iDevice doesn't have enough storage to process data. Please free up your "
+                                     "device space and try it again. (error code: -36)"
+                                  << "EraseAllData restore failed. error code:-36" << true;
     QTest::newRow("restore, other code") << int(ZU_SIM_JOB_RESTORE) << 2 << -1 << int(Model::ErrorPage)
-                                         << "(error code: -1)"
-                                         << "EraseAllData restore failed. error code:-1";
+                                         << "There may be unknown error with your iTunes. Please uninstall and "
+                                            "reinstall iTunes to fix. Make sure you have the latest version of "
+                                            "iTunes and try it again. (error code: -1)"
+                                         << "EraseAllData restore failed. error code:-1" << true;
     QTest::newRow("fill") << int(ZU_SIM_JOB_FILL) << 3 << -36 << int(Model::FillFailedPage)
                           << "Sorry, Fill failed!(error code: -36)"
-                          << "EraseAllData fill failed. error code:-36";
+                          << "EraseAllData fill failed. error code:-36" << true;
 }
 
 void TestEraseAllFlow::failuresEndOnTheirResultPage()
@@ -227,9 +253,23 @@ void TestEraseAllFlow::failuresEndOnTheirResultPage()
     QFETCH(int, page);
     QFETCH(QString, box);
     QFETCH(QString, logLine);
+    QFETCH(bool, deletionDone);
     FlowDriver flow;
     QVERIFY(reachLevelPage(flow, 1));
-    ZuSimFailAtNotification(handle(), job, notification, code);
+    QObject guard;
+    if (notification == 0) {
+        // On the library's thread as step 2 reports, before the next step's job is built.
+        const int device = handle();
+        connect(
+            CTaskCallback::GetInstance(), &CTaskCallback::signalEraseAllTask, &guard,
+            [device, job, code](int step, int) {
+                if (step == 2)
+                    ZuSimFailAtNotification(device, job, 1, code);
+            },
+            Qt::DirectConnection);
+    } else {
+        ZuSimFailAtNotification(handle(), job, notification, code);
+    }
     flow.answerNextBox(ZuMessageBox::Yes);
     if (!box.isEmpty())
         flow.answerNextBox(ZuMessageBox::Ok);
@@ -240,11 +280,14 @@ void TestEraseAllFlow::failuresEndOnTheirResultPage()
         QVERIFY2(ZuMessageBox::lastAnsweredText().endsWith(box), qPrintable(ZuMessageBox::lastAnsweredText()));
     QVERIFY(flow.allTabs(true));
     QVERIFY(!MainView::programState());
-    QVERIFY(flow.logText().contains(logLine));
+    QVERIFY2(flow.logText().contains(logLine), qPrintable(flow.logText().right(2000)));
     // Nothing is left running or queued that could move the page later.
     QTRY_COMPARE_WITH_TIMEOUT(ZuSimRunningJobs(), 0, kRunWait);
     QCoreApplication::processEvents();
     QCOMPARE(flow.currentPage(kEraseAll), page);
+    // What the page says of the deletion is what the device holds.
+    QCOMPARE(ZuSimRecordCount(handle(), "messages", true) == 0, deletionDone);
+    QCOMPARE(deletionShownDone(flow, page), deletionDone);
 }
 
 void TestEraseAllFlow::refusedJobEndsAsItsFailure_data()
@@ -260,12 +303,13 @@ void TestEraseAllFlow::refusedJobEndsAsItsFailure_data()
                             << "EraseAllData backup failed. error code:-1" << false;
     QTest::newRow("erase step") << int(ZU_SIM_JOB_ERASE_STEP) << int(Model::ErrorPage) << ""
                                 << "EraseAllData erase step 1 failed." << false;
-    QTest::newRow("restore") << int(ZU_SIM_JOB_RESTORE) << int(Model::ErrorPage)
-                             << "It failed to erasing data for unknown error. Please restart this program and try it "
-                                "again. (error code: -1)"
-                             << "EraseAllData restore failed. error code:-1" << true;
-    QTest::newRow("fill") << int(ZU_SIM_JOB_FILL) << int(Model::FillFailedPage)
-                          << "Sorry, Fill failed!(error code: -1)"
+    // The restore follows the wipe: only the restore failed.
+    QTest::newRow("restore")
+        << int(ZU_SIM_JOB_RESTORE) << int(Model::ErrorPage)
+        << "There may be unknown error with your iTunes. Please uninstall and reinstall iTunes to "
+           "fix. Make sure you have the latest version of iTunes and try it again. (error code: -1)"
+        << "EraseAllData restore failed. error code:-1" << true;
+    QTest::newRow("fill") << int(ZU_SIM_JOB_FILL) << int(Model::FillFailedPage) << "Sorry, Fill failed!(error code: -1)"
                           << "EraseAllData fill failed. error code:-1" << true;
 }
 
@@ -344,6 +388,30 @@ void TestEraseAllFlow::stopDuringTheFill()
     QVERIFY(flow.logText().contains(QStringLiteral("EraseAllData Stop Fill.")));
 }
 
+void TestEraseAllFlow::stopAfterTheWipeSaysItWasErased()
+{
+    // The restore follows the wipe of step 2: a stop during it ends on the stopped page
+    // with the deletion done.
+    FlowDriver flow;
+    QVERIFY(reachLevelPage(flow, 1));
+    auto *model = qobject_cast<Model *>(flow.model(kEraseAll));
+    ZuSimHoldJobs(handle(), ZU_SIM_JOB_RESTORE, true);
+    flow.answerNextBox(ZuMessageBox::Yes);
+    QVERIFY(flow.clickButton(QStringLiteral("pushButton_erase")));
+    QVERIFY(QTest::qWaitFor([model] { return model->phase() == Model::Phase::Restore && ZuSimRunningJobs() == 1; },
+                            kRunWait));
+    QCOMPARE(ZuSimRecordCount(handle(), "messages", true), 0);
+    flow.answerNextBox(ZuMessageBox::Ok);
+    QVERIFY(flow.clickButton(QStringLiteral("pushButton_stop")));
+    ZuSimHoldJobs(handle(), ZU_SIM_JOB_RESTORE, false);
+    QVERIFY(flow.waitForPage(kEraseAll, Model::StoppedPage, kRunWait));
+    QVERIFY(flow.allTabs(true));
+    QVERIFY(QTest::qWaitFor([] { return ZuSimRunningJobs() == 0; }, kRunWait));
+    QCoreApplication::processEvents();
+    QCOMPARE(flow.currentPage(kEraseAll), int(Model::StoppedPage));
+    QVERIFY(deletionShownDone(flow, Model::StoppedPage));
+}
+
 void TestEraseAllFlow::deviceThatNeverComesBack()
 {
     FlowDriver flow(0.01, 0.01); // 3 s between two time-out boxes
@@ -358,9 +426,53 @@ void TestEraseAllFlow::deviceThatNeverComesBack()
     // The way out.
     flow.answerNextBox(ZuMessageBox::Ok);
     QVERIFY(flow.clickButton(QStringLiteral("pushButton_stop")));
-    QVERIFY(flow.waitForPage(kEraseAll, Model::RestartStoppedPage));
+    // Nothing is attached: the window is where a removal leaves it, the tabs locked and
+    // no page showing the gone device.
+    QVERIFY(flow.waitForDisconnected());
     QVERIFY(!MainView::programState());
+    QCOMPARE(flow.window()->connectedDevice(), 0ull);
+    QVERIFY(!flow.tabEnabled(FeatureModel::OneKeyClean) && !flow.tabEnabled(FeatureModel::EraseDeletedFiles));
+
+    // Plugged in again, the device connects as on a fresh start and a scan runs.
+    ZuSimSetNoReturnAfterRestart(handle(), false);
+    flow.attachDevice();
+    QVERIFY(flow.waitForConnected());
+    QVERIFY(flow.clickTab(FeatureModel::EraseDeletedFiles));
+    QVERIFY(flow.waitForPage(FeatureModel::EraseDeletedFiles, ZuEraseDeletedFilesModel::StartPage));
+    QVERIFY(flow.clickButton(QStringLiteral("pushButton_scan")));
+    QVERIFY(flow.waitForPage(FeatureModel::EraseDeletedFiles, ZuEraseDeletedFilesModel::ScanResultPage, kRunWait));
+    QVERIFY(QTest::qWaitFor([&flow] { return flow.allTabs(true); }, kRunWait));
+}
+
+void TestEraseAllFlow::secondDeviceDuringTheRestart()
+{
+    // Another phone is plugged in while the erased one restarts: the run waits for its own
+    // device, connects only that one when it is back, and fills it.
+    FlowDriver flow;
+    QVERIFY(reachRestartWithoutReturn(flow));
+    QTRY_VERIFY_WITH_TIMEOUT(!ZuSimIsAttached(handle()), kRunWait);
+    const int second = handle() + 1;
+    flow.attachDevice(second);
+    QVERIFY(QTest::qWaitFor(
+        [] { return ZuSimPendingEvents() == 0 && CController::GetInstance()->Connection()->DeviceCount() == 1; },
+        kRunWait));
+    QVERIFY(QTest::qWaitFor([] { return ZuSimRunningJobs() == 0; }, kRunWait));
+    QCoreApplication::processEvents();
+    QCOMPARE(flow.currentPage(kEraseAll), int(Model::RestartPage));
+    QVERIFY(MainView::programState());
+
+    ZuSimSetNoReturnAfterRestart(handle(), false);
+    flow.attachDevice();
+    QVERIFY(flow.waitForPage(kEraseAll, Model::FinishedPage, kRunWait));
+    QCOMPARE(flow.window()->connectedDevice(), qulonglong(handle()));
     QVERIFY(flow.allTabs(true));
+    QVERIFY(!MainView::programState());
+    const QString log = flow.logText();
+    QCOMPARE(log.count(QStringLiteral("fill data start.")), 1);
+    QVERIFY(!log.contains(QStringLiteral("another device connected during the restart")));
+    // The second phone was never connected.
+    QVERIFY(!log.contains(
+        QStringLiteral("connect to ios device start. IBaseDevice:%1").arg(unsigned(second), 8, 16, QLatin1Char('0'))));
 }
 
 void TestEraseAllFlow::refusedReconnectIsTimedOut()

@@ -9,7 +9,10 @@
 #include "FlowDriver.h"
 #include "FragmentAppTable.h"
 #include "GlobalData.h"
+#include "EraseDataView.h"
 #include "JStyleTableWidget.h"
+#include "LanguageScope.h"
+#include "LateBoxAnswer.h"
 #include "MainView.h"
 #include "TimeScale.h"
 #include "ZuEraseFragmentDataModel.h"
@@ -57,6 +60,9 @@ private slots:
     void deviceLeavesDuringTheRun();
     void deviceLeavingMidJobIsTold_data();
     void deviceLeavingMidJobIsTold();
+    void deviceLeftBoxSpeaksTheLanguage();
+    void analysisCutOffByTheDeviceSaysSo();
+    void stopBoxGoesWithTheRunTheDeviceEnded();
 
 private:
     Model *model(FlowDriver &flow) const { return qobject_cast<Model *>(flow.model(kFragments)); }
@@ -441,6 +447,73 @@ void TestEraseFragmentFlow::deviceLeavingMidJobIsTold()
              qPrintable(text));
     QVERIFY2(text.contains(QStringLiteral("Erased: ") + erased + QStringLiteral("<br>")), qPrintable(text));
     QVERIFY2(text.endsWith(QStringLiteral("Not erased: ") + notErased), qPrintable(text));
+}
+
+void TestEraseFragmentFlow::deviceLeftBoxSpeaksTheLanguage()
+{
+    const LanguageScope german(QStringLiteral("German"), QStringLiteral(VESTO_BIN_DIR "/language/main"));
+    QVERIFY(german.isLoaded());
+    FlowDriver flow;
+    QVERIFY(reachStart(flow));
+    QVERIFY(scanAndPick(flow, {0}));
+    ZuSimLeaveDuringJob(handle(), ZU_SIM_JOB_RESTORE, 1);
+    flow.answerNextBox(ZuMessageBox::Ok);
+    QVERIFY(confirm(flow, 2));
+    QVERIFY(flow.waitForDisconnected(kRunWait));
+    QTRY_COMPARE(ZuMessageBox::pendingAnswers(), 0);
+    QVERIFY2(ZuMessageBox::lastAnsweredText().startsWith(QStringLiteral("Das Gerät wurde getrennt")),
+             qPrintable(ZuMessageBox::lastAnsweredText()));
+    QCOMPARE(ZuMessageBox::lastAnsweredTitle(), QStringLiteral("Löschen der Daten fehlgeschlagen"));
+}
+
+void TestEraseFragmentFlow::analysisCutOffByTheDeviceSaysSo()
+{
+    // The backup of the analysis ends with the device-gone code (the removal comes later):
+    // the user learns that the device left, not that iTunes is broken.
+    FlowDriver flow;
+    QVERIFY(reachStart(flow));
+    ZuSimFailAtNotification(handle(), ZU_SIM_JOB_BACKUP, 1, ZU_ERROR_DEVICE_GONE);
+    flow.answerNextBox(ZuMessageBox::Ok);
+    flow.answerNextBox(ZuMessageBox::Ok); // left over unless a second box comes
+    model(flow)->slotScanAppSize(Model::AnalysisPage);
+    QTRY_COMPARE_WITH_TIMEOUT(ZuMessageBox::pendingAnswers(), 1, kRunWait);
+    QCOMPARE(ZuMessageBox::lastAnsweredText(),
+             QStringLiteral("The device was disconnected before the erase began. Nothing was erased."));
+    QCOMPARE(ZuMessageBox::lastAnsweredTitle(), QStringLiteral("Data Analysis Failed"));
+    QCOMPARE(model(flow)->currentPage(), int(Model::StartPage));
+    QVERIFY(flow.allTabs(true));
+}
+
+void TestEraseFragmentFlow::stopBoxGoesWithTheRunTheDeviceEnded()
+{
+    // The device leaves while the erase page's Stop box is open: the run ends, the user is
+    // told what was erased, and the box that asked about the run goes unanswered.
+    FlowDriver flow;
+    QVERIFY(reachStart(flow));
+    QVERIFY(scanAndPick(flow, {0}));
+    ZuSimHoldJobs(handle(), ZU_SIM_JOB_ERASE_RECORDS, true);
+    QVERIFY(confirm(flow, 2));
+    QVERIFY(flow.waitForPage(kFragments, Model::ErasePage, kRunWait));
+    QVERIFY(QTest::qWaitFor([] { return ZuSimRunningJobs() == 1; }, kRunWait));
+    LateBoxAnswer late(
+        QStringLiteral("pushButton_yes"),
+        [&flow] {
+            return ZuMessageBox::pendingAnswers() == 0 && flow.currentModel() == int(FeatureModel::DeviceConnection);
+        },
+        [&flow, this] {
+            flow.answerNextBox(ZuMessageBox::Ok);
+            ZuSimDetachDevice(handle(), 0);
+        });
+    QTest::mouseClick(model(flow)->erasePage()->findChild<QPushButton *>(QStringLiteral("pushButton_2")),
+                      Qt::LeftButton);
+    QVERIFY(late.opened());
+    QVERIFY(!late.answered());
+    QVERIFY(flow.waitForDisconnected(kRunWait));
+    QTRY_COMPARE(ZuMessageBox::pendingAnswers(), 0);
+    QVERIFY2(ZuMessageBox::lastAnsweredText().startsWith(QLatin1String("The device was disconnected before the erase")),
+             qPrintable(ZuMessageBox::lastAnsweredText()));
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    QCOMPARE(model(flow)->currentPage(), int(Model::StartPage));
 }
 
 QTEST_MAIN(TestEraseFragmentFlow)

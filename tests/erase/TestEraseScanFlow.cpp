@@ -12,6 +12,7 @@
 #include "FlowDriver.h"
 #include "GlobalData.h"
 #include "HubRecorder.h"
+#include "LateBoxAnswer.h"
 #include "MainView.h"
 #include "DeviceRestartView.h"
 #include "ScanKinds.h"
@@ -118,6 +119,8 @@ private slots:
     void privateDataRun();
     void deletedFilesRunAtLow();
     void deletedFilesStoppedHalfWay();
+    void stopListsTheRunningKindAsTheDeviceEndsIt_data();
+    void stopListsTheRunningKindAsTheDeviceEndsIt();
     void eraseRequests_data();
     void eraseRequests();
     void weChatRequestAcrossAccounts();
@@ -128,6 +131,9 @@ private slots:
     void deviceLeavingMidJobIsTold();
     void refusedJobEndsAsItsFailure_data();
     void refusedJobEndsAsItsFailure();
+    void analysisCutOffByTheDeviceSaysSo_data();
+    void analysisCutOffByTheDeviceSaysSo();
+    void stopBoxGoesWithTheRunTheDeviceEnded();
 
 private:
     // Connected, on the feature's start page.
@@ -343,6 +349,71 @@ void TestEraseScanFlow::deletedFilesStoppedHalfWay()
     QVERIFY(bookmarksErased || deletedCount("bookmarks") == deletedBookmarks);
     QCOMPARE(page->erasedText().contains(QLatin1String("Bookmark")), bookmarksErased);
     QCOMPARE(page->notErasedText().contains(QLatin1String("Bookmark")), !bookmarksErased);
+}
+
+void TestEraseScanFlow::stopListsTheRunningKindAsTheDeviceEndsIt_data()
+{
+    QTest::addColumn<int>("feature");
+    QTest::addColumn<QString>("later"); // a kind posted after the notes
+    QTest::newRow("deleted files") << int(FeatureModel::EraseDeletedFiles) << "Bookmark";
+    QTest::newRow("private data") << int(FeatureModel::ErasePrivateData) << "WhatsApp";
+}
+
+void TestEraseScanFlow::stopListsTheRunningKindAsTheDeviceEndsIt()
+{
+    // Every kind is picked; the stop comes while the notes' erase runs: the device has
+    // erased them and reports its end only after the stop. The stopped page lists what the
+    // device holds: the notes erased, the kinds never started not.
+    QFETCH(int, feature);
+    QFETCH(QString, later);
+    const FeatureModel kind = FeatureModel(feature);
+    const bool deletedFlow = kind == FeatureModel::EraseDeletedFiles;
+    const int handle = ZuSimDefaultHandle();
+    FlowDriver flow;
+    QVERIFY(open(flow, kind));
+    QVERIFY(scan(flow, kind));
+    auto *model = static_cast<EraseScanFlowModel *>(flow.model(kind));
+    const int notes = ZuSimRecordCount(handle, "notes", true);
+    QVERIFY(deletedCount("notes") > 0);
+    // The kind posted right before the notes reports on the library's thread: every job
+    // after it waits before it reports, the notes' first.
+    QObject guard;
+    auto hold = [handle] {
+        ZuSimHoldJobs(handle, ZU_SIM_JOB_ERASE_RECORDS, true);
+    };
+    if (deletedFlow)
+        connect(CTaskCallback::GetInstance(), &CTaskCallback::signalEraseCallLogData, &guard, hold,
+                Qt::DirectConnection);
+    else
+        connect(CTaskCallback::GetInstance(), &CTaskCallback::signalErasePhotoAndVideoData, &guard, hold,
+                Qt::DirectConnection);
+    QVERIFY(confirm(flow, kind));
+    QVERIFY(flow.waitForPage(kind, Page::ErasePage));
+    // The notes' job has erased and waits to report.
+    QVERIFY(QTest::qWaitFor(
+        [handle, notes] { return ZuSimRunningJobs() == 1 && ZuSimRecordCount(handle, "notes", true) < notes; },
+        kRunWait));
+    QVERIFY(model->erasePage()->notErasedKeys().contains(QStringLiteral("Note")));
+    ZuMessageBox::setNextAnswer(ZuMessageBox::Yes);
+    QTest::mouseClick(model->erasePage()->stopButton(), Qt::LeftButton);
+    QVERIFY(flow.waitForPage(kind, Page::ReturnPage));
+    ZuSimHoldJobs(handle, ZU_SIM_JOB_ERASE_RECORDS, false);
+    QVERIFY(deviceLibrarySettled());
+    QCOMPARE(flow.currentPage(kind), int(Page::ReturnPage));
+    QVERIFY(flow.allTabs(true));
+
+    ErasingReturnView *page = model->returnPage();
+    if (deletedFlow)
+        QCOMPARE(deletedCount("notes"), 0);
+    // "Erased: Message, Contact, ..." -> the names.
+    auto names = [](const QString &line) {
+        return line.section(QStringLiteral(": "), 1).split(QStringLiteral(", "));
+    };
+    QVERIFY2(names(page->erasedText()).contains(QStringLiteral("Note")), qPrintable(page->erasedText()));
+    QVERIFY2(!names(page->notErasedText()).contains(QStringLiteral("Note")), qPrintable(page->notErasedText()));
+    QVERIFY2(names(page->notErasedText()).contains(later), qPrintable(page->notErasedText()));
+    QVERIFY(!page->deletionDone());
+    QCOMPARE(flow.logText().count(QStringLiteral("restore data start.")), 0);
 }
 
 void TestEraseScanFlow::eraseRequests_data()
@@ -687,8 +758,8 @@ void TestEraseScanFlow::refusedJobEndsAsItsFailure_data()
                                            "iTunes and try it again. (error code: -1)");
     for (int feature : {deleted, priv}) {
         const char *name = feature == deleted ? "deleted files" : "private data";
-        QTest::addRow("backup, %s", name) << feature << int(ZU_SIM_JOB_BACKUP) << int(Page::StartPage) << unknown
-                                          << QString();
+        QTest::addRow("backup, %s", name)
+            << feature << int(ZU_SIM_JOB_BACKUP) << int(Page::StartPage) << unknown << QString();
         // The restore comes after every picked kind was erased.
         QTest::addRow("restore, %s", name) << feature << int(ZU_SIM_JOB_RESTORE) << int(Page::ResultPage) << unknown
                                            << QStringLiteral("Operation error");
@@ -748,6 +819,67 @@ void TestEraseScanFlow::refusedJobEndsAsItsFailure()
     QVERIFY(log.contains(QStringLiteral("restore data start. restore type:1")));
     auto *result = model->stackedWidget()->widget(Page::ResultPage)->findChild<QLabel *>(QStringLiteral("label_title"));
     QCOMPARE(result->text(), title);
+}
+
+void TestEraseScanFlow::analysisCutOffByTheDeviceSaysSo_data()
+{
+    QTest::addColumn<int>("feature");
+    QTest::newRow("deleted files") << int(FeatureModel::EraseDeletedFiles);
+    QTest::newRow("private data") << int(FeatureModel::ErasePrivateData);
+}
+
+void TestEraseScanFlow::analysisCutOffByTheDeviceSaysSo()
+{
+    // The backup of the analysis ends with the device-gone code (the removal comes later):
+    // the user learns that the device left, not that iTunes is broken.
+    QFETCH(int, feature);
+    const FeatureModel kind = FeatureModel(feature);
+    FlowDriver flow;
+    QVERIFY(open(flow, kind));
+    ZuSimFailAtNotification(ZuSimDefaultHandle(), ZU_SIM_JOB_BACKUP, 1, ZU_ERROR_DEVICE_GONE);
+    flow.answerNextBox(ZuMessageBox::Ok);
+    flow.answerNextBox(ZuMessageBox::Ok); // left over unless a second box comes
+    QVERIFY(flow.clickButton(QStringLiteral("pushButton_scan")));
+    QTRY_COMPARE_WITH_TIMEOUT(ZuMessageBox::pendingAnswers(), 1, kRunWait);
+    QCOMPARE(ZuMessageBox::lastAnsweredText(),
+             QStringLiteral("The device was disconnected before the erase began. Nothing was erased."));
+    QCOMPARE(ZuMessageBox::lastAnsweredTitle(), QStringLiteral("Data Analysis Failed"));
+    QCOMPARE(flow.currentPage(kind), int(Page::StartPage));
+    QVERIFY(flow.allTabs(true));
+}
+
+void TestEraseScanFlow::stopBoxGoesWithTheRunTheDeviceEnded()
+{
+    // The device leaves while the erase page's Stop box is open: the run ends, the user is
+    // told what was erased, and the box that asked about the run goes unanswered.
+    const FeatureModel kind = FeatureModel::EraseDeletedFiles;
+    const int handle = ZuSimDefaultHandle();
+    FlowDriver flow;
+    QVERIFY(open(flow, kind));
+    QVERIFY(scan(flow, kind));
+    auto *model = static_cast<EraseScanFlowModel *>(flow.model(kind));
+    ZuSimHoldJobs(handle, ZU_SIM_JOB_ERASE_RECORDS, true);
+    QVERIFY(confirm(flow, kind));
+    QVERIFY(flow.waitForPage(kind, Page::ErasePage));
+    QVERIFY(QTest::qWaitFor([] { return ZuSimRunningJobs() == 1; }, kRunWait));
+    LateBoxAnswer late(
+        QStringLiteral("pushButton_yes"),
+        [&flow] {
+            return ZuMessageBox::pendingAnswers() == 0 && flow.currentModel() == int(FeatureModel::DeviceConnection);
+        },
+        [&flow, handle] {
+            flow.answerNextBox(ZuMessageBox::Ok);
+            ZuSimDetachDevice(handle, 0);
+        });
+    QTest::mouseClick(model->erasePage()->stopButton(), Qt::LeftButton);
+    QVERIFY(late.opened());
+    QVERIFY(!late.answered());
+    QVERIFY(flow.waitForDisconnected(kRunWait));
+    QTRY_COMPARE(ZuMessageBox::pendingAnswers(), 0);
+    QVERIFY2(ZuMessageBox::lastAnsweredText().startsWith(QLatin1String("The device was disconnected before the erase")),
+             qPrintable(ZuMessageBox::lastAnsweredText()));
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    QCOMPARE(flow.currentPage(kind), int(Page::StartPage));
 }
 
 QTEST_MAIN(TestEraseScanFlow)

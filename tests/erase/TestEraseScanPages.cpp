@@ -802,11 +802,14 @@ void TestEraseScanPages::analysisPageBackup()
 void TestEraseScanPages::minimiseKeepsTheRunsOfThePages()
 {
     // The analysis page's cancelling wait: a minimise brings neither Stop nor the loading
-    // look back.
+    // look back. The wait (5000 ms) is taken at a scale at which it outlasts the minimise.
     ScanAnalyzeView *analysis = m_deleted->analysisPage();
     showPage(m_deleted, 1);
     ZuMessageBox::setNextAnswer(ZuMessageBox::Yes);
+    const double scale = TimeScale::factor();
+    TimeScale::setFactor(0.4);
     analysis->OnClickedAnalyzeStopBtn();
+    TimeScale::setFactor(scale);
     const QString cancelling = analysis->infoText();
     auto *stop = analysis->findChild<QPushButton *>(QStringLiteral("pushButton_2"));
     QVERIFY(stop && stop->isHidden());
@@ -816,7 +819,8 @@ void TestEraseScanPages::minimiseKeepsTheRunsOfThePages()
     QCoreApplication::processEvents();
     QVERIFY(stop->isHidden());
     QCOMPARE(analysis->infoText(), cancelling);
-    QTRY_COMPARE(m_deleted->currentPage(), 0); // the wait still ends on the start page
+    QCOMPARE(m_deleted->currentPage(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(m_deleted->currentPage(), 0, 20000); // the wait still ends on the start page
 
     // The fill page keeps its figures and its run.
     CompleteEraseView *fill = m_private->fillPage();
@@ -883,11 +887,21 @@ void TestEraseScanPages::startPageHandOver()
     QList<int> tabsAtSwitch;
     connect(&page, &EraseTabPage::SignalSwitchPage, this,
             [this, &tabsAtSwitch] { tabsAtSwitch << m_shell->tabsCalls.size(); });
+    // Here no device is attached: the scan flows cannot post their backup, so they go back
+    // to the start page with the tabs open and say so.
+    if (locks)
+        ZuMessageBox::setNextAnswer(ZuMessageBox::Ok);
     page.findChild<QPushButton *>(QStringLiteral("pushButton_scan"))->click();
-    QCOMPARE(switches.count(), 1);
+    QCOMPARE(switches.count(), locks ? 2 : 1);
     QCOMPARE(switches.first().first().toInt(), 1);
-    QCOMPARE(tabsAtSwitch, QList<int>{0});
-    QCOMPARE(m_shell->tabsCalls, locks ? QList<bool>{false} : QList<bool>());
+    QCOMPARE(tabsAtSwitch.first(), 0);
+    QCOMPARE(m_shell->tabsCalls, locks ? (QList<bool>{false, true}) : QList<bool>());
+    if (locks) {
+        QCOMPARE(switches.last().first().toInt(), 0);
+        QCOMPARE(ZuMessageBox::pendingAnswers(), 0);
+        QVERIFY2(ZuMessageBox::lastAnsweredText().startsWith(QLatin1String("The device is not ready, so the scan")),
+                 qPrintable(ZuMessageBox::lastAnsweredText()));
+    }
     CGlobalData::GetInstance()->m_deviceInfo.m_activationState.clear();
 }
 
@@ -895,8 +909,10 @@ void TestEraseScanPages::linksOpenTheirPages_data()
 {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("site");
-    QTest::newRow("English") << "English" << "https://www.tekmaro.com";
-    QTest::newRow("French") << "French" << "https://www.tekmaro.com/fr";
+    QTest::newRow("English") << "English"
+                             << "https://www.tekmaro.com";
+    QTest::newRow("French") << "French"
+                            << "https://www.tekmaro.com/fr";
 }
 
 void TestEraseScanPages::linksOpenTheirPages()
@@ -916,8 +932,8 @@ void TestEraseScanPages::linksOpenTheirPages()
     for (const QUrl &url : qAsConst(catcher.urls))
         opened << url.toString();
     QCOMPARE(opened, (QStringList{site + QStringLiteral("/tech-news/how-do-i-turn-off-find-my-iphone/"),
-                                        site + QStringLiteral("/support/technical-faq/"),
-                                        QStringLiteral("https://www.tekmaro.com/support/technical-faq/")}));
+                                  site + QStringLiteral("/support/technical-faq/"),
+                                  QStringLiteral("https://www.tekmaro.com/support/technical-faq/")}));
 }
 
 void TestEraseScanPages::tipDialogKinds()

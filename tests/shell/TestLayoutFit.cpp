@@ -6,6 +6,10 @@
 #include "LanguageScope.h"
 
 #include "AppStyle.h"
+#include "CEraseDataWid.h"
+#include "DeviceRestartView.h"
+#include "EraseScanFlowModel.h"
+#include "FragmentAppTable.h"
 #include "DeviceConnectNullTipDialog.h"
 #include "DeviceConnectTipDialog.h"
 #include "LanguageSelectView.h"
@@ -70,12 +74,20 @@ void TestLayoutFit::labelsFit_data()
     for (const QFileInfo &qm : QDir(kTranslations).entryInfoList({QStringLiteral("*.qm")}, QDir::Files, QDir::Name))
         if (!languages.contains(qm.baseName()))
             languages << qm.baseName();
-    const QStringList widgets{QStringLiteral("main window"),       QStringLiteral("connecting page"),
-                              QStringLiteral("help dialog"),       QStringLiteral("about"),
-                              QStringLiteral("language dialog"),   QStringLiteral("security level dialog"),
-                              QStringLiteral("exit confirmation"), QStringLiteral("trust notice"),
-                              QStringLiteral("update finding"),    QStringLiteral("illustrated help dialog"),
-                              QStringLiteral("feedback dialog"),   QStringLiteral("feedback dialog after a failure")};
+    const QStringList widgets{QStringLiteral("main window"),
+                              QStringLiteral("connecting page"),
+                              QStringLiteral("help dialog"),
+                              QStringLiteral("about"),
+                              QStringLiteral("language dialog"),
+                              QStringLiteral("security level dialog"),
+                              QStringLiteral("exit confirmation"),
+                              QStringLiteral("trust notice"),
+                              QStringLiteral("update finding"),
+                              QStringLiteral("illustrated help dialog"),
+                              QStringLiteral("feedback dialog"),
+                              QStringLiteral("feedback dialog after a failure"),
+                              QStringLiteral("device left box, every kind"),
+                              QStringLiteral("device left box, 15 apps")};
     for (const QString &language : qAsConst(languages))
         for (const QString &widget : widgets)
             QTest::newRow(qPrintable(language + QLatin1Char(' ') + widget)) << language << widget;
@@ -140,8 +152,32 @@ void TestLayoutFit::labelsFit()
             if (QTest::currentTestFailed())
                 return;
         }
-    }
-    else if (widget == QLatin1String("trust notice")) {
+    } else if (widget.startsWith(QLatin1String("device left box"))) {
+        // The longest lists the erase flows name when the device leaves mid-erase.
+        QStringList erased;
+        QStringList notErased;
+        if (widget.endsWith(QLatin1String("every kind"))) {
+            for (int category = 0; category < DeviceRestartView::kCategoryCount; ++category)
+                (category < 3 ? erased : notErased)
+                    << CEraseDataWid::shownText(QLatin1String(DeviceRestartView::categoryKey(category))).simplified();
+        } else {
+            notErased = fragmentAppNames();
+            QCOMPARE(notErased.size(), 15);
+        }
+        auto *box = new ZuMessageBox(EraseScanFlowModel::DeviceLeftText(erased, notErased),
+                                     DeviceRestartView::tr("Data Erasing Failed"), ZuMessageBox::Ok);
+        box->setIconImage(QStringLiteral("tip_warning.png"));
+        owned.reset(box);
+        checkLabelsFit(shown(box));
+        if (QTest::currentTestFailed())
+            return;
+        // Every name is on screen, the last one too.
+        auto *message = box->findChild<QLabel *>(QStringLiteral("label"));
+        QVERIFY(message && message->isVisible());
+        QVERIFY(message->visibleRegion().boundingRect().height() >= message->height());
+        checkFitsScreen(box);
+        return;
+    } else if (widget == QLatin1String("trust notice")) {
         auto *box = new ZuMessageBox(
             MainView::tr("Please unlock the device and trust the connection if needed. Then click Continue."),
             MainView::tr("Notice"), ZuMessageBox::Ok);

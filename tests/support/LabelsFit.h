@@ -15,6 +15,7 @@
 #include <QCheckBox>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QScreen>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStringList>
@@ -128,6 +129,23 @@ inline QStringList labelsThatDoNotFit(QWidget *root, bool edges = true)
 }
 
 } // namespace LabelsFit
+
+// Fails the running test when a shown window (a box grown with its text) reaches past the
+// free area of its screen.
+inline void checkFitsScreen(QWidget *window)
+{
+    const QScreen *screen = window->screen();
+    QVERIFY(screen);
+    const QRect room = screen->availableGeometry();
+    const QRect frame = window->frameGeometry();
+    QVERIFY2(room.contains(frame), qPrintable(QStringLiteral("%1x%2 at %3,%4 in %5x%6")
+                                                  .arg(frame.width())
+                                                  .arg(frame.height())
+                                                  .arg(frame.x())
+                                                  .arg(frame.y())
+                                                  .arg(room.width())
+                                                  .arg(room.height())));
+}
 
 // Fails the running test, naming every label or button whose text is cut off. A helper
 // function: after it the caller may stop with `if (QTest::currentTestFailed()) return;`.

@@ -9,6 +9,8 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTextDocument>
 #include <QTranslator>
@@ -409,6 +411,40 @@ private slots:
         QCOMPARE(box.size(), QSize(471, 206));
         box.show();
         QCOMPARE(box.pos(), expected);
+        box.close();
+    }
+
+    // A message longer than the usual size has room for grows the box, up to the screen;
+    // beyond that it scrolls. Every line is either shown or reachable by the scroll bar.
+    void longTextGrowsThenScrolls_data()
+    {
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<bool>("scrolls");
+        QTest::newRow("a list") << 12 << false;
+        QTest::newRow("more than the screen holds") << 400 << true;
+    }
+
+    void longTextGrowsThenScrolls()
+    {
+        QFETCH(int, lines);
+        QFETCH(bool, scrolls);
+        QStringList text;
+        for (int i = 0; i < lines; ++i)
+            text << QStringLiteral("Line %1 of a long list of names").arg(i);
+        ZuMessageBox box(text.join(QStringLiteral("<br>")), QString(), ZuMessageBox::Ok, nullptr);
+        box.show();
+        QVERIFY(box.width() >= 471 && box.height() > 206);
+        const QRect room = box.screen()->availableGeometry();
+        QVERIFY(room.contains(box.frameGeometry()));
+        auto *label = box.findChild<QLabel *>(QStringLiteral("label"));
+        auto *scroll = box.findChild<QScrollArea *>();
+        QVERIFY(label && scroll);
+        QCoreApplication::processEvents();
+        // The label holds its whole text, across the room the scroll area gives it.
+        QVERIFY(label->height() >= label->heightForWidth(label->width()));
+        QVERIFY(label->width() <= scroll->viewport()->width());
+        QCOMPARE(scroll->verticalScrollBar()->isVisible(), scrolls);
+        QCOMPARE(label->height() > scroll->viewport()->height(), scrolls);
         box.close();
     }
 

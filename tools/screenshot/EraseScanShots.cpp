@@ -7,11 +7,14 @@
 #include "CompleteEraseView.h"
 #include "DeviceRestartView.h"
 #include "EraseSafeConfirm.h"
+#include "EraseScanFlowModel.h"
 #include "EraseTabPage.h"
 #include "EraseTipDialog.h"
+#include "FragmentAppTable.h"
 #include "GlobalData.h"
 #include "ScanAnalyzeView.h"
 #include "TaskCallback.h"
+#include "ZuMessageBox.h"
 
 #include <QCoreApplication>
 #include <QLineEdit>
@@ -95,5 +98,21 @@ VESTO_SCREENSHOT(erase_scan_dialogs)
     auto *password = new CDecodingCheckDig;
     password->lineEdit()->setText(QStringLiteral("secret"));
     images << scanPageShot(password, QSize(452, 220));
+    return sideBySide(images);
+}
+
+// The box of a fragment erase the device left, with all fifteen apps not erased, in
+// English, German and French side by side.
+VESTO_SCREENSHOT(erase_device_left_box_apps)
+{
+    QVector<QImage> images;
+    for (const char *language : {"English", "German", "French"}) {
+        const ShotLanguage translation(QString::fromLatin1(language));
+        ZuMessageBox box(EraseScanFlowModel::DeviceLeftText(QStringList(), fragmentAppNames()),
+                         QCoreApplication::translate("ZuEraseFragmentDataModel", "Data Erasing Failed"),
+                         ZuMessageBox::Ok);
+        box.setIconImage(QStringLiteral("tip_warning.png"));
+        images << shoot(&box);
+    }
     return sideBySide(images);
 }
