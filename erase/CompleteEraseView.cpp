@@ -4,7 +4,7 @@
 #include "Controller.h"
 #include "EraseNotify.h"
 #include "EraseProgressBand.h"
-#include "EraseRun.h"
+#include "EraseStopBox.h"
 #include "EraseSafeConfirm.h"
 #include "Log.h"
 #include "ShellServices.h"
@@ -32,6 +32,7 @@ using namespace EraseNotify;
 CompleteEraseView::CompleteEraseView(int mode, QWidget *parent)
     : QWidget(parent)
     , m_mode(mode)
+    , m_ownRun(mode)
 {
     setObjectName(QStringLiteral("CompleteEraseView"));
     setWindowTitle(QStringLiteral("CompleteEraseView"));
@@ -134,7 +135,7 @@ void CompleteEraseView::SlotEraseConducting(int type, int value)
     if (m_mode == 4)
         return;
     qDebug() << "<<<<<<type >>>>> " << type << "value ====== >" << value;
-    if (Shell::services()->currentModelIndex() != m_mode || !m_running)
+    if (!m_running || !m_run->tabShown())
         return;
     const int passes = passesDue();
     if (type == FillProgress) {
@@ -155,16 +156,15 @@ void CompleteEraseView::SlotEraseConducting(int type, int value)
     m_running = false;
     writeLog("fill data failed. error code:%d", value);
     Shell::services()->setOtherTabsEnabled(true);
-    if (EraseRun::deviceLeft(value)) {
+    if (RunGuard::deviceLeft(value)) {
         emit signalDeviceLeft();
         return;
     }
     // Over before the box: the device leaving while it is up is no news.
-    if (m_run)
-        m_run->end();
+    m_run->end();
     ZuMessageBox box(tr("Sorry, Fill failed!(error code: %1)").arg(value), tr("warning"), ZuMessageBox::Ok, this);
     box.exec();
-    if (Shell::services()->currentModelIndex() == m_mode)
+    if (m_run->tabShown())
         emit SignalSwitchPage(8);
 }
 
@@ -189,16 +189,14 @@ void CompleteEraseView::ResetPercentText()
 
 void CompleteEraseView::OnFillDataStopBtn()
 {
-    ZuMessageBox box(tr("It may damage your data or device if you stop the unrecoverable erasing process. Are you sure "
-                        "you want to stop now?"),
-                     tr("Warning"), ZuMessageBox::Ok | ZuMessageBox::Cancel, this);
-    box.setIconImage(QStringLiteral("/tip_warning.png"));
-    const quint64 ticket = m_run ? m_run->ticket() : 0;
-    box.exec();
-    if (box.getResult() != ZuMessageBox::Ok)
-        return;
+    const EraseStopBox question{tr("It may damage your data or device if you stop the unrecoverable erasing process. "
+                                   "Are you sure you want to stop now?"),
+                                tr("Warning"),
+                                ZuMessageBox::Ok | ZuMessageBox::Cancel,
+                                QStringLiteral("/tip_warning.png"),
+                                {}};
     // The fill may have ended or failed while the box was open: that outcome stands.
-    if (!EraseRun::answerCounts(m_run, ticket, m_stop, m_mode) || ((m_mode == 2 || m_mode == 3) && !m_running))
+    if (!question.confirm(this, m_run, m_stop, m_mode) || ((m_mode == 2 || m_mode == 3) && !m_running))
         return;
     m_running = false;
     CController::GetInstance()->StopTask(2);

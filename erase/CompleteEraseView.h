@@ -1,8 +1,9 @@
 #pragma once
 
+#include "RunGuard.h"
+
 #include <QWidget>
 
-class EraseRun;
 class QLabel;
 class QMovie;
 class ZuCustomNOButton;
@@ -29,9 +30,9 @@ public:
 
     int mode() const { return m_mode; }
     bool isRunning() const { return m_running; }
-    // The flow's run: a Stop answered after the run moved on changes nothing; a failed fill
-    // ends it.
-    void setRun(EraseRun *run) { m_run = run; }
+    // The flow's run: its end closes the Stop box, a Stop answered after the run moved on
+    // changes nothing; a failed fill ends it. Without one the page has a run of its own.
+    void setRun(RunGuard *run) { m_run = run; }
     bool secondPass() const { return m_secondPass; }
     QString percentText() const;
     ZuProgressBarGif *progressPanel() const { return m_progress; }
@@ -64,8 +65,9 @@ private:
 
     const int m_mode;
     bool m_secondPass = false;
-    bool m_running = false;
-    EraseRun *m_run = nullptr;
+    bool m_running = false; // modes 2 and 3: a fill pass of the run is under way
+    RunGuard m_ownRun;
+    RunGuard *m_run = &m_ownRun;
     QLabel *m_imageMini;
     QLabel *m_info;
     ZuProgressBarGif *m_progress;

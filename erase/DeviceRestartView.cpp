@@ -7,7 +7,7 @@
 #include "EraseDataView.h"
 #include "EraseNotify.h"
 #include "EraseProgressBand.h"
-#include "EraseRun.h"
+#include "EraseStopBox.h"
 #include "Log.h"
 #include "ShellServices.h"
 #include "TaskCallback.h"
@@ -78,6 +78,7 @@ DeviceRestartView::DeviceRestartView(int mode, int kind, QWidget *parent)
     : QWidget(parent)
     , m_mode(mode)
     , m_kind(kind)
+    , m_ownRun(mode)
     , m_returnTimer(new QTimer(this))
 {
     setObjectName(QStringLiteral("DeviceRestartView"));
@@ -180,11 +181,6 @@ bool DeviceRestartView::isReconnectTimerRunning() const
     return m_restartTimer && m_restartTimer->isActive();
 }
 
-bool DeviceRestartView::IsCurrentModel() const
-{
-    return Shell::services()->currentModelIndex() == m_mode;
-}
-
 void DeviceRestartView::SetEraseSelection(const QMap<QString, bool> &selection, int estimatedMinutes)
 {
     std::fill(std::begin(m_finished), std::end(m_finished), true);
@@ -205,7 +201,7 @@ void DeviceRestartView::SetEraseSelection(const QMap<QString, bool> &selection, 
     m_stop->show();
     m_running = true;
     m_stopped = false;
-    if (m_run && m_kind == 0)
+    if (m_kind == 0)
         m_run->begin();
 }
 
@@ -237,7 +233,7 @@ void DeviceRestartView::markFinished(int category)
         emit signalErasedAfterStop();
         return;
     }
-    if (!m_running || !IsCurrentModel())
+    if (!m_running || !m_run->tabShown())
         return;
     m_finished[category] = true;
     CheckAllEraseFinished();
@@ -251,7 +247,7 @@ void DeviceRestartView::CheckAllEraseFinished()
 
 void DeviceRestartView::eraseFailed(int failedKind, int error)
 {
-    if (!m_running || !IsCurrentModel())
+    if (!m_running || !m_run->tabShown())
         return;
     int category = -1;
     for (int i = 0; i < kCategoryCount; ++i) {
@@ -265,25 +261,24 @@ void DeviceRestartView::eraseFailed(int failedKind, int error)
     writeLog("erase %s failed. error code:%d", kCategories[category].key, error);
     CController::GetInstance()->StopAll();
     Shell::services()->setOtherTabsEnabled(true);
-    if (EraseRun::deviceLeft(error)) {
+    if (RunGuard::deviceLeft(error)) {
         emit signalDeviceLeft();
         return;
     }
     // Over before the box: the device leaving while it is up is no news.
-    if (m_run)
-        m_run->end();
+    m_run->end();
     ZuMessageBox box(QString(), tr("Data Erasing Failed"), ZuMessageBox::Ok, this);
     box.setText(tr("Some of the selected data could not be erased. Please reconnect your device and try it again. "
                    "(error code: %1)")
                     .arg(error));
     box.exec();
-    if (IsCurrentModel())
+    if (m_run->tabShown())
         emit SignalSwitchPage(8);
 }
 
 void DeviceRestartView::slotEraseFinished()
 {
-    if (!m_running || !IsCurrentModel())
+    if (!m_running || !m_run->tabShown())
         return;
     m_running = false;
     CController::GetInstance()->PostRestoreTask(1);
@@ -304,7 +299,7 @@ void DeviceRestartView::SetAnalysingState()
 
 void DeviceRestartView::slotResatrProcess(int type, int value)
 {
-    if (!m_running || !IsCurrentModel() || m_mode < 2 || m_mode > 4)
+    if (!m_running || !m_run->tabShown() || m_mode < 2 || m_mode > 4)
         return;
     if (type == RestoreProgress) {
         emit signalUpdateRestoreProcess(value);
@@ -317,15 +312,14 @@ void DeviceRestartView::slotResatrProcess(int type, int value)
     m_running = false;
     writeLog("restore failed. error code:%d", value);
     Shell::services()->setOtherTabsEnabled(true);
-    if (EraseRun::deviceLeft(value)) {
+    if (RunGuard::deviceLeft(value)) {
         emit signalDeviceLeft();
         return;
     }
-    if (m_run)
-        m_run->end();
+    m_run->end();
     ZuMessageBox box(RestoreFailureText(value), tr("Data Erasing Failed"), ZuMessageBox::Ok, this);
     box.exec();
-    if (IsCurrentModel())
+    if (m_run->tabShown())
         emit SignalSwitchPage(m_mode == 4 ? 6 : 8);
 }
 
@@ -400,18 +394,14 @@ void DeviceRestartView::OnRestartStopBtn()
             ? EraseDataView::tr("It may damage your data or device if you stop erasing. Are you sure you want to stop "
                                 "now?")
             : tr("It may damage your data or device if you stop restarting. Are you sure you want to stop now?");
-    ZuMessageBox box(text, tr("Warning"), ZuMessageBox::Yes | ZuMessageBox::No, this);
-    box.setIconImage(QStringLiteral("tip_warning.png"));
-    box.setButtonTexts(tr("Yes"), EraseDataView::tr("No"), EraseDataView::tr("OK"), tr("Cancel"));
-    const quint64 ticket = m_run ? m_run->ticket() : 0;
-    m_stopBox = &box;
-    box.exec();
-    m_stopBox = nullptr;
-    if (box.getResult() != ZuMessageBox::Yes)
-        return;
+    const EraseStopBox question{text,
+                                tr("Warning"),
+                                ZuMessageBox::Yes | ZuMessageBox::No,
+                                QStringLiteral("tip_warning.png"),
+                                {tr("Yes"), EraseDataView::tr("No"), EraseDataView::tr("OK"), tr("Cancel")}};
     // The run may have finished, failed or reached the device's restart while the box was
     // open: then there is nothing left to stop.
-    if (!m_running || !EraseRun::answerCounts(m_run, ticket, m_stop, m_mode))
+    if (!question.confirm(this, m_run, m_stop, m_mode) || !m_running)
         return;
     // The run's late notifications change no page from here on.
     m_running = false;
@@ -443,12 +433,6 @@ void DeviceRestartView::EndRun()
     m_returnTimer->stop();
     if (m_kind == 1)
         SetAnalysingState();
-}
-
-void DeviceRestartView::CloseStopBox()
-{
-    if (m_stopBox)
-        m_stopBox->close();
 }
 
 void DeviceRestartView::showEvent(QShowEvent *event)

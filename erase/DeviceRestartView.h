@@ -1,18 +1,17 @@
 #pragma once
 
+#include "RunGuard.h"
+
 #include <QMap>
-#include <QPointer>
 #include <QString>
 #include <QWidget>
 
 class CEraseDataWid;
-class EraseRun;
 class QLabel;
 class QMovie;
 class QSpacerItem;
 class QTimer;
 class ZuCustomNOButton;
-class ZuMessageBox;
 class ZuProgressBarGif;
 
 // One page class with two kinds, for the features 2, 3 and 4 (the mode).
@@ -57,9 +56,10 @@ public:
     CEraseDataWid *eraseList() const { return m_eraseList; }
     ZuCustomNOButton *stopButton() const { return m_stop; }
 
-    // The flow's run, begun by SetEraseSelection in kind 0 of features 2 and 3: a Stop
-    // answered after the run moved on changes nothing.
-    void setRun(EraseRun *run) { m_run = run; }
+    // The flow's run, begun by SetEraseSelection in kind 0 of features 2 and 3: its end
+    // closes the Stop box, a Stop answered after the run moved on changes nothing.
+    // Without one the page has a run of its own.
+    void setRun(RunGuard *run) { m_run = run; }
     // Kind 0: the run's selection (key -> a task was posted); starts the run. The
     // forecast is the minutes the consent box named (none: the device's used space).
     void SetEraseSelection(const QMap<QString, bool> &selection, int estimatedMinutes = 0);
@@ -78,13 +78,9 @@ public:
     static QString RestoreFailureText(int code);
     // Whether the connected device is the one that restarted.
     bool IsAwaitedDevice() const;
-    bool IsCurrentModel() const;
     void CheckAllEraseFinished();
-    // Ends the page's run without a page change (the window starts over).
+    // Ends the page's step of the run without a page change (the window starts over).
     void EndRun();
-    // The run ended under an open Stop box (the device left): the question is void, the
-    // box goes unanswered.
-    void CloseStopBox();
 
 signals:
     void SignalSwitchPage(int page);
@@ -117,7 +113,7 @@ private:
 
     const int m_mode;
     const int m_kind;
-    bool m_running = false;
+    bool m_running = false; // the page's step of the run is under way
     bool m_stopped = false; // kind 0: the run was stopped; late reports still count as erased
     bool m_restarting = false;
     bool m_timeoutBoxOpen = false;
@@ -125,8 +121,8 @@ private:
     qulonglong m_restartDevice = 0;
     bool m_finished[kCategoryCount];
     bool m_selected[kCategoryCount];
-    EraseRun *m_run = nullptr;
-    QPointer<ZuMessageBox> m_stopBox; // while the Stop box is open
+    RunGuard m_ownRun;
+    RunGuard *m_run = &m_ownRun;
     QLabel *m_imageMini;
     QLabel *m_info;
     ZuProgressBarGif *m_progress;

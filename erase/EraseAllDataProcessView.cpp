@@ -3,7 +3,8 @@
 #include "AppStyle.h"
 #include "Controller.h"
 #include "EraseButtonLooks.h"
-#include "EraseRun.h"
+#include "EraseStopBox.h"
+#include "RunGuard.h"
 #include "ShellServices.h"
 #include "TimeScale.h"
 #include "ZuCustomNOButton.h"
@@ -168,15 +169,13 @@ void EraseAllDataProcessView::slotStop()
         m_scanningMode
             ? tr("It may damage your data or device, if you stop. Are you sure you want to stop now?")
             : tr("It may damage your data or device if you stop restarting. Are you sure you want to stop now?");
-    ZuMessageBox box(text, tr("Warning"), ZuMessageBox::Ok | ZuMessageBox::Cancel, this);
-    box.setIconImage(QStringLiteral("/tip_warning.png"));
-    box.setButtonTexts(tr("Yes"), tr("No"), tr("OK"), tr("Cancel"));
-    const quint64 ticket = m_run ? m_run->ticket() : 0;
-    box.exec();
-    if (box.getResult() != ZuMessageBox::Ok)
-        return;
+    const EraseStopBox question{text,
+                                tr("Warning"),
+                                ZuMessageBox::Ok | ZuMessageBox::Cancel,
+                                QStringLiteral("/tip_warning.png"),
+                                {tr("Yes"), tr("No"), tr("OK"), tr("Cancel")}};
     // The run may have finished or reached the restart while the box was open.
-    if (!EraseRun::answerCounts(m_run, ticket, m_stop, int(FeatureModel::EraseAllData)))
+    if (!question.confirm(this, m_run, m_stop, int(FeatureModel::EraseAllData)))
         return;
     if (m_scanningMode) {
         BackupStopTime();

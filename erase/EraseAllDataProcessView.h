@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-class EraseRun;
+class RunGuard;
 class QLabel;
 class QMovie;
 class QTimer;
@@ -30,8 +30,9 @@ public:
     // 1: the program hiding the page clears the main window's restart flag (a minimise
     // does not).
     void SetClearProgramStateOnHide(int clear);
-    // The flow's run: a Stop answered after the run moved on changes nothing.
-    void setRun(const EraseRun *run) { m_run = run; }
+    // The flow's run: its end closes the Stop box; a Stop answered after the run moved on
+    // changes nothing.
+    void setRun(RunGuard *run) { m_run = run; }
 
     bool isScanningMode() const { return m_scanningMode; }
     // True during the cancelling look, until the stop is reported.
@@ -72,5 +73,5 @@ private:
     QTimer *m_stopWait;
     bool m_scanningMode = true;
     int m_clearOnHide = 0;
-    const EraseRun *m_run = nullptr;
+    RunGuard *m_run = nullptr;
 };

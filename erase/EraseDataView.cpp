@@ -2,7 +2,7 @@
 
 #include "CEraseDataWid.h"
 #include "EraseProgressBand.h"
-#include "EraseRun.h"
+#include "EraseStopBox.h"
 #include "ShellServices.h"
 #include "ZuCustomNOButton.h"
 #include "ZuMessageBox.h"
@@ -69,25 +69,15 @@ void EraseDataView::SetEraseList(int mode, const QMap<QString, bool> &apps)
     m_list->SetEraseList(mode, apps);
 }
 
-void EraseDataView::CloseStopBox()
-{
-    if (m_stopBox)
-        m_stopBox->close();
-}
-
 void EraseDataView::OnClickedEraseDataStopBtn()
 {
-    ZuMessageBox box(tr("It may damage your data or device if you stop erasing. Are you sure you want to stop now?"),
-                     tr("Warning"), ZuMessageBox::Yes | ZuMessageBox::No, this);
-    box.setIconImage(QStringLiteral("/warning.png"));
-    box.setButtonTexts(tr("Yes"), tr("No"), tr("OK"), tr("Cancel"));
-    const quint64 ticket = m_run ? m_run->ticket() : 0;
-    m_stopBox = &box;
-    box.exec();
-    m_stopBox = nullptr;
-    if (box.getResult() != ZuMessageBox::Yes)
-        return;
+    const EraseStopBox question{
+        tr("It may damage your data or device if you stop erasing. Are you sure you want to stop now?"),
+        tr("Warning"),
+        ZuMessageBox::Yes | ZuMessageBox::No,
+        QStringLiteral("/warning.png"),
+        {tr("Yes"), tr("No"), tr("OK"), tr("Cancel")}};
     // Once the run has gone on to the restart page the answer changes nothing.
-    if (EraseRun::answerCounts(m_run, ticket, m_stop, int(FeatureModel::EraseFragments)))
+    if (question.confirm(this, m_run, m_stop, int(FeatureModel::EraseFragments)))
         emit signalEraseDataClickedStopBtn(0);
 }

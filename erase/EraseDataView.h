@@ -1,16 +1,14 @@
 #pragma once
 
 #include <QMap>
-#include <QPointer>
 #include <QString>
 #include <QWidget>
 
 class CEraseDataWid;
-class EraseRun;
+class RunGuard;
 class QLabel;
 class QMovie;
 class ZuCustomNOButton;
-class ZuMessageBox;
 class ZuProgressBarGif;
 
 // Page 4 of the private-fragments erase: shown while the picked apps' data is erased,
@@ -31,14 +29,12 @@ public:
     // Hands the run's picks (app name -> picked) to the erase list box, titled by mode.
     void SetEraseList(int mode, const QMap<QString, bool> &apps);
 
-    // The flow's run: a Stop answered after the run moved on changes nothing.
-    void setRun(const EraseRun *run) { m_run = run; }
+    // The flow's run: its end closes the Stop box; a Stop answered after the run moved on
+    // changes nothing.
+    void setRun(RunGuard *run) { m_run = run; }
     CEraseDataWid *eraseList() const { return m_list; }
     ZuProgressBarGif *progress() const { return m_progress; }
     QMovie *movie() const { return m_movie; }
-    // The run ended under an open Stop box (the device left): the question is void, the
-    // box goes unanswered.
-    void CloseStopBox();
 
 signals:
     // The user confirmed the stop; always 0 (the start page).
@@ -53,6 +49,5 @@ private:
     ZuProgressBarGif *m_progress;
     ZuCustomNOButton *m_stop;
     CEraseDataWid *m_list;
-    const EraseRun *m_run = nullptr;
-    QPointer<ZuMessageBox> m_stopBox; // while the Stop box is open
+    RunGuard *m_run = nullptr;
 };

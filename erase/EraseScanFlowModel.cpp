@@ -149,9 +149,6 @@ void EraseScanFlowModel::startOver(bool deviceLeftMidJob)
     pEraseProgressView->EndRun();
     pRestartView->EndRun();
     m_fillPage->EndRun();
-    // A Stop box left open would ask about a run that is over.
-    pEraseProgressView->CloseStopBox();
-    pRestartView->CloseStopBox();
     SwitchPage(StartPage);
 }
 

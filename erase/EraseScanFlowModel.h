@@ -1,6 +1,6 @@
 #pragma once
 
-#include "EraseRun.h"
+#include "RunGuard.h"
 #include "ZuModel.h"
 
 class CompleteEraseView;
@@ -66,7 +66,7 @@ public:
     CompleteEraseView *fillPage() const { return m_fillPage; }
     EraseAllDataFailureView *resultPage() const { return m_resultPage; }
     ErasingReturnView *returnPage() const { return m_returnPage; }
-    const EraseRun &run() const { return m_run; }
+    const RunGuard &run() const { return m_run; }
 
     // The box text when the device left mid-erase: the names (plain text, already shown
     // as the user knows them) of what was and was not erased; the fragment flow's too.
@@ -95,5 +95,5 @@ private:
     CompleteEraseView *m_fillPage = nullptr;
     EraseAllDataFailureView *m_resultPage = nullptr;
     ErasingReturnView *m_returnPage = nullptr;
-    EraseRun m_run;
+    RunGuard m_run;
 };

@@ -24,12 +24,6 @@ bool isUnactivated()
 }
 } // namespace
 
-int nextEraseRefreshStamp()
-{
-    static int stamp = 0;
-    return ++stamp;
-}
-
 EraseTabPage::EraseTabPage(QWidget *parent, int mode)
     : QWidget(parent)
     , m_mode(mode)
@@ -116,10 +110,10 @@ void EraseTabPage::SetDeviceInfo(const QString &label, qulonglong freeBytes, qul
 
 void EraseTabPage::RefreshDeviceInfo()
 {
-    m_refreshStamp = nextEraseRefreshStamp();
     const DeviceInfoRecord &info = CGlobalData::GetInstance()->m_deviceInfo;
     SetDeviceInfo(info.m_deviceName + QStringLiteral(" (") + info.m_deviceType + QLatin1Char(')'),
                   qulonglong(info.m_freeSpace), qulonglong(info.m_totalSpace));
+    emit deviceInfoRefreshed();
 }
 
 void EraseTabPage::showEvent(QShowEvent *event)

@@ -28,9 +28,6 @@ public:
     void RefreshDeviceInfo();
     // The device panel's name line as it now stands ("Anna (iPhone)").
     QString deviceLabel() const { return m_deviceLabel; }
-    // Every RefreshDeviceInfo takes the next number of one process-wide count, so a
-    // test can see the order in which the start pages were refreshed.
-    int refreshStamp() const { return m_refreshStamp; }
 
     // The Find My iPhone check: true when the erase may go on; otherwise the tip has
     // been shown.
@@ -38,6 +35,8 @@ public:
 
 signals:
     void SignalSwitchPage(int page);
+    // The device panel was refreshed from the store (RefreshDeviceInfo).
+    void deviceInfoRefreshed();
 
 public slots:
     void SetDeviceInfo(const QString &label, qulonglong freeBytes, qulonglong totalBytes);
@@ -55,8 +54,4 @@ private:
     ZuCustomNOButton *m_button;
     DeviceInfoWidget *m_panel;
     QString m_deviceLabel;
-    int m_refreshStamp = 0;
 };
-
-// The next number of the start pages' refresh count.
-int nextEraseRefreshStamp();

@@ -3,7 +3,7 @@
 #include "AppStyle.h"
 #include "EraseButtonLooks.h"
 #include "EraseProgressBand.h"
-#include "EraseRun.h"
+#include "EraseStopBox.h"
 #include "ShellServices.h"
 #include "ZuCustomNOButton.h"
 #include "ZuFillDataProgressBar.h"
@@ -84,17 +84,14 @@ void FillDataProcessView::SetFillPercent(int percent)
 
 void FillDataProcessView::slotStop()
 {
-    ZuMessageBox box(tr("It may damage your data or device if you stop the unrecoverable erasing process. Are you sure "
-                        "you want to stop now?"),
-                     tr("Warning"), ZuMessageBox::Ok | ZuMessageBox::Cancel, this);
-    box.setIconImage(QStringLiteral("tip_warning.png"));
-    box.setButtonTexts(tr("Yes"), tr("No"), tr("OK"), tr("Cancel"));
-    const quint64 ticket = m_run ? m_run->ticket() : 0;
-    box.exec();
-    if (box.getResult() != ZuMessageBox::Ok)
-        return;
+    const EraseStopBox question{tr("It may damage your data or device if you stop the unrecoverable erasing process. "
+                                   "Are you sure you want to stop now?"),
+                                tr("Warning"),
+                                ZuMessageBox::Ok | ZuMessageBox::Cancel,
+                                QStringLiteral("tip_warning.png"),
+                                {tr("Yes"), tr("No"), tr("OK"), tr("Cancel")}};
     // The last pass may have ended while the box was open: the run then stays finished.
-    if (!EraseRun::answerCounts(m_run, ticket, m_stop, int(FeatureModel::EraseAllData)))
+    if (!question.confirm(this, m_run, m_stop, int(FeatureModel::EraseAllData)))
         return;
     emit SignalFillStop(10);
     m_bar->setValue(0);

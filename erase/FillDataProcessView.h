@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-class EraseRun;
+class RunGuard;
 class QLabel;
 class ZuCustomNOButton;
 class ZuFillDataProgressBar;
@@ -19,8 +19,9 @@ public:
 
     // Shows 0 to 100 (values outside are clamped).
     void SetFillPercent(int percent);
-    // The flow's run: a Stop answered after the run moved on changes nothing.
-    void setRun(const EraseRun *run) { m_run = run; }
+    // The flow's run: its end closes the Stop box; a Stop answered after the run moved on
+    // changes nothing.
+    void setRun(RunGuard *run) { m_run = run; }
 
 signals:
     void SignalFillStop(int page);
@@ -32,5 +33,5 @@ private:
     QLabel *m_percent;
     ZuFillDataProgressBar *m_bar;
     ZuCustomNOButton *m_stop;
-    const EraseRun *m_run = nullptr;
+    RunGuard *m_run = nullptr;
 };

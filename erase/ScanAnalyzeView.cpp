@@ -4,7 +4,7 @@
 #include "Controller.h"
 #include "EraseNotify.h"
 #include "EraseProgressBand.h"
-#include "EraseRun.h"
+#include "EraseStopBox.h"
 #include "ShellServices.h"
 #include "TaskCallback.h"
 #include "TimeScale.h"
@@ -35,6 +35,7 @@ const int kReturnHomeMs = 5000;
 ScanAnalyzeView::ScanAnalyzeView(int mode, QWidget *parent)
     : QWidget(parent)
     , m_mode(mode)
+    , m_backup(mode)
     , m_returnTimer(new QTimer(this))
 {
     setObjectName(QStringLiteral("ScanAnalyzeView"));
@@ -154,11 +155,12 @@ void ScanAnalyzeView::postLoads()
 
 void ScanAnalyzeView::ShowDevTaskInitEnd(int type, int nParam)
 {
-    if (Shell::services()->currentModelIndex() != m_mode || (m_mode != 2 && m_mode != 3) || !m_running)
+    // Only modes 2 and 3 run a backup of their own.
+    if (!m_backup.isActive() || !m_backup.tabShown())
         return;
     qDebug() << "=======================type:" << type << "===========================nParam:" << nParam;
     if (type == BackupDone) {
-        m_running = false;
+        m_backup.end();
         Shell::services()->setOtherTabsEnabled(true);
         Shell::services()->setOtherTabsEnabled(false);
         postLoads();
@@ -166,14 +168,14 @@ void ScanAnalyzeView::ShowDevTaskInitEnd(int type, int nParam)
         return;
     }
     if (type == BackupFailed) {
-        m_running = false;
+        m_backup.end();
         Shell::services()->setOtherTabsEnabled(true);
         emit SignalSwitchPage(0);
         if (nParam == kBackupStopped)
             return;
         ZuMessageBox box(QString(), tr("Data Analysis Failed"), ZuMessageBox::Ok, this);
         // The device leaving is no fault of iTunes.
-        box.setText(EraseRun::deviceLeft(nParam) ? ZuEraseAllDataModel::DeviceLeftBeforeEraseText()
+        box.setText(RunGuard::deviceLeft(nParam) ? ZuEraseAllDataModel::DeviceLeftBeforeEraseText()
                                                  : ZuEraseAllDataModel::BackupFailureText(nParam).arg(nParam));
         box.exec();
         return;
@@ -188,17 +190,16 @@ void ScanAnalyzeView::slotUpdateBackupProcess(int percent)
 
 void ScanAnalyzeView::OnClickedAnalyzeStopBtn()
 {
-    ZuMessageBox box(tr("If you stop analyzing, no data will be scanned. Are you sure to stop?"), QString(),
-                     ZuMessageBox::Yes | ZuMessageBox::No, this);
-    box.setButtonTexts(tr("Yes"), tr("No"), tr("OK"), tr("Cancel"));
-    box.exec();
-    if (box.getResult() != ZuMessageBox::Yes)
-        return;
+    const EraseStopBox question{tr("If you stop analyzing, no data will be scanned. Are you sure to stop?"),
+                                QString(),
+                                ZuMessageBox::Yes | ZuMessageBox::No,
+                                QString(),
+                                {tr("Yes"), tr("No"), tr("OK"), tr("Cancel")}};
     // The backup may have ended (or failed) while the box was open: nothing to stop then.
-    if (!EraseRun::answerCounts(nullptr, 0, m_stop, m_mode) || ((m_mode == 2 || m_mode == 3) && !m_running))
+    if (!question.confirm(this, m_run, m_stop, m_mode) || ((m_mode == 2 || m_mode == 3) && !m_backup.isActive()))
         return;
     // From here on the stopped backup's notifications change nothing.
-    m_running = false;
+    m_backup.end();
     emit signalStopConfirmed();
     m_progress->setGif(AppStyle::instance().skinPath() + QStringLiteral("cache_clean_processBar.gif"));
     m_info->setText(tr("Cancelling, please wait a moment ..."));
@@ -219,7 +220,7 @@ void ScanAnalyzeView::showEvent(QShowEvent *event)
     if (!event->spontaneous()) {
         m_progress->setProgressValue(0);
         if (m_mode == 2 || m_mode == 3)
-            m_running = true;
+            m_backup.begin();
     }
     QWidget::showEvent(event);
 }
@@ -228,7 +229,7 @@ void ScanAnalyzeView::hideEvent(QHideEvent *event)
 {
     // A minimise is not leaving the page: the run and its cancelling wait go on unchanged.
     if (!event->spontaneous()) {
-        m_running = false;
+        m_backup.end();
         m_returnTimer->stop();
         m_progress->setProgressValue(1);
         m_info->setText(tr("Loading data, please wait..."));

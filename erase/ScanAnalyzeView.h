@@ -1,5 +1,7 @@
 #pragma once
 
+#include "RunGuard.h"
+
 #include <QWidget>
 
 class QLabel;
@@ -14,9 +16,10 @@ class ZuProgressBarGif;
 // record loads and asks for page 2; on failure it asks for page 0 and explains the code.
 // In mode 4 the fragment model feeds its progress and takes its stop.
 //
-// A backup counts only while the page runs one: from its show until the backup ends,
-// a confirmed stop, or its hide; a late notification changes nothing. Built by its
-// model, lives as long as it. GUI thread only.
+// In modes 2 and 3 the backup is the page's own run: from its show until the backup
+// ends, a confirmed stop, or its hide; a late notification changes nothing, and the
+// run's end closes an open Stop box. In mode 4 the box goes with the fragment model's
+// run. Built by its model, lives as long as it. GUI thread only.
 class ScanAnalyzeView : public QWidget
 {
     Q_OBJECT
@@ -26,7 +29,10 @@ public:
     ~ScanAnalyzeView() override;
 
     void StartAnimation();
-    bool isRunning() const { return m_running; }
+    // Modes 2 and 3: the page's backup is under way.
+    bool isRunning() const { return m_backup.isActive(); }
+    // Mode 4: the flow's run, whose end closes the Stop box.
+    void setRun(RunGuard *run) { m_run = run; }
     ZuProgressBarGif *progressPanel() const { return m_progress; }
     QString infoText() const;
 
@@ -50,7 +56,8 @@ private:
     void postLoads();
 
     const int m_mode;
-    bool m_running = false;
+    RunGuard m_backup;
+    RunGuard *m_run = &m_backup;
     QLabel *m_imageMini;
     QLabel *m_info;
     ZuProgressBarGif *m_progress;

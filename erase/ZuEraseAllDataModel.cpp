@@ -164,19 +164,9 @@ EraseAllDataFailureView *ZuEraseAllDataModel::resultPage(int index) const
     return qobject_cast<EraseAllDataFailureView *>(m_stackedWidget->widget(index));
 }
 
-bool ZuEraseAllDataModel::isShown() const
-{
-    return Shell::services()->currentModelIndex() == int(FeatureModel::EraseAllData);
-}
-
 bool ZuEraseAllDataModel::isRestartTimeoutRunning() const
 {
     return m_restartTimeout->isActive();
-}
-
-int ZuEraseAllDataModel::refreshStamp() const
-{
-    return m_startPage->refreshStamp();
 }
 
 void ZuEraseAllDataModel::RefreshDeviceInfo()
@@ -245,7 +235,7 @@ void ZuEraseAllDataModel::slotErase(int iPage)
 
 void ZuEraseAllDataModel::SlotBackupCallback(int nNotifyType, int nParam)
 {
-    if (!isShown() || m_phase != Phase::Backup)
+    if (!m_run.tabShown() || m_phase != Phase::Backup)
         return;
     if (nNotifyType == BackupDone) {
         m_phase = Phase::Erase;
@@ -259,7 +249,7 @@ void ZuEraseAllDataModel::SlotBackupCallback(int nNotifyType, int nParam)
         return;
     }
     writeLog("EraseAllData backup failed. error code:%d", nParam);
-    if (EraseRun::deviceLeft(nParam)) {
+    if (RunGuard::deviceLeft(nParam)) {
         endAsDeviceLeft();
         return;
     }
@@ -275,7 +265,7 @@ void ZuEraseAllDataModel::SlotBackupCallback(int nNotifyType, int nParam)
 
 void ZuEraseAllDataModel::SlotEraseAllTaskCallback(int nFlage, int nNotifyType)
 {
-    if (!isShown() || m_phase != Phase::Erase || nFlage != m_step)
+    if (!m_run.tabShown() || m_phase != Phase::Erase || nFlage != m_step)
         return;
     if (nNotifyType == StepFailed) {
         // A failed step ends the run: the device was not erased as asked.
@@ -305,17 +295,17 @@ void ZuEraseAllDataModel::SlotEraseAllTaskCallback(int nFlage, int nNotifyType)
 
 void ZuEraseAllDataModel::slotEraseStepFailed(int kind, int error)
 {
-    if (kind != CTaskCallback::EraseAllStep || !isShown() || m_phase != Phase::Erase)
+    if (kind != CTaskCallback::EraseAllStep || !m_run.tabShown() || m_phase != Phase::Erase)
         return;
     writeLog("EraseAllData erase step %d failed. error code:%d", m_step, error);
     // Any other code: the step's failure notification ends the run on the error page.
-    if (EraseRun::deviceLeft(error))
+    if (RunGuard::deviceLeft(error))
         endAsDeviceLeft();
 }
 
 void ZuEraseAllDataModel::SlotRestoreCallback(int nNotifyType, int nParam)
 {
-    if (!isShown() || m_phase != Phase::Restore)
+    if (!m_run.tabShown() || m_phase != Phase::Restore)
         return;
     if (nNotifyType == RestoreRestarts) {
         OnDeviceRestarting();
@@ -323,7 +313,7 @@ void ZuEraseAllDataModel::SlotRestoreCallback(int nNotifyType, int nParam)
     }
     if (nNotifyType == RestoreFailed) {
         writeLog("EraseAllData restore failed. error code:%d", nParam);
-        if (EraseRun::deviceLeft(nParam)) {
+        if (RunGuard::deviceLeft(nParam)) {
             endAsDeviceLeft();
             return;
         }
@@ -341,7 +331,7 @@ void ZuEraseAllDataModel::SlotRestoreCallback(int nNotifyType, int nParam)
 
 void ZuEraseAllDataModel::SlotFillDataCallback(int nNotifyType, int nParam)
 {
-    if (!isShown() || m_phase != Phase::Fill)
+    if (!m_run.tabShown() || m_phase != Phase::Fill)
         return;
     if (nNotifyType == FillProgress) {
         m_fillPage->SetFillPercent(FillPercent(nTotalFillPasses, nRemainingFillPasses, nParam));
@@ -360,7 +350,7 @@ void ZuEraseAllDataModel::SlotFillDataCallback(int nNotifyType, int nParam)
     }
     // The erase itself has finished; only the overwrite of the free space did not.
     writeLog("EraseAllData fill failed. error code:%d", nParam);
-    if (EraseRun::deviceLeft(nParam)) {
+    if (RunGuard::deviceLeft(nParam)) {
         endAsDeviceLeft();
         return;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "EraseRun.h"
+#include "RunGuard.h"
+#include "ShellServices.h"
 #include "ZuModel.h"
 
 class EraseAllDataFailureView;
@@ -76,8 +77,7 @@ public:
     Phase phase() const { return m_phase; }
     bool isRestartTimeoutRunning() const;
     EraseAllDataView *levelPage() const { return pEraseAllDataView; }
-    int refreshStamp() const;
-    const EraseRun &run() const { return m_run; }
+    const RunGuard &run() const { return m_run; }
 
     // The restore reported that the device restarts: the main window's restart flag is
     // raised, the restart page shown and the wait for the same device begins.
@@ -111,7 +111,6 @@ private slots:
     void slotEraseStepFailed(int kind, int error);
 
 private:
-    bool isShown() const;
     void endRun();
     void unlockTabs();
     void showBox(const QString &title, const QString &text);
@@ -131,7 +130,7 @@ private:
     FillDataProcessView *m_fillPage = nullptr;
     QTimer *m_restartTimeout = nullptr;
     Phase m_phase = Phase::Idle;
-    EraseRun m_run{int(FeatureModel::EraseAllData)};
+    RunGuard m_run{int(FeatureModel::EraseAllData)};
     int m_step = 0;                 // erase step awaited (1, 2, 4, 8)
     qulonglong m_restartDevice = 0; // device that restarts; only it resumes the run
     bool m_awaitingArrival = false;

@@ -61,6 +61,7 @@ ZuEraseFragmentDataModel::ZuEraseFragmentDataModel(QWidget *parent)
     // The page is passive in this mode: the model feeds its progress and takes its stop.
     m_analysisPage = new ScanAnalyzeView(kFeature);
     m_analysisPage->StartAnimation();
+    m_analysisPage->setRun(&m_run);
     addPage(AnalysisPage, m_analysisPage);
     connect(m_analysisPage, &ScanAnalyzeView::signalStopConfirmed, this, &ZuEraseFragmentDataModel::stopScan);
     connect(m_analysisPage, &ScanAnalyzeView::SignalSwitchPage, this, &ZuEraseFragmentDataModel::slotScanStop);
@@ -138,19 +139,9 @@ ZuEraseFragmentDataModel *ZuEraseFragmentDataModel::GetInstance()
     return s_instance;
 }
 
-bool ZuEraseFragmentDataModel::isShown() const
-{
-    return Shell::services()->currentModelIndex() == kFeature;
-}
-
 bool ZuEraseFragmentDataModel::isPageSwitchPending() const
 {
     return m_waitTimer->isActive();
-}
-
-int ZuEraseFragmentDataModel::refreshStamp() const
-{
-    return m_startPage->refreshStamp();
 }
 
 void ZuEraseFragmentDataModel::RefreshDeviceInfo()
@@ -200,7 +191,7 @@ void ZuEraseFragmentDataModel::slotScanAppSize(int page)
 
 void ZuEraseFragmentDataModel::slotAppSizeCallback()
 {
-    if (!isShown())
+    if (!m_run.tabShown())
         return;
     if (m_phase == Phase::Scan)
         ShowScanResult();
@@ -236,7 +227,7 @@ void ZuEraseFragmentDataModel::ShowScanResult()
 
 void ZuEraseFragmentDataModel::slotFragmentBackupCallback(int nNotifyType, int nParam)
 {
-    if (!isShown() || m_phase != Phase::Backup)
+    if (!m_run.tabShown() || m_phase != Phase::Backup)
         return;
     if (nNotifyType == BackupProgress) {
         emit signalUpdateBackupData(nParam);
@@ -256,21 +247,21 @@ void ZuEraseFragmentDataModel::slotFragmentBackupCallback(int nNotifyType, int n
         return;
     unlockTabs();
     // The device leaving is no fault of iTunes.
-    showBox(tr("Data Analysis Failed"), EraseRun::deviceLeft(nParam)
+    showBox(tr("Data Analysis Failed"), RunGuard::deviceLeft(nParam)
                                             ? ZuEraseAllDataModel::DeviceLeftBeforeEraseText()
                                             : ZuEraseAllDataModel::BackupFailureText(nParam).arg(nParam));
 }
 
 void ZuEraseFragmentDataModel::slotLoadFailed(int kind, int error)
 {
-    if (kind != CTaskCallback::LoadAppSize || !isShown())
+    if (kind != CTaskCallback::LoadAppSize || !m_run.tabShown())
         return;
     writeLog("Fragment app sizes failed. error code:%d", error);
     if (m_phase == Phase::Scan) {
         endRun();
         unlockTabs();
         SwitchPage(StartPage);
-        showBox(tr("Data Analysis Failed"), EraseRun::deviceLeft(error)
+        showBox(tr("Data Analysis Failed"), RunGuard::deviceLeft(error)
                                                 ? ZuEraseAllDataModel::DeviceLeftBeforeEraseText()
                                                 : ZuEraseAllDataModel::BackupFailureText(error).arg(error));
         return;
@@ -343,7 +334,7 @@ void ZuEraseFragmentDataModel::slotStartErase(int)
 
 void ZuEraseFragmentDataModel::SlotFragmentFillCallback(int nNotifyType, int nParam)
 {
-    if (!isShown() || m_phase != Phase::Fill)
+    if (!m_run.tabShown() || m_phase != Phase::Fill)
         return;
     if (nNotifyType == FillProgress) {
         m_fillPage->SetFillPercent(ZuEraseAllDataModel::FillPercent(m_totalPasses, m_remainingPasses, nParam));
@@ -443,7 +434,7 @@ void ZuEraseFragmentDataModel::CheckEraseFinish()
 {
     // Every notification of an erase job reports "done"; only the first that completes
     // the set counts, and only while this run still waits for its restore.
-    if (!isShown() || m_phase != Phase::Erase || m_erasesReported || !allErasesDone())
+    if (!m_run.tabShown() || m_phase != Phase::Erase || m_erasesReported || !allErasesDone())
         return;
     m_erasesReported = true;
     if (currentPage() == ErasePage)
@@ -467,7 +458,7 @@ void ZuEraseFragmentDataModel::slotEraseFailed(int kind, int error)
 {
     if (kind != CTaskCallback::EraseWhatsApp && kind != CTaskCallback::EraseKik && kind != CTaskCallback::EraseViber)
         return;
-    if (!isShown() || m_phase != Phase::Erase)
+    if (!m_run.tabShown() || m_phase != Phase::Erase)
         return;
     // The device was not erased as asked: the run ends here, without restore or new cache.
     writeLog("Fragment app erase failed. error code:%d", error);
@@ -554,7 +545,7 @@ void ZuEraseFragmentDataModel::slotFillStop(int)
 
 void ZuEraseFragmentDataModel::slotFragmentRestoreCallback(int nNotifyType, int nParam)
 {
-    if (!isShown() || m_phase != Phase::Restore)
+    if (!m_run.tabShown() || m_phase != Phase::Restore)
         return;
     if (nNotifyType == RestoreProgress) {
         pRestartView->slotUpdateBackupProcess(nParam);
@@ -647,28 +638,19 @@ void ZuEraseFragmentDataModel::ResetPages()
     const Phase left = m_phase;
     endRun();
     pRestartView->EndRun();
-    closeStopBoxes();
     SwitchPage(StartPage);
     if (left == Phase::Fill || left == Phase::Erase || left == Phase::Restore || left == Phase::Restart)
         tellDeviceLeft(left);
-}
-
-void ZuEraseFragmentDataModel::closeStopBoxes()
-{
-    // A Stop box left open would ask about a run that is over.
-    m_erasePage->CloseStopBox();
-    pRestartView->CloseStopBox();
 }
 
 bool ZuEraseFragmentDataModel::endIfDeviceLeft(int error)
 {
     // The job was cut off by the device leaving: the user learns that, not a failure code;
     // the window starts over when the removal reaches it.
-    if (!EraseRun::deviceLeft(error))
+    if (!RunGuard::deviceLeft(error))
         return false;
     const Phase left = m_phase;
     endRun();
-    closeStopBoxes();
     SwitchPage(StartPage);
     tellDeviceLeft(left);
     return true;

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "AppSizeRecord.h"
-#include "EraseRun.h"
+#include "RunGuard.h"
+#include "ShellServices.h"
 #include "ZuModel.h"
 
 #include <QMap>
@@ -91,8 +92,7 @@ public:
     DeviceRestartView *restartPage() const { return pRestartView; }
     EraseDataView *erasePage() const { return m_erasePage; }
     ErasingReturnView *returnPage() const { return m_returnPage; }
-    const EraseRun &run() const { return m_run; }
-    int refreshStamp() const;
+    const RunGuard &run() const { return m_run; }
 
     // Read by the main window.
     EraseSafeConfirm *pEraseSafeConfirm = nullptr;
@@ -133,7 +133,6 @@ private slots:
     void stopScan();
 
 private:
-    bool isShown() const;
     void InitAppTable();
     void ShowScanResult();
     void ApplySizeUpdate();
@@ -154,8 +153,6 @@ private:
     void tellDeviceLeft(Phase left);
     // A job ended with the device-gone code: the run ends and the user is told (true).
     bool endIfDeviceLeft(int error);
-    // The run is over: an open Stop box of its pages goes unanswered.
-    void closeStopBoxes();
 
     static ZuEraseFragmentDataModel *s_instance;
     QMap<QString, bool> m_eraseApps;
@@ -170,7 +167,7 @@ private:
     bool m_bViberDone = true;
 
     Phase m_phase = Phase::Idle;
-    EraseRun m_run{int(FeatureModel::EraseFragments)};
+    RunGuard m_run{int(FeatureModel::EraseFragments)};
     bool m_erasesReported = false; // every app erase of the run has reported
     bool m_restorePosted = false;
     bool m_sizesApplied = false;

@@ -75,6 +75,8 @@ private slots:
     void deviceLeavingDuringTheFillIsTold();
     void deviceLeavingMidJobIsTold_data();
     void deviceLeavingMidJobIsTold();
+    void stopBoxGoesWithTheRunTheDeviceEnded_data();
+    void stopBoxGoesWithTheRunTheDeviceEnded();
 
 private:
     // Window up, device connected, erase-all tab on its level page with the word typed;
@@ -528,11 +530,14 @@ void TestEraseAllFlow::stopAnsweredAfterTheRunFinished()
     FlowDriver flow(0.1); // a fill long enough to click Stop during it
     QVERIFY(startRun(flow, 1));
     QVERIFY(flow.waitForPage(kEraseAll, Model::FillPage, kRunWait));
-    // The box stays open until the last pass has ended and the finished page shows.
+    // The box is left open until the last pass has ended: the run's end closes it
+    // unanswered, and the finished page stays.
     LateBoxAnswer late(QStringLiteral("pushButton_ok"),
                        [&flow] { return flow.currentPage(kEraseAll) == int(Model::FinishedPage); });
     QVERIFY(flow.clickButton(QStringLiteral("pushButton_stop")));
-    QVERIFY(late.answered());
+    QVERIFY(late.opened());
+    QVERIFY(!late.answered());
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
     QCoreApplication::processEvents();
     QCOMPARE(flow.currentPage(kEraseAll), int(Model::FinishedPage));
     QVERIFY(!flow.logText().contains(QStringLiteral("EraseAllData Stop Fill.")));
@@ -620,6 +625,51 @@ void TestEraseAllFlow::deviceLeavingMidJobIsTold()
     QCOMPARE(ZuMessageBox::lastAnsweredText(), text);
     QCOMPARE(flow.currentPage(kEraseAll), int(Model::StartPage));
     QVERIFY(flow.logText().contains(QStringLiteral("EraseAllData the device left during the run.")));
+}
+
+void TestEraseAllFlow::stopBoxGoesWithTheRunTheDeviceEnded_data()
+{
+    QTest::addColumn<int>("job");
+    QTest::addColumn<int>("page");
+    QTest::newRow("progress page, backup") << int(ZU_SIM_JOB_BACKUP) << int(Model::ProgressPage);
+    QTest::newRow("fill page") << int(ZU_SIM_JOB_FILL) << int(Model::FillPage);
+}
+
+void TestEraseAllFlow::stopBoxGoesWithTheRunTheDeviceEnded()
+{
+    // The device leaves while the page's Stop box is open: the run ends, the user is told
+    // how far the erase got, and the box that asked about the run goes unanswered.
+    QFETCH(int, job);
+    QFETCH(int, page);
+    FlowDriver flow;
+    QVERIFY(reachLevelPage(flow, 1));
+    ZuSimHoldJobs(handle(), job, true);
+    flow.answerNextBox(ZuMessageBox::Yes);
+    QVERIFY(flow.clickButton(QStringLiteral("pushButton_erase")));
+    QVERIFY(flow.waitForPage(kEraseAll, page, kRunWait));
+    QVERIFY(QTest::qWaitFor([] { return ZuSimRunningJobs() == 1; }, kRunWait));
+    LateBoxAnswer late(
+        QStringLiteral("pushButton_ok"),
+        [&flow] {
+            return ZuMessageBox::pendingAnswers() == 0 && flow.currentModel() == int(FeatureModel::DeviceConnection);
+        },
+        [&flow, this] {
+            flow.answerNextBox(ZuMessageBox::Ok);
+            ZuSimDetachDevice(handle(), 0);
+        });
+    QWidget *stop = flow.model(kEraseAll)->stackedWidget()->widget(page)->findChild<QPushButton *>(
+        QStringLiteral("pushButton_stop"));
+    QTest::mouseClick(stop, Qt::LeftButton);
+    QVERIFY(late.opened());
+    QVERIFY(!late.answered());
+    QVERIFY(flow.waitForDisconnected(kRunWait));
+    QTRY_COMPARE_WITH_TIMEOUT(ZuMessageBox::pendingAnswers(), 0, kRunWait);
+    QVERIFY2(ZuMessageBox::lastAnsweredText().startsWith(QLatin1String("The device was disconnected")),
+             qPrintable(ZuMessageBox::lastAnsweredText()));
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    QCOMPARE(flow.currentModel(), int(FeatureModel::DeviceConnection));
+    QCOMPARE(flow.currentPage(kEraseAll), int(Model::StartPage));
+    QVERIFY(!flow.logText().contains(QStringLiteral("EraseAllData Stop")));
 }
 
 QTEST_MAIN(TestEraseAllFlow)

@@ -63,6 +63,7 @@ private slots:
     void deviceLeftBoxSpeaksTheLanguage();
     void analysisCutOffByTheDeviceSaysSo();
     void stopBoxGoesWithTheRunTheDeviceEnded();
+    void analysisStopBoxGoesWithTheDevice();
 
 private:
     Model *model(FlowDriver &flow) const { return qobject_cast<Model *>(flow.model(kFragments)); }
@@ -512,6 +513,33 @@ void TestEraseFragmentFlow::stopBoxGoesWithTheRunTheDeviceEnded()
     QTRY_COMPARE(ZuMessageBox::pendingAnswers(), 0);
     QVERIFY2(ZuMessageBox::lastAnsweredText().startsWith(QLatin1String("The device was disconnected before the erase")),
              qPrintable(ZuMessageBox::lastAnsweredText()));
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    QCOMPARE(model(flow)->currentPage(), int(Model::StartPage));
+}
+
+void TestEraseFragmentFlow::analysisStopBoxGoesWithTheDevice()
+{
+    // The device leaves while the analysis page's Stop box is open: the scan is over, and
+    // the box that asked about it goes unanswered over the connect page.
+    FlowDriver flow;
+    QVERIFY(reachStart(flow));
+    ZuSimHoldJobs(handle(), ZU_SIM_JOB_BACKUP, true);
+    model(flow)->slotScanAppSize(Model::AnalysisPage);
+    QVERIFY(flow.waitForPage(kFragments, Model::AnalysisPage));
+    QVERIFY(QTest::qWaitFor([] { return ZuSimRunningJobs() == 1; }, kRunWait));
+    // Whether the cut-off backup is told depends on what the window hears first.
+    LateBoxAnswer late(
+        QStringLiteral("pushButton_yes"),
+        [&flow] { return flow.currentModel() == int(FeatureModel::DeviceConnection); },
+        [&flow, this] {
+            flow.answerNextBox(ZuMessageBox::Ok);
+            ZuSimDetachDevice(handle(), 0);
+        });
+    auto *analysis = model(flow)->stackedWidget()->widget(Model::AnalysisPage);
+    QTest::mouseClick(analysis->findChild<QPushButton *>(QStringLiteral("pushButton_2")), Qt::LeftButton);
+    QVERIFY(late.opened());
+    QVERIFY(!late.answered());
+    QVERIFY(flow.waitForDisconnected(kRunWait));
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
     QCOMPARE(model(flow)->currentPage(), int(Model::StartPage));
 }

@@ -14,6 +14,7 @@
 #include "HubRecorder.h"
 #include "LateBoxAnswer.h"
 #include "MainView.h"
+#include "ScanAnalyzeView.h"
 #include "DeviceRestartView.h"
 #include "ScanKinds.h"
 #include "SecurityLevel.h"
@@ -134,6 +135,8 @@ private slots:
     void analysisCutOffByTheDeviceSaysSo_data();
     void analysisCutOffByTheDeviceSaysSo();
     void stopBoxGoesWithTheRunTheDeviceEnded();
+    void analysisStopBoxGoesWithTheDevice_data();
+    void analysisStopBoxGoesWithTheDevice();
 
 private:
     // Connected, on the feature's start page.
@@ -878,6 +881,43 @@ void TestEraseScanFlow::stopBoxGoesWithTheRunTheDeviceEnded()
     QTRY_COMPARE(ZuMessageBox::pendingAnswers(), 0);
     QVERIFY2(ZuMessageBox::lastAnsweredText().startsWith(QLatin1String("The device was disconnected before the erase")),
              qPrintable(ZuMessageBox::lastAnsweredText()));
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    QCOMPARE(flow.currentPage(kind), int(Page::StartPage));
+}
+
+void TestEraseScanFlow::analysisStopBoxGoesWithTheDevice_data()
+{
+    QTest::addColumn<int>("feature");
+    QTest::newRow("deleted files") << int(FeatureModel::EraseDeletedFiles);
+    QTest::newRow("private data") << int(FeatureModel::ErasePrivateData);
+}
+
+void TestEraseScanFlow::analysisStopBoxGoesWithTheDevice()
+{
+    // The device leaves while the analysis page's Stop box is open: the backup is over, and
+    // the box that asked about it goes unanswered over the connect page.
+    QFETCH(int, feature);
+    const FeatureModel kind = FeatureModel(feature);
+    const int handle = ZuSimDefaultHandle();
+    FlowDriver flow;
+    QVERIFY(open(flow, kind));
+    ZuSimHoldJobs(handle, ZU_SIM_JOB_BACKUP, true);
+    QVERIFY(flow.clickButton(QStringLiteral("pushButton_scan")));
+    QVERIFY(flow.waitForPage(kind, Page::AnalysisPage));
+    QVERIFY(QTest::qWaitFor([] { return ZuSimRunningJobs() == 1; }, kRunWait));
+    // Whether the cut-off backup is told depends on what the window hears first.
+    LateBoxAnswer late(
+        QStringLiteral("pushButton_yes"),
+        [&flow] { return flow.currentModel() == int(FeatureModel::DeviceConnection); },
+        [&flow, handle] {
+            flow.answerNextBox(ZuMessageBox::Ok);
+            ZuSimDetachDevice(handle, 0);
+        });
+    auto *model = static_cast<EraseScanFlowModel *>(flow.model(kind));
+    QTest::mouseClick(model->analysisPage()->findChild<QPushButton *>(QStringLiteral("pushButton_2")), Qt::LeftButton);
+    QVERIFY(late.opened());
+    QVERIFY(!late.answered());
+    QVERIFY(flow.waitForDisconnected(kRunWait));
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
     QCOMPARE(flow.currentPage(kind), int(Page::StartPage));
 }

@@ -4,6 +4,7 @@
 
 #include <zudriver.h>
 
+#include <QDialog>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <QtTest>
@@ -44,16 +45,19 @@ void TestRunGuard::stillMyRun_data()
     QTest::addColumn<Meanwhile>("meanwhile");
     QTest::addColumn<bool>("notifies");
     QTest::addColumn<bool>("answers");
-    QTest::newRow("nothing") << Meanwhile::Nothing << true << true;
-    QTest::newRow("late answer: the run ended") << Meanwhile::RunEnded << false << false;
-    QTest::newRow("a new run began") << Meanwhile::NewRunBegan << false << false;
+    // A box handed to closeOnEnd is still open.
+    QTest::addColumn<bool>("boxOpen");
+    QTest::newRow("nothing") << Meanwhile::Nothing << true << true << true;
+    QTest::newRow("late answer: the run ended") << Meanwhile::RunEnded << false << false << false;
+    QTest::newRow("a new run began") << Meanwhile::NewRunBegan << false << false << false;
     // A StopAll stops the run's jobs; the flow ends its run when it hears of it.
-    QTest::newRow("stop all") << Meanwhile::StopAll << false << true;
-    QTest::newRow("device left") << Meanwhile::DeviceLeft << false << false;
+    QTest::newRow("stop all") << Meanwhile::StopAll << false << true << true;
+    QTest::newRow("device left") << Meanwhile::DeviceLeft << false << false << false;
     // A minimise is no page change: the run and its box go on.
-    QTest::newRow("minimised") << Meanwhile::Minimised << true << true;
-    QTest::newRow("page left") << Meanwhile::PageLeft << true << false;
-    QTest::newRow("other tab") << Meanwhile::OtherTab << true << false;
+    QTest::newRow("minimised") << Meanwhile::Minimised << true << true << true;
+    // The asker's page or tab left: the box stays, its answer is ignored.
+    QTest::newRow("page left") << Meanwhile::PageLeft << true << false << true;
+    QTest::newRow("other tab") << Meanwhile::OtherTab << true << false << true;
 }
 
 void TestRunGuard::stillMyRun()
@@ -61,6 +65,7 @@ void TestRunGuard::stillMyRun()
     QFETCH(Meanwhile, meanwhile);
     QFETCH(bool, notifies);
     QFETCH(bool, answers);
+    QFETCH(bool, boxOpen);
 
     RecordingShellServices shell;
     shell.modelIndex = kTab;
@@ -78,6 +83,14 @@ void TestRunGuard::stillMyRun()
     QVERIFY(run.isCurrent());
     const quint64 ticket = run.ticket();
     QCOMPARE(run.stopGeneration(), StopToken::Generation());
+    QDialog box(&window);
+    box.show();
+    run.closeOnEnd(&box);
+    {
+        // One that went first is no trouble.
+        QDialog gone;
+        run.closeOnEnd(&gone);
+    }
 
     switch (meanwhile) {
     case Meanwhile::Nothing: break;
@@ -103,6 +116,7 @@ void TestRunGuard::stillMyRun()
     QCOMPARE(run.isCurrent(ticket), notifies);
     QCOMPARE(run.answerCounts(ticket, stop), answers);
     QCOMPARE(RunGuard::answerCounts(&run, ticket, stop, kTab), answers);
+    QCOMPARE(box.isVisible(), boxOpen);
     // A notification of a new run is current, whatever became of the old one.
     if (meanwhile == Meanwhile::NewRunBegan)
         QVERIFY(run.isCurrent(run.ticket()));
