@@ -93,6 +93,17 @@ EraseSafeConfirm::EraseSafeConfirm(int mode, QWidget *parent)
     , m_mode(mode)
 {
     setObjectName(QStringLiteral("EraseSafeConfirm"));
+    const Form form = buildWidgets();
+    layOut(form);
+    // Set-up, as the page is always prepared.
+    LoadLevelSetting();
+    applySkin();
+    applyFonts(form);
+}
+
+EraseSafeConfirm::Form EraseSafeConfirm::buildWidgets()
+{
+    Form form;
     auto label = [this](const char *name, const QString &text, const char *style) {
         auto *l = new QLabel(text, this);
         l->setObjectName(QLatin1String(name));
@@ -104,7 +115,7 @@ EraseSafeConfirm::EraseSafeConfirm(int mode, QWidget *parent)
     m_bigImage = label("label_BigImage", QStringLiteral("bigImage"), nullptr);
     m_bigImage->setMinimumSize(90, 90);
     m_title = label("label_erase_decription", tr("Erase Deleted Files"), "color: rgb(97, 108, 114);");
-    QLabel *notes[3] = {
+    form.notes = {
         label("label_first_description", tr("1. Please close all background apps, such as Music, Navigation, etc."),
               "color: rgb(76, 76, 76);"),
         label("label_second_description",
@@ -113,19 +124,19 @@ EraseSafeConfirm::EraseSafeConfirm(int mode, QWidget *parent)
         label("label_third_description", tr("3. Please make sure you have backed up any needed data."),
               "color: rgb(76, 76, 76);"),
     };
-    notes[1]->setWordWrap(true);
-    auto *levelLabel = label("label_security_level", tr("Security Level:"), "color: rgb(97, 108, 114);");
+    form.notes[1]->setWordWrap(true);
+    form.levelLabel = label("label_security_level", tr("Security Level:"), "color: rgb(97, 108, 114);");
     m_levelLink = label("label_level_link", QString(), nullptr);
     m_levelLink->setTextFormat(Qt::RichText);
     m_levelLink->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
-    auto *pleaseType = label("label_5", tr("Please type"), "color: rgb(76, 76, 76);");
-    auto *word = label("label_delete_3", tr("'delete'"), "color: rgb(65, 153, 248);");
-    auto *toConfirm = label("label_6", tr("to confirm."), "color: rgb(97, 108, 114);");
+    form.pleaseType = label("label_5", tr("Please type"), "color: rgb(76, 76, 76);");
+    form.word = label("label_delete_3", tr("'delete'"), "color: rgb(65, 153, 248);");
+    form.toConfirm = label("label_6", tr("to confirm."), "color: rgb(97, 108, 114);");
     m_lineEdit = new QLineEdit(this);
     m_lineEdit->setObjectName(QStringLiteral("lineEdit"));
     m_lineEdit->setMaximumWidth(140);
-    auto *separator = label("label_7", QString(), "background-color: rgb(232, 232, 232);");
-    separator->setFixedHeight(1);
+    form.separator = label("label_7", QString(), "background-color: rgb(232, 232, 232);");
+    form.separator->setFixedHeight(1);
     m_cancel = new ZuCustomNOButton(this);
     m_cancel->setObjectName(QStringLiteral("CancelBtn"));
     m_cancel->setText(tr("      Back"));
@@ -138,7 +149,11 @@ EraseSafeConfirm::EraseSafeConfirm(int mode, QWidget *parent)
     m_eraseNow->setMinimumHeight(21);
     m_eraseNow->setMaximumHeight(31);
     m_eraseNow->setStyleSheet(QStringLiteral("color: rgb(255, 255, 255);"));
+    return form;
+}
 
+void EraseSafeConfirm::layOut(const Form &form)
+{
     auto centred = [](QWidget *w) {
         auto *row = new QHBoxLayout;
         row->addStretch();
@@ -154,21 +169,21 @@ EraseSafeConfirm::EraseSafeConfirm(int mode, QWidget *parent)
     grid->addLayout(centred(m_title), 1, 0);
     auto *noteColumn = new QVBoxLayout;
     noteColumn->setSpacing(1);
-    for (QLabel *note : notes) {
+    for (QLabel *note : form.notes) {
         note->setMinimumWidth(740);
         noteColumn->addLayout(centred(note));
     }
     grid->addLayout(noteColumn, 2, 0);
     auto *levelRow = new QHBoxLayout;
     levelRow->addStretch();
-    levelRow->addWidget(levelLabel);
+    levelRow->addWidget(form.levelLabel);
     levelRow->addWidget(m_levelLink);
     levelRow->addStretch();
     auto *typeRow = new QHBoxLayout;
     typeRow->addStretch();
-    typeRow->addWidget(pleaseType);
-    typeRow->addWidget(word);
-    typeRow->addWidget(toConfirm);
+    typeRow->addWidget(form.pleaseType);
+    typeRow->addWidget(form.word);
+    typeRow->addWidget(form.toConfirm);
     typeRow->addStretch();
     auto *typeColumn = new QVBoxLayout;
     typeColumn->setSpacing(6);
@@ -188,12 +203,13 @@ EraseSafeConfirm::EraseSafeConfirm(int mode, QWidget *parent)
     auto *bottom = new QVBoxLayout;
     bottom->setSpacing(30);
     bottom->setContentsMargins(0, 0, 0, 0);
-    bottom->addWidget(separator);
+    bottom->addWidget(form.separator);
     bottom->addLayout(buttonRow);
     grid->addLayout(bottom, 5, 0);
+}
 
-    // Set-up, as the page is always prepared.
-    LoadLevelSetting();
+void EraseSafeConfirm::applySkin()
+{
     const QString skin = AppStyle::instance().skinPath();
     m_bigImage->setPixmap(QPixmap(skin + QStringLiteral("erase_deleted_files_icon.png")));
     m_cancel->setTextRect(QRect(0, 0, 110, 30));
@@ -209,16 +225,19 @@ EraseSafeConfirm::EraseSafeConfirm(int mode, QWidget *parent)
     connect(m_levelLink, &QLabel::linkActivated, this, &EraseSafeConfirm::OnLinkLevel);
     connect(m_cancel, &QPushButton::clicked, this, &EraseSafeConfirm::OnClickedCancelBtn);
     connect(m_eraseNow, &QPushButton::clicked, this, &EraseSafeConfirm::OnClickedEraseNowBtn);
+}
 
+void EraseSafeConfirm::applyFonts(const Form &form)
+{
     const AppStyle &style = AppStyle::instance();
     m_title->setFont(style.fontForStyle(27));
-    for (QLabel *note : notes)
+    for (QLabel *note : form.notes)
         note->setFont(style.fontForStyle(8));
-    levelLabel->setFont(style.fontForStyle(13));
+    form.levelLabel->setFont(style.fontForStyle(13));
     m_levelLink->setFont(style.fontForStyle(11));
-    pleaseType->setFont(style.fontForStyle(10));
-    word->setFont(style.fontForStyle(11));
-    toConfirm->setFont(style.fontForStyle(10));
+    form.pleaseType->setFont(style.fontForStyle(10));
+    form.word->setFont(style.fontForStyle(11));
+    form.toConfirm->setFont(style.fontForStyle(10));
     m_lineEdit->setFont(style.fontForStyle(8));
     m_cancel->setTextFont(style.fontForStyle(10));
     m_eraseNow->setTextFont(style.fontForStyle(10));

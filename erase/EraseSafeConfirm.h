@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include <QMap>
 #include <QString>
 #include <QWidget>
@@ -93,6 +95,22 @@ protected:
     void hideEvent(QHideEvent *event) override;
 
 private:
+    // The labels only the form needs.
+    struct Form
+    {
+        std::array<QLabel *, 3> notes;
+        QLabel *levelLabel;
+        QLabel *pleaseType;
+        QLabel *word;
+        QLabel *toConfirm;
+        QLabel *separator;
+    };
+    // The form, in four steps: its widgets, their layout, the skin's pictures and the
+    // buttons' wiring, the fonts by language.
+    Form buildWidgets();
+    void layOut(const Form &form);
+    void applySkin();
+    void applyFonts(const Form &form);
     void LoadLevelSetting();
     void SetLevelLinkText(int level);
     bool CheckFindMyIPhoneBeforeErase();
