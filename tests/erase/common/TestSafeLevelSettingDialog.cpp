@@ -1,6 +1,6 @@
 // The security level dialog: pre-checked option from the "Level" file, OK, Cancel, a file
 // that cannot be written, and the height by language.
-#include "../core/FullDisk.h"
+#include "../../core/FullDisk.h"
 #include "AppStyle.h"
 #include "ShellServices.h"
 #include "SafeLevelSettingDialog.h"
