@@ -1,0 +1,72 @@
+#include "RunGuard.h"
+
+#include <ShellServices.h>
+#include <StopToken.h>
+#include <zudriver.h>
+
+#include <QWidget>
+
+RunGuard::RunGuard(int feature)
+    : m_feature(feature)
+{ }
+
+void RunGuard::begin()
+{
+    ++m_ticket;
+    m_active = true;
+    m_stopGeneration = StopToken::Generation();
+}
+
+void RunGuard::end()
+{
+    if (m_active)
+        ++m_ticket;
+    m_active = false;
+}
+
+bool RunGuard::stopPassed() const
+{
+    return StopToken::Generation() != m_stopGeneration;
+}
+
+bool RunGuard::isCurrent() const
+{
+    return m_active && !stopPassed();
+}
+
+bool RunGuard::isCurrent(quint64 ticket) const
+{
+    return ticket == m_ticket && isCurrent();
+}
+
+bool RunGuard::tabShown() const
+{
+    return m_feature == kAnyTab || Shell::services()->currentModelIndex() == m_feature;
+}
+
+bool RunGuard::answerCounts(quint64 ticket, const QWidget *asker) const
+{
+    // isVisible() stays true while the window is minimised.
+    return ticket == m_ticket && tabShown() && (!asker || asker->isVisible());
+}
+
+bool RunGuard::answerCounts(const RunGuard *run, quint64 ticket, const QWidget *asker, int feature)
+{
+    if (run && run->ticket() != ticket)
+        return false;
+    const bool tab = feature == kAnyTab || Shell::services()->currentModelIndex() == feature;
+    return tab && asker && asker->isVisible();
+}
+
+bool RunGuard::deviceLeft(int error)
+{
+    return error == ZU_ERROR_DEVICE_GONE;
+}
+
+bool RunGuard::endAsDeviceLeft()
+{
+    if (!m_active)
+        return false;
+    end();
+    return true;
+}

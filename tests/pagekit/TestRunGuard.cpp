@@ -1,0 +1,138 @@
+#include "RecordingShellServices.h"
+#include "RunGuard.h"
+#include "StopToken.h"
+
+#include <zudriver.h>
+
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <QtTest>
+
+namespace {
+
+constexpr int kTab = 2;
+
+// What happens between the moment a run's box opens (or its job is posted) and the
+// moment its answer (or notification) arrives.
+enum class Meanwhile {
+    Nothing,
+    RunEnded,
+    NewRunBegan,
+    StopAll,
+    DeviceLeft,
+    Minimised,
+    PageLeft,
+    OtherTab,
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Meanwhile)
+
+class TestRunGuard : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void stillMyRun_data();
+    void stillMyRun();
+    void pageWithoutRun();
+};
+
+void TestRunGuard::stillMyRun_data()
+{
+    QTest::addColumn<Meanwhile>("meanwhile");
+    QTest::addColumn<bool>("notifies");
+    QTest::addColumn<bool>("answers");
+    QTest::newRow("nothing") << Meanwhile::Nothing << true << true;
+    QTest::newRow("late answer: the run ended") << Meanwhile::RunEnded << false << false;
+    QTest::newRow("a new run began") << Meanwhile::NewRunBegan << false << false;
+    // A StopAll stops the run's jobs; the flow ends its run when it hears of it.
+    QTest::newRow("stop all") << Meanwhile::StopAll << false << true;
+    QTest::newRow("device left") << Meanwhile::DeviceLeft << false << false;
+    // A minimise is no page change: the run and its box go on.
+    QTest::newRow("minimised") << Meanwhile::Minimised << true << true;
+    QTest::newRow("page left") << Meanwhile::PageLeft << true << false;
+    QTest::newRow("other tab") << Meanwhile::OtherTab << true << false;
+}
+
+void TestRunGuard::stillMyRun()
+{
+    QFETCH(Meanwhile, meanwhile);
+    QFETCH(bool, notifies);
+    QFETCH(bool, answers);
+
+    RecordingShellServices shell;
+    shell.modelIndex = kTab;
+    QWidget window;
+    auto *page = new QWidget(&window);
+    auto *stop = new QPushButton(QStringLiteral("Stop"), page);
+    auto *layout = new QVBoxLayout(&window);
+    layout->addWidget(page);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    RunGuard run(kTab);
+    QVERIFY(!run.isActive());
+    run.begin();
+    QVERIFY(run.isCurrent());
+    const quint64 ticket = run.ticket();
+    QCOMPARE(run.stopGeneration(), StopToken::Generation());
+
+    switch (meanwhile) {
+    case Meanwhile::Nothing: break;
+    case Meanwhile::RunEnded: run.end(); break;
+    case Meanwhile::NewRunBegan:
+        run.end();
+        run.begin();
+        break;
+    case Meanwhile::StopAll: StopToken::RaiseAll(); break;
+    case Meanwhile::DeviceLeft:
+        QVERIFY(RunGuard::deviceLeft(ZU_ERROR_DEVICE_GONE));
+        QVERIFY(run.endAsDeviceLeft());
+        QVERIFY(!run.endAsDeviceLeft()); // the user is told once
+        break;
+    case Meanwhile::Minimised:
+        window.showMinimized();
+        QCoreApplication::processEvents();
+        break;
+    case Meanwhile::PageLeft: page->hide(); break;
+    case Meanwhile::OtherTab: shell.modelIndex = kTab + 1; break;
+    }
+
+    QCOMPARE(run.isCurrent(ticket), notifies);
+    QCOMPARE(run.answerCounts(ticket, stop), answers);
+    QCOMPARE(RunGuard::answerCounts(&run, ticket, stop, kTab), answers);
+    // A notification of a new run is current, whatever became of the old one.
+    if (meanwhile == Meanwhile::NewRunBegan)
+        QVERIFY(run.isCurrent(run.ticket()));
+    if (meanwhile == Meanwhile::StopAll)
+        QVERIFY(run.stopPassed() && run.isActive());
+}
+
+void TestRunGuard::pageWithoutRun()
+{
+    // A page used on its own checks the tab and its asker only; an asker is required.
+    RecordingShellServices shell;
+    shell.modelIndex = kTab;
+    QPushButton stop(QStringLiteral("Stop"));
+    stop.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&stop));
+    QVERIFY(RunGuard::answerCounts(nullptr, 7, &stop, kTab));
+    QVERIFY(RunGuard::answerCounts(nullptr, 7, &stop, RunGuard::kAnyTab));
+    QVERIFY(!RunGuard::answerCounts(nullptr, 7, nullptr, kTab));
+    QVERIFY(!RunGuard::answerCounts(nullptr, 7, &stop, kTab + 1));
+    stop.hide();
+    QVERIFY(!RunGuard::answerCounts(nullptr, 7, &stop, kTab));
+
+    // A guard without a tab answers on any tab; an end without a run takes no ticket.
+    RunGuard free;
+    free.end();
+    QCOMPARE(free.ticket(), quint64(0));
+    QVERIFY(free.answerCounts(0));
+    shell.modelIndex = kTab + 1;
+    QVERIFY(free.tabShown());
+}
+
+QTEST_MAIN(TestRunGuard)
+#include "TestRunGuard.moc"
