@@ -44,16 +44,19 @@ void TestRunGuard::stillMyRun_data()
     QTest::addColumn<Meanwhile>("meanwhile");
     QTest::addColumn<bool>("notifies");
     QTest::addColumn<bool>("answers");
-    QTest::newRow("nothing") << Meanwhile::Nothing << true << true;
-    QTest::newRow("late answer: the run ended") << Meanwhile::RunEnded << false << false;
-    QTest::newRow("a new run began") << Meanwhile::NewRunBegan << false << false;
+    // postedNow: a job posted after it carries the stop generation of the run (a barrier
+    // posted after a stop belongs to no run begun before the stop).
+    QTest::addColumn<bool>("postedNow");
+    QTest::newRow("nothing") << Meanwhile::Nothing << true << true << true;
+    QTest::newRow("late answer: the run ended") << Meanwhile::RunEnded << false << false << true;
+    QTest::newRow("a new run began") << Meanwhile::NewRunBegan << false << false << true;
     // A StopAll stops the run's jobs; the flow ends its run when it hears of it.
-    QTest::newRow("stop all") << Meanwhile::StopAll << false << true;
-    QTest::newRow("device left") << Meanwhile::DeviceLeft << false << false;
+    QTest::newRow("stop all") << Meanwhile::StopAll << false << true << false;
+    QTest::newRow("device left") << Meanwhile::DeviceLeft << false << false << true;
     // A minimise is no page change: the run and its box go on.
-    QTest::newRow("minimised") << Meanwhile::Minimised << true << true;
-    QTest::newRow("page left") << Meanwhile::PageLeft << true << false;
-    QTest::newRow("other tab") << Meanwhile::OtherTab << true << false;
+    QTest::newRow("minimised") << Meanwhile::Minimised << true << true << true;
+    QTest::newRow("page left") << Meanwhile::PageLeft << true << false << true;
+    QTest::newRow("other tab") << Meanwhile::OtherTab << true << false << true;
 }
 
 void TestRunGuard::stillMyRun()
@@ -61,6 +64,7 @@ void TestRunGuard::stillMyRun()
     QFETCH(Meanwhile, meanwhile);
     QFETCH(bool, notifies);
     QFETCH(bool, answers);
+    QFETCH(bool, postedNow);
 
     RecordingShellServices shell;
     shell.modelIndex = kTab;
@@ -78,6 +82,7 @@ void TestRunGuard::stillMyRun()
     QVERIFY(run.isCurrent());
     const quint64 ticket = run.ticket();
     QCOMPARE(run.stopGeneration(), StopToken::Generation());
+    const quint64 postedAtBegin = StopToken::Generation();
 
     switch (meanwhile) {
     case Meanwhile::Nothing: break;
@@ -102,6 +107,10 @@ void TestRunGuard::stillMyRun()
 
     QCOMPARE(run.isCurrent(ticket), notifies);
     QCOMPARE(run.answerCounts(ticket, stop), answers);
+    // A job posted at the begin stays of the run (a late item of a stopped run still
+    // counts there); only whether the run is current decides for the running one.
+    QVERIFY(run.postedInRun(postedAtBegin));
+    QCOMPARE(run.postedInRun(StopToken::Generation()), postedNow);
     QCOMPARE(RunGuard::answerCounts(&run, ticket, stop, kTab), answers);
     // A notification of a new run is current, whatever became of the old one.
     if (meanwhile == Meanwhile::NewRunBegan)
