@@ -5,7 +5,7 @@
 #include "OneKeySnapshot.h"
 #include "TimeScale.h"
 #include "ZuCustomNOButton.h"
-#include "ZuMessageBox.h"
+#include "RunStopBox.h"
 #include "ZuMovieGate.h"
 
 #include <QFrame>
@@ -189,14 +189,10 @@ void CacheCleanProcessView::SlotTimerOut()
 
 void CacheCleanProcessView::ClickedCancel()
 {
-    ZuMessageBox box(tr("If you stop clearing, some data won't be deleted. Are you sure you want to stop?"), QString(),
-                     ZuMessageBox::Yes | ZuMessageBox::No, this);
-    box.setButtonTexts(tr("Yes"), tr("No"), tr("OK"), tr("Cancel"));
-    box.setIconImage(QStringLiteral("tip_warning.png"));
-    box.exec();
-    // The model stops the clean only if it is still running: it may have ended while the
-    // question was up.
-    if (box.getResult() != ZuMessageBox::Yes || !isVisible())
+    // The clean may have ended while the question was up: then the answer stops nothing.
+    if (!RunStopBox::confirm(this,
+                             tr("If you stop clearing, some data won't be deleted. Are you sure you want to stop?"),
+                             m_run, QStringLiteral("tip_warning.png")))
         return;
     emit onClickedCancel(10);
 }

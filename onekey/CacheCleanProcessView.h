@@ -5,13 +5,14 @@
 class QLabel;
 class QMovie;
 class QTimer;
+class RunGuard;
 class ZuCustomNOButton;
 
 // Page 8 of the one-key model: shown while the device cleans its temporary files. The clean
 // reports no progress, so the page loops two animations and counts down an estimate in
-// whole minutes derived from the device's free space. Stop, once confirmed, asks the model
-// for the stopped page; the model stops the clean if it is still running. Owns its children, movies and minute timer;
-// GUI thread only.
+// whole minutes derived from the device's free space. Stop, once confirmed while the clean's
+// run is still the one that asked (its run guard, the model's), asks the model for the
+// stopped page. Owns its children, movies and minute timer; GUI thread only.
 class CacheCleanProcessView : public QWidget
 {
     Q_OBJECT
@@ -28,6 +29,8 @@ public:
 
     qint64 remainingMinutes() const { return m_minutes; }
     bool isCounting() const;
+    // The clean's run; without one, Stop's answer counts while the page is visible.
+    void setRunGuard(const RunGuard *run) { m_run = run; }
 
 signals:
     void onShowNextView(int page);
@@ -52,4 +55,5 @@ private:
     QMovie *m_barMovie = nullptr;
     QTimer *m_timer = nullptr;
     qint64 m_minutes = 0;
+    const RunGuard *m_run = nullptr;
 };

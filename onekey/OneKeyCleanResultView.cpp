@@ -34,7 +34,6 @@ OneKeyCleanResultView::OneKeyCleanResultView(QWidget *parent)
     resize(866, 595);
     setMinimumSize(866, 0);
     setMaximumSize(866, 16777215);
-    const AppStyle &style = AppStyle::instance();
 
     auto *grid = new QGridLayout(this);
     grid->setObjectName(QStringLiteral("gridLayout"));
@@ -54,7 +53,56 @@ OneKeyCleanResultView::OneKeyCleanResultView(QWidget *parent)
     column->setSpacing(24);
     column->setContentsMargins(0, 0, 0, 0);
 
-    // Header: device picture, the releasable total and the released total.
+    column->addLayout(buildHeader(widget));
+
+    // The five category rows.
+    auto makeRow = [widget, column](const char *name) {
+        auto *row = new OneScanResultSubWidget(widget);
+        row->setObjectName(QLatin1String(name));
+        column->addWidget(row);
+        return row;
+    };
+    m_widgetJunkClean = makeRow("widgetJunkClean");
+    m_widgetCacheClean = makeRow("widgetCacheClean");
+    m_widgetImage = makeRow("widgetImage");
+    m_widgetLargeFiles = makeRow("widgetLargeFiles");
+    m_widgetAppManager = makeRow("widgetAppManager");
+    column->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
+    auto *label3 = separatorLine(widget, "label_3", QLatin1String(kSeparatorRule));
+    label3->setFixedSize(866, 1);
+    column->addWidget(label3);
+
+    column->addLayout(buildBottomBar(widget));
+    column->addSpacing(8);
+
+    m_pushButton->setText(tr("Back"));
+    m_pushButton2->setText(tr("Rescan"));
+
+    // Initial state: nothing scanned yet.
+    m_label->setText(formatSize(0, 2));
+    m_label5->setText(tr(" More can be freed up."));
+    m_labelFreeSize->setText(tr(" has been released!"));
+    m_labelFreeSize2->setText(formatSize(0, 2));
+    fillRow(m_widgetJunkClean, 0x20, 0);
+    fillRow(m_widgetCacheClean, 0x2, 0);
+    fillRow(m_widgetImage, 0x400, 0);
+    fillRow(m_widgetLargeFiles, 0x8, 0);
+    fillRow(m_widgetAppManager, 0x10, 0);
+
+    connect(m_widgetJunkClean, &OneScanResultSubWidget::ShowNextView, this, &OneKeyCleanResultView::slotShowJunkView);
+    connect(m_widgetCacheClean, &OneScanResultSubWidget::ShowNextView, this, &OneKeyCleanResultView::slotShowCacheView);
+    connect(m_widgetImage, &OneScanResultSubWidget::ShowNextView, this, &OneKeyCleanResultView::slotShowImageView);
+    connect(m_widgetLargeFiles, &OneScanResultSubWidget::ShowNextView, this,
+            &OneKeyCleanResultView::slotShowLargeFilesView);
+    connect(m_widgetAppManager, &OneScanResultSubWidget::ShowNextView, this, &OneKeyCleanResultView::slotShowAppView);
+    connect(m_pushButton2, &QPushButton::clicked, this, &OneKeyCleanResultView::slotRescan);
+    connect(m_pushButton, &QPushButton::clicked, this, &OneKeyCleanResultView::slotBackHome);
+}
+
+// Header: device picture, the releasable total and the released total.
+QVBoxLayout *OneKeyCleanResultView::buildHeader(QWidget *widget)
+{
+    const AppStyle &style = AppStyle::instance();
     auto *header = new QVBoxLayout;
     header->setObjectName(QStringLiteral("verticalLayout_2"));
     header->setSpacing(20);
@@ -108,26 +156,13 @@ OneKeyCleanResultView::OneKeyCleanResultView(QWidget *parent)
     headerRow->addLayout(lines);
     header->addLayout(headerRow);
     header->addWidget(separatorLine(widget, "label_2", QLatin1String(kSeparatorRule)));
-    column->addLayout(header);
+    return header;
+}
 
-    // The five category rows.
-    auto makeRow = [widget, column](const char *name) {
-        auto *row = new OneScanResultSubWidget(widget);
-        row->setObjectName(QLatin1String(name));
-        column->addWidget(row);
-        return row;
-    };
-    m_widgetJunkClean = makeRow("widgetJunkClean");
-    m_widgetCacheClean = makeRow("widgetCacheClean");
-    m_widgetImage = makeRow("widgetImage");
-    m_widgetLargeFiles = makeRow("widgetLargeFiles");
-    m_widgetAppManager = makeRow("widgetAppManager");
-    column->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
-    auto *label3 = separatorLine(widget, "label_3", QLatin1String(kSeparatorRule));
-    label3->setFixedSize(866, 1);
-    column->addWidget(label3);
-
-    // Bottom bar.
+// Bottom bar: Back and Rescan.
+QHBoxLayout *OneKeyCleanResultView::buildBottomBar(QWidget *widget)
+{
+    const AppStyle &style = AppStyle::instance();
     auto *bar = new QHBoxLayout;
     bar->setObjectName(QStringLiteral("horizontalLayout"));
     bar->setSpacing(6);
@@ -157,31 +192,7 @@ OneKeyCleanResultView::OneKeyCleanResultView(QWidget *parent)
     bar->addWidget(m_pushButton);
     bar->addStretch();
     bar->addWidget(m_pushButton2);
-    column->addLayout(bar);
-    column->addSpacing(8);
-
-    m_pushButton->setText(tr("Back"));
-    m_pushButton2->setText(tr("Rescan"));
-
-    // Initial state: nothing scanned yet.
-    m_label->setText(formatSize(0, 2));
-    m_label5->setText(tr(" More can be freed up."));
-    m_labelFreeSize->setText(tr(" has been released!"));
-    m_labelFreeSize2->setText(formatSize(0, 2));
-    fillRow(m_widgetJunkClean, 0x20, 0);
-    fillRow(m_widgetCacheClean, 0x2, 0);
-    fillRow(m_widgetImage, 0x400, 0);
-    fillRow(m_widgetLargeFiles, 0x8, 0);
-    fillRow(m_widgetAppManager, 0x10, 0);
-
-    connect(m_widgetJunkClean, &OneScanResultSubWidget::ShowNextView, this, &OneKeyCleanResultView::slotShowJunkView);
-    connect(m_widgetCacheClean, &OneScanResultSubWidget::ShowNextView, this, &OneKeyCleanResultView::slotShowCacheView);
-    connect(m_widgetImage, &OneScanResultSubWidget::ShowNextView, this, &OneKeyCleanResultView::slotShowImageView);
-    connect(m_widgetLargeFiles, &OneScanResultSubWidget::ShowNextView, this,
-            &OneKeyCleanResultView::slotShowLargeFilesView);
-    connect(m_widgetAppManager, &OneScanResultSubWidget::ShowNextView, this, &OneKeyCleanResultView::slotShowAppView);
-    connect(m_pushButton2, &QPushButton::clicked, this, &OneKeyCleanResultView::slotRescan);
-    connect(m_pushButton, &QPushButton::clicked, this, &OneKeyCleanResultView::slotBackHome);
+    return bar;
 }
 
 void OneKeyCleanResultView::SetScanFailed(int category, bool failed)

@@ -2,7 +2,9 @@
 
 #include <QWidget>
 
+class QHBoxLayout;
 class QLabel;
+class QVBoxLayout;
 class OneScanResultSubWidget;
 class ZuCustomNOButton;
 
@@ -56,6 +58,8 @@ public slots:
     void slotBackHome();
 
 private:
+    QVBoxLayout *buildHeader(QWidget *widget);
+    QHBoxLayout *buildBottomBar(QWidget *widget);
     void refreshTotal();
     void fillRow(OneScanResultSubWidget *row, int category, quint64 size);
     // Emits Rescan when the row's scan failed.

@@ -81,7 +81,46 @@ void OneKeyCleanView::setupForm()
     left->setSpacing(0);
     left->setContentsMargins(0, 0, 24, 0);
 
-    // Title block.
+    left->addLayout(buildTitle(layoutWidget));
+    left->addLayout(buildCategories(layoutWidget));
+    left->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
+
+    // Quick Scan.
+    auto *buttonRow = new QHBoxLayout;
+    buttonRow->setObjectName(QStringLiteral("horizontalLayout"));
+    buttonRow->setSpacing(6);
+    buttonRow->setContentsMargins(23, 0, 0, 30);
+    m_pushButton = new ZuStyleButton(layoutWidget);
+    m_pushButton->setObjectName(QStringLiteral("pushButton"));
+    m_pushButton->setFixedSize(190, 49);
+    m_pushButton->setStyleSheet(QStringLiteral("color: rgb(255, 255, 255);"));
+    m_pushButton->setFlat(true);
+    m_pushButton->setFont(style.fontForStyle(20));
+    buttonRow->addWidget(m_pushButton);
+    buttonRow->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    left->addLayout(buttonRow);
+
+    left->addLayout(buildLastClean(layoutWidget));
+    m_labelTitle->setAttribute(Qt::WA_TranslucentBackground);
+    m_labelText->setAttribute(Qt::WA_TranslucentBackground);
+
+    // Storage panel.
+    auto *right = new QVBoxLayout;
+    right->setObjectName(QStringLiteral("verticalLayout_10"));
+    right->setSpacing(6);
+    m_widget11 = new DeviceInfoWidget(layoutWidget);
+    m_widget11->setObjectName(QStringLiteral("widget11"));
+    right->addWidget(m_widget11);
+    right->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
+
+    main->addLayout(left, 1);
+    main->addLayout(right);
+}
+
+// Title block: the title and the text under it.
+QVBoxLayout *OneKeyCleanView::buildTitle(QWidget *layoutWidget)
+{
+    const AppStyle &style = AppStyle::instance();
     auto *title = new QVBoxLayout;
     title->setObjectName(QStringLiteral("verticalLayout_2"));
     title->setSpacing(20);
@@ -108,9 +147,13 @@ void OneKeyCleanView::setupForm()
     titleInner->addWidget(m_labelText);
     title->addLayout(titleInner);
     title->addWidget(separatorLine(layoutWidget, "label_2", QLatin1String(kSeparatorRule)));
-    left->addLayout(title);
+    return title;
+}
 
-    // Category row.
+// Category row: one button and caption per category.
+QHBoxLayout *OneKeyCleanView::buildCategories(QWidget *layoutWidget)
+{
+    const AppStyle &style = AppStyle::instance();
     auto *categories = new QHBoxLayout;
     categories->setObjectName(QStringLiteral("horizontalLayout_10"));
     categories->setSpacing(0);
@@ -154,25 +197,13 @@ void OneKeyCleanView::setupForm()
     m_pushButtonPhotos = buttons[2];
     m_pushButtonLarge = buttons[3];
     m_pushButtonApps = buttons[4];
-    left->addLayout(categories);
-    left->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
+    return categories;
+}
 
-    // Quick Scan.
-    auto *buttonRow = new QHBoxLayout;
-    buttonRow->setObjectName(QStringLiteral("horizontalLayout"));
-    buttonRow->setSpacing(6);
-    buttonRow->setContentsMargins(23, 0, 0, 30);
-    m_pushButton = new ZuStyleButton(layoutWidget);
-    m_pushButton->setObjectName(QStringLiteral("pushButton"));
-    m_pushButton->setFixedSize(190, 49);
-    m_pushButton->setStyleSheet(QStringLiteral("color: rgb(255, 255, 255);"));
-    m_pushButton->setFlat(true);
-    m_pushButton->setFont(style.fontForStyle(20));
-    buttonRow->addWidget(m_pushButton);
-    buttonRow->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
-    left->addLayout(buttonRow);
-
-    // Last clean of the device.
+// Last clean of the device: its date and the size it released.
+QVBoxLayout *OneKeyCleanView::buildLastClean(QWidget *layoutWidget)
+{
+    const AppStyle &style = AppStyle::instance();
     auto *bottom = new QVBoxLayout;
     bottom->setObjectName(QStringLiteral("verticalLayout_9"));
     bottom->setSpacing(12);
@@ -213,21 +244,7 @@ void OneKeyCleanView::setupForm()
     QWidget *sizeRow = makeRow("widget", "horizontalLayout_2", &m_labelSizeImage, "labelSizeImage", &m_labelSize,
                                "labelSize", &m_labelSize2, "labelSize2");
     sizeRow->setFixedHeight(22);
-    left->addLayout(bottom);
-    m_labelTitle->setAttribute(Qt::WA_TranslucentBackground);
-    m_labelText->setAttribute(Qt::WA_TranslucentBackground);
-
-    // Storage panel.
-    auto *right = new QVBoxLayout;
-    right->setObjectName(QStringLiteral("verticalLayout_10"));
-    right->setSpacing(6);
-    m_widget11 = new DeviceInfoWidget(layoutWidget);
-    m_widget11->setObjectName(QStringLiteral("widget11"));
-    right->addWidget(m_widget11);
-    right->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
-
-    main->addLayout(left, 1);
-    main->addLayout(right);
+    return bottom;
 }
 
 void OneKeyCleanView::showEvent(QShowEvent *event)

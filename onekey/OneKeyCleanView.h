@@ -3,7 +3,9 @@
 #include <QWidget>
 
 class DeviceInfoWidget;
+class QHBoxLayout;
 class QLabel;
+class QVBoxLayout;
 class ZuStyleButton;
 
 // Page 0 of the one-key model, the start page: "Quick Scan", the five category buttons,
@@ -39,6 +41,9 @@ protected:
 
 private:
     void setupForm();
+    QVBoxLayout *buildTitle(QWidget *layoutWidget);
+    QHBoxLayout *buildCategories(QWidget *layoutWidget);
+    QVBoxLayout *buildLastClean(QWidget *layoutWidget);
     void refresh();
 
     QLabel *m_labelTitle = nullptr;

@@ -61,6 +61,11 @@ bool RunGuard::isCurrent(quint64 ticket) const
     return ticket == m_ticket && isCurrent();
 }
 
+bool RunGuard::postedInRun(quint64 postGeneration) const
+{
+    return postGeneration == m_stopGeneration;
+}
+
 bool RunGuard::tabShown() const
 {
     return m_feature == kAnyTab || Shell::services()->currentModelIndex() == m_feature;

@@ -48,6 +48,10 @@ public:
     // A notification of the run that had ticket: it is still the active one and no
     // StopAll came since it began.
     bool isCurrent(quint64 ticket) const;
+    // Whether a job that carries the stop generation it was posted in (a queued task's
+    // notification) was posted during this run, or the last one once it ended: no StopAll
+    // came between the run's begin and the post.
+    bool postedInRun(quint64 postGeneration) const;
 
     // Whether the flow's tab is shown (always true for kAnyTab).
     bool tabShown() const;

@@ -4,7 +4,7 @@
 #include "Controller.h"
 #include "ShellServices.h"
 #include "ui_ZuStyleScanProcessView.h"
-#include "ZuMessageBox.h"
+#include "RunStopBox.h"
 #include "ZuMovieGate.h"
 
 #include <QMovie>
@@ -77,12 +77,9 @@ void ZuStyleScanProcessView::StartScan(int type)
 
 void ZuStyleScanProcessView::StopScan()
 {
-    ZuMessageBox box(tr("If you stop scanning, some data won't be detected. Are you sure you want to stop?"), QString(),
-                     ZuMessageBox::Yes | ZuMessageBox::No, this);
-    box.setButtonTexts(tr("Yes"), tr("No"), tr("OK"), tr("Cancel"));
-    box.exec();
     // The scan may have ended while the box was open and the model moved on.
-    if (box.getResult() != ZuMessageBox::Yes || isHidden())
+    if (!RunStopBox::confirm(
+            this, tr("If you stop scanning, some data won't be detected. Are you sure you want to stop?"), m_run))
         return;
     Shell::services()->setOtherTabsEnabled(true);
     CController::GetInstance()->StopAll();

@@ -6,13 +6,14 @@ namespace Ui {
 class ZuStyleScanProcessView;
 }
 class QMovie;
+class RunGuard;
 
 // The page one-key clean shows while a scan runs: the request not to use the
 // device, the progress panel with its minute forecast, a Stop button and the
 // scan's own GIF. A confirmed stop unlocks the other tabs, stops every device
 // job and names the page to show next; the page never learns how the scan
 // ends (the model switches away when the results arrive). Owns its form and
-// movie. GUI thread only.
+// movie; reads the scan's run guard (the model's) for its Stop box. GUI thread only.
 class ZuStyleScanProcessView : public QWidget
 {
     Q_OBJECT
@@ -29,6 +30,9 @@ public:
     void showStopButton();
 
     int pageIndex() const { return m_pageIndex; }
+    // The scan run whose Stop box this page asks; without one, the answer counts while
+    // the page is visible.
+    void setRunGuard(const RunGuard *run) { m_run = run; }
 
 signals:
     // The page the model is to show next: 2 after the full scan (page 1), else 0.
@@ -42,6 +46,7 @@ private:
     Ui::ZuStyleScanProcessView *m_ui;
     QMovie *m_movie;
     int m_pageIndex;
+    const RunGuard *m_run = nullptr;
     int m_startCalls = 0;
     int m_startTypeSum = 0;
 };

@@ -131,6 +131,21 @@ ImageCompressionScanReslut::ImageCompressionScanReslut(QWidget *parent)
         button->setStyleSheet(QStringLiteral("color: rgb(255, 255, 255);"));
     }
 
+    LayOutPage();
+
+    SetupView();
+    for (QLabel *label : {label_compress_size, label_7, label_8})
+        label->setAttribute(Qt::WA_TranslucentBackground);
+    label_7->setFont(AppStyle::instance().fontForStyle(6));
+    label_8->setFont(AppStyle::instance().fontForStyle(7));
+    connect(pushButton_back, &QPushButton::clicked, this, &ImageCompressionScanReslut::SLOT_ShowBackView);
+    connect(pushButton_export, &QPushButton::clicked, this, &ImageCompressionScanReslut::SLOT_BrowseView);
+    connect(pushButton_compress, &QPushButton::clicked, this, &ImageCompressionScanReslut::SLOT_CompressView);
+}
+
+// The two columns side by side, the rule and the bottom bar.
+void ImageCompressionScanReslut::LayOutPage()
+{
     auto *compressColumn = new QVBoxLayout;
     compressColumn->setSpacing(0);
     compressColumn->addWidget(label_compress_size, 0, Qt::AlignHCenter);
@@ -167,15 +182,6 @@ ImageCompressionScanReslut::ImageCompressionScanReslut(QWidget *parent)
     page->addLayout(columns, 1);
     page->addWidget(label_10);
     page->addLayout(bottom);
-
-    SetupView();
-    for (QLabel *label : {label_compress_size, label_7, label_8})
-        label->setAttribute(Qt::WA_TranslucentBackground);
-    label_7->setFont(AppStyle::instance().fontForStyle(6));
-    label_8->setFont(AppStyle::instance().fontForStyle(7));
-    connect(pushButton_back, &QPushButton::clicked, this, &ImageCompressionScanReslut::SLOT_ShowBackView);
-    connect(pushButton_export, &QPushButton::clicked, this, &ImageCompressionScanReslut::SLOT_BrowseView);
-    connect(pushButton_compress, &QPushButton::clicked, this, &ImageCompressionScanReslut::SLOT_CompressView);
 }
 
 void ImageCompressionScanReslut::SetupView()

@@ -43,6 +43,7 @@ public slots:
 
 private:
     void SetupView();
+    void LayOutPage();
     void ShowCompressText(quint64 bytes);
 
     std::function<bool()> m_takeQuickScan;

@@ -84,17 +84,12 @@ ImageExportBrowseView::~ImageExportBrowseView()
     ClearDateGroups();
 }
 
-void ImageExportBrowseView::InitControls()
+// Header: what all photos would save, and what the picks save.
+QHBoxLayout *ImageExportBrowseView::BuildHeader()
 {
     QFont font10(QStringLiteral("Segoe UI"));
     font10.setPointSize(10);
     const QString headerStyle = QStringLiteral("color: rgb(76, 76, 76);");
-
-    auto *page = new QVBoxLayout(this);
-    page->setSpacing(6);
-    page->setContentsMargins(0, 0, 0, 20);
-
-    // Header: what all photos would save, and what the picks save.
     auto *header = new QWidget(this);
     header->setObjectName(QStringLiteral("widget"));
     header->setMinimumSize(600, 50);
@@ -139,18 +134,14 @@ void ImageExportBrowseView::InitControls()
     auto *row1 = new QHBoxLayout;
     row1->setContentsMargins(40, 0, 0, 0);
     row1->addWidget(header, 1);
-    page->addLayout(row1);
+    return row1;
+}
 
-    auto *separator = new QLabel(this);
-    separator->setObjectName(QStringLiteral("label_separate"));
-    separator->setFixedHeight(1);
-    separator->setStyleSheet(QStringLiteral("background-color: rgb(238, 238, 238);"));
-    auto *row2 = new QHBoxLayout;
-    row2->setContentsMargins(40, 0, 40, 10);
-    row2->addWidget(separator);
-    page->addLayout(row2);
-
-    // Select-all bar, the current-day bar and the scroll area of date groups.
+// Select-all bar, the current-day bar and the scroll area of date groups.
+QVBoxLayout *ImageExportBrowseView::BuildList()
+{
+    QFont font10(QStringLiteral("Segoe UI"));
+    font10.setPointSize(10);
     auto *body = new QVBoxLayout;
     body->setSpacing(0);
     auto *selectBar = new QWidget(this);
@@ -211,6 +202,28 @@ void ImageExportBrowseView::InitControls()
     scrollArea->setWidget(scrollAreaWidgetContents);
     frameLayout->addWidget(scrollArea, 1);
     body->addWidget(frame, 1);
+    dateBar->setAttribute(Qt::WA_StyledBackground, true);
+    return body;
+}
+
+void ImageExportBrowseView::InitControls()
+{
+    auto *page = new QVBoxLayout(this);
+    page->setSpacing(6);
+    page->setContentsMargins(0, 0, 0, 20);
+
+    page->addLayout(BuildHeader());
+
+    auto *separator = new QLabel(this);
+    separator->setObjectName(QStringLiteral("label_separate"));
+    separator->setFixedHeight(1);
+    separator->setStyleSheet(QStringLiteral("background-color: rgb(238, 238, 238);"));
+    auto *row2 = new QHBoxLayout;
+    row2->setContentsMargins(40, 0, 40, 10);
+    row2->addWidget(separator);
+    page->addLayout(row2);
+
+    QVBoxLayout *body = BuildList();
     auto *row3 = new QHBoxLayout;
     row3->setContentsMargins(40, 0, 40, 0);
     row3->addLayout(body);
@@ -245,7 +258,6 @@ void ImageExportBrowseView::InitControls()
     setStyleSheet(pageCheckRules() + ImagePreviewControls::StyleSheet()
                   + QStringLiteral("QWidget#widget_3 {background-color: #e9f3fe;}"
                                    "QWidget#widget_4 {border: 1px solid rgb(238, 238, 238);}"));
-    dateBar->setAttribute(Qt::WA_StyledBackground, true);
 }
 
 void ImageExportBrowseView::InitConnections()

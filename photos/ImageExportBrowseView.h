@@ -11,8 +11,10 @@
 
 class ImagePreviewControls;
 class QCheckBox;
+class QHBoxLayout;
 class QLabel;
 class QTimer;
+class QVBoxLayout;
 class ZuCustomNOButton;
 class ZuStyleComboBox;
 class ZuStyleScrollArea;
@@ -74,6 +76,8 @@ protected:
 
 private:
     void InitControls();
+    QHBoxLayout *BuildHeader();
+    QVBoxLayout *BuildList();
     void InitConnections();
     void Rebuild();
     void ClearDateGroups();

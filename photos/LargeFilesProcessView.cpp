@@ -3,7 +3,7 @@
 #include "AppStyle.h"
 #include "ShellServices.h"
 #include "ZuCustomNOButton.h"
-#include "ZuMessageBox.h"
+#include "RunStopBox.h"
 #include "ZuMovieGate.h"
 #include "ZuProgressBarGif.h"
 
@@ -211,15 +211,11 @@ int LargeFilesProcessView::ResultPageOf(int kind)
 void LargeFilesProcessView::ClickedStop()
 {
     const bool deleting = m_kind == kPhotoDelete || m_kind == kLargeDelete;
-    ZuMessageBox box(deleting
-                         ? tr("If you stop deleting, some files won't be deleted. Are you sure you want to stop?")
-                         : tr("If you stop exporting, some files won't be exported. Are you sure you want to stop?"),
-                     QString(), ZuMessageBox::Yes | ZuMessageBox::No, this);
-    box.setButtonTexts(tr("Yes"), tr("No"), tr("OK"), tr("Cancel"));
-    box.setIconImage(QStringLiteral("tip_warning.png"));
-    box.exec();
-    // The job may have ended while the box was up; then the model has left the page.
-    if (box.getResult() != ZuMessageBox::Yes || !isVisible())
+    const QString text =
+        deleting ? tr("If you stop deleting, some files won't be deleted. Are you sure you want to stop?")
+                 : tr("If you stop exporting, some files won't be exported. Are you sure you want to stop?");
+    // The job may have ended while the box was up: then the answer stops nothing.
+    if (!RunStopBox::confirm(this, text, m_run, QStringLiteral("tip_warning.png")))
         return;
     emit onClickedCancel(ResultPageOf(m_kind));
 }

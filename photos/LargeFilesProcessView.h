@@ -5,6 +5,7 @@
 
 class QLabel;
 class QMovie;
+class RunGuard;
 class ZuCustomNOButton;
 class ZuProgressBarGif;
 
@@ -14,8 +15,9 @@ class ZuProgressBarGif;
 // shows a percentage of the files reported so far; the other three an animation with a
 // forecast that starts again each time the page shows. The page never leaves by itself:
 // the model switches away when the job ends, or when Stop, once confirmed, asks for the
-// job's stopped page (onClickedCancel with the result page of the kind). Owns its
-// children and its movie; GUI thread only.
+// job's stopped page (onClickedCancel with the result page of the kind), as long as the
+// job's run (its run guard, the model's) is the one that asked. Owns its children and its
+// movie; GUI thread only.
 class LargeFilesProcessView : public QWidget
 {
     Q_OBJECT
@@ -41,6 +43,8 @@ public:
     QString bigPicture() const { return m_bigPicture; }
     QMovie *movie() const { return m_movie; }
     ZuProgressBarGif *progressPanel() const { return widgetPro; }
+    // The job's run; without one, Stop's answer counts while the page is visible.
+    void setRunGuard(const RunGuard *run) { m_run = run; }
 
 signals:
     // Declared for the host; the page never emits it.
@@ -73,4 +77,5 @@ private:
     ZuProgressBarGif *widgetPro = nullptr;
     ZuCustomNOButton *btnStop = nullptr;
     QLabel *labelImageMax = nullptr;
+    const RunGuard *m_run = nullptr;
 };

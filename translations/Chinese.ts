@@ -49,6 +49,13 @@
     </message>
 </context>
 <context>
+    <name>AppRemovalRun</name>
+    <message>
+        <source>%1 app(s) could not be removed. Please try it again.</source>
+        <translation>有 %1 个应用无法删除，请重试。</translation>
+    </message>
+</context>
+<context>
     <name>BookMarkView</name>
     <message>
         <source>Title</source>
@@ -160,22 +167,6 @@
     <message>
         <source>If you stop clearing, some data won&apos;t be deleted. Are you sure you want to stop?</source>
         <translation>如果停止清理，部分数据将不会被删除。确定要停止吗？</translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <translation>是</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>否</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>确定</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>取消</translation>
     </message>
 </context>
 <context>
@@ -297,6 +288,37 @@
     <message>
         <source>warning</source>
         <translation>警告</translation>
+    </message>
+</context>
+<context>
+    <name>CompressionRun</name>
+    <message>
+        <source>The device is not ready, so the clean could not start. Please connect your device and try again.</source>
+        <translation>设备未就绪，无法开始清理。请连接设备后重试。</translation>
+    </message>
+    <message>
+        <source>Congratulations! Compressed successfully.</source>
+        <translation>恭喜！压缩成功。</translation>
+    </message>
+    <message>
+        <source>has been released!</source>
+        <translation>已释放！</translation>
+    </message>
+    <message>
+        <source>estimated; no released space could be measured.</source>
+        <translation>（估计值）；无法测量已释放的空间。</translation>
+    </message>
+    <message>
+        <source>Compress stopped!</source>
+        <translation>压缩已停止！</translation>
+    </message>
+    <message>
+        <source>The compression did not finish. Please connect the device and try again.</source>
+        <translation>压缩未完成。请连接设备后重试。</translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation>提示</translation>
     </message>
 </context>
 <context>
@@ -1125,6 +1147,13 @@
     </message>
 </context>
 <context>
+    <name>JunkCleanRun</name>
+    <message>
+        <source>Cleaning failed for some unknown errors. Please try it again.</source>
+        <translation>由于未知错误，清理失败。请重试。</translation>
+    </message>
+</context>
+<context>
     <name>JunkCleanScanResultView</name>
     <message>
         <source>can be released.</source>
@@ -1346,22 +1375,6 @@
     <message>
         <source>If you stop exporting, some files won&apos;t be exported. Are you sure you want to stop?</source>
         <translation>如果停止导出，部分文件将不会被导出。确定要停止吗？</translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <translation>是</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>否</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>确定</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>取消</translation>
     </message>
 </context>
 <context>
@@ -1630,6 +1643,72 @@
     </message>
 </context>
 <context>
+    <name>OneKeyExportRun</name>
+    <message>
+        <source>Deletion stopped!</source>
+        <translation>删除已停止！</translation>
+    </message>
+    <message>
+        <source>Export stopped!</source>
+        <translation>导出已停止！</translation>
+    </message>
+    <message>
+        <source>has been released!</source>
+        <translation>已释放！</translation>
+    </message>
+    <message>
+        <source>The job did not finish. Please connect the device and try again.</source>
+        <translation>任务未完成。请连接设备后重试。</translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation>提示</translation>
+    </message>
+</context>
+<context>
+    <name>OneKeyScanRun</name>
+    <message>
+        <source>The device is not ready, so the scan could not start. Please connect your device and try again.</source>
+        <translation>设备未就绪，无法开始扫描。请连接设备后重试。</translation>
+    </message>
+    <message>
+        <source>The scan did not finish. Please connect the device and try again.</source>
+        <translation>扫描未完成。请连接设备后重试。</translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Junk Files</source>
+        <translation>垃圾文件</translation>
+    </message>
+    <message>
+        <source>Temporary Files</source>
+        <translation>临时文件</translation>
+    </message>
+    <message>
+        <source>Photos</source>
+        <translation>照片</translation>
+    </message>
+    <message>
+        <source>Large Files</source>
+        <translation>大文件</translation>
+    </message>
+    <message>
+        <source>Apps</source>
+        <translation>应用</translation>
+    </message>
+    <message>
+        <source>The scan failed for: %1. Please connect your device and scan again. The lists of the last complete scan are kept.</source>
+        <translation>以下类别扫描失败：%1。请连接您的设备并重新扫描。上次完整扫描的列表已保留。</translation>
+    </message>
+    <message>
+        <source>The scan failed for: %1. Please connect your device and scan again.</source>
+        <translation>以下类别扫描失败：%1。请连接您的设备并重新扫描。</translation>
+    </message>
+</context>
+<context>
     <name>OneScanResultSubWidget</name>
     <message>
         <source>About</source>
@@ -1676,6 +1755,25 @@
     <message>
         <source>Segoe UI</source>
         <translation>Segoe UI</translation>
+    </message>
+</context>
+<context>
+    <name>RunStopBox</name>
+    <message>
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>否</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
@@ -1883,6 +1981,37 @@
     <message>
         <source>You are saving </source>
         <translation>您正在节省 </translation>
+    </message>
+</context>
+<context>
+    <name>TempCleanRun</name>
+    <message>
+        <source>The device is not ready, so the clean could not start. Please connect your device and try again.</source>
+        <translation>设备未就绪，无法开始清理。请连接设备后重试。</translation>
+    </message>
+    <message>
+        <source>The clean did not finish. Please connect the device and try again.</source>
+        <translation>清理未完成。请连接设备后重试。</translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Cleanup stopped!</source>
+        <translation>清理已停止！</translation>
+    </message>
+    <message>
+        <source>has been released!</source>
+        <translation>已释放！</translation>
+    </message>
+    <message>
+        <source>Congratulations! Cleanup completed.</source>
+        <translation>恭喜！清理完成。</translation>
+    </message>
+    <message>
+        <source>Cleaning failed for some unknown errors. Please try it again.</source>
+        <translation>由于未知错误，清理失败。请重试。</translation>
     </message>
 </context>
 <context>
@@ -2326,10 +2455,6 @@
 <context>
     <name>ZuOneKeyClearModel</name>
     <message>
-        <source>The device is not ready, so the scan could not start. Please connect your device and try again.</source>
-        <translation>设备未就绪，无法开始扫描。请连接设备后重试。</translation>
-    </message>
-    <message>
         <source>Yes</source>
         <translation>是</translation>
     </message>
@@ -2346,96 +2471,8 @@
         <translation>取消</translation>
     </message>
     <message>
-        <source>The clean did not finish. Please connect the device and try again.</source>
-        <translation>清理未完成。请连接设备后重试。</translation>
-    </message>
-    <message>
         <source>Notice</source>
         <translation>提示</translation>
-    </message>
-    <message>
-        <source>Congratulations! Compressed successfully.</source>
-        <translation>恭喜！压缩成功。</translation>
-    </message>
-    <message>
-        <source>has been released!</source>
-        <translation>已释放！</translation>
-    </message>
-    <message>
-        <source>Congratulations! Cleanup completed.</source>
-        <translation>恭喜！清理完成。</translation>
-    </message>
-    <message>
-        <source>Cleanup stopped!</source>
-        <translation>清理已停止！</translation>
-    </message>
-    <message>
-        <source>Cleaning failed for some unknown errors. Please try it again.</source>
-        <translation>由于未知错误，清理失败。请重试。</translation>
-    </message>
-    <message>
-        <source>%1 app(s) could not be removed. Please try it again.</source>
-        <translation>有 %1 个应用无法删除，请重试。</translation>
-    </message>
-    <message>
-        <source>Deletion stopped!</source>
-        <translation>删除已停止！</translation>
-    </message>
-    <message>
-        <source>Export stopped!</source>
-        <translation>导出已停止！</translation>
-    </message>
-    <message>
-        <source>The job did not finish. Please connect the device and try again.</source>
-        <translation>任务未完成。请连接设备后重试。</translation>
-    </message>
-    <message>
-        <source>The scan did not finish. Please connect the device and try again.</source>
-        <translation>扫描未完成。请连接设备后重试。</translation>
-    </message>
-    <message>
-        <source>The device is not ready, so the clean could not start. Please connect your device and try again.</source>
-        <translation>设备未就绪，无法开始清理。请连接设备后重试。</translation>
-    </message>
-    <message>
-        <source>The compression did not finish. Please connect the device and try again.</source>
-        <translation>压缩未完成。请连接设备后重试。</translation>
-    </message>
-    <message>
-        <source>Junk Files</source>
-        <translation>垃圾文件</translation>
-    </message>
-    <message>
-        <source>Temporary Files</source>
-        <translation>临时文件</translation>
-    </message>
-    <message>
-        <source>Photos</source>
-        <translation>照片</translation>
-    </message>
-    <message>
-        <source>Large Files</source>
-        <translation>大文件</translation>
-    </message>
-    <message>
-        <source>Apps</source>
-        <translation>应用</translation>
-    </message>
-    <message>
-        <source>The scan failed for: %1. Please connect your device and scan again. The lists of the last complete scan are kept.</source>
-        <translation>以下类别扫描失败：%1。请连接您的设备并重新扫描。上次完整扫描的列表已保留。</translation>
-    </message>
-    <message>
-        <source>The scan failed for: %1. Please connect your device and scan again.</source>
-        <translation>以下类别扫描失败：%1。请连接您的设备并重新扫描。</translation>
-    </message>
-    <message>
-        <source>estimated; no released space could be measured.</source>
-        <translation>（估计值）；无法测量已释放的空间。</translation>
-    </message>
-    <message>
-        <source>Compress stopped!</source>
-        <translation>压缩已停止！</translation>
     </message>
     <message>
         <source>The folder %1 could not be written: it is full or you have no permission to write there. Please free some space or check its permissions, then try again.</source>
@@ -2637,22 +2674,6 @@ Attachments</source>
     <message>
         <source>If you stop scanning, some data won&apos;t be detected. Are you sure you want to stop?</source>
         <translation>如果停止扫描，部分数据将无法检测到。确定要停止吗？</translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <translation>是</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>否</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>确定</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>取消</translation>
     </message>
 </context>
 <context>

@@ -49,6 +49,13 @@
     </message>
 </context>
 <context>
+    <name>AppRemovalRun</name>
+    <message>
+        <source>%1 app(s) could not be removed. Please try it again.</source>
+        <translation>%1 app(s) kon(den) niet worden verwijderd. Probeer het opnieuw.</translation>
+    </message>
+</context>
+<context>
     <name>BookMarkView</name>
     <message>
         <source>Title</source>
@@ -160,22 +167,6 @@
     <message>
         <source>If you stop clearing, some data won&apos;t be deleted. Are you sure you want to stop?</source>
         <translation>Als u het opschonen stopt, worden sommige gegevens niet verwijderd. Weet u zeker dat u wilt stoppen?</translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <translation>Ja</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>Nee</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annuleren</translation>
     </message>
 </context>
 <context>
@@ -297,6 +288,37 @@
     <message>
         <source>warning</source>
         <translation>waarschuwing</translation>
+    </message>
+</context>
+<context>
+    <name>CompressionRun</name>
+    <message>
+        <source>The device is not ready, so the clean could not start. Please connect your device and try again.</source>
+        <translation>Het apparaat is niet gereed, dus het opschonen kon niet beginnen. Sluit uw apparaat aan en probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>Congratulations! Compressed successfully.</source>
+        <translation>Gefeliciteerd! Comprimeren gelukt.</translation>
+    </message>
+    <message>
+        <source>has been released!</source>
+        <translation>vrijgemaakt!</translation>
+    </message>
+    <message>
+        <source>estimated; no released space could be measured.</source>
+        <translation>geschat; er kon geen vrijgekomen ruimte worden gemeten.</translation>
+    </message>
+    <message>
+        <source>Compress stopped!</source>
+        <translation>Comprimeren gestopt!</translation>
+    </message>
+    <message>
+        <source>The compression did not finish. Please connect the device and try again.</source>
+        <translation>De compressie is niet voltooid. Sluit het apparaat aan en probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation>Mededeling</translation>
     </message>
 </context>
 <context>
@@ -1125,6 +1147,13 @@
     </message>
 </context>
 <context>
+    <name>JunkCleanRun</name>
+    <message>
+        <source>Cleaning failed for some unknown errors. Please try it again.</source>
+        <translation>Opschonen mislukt door een onbekende fout. Probeer het opnieuw.</translation>
+    </message>
+</context>
+<context>
     <name>JunkCleanScanResultView</name>
     <message>
         <source>can be released.</source>
@@ -1346,22 +1375,6 @@
     <message>
         <source>If you stop exporting, some files won&apos;t be exported. Are you sure you want to stop?</source>
         <translation>Als u het exporteren stopt, worden sommige bestanden niet geëxporteerd. Weet u zeker dat u wilt stoppen?</translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <translation>Ja</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>Nee</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annuleren</translation>
     </message>
 </context>
 <context>
@@ -1630,6 +1643,72 @@
     </message>
 </context>
 <context>
+    <name>OneKeyExportRun</name>
+    <message>
+        <source>Deletion stopped!</source>
+        <translation>Verwijderen gestopt!</translation>
+    </message>
+    <message>
+        <source>Export stopped!</source>
+        <translation>Exporteren gestopt!</translation>
+    </message>
+    <message>
+        <source>has been released!</source>
+        <translation>vrijgemaakt!</translation>
+    </message>
+    <message>
+        <source>The job did not finish. Please connect the device and try again.</source>
+        <translation>De taak is niet voltooid. Verbind het apparaat en probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation>Mededeling</translation>
+    </message>
+</context>
+<context>
+    <name>OneKeyScanRun</name>
+    <message>
+        <source>The device is not ready, so the scan could not start. Please connect your device and try again.</source>
+        <translation>Het apparaat is niet gereed, daarom kon de scan niet starten. Verbind uw apparaat en probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>The scan did not finish. Please connect the device and try again.</source>
+        <translation>Het scannen is niet voltooid. Verbind het apparaat en probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation>Mededeling</translation>
+    </message>
+    <message>
+        <source>Junk Files</source>
+        <translation>Ongewenste bestanden</translation>
+    </message>
+    <message>
+        <source>Temporary Files</source>
+        <translation>Tijdelijke bestanden</translation>
+    </message>
+    <message>
+        <source>Photos</source>
+        <translation>Foto&apos;s</translation>
+    </message>
+    <message>
+        <source>Large Files</source>
+        <translation>Grote bestanden</translation>
+    </message>
+    <message>
+        <source>Apps</source>
+        <translation>Apps</translation>
+    </message>
+    <message>
+        <source>The scan failed for: %1. Please connect your device and scan again. The lists of the last complete scan are kept.</source>
+        <translation>Het scannen is mislukt voor: %1. Sluit uw apparaat aan en scan opnieuw. De lijsten van de laatste volledige scan blijven bewaard.</translation>
+    </message>
+    <message>
+        <source>The scan failed for: %1. Please connect your device and scan again.</source>
+        <translation>Het scannen is mislukt voor: %1. Sluit uw apparaat aan en scan opnieuw.</translation>
+    </message>
+</context>
+<context>
     <name>OneScanResultSubWidget</name>
     <message>
         <source>About</source>
@@ -1676,6 +1755,25 @@
     <message>
         <source>Segoe UI</source>
         <translation>Segoe UI</translation>
+    </message>
+</context>
+<context>
+    <name>RunStopBox</name>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nee</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
     </message>
 </context>
 <context>
@@ -1883,6 +1981,37 @@
     <message>
         <source>You are saving </source>
         <translation>U bespaart </translation>
+    </message>
+</context>
+<context>
+    <name>TempCleanRun</name>
+    <message>
+        <source>The device is not ready, so the clean could not start. Please connect your device and try again.</source>
+        <translation>Het apparaat is niet gereed, dus het opschonen kon niet beginnen. Sluit uw apparaat aan en probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>The clean did not finish. Please connect the device and try again.</source>
+        <translation>Het opschonen is niet voltooid. Verbind het apparaat en probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation>Mededeling</translation>
+    </message>
+    <message>
+        <source>Cleanup stopped!</source>
+        <translation>Opschonen gestopt!</translation>
+    </message>
+    <message>
+        <source>has been released!</source>
+        <translation>vrijgemaakt!</translation>
+    </message>
+    <message>
+        <source>Congratulations! Cleanup completed.</source>
+        <translation>Gefeliciteerd! Opschonen voltooid.</translation>
+    </message>
+    <message>
+        <source>Cleaning failed for some unknown errors. Please try it again.</source>
+        <translation>Opschonen mislukt door een onbekende fout. Probeer het opnieuw.</translation>
     </message>
 </context>
 <context>
@@ -2326,10 +2455,6 @@
 <context>
     <name>ZuOneKeyClearModel</name>
     <message>
-        <source>The device is not ready, so the scan could not start. Please connect your device and try again.</source>
-        <translation>Het apparaat is niet gereed, daarom kon de scan niet starten. Verbind uw apparaat en probeer het opnieuw.</translation>
-    </message>
-    <message>
         <source>Yes</source>
         <translation>Ja</translation>
     </message>
@@ -2346,96 +2471,8 @@
         <translation>Annuleren</translation>
     </message>
     <message>
-        <source>The clean did not finish. Please connect the device and try again.</source>
-        <translation>Het opschonen is niet voltooid. Verbind het apparaat en probeer het opnieuw.</translation>
-    </message>
-    <message>
         <source>Notice</source>
         <translation>Mededeling</translation>
-    </message>
-    <message>
-        <source>Congratulations! Compressed successfully.</source>
-        <translation>Gefeliciteerd! Comprimeren gelukt.</translation>
-    </message>
-    <message>
-        <source>has been released!</source>
-        <translation>vrijgemaakt!</translation>
-    </message>
-    <message>
-        <source>Congratulations! Cleanup completed.</source>
-        <translation>Gefeliciteerd! Opschonen voltooid.</translation>
-    </message>
-    <message>
-        <source>Cleanup stopped!</source>
-        <translation>Opschonen gestopt!</translation>
-    </message>
-    <message>
-        <source>Cleaning failed for some unknown errors. Please try it again.</source>
-        <translation>Opschonen mislukt door een onbekende fout. Probeer het opnieuw.</translation>
-    </message>
-    <message>
-        <source>%1 app(s) could not be removed. Please try it again.</source>
-        <translation>%1 app(s) kon(den) niet worden verwijderd. Probeer het opnieuw.</translation>
-    </message>
-    <message>
-        <source>Deletion stopped!</source>
-        <translation>Verwijderen gestopt!</translation>
-    </message>
-    <message>
-        <source>Export stopped!</source>
-        <translation>Exporteren gestopt!</translation>
-    </message>
-    <message>
-        <source>The job did not finish. Please connect the device and try again.</source>
-        <translation>De taak is niet voltooid. Verbind het apparaat en probeer het opnieuw.</translation>
-    </message>
-    <message>
-        <source>The scan did not finish. Please connect the device and try again.</source>
-        <translation>Het scannen is niet voltooid. Verbind het apparaat en probeer het opnieuw.</translation>
-    </message>
-    <message>
-        <source>The device is not ready, so the clean could not start. Please connect your device and try again.</source>
-        <translation>Het apparaat is niet gereed, dus het opschonen kon niet beginnen. Sluit uw apparaat aan en probeer het opnieuw.</translation>
-    </message>
-    <message>
-        <source>The compression did not finish. Please connect the device and try again.</source>
-        <translation>De compressie is niet voltooid. Sluit het apparaat aan en probeer het opnieuw.</translation>
-    </message>
-    <message>
-        <source>Junk Files</source>
-        <translation>Ongewenste bestanden</translation>
-    </message>
-    <message>
-        <source>Temporary Files</source>
-        <translation>Tijdelijke bestanden</translation>
-    </message>
-    <message>
-        <source>Photos</source>
-        <translation>Foto&apos;s</translation>
-    </message>
-    <message>
-        <source>Large Files</source>
-        <translation>Grote bestanden</translation>
-    </message>
-    <message>
-        <source>Apps</source>
-        <translation>Apps</translation>
-    </message>
-    <message>
-        <source>The scan failed for: %1. Please connect your device and scan again. The lists of the last complete scan are kept.</source>
-        <translation>Het scannen is mislukt voor: %1. Sluit uw apparaat aan en scan opnieuw. De lijsten van de laatste volledige scan blijven bewaard.</translation>
-    </message>
-    <message>
-        <source>The scan failed for: %1. Please connect your device and scan again.</source>
-        <translation>Het scannen is mislukt voor: %1. Sluit uw apparaat aan en scan opnieuw.</translation>
-    </message>
-    <message>
-        <source>estimated; no released space could be measured.</source>
-        <translation>geschat; er kon geen vrijgekomen ruimte worden gemeten.</translation>
-    </message>
-    <message>
-        <source>Compress stopped!</source>
-        <translation>Comprimeren gestopt!</translation>
     </message>
     <message>
         <source>The folder %1 could not be written: it is full or you have no permission to write there. Please free some space or check its permissions, then try again.</source>
@@ -2637,22 +2674,6 @@ bijlagen</translation>
     <message>
         <source>If you stop scanning, some data won&apos;t be detected. Are you sure you want to stop?</source>
         <translation>Als u het scannen stopt, worden sommige gegevens niet gevonden. Weet u zeker dat u wilt stoppen?</translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <translation>Ja</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>Nee</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annuleren</translation>
     </message>
 </context>
 <context>

@@ -49,6 +49,13 @@
     </message>
 </context>
 <context>
+    <name>AppRemovalRun</name>
+    <message>
+        <source>%1 app(s) could not be removed. Please try it again.</source>
+        <translation>%1 application(s) n&apos;ont pas pu être supprimée(s). Veuillez réessayer.</translation>
+    </message>
+</context>
+<context>
     <name>BookMarkView</name>
     <message>
         <source>Title</source>
@@ -156,22 +163,6 @@
     <message>
         <source>If you stop clearing, some data won&apos;t be deleted. Are you sure you want to stop?</source>
         <translation>Si vous arrêtez le nettoyage, certaines données ne seront pas supprimées. Voulez-vous vraiment arrêter ?</translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <translation>Oui</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>Non</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
     </message>
     <message>
         <source>Stop</source>
@@ -297,6 +288,37 @@
     <message>
         <source>warning</source>
         <translation>avertissement</translation>
+    </message>
+</context>
+<context>
+    <name>CompressionRun</name>
+    <message>
+        <source>The device is not ready, so the clean could not start. Please connect your device and try again.</source>
+        <translation>L&apos;appareil n&apos;est pas prêt, le nettoyage n&apos;a donc pas pu commencer. Veuillez connecter votre appareil et réessayer.</translation>
+    </message>
+    <message>
+        <source>Congratulations! Compressed successfully.</source>
+        <translation>Félicitations ! Compression réussie.</translation>
+    </message>
+    <message>
+        <source>has been released!</source>
+        <translation>a été libéré !</translation>
+    </message>
+    <message>
+        <source>estimated; no released space could be measured.</source>
+        <translation>estimés ; aucun espace libéré n’a pu être mesuré.</translation>
+    </message>
+    <message>
+        <source>Compress stopped!</source>
+        <translation>Compression arrêtée !</translation>
+    </message>
+    <message>
+        <source>The compression did not finish. Please connect the device and try again.</source>
+        <translation>La compression ne s’est pas terminée. Connectez l’appareil, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation>Remarque</translation>
     </message>
 </context>
 <context>
@@ -1125,6 +1147,13 @@
     </message>
 </context>
 <context>
+    <name>JunkCleanRun</name>
+    <message>
+        <source>Cleaning failed for some unknown errors. Please try it again.</source>
+        <translation>Le nettoyage a échoué pour une raison inconnue. Veuillez réessayer.</translation>
+    </message>
+</context>
+<context>
     <name>JunkCleanScanResultView</name>
     <message>
         <source>can be released.</source>
@@ -1346,22 +1375,6 @@
     <message>
         <source>If you stop exporting, some files won&apos;t be exported. Are you sure you want to stop?</source>
         <translation>Si vous arrêtez l’exportation, certains fichiers ne seront pas exportés. Voulez-vous vraiment arrêter ?</translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <translation>Oui</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>Non</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
     </message>
 </context>
 <context>
@@ -1630,6 +1643,72 @@
     </message>
 </context>
 <context>
+    <name>OneKeyExportRun</name>
+    <message>
+        <source>Deletion stopped!</source>
+        <translation>Suppression arrêtée !</translation>
+    </message>
+    <message>
+        <source>Export stopped!</source>
+        <translation>Exportation arrêtée !</translation>
+    </message>
+    <message>
+        <source>has been released!</source>
+        <translation>a été libéré !</translation>
+    </message>
+    <message>
+        <source>The job did not finish. Please connect the device and try again.</source>
+        <translation>La tâche ne s’est pas terminée. Connectez l’appareil, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation>Remarque</translation>
+    </message>
+</context>
+<context>
+    <name>OneKeyScanRun</name>
+    <message>
+        <source>The device is not ready, so the scan could not start. Please connect your device and try again.</source>
+        <translation>L&apos;appareil n&apos;est pas prêt : l&apos;analyse n&apos;a pas pu démarrer. Veuillez connecter votre appareil et réessayer.</translation>
+    </message>
+    <message>
+        <source>The scan did not finish. Please connect the device and try again.</source>
+        <translation>L&apos;analyse n&apos;est pas terminée. Connectez l&apos;appareil, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation>Remarque</translation>
+    </message>
+    <message>
+        <source>Junk Files</source>
+        <translation>Fichiers inutiles</translation>
+    </message>
+    <message>
+        <source>Temporary Files</source>
+        <translation>Fichiers temporaires</translation>
+    </message>
+    <message>
+        <source>Photos</source>
+        <translation>Photos</translation>
+    </message>
+    <message>
+        <source>Large Files</source>
+        <translation>Fichiers volumineux</translation>
+    </message>
+    <message>
+        <source>Apps</source>
+        <translation>Apps</translation>
+    </message>
+    <message>
+        <source>The scan failed for: %1. Please connect your device and scan again. The lists of the last complete scan are kept.</source>
+        <translation>L’analyse a échoué pour : %1. Veuillez connecter votre appareil et relancer l’analyse. Les listes de la dernière analyse complète sont conservées.</translation>
+    </message>
+    <message>
+        <source>The scan failed for: %1. Please connect your device and scan again.</source>
+        <translation>L’analyse a échoué pour : %1. Veuillez connecter votre appareil et relancer l’analyse.</translation>
+    </message>
+</context>
+<context>
     <name>OneScanResultSubWidget</name>
     <message>
         <source>About</source>
@@ -1676,6 +1755,25 @@
     <message>
         <source>Segoe UI</source>
         <translation>Segoe UI</translation>
+    </message>
+</context>
+<context>
+    <name>RunStopBox</name>
+    <message>
+        <source>Yes</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
@@ -1883,6 +1981,37 @@
     <message>
         <source>You are saving </source>
         <translation>Vous économisez </translation>
+    </message>
+</context>
+<context>
+    <name>TempCleanRun</name>
+    <message>
+        <source>The device is not ready, so the clean could not start. Please connect your device and try again.</source>
+        <translation>L&apos;appareil n&apos;est pas prêt, le nettoyage n&apos;a donc pas pu commencer. Veuillez connecter votre appareil et réessayer.</translation>
+    </message>
+    <message>
+        <source>The clean did not finish. Please connect the device and try again.</source>
+        <translation>Le nettoyage n&apos;est pas terminé. Connectez l&apos;appareil, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation>Remarque</translation>
+    </message>
+    <message>
+        <source>Cleanup stopped!</source>
+        <translation>Nettoyage arrêté !</translation>
+    </message>
+    <message>
+        <source>has been released!</source>
+        <translation>a été libéré !</translation>
+    </message>
+    <message>
+        <source>Congratulations! Cleanup completed.</source>
+        <translation>Félicitations ! Nettoyage terminé.</translation>
+    </message>
+    <message>
+        <source>Cleaning failed for some unknown errors. Please try it again.</source>
+        <translation>Le nettoyage a échoué pour une raison inconnue. Veuillez réessayer.</translation>
     </message>
 </context>
 <context>
@@ -2326,26 +2455,6 @@
 <context>
     <name>ZuOneKeyClearModel</name>
     <message>
-        <source>Congratulations! Cleanup completed.</source>
-        <translation>Félicitations ! Nettoyage terminé.</translation>
-    </message>
-    <message>
-        <source>has been released!</source>
-        <translation>a été libéré !</translation>
-    </message>
-    <message>
-        <source>Cleanup stopped!</source>
-        <translation>Nettoyage arrêté !</translation>
-    </message>
-    <message>
-        <source>Cleaning failed for some unknown errors. Please try it again.</source>
-        <translation>Le nettoyage a échoué pour une raison inconnue. Veuillez réessayer.</translation>
-    </message>
-    <message>
-        <source>The device is not ready, so the scan could not start. Please connect your device and try again.</source>
-        <translation>L&apos;appareil n&apos;est pas prêt : l&apos;analyse n&apos;a pas pu démarrer. Veuillez connecter votre appareil et réessayer.</translation>
-    </message>
-    <message>
         <source>Yes</source>
         <translation>Oui</translation>
     </message>
@@ -2362,80 +2471,8 @@
         <translation>Annuler</translation>
     </message>
     <message>
-        <source>The clean did not finish. Please connect the device and try again.</source>
-        <translation>Le nettoyage n&apos;est pas terminé. Connectez l&apos;appareil, puis réessayez.</translation>
-    </message>
-    <message>
         <source>Notice</source>
         <translation>Remarque</translation>
-    </message>
-    <message>
-        <source>Congratulations! Compressed successfully.</source>
-        <translation>Félicitations ! Compression réussie.</translation>
-    </message>
-    <message>
-        <source>%1 app(s) could not be removed. Please try it again.</source>
-        <translation>%1 application(s) n&apos;ont pas pu être supprimée(s). Veuillez réessayer.</translation>
-    </message>
-    <message>
-        <source>Deletion stopped!</source>
-        <translation>Suppression arrêtée !</translation>
-    </message>
-    <message>
-        <source>Export stopped!</source>
-        <translation>Exportation arrêtée !</translation>
-    </message>
-    <message>
-        <source>The job did not finish. Please connect the device and try again.</source>
-        <translation>La tâche ne s’est pas terminée. Connectez l’appareil, puis réessayez.</translation>
-    </message>
-    <message>
-        <source>The scan did not finish. Please connect the device and try again.</source>
-        <translation>L&apos;analyse n&apos;est pas terminée. Connectez l&apos;appareil, puis réessayez.</translation>
-    </message>
-    <message>
-        <source>The device is not ready, so the clean could not start. Please connect your device and try again.</source>
-        <translation>L&apos;appareil n&apos;est pas prêt, le nettoyage n&apos;a donc pas pu commencer. Veuillez connecter votre appareil et réessayer.</translation>
-    </message>
-    <message>
-        <source>The compression did not finish. Please connect the device and try again.</source>
-        <translation>La compression ne s’est pas terminée. Connectez l’appareil, puis réessayez.</translation>
-    </message>
-    <message>
-        <source>Junk Files</source>
-        <translation>Fichiers inutiles</translation>
-    </message>
-    <message>
-        <source>Temporary Files</source>
-        <translation>Fichiers temporaires</translation>
-    </message>
-    <message>
-        <source>Photos</source>
-        <translation>Photos</translation>
-    </message>
-    <message>
-        <source>Large Files</source>
-        <translation>Fichiers volumineux</translation>
-    </message>
-    <message>
-        <source>Apps</source>
-        <translation>Apps</translation>
-    </message>
-    <message>
-        <source>The scan failed for: %1. Please connect your device and scan again. The lists of the last complete scan are kept.</source>
-        <translation>L’analyse a échoué pour : %1. Veuillez connecter votre appareil et relancer l’analyse. Les listes de la dernière analyse complète sont conservées.</translation>
-    </message>
-    <message>
-        <source>The scan failed for: %1. Please connect your device and scan again.</source>
-        <translation>L’analyse a échoué pour : %1. Veuillez connecter votre appareil et relancer l’analyse.</translation>
-    </message>
-    <message>
-        <source>estimated; no released space could be measured.</source>
-        <translation>estimés ; aucun espace libéré n’a pu être mesuré.</translation>
-    </message>
-    <message>
-        <source>Compress stopped!</source>
-        <translation>Compression arrêtée !</translation>
     </message>
     <message>
         <source>The folder %1 could not be written: it is full or you have no permission to write there. Please free some space or check its permissions, then try again.</source>
@@ -2637,22 +2674,6 @@ WhatsApp</translation>
     <message>
         <source>If you stop scanning, some data won&apos;t be detected. Are you sure you want to stop?</source>
         <translation>Si vous arrêtez l&apos;analyse, certaines données ne seront pas détectées. Voulez-vous vraiment arrêter ?</translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <translation>Oui</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>Non</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
     </message>
 </context>
 <context>

@@ -49,6 +49,13 @@
     </message>
 </context>
 <context>
+    <name>AppRemovalRun</name>
+    <message>
+        <source>%1 app(s) could not be removed. Please try it again.</source>
+        <translation>%1 App(s) konnte(n) nicht entfernt werden. Bitte versuchen Sie es erneut.</translation>
+    </message>
+</context>
+<context>
     <name>BookMarkView</name>
     <message>
         <source>Title</source>
@@ -160,22 +167,6 @@
     <message>
         <source>If you stop clearing, some data won&apos;t be deleted. Are you sure you want to stop?</source>
         <translation>Wenn Sie die Bereinigung stoppen, werden einige Daten nicht gelöscht. Möchten Sie wirklich stoppen?</translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <translation>Ja</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>Nein</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -297,6 +288,37 @@
     <message>
         <source>warning</source>
         <translation>Warnung</translation>
+    </message>
+</context>
+<context>
+    <name>CompressionRun</name>
+    <message>
+        <source>The device is not ready, so the clean could not start. Please connect your device and try again.</source>
+        <translation>Das Gerät ist nicht bereit, daher konnte die Bereinigung nicht starten. Bitte schließen Sie das Gerät an und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Congratulations! Compressed successfully.</source>
+        <translation>Glückwunsch! Erfolgreich komprimiert.</translation>
+    </message>
+    <message>
+        <source>has been released!</source>
+        <translation>wurden freigegeben!</translation>
+    </message>
+    <message>
+        <source>estimated; no released space could be measured.</source>
+        <translation>geschätzt; es konnte kein freigegebener Speicher gemessen werden.</translation>
+    </message>
+    <message>
+        <source>Compress stopped!</source>
+        <translation>Komprimierung gestoppt!</translation>
+    </message>
+    <message>
+        <source>The compression did not finish. Please connect the device and try again.</source>
+        <translation>Die Komprimierung wurde nicht abgeschlossen. Bitte verbinden Sie das Gerät und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation>Hinweis</translation>
     </message>
 </context>
 <context>
@@ -1125,6 +1147,13 @@
     </message>
 </context>
 <context>
+    <name>JunkCleanRun</name>
+    <message>
+        <source>Cleaning failed for some unknown errors. Please try it again.</source>
+        <translation>Die Bereinigung ist wegen eines unbekannten Fehlers fehlgeschlagen. Bitte versuchen Sie es erneut.</translation>
+    </message>
+</context>
+<context>
     <name>JunkCleanScanResultView</name>
     <message>
         <source>can be released.</source>
@@ -1346,22 +1375,6 @@
     <message>
         <source>If you stop exporting, some files won&apos;t be exported. Are you sure you want to stop?</source>
         <translation>Wenn Sie den Export stoppen, werden einige Dateien nicht exportiert. Möchten Sie wirklich stoppen?</translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <translation>Ja</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>Nein</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -1630,6 +1643,72 @@
     </message>
 </context>
 <context>
+    <name>OneKeyExportRun</name>
+    <message>
+        <source>Deletion stopped!</source>
+        <translation>Löschen gestoppt!</translation>
+    </message>
+    <message>
+        <source>Export stopped!</source>
+        <translation>Export gestoppt!</translation>
+    </message>
+    <message>
+        <source>has been released!</source>
+        <translation>wurden freigegeben!</translation>
+    </message>
+    <message>
+        <source>The job did not finish. Please connect the device and try again.</source>
+        <translation>Der Vorgang wurde nicht abgeschlossen. Bitte verbinden Sie das Gerät und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation>Hinweis</translation>
+    </message>
+</context>
+<context>
+    <name>OneKeyScanRun</name>
+    <message>
+        <source>The device is not ready, so the scan could not start. Please connect your device and try again.</source>
+        <translation>Das Gerät ist nicht bereit, daher konnte der Scan nicht starten. Bitte verbinden Sie Ihr Gerät und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>The scan did not finish. Please connect the device and try again.</source>
+        <translation>Der Scan wurde nicht abgeschlossen. Bitte verbinden Sie das Gerät und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation>Hinweis</translation>
+    </message>
+    <message>
+        <source>Junk Files</source>
+        <translation>Junk-Dateien</translation>
+    </message>
+    <message>
+        <source>Temporary Files</source>
+        <translation>Temporäre Dateien</translation>
+    </message>
+    <message>
+        <source>Photos</source>
+        <translation>Fotos</translation>
+    </message>
+    <message>
+        <source>Large Files</source>
+        <translation>Große Dateien</translation>
+    </message>
+    <message>
+        <source>Apps</source>
+        <translation>Apps</translation>
+    </message>
+    <message>
+        <source>The scan failed for: %1. Please connect your device and scan again. The lists of the last complete scan are kept.</source>
+        <translation>Der Scan ist fehlgeschlagen für: %1. Bitte verbinden Sie Ihr Gerät und scannen Sie erneut. Die Listen des letzten vollständigen Scans bleiben erhalten.</translation>
+    </message>
+    <message>
+        <source>The scan failed for: %1. Please connect your device and scan again.</source>
+        <translation>Der Scan ist fehlgeschlagen für: %1. Bitte verbinden Sie Ihr Gerät und scannen Sie erneut.</translation>
+    </message>
+</context>
+<context>
     <name>OneScanResultSubWidget</name>
     <message>
         <source>About</source>
@@ -1676,6 +1755,25 @@
     <message>
         <source>Segoe UI</source>
         <translation>Segoe UI</translation>
+    </message>
+</context>
+<context>
+    <name>RunStopBox</name>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -1883,6 +1981,37 @@
     <message>
         <source>You are saving </source>
         <translation>Sie sparen </translation>
+    </message>
+</context>
+<context>
+    <name>TempCleanRun</name>
+    <message>
+        <source>The device is not ready, so the clean could not start. Please connect your device and try again.</source>
+        <translation>Das Gerät ist nicht bereit, daher konnte die Bereinigung nicht starten. Bitte schließen Sie das Gerät an und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>The clean did not finish. Please connect the device and try again.</source>
+        <translation>Die Bereinigung wurde nicht abgeschlossen. Bitte verbinden Sie das Gerät und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation>Hinweis</translation>
+    </message>
+    <message>
+        <source>Cleanup stopped!</source>
+        <translation>Bereinigung gestoppt!</translation>
+    </message>
+    <message>
+        <source>has been released!</source>
+        <translation>wurden freigegeben!</translation>
+    </message>
+    <message>
+        <source>Congratulations! Cleanup completed.</source>
+        <translation>Glückwunsch! Bereinigung abgeschlossen.</translation>
+    </message>
+    <message>
+        <source>Cleaning failed for some unknown errors. Please try it again.</source>
+        <translation>Die Bereinigung ist wegen eines unbekannten Fehlers fehlgeschlagen. Bitte versuchen Sie es erneut.</translation>
     </message>
 </context>
 <context>
@@ -2326,10 +2455,6 @@
 <context>
     <name>ZuOneKeyClearModel</name>
     <message>
-        <source>The device is not ready, so the scan could not start. Please connect your device and try again.</source>
-        <translation>Das Gerät ist nicht bereit, daher konnte der Scan nicht starten. Bitte verbinden Sie Ihr Gerät und versuchen Sie es erneut.</translation>
-    </message>
-    <message>
         <source>Yes</source>
         <translation>Ja</translation>
     </message>
@@ -2346,96 +2471,8 @@
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <source>The clean did not finish. Please connect the device and try again.</source>
-        <translation>Die Bereinigung wurde nicht abgeschlossen. Bitte verbinden Sie das Gerät und versuchen Sie es erneut.</translation>
-    </message>
-    <message>
         <source>Notice</source>
         <translation>Hinweis</translation>
-    </message>
-    <message>
-        <source>Congratulations! Compressed successfully.</source>
-        <translation>Glückwunsch! Erfolgreich komprimiert.</translation>
-    </message>
-    <message>
-        <source>has been released!</source>
-        <translation>wurden freigegeben!</translation>
-    </message>
-    <message>
-        <source>Congratulations! Cleanup completed.</source>
-        <translation>Glückwunsch! Bereinigung abgeschlossen.</translation>
-    </message>
-    <message>
-        <source>Cleanup stopped!</source>
-        <translation>Bereinigung gestoppt!</translation>
-    </message>
-    <message>
-        <source>Cleaning failed for some unknown errors. Please try it again.</source>
-        <translation>Die Bereinigung ist wegen eines unbekannten Fehlers fehlgeschlagen. Bitte versuchen Sie es erneut.</translation>
-    </message>
-    <message>
-        <source>%1 app(s) could not be removed. Please try it again.</source>
-        <translation>%1 App(s) konnte(n) nicht entfernt werden. Bitte versuchen Sie es erneut.</translation>
-    </message>
-    <message>
-        <source>Deletion stopped!</source>
-        <translation>Löschen gestoppt!</translation>
-    </message>
-    <message>
-        <source>Export stopped!</source>
-        <translation>Export gestoppt!</translation>
-    </message>
-    <message>
-        <source>The job did not finish. Please connect the device and try again.</source>
-        <translation>Der Vorgang wurde nicht abgeschlossen. Bitte verbinden Sie das Gerät und versuchen Sie es erneut.</translation>
-    </message>
-    <message>
-        <source>The scan did not finish. Please connect the device and try again.</source>
-        <translation>Der Scan wurde nicht abgeschlossen. Bitte verbinden Sie das Gerät und versuchen Sie es erneut.</translation>
-    </message>
-    <message>
-        <source>The device is not ready, so the clean could not start. Please connect your device and try again.</source>
-        <translation>Das Gerät ist nicht bereit, daher konnte die Bereinigung nicht starten. Bitte schließen Sie das Gerät an und versuchen Sie es erneut.</translation>
-    </message>
-    <message>
-        <source>The compression did not finish. Please connect the device and try again.</source>
-        <translation>Die Komprimierung wurde nicht abgeschlossen. Bitte verbinden Sie das Gerät und versuchen Sie es erneut.</translation>
-    </message>
-    <message>
-        <source>Junk Files</source>
-        <translation>Junk-Dateien</translation>
-    </message>
-    <message>
-        <source>Temporary Files</source>
-        <translation>Temporäre Dateien</translation>
-    </message>
-    <message>
-        <source>Photos</source>
-        <translation>Fotos</translation>
-    </message>
-    <message>
-        <source>Large Files</source>
-        <translation>Große Dateien</translation>
-    </message>
-    <message>
-        <source>Apps</source>
-        <translation>Apps</translation>
-    </message>
-    <message>
-        <source>The scan failed for: %1. Please connect your device and scan again. The lists of the last complete scan are kept.</source>
-        <translation>Der Scan ist fehlgeschlagen für: %1. Bitte verbinden Sie Ihr Gerät und scannen Sie erneut. Die Listen des letzten vollständigen Scans bleiben erhalten.</translation>
-    </message>
-    <message>
-        <source>The scan failed for: %1. Please connect your device and scan again.</source>
-        <translation>Der Scan ist fehlgeschlagen für: %1. Bitte verbinden Sie Ihr Gerät und scannen Sie erneut.</translation>
-    </message>
-    <message>
-        <source>estimated; no released space could be measured.</source>
-        <translation>geschätzt; es konnte kein freigegebener Speicher gemessen werden.</translation>
-    </message>
-    <message>
-        <source>Compress stopped!</source>
-        <translation>Komprimierung gestoppt!</translation>
     </message>
     <message>
         <source>The folder %1 could not be written: it is full or you have no permission to write there. Please free some space or check its permissions, then try again.</source>
@@ -2637,22 +2674,6 @@ Anhänge</translation>
     <message>
         <source>If you stop scanning, some data won&apos;t be detected. Are you sure you want to stop?</source>
         <translation>Wenn Sie den Scan stoppen, werden einige Daten nicht erkannt. Möchten Sie wirklich stoppen?</translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <translation>Ja</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>Nein</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>

@@ -49,6 +49,13 @@
     </message>
 </context>
 <context>
+    <name>AppRemovalRun</name>
+    <message>
+        <source>%1 app(s) could not be removed. Please try it again.</source>
+        <translation>Non è stato possibile rimuovere %1 app. Riprova.</translation>
+    </message>
+</context>
+<context>
     <name>BookMarkView</name>
     <message>
         <source>Title</source>
@@ -160,22 +167,6 @@
     <message>
         <source>If you stop clearing, some data won&apos;t be deleted. Are you sure you want to stop?</source>
         <translation>Se interrompi la pulizia, alcuni dati non verranno eliminati. Vuoi davvero interrompere?</translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <translation>Sì</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>No</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annulla</translation>
     </message>
 </context>
 <context>
@@ -297,6 +288,37 @@
     <message>
         <source>warning</source>
         <translation>avviso</translation>
+    </message>
+</context>
+<context>
+    <name>CompressionRun</name>
+    <message>
+        <source>The device is not ready, so the clean could not start. Please connect your device and try again.</source>
+        <translation>Il dispositivo non è pronto, quindi la pulizia non è potuta iniziare. Collega il dispositivo e riprova.</translation>
+    </message>
+    <message>
+        <source>Congratulations! Compressed successfully.</source>
+        <translation>Congratulazioni! Compressione riuscita.</translation>
+    </message>
+    <message>
+        <source>has been released!</source>
+        <translation>liberati!</translation>
+    </message>
+    <message>
+        <source>estimated; no released space could be measured.</source>
+        <translation>stimati; non è stato possibile misurare lo spazio liberato.</translation>
+    </message>
+    <message>
+        <source>Compress stopped!</source>
+        <translation>Compressione interrotta!</translation>
+    </message>
+    <message>
+        <source>The compression did not finish. Please connect the device and try again.</source>
+        <translation>La compressione non è stata completata. Collega il dispositivo e riprova.</translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation>Avviso</translation>
     </message>
 </context>
 <context>
@@ -1125,6 +1147,13 @@
     </message>
 </context>
 <context>
+    <name>JunkCleanRun</name>
+    <message>
+        <source>Cleaning failed for some unknown errors. Please try it again.</source>
+        <translation>Pulizia non riuscita per un errore sconosciuto. Riprova.</translation>
+    </message>
+</context>
+<context>
     <name>JunkCleanScanResultView</name>
     <message>
         <source>can be released.</source>
@@ -1346,22 +1375,6 @@
     <message>
         <source>If you stop exporting, some files won&apos;t be exported. Are you sure you want to stop?</source>
         <translation>Se interrompi l’esportazione, alcuni file non verranno esportati. Vuoi davvero interrompere?</translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <translation>Sì</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>No</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annulla</translation>
     </message>
 </context>
 <context>
@@ -1630,6 +1643,72 @@
     </message>
 </context>
 <context>
+    <name>OneKeyExportRun</name>
+    <message>
+        <source>Deletion stopped!</source>
+        <translation>Eliminazione interrotta!</translation>
+    </message>
+    <message>
+        <source>Export stopped!</source>
+        <translation>Esportazione interrotta!</translation>
+    </message>
+    <message>
+        <source>has been released!</source>
+        <translation>liberati!</translation>
+    </message>
+    <message>
+        <source>The job did not finish. Please connect the device and try again.</source>
+        <translation>L’operazione non è terminata. Collega il dispositivo e riprova.</translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation>Avviso</translation>
+    </message>
+</context>
+<context>
+    <name>OneKeyScanRun</name>
+    <message>
+        <source>The device is not ready, so the scan could not start. Please connect your device and try again.</source>
+        <translation>Il dispositivo non è pronto, quindi la scansione non è partita. Collega il dispositivo e riprova.</translation>
+    </message>
+    <message>
+        <source>The scan did not finish. Please connect the device and try again.</source>
+        <translation>La scansione non è terminata. Collega il dispositivo e riprova.</translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation>Avviso</translation>
+    </message>
+    <message>
+        <source>Junk Files</source>
+        <translation>File spazzatura</translation>
+    </message>
+    <message>
+        <source>Temporary Files</source>
+        <translation>File temporanei</translation>
+    </message>
+    <message>
+        <source>Photos</source>
+        <translation>Foto</translation>
+    </message>
+    <message>
+        <source>Large Files</source>
+        <translation>File grandi</translation>
+    </message>
+    <message>
+        <source>Apps</source>
+        <translation>App</translation>
+    </message>
+    <message>
+        <source>The scan failed for: %1. Please connect your device and scan again. The lists of the last complete scan are kept.</source>
+        <translation>La scansione non è riuscita per: %1. Collega il dispositivo e ripeti la scansione. Gli elenchi dell’ultima scansione completa vengono conservati.</translation>
+    </message>
+    <message>
+        <source>The scan failed for: %1. Please connect your device and scan again.</source>
+        <translation>La scansione non è riuscita per: %1. Collega il dispositivo e ripeti la scansione.</translation>
+    </message>
+</context>
+<context>
     <name>OneScanResultSubWidget</name>
     <message>
         <source>About</source>
@@ -1676,6 +1755,25 @@
     <message>
         <source>Segoe UI</source>
         <translation>Segoe UI</translation>
+    </message>
+</context>
+<context>
+    <name>RunStopBox</name>
+    <message>
+        <source>Yes</source>
+        <translation>Sì</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
     </message>
 </context>
 <context>
@@ -1883,6 +1981,37 @@
     <message>
         <source>You are saving </source>
         <translation>Stai risparmiando </translation>
+    </message>
+</context>
+<context>
+    <name>TempCleanRun</name>
+    <message>
+        <source>The device is not ready, so the clean could not start. Please connect your device and try again.</source>
+        <translation>Il dispositivo non è pronto, quindi la pulizia non è potuta iniziare. Collega il dispositivo e riprova.</translation>
+    </message>
+    <message>
+        <source>The clean did not finish. Please connect the device and try again.</source>
+        <translation>La pulizia non è terminata. Collega il dispositivo e riprova.</translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation>Avviso</translation>
+    </message>
+    <message>
+        <source>Cleanup stopped!</source>
+        <translation>Pulizia interrotta!</translation>
+    </message>
+    <message>
+        <source>has been released!</source>
+        <translation>liberati!</translation>
+    </message>
+    <message>
+        <source>Congratulations! Cleanup completed.</source>
+        <translation>Congratulazioni! Pulizia completata.</translation>
+    </message>
+    <message>
+        <source>Cleaning failed for some unknown errors. Please try it again.</source>
+        <translation>Pulizia non riuscita per un errore sconosciuto. Riprova.</translation>
     </message>
 </context>
 <context>
@@ -2326,10 +2455,6 @@
 <context>
     <name>ZuOneKeyClearModel</name>
     <message>
-        <source>The device is not ready, so the scan could not start. Please connect your device and try again.</source>
-        <translation>Il dispositivo non è pronto, quindi la scansione non è partita. Collega il dispositivo e riprova.</translation>
-    </message>
-    <message>
         <source>Yes</source>
         <translation>Sì</translation>
     </message>
@@ -2346,96 +2471,8 @@
         <translation>Annulla</translation>
     </message>
     <message>
-        <source>The clean did not finish. Please connect the device and try again.</source>
-        <translation>La pulizia non è terminata. Collega il dispositivo e riprova.</translation>
-    </message>
-    <message>
         <source>Notice</source>
         <translation>Avviso</translation>
-    </message>
-    <message>
-        <source>Congratulations! Compressed successfully.</source>
-        <translation>Congratulazioni! Compressione riuscita.</translation>
-    </message>
-    <message>
-        <source>has been released!</source>
-        <translation>liberati!</translation>
-    </message>
-    <message>
-        <source>Congratulations! Cleanup completed.</source>
-        <translation>Congratulazioni! Pulizia completata.</translation>
-    </message>
-    <message>
-        <source>Cleanup stopped!</source>
-        <translation>Pulizia interrotta!</translation>
-    </message>
-    <message>
-        <source>Cleaning failed for some unknown errors. Please try it again.</source>
-        <translation>Pulizia non riuscita per un errore sconosciuto. Riprova.</translation>
-    </message>
-    <message>
-        <source>%1 app(s) could not be removed. Please try it again.</source>
-        <translation>Non è stato possibile rimuovere %1 app. Riprova.</translation>
-    </message>
-    <message>
-        <source>Deletion stopped!</source>
-        <translation>Eliminazione interrotta!</translation>
-    </message>
-    <message>
-        <source>Export stopped!</source>
-        <translation>Esportazione interrotta!</translation>
-    </message>
-    <message>
-        <source>The job did not finish. Please connect the device and try again.</source>
-        <translation>L’operazione non è terminata. Collega il dispositivo e riprova.</translation>
-    </message>
-    <message>
-        <source>The scan did not finish. Please connect the device and try again.</source>
-        <translation>La scansione non è terminata. Collega il dispositivo e riprova.</translation>
-    </message>
-    <message>
-        <source>The device is not ready, so the clean could not start. Please connect your device and try again.</source>
-        <translation>Il dispositivo non è pronto, quindi la pulizia non è potuta iniziare. Collega il dispositivo e riprova.</translation>
-    </message>
-    <message>
-        <source>The compression did not finish. Please connect the device and try again.</source>
-        <translation>La compressione non è stata completata. Collega il dispositivo e riprova.</translation>
-    </message>
-    <message>
-        <source>Junk Files</source>
-        <translation>File spazzatura</translation>
-    </message>
-    <message>
-        <source>Temporary Files</source>
-        <translation>File temporanei</translation>
-    </message>
-    <message>
-        <source>Photos</source>
-        <translation>Foto</translation>
-    </message>
-    <message>
-        <source>Large Files</source>
-        <translation>File grandi</translation>
-    </message>
-    <message>
-        <source>Apps</source>
-        <translation>App</translation>
-    </message>
-    <message>
-        <source>The scan failed for: %1. Please connect your device and scan again. The lists of the last complete scan are kept.</source>
-        <translation>La scansione non è riuscita per: %1. Collega il dispositivo e ripeti la scansione. Gli elenchi dell’ultima scansione completa vengono conservati.</translation>
-    </message>
-    <message>
-        <source>The scan failed for: %1. Please connect your device and scan again.</source>
-        <translation>La scansione non è riuscita per: %1. Collega il dispositivo e ripeti la scansione.</translation>
-    </message>
-    <message>
-        <source>estimated; no released space could be measured.</source>
-        <translation>stimati; non è stato possibile misurare lo spazio liberato.</translation>
-    </message>
-    <message>
-        <source>Compress stopped!</source>
-        <translation>Compressione interrotta!</translation>
     </message>
     <message>
         <source>The folder %1 could not be written: it is full or you have no permission to write there. Please free some space or check its permissions, then try again.</source>
@@ -2637,22 +2674,6 @@ WhatsApp</translation>
     <message>
         <source>If you stop scanning, some data won&apos;t be detected. Are you sure you want to stop?</source>
         <translation>Se interrompi la scansione, alcuni dati non verranno rilevati. Vuoi davvero interrompere?</translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <translation>Sì</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>No</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annulla</translation>
     </message>
 </context>
 <context>

@@ -49,6 +49,13 @@
     </message>
 </context>
 <context>
+    <name>AppRemovalRun</name>
+    <message>
+        <source>%1 app(s) could not be removed. Please try it again.</source>
+        <translation>%1 個のアプリを削除できませんでした。もう一度お試しください。</translation>
+    </message>
+</context>
+<context>
     <name>BookMarkView</name>
     <message>
         <source>Title</source>
@@ -160,22 +167,6 @@
     <message>
         <source>If you stop clearing, some data won&apos;t be deleted. Are you sure you want to stop?</source>
         <translation>クリーンアップを停止すると、一部のデータは削除されません。停止しますか？</translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <translation>はい</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>いいえ</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>キャンセル</translation>
     </message>
 </context>
 <context>
@@ -297,6 +288,37 @@
     <message>
         <source>warning</source>
         <translation>警告</translation>
+    </message>
+</context>
+<context>
+    <name>CompressionRun</name>
+    <message>
+        <source>The device is not ready, so the clean could not start. Please connect your device and try again.</source>
+        <translation>デバイスの準備ができていないため、クリーンアップを開始できませんでした。デバイスを接続してもう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Congratulations! Compressed successfully.</source>
+        <translation>おめでとうございます！圧縮に成功しました。</translation>
+    </message>
+    <message>
+        <source>has been released!</source>
+        <translation>を解放しました！</translation>
+    </message>
+    <message>
+        <source>estimated; no released space could be measured.</source>
+        <translation>（推定値）。解放された容量を測定できませんでした。</translation>
+    </message>
+    <message>
+        <source>Compress stopped!</source>
+        <translation>圧縮を停止しました！</translation>
+    </message>
+    <message>
+        <source>The compression did not finish. Please connect the device and try again.</source>
+        <translation>圧縮が完了しませんでした。デバイスを接続して、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation>お知らせ</translation>
     </message>
 </context>
 <context>
@@ -1125,6 +1147,13 @@
     </message>
 </context>
 <context>
+    <name>JunkCleanRun</name>
+    <message>
+        <source>Cleaning failed for some unknown errors. Please try it again.</source>
+        <translation>不明なエラーによりクリーンアップに失敗しました。もう一度お試しください。</translation>
+    </message>
+</context>
+<context>
     <name>JunkCleanScanResultView</name>
     <message>
         <source>can be released.</source>
@@ -1346,22 +1375,6 @@
     <message>
         <source>If you stop exporting, some files won&apos;t be exported. Are you sure you want to stop?</source>
         <translation>エクスポートを停止すると、一部のファイルはエクスポートされません。停止しますか？</translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <translation>はい</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>いいえ</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>キャンセル</translation>
     </message>
 </context>
 <context>
@@ -1630,6 +1643,72 @@
     </message>
 </context>
 <context>
+    <name>OneKeyExportRun</name>
+    <message>
+        <source>Deletion stopped!</source>
+        <translation>削除を停止しました！</translation>
+    </message>
+    <message>
+        <source>Export stopped!</source>
+        <translation>エクスポートを停止しました！</translation>
+    </message>
+    <message>
+        <source>has been released!</source>
+        <translation>を解放しました！</translation>
+    </message>
+    <message>
+        <source>The job did not finish. Please connect the device and try again.</source>
+        <translation>処理が完了しませんでした。デバイスを接続して、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation>お知らせ</translation>
+    </message>
+</context>
+<context>
+    <name>OneKeyScanRun</name>
+    <message>
+        <source>The device is not ready, so the scan could not start. Please connect your device and try again.</source>
+        <translation>デバイスの準備ができていないため、スキャンを開始できませんでした。デバイスを接続して、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>The scan did not finish. Please connect the device and try again.</source>
+        <translation>スキャンが完了しませんでした。デバイスを接続して、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation>お知らせ</translation>
+    </message>
+    <message>
+        <source>Junk Files</source>
+        <translation>ジャンクファイル</translation>
+    </message>
+    <message>
+        <source>Temporary Files</source>
+        <translation>一時ファイル</translation>
+    </message>
+    <message>
+        <source>Photos</source>
+        <translation>写真</translation>
+    </message>
+    <message>
+        <source>Large Files</source>
+        <translation>大きなファイル</translation>
+    </message>
+    <message>
+        <source>Apps</source>
+        <translation>アプリ</translation>
+    </message>
+    <message>
+        <source>The scan failed for: %1. Please connect your device and scan again. The lists of the last complete scan are kept.</source>
+        <translation>次の項目のスキャンに失敗しました：%1。デバイスを接続して、もう一度スキャンしてください。前回の完全なスキャンのリストは保持されています。</translation>
+    </message>
+    <message>
+        <source>The scan failed for: %1. Please connect your device and scan again.</source>
+        <translation>次の項目のスキャンに失敗しました：%1。デバイスを接続して、もう一度スキャンしてください。</translation>
+    </message>
+</context>
+<context>
     <name>OneScanResultSubWidget</name>
     <message>
         <source>About</source>
@@ -1676,6 +1755,25 @@
     <message>
         <source>Segoe UI</source>
         <translation>Segoe UI</translation>
+    </message>
+</context>
+<context>
+    <name>RunStopBox</name>
+    <message>
+        <source>Yes</source>
+        <translation>はい</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>いいえ</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
     </message>
 </context>
 <context>
@@ -1883,6 +1981,37 @@
     <message>
         <source>You are saving </source>
         <translation>節約中の容量 </translation>
+    </message>
+</context>
+<context>
+    <name>TempCleanRun</name>
+    <message>
+        <source>The device is not ready, so the clean could not start. Please connect your device and try again.</source>
+        <translation>デバイスの準備ができていないため、クリーンアップを開始できませんでした。デバイスを接続してもう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>The clean did not finish. Please connect the device and try again.</source>
+        <translation>クリーンアップが完了しませんでした。デバイスを接続して、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation>お知らせ</translation>
+    </message>
+    <message>
+        <source>Cleanup stopped!</source>
+        <translation>クリーンアップを停止しました！</translation>
+    </message>
+    <message>
+        <source>has been released!</source>
+        <translation>を解放しました！</translation>
+    </message>
+    <message>
+        <source>Congratulations! Cleanup completed.</source>
+        <translation>おめでとうございます！クリーンアップが完了しました。</translation>
+    </message>
+    <message>
+        <source>Cleaning failed for some unknown errors. Please try it again.</source>
+        <translation>不明なエラーによりクリーンアップに失敗しました。もう一度お試しください。</translation>
     </message>
 </context>
 <context>
@@ -2326,10 +2455,6 @@
 <context>
     <name>ZuOneKeyClearModel</name>
     <message>
-        <source>The device is not ready, so the scan could not start. Please connect your device and try again.</source>
-        <translation>デバイスの準備ができていないため、スキャンを開始できませんでした。デバイスを接続して、もう一度お試しください。</translation>
-    </message>
-    <message>
         <source>Yes</source>
         <translation>はい</translation>
     </message>
@@ -2346,96 +2471,8 @@
         <translation>キャンセル</translation>
     </message>
     <message>
-        <source>The clean did not finish. Please connect the device and try again.</source>
-        <translation>クリーンアップが完了しませんでした。デバイスを接続して、もう一度お試しください。</translation>
-    </message>
-    <message>
         <source>Notice</source>
         <translation>お知らせ</translation>
-    </message>
-    <message>
-        <source>Congratulations! Compressed successfully.</source>
-        <translation>おめでとうございます！圧縮に成功しました。</translation>
-    </message>
-    <message>
-        <source>has been released!</source>
-        <translation>を解放しました！</translation>
-    </message>
-    <message>
-        <source>Congratulations! Cleanup completed.</source>
-        <translation>おめでとうございます！クリーンアップが完了しました。</translation>
-    </message>
-    <message>
-        <source>Cleanup stopped!</source>
-        <translation>クリーンアップを停止しました！</translation>
-    </message>
-    <message>
-        <source>Cleaning failed for some unknown errors. Please try it again.</source>
-        <translation>不明なエラーによりクリーンアップに失敗しました。もう一度お試しください。</translation>
-    </message>
-    <message>
-        <source>%1 app(s) could not be removed. Please try it again.</source>
-        <translation>%1 個のアプリを削除できませんでした。もう一度お試しください。</translation>
-    </message>
-    <message>
-        <source>Deletion stopped!</source>
-        <translation>削除を停止しました！</translation>
-    </message>
-    <message>
-        <source>Export stopped!</source>
-        <translation>エクスポートを停止しました！</translation>
-    </message>
-    <message>
-        <source>The job did not finish. Please connect the device and try again.</source>
-        <translation>処理が完了しませんでした。デバイスを接続して、もう一度お試しください。</translation>
-    </message>
-    <message>
-        <source>The scan did not finish. Please connect the device and try again.</source>
-        <translation>スキャンが完了しませんでした。デバイスを接続して、もう一度お試しください。</translation>
-    </message>
-    <message>
-        <source>The device is not ready, so the clean could not start. Please connect your device and try again.</source>
-        <translation>デバイスの準備ができていないため、クリーンアップを開始できませんでした。デバイスを接続してもう一度お試しください。</translation>
-    </message>
-    <message>
-        <source>The compression did not finish. Please connect the device and try again.</source>
-        <translation>圧縮が完了しませんでした。デバイスを接続して、もう一度お試しください。</translation>
-    </message>
-    <message>
-        <source>Junk Files</source>
-        <translation>ジャンクファイル</translation>
-    </message>
-    <message>
-        <source>Temporary Files</source>
-        <translation>一時ファイル</translation>
-    </message>
-    <message>
-        <source>Photos</source>
-        <translation>写真</translation>
-    </message>
-    <message>
-        <source>Large Files</source>
-        <translation>大きなファイル</translation>
-    </message>
-    <message>
-        <source>Apps</source>
-        <translation>アプリ</translation>
-    </message>
-    <message>
-        <source>The scan failed for: %1. Please connect your device and scan again. The lists of the last complete scan are kept.</source>
-        <translation>次の項目のスキャンに失敗しました：%1。デバイスを接続して、もう一度スキャンしてください。前回の完全なスキャンのリストは保持されています。</translation>
-    </message>
-    <message>
-        <source>The scan failed for: %1. Please connect your device and scan again.</source>
-        <translation>次の項目のスキャンに失敗しました：%1。デバイスを接続して、もう一度スキャンしてください。</translation>
-    </message>
-    <message>
-        <source>estimated; no released space could be measured.</source>
-        <translation>（推定値）。解放された容量を測定できませんでした。</translation>
-    </message>
-    <message>
-        <source>Compress stopped!</source>
-        <translation>圧縮を停止しました！</translation>
     </message>
     <message>
         <source>The folder %1 could not be written: it is full or you have no permission to write there. Please free some space or check its permissions, then try again.</source>
@@ -2637,22 +2674,6 @@ Attachments</source>
     <message>
         <source>If you stop scanning, some data won&apos;t be detected. Are you sure you want to stop?</source>
         <translation>スキャンを停止すると、一部のデータは検出されません。停止しますか？</translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <translation>はい</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>いいえ</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>キャンセル</translation>
     </message>
 </context>
 <context>

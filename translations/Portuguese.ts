@@ -49,6 +49,13 @@
     </message>
 </context>
 <context>
+    <name>AppRemovalRun</name>
+    <message>
+        <source>%1 app(s) could not be removed. Please try it again.</source>
+        <translation>Não foi possível remover %1 app(s). Tente novamente.</translation>
+    </message>
+</context>
+<context>
     <name>BookMarkView</name>
     <message>
         <source>Title</source>
@@ -160,22 +167,6 @@
     <message>
         <source>If you stop clearing, some data won&apos;t be deleted. Are you sure you want to stop?</source>
         <translation>Se parar a limpeza, alguns dados não serão eliminados. Tem a certeza de que quer parar?</translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <translation>Sim</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>Não</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
@@ -297,6 +288,37 @@
     <message>
         <source>warning</source>
         <translation>aviso</translation>
+    </message>
+</context>
+<context>
+    <name>CompressionRun</name>
+    <message>
+        <source>The device is not ready, so the clean could not start. Please connect your device and try again.</source>
+        <translation>O dispositivo não está pronto, por isso a limpeza não pôde começar. Ligue o dispositivo e tente novamente.</translation>
+    </message>
+    <message>
+        <source>Congratulations! Compressed successfully.</source>
+        <translation>Parabéns! Compressão concluída.</translation>
+    </message>
+    <message>
+        <source>has been released!</source>
+        <translation>libertados!</translation>
+    </message>
+    <message>
+        <source>estimated; no released space could be measured.</source>
+        <translation>estimados; não foi possível medir o espaço libertado.</translation>
+    </message>
+    <message>
+        <source>Compress stopped!</source>
+        <translation>Compressão parada!</translation>
+    </message>
+    <message>
+        <source>The compression did not finish. Please connect the device and try again.</source>
+        <translation>A compressão não terminou. Conecte o dispositivo e tente novamente.</translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation>Aviso</translation>
     </message>
 </context>
 <context>
@@ -1125,6 +1147,13 @@
     </message>
 </context>
 <context>
+    <name>JunkCleanRun</name>
+    <message>
+        <source>Cleaning failed for some unknown errors. Please try it again.</source>
+        <translation>A limpeza falhou devido a um erro desconhecido. Tente novamente.</translation>
+    </message>
+</context>
+<context>
     <name>JunkCleanScanResultView</name>
     <message>
         <source>can be released.</source>
@@ -1346,22 +1375,6 @@
     <message>
         <source>If you stop exporting, some files won&apos;t be exported. Are you sure you want to stop?</source>
         <translation>Se parar a exportação, alguns ficheiros não serão exportados. Tem a certeza de que quer parar?</translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <translation>Sim</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>Não</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
@@ -1630,6 +1643,72 @@
     </message>
 </context>
 <context>
+    <name>OneKeyExportRun</name>
+    <message>
+        <source>Deletion stopped!</source>
+        <translation>Eliminação parada!</translation>
+    </message>
+    <message>
+        <source>Export stopped!</source>
+        <translation>Exportação parada!</translation>
+    </message>
+    <message>
+        <source>has been released!</source>
+        <translation>libertados!</translation>
+    </message>
+    <message>
+        <source>The job did not finish. Please connect the device and try again.</source>
+        <translation>A tarefa não terminou. Ligue o dispositivo e tente novamente.</translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation>Aviso</translation>
+    </message>
+</context>
+<context>
+    <name>OneKeyScanRun</name>
+    <message>
+        <source>The device is not ready, so the scan could not start. Please connect your device and try again.</source>
+        <translation>O dispositivo não está pronto, por isso a análise não começou. Ligue o dispositivo e tente novamente.</translation>
+    </message>
+    <message>
+        <source>The scan did not finish. Please connect the device and try again.</source>
+        <translation>A análise não terminou. Ligue o dispositivo e tente novamente.</translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>Junk Files</source>
+        <translation>Ficheiros inúteis</translation>
+    </message>
+    <message>
+        <source>Temporary Files</source>
+        <translation>Ficheiros temporários</translation>
+    </message>
+    <message>
+        <source>Photos</source>
+        <translation>Fotos</translation>
+    </message>
+    <message>
+        <source>Large Files</source>
+        <translation>Ficheiros grandes</translation>
+    </message>
+    <message>
+        <source>Apps</source>
+        <translation>Apps</translation>
+    </message>
+    <message>
+        <source>The scan failed for: %1. Please connect your device and scan again. The lists of the last complete scan are kept.</source>
+        <translation>A análise falhou para: %1. Ligue o seu dispositivo e analise novamente. As listas da última análise completa são mantidas.</translation>
+    </message>
+    <message>
+        <source>The scan failed for: %1. Please connect your device and scan again.</source>
+        <translation>A análise falhou para: %1. Ligue o seu dispositivo e analise novamente.</translation>
+    </message>
+</context>
+<context>
     <name>OneScanResultSubWidget</name>
     <message>
         <source>About</source>
@@ -1676,6 +1755,25 @@
     <message>
         <source>Segoe UI</source>
         <translation>Segoe UI</translation>
+    </message>
+</context>
+<context>
+    <name>RunStopBox</name>
+    <message>
+        <source>Yes</source>
+        <translation>Sim</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Não</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
@@ -1883,6 +1981,37 @@
     <message>
         <source>You are saving </source>
         <translation>Está a poupar </translation>
+    </message>
+</context>
+<context>
+    <name>TempCleanRun</name>
+    <message>
+        <source>The device is not ready, so the clean could not start. Please connect your device and try again.</source>
+        <translation>O dispositivo não está pronto, por isso a limpeza não pôde começar. Ligue o dispositivo e tente novamente.</translation>
+    </message>
+    <message>
+        <source>The clean did not finish. Please connect the device and try again.</source>
+        <translation>A limpeza não terminou. Ligue o dispositivo e tente novamente.</translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>Cleanup stopped!</source>
+        <translation>Limpeza parada!</translation>
+    </message>
+    <message>
+        <source>has been released!</source>
+        <translation>libertados!</translation>
+    </message>
+    <message>
+        <source>Congratulations! Cleanup completed.</source>
+        <translation>Parabéns! Limpeza concluída.</translation>
+    </message>
+    <message>
+        <source>Cleaning failed for some unknown errors. Please try it again.</source>
+        <translation>A limpeza falhou devido a um erro desconhecido. Tente novamente.</translation>
     </message>
 </context>
 <context>
@@ -2326,10 +2455,6 @@
 <context>
     <name>ZuOneKeyClearModel</name>
     <message>
-        <source>The device is not ready, so the scan could not start. Please connect your device and try again.</source>
-        <translation>O dispositivo não está pronto, por isso a análise não começou. Ligue o dispositivo e tente novamente.</translation>
-    </message>
-    <message>
         <source>Yes</source>
         <translation>Sim</translation>
     </message>
@@ -2346,96 +2471,8 @@
         <translation>Cancelar</translation>
     </message>
     <message>
-        <source>The clean did not finish. Please connect the device and try again.</source>
-        <translation>A limpeza não terminou. Ligue o dispositivo e tente novamente.</translation>
-    </message>
-    <message>
         <source>Notice</source>
         <translation>Aviso</translation>
-    </message>
-    <message>
-        <source>Congratulations! Compressed successfully.</source>
-        <translation>Parabéns! Compressão concluída.</translation>
-    </message>
-    <message>
-        <source>has been released!</source>
-        <translation>libertados!</translation>
-    </message>
-    <message>
-        <source>Congratulations! Cleanup completed.</source>
-        <translation>Parabéns! Limpeza concluída.</translation>
-    </message>
-    <message>
-        <source>Cleanup stopped!</source>
-        <translation>Limpeza parada!</translation>
-    </message>
-    <message>
-        <source>Cleaning failed for some unknown errors. Please try it again.</source>
-        <translation>A limpeza falhou devido a um erro desconhecido. Tente novamente.</translation>
-    </message>
-    <message>
-        <source>%1 app(s) could not be removed. Please try it again.</source>
-        <translation>Não foi possível remover %1 app(s). Tente novamente.</translation>
-    </message>
-    <message>
-        <source>Deletion stopped!</source>
-        <translation>Eliminação parada!</translation>
-    </message>
-    <message>
-        <source>Export stopped!</source>
-        <translation>Exportação parada!</translation>
-    </message>
-    <message>
-        <source>The job did not finish. Please connect the device and try again.</source>
-        <translation>A tarefa não terminou. Ligue o dispositivo e tente novamente.</translation>
-    </message>
-    <message>
-        <source>The scan did not finish. Please connect the device and try again.</source>
-        <translation>A análise não terminou. Ligue o dispositivo e tente novamente.</translation>
-    </message>
-    <message>
-        <source>The device is not ready, so the clean could not start. Please connect your device and try again.</source>
-        <translation>O dispositivo não está pronto, por isso a limpeza não pôde começar. Ligue o dispositivo e tente novamente.</translation>
-    </message>
-    <message>
-        <source>The compression did not finish. Please connect the device and try again.</source>
-        <translation>A compressão não terminou. Conecte o dispositivo e tente novamente.</translation>
-    </message>
-    <message>
-        <source>Junk Files</source>
-        <translation>Ficheiros inúteis</translation>
-    </message>
-    <message>
-        <source>Temporary Files</source>
-        <translation>Ficheiros temporários</translation>
-    </message>
-    <message>
-        <source>Photos</source>
-        <translation>Fotos</translation>
-    </message>
-    <message>
-        <source>Large Files</source>
-        <translation>Ficheiros grandes</translation>
-    </message>
-    <message>
-        <source>Apps</source>
-        <translation>Apps</translation>
-    </message>
-    <message>
-        <source>The scan failed for: %1. Please connect your device and scan again. The lists of the last complete scan are kept.</source>
-        <translation>A análise falhou para: %1. Ligue o seu dispositivo e analise novamente. As listas da última análise completa são mantidas.</translation>
-    </message>
-    <message>
-        <source>The scan failed for: %1. Please connect your device and scan again.</source>
-        <translation>A análise falhou para: %1. Ligue o seu dispositivo e analise novamente.</translation>
-    </message>
-    <message>
-        <source>estimated; no released space could be measured.</source>
-        <translation>estimados; não foi possível medir o espaço libertado.</translation>
-    </message>
-    <message>
-        <source>Compress stopped!</source>
-        <translation>Compressão parada!</translation>
     </message>
     <message>
         <source>The folder %1 could not be written: it is full or you have no permission to write there. Please free some space or check its permissions, then try again.</source>
@@ -2637,22 +2674,6 @@ do WhatsApp</translation>
     <message>
         <source>If you stop scanning, some data won&apos;t be detected. Are you sure you want to stop?</source>
         <translation>Se parar a análise, alguns dados não serão detetados. Tem a certeza de que quer parar?</translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <translation>Sim</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>Não</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
     </message>
 </context>
 <context>

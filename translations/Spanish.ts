@@ -49,6 +49,13 @@
     </message>
 </context>
 <context>
+    <name>AppRemovalRun</name>
+    <message>
+        <source>%1 app(s) could not be removed. Please try it again.</source>
+        <translation>No se pudieron eliminar %1 app(s). Inténtelo de nuevo.</translation>
+    </message>
+</context>
+<context>
     <name>BookMarkView</name>
     <message>
         <source>Title</source>
@@ -160,22 +167,6 @@
     <message>
         <source>If you stop clearing, some data won&apos;t be deleted. Are you sure you want to stop?</source>
         <translation>Si detiene la limpieza, algunos datos no se eliminarán. ¿Seguro que desea detenerla?</translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <translation>Sí</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>No</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>Aceptar</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
@@ -297,6 +288,37 @@
     <message>
         <source>warning</source>
         <translation>advertencia</translation>
+    </message>
+</context>
+<context>
+    <name>CompressionRun</name>
+    <message>
+        <source>The device is not ready, so the clean could not start. Please connect your device and try again.</source>
+        <translation>El dispositivo no está listo y la limpieza no pudo empezar. Conecte el dispositivo e inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Congratulations! Compressed successfully.</source>
+        <translation>¡Enhorabuena! Comprimido correctamente.</translation>
+    </message>
+    <message>
+        <source>has been released!</source>
+        <translation>liberados.</translation>
+    </message>
+    <message>
+        <source>estimated; no released space could be measured.</source>
+        <translation>estimados; no se pudo medir el espacio liberado.</translation>
+    </message>
+    <message>
+        <source>Compress stopped!</source>
+        <translation>¡Compresión detenida!</translation>
+    </message>
+    <message>
+        <source>The compression did not finish. Please connect the device and try again.</source>
+        <translation>La compresión no terminó. Conecte el dispositivo e inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation>Aviso</translation>
     </message>
 </context>
 <context>
@@ -1125,6 +1147,13 @@
     </message>
 </context>
 <context>
+    <name>JunkCleanRun</name>
+    <message>
+        <source>Cleaning failed for some unknown errors. Please try it again.</source>
+        <translation>La limpieza ha fallado por un error desconocido. Inténtelo de nuevo.</translation>
+    </message>
+</context>
+<context>
     <name>JunkCleanScanResultView</name>
     <message>
         <source>can be released.</source>
@@ -1346,22 +1375,6 @@
     <message>
         <source>If you stop exporting, some files won&apos;t be exported. Are you sure you want to stop?</source>
         <translation>Si detiene la exportación, algunos archivos no se exportarán. ¿Seguro que desea detenerla?</translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <translation>Sí</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>No</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>Aceptar</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
@@ -1630,6 +1643,72 @@
     </message>
 </context>
 <context>
+    <name>OneKeyExportRun</name>
+    <message>
+        <source>Deletion stopped!</source>
+        <translation>¡Eliminación detenida!</translation>
+    </message>
+    <message>
+        <source>Export stopped!</source>
+        <translation>¡Exportación detenida!</translation>
+    </message>
+    <message>
+        <source>has been released!</source>
+        <translation>liberados.</translation>
+    </message>
+    <message>
+        <source>The job did not finish. Please connect the device and try again.</source>
+        <translation>La tarea no ha terminado. Conecte el dispositivo e inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation>Aviso</translation>
+    </message>
+</context>
+<context>
+    <name>OneKeyScanRun</name>
+    <message>
+        <source>The device is not ready, so the scan could not start. Please connect your device and try again.</source>
+        <translation>El dispositivo no está listo y no se ha podido iniciar el análisis. Conecte el dispositivo e inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>The scan did not finish. Please connect the device and try again.</source>
+        <translation>El análisis no ha terminado. Conecte el dispositivo e inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>Junk Files</source>
+        <translation>Archivos basura</translation>
+    </message>
+    <message>
+        <source>Temporary Files</source>
+        <translation>Archivos temporales</translation>
+    </message>
+    <message>
+        <source>Photos</source>
+        <translation>Fotos</translation>
+    </message>
+    <message>
+        <source>Large Files</source>
+        <translation>Archivos grandes</translation>
+    </message>
+    <message>
+        <source>Apps</source>
+        <translation>Apps</translation>
+    </message>
+    <message>
+        <source>The scan failed for: %1. Please connect your device and scan again. The lists of the last complete scan are kept.</source>
+        <translation>El análisis falló para: %1. Conecte su dispositivo y vuelva a analizar. Se conservan las listas del último análisis completo.</translation>
+    </message>
+    <message>
+        <source>The scan failed for: %1. Please connect your device and scan again.</source>
+        <translation>El análisis falló para: %1. Conecte su dispositivo y vuelva a analizar.</translation>
+    </message>
+</context>
+<context>
     <name>OneScanResultSubWidget</name>
     <message>
         <source>About</source>
@@ -1676,6 +1755,25 @@
     <message>
         <source>Segoe UI</source>
         <translation>Segoe UI</translation>
+    </message>
+</context>
+<context>
+    <name>RunStopBox</name>
+    <message>
+        <source>Yes</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
@@ -1883,6 +1981,37 @@
     <message>
         <source>You are saving </source>
         <translation>Está ahorrando </translation>
+    </message>
+</context>
+<context>
+    <name>TempCleanRun</name>
+    <message>
+        <source>The device is not ready, so the clean could not start. Please connect your device and try again.</source>
+        <translation>El dispositivo no está listo y la limpieza no pudo empezar. Conecte el dispositivo e inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>The clean did not finish. Please connect the device and try again.</source>
+        <translation>La limpieza no ha terminado. Conecte el dispositivo e inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>Cleanup stopped!</source>
+        <translation>¡Limpieza detenida!</translation>
+    </message>
+    <message>
+        <source>has been released!</source>
+        <translation>liberados.</translation>
+    </message>
+    <message>
+        <source>Congratulations! Cleanup completed.</source>
+        <translation>¡Enhorabuena! Limpieza completada.</translation>
+    </message>
+    <message>
+        <source>Cleaning failed for some unknown errors. Please try it again.</source>
+        <translation>La limpieza ha fallado por un error desconocido. Inténtelo de nuevo.</translation>
     </message>
 </context>
 <context>
@@ -2326,10 +2455,6 @@
 <context>
     <name>ZuOneKeyClearModel</name>
     <message>
-        <source>The device is not ready, so the scan could not start. Please connect your device and try again.</source>
-        <translation>El dispositivo no está listo y no se ha podido iniciar el análisis. Conecte el dispositivo e inténtelo de nuevo.</translation>
-    </message>
-    <message>
         <source>Yes</source>
         <translation>Sí</translation>
     </message>
@@ -2346,96 +2471,8 @@
         <translation>Cancelar</translation>
     </message>
     <message>
-        <source>The clean did not finish. Please connect the device and try again.</source>
-        <translation>La limpieza no ha terminado. Conecte el dispositivo e inténtelo de nuevo.</translation>
-    </message>
-    <message>
         <source>Notice</source>
         <translation>Aviso</translation>
-    </message>
-    <message>
-        <source>Congratulations! Compressed successfully.</source>
-        <translation>¡Enhorabuena! Comprimido correctamente.</translation>
-    </message>
-    <message>
-        <source>has been released!</source>
-        <translation>liberados.</translation>
-    </message>
-    <message>
-        <source>Congratulations! Cleanup completed.</source>
-        <translation>¡Enhorabuena! Limpieza completada.</translation>
-    </message>
-    <message>
-        <source>Cleanup stopped!</source>
-        <translation>¡Limpieza detenida!</translation>
-    </message>
-    <message>
-        <source>Cleaning failed for some unknown errors. Please try it again.</source>
-        <translation>La limpieza ha fallado por un error desconocido. Inténtelo de nuevo.</translation>
-    </message>
-    <message>
-        <source>%1 app(s) could not be removed. Please try it again.</source>
-        <translation>No se pudieron eliminar %1 app(s). Inténtelo de nuevo.</translation>
-    </message>
-    <message>
-        <source>Deletion stopped!</source>
-        <translation>¡Eliminación detenida!</translation>
-    </message>
-    <message>
-        <source>Export stopped!</source>
-        <translation>¡Exportación detenida!</translation>
-    </message>
-    <message>
-        <source>The job did not finish. Please connect the device and try again.</source>
-        <translation>La tarea no ha terminado. Conecte el dispositivo e inténtelo de nuevo.</translation>
-    </message>
-    <message>
-        <source>The scan did not finish. Please connect the device and try again.</source>
-        <translation>El análisis no ha terminado. Conecte el dispositivo e inténtelo de nuevo.</translation>
-    </message>
-    <message>
-        <source>The device is not ready, so the clean could not start. Please connect your device and try again.</source>
-        <translation>El dispositivo no está listo y la limpieza no pudo empezar. Conecte el dispositivo e inténtelo de nuevo.</translation>
-    </message>
-    <message>
-        <source>The compression did not finish. Please connect the device and try again.</source>
-        <translation>La compresión no terminó. Conecte el dispositivo e inténtelo de nuevo.</translation>
-    </message>
-    <message>
-        <source>Junk Files</source>
-        <translation>Archivos basura</translation>
-    </message>
-    <message>
-        <source>Temporary Files</source>
-        <translation>Archivos temporales</translation>
-    </message>
-    <message>
-        <source>Photos</source>
-        <translation>Fotos</translation>
-    </message>
-    <message>
-        <source>Large Files</source>
-        <translation>Archivos grandes</translation>
-    </message>
-    <message>
-        <source>Apps</source>
-        <translation>Apps</translation>
-    </message>
-    <message>
-        <source>The scan failed for: %1. Please connect your device and scan again. The lists of the last complete scan are kept.</source>
-        <translation>El análisis falló para: %1. Conecte su dispositivo y vuelva a analizar. Se conservan las listas del último análisis completo.</translation>
-    </message>
-    <message>
-        <source>The scan failed for: %1. Please connect your device and scan again.</source>
-        <translation>El análisis falló para: %1. Conecte su dispositivo y vuelva a analizar.</translation>
-    </message>
-    <message>
-        <source>estimated; no released space could be measured.</source>
-        <translation>estimados; no se pudo medir el espacio liberado.</translation>
-    </message>
-    <message>
-        <source>Compress stopped!</source>
-        <translation>¡Compresión detenida!</translation>
     </message>
     <message>
         <source>The folder %1 could not be written: it is full or you have no permission to write there. Please free some space or check its permissions, then try again.</source>
@@ -2637,22 +2674,6 @@ de WhatsApp</translation>
     <message>
         <source>If you stop scanning, some data won&apos;t be detected. Are you sure you want to stop?</source>
         <translation>Si detiene el análisis, algunos datos no se detectarán. ¿Seguro que desea detenerlo?</translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <translation>Sí</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>No</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>Aceptar</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
     </message>
 </context>
 <context>

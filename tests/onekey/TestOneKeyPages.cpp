@@ -8,18 +8,22 @@
 #include "DeviceSettingsFiles.h"
 #include "GlobalData.h"
 #include "ImageCompressionFinshed.h"
+#include "LargeFilesProcessView.h"
+#include "ModalAnswerer.h"
 #include "OneKeyCleanResultView.h"
 #include "OneKeyCleanView.h"
 #include "OneScanResultSubWidget.h"
 #include "PageTestFolder.h"
 #include "QuickScanFlag.h"
 #include "ReleasableSpace.h"
+#include "RunGuard.h"
 #include "SizeText.h"
 #include "ZuCustomNOButton.h"
 #include "ZuMessageBox.h"
 #include "ZuOneKeyClearModel.h"
 #include "RecordingShellServices.h"
 #include "ZuStyleButton.h"
+#include "ZuStyleScanProcessView.h"
 
 #include <zudriver_sim.h>
 
@@ -28,11 +32,23 @@
 #include <QLabel>
 #include <QMovie>
 #include <QSettings>
+#include <QTimer>
 #include <QSignalSpy>
 #include <QTranslator>
 #include <QTest>
 
+#include <functional>
+#include <memory>
 #include <mutex>
+
+namespace {
+// A progress page with a Stop box, and what the box does while it is up.
+enum class StopPage { Scan, TempClean, LargeExport };
+enum class WhileAsking { Nothing, RunEnded, NewRunBegan, Minimised };
+} // namespace
+
+Q_DECLARE_METATYPE(StopPage)
+Q_DECLARE_METATYPE(WhileAsking)
 
 namespace {
 const qint64 GiB = qint64(1) << 30;
@@ -134,6 +150,8 @@ private slots:
     void tempProgressEstimate();
     void tempProgressLooks_data();
     void tempProgressLooks();
+    void stopAnswersOnlyItsRun_data();
+    void stopAnswersOnlyItsRun();
 
 private:
     void writeRecords(std::vector<CleanSizeRecord> records);
@@ -743,6 +761,87 @@ void TestOneKeyPages::tempProgressLooks()
         checkLabelsFit(&page);
     }
     QCoreApplication::removeTranslator(&translator);
+}
+
+void TestOneKeyPages::stopAnswersOnlyItsRun_data()
+{
+    QTest::addColumn<StopPage>("kind");
+    QTest::addColumn<WhileAsking>("meanwhile");
+    QTest::addColumn<bool>("stops");
+    const struct
+    {
+        const char *name;
+        StopPage kind;
+    } pages[] = {
+        {"scan", StopPage::Scan}, {"temp clean", StopPage::TempClean}, {"large export", StopPage::LargeExport}};
+    for (const auto &page : pages) {
+        QTest::addRow("%s: yes", page.name) << page.kind << WhileAsking::Nothing << true;
+        // The page stays shown (a temporary-file clean waits its minute on it): only the
+        // run can tell that the answer is late.
+        QTest::addRow("%s: run ended", page.name) << page.kind << WhileAsking::RunEnded << false;
+        QTest::addRow("%s: new run", page.name) << page.kind << WhileAsking::NewRunBegan << false;
+        QTest::addRow("%s: minimised", page.name) << page.kind << WhileAsking::Minimised << true;
+    }
+}
+
+void TestOneKeyPages::stopAnswersOnlyItsRun()
+{
+    QFETCH(StopPage, kind);
+    QFETCH(WhileAsking, meanwhile);
+    QFETCH(bool, stops);
+    RecordingShellServices shell;
+    RunGuard run(int(FeatureModel::OneKeyClean));
+    run.begin();
+    QWidget window;
+    QWidget *page = nullptr;
+    std::unique_ptr<QSignalSpy> stopped;
+    std::function<void()> ask;
+    switch (kind) {
+    case StopPage::Scan: {
+        auto *scan = new ZuStyleScanProcessView(AppStyle::instance().skinPath() + "files_scanning.gif", &window, 3);
+        scan->setRunGuard(&run);
+        stopped.reset(new QSignalSpy(scan, &ZuStyleScanProcessView::ShowNextView));
+        ask = [scan] {
+            scan->StopScan();
+        };
+        page = scan;
+        break;
+    }
+    case StopPage::TempClean: {
+        auto *temp = new CacheCleanProcessView(&window);
+        temp->setRunGuard(&run);
+        stopped.reset(new QSignalSpy(temp, &CacheCleanProcessView::onClickedCancel));
+        ask = [temp] {
+            temp->ClickedCancel();
+        };
+        page = temp;
+        break;
+    }
+    case StopPage::LargeExport: {
+        auto *large = new LargeFilesProcessView(&window, OneKeyPage::LargeExporting);
+        large->setRunGuard(&run);
+        stopped.reset(new QSignalSpy(large, &LargeFilesProcessView::onClickedCancel));
+        ask = [large] {
+            large->ClickedStop();
+        };
+        page = large;
+        break;
+    }
+    }
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTimer::singleShot(0, page, [&] {
+        switch (meanwhile) {
+        case WhileAsking::Nothing: break;
+        case WhileAsking::RunEnded: run.end(); break;
+        case WhileAsking::NewRunBegan: run.begin(); break;
+        case WhileAsking::Minimised: window.showMinimized(); break;
+        }
+        ModalAnswerer::answerNext(QStringLiteral("pushButton_yes"));
+    });
+    ask();
+    QVERIFY(page->isVisible());
+    QCOMPARE(stopped->count(), stops ? 1 : 0);
 }
 
 QTEST_MAIN(TestOneKeyPages)

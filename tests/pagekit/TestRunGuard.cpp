@@ -45,19 +45,22 @@ void TestRunGuard::stillMyRun_data()
     QTest::addColumn<Meanwhile>("meanwhile");
     QTest::addColumn<bool>("notifies");
     QTest::addColumn<bool>("answers");
-    // A box handed to closeOnEnd is still open.
+    // postedNow: a job posted after it carries the stop generation of the run (a barrier
+    // posted after a stop belongs to no run begun before the stop).
+    QTest::addColumn<bool>("postedNow");
+    // boxOpen: a box handed to closeOnEnd is still open.
     QTest::addColumn<bool>("boxOpen");
-    QTest::newRow("nothing") << Meanwhile::Nothing << true << true << true;
-    QTest::newRow("late answer: the run ended") << Meanwhile::RunEnded << false << false << false;
-    QTest::newRow("a new run began") << Meanwhile::NewRunBegan << false << false << false;
+    QTest::newRow("nothing") << Meanwhile::Nothing << true << true << true << true;
+    QTest::newRow("late answer: the run ended") << Meanwhile::RunEnded << false << false << true << false;
+    QTest::newRow("a new run began") << Meanwhile::NewRunBegan << false << false << true << false;
     // A StopAll stops the run's jobs; the flow ends its run when it hears of it.
-    QTest::newRow("stop all") << Meanwhile::StopAll << false << true << true;
-    QTest::newRow("device left") << Meanwhile::DeviceLeft << false << false << false;
+    QTest::newRow("stop all") << Meanwhile::StopAll << false << true << false << true;
+    QTest::newRow("device left") << Meanwhile::DeviceLeft << false << false << true << false;
     // A minimise is no page change: the run and its box go on.
-    QTest::newRow("minimised") << Meanwhile::Minimised << true << true << true;
+    QTest::newRow("minimised") << Meanwhile::Minimised << true << true << true << true;
     // The asker's page or tab left: the box stays, its answer is ignored.
-    QTest::newRow("page left") << Meanwhile::PageLeft << true << false << true;
-    QTest::newRow("other tab") << Meanwhile::OtherTab << true << false << true;
+    QTest::newRow("page left") << Meanwhile::PageLeft << true << false << true << true;
+    QTest::newRow("other tab") << Meanwhile::OtherTab << true << false << true << true;
 }
 
 void TestRunGuard::stillMyRun()
@@ -65,6 +68,7 @@ void TestRunGuard::stillMyRun()
     QFETCH(Meanwhile, meanwhile);
     QFETCH(bool, notifies);
     QFETCH(bool, answers);
+    QFETCH(bool, postedNow);
     QFETCH(bool, boxOpen);
 
     RecordingShellServices shell;
@@ -83,6 +87,7 @@ void TestRunGuard::stillMyRun()
     QVERIFY(run.isCurrent());
     const quint64 ticket = run.ticket();
     QCOMPARE(run.stopGeneration(), StopToken::Generation());
+    const quint64 postedAtBegin = StopToken::Generation();
     QDialog box(&window);
     box.show();
     run.closeOnEnd(&box);
@@ -115,6 +120,10 @@ void TestRunGuard::stillMyRun()
 
     QCOMPARE(run.isCurrent(ticket), notifies);
     QCOMPARE(run.answerCounts(ticket, stop), answers);
+    // A job posted at the begin stays of the run (a late item of a stopped run still
+    // counts there); only whether the run is current decides for the running one.
+    QVERIFY(run.postedInRun(postedAtBegin));
+    QCOMPARE(run.postedInRun(StopToken::Generation()), postedNow);
     QCOMPARE(RunGuard::answerCounts(&run, ticket, stop, kTab), answers);
     QCOMPARE(box.isVisible(), boxOpen);
     // A notification of a new run is current, whatever became of the old one.

@@ -98,8 +98,8 @@ QImage stoppedExport()
     ImageCompressionFinshed page(nullptr, 27);
     page.resize(934, 625);
     page.SetStopped(true);
-    page.SetResultTexts(QCoreApplication::translate("ZuOneKeyClearModel", "Export stopped!"),
-                        QCoreApplication::translate("ZuOneKeyClearModel", "has been released!"));
+    page.SetResultTexts(QCoreApplication::translate("OneKeyExportRun", "Export stopped!"),
+                        QCoreApplication::translate("OneKeyExportRun", "has been released!"));
     return shoot(&page);
 }
 

@@ -1,0 +1,182 @@
+#include "CompressionRun.h"
+
+#include "Controller.h"
+#include "ImageCompressionFinshed.h"
+#include "ImageCompressionScanReslut.h"
+#include "Log.h"
+#include "OneKeyPage.h"
+#include "OneKeySnapshot.h"
+#include "OneKeyTasks.h"
+#include "ShellServices.h"
+#include "TaskCallback.h"
+#include "TaskExecuteView.h"
+#include "ZuMessageBox.h"
+#include "ZuOneKeyClearModel.h"
+
+#include <zudriver.h>
+
+namespace P = OneKeyPage;
+
+CompressionRun::CompressionRun(ZuOneKeyClearModel *model)
+    : QObject(model)
+    , m_model(model)
+    , m_run(int(FeatureModel::OneKeyClean))
+{ }
+
+void CompressionRun::start(int page)
+{
+    m_model->endStoppedMeasurements();
+    // Released space is the rise of the free space from here to the end.
+    m_meter.noteFreeBefore(CController::GetInstance()->ReadDeviceInfo()->m_freeSpace);
+    // No device (it may have left before the window heard of it): no job runs, so no
+    // progress page may wait for one.
+    if (CController::GetInstance()->PostOneKeyClear(0x800) <= 0) {
+        m_model->tellNotStarted(tr("The device is not ready, so the clean could not start. Please connect your "
+                                   "device and try again."));
+        return;
+    }
+    m_backups = 0;
+    m_compressed = 0;
+    m_saving = 0;
+    // The photo page has posted the compression: it is the running job, and every sum
+    // starts at 0 whatever a stopped run left.
+    m_model->jobStarting();
+    m_run.begin();
+    m_model->pageAs<ImageCompressionFinshed>(P::PhotosCompressed)->StartCompressedSum();
+    Shell::services()->setOtherTabsEnabled(false);
+    const int photos = oneKeySnapshot().m_photoCompress.size();
+    for (int index : {int(P::PhotoBackingUp), int(P::PhotoCompressing)}) {
+        auto *progress = m_model->pageAs<TaskExecuteView>(index);
+        progress->SetMaxSize(photos);
+        progress->StartPercentPhase();
+    }
+    m_model->SwitchPage(page);
+}
+
+void CompressionRun::notified(int notify, const OneKeyClearItem &result)
+{
+    if (!m_run.isCurrent()) {
+        // Stopped, superseded, or of a device that has left: it changes no page and no lock.
+        writeLog("One-key job 0x%x: late notification %d ignored.", 0x800u, notify);
+        return;
+    }
+    if (notify == CCtrlOneKeyClearCallback::kFailedNotify) {
+        writeLog("One-key clean 0x%x failed (error %d).", 0x800u, result.error);
+        cutOff(true, result.error);
+    } else if (notify == CCtrlOneKeyClearCallback::kEndNotify) {
+        ended();
+    } else {
+        itemDone(notify, result);
+    }
+}
+
+// Per-item notifications: backups and compressions move the progress pages.
+void CompressionRun::itemDone(int notify, const OneKeyClearItem &result)
+{
+    const quint64 size = result.kind == OneKeyClearItem::Item ? result.item.m_size : 0;
+    if (notify == ZU_NOTIFY_ITEM_BACKED_UP) {
+        m_model->SwitchPage(P::PhotoBackingUp);
+        emit backedUp(++m_backups);
+    } else if (notify == ZU_NOTIFY_ITEM_DONE) {
+        m_model->SwitchPage(P::PhotoCompressing);
+        m_compressed += 1;
+        m_saving += size * 75 / 100;
+        m_model->pageAs<ImageCompressionFinshed>(P::PhotosCompressed)->AddCompressedSize(size);
+        emit compressed(m_compressed, m_saving);
+    }
+}
+
+void CompressionRun::countMeasured(quint64 released)
+{
+    const quint64 added = m_meter.addMeasured(released);
+    if (added > 0)
+        m_model->releaseSpace(added);
+}
+
+// The end: the finished page with the output folder and what the device's free space rose
+// by, counted like every clean.
+void CompressionRun::ended()
+{
+    m_run.end();
+    m_model->pageAs<ImageCompressionScanReslut>(P::PhotoResult)->SetCompressSavingText(m_saving);
+    auto *finished = m_model->pageAs<ImageCompressionFinshed>(P::PhotosCompressed);
+    m_model->SetOutputFolder(QStringLiteral("/Compress"));
+    finished->SetFolderPath(m_model->outputFolder());
+    finished->ShowCompressedTotal();
+    quint64 released = 0;
+    if (m_meter.measure(&released)) {
+        countMeasured(released);
+        finished->SetReleasedSize(m_meter.counted());
+        finished->SetResultTexts(tr("Congratulations! Compressed successfully."), tr("has been released!"));
+    } else {
+        writeLog("Compression: free space unknown, nothing counted.");
+        finished->SetResultTexts(tr("Congratulations! Compressed successfully."),
+                                 tr("estimated; no released space could be measured."));
+    }
+    m_saving = 0;
+    finished->PlayIconMovie(QStringLiteral("succeed_icon.gif"));
+    // The photos are offered at their new sizes.
+    emit m_model->signalScanReturn(0x400);
+    m_model->SwitchPage(P::PhotosCompressed);
+    Shell::services()->setOtherTabsEnabled(true);
+}
+
+void CompressionRun::stop()
+{
+    // The compression ended while the question was up: its page has already been shown.
+    if (!m_run.isActive())
+        return;
+    CController::GetInstance()->StopAll();
+    cutOff(false, 0);
+}
+
+// A stopped or failed compression: the stopped page with what the free space rose by so
+// far (the photos compressed before the cut stay compressed), counted; a stopped one
+// counts the rest once its job has ended.
+void CompressionRun::cutOff(bool failed, int error)
+{
+    m_run.end();
+    auto *finished = m_model->pageAs<ImageCompressionFinshed>(P::CompressStopped);
+    m_model->SetOutputFolder(QStringLiteral("/Compress"));
+    finished->SetFolderPath(m_model->outputFolder());
+    quint64 released = 0;
+    if (m_meter.measure(&released)) {
+        countMeasured(released);
+        finished->SetResultTexts(tr("Compress stopped!"), tr("has been released!"));
+        finished->ShowReleasedSize(m_meter.counted());
+    } else {
+        finished->SetResultTexts(tr("Compress stopped!"), tr("estimated; no released space could be measured."));
+        finished->ShowReleasedSize(m_saving);
+    }
+    emit m_model->signalScanReturn(0x400);
+    Shell::services()->setOtherTabsEnabled(true);
+    m_model->SwitchPage(P::CompressStopped);
+    if (!failed) {
+        m_stoppedWait.begin();
+        CController::GetInstance()->PostTask(new COneKeyBarrierTask(NotifyOneKeyClearRespond, 0x800));
+        return;
+    }
+    if (error == ZU_ERROR_BACKUP_FAILED) {
+        m_model->tellFolderNotWritten();
+        return;
+    }
+    ZuMessageBox box(tr("The compression did not finish. Please connect the device and try again."), tr("Notice"),
+                     ZuMessageBox::Ok, Shell::services()->window());
+    box.setIconImage(QStringLiteral("tip_warning.png"));
+    box.exec();
+}
+
+void CompressionRun::barrierPassed(const OneKeyClearItem &result)
+{
+    if (!m_stoppedWait.isCurrent() || !m_stoppedWait.postedInRun(result.generation))
+        return;
+    m_stoppedWait.end();
+    quint64 released = 0;
+    if (!m_meter.measure(&released))
+        return;
+    countMeasured(released);
+    auto *stopped = m_model->pageAs<ImageCompressionFinshed>(P::CompressStopped);
+    stopped->SetResultTexts(tr("Compress stopped!"), tr("has been released!"));
+    stopped->ShowReleasedSize(m_meter.counted());
+    emit m_model->signalScanReturn(0x400);
+}

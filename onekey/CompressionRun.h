@@ -1,0 +1,60 @@
+#pragma once
+
+#include "FreeSpaceMeter.h"
+#include "RunGuard.h"
+
+#include <QObject>
+
+class ZuOneKeyClearModel;
+struct OneKeyClearItem;
+
+// The photo compression, one run at a time: backups and compressions move its progress
+// pages, the estimate (75 % of each photo's size) only moves them. Released space is the
+// rise of the free space from its start to its end; only when the free space cannot be
+// read does its finished page show the estimate, worded as one, and nothing is counted.
+// A stopped or failed run shows the stopped page with the rise so far; a stopped one
+// counts the rest once the worker has passed it (a barrier posted after the stop).
+// Owned by the model; GUI thread only.
+class CompressionRun : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit CompressionRun(ZuOneKeyClearModel *model);
+
+    // The photo page asks for the compression: posted, progress page, tabs locked; with no
+    // device nothing runs and the start page says so.
+    void start(int page);
+    void notified(int notify, const OneKeyClearItem &result);
+    // Stop on its progress page (which stopped every job).
+    void stop();
+    // The barrier posted after a stop has come through the worker.
+    void barrierPassed(const OneKeyClearItem &result);
+    // Another run takes the pages over: its notifications change no page.
+    void supersede() { m_run.end(); }
+    // A new run starts: the stopped run's measurement still to come is dropped.
+    void dropStoppedMeasurement() { m_stoppedWait.end(); }
+
+    bool isRunning() const { return m_run.isActive(); }
+    bool isCurrent() const { return m_run.isCurrent(); }
+    bool isMeasurePending() const { return m_stoppedWait.isActive(); }
+
+signals:
+    void backedUp(int count);
+    void compressed(int count, qulonglong saving);
+
+private:
+    void itemDone(int notify, const OneKeyClearItem &result);
+    void ended();
+    void cutOff(bool failed, int error);
+    void countMeasured(quint64 released);
+
+    ZuOneKeyClearModel *const m_model;
+    RunGuard m_run;
+    // The stopped run waiting for the worker to pass it.
+    RunGuard m_stoppedWait;
+    FreeSpaceMeter m_meter;
+    int m_backups = 0;
+    int m_compressed = 0;
+    quint64 m_saving = 0;
+};

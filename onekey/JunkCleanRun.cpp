@@ -1,0 +1,117 @@
+#include "JunkCleanRun.h"
+
+#include "ImageCompressionFinshed.h"
+#include "JunkCleanScanResultView.h"
+#include "Log.h"
+#include "OneKeyPage.h"
+#include "OneKeyTasks.h"
+#include "ShellServices.h"
+#include "TaskCallback.h"
+#include "ZuMessageBox.h"
+#include "ZuOneKeyClearModel.h"
+
+#include <zudriver.h>
+
+namespace P = OneKeyPage;
+
+JunkCleanRun::JunkCleanRun(ZuOneKeyClearModel *model)
+    : QObject(model)
+    , m_model(model)
+    , m_run(int(FeatureModel::OneKeyClean))
+{ }
+
+bool JunkCleanRun::isJunkCode(int code)
+{
+    return code == 0x20 || code == 0x40 || code == 0x80 || code == 0x100 || code == 0x200;
+}
+
+void JunkCleanRun::start(int page)
+{
+    // The kinds are posted; each starts from nothing, whatever an earlier run left.
+    m_released = 0;
+    m_stopped = false;
+    m_failed = false;
+    m_run.begin();
+    m_model->endStoppedMeasurements();
+    Shell::services()->setOtherTabsEnabled(false);
+    m_model->SwitchPage(page);
+}
+
+void JunkCleanRun::stop(int page)
+{
+    // The progress page has stopped every job. What the device reported cleaned was freed:
+    // it counts, and so does what it still reports done before the jobs end.
+    m_run.end();
+    m_stopped = true;
+    m_stoppedReleased = m_released;
+    m_released = 0;
+    m_model->pageAs<JunkCleanScanResultView>(P::JunkResult)->m_nCleanTaskCount = 0;
+    if (m_stoppedReleased > 0)
+        m_model->releaseSpace(m_stoppedReleased);
+    Shell::services()->setOtherTabsEnabled(true);
+    m_model->pageAs<ImageCompressionFinshed>(P::JunkStopped)->ShowReleasedSize(m_stoppedReleased);
+    m_model->SwitchPage(page);
+}
+
+void JunkCleanRun::end()
+{
+    m_run.end();
+    m_stopped = false;
+    m_released = 0;
+}
+
+void JunkCleanRun::stoppedItemDone(quint64 size)
+{
+    m_stoppedReleased += size;
+    m_model->releaseSpace(size);
+    m_model->pageAs<ImageCompressionFinshed>(P::JunkStopped)->ShowReleasedSize(m_stoppedReleased);
+}
+
+void JunkCleanRun::notified(int code, int notify, const OneKeyClearItem &result)
+{
+    if (!m_run.isCurrent()) {
+        const bool item = notify == ZU_NOTIFY_ITEM_DONE && result.kind == OneKeyClearItem::Item;
+        if (m_stopped && item && result.item.m_size > 0)
+            stoppedItemDone(result.item.m_size);
+        return;
+    }
+    const bool failed = notify == CCtrlOneKeyClearCallback::kFailedNotify;
+    if (notify != CCtrlOneKeyClearCallback::kEndNotify && !failed) {
+        if (result.kind == OneKeyClearItem::Item)
+            m_released += result.item.m_size;
+        return;
+    }
+    if (failed) {
+        writeLog("One-key clean 0x%x failed.", unsigned(code));
+        m_failed = true;
+    }
+    // Each cleaned kind's row refreshes from the store, so no row still offers what is gone.
+    emit m_model->signalScanReturn(code);
+    auto *junk = m_model->pageAs<JunkCleanScanResultView>(P::JunkResult);
+    if (--junk->m_nCleanTaskCount > 0)
+        return;
+    junk->m_nCleanTaskCount = 0;
+    finish();
+}
+
+void JunkCleanRun::finish()
+{
+    m_run.end();
+    // What the device reported cleaned was freed, also when a later kind failed.
+    const quint64 released = m_released;
+    m_released = 0;
+    if (released > 0)
+        m_model->releaseSpace(released);
+    Shell::services()->setOtherTabsEnabled(true);
+    if (!m_failed) {
+        m_model->pageAs<ImageCompressionFinshed>(P::JunkCleaned)->SetReleasedSize(released);
+        m_model->SwitchPage(P::JunkCleaned);
+        return;
+    }
+    m_model->pageAs<ImageCompressionFinshed>(P::JunkStopped)->ShowReleasedSize(released);
+    m_model->SwitchPage(P::JunkStopped);
+    ZuMessageBox box(tr("Cleaning failed for some unknown errors. Please try it again."), QString(), ZuMessageBox::Ok,
+                     m_model);
+    box.setIconImage(QStringLiteral("tip_warning.png"));
+    box.exec();
+}

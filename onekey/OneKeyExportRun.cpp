@@ -1,0 +1,205 @@
+#include "OneKeyExportRun.h"
+
+#include "Controller.h"
+#include "ImageCompressionFinshed.h"
+#include "LargeFilesCleanView.h"
+#include "LargeFilesProcessView.h"
+#include "Log.h"
+#include "OneKeyPage.h"
+#include "OneKeySnapshot.h"
+#include "OneKeyTasks.h"
+#include "ShellServices.h"
+#include "TaskCallback.h"
+#include "ZuMessageBox.h"
+#include "ZuOneKeyClearModel.h"
+
+#include <zudriver.h>
+
+namespace P = OneKeyPage;
+
+namespace {
+
+int finishedPageOf(int code)
+{
+    switch (code) {
+    case 0x1400: return P::PhotosExported;
+    case 0x2400: return P::PhotosDeleted;
+    case 0x1008: return P::LargeExported;
+    case 0x2008: return P::LargeDeleted;
+    default: return -1;
+    }
+}
+
+bool deletes(int code)
+{
+    return code == 0x2400 || code == 0x2008;
+}
+
+int categoryOf(int code)
+{
+    return code == 0x2008 ? 0x8 : 0x400;
+}
+} // namespace
+
+OneKeyExportRun::OneKeyExportRun(ZuOneKeyClearModel *model)
+    : QObject(model)
+    , m_model(model)
+    , m_run(int(FeatureModel::OneKeyClean))
+{ }
+
+bool OneKeyExportRun::isExportCode(int code)
+{
+    return finishedPageOf(code) >= 0;
+}
+
+void OneKeyExportRun::start(int code)
+{
+    m_model->jobStarting();
+    m_code = code;
+    m_run.begin();
+    // What an earlier, stopped job summed never reaches this one.
+    m_handled = 0;
+    m_largeExported = 0;
+    m_stoppedCode = 0;
+    m_stoppedHandled = 0;
+}
+
+void OneKeyExportRun::startLargeExport(int page)
+{
+    int picked = 0;
+    for (const OneKeyItemRecord &file : oneKeySnapshot().m_largeFiles)
+        picked += file.m_checked ? 1 : 0;
+    auto *list = m_model->pageAs<LargeFilesCleanView>(P::LargeFiles);
+    if (picked == 0) {
+        Shell::services()->setOtherTabsEnabled(true);
+        list->TellNotStarted(true);
+        return;
+    }
+    auto *progress = m_model->pageAs<LargeFilesProcessView>(P::LargeExporting);
+    progress->ResetProgress();
+    progress->SetExportTotal(picked);
+    start(0x1008);
+    if (CController::GetInstance()->PostOneKeyClear(0x1008) <= 0) {
+        m_run.end();
+        Shell::services()->setOtherTabsEnabled(true);
+        list->TellNotStarted(true);
+        return;
+    }
+    m_model->SwitchPage(page);
+}
+
+OneKeyExportRun::Belongs OneKeyExportRun::runOf(int code, const OneKeyClearItem &result) const
+{
+    if (!m_run.postedInRun(result.generation))
+        return Belongs::Other;
+    if (isCurrent(code))
+        return Belongs::Running;
+    return code == m_stoppedCode ? Belongs::Stopped : Belongs::Other;
+}
+
+void OneKeyExportRun::notified(int code, int notify, const OneKeyClearItem &result)
+{
+    const Belongs run = runOf(code, result);
+    if (run == Belongs::Stopped && notify == ZU_NOTIFY_ITEM_DONE && result.kind == OneKeyClearItem::Item) {
+        // The item the device finished as the stop landed: counted on the stopped page,
+        // which stays.
+        stoppedItemDone(code, result.item.m_size);
+        return;
+    }
+    if (run != Belongs::Running) {
+        // Stopped, ended or never started here: nothing of it reaches a page.
+        writeLog("One-key job 0x%x: late notification %d ignored.", unsigned(code), notify);
+        return;
+    }
+    if (notify == CCtrlOneKeyClearCallback::kFailedNotify) {
+        writeLog("One-key job 0x%x failed (error %d).", unsigned(code), result.error);
+        cutOff(code, true, result.error);
+        return;
+    }
+    if (notify != CCtrlOneKeyClearCallback::kEndNotify) {
+        m_handled += result.kind == OneKeyClearItem::Item ? result.item.m_size : 0;
+        if (code == 0x1008)
+            emit largeExported(++m_largeExported);
+        return;
+    }
+    ended(code);
+}
+
+ImageCompressionFinshed *OneKeyExportRun::showFinished(int code, quint64 handled)
+{
+    auto *finished = m_model->pageAs<ImageCompressionFinshed>(finishedPageOf(code));
+    finished->SetReleasedSize(handled);
+    m_model->SetOutputFolder(code & 0x8 ? QStringLiteral("/Large") : QStringLiteral("/Export"));
+    finished->SetFolderPath(m_model->outputFolder());
+    return finished;
+}
+
+void OneKeyExportRun::ended(int code)
+{
+    m_run.end();
+    const quint64 handled = m_handled;
+    m_handled = 0;
+    if (deletes(code)) {
+        emit m_model->signalScanReturn(categoryOf(code));
+        m_model->releaseSpace(handled);
+    }
+    ImageCompressionFinshed *finished = m_model->pageAs<ImageCompressionFinshed>(finishedPageOf(code));
+    finished->SetStopped(false);
+    showFinished(code, handled);
+    m_model->SwitchPage(finishedPageOf(code));
+    Shell::services()->setOtherTabsEnabled(true);
+}
+
+void OneKeyExportRun::stop()
+{
+    // The job ended while the question was up: its page has already been shown.
+    const int code = runningCode();
+    if (!code)
+        return;
+    CController::GetInstance()->StopAll();
+    cutOff(code, false, 0);
+    // Until the next job, an item the device still reports done counts for this one.
+    m_stoppedCode = code;
+}
+
+void OneKeyExportRun::stoppedItemDone(int code, quint64 size)
+{
+    m_stoppedHandled += size;
+    if (deletes(code)) {
+        emit m_model->signalScanReturn(categoryOf(code));
+        m_model->releaseSpace(size);
+    }
+    m_model->pageAs<ImageCompressionFinshed>(finishedPageOf(code))->SetReleasedSize(m_stoppedHandled);
+}
+
+// A stopped or failed job: the files handled before the cut stay handled (deleted files
+// are gone, so their bytes count as released), but the page says that it did not finish.
+void OneKeyExportRun::cutOff(int code, bool failed, int error)
+{
+    m_run.end();
+    const quint64 handled = m_handled;
+    m_handled = 0;
+    m_stoppedHandled = handled;
+    if (deletes(code) && handled > 0) {
+        emit m_model->signalScanReturn(categoryOf(code));
+        m_model->releaseSpace(handled);
+    }
+    ImageCompressionFinshed *finished = m_model->pageAs<ImageCompressionFinshed>(finishedPageOf(code));
+    finished->SetStopped(true);
+    finished->SetResultTexts(deletes(code) ? tr("Deletion stopped!") : tr("Export stopped!"), tr("has been released!"));
+    showFinished(code, handled);
+    Shell::services()->setOtherTabsEnabled(true);
+    m_model->SwitchPage(finishedPageOf(code));
+    if (!failed)
+        return;
+    // A copy that could not be written is the folder's fault: the files whose copy failed
+    // are still on the device.
+    if (error == ZU_ERROR_BACKUP_FAILED) {
+        m_model->tellFolderNotWritten();
+        return;
+    }
+    ZuMessageBox box(tr("The job did not finish. Please connect the device and try again."), tr("Notice"),
+                     ZuMessageBox::Ok, Shell::services()->window());
+    box.setIconImage(QStringLiteral("tip_warning.png"));
+    box.exec();
+}

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "RunGuard.h"
+
+#include <QObject>
+
+class ImageCompressionFinshed;
+class ZuOneKeyClearModel;
+struct OneKeyClearItem;
+
+// The photo and large-file exports and deletions (0x1400, 0x2400, 0x1008, 0x2008), one
+// at a time while the tabs are locked. A run counts from 0, and a notification counts
+// only while its job is the running one and was posted in the run. A confirmed Stop, a
+// failure or the device going ends it on the stopped look of its finished page; an item
+// the device reports done after a Stop still counts on that page until the next job.
+// Owned by the model; GUI thread only.
+class OneKeyExportRun : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit OneKeyExportRun(ZuOneKeyClearModel *model);
+
+    static bool isExportCode(int code);
+
+    // The job of code has been posted: it is the running one, counting from 0.
+    void start(int code);
+    // The large-file list asks for the export of its picks: posted before the page
+    // changes, so with no device the list stays and says so.
+    void startLargeExport(int page);
+    void notified(int code, int notify, const OneKeyClearItem &result);
+    // Stop confirmed on the progress page: the job stops and its finished page shows the
+    // stopped look.
+    void stop();
+    // Another run takes the pages over: the running job's notifications change no page.
+    void supersede() { m_run.end(); }
+    // Another job starts: a stopped job's late items count no more.
+    void forgetStopped() { m_stoppedCode = 0; }
+
+    // The export and delete progress pages ask it whether their Stop box still counts.
+    const RunGuard &guard() const { return m_run; }
+    // The running job's code; 0 when none runs.
+    int runningCode() const { return m_run.isActive() ? m_code : 0; }
+    bool isCurrent(int code) const { return code != 0 && code == runningCode() && m_run.isCurrent(); }
+
+signals:
+    // Files the running large-file export has reported, for its progress page.
+    void largeExported(int count);
+
+private:
+    enum class Belongs { Running, Stopped, Other };
+    Belongs runOf(int code, const OneKeyClearItem &result) const;
+    void stoppedItemDone(int code, quint64 size);
+    void ended(int code);
+    void cutOff(int code, bool failed, int error);
+    // The finished page of code, with the output folder and handled bytes set.
+    ImageCompressionFinshed *showFinished(int code, quint64 handled);
+
+    ZuOneKeyClearModel *const m_model;
+    RunGuard m_run;
+    int m_code = 0;
+    quint64 m_handled = 0;
+    int m_largeExported = 0;
+    int m_stoppedCode = 0;
+    quint64 m_stoppedHandled = 0;
+};

@@ -1,0 +1,192 @@
+#include "OneKeyScanRun.h"
+
+#include "Controller.h"
+#include "Log.h"
+#include "ImageCompressionScanReslut.h"
+#include "OneKeyCleanResultView.h"
+#include "OneKeyPage.h"
+#include "QuickScanFlag.h"
+#include "ShellServices.h"
+#include "ZuMessageBox.h"
+#include "ZuOneKeyClearModel.h"
+#include "ZuStyleScanProcessView.h"
+
+namespace P = OneKeyPage;
+
+OneKeyScanRun::OneKeyScanRun(ZuOneKeyClearModel *model)
+    : QObject(model)
+    , m_model(model)
+    , m_run(int(FeatureModel::OneKeyClean))
+{ }
+
+void OneKeyScanRun::start(int flags, int scanningPage, Animation animation, bool animateAfterPosting,
+                          bool clearQuickScan)
+{
+    Shell::services()->setOtherTabsEnabled(false);
+    auto *scanning = m_model->pageAs<ZuStyleScanProcessView>(scanningPage);
+    auto animate = [scanning, animation] {
+        if (animation == Animation::Forecast)
+            scanning->startGifWithForecast();
+        else
+            scanning->startGif();
+    };
+    if (!animateAfterPosting)
+        animate();
+    m_received = 0;
+    m_failed.clear();
+    // The scan takes the pages over: a job still running changes none of them any more.
+    m_model->scanTakesOver();
+
+    // The barrier goes into the event queue before any task of this run can answer:
+    // whatever the queue holds in front of it is an older run's.
+    m_run.begin();
+    m_barrierPassed = false;
+    const quint64 ticket = m_run.ticket();
+    QMetaObject::invokeMethod(
+        this,
+        [this, ticket] {
+            if (m_run.isCurrent(ticket))
+                m_barrierPassed = true;
+        },
+        Qt::QueuedConnection);
+    m_expected = CController::GetInstance()->PostOneKeyScan(flags);
+    if (flags == 31)
+        writeLog("PostOneKeyScanTask Quick Scan");
+    if (animateAfterPosting)
+        animate();
+    if (clearQuickScan)
+        QuickScanFlag::set(false);
+    if (m_expected <= 0) {
+        end();
+        m_model->tellNotStarted(tr("The device is not ready, so the scan could not start. Please connect your device "
+                                   "and try again."));
+        return;
+    }
+    m_model->SwitchPage(scanningPage);
+}
+
+void OneKeyScanRun::end()
+{
+    m_run.end();
+    m_barrierPassed = false;
+}
+
+bool OneKeyScanRun::responseIsCurrent() const
+{
+    return m_run.isCurrent() && m_barrierPassed;
+}
+
+void OneKeyScanRun::responded(int flags, int count)
+{
+    if (!responseIsCurrent()) {
+        // Stopped since it was posted (the Stop of the scanning page, the device leaving).
+        if (m_run.isActive() && m_run.stopPassed())
+            end();
+        return;
+    }
+    const bool failed = m_failed.contains(flags);
+    if (!failed && !m_completed.contains(flags))
+        m_completed.append(flags);
+    m_model->pageAs<OneKeyCleanResultView>(P::OverallResult)->SetScanFailed(flags, failed);
+    emit m_model->signalScanReturn(flags);
+    ++m_received;
+    writeLog("Get PostOneKeyScanTask");
+    if (m_received != m_expected)
+        return;
+
+    end();
+    showResult(m_received, flags, count);
+    // The large-file page says itself that its scan failed.
+    if (!m_failed.isEmpty() && !(m_received == 1 && flags == 8))
+        tellScanFailed();
+}
+
+// The end of a scan: the result page of what it scanned, tabs unlocked, lists reloaded.
+void OneKeyScanRun::showResult(int received, int lastFlags, int count)
+{
+    switch (received) {
+    case 10:
+        writeLog("Get PostOneKeyScanTask Quick Scan");
+        m_model->SwitchPage(P::OverallResult);
+        m_model->pageAs<OneKeyCleanResultView>(P::OverallResult)->UpdateClearSize(0, 0);
+        m_model->loadExportBrowser();
+        QuickScanFlag::set(true);
+        break;
+    case 5: m_model->SwitchPage(P::JunkResult); break;
+    case 2:
+        m_model->SwitchPage(P::PhotoResult);
+        m_model->pageAs<ImageCompressionScanReslut>(P::PhotoResult)->UpdateSavingEstimates();
+        m_model->loadExportBrowser();
+        break;
+    case 1:
+        if (lastFlags == 8)
+            m_model->SwitchPage(count != 0 ? P::LargeFiles : P::NoLargeFile);
+        else if (lastFlags == 16)
+            m_model->SwitchPage(P::AppManager);
+        break;
+    default: break;
+    }
+    Shell::services()->setOtherTabsEnabled(true);
+    m_model->RefreshResultPages();
+}
+
+void OneKeyScanRun::failed(int flags, int error)
+{
+    writeLog("One-key scan of category 0x%x failed (error %d).", unsigned(flags), error);
+    if (flags == 8 && m_expected == 1 && responseIsCurrent()) {
+        // The large-file scan alone: its failure is not "no large file".
+        largeFileScanFailed();
+        return;
+    }
+    if (responseIsCurrent() && !m_failed.contains(flags))
+        m_failed.append(flags);
+    // It answers for its category, so the scan ends instead of waiting forever.
+    responded(flags, 0);
+}
+
+void OneKeyScanRun::largeFileScanFailed()
+{
+    end();
+    Shell::services()->setOtherTabsEnabled(true);
+    m_model->showStartPage();
+    ZuMessageBox box(tr("The scan did not finish. Please connect the device and try again."), tr("Notice"),
+                     ZuMessageBox::Ok, Shell::services()->window());
+    box.setIconImage(QStringLiteral("tip_warning.png"));
+    box.exec();
+}
+
+void OneKeyScanRun::tellScanFailed()
+{
+    // One name per row of the overall page, in its order; an earlier scan is claimed only
+    // for a category that had one.
+    struct Row
+    {
+        QList<int> categories;
+        QString name;
+    };
+    const Row rows[] = {{{0x20, 0x40, 0x80, 0x100, 0x200}, tr("Junk Files")},
+                        {{0x2}, tr("Temporary Files")},
+                        {{0x400, 0x800}, tr("Photos")},
+                        {{0x8}, tr("Large Files")},
+                        {{0x10}, tr("Apps")}};
+    QStringList names;
+    bool earlier = false;
+    for (const Row &row : rows) {
+        bool failed = false;
+        for (int category : row.categories) {
+            if (!m_failed.contains(category))
+                continue;
+            failed = true;
+            earlier = earlier || m_completed.contains(category);
+        }
+        if (failed)
+            names << row.name;
+    }
+    const QString text =
+        earlier ? tr("The scan failed for: %1. Please connect your device and scan again. The lists of the last "
+                     "complete scan are kept.")
+                : tr("The scan failed for: %1. Please connect your device and scan again.");
+    ZuMessageBox box(text.arg(names.join(QStringLiteral(", "))), QString(), ZuMessageBox::Ok, m_model);
+    box.setIconImage(QStringLiteral("tip_warning.png"));
+    box.exec();
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "RunGuard.h"
+
+#include <QList>
+#include <QObject>
+
+class ZuOneKeyClearModel;
+
+// The scans of the one-key categories, one run at a time: what it posted, the responses
+// counted, the categories that failed. A response counts only for the running scan: one
+// queued before the scan was posted (the barrier the scan puts into the event queue has
+// not come through yet) or delivered after a StopAll belongs to an older run and is
+// dropped. A failed category still answers for it, so the scan ends; the end names the
+// failed categories. Owned by the model; GUI thread only.
+class OneKeyScanRun : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum class Animation { Plain, Forecast };
+
+    explicit OneKeyScanRun(ZuOneKeyClearModel *model);
+
+    // Posts the scan of flags and shows scanningPage; with no device nothing runs and the
+    // start page says so.
+    void start(int flags, int scanningPage, Animation animation, bool animateAfterPosting, bool clearQuickScan);
+    // The scan is over or forgotten: its late responses count no more.
+    void end();
+    void responded(int flags, int count);
+    void failed(int flags, int error);
+    // A new device: no category has a complete scan any more.
+    void forgetCompleted() { m_completed.clear(); }
+
+    // The scanning pages ask it whether their Stop box still counts.
+    const RunGuard &guard() const { return m_run; }
+    bool isRunning() const { return m_run.isActive(); }
+    int expectedCount() const { return m_expected; }
+    int receivedCount() const { return m_received; }
+    QList<int> failedCategories() const { return m_failed; }
+
+private:
+    bool responseIsCurrent() const;
+    void showResult(int received, int lastFlags, int count);
+    // A failed large-file scan: back on the start page with a box, tabs unlocked.
+    void largeFileScanFailed();
+    void tellScanFailed();
+
+    ZuOneKeyClearModel *const m_model;
+    RunGuard m_run;
+    bool m_barrierPassed = false;
+    int m_expected = 0;
+    int m_received = 0;
+    QList<int> m_failed;
+    // Categories with a complete scan since the device connected.
+    QList<int> m_completed;
+};

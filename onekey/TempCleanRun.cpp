@@ -1,0 +1,196 @@
+#include "TempCleanRun.h"
+
+#include "CacheCleanProcessView.h"
+#include "CleanSizeTotal.h"
+#include "Controller.h"
+#include "ImageCompressionFinshed.h"
+#include "Log.h"
+#include "OneKeyPage.h"
+#include "OneKeySnapshot.h"
+#include "OneKeyTasks.h"
+#include "ShellServices.h"
+#include "TaskCallback.h"
+#include "TimeScale.h"
+#include "ZuMessageBox.h"
+#include "ZuOneKeyClearModel.h"
+
+#include <QTimer>
+
+namespace P = OneKeyPage;
+
+TempCleanRun::TempCleanRun(ZuOneKeyClearModel *model)
+    : QObject(model)
+    , m_model(model)
+    , m_run(int(FeatureModel::OneKeyClean))
+{
+    m_measureTimer = new QTimer(this);
+    m_measureTimer->setSingleShot(true);
+    connect(m_measureTimer, &QTimer::timeout, this, &TempCleanRun::measure);
+}
+
+void TempCleanRun::start(int page)
+{
+    auto *progress = m_model->pageAs<CacheCleanProcessView>(P::TempCleaning);
+    progress->StartTimeEstimate();
+    const DeviceInfoRecord info = deviceInfoSnapshot();
+    m_model->endStoppedMeasurements();
+    cancelMeasurement();
+    m_meter.noteFreeBefore(info.m_freeSpace);
+    Shell::services()->setOtherTabsEnabled(false);
+    if (CController::GetInstance()->PostOneKeyClear(2) <= 0) {
+        progress->StopTimeEstimate();
+        m_model->tellNotStarted(tr("The device is not ready, so the clean could not start. Please connect your "
+                                   "device and try again."));
+        return;
+    }
+    m_model->jobStarting();
+    m_run.begin();
+    m_model->SwitchPage(page);
+}
+
+void TempCleanRun::notified(int notify)
+{
+    if (!m_run.isCurrent()) {
+        // Stopped, superseded, or of a device that has left: it changes no page and no lock.
+        writeLog("One-key job 0x%x: late notification %d ignored.", 0x2u, notify);
+        return;
+    }
+    const bool failed = notify == CCtrlOneKeyClearCallback::kFailedNotify;
+    if (!failed && notify != CCtrlOneKeyClearCallback::kEndNotify)
+        return;
+    m_run.end();
+    m_model->pageAs<CacheCleanProcessView>(P::TempCleaning)->StopTimeEstimate();
+    if (failed) {
+        writeLog("One-key clean 0x%x failed.", 0x2u);
+        Shell::services()->setOtherTabsEnabled(true);
+        if (m_model->currentPage() == P::TempCleaning) {
+            m_model->SwitchPage(P::Start);
+            ZuMessageBox box(tr("The clean did not finish. Please connect the device and try again."), tr("Notice"),
+                             ZuMessageBox::Ok, Shell::services()->window());
+            box.setIconImage(QStringLiteral("tip_warning.png"));
+            box.exec();
+        }
+        return;
+    }
+    if (m_model->currentPage() != P::TempCleaning) {
+        Shell::services()->setOtherTabsEnabled(true);
+        return;
+    }
+    // The device settles its free space a while after the clean; the tabs stay locked
+    // until the measurement.
+    m_measureTimer->start(TimeScale::scaled(60000));
+}
+
+void TempCleanRun::stop(int page)
+{
+    // The clean ended while the question was up: its own end shows its page.
+    if (!m_run.isCurrent() || m_model->currentPage() != P::TempCleaning)
+        return;
+    CController::GetInstance()->StopAll();
+    m_run.end();
+    m_model->pageAs<CacheCleanProcessView>(P::TempCleaning)->StopTimeEstimate();
+    // What the device freed before the stop counts now, the rest once the clean has ended;
+    // the tabs stay locked until then.
+    auto *stopped = m_model->pageAs<ImageCompressionFinshed>(P::TempStopped);
+    stopped->SetResultTexts(tr("Cleanup stopped!"), tr("has been released!"));
+    quint64 released = 0;
+    if (m_meter.measure(&released))
+        countMeasured(released);
+    stopped->ShowReleasedSize(m_meter.counted());
+    m_model->SwitchPage(page);
+    m_stoppedWait.begin();
+    CController::GetInstance()->PostTask(new COneKeyBarrierTask(NotifyOneKeyClearRespond, 0x2));
+}
+
+void TempCleanRun::barrierPassed(const OneKeyClearItem &result)
+{
+    if (!m_stoppedWait.isCurrent() || !m_stoppedWait.postedInRun(result.generation))
+        return;
+    // The device settles its free space a while after the clean, as after a complete one.
+    m_measureTimer->start(TimeScale::scaled(60000));
+}
+
+void TempCleanRun::dropStoppedMeasurement()
+{
+    if (m_stoppedWait.isActive())
+        m_measureTimer->stop();
+    m_stoppedWait.end();
+}
+
+void TempCleanRun::cancelMeasurement()
+{
+    m_measureTimer->stop();
+    m_stoppedWait.end();
+}
+
+bool TempCleanRun::isMeasurePending() const
+{
+    return m_measureTimer->isActive() || m_stoppedWait.isActive();
+}
+
+void TempCleanRun::countMeasured(quint64 released)
+{
+    const quint64 added = m_meter.addMeasured(released);
+    if (added > 0)
+        m_model->releaseSpace(added);
+}
+
+void TempCleanRun::measure()
+{
+    if (m_stoppedWait.isActive()) {
+        measureStopped();
+        return;
+    }
+    const DeviceInfoRecord info = *CController::GetInstance()->ReadDeviceInfo();
+    Shell::services()->setOtherTabsEnabled(true);
+    if (!m_meter.freeBeforeKnown() || info.m_freeSpace < 0 || Shell::services()->connectedDevice() == 0) {
+        // Gone or unreadable: nothing can be measured, so nothing is shown or saved.
+        writeLog("Temporary-file clean: free space unknown, nothing counted.");
+        m_model->showStartPage();
+        return;
+    }
+    const quint64 freeNow = quint64(info.m_freeSpace);
+    auto *finished = m_model->pageAs<ImageCompressionFinshed>(P::TempCleaned);
+    m_model->SwitchPage(P::TempCleaned);
+    if (freeNow < m_meter.freeBefore()) {
+        failed();
+        return;
+    }
+    const quint64 released = freeNow - m_meter.freeBefore();
+    finished->SetReleasedSize(released);
+    countMeasured(released);
+    finished->SetResultTexts(tr("Congratulations! Cleanup completed."), tr("has been released!"));
+    finished->PlayIconMovie(QStringLiteral("succeed_icon.gif"));
+    CleanSizeTotal::recordUsedSpace(info);
+    emit m_model->signalScanReturn(2);
+}
+
+// The stopped clean has ended and its minute has passed: the rest of what it freed counts.
+void TempCleanRun::measureStopped()
+{
+    m_stoppedWait.end();
+    Shell::services()->setOtherTabsEnabled(true);
+    quint64 released = 0;
+    DeviceInfoRecord info;
+    if (!m_meter.measure(&released, &info)) {
+        writeLog("Stopped temporary-file clean: free space unknown, nothing more counted.");
+        return;
+    }
+    countMeasured(released);
+    m_model->pageAs<ImageCompressionFinshed>(P::TempStopped)->ShowReleasedSize(m_meter.counted());
+    CleanSizeTotal::recordUsedSpace(info);
+    emit m_model->signalScanReturn(2);
+}
+
+void TempCleanRun::failed()
+{
+    auto *finished = m_model->pageAs<ImageCompressionFinshed>(P::TempCleaned);
+    finished->SetResultTexts(tr("Cleanup stopped!"), tr("has been released!"));
+    finished->SetReleasedSize(0);
+    finished->ShowStoppedLook();
+    finished->PlayIconMovie(QStringLiteral("stopped_icon.png"));
+    ZuMessageBox box(tr("Cleaning failed for some unknown errors. Please try it again."), QString(), ZuMessageBox::Ok,
+                     m_model);
+    box.setIconImage(QStringLiteral("tip_warning.png"));
+    box.exec();
+}
