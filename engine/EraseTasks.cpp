@@ -37,6 +37,58 @@ bool chatMode(int mode)
 {
     return mode == 0 || mode == 1;
 }
+
+// What a kind's erase asks of its database: the records (the deleted ones in mode 0, the
+// given ones in mode 1), their attachments, the given photos whatever the mode, or the
+// deleted records whatever the mode.
+enum class Erase { Records, Attachments, Photos, Deleted };
+
+template<typename Database, int (IPrivacyDataManager::*Get)(Database **), Erase what>
+IDeviceJob *eraseFrom(IPrivacyDataManager *manager, int mode, const RecordIds *ids, CCallBack *callback)
+{
+    Database *db = nullptr;
+    (manager->*Get)(&db);
+    if (!db)
+        return nullptr;
+    if constexpr (what == Erase::Records)
+        return eraseRecords(db, mode, ids, callback);
+    else if constexpr (what == Erase::Attachments)
+        return eraseAttachments(db, mode, ids, callback);
+    else if constexpr (what == Erase::Photos)
+        return db->EraseItems(handles(ids), callback);
+    else
+        return db->EraseDeleted(callback);
+}
+
+struct KindEraser
+{
+    IDeviceJob *(*erase)(IPrivacyDataManager *, int, const RecordIds *, CCallBack *);
+    bool chat; // modes 0 and 1 only
+};
+
+using M = IPrivacyDataManager;
+// In the order of CEraseRecordTask::Kind.
+const KindEraser kErasers[] = {
+    {eraseFrom<ISmsDatabase, &M::GetSmsDatabase, Erase::Records>, false},
+    {eraseFrom<ICallLogDatabase, &M::GetCallLogDatabase, Erase::Records>, false},
+    {eraseFrom<INoteDatabase, &M::GetNoteDatabase, Erase::Records>, false},
+    {eraseFrom<ISmsDatabase, &M::GetSmsDatabase, Erase::Attachments>, false},
+    {eraseFrom<INoteDatabase, &M::GetNoteDatabase, Erase::Attachments>, false},
+    {eraseFrom<ISafariHistoryDatabase, &M::GetSafariHistoryDatabase, Erase::Records>, false},
+    {eraseFrom<ISafariCookieDatabase, &M::GetSafariCookieDatabase, Erase::Records>, false},
+    {eraseFrom<ISafariCacheDatabase, &M::GetSafariCacheDatabase, Erase::Records>, false},
+    {eraseFrom<IPhotoDatabase, &M::GetPhotoDatabase, Erase::Photos>, false},
+    {eraseFrom<IWhatsAppDatabase, &M::GetWhatsAppDatabase, Erase::Records>, true},
+    {eraseFrom<IWhatsAppDatabase, &M::GetWhatsAppDatabase, Erase::Attachments>, true},
+    {eraseFrom<IViberDatabase, &M::GetViberDatabase, Erase::Records>, true},
+    {eraseFrom<IKikDatabase, &M::GetKikDatabase, Erase::Records>, true},
+    {eraseFrom<IKikDatabase, &M::GetKikDatabase, Erase::Attachments>, true},
+    {eraseFrom<IContactDatabase, &M::GetContactDatabase, Erase::Deleted>, false},
+    {eraseFrom<ICalendarDatabase, &M::GetCalendarDatabase, Erase::Deleted>, false},
+    {eraseFrom<IBookmarkDatabase, &M::GetBookmarkDatabase, Erase::Deleted>, false},
+    {eraseFrom<IVoiceMemoDatabase, &M::GetVoiceMemoDatabase, Erase::Deleted>, false},
+};
+static_assert(sizeof kErasers / sizeof kErasers[0] == CEraseRecordTask::VoiceMemo + 1, "one eraser per erase kind");
 } // namespace
 
 CCtrlEraseCallback::CCtrlEraseCallback(const char *className, VoidNotifyFunc notify)
@@ -168,10 +220,9 @@ CEraseRecordTask::CEraseRecordTask(Kind kind, int mode, const RecordIds *ids, CC
     IBaseDevice *device = CController::GetInstance()->Connection()->GetDevice(0).second;
     if (!device)
         return;
+    const KindEraser &eraser = kErasers[kind];
     // The chat kinds know modes 0 and 1 only: any other asks the library for nothing.
-    const bool chat =
-        kind == WhatsApp || kind == WhatsAppAttachment || kind == Viber || kind == Kik || kind == KikAttachment;
-    if (chat && !chatMode(mode))
+    if (eraser.chat && !chatMode(mode))
         return;
     // Adopted before the library is asked: a refused erase still reports its failure.
     AdoptCallback(owned.release());
@@ -179,112 +230,7 @@ CEraseRecordTask::CEraseRecordTask(Kind kind, int mode, const RecordIds *ids, CC
     device->GetPrivacyDataManager(&manager);
     if (!manager)
         return;
-    IDeviceJob *job = nullptr;
-    switch (kind) {
-    case Sms:
-    case SmsAttachment: {
-        ISmsDatabase *db = nullptr;
-        manager->GetSmsDatabase(&db);
-        if (db)
-            job = kind == Sms ? eraseRecords(db, mode, ids, callback) : eraseAttachments(db, mode, ids, callback);
-        break;
-    }
-    case CallLog: {
-        ICallLogDatabase *db = nullptr;
-        manager->GetCallLogDatabase(&db);
-        if (db)
-            job = eraseRecords(db, mode, ids, callback);
-        break;
-    }
-    case Note:
-    case NoteAttachment: {
-        INoteDatabase *db = nullptr;
-        manager->GetNoteDatabase(&db);
-        if (db)
-            job = kind == Note ? eraseRecords(db, mode, ids, callback) : eraseAttachments(db, mode, ids, callback);
-        break;
-    }
-    case SafariHistory: {
-        ISafariHistoryDatabase *db = nullptr;
-        manager->GetSafariHistoryDatabase(&db);
-        if (db)
-            job = eraseRecords(db, mode, ids, callback);
-        break;
-    }
-    case SafariCookie: {
-        ISafariCookieDatabase *db = nullptr;
-        manager->GetSafariCookieDatabase(&db);
-        if (db)
-            job = eraseRecords(db, mode, ids, callback);
-        break;
-    }
-    case SafariCache: {
-        ISafariCacheDatabase *db = nullptr;
-        manager->GetSafariCacheDatabase(&db);
-        if (db)
-            job = eraseRecords(db, mode, ids, callback);
-        break;
-    }
-    case PhotoAndVideo: {
-        IPhotoDatabase *db = nullptr;
-        manager->GetPhotoDatabase(&db);
-        if (db)
-            job = db->EraseItems(handles(ids), callback); // whatever the mode
-        break;
-    }
-    case WhatsApp:
-    case WhatsAppAttachment: {
-        IWhatsAppDatabase *db = nullptr;
-        manager->GetWhatsAppDatabase(&db);
-        if (db && chatMode(mode))
-            job = kind == WhatsApp ? eraseRecords(db, mode, ids, callback) : eraseAttachments(db, mode, ids, callback);
-        break;
-    }
-    case Viber: {
-        IViberDatabase *db = nullptr;
-        manager->GetViberDatabase(&db);
-        if (db && chatMode(mode))
-            job = eraseRecords(db, mode, ids, callback);
-        break;
-    }
-    case Kik:
-    case KikAttachment: {
-        IKikDatabase *db = nullptr;
-        manager->GetKikDatabase(&db);
-        if (db && chatMode(mode))
-            job = kind == Kik ? eraseRecords(db, mode, ids, callback) : eraseAttachments(db, mode, ids, callback);
-        break;
-    }
-    case Contact: {
-        IContactDatabase *db = nullptr;
-        manager->GetContactDatabase(&db);
-        if (db)
-            job = db->EraseDeleted(callback);
-        break;
-    }
-    case Calendar: {
-        ICalendarDatabase *db = nullptr;
-        manager->GetCalendarDatabase(&db);
-        if (db)
-            job = db->EraseDeleted(callback);
-        break;
-    }
-    case BookMark: {
-        IBookmarkDatabase *db = nullptr;
-        manager->GetBookmarkDatabase(&db);
-        if (db)
-            job = db->EraseDeleted(callback);
-        break;
-    }
-    case VoiceMemo: {
-        IVoiceMemoDatabase *db = nullptr;
-        manager->GetVoiceMemoDatabase(&db);
-        if (db)
-            job = db->EraseDeleted(callback);
-        break;
-    }
-    }
-    SetJob(job);
+    SetJob(eraser.erase(manager, mode, ids, callback));
 }
 
 CEraseWeChatDataTask::CEraseWeChatDataTask(int mode, qint64 account, const RecordIds *ids, VoidNotifyFunc notify,

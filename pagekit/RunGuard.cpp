@@ -6,6 +6,8 @@
 
 #include <QWidget>
 
+#include <algorithm>
+
 RunGuard::RunGuard(int feature)
     : m_feature(feature)
 { }
@@ -15,13 +17,33 @@ void RunGuard::begin()
     ++m_ticket;
     m_active = true;
     m_stopGeneration = StopToken::Generation();
+    closeBoxes();
 }
 
 void RunGuard::end()
 {
-    if (m_active)
-        ++m_ticket;
+    if (!m_active)
+        return;
+    ++m_ticket;
     m_active = false;
+    closeBoxes();
+}
+
+void RunGuard::closeOnEnd(QDialog *box)
+{
+    m_boxes.erase(std::remove(m_boxes.begin(), m_boxes.end(), nullptr), m_boxes.end());
+    m_boxes.emplace_back(box);
+}
+
+void RunGuard::closeBoxes()
+{
+    // A box's close may run code that opens or registers another: that one stays.
+    const std::vector<QPointer<QDialog>> boxes = std::move(m_boxes);
+    m_boxes.clear();
+    for (const QPointer<QDialog> &box : boxes) {
+        if (box)
+            box->close();
+    }
 }
 
 bool RunGuard::stopPassed() const

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <QDialog>
+#include <QPointer>
 #include <QtGlobal>
+
+#include <vector>
 
 class QWidget;
 
@@ -11,7 +15,8 @@ class QWidget;
 // generation (StopToken) in force. A notification counts while the run is active, is of
 // the same ticket and no StopAll came since the run began. A box keeps the ticket it was
 // opened under; its answer counts only while no run began or ended since, the flow's tab
-// is shown and the widget that asked is still on screen. A minimised window leaves
+// is shown and the widget that asked is still on screen; a box handed to closeOnEnd is
+// closed unanswered as soon as that is no longer so by a run's begin or end. A minimised window leaves
 // widgets visible: only the program's own page changes take the asker off screen.
 //
 // One per flow (or per kind of run), owned by the flow's model or window and read by its
@@ -67,9 +72,17 @@ public:
     // user is told once.
     bool endAsDeviceLeft();
 
+    // A box that asks about the run (a Stop question): once the run ends or another
+    // begins its answer no longer counts, so the box is closed unanswered then. The box
+    // may close or go first.
+    void closeOnEnd(QDialog *box);
+
 private:
+    void closeBoxes();
+
     const int m_feature;
     quint64 m_ticket = 0;
     quint64 m_stopGeneration = 0;
     bool m_active = false;
+    std::vector<QPointer<QDialog>> m_boxes;
 };

@@ -4,6 +4,7 @@
 
 #include <zudriver.h>
 
+#include <QDialog>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <QtTest>
@@ -47,16 +48,19 @@ void TestRunGuard::stillMyRun_data()
     // postedNow: a job posted after it carries the stop generation of the run (a barrier
     // posted after a stop belongs to no run begun before the stop).
     QTest::addColumn<bool>("postedNow");
-    QTest::newRow("nothing") << Meanwhile::Nothing << true << true << true;
-    QTest::newRow("late answer: the run ended") << Meanwhile::RunEnded << false << false << true;
-    QTest::newRow("a new run began") << Meanwhile::NewRunBegan << false << false << true;
+    // boxOpen: a box handed to closeOnEnd is still open.
+    QTest::addColumn<bool>("boxOpen");
+    QTest::newRow("nothing") << Meanwhile::Nothing << true << true << true << true;
+    QTest::newRow("late answer: the run ended") << Meanwhile::RunEnded << false << false << true << false;
+    QTest::newRow("a new run began") << Meanwhile::NewRunBegan << false << false << true << false;
     // A StopAll stops the run's jobs; the flow ends its run when it hears of it.
-    QTest::newRow("stop all") << Meanwhile::StopAll << false << true << false;
-    QTest::newRow("device left") << Meanwhile::DeviceLeft << false << false << true;
+    QTest::newRow("stop all") << Meanwhile::StopAll << false << true << false << true;
+    QTest::newRow("device left") << Meanwhile::DeviceLeft << false << false << true << false;
     // A minimise is no page change: the run and its box go on.
-    QTest::newRow("minimised") << Meanwhile::Minimised << true << true << true;
-    QTest::newRow("page left") << Meanwhile::PageLeft << true << false << true;
-    QTest::newRow("other tab") << Meanwhile::OtherTab << true << false << true;
+    QTest::newRow("minimised") << Meanwhile::Minimised << true << true << true << true;
+    // The asker's page or tab left: the box stays, its answer is ignored.
+    QTest::newRow("page left") << Meanwhile::PageLeft << true << false << true << true;
+    QTest::newRow("other tab") << Meanwhile::OtherTab << true << false << true << true;
 }
 
 void TestRunGuard::stillMyRun()
@@ -65,6 +69,7 @@ void TestRunGuard::stillMyRun()
     QFETCH(bool, notifies);
     QFETCH(bool, answers);
     QFETCH(bool, postedNow);
+    QFETCH(bool, boxOpen);
 
     RecordingShellServices shell;
     shell.modelIndex = kTab;
@@ -83,6 +88,14 @@ void TestRunGuard::stillMyRun()
     const quint64 ticket = run.ticket();
     QCOMPARE(run.stopGeneration(), StopToken::Generation());
     const quint64 postedAtBegin = StopToken::Generation();
+    QDialog box(&window);
+    box.show();
+    run.closeOnEnd(&box);
+    {
+        // One that went first is no trouble.
+        QDialog gone;
+        run.closeOnEnd(&gone);
+    }
 
     switch (meanwhile) {
     case Meanwhile::Nothing: break;
@@ -112,6 +125,7 @@ void TestRunGuard::stillMyRun()
     QVERIFY(run.postedInRun(postedAtBegin));
     QCOMPARE(run.postedInRun(StopToken::Generation()), postedNow);
     QCOMPARE(RunGuard::answerCounts(&run, ticket, stop, kTab), answers);
+    QCOMPARE(box.isVisible(), boxOpen);
     // A notification of a new run is current, whatever became of the old one.
     if (meanwhile == Meanwhile::NewRunBegan)
         QVERIFY(run.isCurrent(run.ticket()));

@@ -182,8 +182,14 @@ void TestDeviceReactions::connectedOpensOneKeyClean()
     oneKey->SwitchPage(7);
     const int resets = oneKey->resetCount();
     // Every device panel built before the device arrives, so all of them hear it.
-    for (int model = 1; model <= 4; ++model)
+    QStringList refreshed;
+    for (int model = 1; model <= 4; ++model) {
         QVERIFY(m_window->model(model));
+        auto *start = m_window->model(model)->findChild<EraseTabPage *>();
+        QVERIFY(start);
+        connect(start, &EraseTabPage::deviceInfoRefreshed, this,
+                [&refreshed, model] { refreshed << QString::number(model); });
+    }
     connectFirst();
     QCOMPARE(currentPage(m_window, 0), 0);
     QCOMPARE(oneKey->resetCount(), resets + 1);
@@ -191,14 +197,14 @@ void TestDeviceReactions::connectedOpensOneKeyClean()
     QCOMPARE(connectCount(), 1);
 
     // The device panels, in order: private data, deleted files, erase all, fragments.
-    const int privateStamp = ZuErasePrivateDataModel::GetInstance()->startPage()->refreshStamp();
-    const int deletedStamp = ZuEraseDeletedFilesModel::GetInstance()->startPage()->refreshStamp();
-    const int eraseAllStamp = ZuEraseAllDataModel::GetInstance()->refreshStamp();
-    const int fragmentStamp = ZuEraseFragmentDataModel::GetInstance()->refreshStamp();
-    QVERIFY(privateStamp > 0);
-    QVERIFY(privateStamp < deletedStamp);
-    QVERIFY(deletedStamp < eraseAllStamp);
-    QVERIFY(eraseAllStamp < fragmentStamp);
+    const int privateAt = refreshed.lastIndexOf(QStringLiteral("3"));
+    const int deletedAt = refreshed.lastIndexOf(QStringLiteral("2"));
+    const int eraseAllAt = refreshed.lastIndexOf(QStringLiteral("1"));
+    const int fragmentAt = refreshed.lastIndexOf(QStringLiteral("4"));
+    QVERIFY2(privateAt >= 0, qPrintable(refreshed.join(QLatin1Char(' '))));
+    QVERIFY(privateAt < deletedAt);
+    QVERIFY(deletedAt < eraseAllAt);
+    QVERIFY(eraseAllAt < fragmentAt);
     // They show the device the store now describes.
     const QString name = CController::GetInstance()->ReadDeviceInfo()->m_deviceName;
     QVERIFY(!name.isEmpty());
@@ -234,10 +240,12 @@ void TestDeviceReactions::failedConnectShowsNoDevicePage()
     std::atomic<int> removals{0};
     std::atomic<int> arrivals{0};
     QObject counter;
-    QObject::connect(CTaskCallback::GetInstance(), &CTaskCallback::singalDevDisconnFromPC, &counter,
-                     [&removals] { ++removals; }, Qt::DirectConnection);
-    QObject::connect(CTaskCallback::GetInstance(), &CTaskCallback::singalDevConnToPC, &counter,
-                     [&arrivals] { ++arrivals; }, Qt::DirectConnection);
+    QObject::connect(
+        CTaskCallback::GetInstance(), &CTaskCallback::singalDevDisconnFromPC, &counter, [&removals] { ++removals; },
+        Qt::DirectConnection);
+    QObject::connect(
+        CTaskCallback::GetInstance(), &CTaskCallback::singalDevConnToPC, &counter, [&arrivals] { ++arrivals; },
+        Qt::DirectConnection);
     // Waits without handling events, so the window reads no notice meanwhile.
     const auto engineHasPassedOn = [](const std::atomic<int> &notices) {
         QDeadlineTimer deadline(kWait);

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <QWidget>
+
+class RunGuard;
+class QLabel;
+class QMovie;
+class QTimer;
+class ZuCustomNOButton;
+class ZuProgressBarGif;
+
+// Progress page of the erase-all flow, in one of two modes chosen right after
+// construction. Scanning mode: the backup's percent, then "Erasing, please wait..." while
+// the erase steps and the restore run, with a Stop button; a confirmed stop shows the
+// cancelling look for 5000 ms (time-scaled) and then reports SignalBackupStop(3).
+// Restarting mode: the ten-minute forecast while the device restarts; its Stop button
+// is hidden until the model offers a way out (ShowStopButton). The page holds no flow
+// logic. Owned by the model's page stack. GUI thread only.
+class EraseAllDataProcessView : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit EraseAllDataProcessView(QWidget *parent = nullptr);
+
+    void SetScanningMode();
+    void SetRestartingMode();
+    void SetInfoText(const QString &text);
+    void ShowStopButton();
+    // 1: the program hiding the page clears the main window's restart flag (a minimise
+    // does not).
+    void SetClearProgramStateOnHide(int clear);
+    // The flow's run: its end closes the Stop box; a Stop answered after the run moved on
+    // changes nothing.
+    void setRun(RunGuard *run) { m_run = run; }
+
+    bool isScanningMode() const { return m_scanningMode; }
+    // True during the cancelling look, until the stop is reported.
+    bool isStopPending() const;
+    // Drops a pending stop report (the run was reset meanwhile) and restores the
+    // running look.
+    void CancelStopWait();
+
+signals:
+    // The user confirmed a stop: emitted at once, so the model can end the run.
+    void SignalStopConfirmed();
+    // The cancelling wait is over (scanning mode, with 3).
+    void SignalBackupStop(int page);
+    // The user confirmed a stop in the restarting mode.
+    void SignalRestartStop(int page);
+
+public slots:
+    void slotScanDataProcess(int percent);
+    void slotEraseDataProcess(int percent);
+    void slotStop();
+    void BackupStopTime();
+    void SlotEraseReturnHome();
+
+protected:
+    void hideEvent(QHideEvent *event) override;
+
+private:
+    void styleStopButton();
+    void restoreRunningLook();
+
+    QLabel *m_deviceImage;
+    QLabel *m_info;
+    ZuProgressBarGif *m_progress;
+    QLabel *m_image;
+    ZuCustomNOButton *m_stop;
+    QMovie *m_processMovie = nullptr;
+    QMovie *m_deviceMovie = nullptr;
+    QTimer *m_stopWait;
+    bool m_scanningMode = true;
+    int m_clearOnHide = 0;
+    RunGuard *m_run = nullptr;
+};

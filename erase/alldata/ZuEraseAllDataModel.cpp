@@ -1,0 +1,531 @@
+#include "ZuEraseAllDataModel.h"
+
+#include "Controller.h"
+#include "DeviceRestartView.h"
+#include "EraseAllDataFailureView.h"
+#include "EraseAllDataFinishedView.h"
+#include "EraseAllDataProcessView.h"
+#include "EraseAllDataView.h"
+#include "EraseNotify.h"
+#include "EraseTabPage.h"
+#include "FillDataProcessView.h"
+#include "Log.h"
+#include "ShellServices.h"
+#include "TaskCallback.h"
+#include "TimeScale.h"
+#include "ZuMessageBox.h"
+
+#include <QStackedWidget>
+#include <QTimer>
+
+namespace {
+using namespace EraseNotify;
+// The erase-all step notification that reports a failed step.
+const int StepFailed = 32;
+
+// The code that ends each erase step, and the step that follows it (0: the restore).
+struct StepEnd
+{
+    int step;
+    int doneCode;
+    int next;
+};
+const StepEnd kSteps[] = {{1, 30, 2}, {2, 28, 4}, {4, 29, 8}, {8, 31, 0}};
+
+} // namespace
+
+ZuEraseAllDataModel *ZuEraseAllDataModel::s_instance = nullptr;
+
+QString ZuEraseAllDataModel::BackupFailureText(int code)
+{
+    switch (code) {
+    case -38:
+        return tr("It failed to analyze your device. Please set up your iDevice first. Make sure you can access the "
+                  "Home screen and try it again. (error code: %1)");
+    case -36:
+        return tr("Your PC doesn't have enough storage for data processing. Please free up space in the disk which "
+                  "has the most available space and try it again. (error code: %1)");
+    case -19:
+        return tr("Please unlock your device and tap \"Trust\" from the pop-up alert on your device before you "
+                  "continue. (error code: %1)");
+    case -10:
+        return tr("Your iDevice storage is almost full. Please free up your iPhone space and try it again. (error "
+                  "code: %1)");
+    default: return UnknownErrorText();
+    }
+}
+
+QString ZuEraseAllDataModel::DeviceLeftBeforeEraseText()
+{
+    return tr("The device was disconnected before the erase began. Nothing was erased.");
+}
+
+QString ZuEraseAllDataModel::UnknownErrorText()
+{
+    return tr("There may be unknown error with your iTunes. Please uninstall and reinstall iTunes to fix. Make sure "
+              "you have the latest version of iTunes and try it again. (error code: %1)");
+}
+
+ZuEraseAllDataModel::ZuEraseAllDataModel(QWidget *parent)
+    : ZuModel(parent)
+    , m_restartTimeout(new QTimer(this))
+{
+    setObjectName(QStringLiteral("ZuEraseAllDataModel"));
+    m_restartTimeout->setSingleShot(true);
+    connect(m_restartTimeout, &QTimer::timeout, this, &ZuEraseAllDataModel::slotRestartTimeout);
+
+    m_startPage = new EraseTabPage(this, 1);
+    m_startPage->SetPageTexts(tr("Erase"), tr("Erase All Data "),
+                              tr("Erase all data permanently and keep your private data completely gone."));
+    connect(m_startPage, &EraseTabPage::SignalSwitchPage, this, &ZuModel::SwitchPage);
+    addPage(StartPage, m_startPage);
+    SwitchPage(StartPage);
+
+    pEraseAllDataView = new EraseAllDataView(this);
+    pEraseAllDataView->InitPage();
+    addPage(LevelPage, pEraseAllDataView);
+    connect(pEraseAllDataView, &EraseAllDataView::onErase, this, &ZuEraseAllDataModel::slotErase);
+    connect(pEraseAllDataView, &EraseAllDataView::onBackHome, this, &ZuModel::SwitchPage);
+
+    m_progressPage = new EraseAllDataProcessView(this);
+    m_progressPage->SetScanningMode();
+    m_progressPage->setRun(&m_run);
+    addPage(ProgressPage, m_progressPage);
+    connect(this, &ZuEraseAllDataModel::onUpdateBackupData, m_progressPage,
+            &EraseAllDataProcessView::slotScanDataProcess);
+    connect(m_progressPage, &EraseAllDataProcessView::SignalStopConfirmed, this,
+            &ZuEraseAllDataModel::slotStopConfirmed);
+    connect(m_progressPage, &EraseAllDataProcessView::SignalBackupStop, this, &ZuEraseAllDataModel::slotStopBackupTask);
+
+    for (int index : {StoppedPage, ErrorPage}) {
+        auto *page = new EraseAllDataFailureView(this);
+        addPage(index, page);
+        connect(page, &EraseAllDataFailureView::SignalSwitchPage, this, &ZuModel::SwitchPage);
+    }
+
+    auto *restorePage = new EraseAllDataProcessView(this);
+    restorePage->SetScanningMode();
+    addPage(RestorePage, restorePage);
+    connect(this, &ZuEraseAllDataModel::onUpdateEraseData, restorePage, &EraseAllDataProcessView::slotEraseDataProcess);
+
+    // Shown when the user gives up on a device that does not come back from its restart.
+    auto *restartStopped = new EraseAllDataFailureView(this);
+    restartStopped->SetStoppedAfterDeletionVariant(true);
+    addPage(RestartStoppedPage, restartStopped);
+    connect(restartStopped, &EraseAllDataFailureView::SignalSwitchPage, this, &ZuModel::SwitchPage);
+
+    m_restartPage = new EraseAllDataProcessView(this);
+    m_restartPage->SetRestartingMode();
+    m_restartPage->SetClearProgramStateOnHide(1);
+    m_restartPage->setRun(&m_run);
+    addPage(RestartPage, m_restartPage);
+    connect(m_restartPage, &EraseAllDataProcessView::SignalRestartStop, this,
+            &ZuEraseAllDataModel::slotStopRestoreTask);
+
+    m_fillPage = new FillDataProcessView(this);
+    m_fillPage->setRun(&m_run);
+    addPage(FillPage, m_fillPage);
+    connect(m_fillPage, &FillDataProcessView::SignalFillStop, this, &ZuEraseAllDataModel::slotStopFillTask);
+
+    for (int index : {FillFailedPage, FillStoppedPage}) {
+        auto *page = new EraseAllDataFailureView(this);
+        addPage(index, page);
+        connect(page, &EraseAllDataFailureView::SignalSwitchPage, this, &ZuModel::SwitchPage);
+    }
+
+    auto *finished = new EraseAllDataFinishedView(this);
+    finished->SetFinishedText(tr("All the data has been erased."));
+    addPage(FinishedPage, finished);
+    connect(finished, &EraseAllDataFinishedView::SignalSwitchPage, this, &ZuModel::SwitchPage);
+
+    s_instance = this;
+
+    CTaskCallback *hub = CTaskCallback::GetInstance();
+    connect(hub, &CTaskCallback::signalBackupDevData, this, &ZuEraseAllDataModel::SlotBackupCallback);
+    connect(hub, &CTaskCallback::signalEraseAllTask, this, &ZuEraseAllDataModel::SlotEraseAllTaskCallback);
+    connect(hub, &CTaskCallback::signalEraseFailed, this, &ZuEraseAllDataModel::slotEraseStepFailed);
+    connect(hub, &CTaskCallback::signalRestoreDevData, this, &ZuEraseAllDataModel::SlotRestoreCallback);
+    connect(hub, &CTaskCallback::signalFillDataSignal, this, &ZuEraseAllDataModel::SlotFillDataCallback);
+}
+
+ZuEraseAllDataModel::~ZuEraseAllDataModel()
+{
+    if (s_instance == this)
+        s_instance = nullptr;
+}
+
+ZuEraseAllDataModel *ZuEraseAllDataModel::GetInstance()
+{
+    return s_instance;
+}
+
+EraseAllDataFailureView *ZuEraseAllDataModel::resultPage(int index) const
+{
+    return qobject_cast<EraseAllDataFailureView *>(m_stackedWidget->widget(index));
+}
+
+bool ZuEraseAllDataModel::isRestartTimeoutRunning() const
+{
+    return m_restartTimeout->isActive();
+}
+
+void ZuEraseAllDataModel::RefreshDeviceInfo()
+{
+    m_startPage->RefreshDeviceInfo();
+}
+
+void ZuEraseAllDataModel::SwitchToPage(int page)
+{
+    SwitchPage(page);
+}
+
+int ZuEraseAllDataModel::FillPercent(int totalPasses, int remainingPasses, int passPercent)
+{
+    const int pass = qBound(0, passPercent, 100);
+    if (totalPasses <= 0)
+        return pass;
+    const int done = qBound(0, totalPasses - remainingPasses, totalPasses);
+    return qBound(0, done * 50 + pass / totalPasses, 100);
+}
+
+void ZuEraseAllDataModel::unlockTabs()
+{
+    Shell::services()->setOtherTabsEnabled(true);
+}
+
+void ZuEraseAllDataModel::endRun()
+{
+    m_run.end();
+    m_phase = Phase::Idle;
+    m_step = 0;
+    m_restartTimeout->stop();
+    m_awaitingArrival = false;
+}
+
+void ZuEraseAllDataModel::showBox(const QString &title, const QString &text)
+{
+    ZuMessageBox box(QString(), title, ZuMessageBox::Ok, this);
+    box.setText(text);
+    box.exec();
+}
+
+// ---- Start of a run ------------------------------------------------------------------
+
+void ZuEraseAllDataModel::slotErase(int iPage)
+{
+    m_progressPage->CancelStopWait();
+    m_progressPage->SetInfoText(tr("Scanning, please wait..."));
+    m_progressPage->ShowStopButton();
+    nTotalFillPasses = pEraseAllDataView->nTotalFillPasses;
+    nRemainingFillPasses = pEraseAllDataView->nRemainingFillPasses;
+    const bool fills = nRemainingFillPasses > 0;
+    resultPage(StoppedPage)->SetStoppedVariant(fills);
+    resultPage(ErrorPage)->SetErrorVariant(fills);
+    resultPage(RestartStoppedPage)->SetStoppedAfterDeletionVariant(fills);
+    resultPage(FillFailedPage)->SetCompletedVariant(fills);
+    resultPage(FillStoppedPage)->SetStoppedAfterDeletionVariant(fills);
+    m_restartTimeout->stop();
+    m_run.begin();
+    m_phase = Phase::Backup;
+    m_step = 0;
+    SwitchPage(iPage);
+}
+
+// ---- Device notifications ------------------------------------------------------------
+
+void ZuEraseAllDataModel::SlotBackupCallback(int nNotifyType, int nParam)
+{
+    if (!m_run.tabShown() || m_phase != Phase::Backup)
+        return;
+    if (nNotifyType == BackupDone) {
+        m_phase = Phase::Erase;
+        m_step = 1;
+        CController::GetInstance()->PostEraseAllTask(1);
+        SwitchPage(ProgressPage);
+        return;
+    }
+    if (nNotifyType == BackupProgress) {
+        emit onUpdateBackupData(nParam);
+        return;
+    }
+    writeLog("EraseAllData backup failed. error code:%d", nParam);
+    if (RunGuard::deviceLeft(nParam)) {
+        endAsDeviceLeft();
+        return;
+    }
+    endRun();
+    unlockTabs();
+    SwitchPage(StartPage);
+    if (nParam == kBackupStopped) {
+        SwitchPage(ErrorPage);
+        return;
+    }
+    showBox(tr("Data Analysis Failed"), BackupFailureText(nParam).arg(nParam));
+}
+
+void ZuEraseAllDataModel::SlotEraseAllTaskCallback(int nFlage, int nNotifyType)
+{
+    if (!m_run.tabShown() || m_phase != Phase::Erase || nFlage != m_step)
+        return;
+    if (nNotifyType == StepFailed) {
+        // A failed step ends the run: the device was not erased as asked.
+        writeLog("EraseAllData erase step %d failed.", nFlage);
+        // Past step 2 the device's data is gone: the page says so.
+        if (nFlage > 2)
+            resultPage(ErrorPage)->SetErrorAfterDeletionVariant(nRemainingFillPasses > 0);
+        endRun();
+        unlockTabs();
+        SwitchPage(ErrorPage);
+        return;
+    }
+    for (const StepEnd &end : kSteps) {
+        if (end.step != nFlage || end.doneCode != nNotifyType)
+            continue;
+        if (end.next != 0) {
+            m_step = end.next;
+            CController::GetInstance()->PostEraseAllTask(end.next);
+        } else {
+            m_phase = Phase::Restore;
+            m_step = 0;
+            CController::GetInstance()->PostRestoreTask(0);
+        }
+        return;
+    }
+}
+
+void ZuEraseAllDataModel::slotEraseStepFailed(int kind, int error)
+{
+    if (kind != CTaskCallback::EraseAllStep || !m_run.tabShown() || m_phase != Phase::Erase)
+        return;
+    writeLog("EraseAllData erase step %d failed. error code:%d", m_step, error);
+    // Any other code: the step's failure notification ends the run on the error page.
+    if (RunGuard::deviceLeft(error))
+        endAsDeviceLeft();
+}
+
+void ZuEraseAllDataModel::SlotRestoreCallback(int nNotifyType, int nParam)
+{
+    if (!m_run.tabShown() || m_phase != Phase::Restore)
+        return;
+    if (nNotifyType == RestoreRestarts) {
+        OnDeviceRestarting();
+        return;
+    }
+    if (nNotifyType == RestoreFailed) {
+        writeLog("EraseAllData restore failed. error code:%d", nParam);
+        if (RunGuard::deviceLeft(nParam)) {
+            endAsDeviceLeft();
+            return;
+        }
+        // The restore follows the last erase step: the device's data is gone, only the
+        // restore failed, as the deleted and private flows tell it.
+        resultPage(ErrorPage)->SetErrorAfterDeletionVariant(nRemainingFillPasses > 0);
+        endRun();
+        unlockTabs();
+        SwitchPage(ErrorPage);
+        showBox(tr("Data Erasing Failed"), DeviceRestartView::RestoreFailureText(nParam));
+        return;
+    }
+    emit onUpdateEraseData(nParam);
+}
+
+void ZuEraseAllDataModel::SlotFillDataCallback(int nNotifyType, int nParam)
+{
+    if (!m_run.tabShown() || m_phase != Phase::Fill)
+        return;
+    if (nNotifyType == FillProgress) {
+        m_fillPage->SetFillPercent(FillPercent(nTotalFillPasses, nRemainingFillPasses, nParam));
+        return;
+    }
+    if (nNotifyType == FillDone) {
+        if (nRemainingFillPasses == 2) {
+            nRemainingFillPasses = 1;
+            CController::GetInstance()->PostFillTask();
+            return;
+        }
+        endRun();
+        unlockTabs();
+        SwitchToPage(FinishedPage);
+        return;
+    }
+    // The erase itself has finished; only the overwrite of the free space did not.
+    writeLog("EraseAllData fill failed. error code:%d", nParam);
+    if (RunGuard::deviceLeft(nParam)) {
+        endAsDeviceLeft();
+        return;
+    }
+    endRun();
+    unlockTabs();
+    SwitchPage(FillFailedPage);
+    showBox(tr("Warning"), tr("Sorry, Fill failed!(error code: %1)").arg(nParam));
+}
+
+// ---- Stops ---------------------------------------------------------------------------
+
+void ZuEraseAllDataModel::slotStopConfirmed()
+{
+    // The page stopped the backup; whatever the run queued or runs after it stops too, and
+    // the run's late notifications no longer count.
+    const Phase stopped = m_phase;
+    // Past step 2 the device's data is gone: the stopped page says so.
+    if ((stopped == Phase::Erase && m_step > 2) || stopped == Phase::Restore)
+        resultPage(StoppedPage)->SetStoppedAfterDeletionVariant(nRemainingFillPasses > 0);
+    endRun();
+    CController *controller = CController::GetInstance();
+    controller->StopAll();
+    if (stopped == Phase::Restore)
+        controller->StopTask(1);
+    writeLog("EraseAllData Stop.");
+}
+
+void ZuEraseAllDataModel::slotStopBackupTask(int)
+{
+    unlockTabs();
+    SwitchPage(StoppedPage);
+}
+
+void ZuEraseAllDataModel::slotStopRestoreTask(int)
+{
+    endRun();
+    unlockTabs();
+    CController::GetInstance()->StopTask(1);
+    Shell::services()->setProgramState(false);
+    writeLog("EraseAllData Stop Restart.");
+    SwitchPage(RestartStoppedPage);
+}
+
+void ZuEraseAllDataModel::slotStopFillTask(int)
+{
+    endRun();
+    unlockTabs();
+    CController::GetInstance()->StopTask(2);
+    writeLog("EraseAllData Stop Fill.");
+    SwitchPage(FillStoppedPage);
+}
+
+// ---- The device's restart ------------------------------------------------------------
+
+void ZuEraseAllDataModel::OnDeviceRestarting()
+{
+    m_phase = Phase::Restart;
+    m_step = 0;
+    m_restartDevice = Shell::services()->connectedDevice();
+    m_awaitingArrival = true;
+    Shell::services()->setProgramState(true);
+    SwitchPage(RestartPage);
+    m_restartTimeout->start(TimeScale::scaledTimeout(kRestartTimeoutMs));
+}
+
+void ZuEraseAllDataModel::slotRestartTimeout()
+{
+    if (m_phase != Phase::Restart || m_timeoutBoxOpen)
+        return;
+    writeLog("EraseAllData device restart timeout.");
+    // From now on the user may give up waiting.
+    m_restartPage->ShowStopButton();
+    m_timeoutBoxOpen = true;
+    showBox(QString(), tr("Connection timeout! Please simply disconnect your iDevice and reconnect it. Kindly wait "
+                          "for it to continue."));
+    m_timeoutBoxOpen = false;
+    if (m_phase == Phase::Restart && m_awaitingArrival)
+        m_restartTimeout->start(TimeScale::scaledTimeout(kRestartTimeoutMs));
+}
+
+void ZuEraseAllDataModel::OnRestartDeviceArrived()
+{
+    if (m_phase != Phase::Restart)
+        return;
+    m_awaitingArrival = false;
+    m_restartTimeout->stop();
+}
+
+void ZuEraseAllDataModel::OnRestartDeviceStateChanged()
+{
+    if (m_phase != Phase::Restart)
+        return;
+    m_awaitingArrival = true;
+    m_restartTimeout->start(TimeScale::scaledTimeout(kRestartTimeoutMs));
+}
+
+void ZuEraseAllDataModel::ResumeAfterRestart()
+{
+    if (m_phase != Phase::Restart)
+        return;
+    const qulonglong device = Shell::services()->connectedDevice();
+    if (m_restartDevice != 0 && device != m_restartDevice) {
+        // Another device: the restarted one is still awaited.
+        writeLog("EraseAllData another device connected during the restart.");
+        m_awaitingArrival = true;
+        m_restartTimeout->start(TimeScale::scaledTimeout(kRestartTimeoutMs));
+        return;
+    }
+    m_restartTimeout->stop();
+    m_awaitingArrival = false;
+    if (nRemainingFillPasses > 0) {
+        m_phase = Phase::Fill;
+        m_fillPage->SetFillPercent(0);
+        CController::GetInstance()->PostFillTask();
+        SwitchPage(FillPage);
+        return;
+    }
+    endRun();
+    unlockTabs();
+    SwitchToPage(FinishedPage);
+}
+
+// ---- The main window starting over ---------------------------------------------------
+
+void ZuEraseAllDataModel::ResetPages()
+{
+    startOver();
+}
+
+void ZuEraseAllDataModel::endAsDeviceLeft()
+{
+    // The removal may have been heard first: then the run is over and the user was told.
+    if (!m_run.isActive())
+        return;
+    // The device may stay after all: nothing holds the other tabs.
+    unlockTabs();
+    startOver();
+}
+
+void ZuEraseAllDataModel::startOver()
+{
+    // The device left during the run: once the window has started over, the user learns
+    // how far the erase got.
+    const Phase left = m_phase;
+    const bool overwriteDue = left == Phase::Fill || nRemainingFillPasses > 0;
+    endRun();
+    m_progressPage->CancelStopWait();
+    SwitchPage(StartPage);
+    tellDeviceLeft(left, overwriteDue);
+}
+
+void ZuEraseAllDataModel::tellDeviceLeft(Phase left, bool overwriteDue)
+{
+    QString text;
+    switch (left) {
+    case Phase::Backup: text = DeviceLeftBeforeEraseText(); break;
+    case Phase::Erase:
+    case Phase::Restore:
+        text = tr("The device was disconnected before the erase finished. Some of its data may be erased; its free "
+                  "space was not overwritten.");
+        break;
+    // Past the restore the data is gone; only the overwrite of the free space may be missing.
+    case Phase::Restart:
+    case Phase::Fill:
+        text = overwriteDue ? tr("The device was disconnected after its data was erased. The overwrite of its free "
+                                 "space did not finish.")
+                            : tr("The device was disconnected while it restarted. Its data was erased.");
+        break;
+    case Phase::Idle: return;
+    }
+    writeLog("EraseAllData the device left during the run.");
+    QTimer::singleShot(0, this, [this, text] { showBox(tr("Data Erasing Failed"), text); });
+}
+
+void ZuEraseAllDataModel::OnDeviceConnected()
+{
+    RefreshDeviceInfo();
+}

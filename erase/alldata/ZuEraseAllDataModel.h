@@ -1,0 +1,138 @@
+#pragma once
+
+#include "RunGuard.h"
+#include "ShellServices.h"
+#include "ZuModel.h"
+
+class EraseAllDataFailureView;
+class EraseAllDataFinishedView;
+class EraseAllDataProcessView;
+class EraseAllDataView;
+class EraseTabPage;
+class FillDataProcessView;
+class QTimer;
+
+// Page model of the "Erase All Data" tab (model 1 of the main window). Its twelve pages
+// are the states of one run; the indices are an interface (the main window and the result
+// pages switch by number). A run is a chain: each device task is posted by the slot that
+// receives the notification ending the one before, so at most one task of a run is queued
+// or running. The run's phase decides which notifications count: anything that arrives
+// outside its phase (a stopped or finished run's late notifications) changes nothing.
+// A job cut off by the device leaving ends the run as the removal does: one box says how
+// far the erase got, whichever of the two the window hears first.
+// Across the device's restart after the restore the main window hands device events to
+// the ZuModel hooks. One instance, built by the main window; GUI thread only.
+class ZuEraseAllDataModel : public ZuModel
+{
+    Q_OBJECT
+
+public:
+    enum PageIndex {
+        StartPage = 0,
+        LevelPage = 1,
+        ProgressPage = 2,
+        StoppedPage = 3,
+        ErrorPage = 4,
+        RestorePage = 5,
+        RestartStoppedPage = 6,
+        RestartPage = 7,
+        FillPage = 8,
+        FillFailedPage = 9,
+        FillStoppedPage = 10,
+        FinishedPage = 11,
+    };
+    enum class Phase { Idle, Backup, Erase, Restore, Restart, Fill };
+
+    // Interval after which a device that has not come back from its restart is reported
+    // (time-scaled); the report repeats once per expiry while the device stays away.
+    static constexpr int kRestartTimeoutMs = 300000;
+
+    explicit ZuEraseAllDataModel(QWidget *parent = nullptr);
+    ~ZuEraseAllDataModel() override;
+
+    // The one instance; null before it is built and after it is gone.
+    static ZuEraseAllDataModel *GetInstance();
+
+    void RefreshDeviceInfo();
+    void SwitchToPage(int page);
+
+    // Overall fill percentage: two passes run 0-50 and 50-100, one pass 0-100; a run
+    // without passes never divides by zero. Always 0 to 100.
+    static int FillPercent(int totalPasses, int remainingPasses, int passPercent);
+
+    // The "Data Analysis Failed" text of a backup error code (with "%1" for the code), and
+    // the text for any code without its own; the fragment erase shows them too.
+    static QString BackupFailureText(int code);
+    static QString UnknownErrorText();
+    // The box text of a backup (or analysis) the device left: nothing was erased.
+    static QString DeviceLeftBeforeEraseText();
+
+    // Fill passes of the current run: 2, 1 or 0 (1 before the first run). Copied from the
+    // start page when a run starts; only the fill handler lowers the remaining count.
+    int nTotalFillPasses = 1;
+    int nRemainingFillPasses = 1;
+    int fillPassesLeft() const { return nRemainingFillPasses; }
+    void setFillPassesLeft(int passes) { nRemainingFillPasses = passes; }
+
+    Phase phase() const { return m_phase; }
+    bool isRestartTimeoutRunning() const;
+    EraseAllDataView *levelPage() const { return pEraseAllDataView; }
+    const RunGuard &run() const { return m_run; }
+
+    // The restore reported that the device restarts: the main window's restart flag is
+    // raised, the restart page shown and the wait for the same device begins.
+    void OnDeviceRestarting();
+
+    // ---- ZuModel hooks ----
+    void OnDeviceConnected() override;
+    void ResetPages() override;
+    void OnRestartDeviceArrived() override;
+    void OnRestartDeviceStateChanged() override;
+    void ResumeAfterRestart() override;
+
+    EraseAllDataView *pEraseAllDataView = nullptr;
+
+signals:
+    void onUpdateBackupData(int percent);
+    void onUpdateEraseData(int value);
+
+private slots:
+    void SlotBackupCallback(int nNotifyType, int nParam);
+    void SlotEraseAllTaskCallback(int nFlage, int nNotifyType);
+    void SlotRestoreCallback(int nNotifyType, int nParam);
+    void SlotFillDataCallback(int nNotifyType, int nParam);
+    void slotErase(int iPage);
+    void slotStopConfirmed();
+    void slotStopBackupTask(int);
+    void slotStopRestoreTask(int);
+    void slotStopFillTask(int);
+    void slotRestartTimeout();
+    // A failed erase step's code (its failure notification follows).
+    void slotEraseStepFailed(int kind, int error);
+
+private:
+    void endRun();
+    void unlockTabs();
+    void showBox(const QString &title, const QString &text);
+    // A job of the run was cut off by the device leaving: the run ends as the removal
+    // ends it (the one heard first tells the user; the other finds no run).
+    void endAsDeviceLeft();
+    // Ends the run and shows the start page; a run the device left is told how far it got.
+    void startOver();
+    // How far the run got, once the window has started over (nothing without a run).
+    void tellDeviceLeft(Phase left, bool overwriteDue);
+    EraseAllDataFailureView *resultPage(int index) const;
+
+    static ZuEraseAllDataModel *s_instance;
+    EraseTabPage *m_startPage = nullptr;
+    EraseAllDataProcessView *m_progressPage = nullptr;
+    EraseAllDataProcessView *m_restartPage = nullptr;
+    FillDataProcessView *m_fillPage = nullptr;
+    QTimer *m_restartTimeout = nullptr;
+    Phase m_phase = Phase::Idle;
+    RunGuard m_run{int(FeatureModel::EraseAllData)};
+    int m_step = 0;                 // erase step awaited (1, 2, 4, 8)
+    qulonglong m_restartDevice = 0; // device that restarts; only it resumes the run
+    bool m_awaitingArrival = false;
+    bool m_timeoutBoxOpen = false;
+};

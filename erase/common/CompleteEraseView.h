@@ -1,0 +1,79 @@
+#pragma once
+
+#include "RunGuard.h"
+
+#include <QWidget>
+
+class QLabel;
+class QMovie;
+class ZuCustomNOButton;
+class ZuProgressBarGif;
+
+// The free-space fill page of the features 2, 3 (page 6) and 4 (page 7); the mode is
+// the feature index. In modes 2 and 3 it follows the fill itself: the main window posts
+// the first pass and shows it; it turns each pass's progress into one percentage for
+// the whole fill, posts the second pass when two are due and ends on the finished page
+// (9) or, after a box with the library's code, on the result page (8). In mode 4 the
+// fragment model drives it through SetFillPercent. Stop asks first, stops the fill and
+// asks for page 7.
+//
+// A fill counts only while the page runs one: from its show (modes 2 and 3) until it
+// finishes, fails, is stopped or the page is hidden. Built by its model, lives as long
+// as it. GUI thread only.
+class CompleteEraseView : public QWidget
+{
+    Q_OBJECT
+
+public:
+    CompleteEraseView(int mode, QWidget *parent = nullptr);
+    ~CompleteEraseView() override;
+
+    int mode() const { return m_mode; }
+    bool isRunning() const { return m_running; }
+    // The flow's run: its end closes the Stop box, a Stop answered after the run moved on
+    // changes nothing; a failed fill ends it. Without one the page has a run of its own.
+    void setRun(RunGuard *run) { m_run = run; }
+    bool secondPass() const { return m_secondPass; }
+    QString percentText() const;
+    ZuProgressBarGif *progressPanel() const { return m_progress; }
+
+    // The whole fill's percentage for a pass's value: two passes share the 100.
+    static int FillPercent(int passesDue, bool secondPass, int value);
+
+    void SetFillPercent(int percent);
+    void ResetPercentText();
+    void EndRun();
+
+signals:
+    void SignalSwitchPage(int page);
+    void signalUpdateFillProcess(int percent);
+    // Modes 2 and 3: the fill was cut off by the device leaving; the page's run has ended
+    // without a box, the model tells the user.
+    void signalDeviceLeft();
+
+public slots:
+    void SlotEraseConducting(int type, int value);
+    void slotUpdateFillProcess(int percent);
+    void OnFillDataStopBtn();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+
+private:
+    int passesDue() const;
+
+    const int m_mode;
+    bool m_secondPass = false;
+    bool m_running = false; // modes 2 and 3: a fill pass of the run is under way
+    RunGuard m_ownRun;
+    RunGuard *m_run = &m_ownRun;
+    QLabel *m_imageMini;
+    QLabel *m_info;
+    ZuProgressBarGif *m_progress;
+    ZuCustomNOButton *m_stop;
+    QLabel *m_image;
+    QLabel *m_percent;
+    QMovie *m_deviceMovie;
+    QMovie *m_fillMovie;
+};

@@ -1,0 +1,138 @@
+#pragma once
+
+#include "RunGuard.h"
+
+#include <QMap>
+#include <QString>
+#include <QWidget>
+
+class CEraseDataWid;
+class QLabel;
+class QMovie;
+class QSpacerItem;
+class QTimer;
+class ZuCustomNOButton;
+class ZuProgressBarGif;
+
+// One page class with two kinds, for the features 2, 3 and 4 (the mode).
+//
+// Kind 0, the erase progress (page 4 of features 2 and 3): shows the run's categories
+// in the erase list box, marks each one finished when the signal hub reports it erased,
+// and when all are finished posts the restore (type 1) and asks for page 5. One that
+// fails ends the run on the result page (8) after a box: a failed erase is never taken
+// for an erased one. One cut off by the device leaving ends it with signalDeviceLeft.
+//
+// Kind 1, the restore and restart progress (page 5 of features 2, 3 and 4): follows the
+// restore; on 22 the device restarts: the main window's program state is raised, so it
+// hands the device's arrival and removal here, and a 300000 ms time-out (time-scaled)
+// reports a device that does not come back. A failed restore ends on page 8 after a box.
+// In mode 4 the fragment model hears the restore (it is posted before this page shows)
+// and drives the page through OnDeviceRestarting and slotUpdateBackupProcess.
+//
+// A run is active from SetEraseSelection (kind 0) or the show (kind 1) until it
+// finishes, fails, is stopped or the page is hidden; notifications outside a run change
+// nothing. Built by its model, lives as long as it. GUI thread only.
+class DeviceRestartView : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // The nineteen erase categories, in the order they are marked and tested.
+    static constexpr int kCategoryCount = 19;
+    static const char *categoryKey(int category);
+
+    DeviceRestartView(int mode, int kind, QWidget *parent = nullptr);
+    ~DeviceRestartView() override;
+
+    int mode() const { return m_mode; }
+    int kind() const { return m_kind; }
+    bool isRunning() const { return m_running; }
+    bool isFinished(int category) const { return m_finished[category]; }
+    bool isReconnectTimerRunning() const;
+    bool timedOut() const { return m_timeouts > 0; }
+    int timeoutCount() const { return m_timeouts; }
+    QString infoText() const;
+    ZuProgressBarGif *progressPanel() const { return m_progress; }
+    CEraseDataWid *eraseList() const { return m_eraseList; }
+    ZuCustomNOButton *stopButton() const { return m_stop; }
+
+    // The flow's run, begun by SetEraseSelection in kind 0 of features 2 and 3: its end
+    // closes the Stop box, a Stop answered after the run moved on changes nothing.
+    // Without one the page has a run of its own.
+    void setRun(RunGuard *run) { m_run = run; }
+    // Kind 0: the run's selection (key -> a task was posted); starts the run. The
+    // forecast is the minutes the consent box named (none: the device's used space).
+    void SetEraseSelection(const QMap<QString, bool> &selection, int estimatedMinutes = 0);
+    // Kind 0: the keys of the last run's selection that were reported erased / not.
+    QStringList erasedKeys() const;
+    QStringList notErasedKeys() const;
+    // Kind 1: the waiting look (1 %, "Analying data,please wait...", timer stopped).
+    void SetAnalysingState();
+    // Kind 1, the restore reported 22: the program state is raised and the wait for the
+    // same device begins.
+    void OnDeviceRestarting();
+    // The device came back (the wait goes on until it is connected) / went away again.
+    void OnDeviceReconnected();
+    void OnDeviceStateChanged();
+    // The box text of a failed restore, with the code filled in.
+    static QString RestoreFailureText(int code);
+    // Whether the connected device is the one that restarted.
+    bool IsAwaitedDevice() const;
+    void CheckAllEraseFinished();
+    // Ends the page's step of the run without a page change (the window starts over).
+    void EndRun();
+
+signals:
+    void SignalSwitchPage(int page);
+    void signalUpdateRestoreProcess(int nParam);
+    void signEraseFinished();
+    // The user confirmed the stop; the page asks for its stopped page later.
+    void signalStopConfirmed();
+    // Kind 0: a kind the stopped run had already started was reported erased after all.
+    void signalErasedAfterStop();
+    // Kinds 0 and 1 (features 2 and 3): the run's job was cut off by the device leaving;
+    // the page's run has ended without a box, the model tells the user.
+    void signalDeviceLeft();
+
+public slots:
+    void slotEraseFinished();
+    void slotResatrProcess(int type, int value);
+    void slotUpdateBackupProcess(int nValue);
+    void SlotTimeoutDone();
+    void OnRestartStopBtn();
+    void SlotRestoreReturn();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+
+private:
+    void markFinished(int category);
+    void eraseFailed(int failedKind, int error);
+    void applyLook(bool restart);
+
+    const int m_mode;
+    const int m_kind;
+    bool m_running = false; // the page's step of the run is under way
+    bool m_stopped = false; // kind 0: the run was stopped; late reports still count as erased
+    bool m_restarting = false;
+    bool m_timeoutBoxOpen = false;
+    int m_timeouts = 0;
+    qulonglong m_restartDevice = 0;
+    bool m_finished[kCategoryCount];
+    bool m_selected[kCategoryCount];
+    RunGuard m_ownRun;
+    RunGuard *m_run = &m_ownRun;
+    QLabel *m_imageMini;
+    QLabel *m_info;
+    ZuProgressBarGif *m_progress;
+    ZuCustomNOButton *m_stop;
+    QLabel *m_imageMax;
+    CEraseDataWid *m_eraseList;
+    QSpacerItem *m_topSpacer;
+    QSpacerItem *m_leftSpacer;
+    QMovie *m_deviceMovie;
+    QMovie *m_eraseMovie;
+    QTimer *m_restartTimer = nullptr;
+    QTimer *m_returnTimer;
+};

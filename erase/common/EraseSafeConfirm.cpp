@@ -1,0 +1,636 @@
+#include "EraseSafeConfirm.h"
+
+#include "AppStyle.h"
+#include "CStrangeCheckbox.h"
+#include "Controller.h"
+#include "DeviceRestartView.h"
+#include "EngineTypes.h"
+#include "EraseTipDialog.h"
+#include "GlobalData.h"
+#include "Log.h"
+#include "SafeLevelSettingDialog.h"
+#include "ScanKinds.h"
+#include "SecurityLevel.h"
+#include "ShellServices.h"
+#include "ZuCustomNOButton.h"
+#include "ZuEraseDeletedFilesModel.h"
+#include "ZuErasePrivateDataModel.h"
+#include "ZuMessageBox.h"
+#include "ZuScanResultView.h"
+
+#include <QDebug>
+#include <QFile>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHideEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSet>
+#include <QVBoxLayout>
+
+// The erase task a kind posts comes from the engine's kinds table.
+struct EraseSafeConfirm::Request
+{
+    const char *key;       // the category's selection key, never translated
+    int kind;              // its kind in the results window and the engine's table
+    bool idsInDeletedFlow; // photos: the deleted flow sends the picked ids too
+    const char *fileLog;   // "%d": the number of ids
+    const char *debugLine; // private flow only
+};
+
+namespace {
+using R = EraseSafeConfirm::Request;
+const R kMessages{"Message", ScanKind::Message, false, "PostEraseMsgTask - size = %d", "start erase msg"};
+const R kCallHistory{"Call History", ScanKind::CallHistory, false, "PostEraseCallHistoryTask - size = %d",
+                     "start erase call history"};
+const R kSafariCookies{"SafariCookie", ScanKind::SafariCookie, false, "PostEraseSafariCookieTask - size = %d",
+                       "start erase SafariCookie"};
+const R kSafariCache{"SafariCache", ScanKind::SafariCache, false, "PostEraseSafariCacheTask - size = %d",
+                     "start erase SafariCache"};
+const R kSafariHistory{"SafariHistory", ScanKind::SafariHistory, false, "PostEraseSafariHistoryTask - size = %d",
+                       "start erase SafariHistory"};
+const R kPhotos{"Photo&Videos", ScanKind::Photo, true, "PostErasePhotoVideosTask - size = %d",
+                "start erase photo videos"};
+const R kNotes{"Note", ScanKind::Note, false, "PostEraseNoteTask - size = %d", "start erase Note"};
+const R kMsgAttach{"MsgAttach", ScanKind::SmsAttachment, false, "PostEraseMsgAttachTask - size = %d",
+                   "start erase msg attachments"};
+const R kNoteAttach{"NoteAttach", ScanKind::NoteAttachment, false, "PostEraseNoteAttachTask - size = %d",
+                    "start erase note attachments"};
+const R kWhatsApp{"WhatsApp", ScanKind::WhatsApp, false, "PostEraseWhatsAppTask - size = %d", "start erase WhatsApp"};
+const R kWhatsAppAttach{"WhatsAppAttach", ScanKind::WhatsAppAttachment, false,
+                        "PostEraseWhatsAppAttachTask - size = %d", "start erase WhatsAppAttachment"};
+const R kViber{"Viber", ScanKind::Viber, false, "PostEraseViberTask - size = %d", "start erase viber"};
+const R kKik{"Kik", ScanKind::Kik, false, "PostEraseKikTask - size = %d", "start erase kik"};
+const R kKikAttach{"KikAttachment", ScanKind::KikAttachment, false, "PostEraseKikAttachmentTask - size = %d",
+                   "start erase KikAttachment"};
+const R kContacts{"Contact", ScanKind::Contact, false, "PostEraseContactTask", "start erase Contact(DELETED)"};
+const R kCalendar{"Calendar&Reminder", ScanKind::Calendar, false, "PostEraseCalendarTask", nullptr};
+const R kBookmarks{"Bookmark", ScanKind::Bookmark, false, "PostEraseBookmarkTask", nullptr};
+const R kVoiceMemos{"Voice", ScanKind::VoiceMemo, false, "PostEraseVoiceTask", nullptr};
+const char kWeChatKey[] = "WeChat";
+
+// The results window of a flow: 0 private data, 1 deleted files.
+ZuScanResultView *browser(int flow)
+{
+    if (flow == 0) {
+        ZuErasePrivateDataModel *model = ZuErasePrivateDataModel::GetInstance();
+        return model ? model->pScanPrivateFileResultView : nullptr;
+    }
+    ZuEraseDeletedFilesModel *model = ZuEraseDeletedFilesModel::GetInstance();
+    return model ? model->pScanDeleteFileResultView : nullptr;
+}
+
+qint64 gib(qint64 bytes)
+{
+    return bytes / 1024 / 1024 / 1024;
+}
+
+const QString kEraseWord = QStringLiteral("delete");
+} // namespace
+
+EraseSafeConfirm::EraseSafeConfirm(int mode, QWidget *parent)
+    : QWidget(parent)
+    , m_mode(mode)
+{
+    setObjectName(QStringLiteral("EraseSafeConfirm"));
+    const Form form = buildWidgets();
+    layOut(form);
+    // Set-up, as the page is always prepared.
+    LoadLevelSetting();
+    applySkin();
+    applyFonts(form);
+}
+
+EraseSafeConfirm::Form EraseSafeConfirm::buildWidgets()
+{
+    Form form;
+    auto label = [this](const char *name, const QString &text, const char *style) {
+        auto *l = new QLabel(text, this);
+        l->setObjectName(QLatin1String(name));
+        l->setAlignment(Qt::AlignCenter);
+        if (style)
+            l->setStyleSheet(QLatin1String(style));
+        return l;
+    };
+    m_bigImage = label("label_BigImage", QStringLiteral("bigImage"), nullptr);
+    m_bigImage->setMinimumSize(90, 90);
+    m_title = label("label_erase_decription", tr("Erase Deleted Files"), "color: rgb(97, 108, 114);");
+    form.notes = {
+        label("label_first_description", tr("1. Please close all background apps, such as Music, Navigation, etc."),
+              "color: rgb(76, 76, 76);"),
+        label("label_second_description",
+              tr("2. If there are any apps updating on the device, please wait for them to complete."),
+              "color: rgb(76, 76, 76);"),
+        label("label_third_description", tr("3. Please make sure you have backed up any needed data."),
+              "color: rgb(76, 76, 76);"),
+    };
+    form.notes[1]->setWordWrap(true);
+    form.levelLabel = label("label_security_level", tr("Security Level:"), "color: rgb(97, 108, 114);");
+    m_levelLink = label("label_level_link", QString(), nullptr);
+    m_levelLink->setTextFormat(Qt::RichText);
+    m_levelLink->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
+    form.pleaseType = label("label_5", tr("Please type"), "color: rgb(76, 76, 76);");
+    form.word = label("label_delete_3", tr("'delete'"), "color: rgb(65, 153, 248);");
+    form.toConfirm = label("label_6", tr("to confirm."), "color: rgb(97, 108, 114);");
+    m_lineEdit = new QLineEdit(this);
+    m_lineEdit->setObjectName(QStringLiteral("lineEdit"));
+    m_lineEdit->setMaximumWidth(140);
+    form.separator = label("label_7", QString(), "background-color: rgb(232, 232, 232);");
+    form.separator->setFixedHeight(1);
+    m_cancel = new ZuCustomNOButton(this);
+    m_cancel->setObjectName(QStringLiteral("CancelBtn"));
+    m_cancel->setText(tr("      Back"));
+    m_cancel->setFixedSize(110, 30);
+    m_cancel->setStyleSheet(QStringLiteral("color: rgb(85, 179, 104);"));
+    m_eraseNow = new ZuCustomNOButton(this);
+    m_eraseNow->setObjectName(QStringLiteral("EraseNowBtn"));
+    m_eraseNow->setText(tr("Erase Now"));
+    m_eraseNow->setFixedWidth(120);
+    m_eraseNow->setMinimumHeight(21);
+    m_eraseNow->setMaximumHeight(31);
+    m_eraseNow->setStyleSheet(QStringLiteral("color: rgb(255, 255, 255);"));
+    return form;
+}
+
+void EraseSafeConfirm::layOut(const Form &form)
+{
+    auto centred = [](QWidget *w) {
+        auto *row = new QHBoxLayout;
+        row->addStretch();
+        row->addWidget(w);
+        row->addStretch();
+        return row;
+    };
+    auto *grid = new QGridLayout(this);
+    grid->setHorizontalSpacing(0);
+    grid->setVerticalSpacing(15);
+    grid->setContentsMargins(0, 83, 0, 31);
+    grid->addLayout(centred(m_bigImage), 0, 0);
+    grid->addLayout(centred(m_title), 1, 0);
+    auto *noteColumn = new QVBoxLayout;
+    noteColumn->setSpacing(1);
+    for (QLabel *note : form.notes) {
+        note->setMinimumWidth(740);
+        noteColumn->addLayout(centred(note));
+    }
+    grid->addLayout(noteColumn, 2, 0);
+    auto *levelRow = new QHBoxLayout;
+    levelRow->addStretch();
+    levelRow->addWidget(form.levelLabel);
+    levelRow->addWidget(m_levelLink);
+    levelRow->addStretch();
+    auto *typeRow = new QHBoxLayout;
+    typeRow->addStretch();
+    typeRow->addWidget(form.pleaseType);
+    typeRow->addWidget(form.word);
+    typeRow->addWidget(form.toConfirm);
+    typeRow->addStretch();
+    auto *typeColumn = new QVBoxLayout;
+    typeColumn->setSpacing(6);
+    typeColumn->addLayout(typeRow);
+    typeColumn->addLayout(centred(m_lineEdit));
+    auto *confirmColumn = new QVBoxLayout;
+    confirmColumn->setSpacing(20);
+    confirmColumn->addLayout(levelRow);
+    confirmColumn->addLayout(typeColumn);
+    grid->addLayout(confirmColumn, 3, 0);
+    grid->addItem(new QSpacerItem(338, 15, QSizePolicy::Minimum, QSizePolicy::Expanding), 4, 0);
+    auto *buttonRow = new QHBoxLayout;
+    buttonRow->setContentsMargins(50, 0, 50, 0);
+    buttonRow->addWidget(m_cancel);
+    buttonRow->addStretch();
+    buttonRow->addWidget(m_eraseNow);
+    auto *bottom = new QVBoxLayout;
+    bottom->setSpacing(30);
+    bottom->setContentsMargins(0, 0, 0, 0);
+    bottom->addWidget(form.separator);
+    bottom->addLayout(buttonRow);
+    grid->addLayout(bottom, 5, 0);
+}
+
+void EraseSafeConfirm::applySkin()
+{
+    const QString skin = AppStyle::instance().skinPath();
+    m_bigImage->setPixmap(QPixmap(skin + QStringLiteral("erase_deleted_files_icon.png")));
+    m_cancel->setTextRect(QRect(0, 0, 110, 30));
+    m_eraseNow->setTextRect(QRect(0, 0, 110, 30));
+    const QColor blue(41, 144, 255);
+    const QColor white(255, 255, 255);
+    m_cancel->setStateImages(QStringLiteral("back_button_normal.png"), QStringLiteral("back_button_hover.png"),
+                             QStringLiteral("back_button_pressing.png"), QString(), QString());
+    m_eraseNow->setStateImages(QStringLiteral("button110_1_normal.png"), QStringLiteral("button110_hover.png"),
+                               QStringLiteral("button110_pressing.png"), QString(), QString());
+    m_cancel->setStateTextColors(blue, white, white, white, white);
+    m_eraseNow->setStateTextColors(blue, white, white, white, white);
+    connect(m_levelLink, &QLabel::linkActivated, this, &EraseSafeConfirm::OnLinkLevel);
+    connect(m_cancel, &QPushButton::clicked, this, &EraseSafeConfirm::OnClickedCancelBtn);
+    connect(m_eraseNow, &QPushButton::clicked, this, &EraseSafeConfirm::OnClickedEraseNowBtn);
+}
+
+void EraseSafeConfirm::applyFonts(const Form &form)
+{
+    const AppStyle &style = AppStyle::instance();
+    m_title->setFont(style.fontForStyle(27));
+    for (QLabel *note : form.notes)
+        note->setFont(style.fontForStyle(8));
+    form.levelLabel->setFont(style.fontForStyle(13));
+    m_levelLink->setFont(style.fontForStyle(11));
+    form.pleaseType->setFont(style.fontForStyle(10));
+    form.word->setFont(style.fontForStyle(11));
+    form.toConfirm->setFont(style.fontForStyle(10));
+    m_lineEdit->setFont(style.fontForStyle(8));
+    m_cancel->setTextFont(style.fontForStyle(10));
+    m_eraseNow->setTextFont(style.fontForStyle(10));
+    m_lineEdit->setStyleSheet(QStringLiteral("QLineEdit{border:1px solid #e6e6e6;border-radius:2px}"));
+
+    const QString language = Shell::services()->currentLanguage();
+    if (language == QLatin1String("Spanish")) {
+        m_cancel->setTextFont(style.fontForStyle(8));
+        m_eraseNow->setTextFont(style.fontForStyle(8));
+    } else if (language == QLatin1String("Japanese")) {
+        m_cancel->setTextFont(style.fontForStyle(6));
+        m_eraseNow->setTextFont(style.fontForStyle(6));
+    }
+    if (language == QLatin1String("Dutch") || language == QLatin1String("German")) {
+        m_cancel->setMinimumWidth(160);
+        m_cancel->setMaximumWidth(160);
+        m_cancel->setStateImages(QStringLiteral("/back160-1.png"), QStringLiteral("/back160-2.png"),
+                                 QStringLiteral("/back160-3.png"), QString(), QString());
+    }
+}
+
+void EraseSafeConfirm::SetTitleText(const QString &title)
+{
+    m_title->setText(title);
+}
+
+void EraseSafeConfirm::SetBigImage(const QString &fileName)
+{
+    m_bigImage->setPixmap(QPixmap(AppStyle::instance().skinPath() + fileName));
+}
+
+QString EraseSafeConfirm::levelLinkText() const
+{
+    return m_levelLink->text();
+}
+
+void EraseSafeConfirm::LoadLevelSetting()
+{
+    m_lineEdit->clear();
+    QFile file(securityLevelFilePath());
+    if (!file.exists() && file.open(QIODevice::WriteOnly)) {
+        file.write("1");
+        file.close();
+    }
+    SetLevelLinkText(securityLevel);
+}
+
+void EraseSafeConfirm::SetLevelLinkText(int level)
+{
+    m_level = level;
+    QString text;
+    if (level == 2)
+        text = tr("<html><head/><body><p><a href=\"level\"><span style=\" text-decoration: underline; "
+                  "color:#5695e8;\">Low</span></a></p></body></html>");
+    else if (level == 0)
+        text = tr("<html><head/><body><p><a href=\"level\"><span style=\" text-decoration: underline; "
+                  "color:#5695e8;\">High</span></a></p></body></html>");
+    else
+        text = tr("<html><head/><body><p><a href=\"level\"><span style=\" text-decoration: underline; "
+                  "color:#5695e8;\">Medium</span></a></p></body></html>");
+    m_levelLink->setText(text);
+}
+
+void EraseSafeConfirm::onConfirmSettingLevel(int level)
+{
+    SetLevelLinkText(level);
+    m_levelLink->repaint();
+}
+
+void EraseSafeConfirm::OnLinkLevel()
+{
+    SafeLevelSettingDialog dialog(this);
+    connect(&dialog, &SafeLevelSettingDialog::onSettingLevel, this, &EraseSafeConfirm::onConfirmSettingLevel);
+    dialog.exec();
+}
+
+void EraseSafeConfirm::OnClickedCancelBtn()
+{
+    if (m_mode == 2 || m_mode == 3)
+        emit SignalSwitchPage(2);
+    else if (m_mode == 4)
+        emit signalClickedCancelBtn(2);
+}
+
+bool EraseSafeConfirm::CheckFindMyIPhoneBeforeErase()
+{
+    if (!CController::GetInstance()->IsFindMyIPhoneOn())
+        return true;
+    EraseTipDialog tip(1, this);
+    tip.exec();
+    return false;
+}
+
+bool EraseSafeConfirm::IsConfirmWord(const QString &typed)
+{
+    return typed.simplified().compare(tr("delete"), Qt::CaseInsensitive) == 0;
+}
+
+int EraseSafeConfirm::EstimateMinutes(qint64 totalBytes, qint64 freeBytes, int passes)
+{
+    const qint64 used = totalBytes - freeBytes;
+    const qint64 u = gib(used) + 2;
+    const qint64 f = gib(freeBytes) + 2;
+    return int(u + f * passes);
+}
+
+void EraseSafeConfirm::resetLineEdit()
+{
+    m_lineEdit->setStyleSheet(QStringLiteral("QLineEdit{border:1px solid rgb(232, 232, 232);border-radius:2px}"));
+}
+
+void EraseSafeConfirm::OnClickedEraseNowBtn()
+{
+    if (!CheckFindMyIPhoneBeforeErase())
+        return;
+    if (!IsConfirmWord(m_lineEdit->text())) {
+        ZuMessageBox box(tr("Sorry, the input is not correct. Please type \"delete\" again."), tr("Attention"),
+                         ZuMessageBox::Ok, this);
+        box.setIconImage(QStringLiteral("/tip_warning.png"));
+        box.exec();
+        return;
+    }
+    if (m_level >= 0 && m_level <= 2) {
+        nFillPassTotal = fillPassesForLevel(m_level);
+        nRemainingFillPasses = nFillPassTotal;
+    }
+    const DeviceInfoRecord info = CGlobalData::GetInstance()->m_deviceInfo;
+    m_estimatedMinutes = EstimateMinutes(info.m_totalSpace, info.m_freeSpace, nRemainingFillPasses);
+    ZuMessageBox consent(tr("It will need about %1 minutes to erase data. If you stop when erasing, it may damage "
+                            "your device.  Are you sure to continue?")
+                             .arg(m_estimatedMinutes),
+                         QString(), ZuMessageBox::Yes | ZuMessageBox::No, this);
+    consent.setButtonTexts(tr("Continue"), tr("Cancel"), tr("OK"), tr("Cancel"));
+    consent.exec();
+    if (consent.getResult() != ZuMessageBox::Yes)
+        return;
+    resetLineEdit();
+    m_selection.clear();
+    // The box ran its own event loop: a device that left meanwhile took the feature
+    // off the screen, and nothing is started.
+    const int shown = Shell::services()->currentModelIndex();
+    if (shown != m_mode)
+        return;
+    if (m_mode == 4) {
+        Shell::services()->setOtherTabsEnabled(false);
+        emit SignalSwitchPage(7);
+        return;
+    }
+    if (m_mode == 2 || m_mode == 3)
+        startRun();
+}
+
+void EraseSafeConfirm::startRun()
+{
+    Shell::services()->setOtherTabsEnabled(false);
+    if (m_mode == 2) {
+        PostEraseMessages(1);
+        PostEraseContacts();
+        PostEraseCalendar();
+        PostEraseCallHistory(1);
+        PostEraseNotes(1);
+        PostEraseSafariHistory(1);
+        PostEraseBookmarks();
+        PostErasePhotosAndVideos(1);
+        PostEraseVoiceMemos();
+        PostEraseWeChat(1);
+    } else {
+        PostEraseMessages(0);
+        PostEraseCallHistory(0);
+        PostEraseSafariCookies();
+        PostEraseSafariCache();
+        PostEraseSafariHistory(0);
+        PostErasePhotosAndVideos(0);
+        PostEraseNotes(0);
+        PostEraseMessageAttachments();
+        PostEraseNoteAttachments();
+        PostEraseWhatsApp();
+        PostEraseWhatsAppAttachments();
+        PostEraseWeChat(0);
+        PostEraseViber();
+        PostEraseKik();
+        PostEraseKikAttachments();
+    }
+    if (!m_selection.values().contains(true)) {
+        // Nothing was posted: no erase runs, so the run does not start and the user is told.
+        Shell::services()->setOtherTabsEnabled(true);
+        ZuMessageBox box(tr("There is nothing to erase in the selected items. Please select the data you want to "
+                            "erase."),
+                         tr("Attention"), ZuMessageBox::Ok, this);
+        box.setIconImage(QStringLiteral("tip_warning.png"));
+        box.exec();
+        return;
+    }
+    ZuScanResultView *view = browser(m_mode == 2 ? 1 : 0);
+    if (view)
+        view->ResetForScan();
+    DeviceRestartView *progress = nullptr;
+    if (m_mode == 2 && ZuEraseDeletedFilesModel::GetInstance())
+        progress = ZuEraseDeletedFilesModel::GetInstance()->pEraseProgressView;
+    else if (m_mode == 3 && ZuErasePrivateDataModel::GetInstance())
+        progress = ZuErasePrivateDataModel::GetInstance()->pEraseProgressView;
+    if (progress)
+        progress->SetEraseSelection(m_selection, m_estimatedMinutes);
+    emit SignalSwitchPage(4);
+}
+
+bool EraseSafeConfirm::IsChecked(CStrangeCheckbox *box)
+{
+    return box && box->isChecked();
+}
+
+void EraseSafeConfirm::postSelective(const Request &request, int flow)
+{
+    ZuScanResultView *view = browser(flow);
+    CStrangeCheckbox *box = view ? view->KindBox(request.kind) : nullptr;
+    const bool callHistoryLog = request.kind == ScanKind::CallHistory && flow == 0;
+    if (!box) {
+        if (callHistoryLog)
+            writeLog("(model != NULL) && (model->pScanPrivateFileResultView != NULL) && "
+                     "(model->pScanPrivateFileResultView->callLogBox != NULL) = false");
+        return;
+    }
+    if (!IsChecked(box)) {
+        if (callHistoryLog)
+            writeLog("!IsChecked(model->pScanPrivateFileResultView->callLogBox = false");
+        return;
+    }
+    bool posted = false;
+    const int count = view->lists().Count(request.kind);
+    const QVector<qint64> ids = QVector<qint64>::fromList(view->lists().Pick(request.kind).ids);
+    if (callHistoryLog) {
+        writeLog("CGlobalData::GetInstance()->m_obLCallLogSession -_- size = %d", count);
+        if (count > 0)
+            writeLog("PostEraseCallHistoryTask -_- size = %d", ids.size());
+    }
+    if (!ids.isEmpty()) {
+        const bool deletedFlow = flow == 1;
+        const QVector<qint64> sent = deletedFlow && !request.idsInDeletedFlow ? QVector<qint64>() : ids;
+        (CController::GetInstance()->*findDataKind(request.kind)->eraseRecords)(deletedFlow ? 0 : 1, sent);
+        if (!deletedFlow)
+            qDebug() << request.debugLine << ids.size();
+        posted = true;
+        writeLog(request.fileLog, ids.size());
+    } else if (request.kind == ScanKind::SmsAttachment && count > 0) {
+        writeLog(request.fileLog, 0);
+    }
+    m_selection.insert(QLatin1String(request.key), posted);
+}
+
+void EraseSafeConfirm::postWholeKind(const Request &request)
+{
+    ZuScanResultView *view = browser(1);
+    CStrangeCheckbox *box = view ? view->KindBox(request.kind) : nullptr;
+    const bool contacts = request.kind == ScanKind::Contact;
+    if (!box) {
+        if (contacts)
+            writeLog("(model != NULL) && (model->pScanDeleteFileResultView != NULL) && "
+                     "(model->pScanDeleteFileResultView->contactBox != NULL) false");
+        return;
+    }
+    if (!IsChecked(box)) {
+        if (contacts)
+            writeLog("contactBox IsChecked false");
+        return;
+    }
+    bool posted = false;
+    const int count = view->lists().Count(request.kind);
+    if (count > 0) {
+        (CController::GetInstance()->*findDataKind(request.kind)->eraseWhole)();
+        if (request.debugLine)
+            qDebug() << request.debugLine;
+        writeLog("%s", request.fileLog);
+        posted = true;
+    } else if (contacts) {
+        writeLog("size = %d", count);
+    }
+    m_selection.insert(QLatin1String(request.key), posted);
+}
+
+void EraseSafeConfirm::PostEraseMessages(int flow)
+{
+    postSelective(kMessages, flow);
+}
+void EraseSafeConfirm::PostEraseCallHistory(int flow)
+{
+    postSelective(kCallHistory, flow);
+}
+void EraseSafeConfirm::PostEraseSafariCookies()
+{
+    postSelective(kSafariCookies, 0);
+}
+void EraseSafeConfirm::PostEraseSafariCache()
+{
+    postSelective(kSafariCache, 0);
+}
+void EraseSafeConfirm::PostEraseSafariHistory(int flow)
+{
+    postSelective(kSafariHistory, flow);
+}
+void EraseSafeConfirm::PostErasePhotosAndVideos(int flow)
+{
+    postSelective(kPhotos, flow);
+}
+void EraseSafeConfirm::PostEraseNotes(int flow)
+{
+    postSelective(kNotes, flow);
+}
+void EraseSafeConfirm::PostEraseMessageAttachments()
+{
+    postSelective(kMsgAttach, 0);
+}
+void EraseSafeConfirm::PostEraseNoteAttachments()
+{
+    postSelective(kNoteAttach, 0);
+}
+void EraseSafeConfirm::PostEraseWhatsApp()
+{
+    postSelective(kWhatsApp, 0);
+}
+void EraseSafeConfirm::PostEraseWhatsAppAttachments()
+{
+    postSelective(kWhatsAppAttach, 0);
+}
+void EraseSafeConfirm::PostEraseViber()
+{
+    postSelective(kViber, 0);
+}
+void EraseSafeConfirm::PostEraseKik()
+{
+    postSelective(kKik, 0);
+}
+void EraseSafeConfirm::PostEraseKikAttachments()
+{
+    postSelective(kKikAttach, 0);
+}
+void EraseSafeConfirm::PostEraseContacts()
+{
+    postWholeKind(kContacts);
+}
+void EraseSafeConfirm::PostEraseCalendar()
+{
+    postWholeKind(kCalendar);
+}
+void EraseSafeConfirm::PostEraseBookmarks()
+{
+    postWholeKind(kBookmarks);
+}
+void EraseSafeConfirm::PostEraseVoiceMemos()
+{
+    postWholeKind(kVoiceMemos);
+}
+
+void EraseSafeConfirm::PostEraseWeChat(int flow)
+{
+    bool posted = false;
+    QMap<qint64, QVector<qint64>> accounts;
+    ZuScanResultView *view = browser(flow);
+    if (view) {
+        // The conversations the results window hands on: checked, of accounts whose box is checked.
+        QSet<qint64> picked;
+        for (const ScanKindPick &pick : view->EraseSelection()) {
+            if (pick.kind == ScanKind::WeChat)
+                picked = QSet<qint64>(pick.ids.begin(), pick.ids.end());
+        }
+        for (const WeChatAccountRecord &account : view->lists().weChatAccounts) {
+            QVector<qint64> ids;
+            for (const QSharedPointer<WeChatSessionRecord> &session : account.m_conversations) {
+                if (session && picked.contains(session->m_id))
+                    ids << session->m_id;
+            }
+            if (!ids.isEmpty())
+                accounts.insert(account.m_id, ids);
+        }
+    }
+    if (!accounts.isEmpty()) {
+        CController::GetInstance()->PostEraseWeChatDataTask(flow == 0 ? 1 : 0, accounts);
+        posted = true;
+    }
+    m_selection.insert(QLatin1String(kWeChatKey), posted);
+}
+
+void EraseSafeConfirm::showEvent(QShowEvent *event)
+{
+    onConfirmSettingLevel(securityLevel);
+    QWidget::showEvent(event);
+}
+
+void EraseSafeConfirm::hideEvent(QHideEvent *event)
+{
+    // Leaving the page forgets the typed word; a minimise does not.
+    if (!event->spontaneous()) {
+        m_lineEdit->clear();
+        resetLineEdit();
+    }
+    QWidget::hideEvent(event);
+}

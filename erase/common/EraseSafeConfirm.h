@@ -1,0 +1,132 @@
+#pragma once
+
+#include <array>
+
+#include <QMap>
+#include <QString>
+#include <QWidget>
+
+class CStrangeCheckbox;
+class QLabel;
+class QLineEdit;
+class ZuCustomNOButton;
+class ZuScanResultView;
+
+// The last page before anything is erased in "Erase Deleted Files" (mode 2), "Erase
+// Private Data" (3) and "Erase Private Fragments" (4); page 3 of each of those models.
+// It shows the precautions, the security level (a link to the level dialog) and a line
+// edit for the word "delete". Erase Now refuses while Find My iPhone is on, checks the
+// word, estimates the duration, asks for consent, locks the other tabs and then, in
+// modes 2 and 3, posts one erase task per picked category (the nineteen requests below),
+// hands the run's selection to the erase progress page and asks for page 4; in mode 4
+// it asks for page 7 and leaves the erase to the fragment model.
+//
+// The selection maps the fixed, untranslated category keys ("Message", "WeChat", ...)
+// to whether a task was posted. Built by its model, lives as long as it. GUI thread only.
+class EraseSafeConfirm : public QWidget
+{
+    Q_OBJECT
+
+public:
+    EraseSafeConfirm(int mode, QWidget *parent = nullptr);
+
+    void SetTitleText(const QString &title);
+    void SetBigImage(const QString &fileName);
+
+    int mode() const { return m_mode; }
+    int level() const { return m_level; }
+    int estimatedMinutes() const { return m_estimatedMinutes; }
+    const QMap<QString, bool> &selection() const { return m_selection; }
+    QLineEdit *lineEdit() const { return m_lineEdit; }
+    QString levelLinkText() const;
+
+    // Fill passes of the confirmed run (2 High, 1 Medium, 0 Low; 1 before the first
+    // confirmation): the total and the passes the run still has to make.
+    int nFillPassTotal = 1;
+    int nRemainingFillPasses = 1;
+    int fillPassesLeft() const { return nRemainingFillPasses; }
+    void setFillPassesLeft(int passes) { nRemainingFillPasses = passes; }
+
+    // Minutes an erase takes: U + F x passes, U and F the used and free GiB (rounded
+    // down) plus 2 each.
+    static int EstimateMinutes(qint64 totalBytes, qint64 freeBytes, int passes);
+    // Whether the typed text is the word to type (blanks around it and letter case
+    // do not count).
+    static bool IsConfirmWord(const QString &typed);
+
+    // The erase requests, one per category (flow: 0 private data, 1 deleted files).
+    void PostEraseMessages(int flow);
+    void PostEraseCallHistory(int flow);
+    void PostEraseSafariCookies();
+    void PostEraseSafariCache();
+    void PostEraseSafariHistory(int flow);
+    void PostErasePhotosAndVideos(int flow);
+    void PostEraseNotes(int flow);
+    void PostEraseMessageAttachments();
+    void PostEraseNoteAttachments();
+    void PostEraseWhatsApp();
+    void PostEraseWhatsAppAttachments();
+    void PostEraseWeChat(int flow);
+    void PostEraseViber();
+    void PostEraseKik();
+    void PostEraseKikAttachments();
+    void PostEraseContacts();
+    void PostEraseCalendar();
+    void PostEraseBookmarks();
+    void PostEraseVoiceMemos();
+    static bool IsChecked(CStrangeCheckbox *box);
+    // One category's request: its key, its kind in the results window and its poster.
+    struct Request;
+
+signals:
+    void signalClickedCancelBtn(int page);
+    void SignalSwitchPage(int page);
+
+public slots:
+    void onConfirmSettingLevel(int level);
+
+private slots:
+    void OnClickedCancelBtn();
+    void OnClickedEraseNowBtn();
+    void OnLinkLevel();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+
+private:
+    // The labels only the form needs.
+    struct Form
+    {
+        std::array<QLabel *, 3> notes;
+        QLabel *levelLabel;
+        QLabel *pleaseType;
+        QLabel *word;
+        QLabel *toConfirm;
+        QLabel *separator;
+    };
+    // The form, in four steps: its widgets, their layout, the skin's pictures and the
+    // buttons' wiring, the fonts by language.
+    Form buildWidgets();
+    void layOut(const Form &form);
+    void applySkin();
+    void applyFonts(const Form &form);
+    void LoadLevelSetting();
+    void SetLevelLinkText(int level);
+    bool CheckFindMyIPhoneBeforeErase();
+    void postSelective(const Request &request, int flow);
+    void postWholeKind(const Request &request);
+    void resetLineEdit();
+    void startRun();
+
+    const int m_mode;
+    int m_level = 1;
+    int m_estimatedMinutes = 0;
+    QMap<QString, bool> m_selection;
+    QLabel *m_bigImage;
+    QLabel *m_title;
+    QLabel *m_levelLink;
+    QLineEdit *m_lineEdit;
+    ZuCustomNOButton *m_cancel;
+    ZuCustomNOButton *m_eraseNow;
+};

@@ -1,0 +1,239 @@
+#include "ScanAnalyzeView.h"
+
+#include "AppStyle.h"
+#include "Controller.h"
+#include "EraseNotify.h"
+#include "EraseProgressBand.h"
+#include "EraseStopBox.h"
+#include "ShellServices.h"
+#include "TaskCallback.h"
+#include "TimeScale.h"
+#include "ZuCustomNOButton.h"
+#include "ZuEraseAllDataModel.h"
+#include "ZuEraseDeletedFilesModel.h"
+#include "ZuErasePrivateDataModel.h"
+#include "ZuMessageBox.h"
+#include "ZuMovieGate.h"
+#include "ZuProgressBarGif.h"
+#include "ZuScanResultView.h"
+
+#include <QDebug>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHideEvent>
+#include <QLabel>
+#include <QShowEvent>
+#include <QMovie>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+using namespace EraseNotify;
+const int kReturnHomeMs = 5000;
+} // namespace
+
+ScanAnalyzeView::ScanAnalyzeView(int mode, QWidget *parent)
+    : QWidget(parent)
+    , m_mode(mode)
+    , m_backup(mode)
+    , m_returnTimer(new QTimer(this))
+{
+    setObjectName(QStringLiteral("ScanAnalyzeView"));
+    setStyleSheet(QStringLiteral("border:none;"));
+    const EraseProgressBand parts = EraseProgressBand::build(this, QSize(27, 45), QSize(60, 21),
+                                                             ScanAnalyzeView::tr("Loading data, please wait..."),
+                                                             ScanAnalyzeView::tr("Stop"), false);
+    QWidget *band = parts.band;
+    m_imageMini = parts.imageMini;
+    m_info = parts.info;
+    m_info->setStyleSheet(QStringLiteral("color: rgb(72, 72, 72);"));
+    m_progress = parts.progress;
+    m_progress->setObjectName(QStringLiteral("widget_3"));
+    m_stop = parts.stop;
+    m_deviceMovie = parts.deviceMovie;
+
+    auto *lower = new QWidget(this);
+    lower->setObjectName(QStringLiteral("widget_2"));
+    auto *lineHost = new QWidget(lower);
+    lineHost->setObjectName(QStringLiteral("widget_4"));
+    auto *line = new QLabel(lineHost);
+    line->setObjectName(QStringLiteral("label"));
+    line->setFixedHeight(1);
+    line->setStyleSheet(QStringLiteral("background-color: #e6e6e6;"));
+    auto *lineLayout = new QVBoxLayout(lineHost);
+    lineLayout->setContentsMargins(0, 0, 0, 0);
+    lineLayout->addWidget(line);
+    m_imageMax = new QLabel(lower);
+    m_imageMax->setObjectName(QStringLiteral("labelImageMax_2"));
+    m_imageMax->setAlignment(Qt::AlignCenter);
+    auto *filler = new QWidget(lower);
+    filler->setObjectName(QStringLiteral("widgetRB_2"));
+    auto *grid = new QGridLayout(lower);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->addWidget(lineHost, 0, 0);
+    grid->addWidget(m_imageMax, 1, 0);
+    grid->addWidget(filler, 2, 0);
+    grid->setRowStretch(1, 1);
+    auto *page = new QVBoxLayout(this);
+    page->setContentsMargins(0, 0, 0, 0);
+    page->setSpacing(0);
+    page->addWidget(band);
+    page->addWidget(lower, 1);
+
+    const QString skin = AppStyle::instance().skinPath();
+    m_analysingMovie = ZuMovieGate::playOnLabel(m_imageMax, skin + QStringLiteral("erase_analyzing.gif"));
+
+    m_progress->setProgressValue(1);
+    connect(m_stop, &QPushButton::clicked, this, &ScanAnalyzeView::OnClickedAnalyzeStopBtn);
+    if (m_mode == 2 || m_mode == 3) {
+        connect(this, &ScanAnalyzeView::signalUpdateBackupProcess, this, &ScanAnalyzeView::slotUpdateBackupProcess,
+                Qt::UniqueConnection);
+        connect(CTaskCallback::GetInstance(), &CTaskCallback::signalBackupDevData, this,
+                &ScanAnalyzeView::ShowDevTaskInitEnd, Qt::UniqueConnection);
+    }
+    m_returnTimer->setSingleShot(true);
+    connect(m_returnTimer, &QTimer::timeout, this, &ScanAnalyzeView::SlotReturnHome);
+}
+
+ScanAnalyzeView::~ScanAnalyzeView()
+{
+    m_analysingMovie->stop();
+    m_deviceMovie->stop();
+    delete m_analysingMovie;
+    delete m_deviceMovie;
+}
+
+QString ScanAnalyzeView::infoText() const
+{
+    return m_info->text();
+}
+
+void ScanAnalyzeView::StartAnimation()
+{
+    m_analysingMovie->start();
+    m_deviceMovie->start();
+    m_progress->startAnimation();
+    m_progress->startGifProgress(AppStyle::instance().skinPath() + QStringLiteral("cacheCleanProcess_500_8.gif"));
+    m_progress->setProgressValue(1);
+}
+
+void ScanAnalyzeView::postLoads()
+{
+    ZuScanResultView *results = nullptr;
+    if (m_mode == 2 && ZuEraseDeletedFilesModel::GetInstance())
+        results = ZuEraseDeletedFilesModel::GetInstance()->pScanDeleteFileResultView;
+    else if (m_mode == 3 && ZuErasePrivateDataModel::GetInstance())
+        results = ZuErasePrivateDataModel::GetInstance()->pScanPrivateFileResultView;
+    // The window accepts the loads' signals from now on; a stale result is emptied first.
+    if (results)
+        results->StartScan();
+    CController *controller = CController::GetInstance();
+    if (m_mode == 2) {
+        controller->PostLoadSMSDataTask();
+        controller->PostLoadCallendarDataTask();
+        controller->PostLoadCallLogDataTask();
+        controller->PostLoadNoteDataTask();
+        controller->PostLoadSafariHistoryDataTask();
+        controller->PostLoadBookMarkDataTask();
+        controller->PostLoadPhotoAndVideoDataTask();
+        controller->PostLoadVoiceMemosDataTask();
+        controller->PostLoadWeChatDataTask();
+    } else {
+        controller->PostLoadSMSDataTask();
+        controller->PostLoadPhotoAndVideoDataTask();
+        controller->PostLoadNoteDataTask();
+        controller->PostLoadCallLogDataTask();
+        controller->PostLoadWhatsAppDataTask();
+        controller->PostLoadSafariHistoryDataTask();
+        controller->PostLoadSafariCookieDataTask();
+        controller->PostLoadSafariCacheDataTask();
+        controller->PostLoadViberDataTask();
+        controller->PostLoadKikDataTask();
+        controller->PostLoadWeChatDataTask();
+    }
+}
+
+void ScanAnalyzeView::ShowDevTaskInitEnd(int type, int nParam)
+{
+    // Only modes 2 and 3 run a backup of their own.
+    if (!m_backup.isActive() || !m_backup.tabShown())
+        return;
+    qDebug() << "=======================type:" << type << "===========================nParam:" << nParam;
+    if (type == BackupDone) {
+        m_backup.end();
+        Shell::services()->setOtherTabsEnabled(true);
+        Shell::services()->setOtherTabsEnabled(false);
+        postLoads();
+        emit SignalSwitchPage(2);
+        return;
+    }
+    if (type == BackupFailed) {
+        m_backup.end();
+        Shell::services()->setOtherTabsEnabled(true);
+        emit SignalSwitchPage(0);
+        if (nParam == kBackupStopped)
+            return;
+        ZuMessageBox box(QString(), tr("Data Analysis Failed"), ZuMessageBox::Ok, this);
+        // The device leaving is no fault of iTunes.
+        box.setText(RunGuard::deviceLeft(nParam) ? ZuEraseAllDataModel::DeviceLeftBeforeEraseText()
+                                                 : ZuEraseAllDataModel::BackupFailureText(nParam).arg(nParam));
+        box.exec();
+        return;
+    }
+    emit signalUpdateBackupProcess(nParam);
+}
+
+void ScanAnalyzeView::slotUpdateBackupProcess(int percent)
+{
+    m_progress->setProgressValue(qMin(percent, 99));
+}
+
+void ScanAnalyzeView::OnClickedAnalyzeStopBtn()
+{
+    const EraseStopBox question{tr("If you stop analyzing, no data will be scanned. Are you sure to stop?"),
+                                QString(),
+                                ZuMessageBox::Yes | ZuMessageBox::No,
+                                QString(),
+                                {tr("Yes"), tr("No"), tr("OK"), tr("Cancel")}};
+    // The backup may have ended (or failed) while the box was open: nothing to stop then.
+    if (!question.confirm(this, m_run, m_stop, m_mode) || ((m_mode == 2 || m_mode == 3) && !m_backup.isActive()))
+        return;
+    // From here on the stopped backup's notifications change nothing.
+    m_backup.end();
+    emit signalStopConfirmed();
+    m_progress->setGif(AppStyle::instance().skinPath() + QStringLiteral("cache_clean_processBar.gif"));
+    m_info->setText(tr("Cancelling, please wait a moment ..."));
+    m_stop->hide();
+    CController::GetInstance()->StopTask(0);
+    m_returnTimer->start(TimeScale::scaled(kReturnHomeMs));
+}
+
+void ScanAnalyzeView::SlotReturnHome()
+{
+    Shell::services()->setOtherTabsEnabled(true);
+    m_progress->setProgressValue(1);
+    emit SignalSwitchPage(0);
+}
+
+void ScanAnalyzeView::showEvent(QShowEvent *event)
+{
+    if (!event->spontaneous()) {
+        m_progress->setProgressValue(0);
+        if (m_mode == 2 || m_mode == 3)
+            m_backup.begin();
+    }
+    QWidget::showEvent(event);
+}
+
+void ScanAnalyzeView::hideEvent(QHideEvent *event)
+{
+    // A minimise is not leaving the page: the run and its cancelling wait go on unchanged.
+    if (!event->spontaneous()) {
+        m_backup.end();
+        m_returnTimer->stop();
+        m_progress->setProgressValue(1);
+        m_info->setText(tr("Loading data, please wait..."));
+        m_stop->show();
+    }
+    QWidget::hideEvent(event);
+}

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "RunGuard.h"
+
+#include <QWidget>
+
+class QLabel;
+class QMovie;
+class QTimer;
+class ZuCustomNOButton;
+class ZuProgressBarGif;
+
+// Page 1 of the scanning erase features (mode = feature index 2, 3 or 4): shown while
+// the device is backed up and analysed. In modes 2 and 3 it follows the backup the start
+// page posted: on success it opens the scan of the results window, posts the feature's
+// record loads and asks for page 2; on failure it asks for page 0 and explains the code.
+// In mode 4 the fragment model feeds its progress and takes its stop.
+//
+// In modes 2 and 3 the backup is the page's own run: from its show until the backup
+// ends, a confirmed stop, or its hide; a late notification changes nothing, and the
+// run's end closes an open Stop box. In mode 4 the box goes with the fragment model's
+// run. Built by its model, lives as long as it. GUI thread only.
+class ScanAnalyzeView : public QWidget
+{
+    Q_OBJECT
+
+public:
+    ScanAnalyzeView(int mode, QWidget *parent = nullptr);
+    ~ScanAnalyzeView() override;
+
+    void StartAnimation();
+    // Modes 2 and 3: the page's backup is under way.
+    bool isRunning() const { return m_backup.isActive(); }
+    // Mode 4: the flow's run, whose end closes the Stop box.
+    void setRun(RunGuard *run) { m_run = run; }
+    ZuProgressBarGif *progressPanel() const { return m_progress; }
+    QString infoText() const;
+
+signals:
+    void SignalSwitchPage(int page);
+    void signalUpdateBackupProcess(int percent);
+    // The user confirmed the stop; the page asks for page 0 a while later.
+    void signalStopConfirmed();
+
+public slots:
+    void ShowDevTaskInitEnd(int type, int nParam);
+    void slotUpdateBackupProcess(int percent);
+    void OnClickedAnalyzeStopBtn();
+    void SlotReturnHome();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+
+private:
+    void postLoads();
+
+    const int m_mode;
+    RunGuard m_backup;
+    RunGuard *m_run = &m_backup;
+    QLabel *m_imageMini;
+    QLabel *m_info;
+    ZuProgressBarGif *m_progress;
+    ZuCustomNOButton *m_stop;
+    QLabel *m_imageMax;
+    QMovie *m_analysingMovie;
+    QMovie *m_deviceMovie;
+    QTimer *m_returnTimer;
+};

@@ -1,0 +1,83 @@
+#include "EraseDataView.h"
+
+#include "CEraseDataWid.h"
+#include "EraseProgressBand.h"
+#include "EraseStopBox.h"
+#include "ShellServices.h"
+#include "ZuCustomNOButton.h"
+#include "ZuMessageBox.h"
+#include "ZuProgressBarGif.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QMovie>
+#include <QVBoxLayout>
+
+EraseDataView::EraseDataView(QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("EraseDataView"));
+    resize(860, 612);
+    const EraseProgressBand parts =
+        EraseProgressBand::build(this, QSize(24, 42), QSize(60, 24), tr("Erasing data..."), tr("Stop"), true);
+    m_picture = parts.imageMini;
+    m_progress = parts.progress;
+    m_stop = parts.stop;
+    m_movie = parts.deviceMovie;
+
+    auto *listArea = new QWidget(this);
+    listArea->setObjectName(QStringLiteral("widget_2"));
+    m_list = new CEraseDataWid(listArea);
+    m_list->setObjectName(QStringLiteral("widget_4"));
+
+    auto *grid = new QGridLayout(listArea);
+    grid->addItem(new QSpacerItem(20, 60, QSizePolicy::Minimum, QSizePolicy::Fixed), 0, 1);
+    grid->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum), 1, 0);
+    grid->addWidget(m_list, 1, 1);
+    grid->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum), 1, 2);
+    grid->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding), 2, 1);
+    grid->setColumnStretch(0, 1);
+    grid->setColumnStretch(2, 1);
+
+    auto *page = new QVBoxLayout(this);
+    page->setContentsMargins(0, 0, 0, 0);
+    page->setSpacing(0);
+    page->addWidget(parts.band);
+    page->addWidget(listArea, 1);
+
+    connect(m_stop, &QPushButton::clicked, this, &EraseDataView::OnClickedEraseDataStopBtn);
+}
+
+EraseDataView::~EraseDataView()
+{
+    if (m_movie) {
+        m_movie->stop();
+        delete m_movie;
+        m_movie = nullptr;
+    }
+}
+
+void EraseDataView::StartEraseAnimation()
+{
+    m_movie->start();
+    m_progress->setRemainingMinutes(1);
+    m_progress->startAnimation();
+}
+
+void EraseDataView::SetEraseList(int mode, const QMap<QString, bool> &apps)
+{
+    m_list->SetEraseList(mode, apps);
+}
+
+void EraseDataView::OnClickedEraseDataStopBtn()
+{
+    const EraseStopBox question{
+        tr("It may damage your data or device if you stop erasing. Are you sure you want to stop now?"),
+        tr("Warning"),
+        ZuMessageBox::Yes | ZuMessageBox::No,
+        QStringLiteral("/warning.png"),
+        {tr("Yes"), tr("No"), tr("OK"), tr("Cancel")}};
+    // Once the run has gone on to the restart page the answer changes nothing.
+    if (question.confirm(this, m_run, m_stop, int(FeatureModel::EraseFragments)))
+        emit signalEraseDataClickedStopBtn(0);
+}

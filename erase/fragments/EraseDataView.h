@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QMap>
+#include <QString>
+#include <QWidget>
+
+class CEraseDataWid;
+class RunGuard;
+class QLabel;
+class QMovie;
+class ZuCustomNOButton;
+class ZuProgressBarGif;
+
+// Page 4 of the private-fragments erase: shown while the picked apps' data is erased,
+// after the fill passes and before the restore. Passive: it listens to no device signal
+// and switches no page; the model drives it and hears of a confirmed stop through
+// signalEraseDataClickedStopBtn. Built by the model's page stack, lives as long as it;
+// owns its movie. GUI thread only.
+class EraseDataView : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit EraseDataView(QWidget *parent = nullptr);
+    ~EraseDataView() override;
+
+    // Restarts the device picture and the panel's animation with a one-minute forecast.
+    void StartEraseAnimation();
+    // Hands the run's picks (app name -> picked) to the erase list box, titled by mode.
+    void SetEraseList(int mode, const QMap<QString, bool> &apps);
+
+    // The flow's run: its end closes the Stop box; a Stop answered after the run moved on
+    // changes nothing.
+    void setRun(RunGuard *run) { m_run = run; }
+    CEraseDataWid *eraseList() const { return m_list; }
+    ZuProgressBarGif *progress() const { return m_progress; }
+    QMovie *movie() const { return m_movie; }
+
+signals:
+    // The user confirmed the stop; always 0 (the start page).
+    void signalEraseDataClickedStopBtn(int page);
+
+private slots:
+    void OnClickedEraseDataStopBtn();
+
+private:
+    QMovie *m_movie = nullptr;
+    QLabel *m_picture;
+    ZuProgressBarGif *m_progress;
+    ZuCustomNOButton *m_stop;
+    CEraseDataWid *m_list;
+    RunGuard *m_run = nullptr;
+};

@@ -1,0 +1,685 @@
+#include "ZuEraseFragmentDataModel.h"
+
+#include "AppStyle.h"
+#include "CompleteEraseView.h"
+#include "Controller.h"
+#include "DeviceRestartView.h"
+#include "DeviceSettingsFiles.h"
+#include "EraseAllDataFailureView.h"
+#include "EraseAllDataFinishedView.h"
+#include "EraseDataView.h"
+#include "EraseNotify.h"
+#include "EraseSafeConfirm.h"
+#include "EraseScanFlowModel.h"
+#include "EraseTabPage.h"
+#include "ErasingReturnView.h"
+#include "FragmentAppTable.h"
+#include "GlobalData.h"
+#include "Log.h"
+#include "SecurityLevel.h"
+#include "ShellServices.h"
+#include "TaskCallback.h"
+#include "TimeScale.h"
+#include "ScanAnalyzeView.h"
+#include "ZuEraseAllDataModel.h"
+#include "ZuFragmentAppView.h"
+#include "ZuMessageBox.h"
+
+#include <QCoreApplication>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace {
+using namespace EraseNotify;
+const int kFeature = int(FeatureModel::EraseFragments);
+
+// Apps with an erase task of their own, by table index.
+const int kWhatsAppRow = 0;
+const int kKikRow = 3;
+const int kViberRow = 10;
+
+} // namespace
+
+ZuEraseFragmentDataModel *ZuEraseFragmentDataModel::s_instance = nullptr;
+
+ZuEraseFragmentDataModel::ZuEraseFragmentDataModel(QWidget *parent)
+    : ZuModel(parent)
+    , m_waitTimer(new QTimer(this))
+{
+    setObjectName(QStringLiteral("ZuEraseFragmentDataModel"));
+    m_waitTimer->setSingleShot(true);
+    connect(m_waitTimer, &QTimer::timeout, this, &ZuEraseFragmentDataModel::slotWaitTime);
+    const QString feature = tr("Erase Private Fragments");
+    m_startPage = new EraseTabPage(this, kFeature);
+    m_startPage->SetPageTexts(tr("Scan"), tr("Erase Incomplete Private Fragments"),
+                              tr("The most complete and in-depth erasure for third-party Apps!"));
+    addPage(StartPage, m_startPage);
+    SwitchPage(StartPage);
+    connect(m_startPage, &EraseTabPage::SignalSwitchPage, this, &ZuEraseFragmentDataModel::slotScanAppSize);
+
+    // The page is passive in this mode: the model feeds its progress and takes its stop.
+    m_analysisPage = new ScanAnalyzeView(kFeature);
+    m_analysisPage->StartAnimation();
+    m_analysisPage->setRun(&m_run);
+    addPage(AnalysisPage, m_analysisPage);
+    connect(m_analysisPage, &ScanAnalyzeView::signalStopConfirmed, this, &ZuEraseFragmentDataModel::stopScan);
+    connect(m_analysisPage, &ScanAnalyzeView::SignalSwitchPage, this, &ZuEraseFragmentDataModel::slotScanStop);
+    connect(this, &ZuEraseFragmentDataModel::signalUpdateBackupData, m_analysisPage,
+            &ScanAnalyzeView::slotUpdateBackupProcess);
+
+    pAppView = new ZuFragmentAppView(this);
+    addPage(AppPage, pAppView);
+    connect(pAppView, &ZuFragmentAppView::signalClickedBack, this, &ZuModel::SwitchPage);
+    connect(pAppView, &ZuFragmentAppView::signalClickedErase, this, &ZuEraseFragmentDataModel::slotFragmentPage);
+
+    pEraseSafeConfirm = new EraseSafeConfirm(kFeature, this);
+    pEraseSafeConfirm->SetTitleText(tr("Erase Private Fragments  "));
+    addPage(ConfirmPage, pEraseSafeConfirm);
+    connect(pEraseSafeConfirm, &EraseSafeConfirm::signalClickedCancelBtn, this, &ZuModel::SwitchPage);
+    connect(pEraseSafeConfirm, &EraseSafeConfirm::SignalSwitchPage, this, &ZuEraseFragmentDataModel::slotStartErase);
+
+    m_erasePage = new EraseDataView(this);
+    m_erasePage->setRun(&m_run);
+    addPage(ErasePage, m_erasePage);
+    connect(m_erasePage, &EraseDataView::signalEraseDataClickedStopBtn, this, &ZuEraseFragmentDataModel::slotEraseStop);
+
+    // The model alone hears the restore (it may end before this page shows) and drives
+    // the page; the page's own stop ends the run at once and asks for page 6 later.
+    pRestartView = new DeviceRestartView(kFeature, 1, this);
+    pRestartView->setRun(&m_run);
+    addPage(RestartPage, pRestartView);
+    connect(pRestartView, &DeviceRestartView::signalStopConfirmed, this, &ZuEraseFragmentDataModel::endRun);
+    connect(pRestartView, &DeviceRestartView::SignalSwitchPage, this, &ZuEraseFragmentDataModel::slotRestoreStop);
+
+    m_returnPage = new ErasingReturnView(this);
+    m_returnPage->SetResultImages();
+    addPage(ReturnPage, m_returnPage);
+    connect(m_returnPage, &ErasingReturnView::SignalSwitchPage, this, &ZuModel::SwitchPage);
+
+    m_fillPage = new CompleteEraseView(kFeature, this);
+    m_fillPage->setRun(&m_run);
+    addPage(FillPage, m_fillPage);
+    connect(m_fillPage, &CompleteEraseView::SignalSwitchPage, this, &ZuEraseFragmentDataModel::slotFillStop);
+
+    m_resultPage = new EraseAllDataFailureView(this);
+    m_resultPage->SetErrorVariant(true);
+    addPage(ResultPage, m_resultPage);
+    connect(m_resultPage, &EraseAllDataFailureView::SignalSwitchPage, this, &ZuModel::SwitchPage);
+
+    auto *finished = new EraseAllDataFinishedView(this);
+    finished->SetFinishedText(tr("Seleted data have been erased completely."));
+    addPage(FinishedPage, finished);
+    connect(finished, &EraseAllDataFinishedView::SignalSwitchPage, this, &ZuModel::SwitchPage);
+
+    s_instance = this;
+    CGlobalData::GetInstance()->m_fragmentApps.clear();
+
+    CTaskCallback *hub = CTaskCallback::GetInstance();
+    connect(hub, &CTaskCallback::signalBackupDevData, this, &ZuEraseFragmentDataModel::slotFragmentBackupCallback);
+    connect(hub, &CTaskCallback::signalLoadAppSize, this, &ZuEraseFragmentDataModel::slotAppSizeCallback);
+    connect(hub, &CTaskCallback::signalLoadFailed, this, &ZuEraseFragmentDataModel::slotLoadFailed);
+    connect(hub, &CTaskCallback::signalFillDataSignal, this, &ZuEraseFragmentDataModel::SlotFragmentFillCallback);
+    connect(hub, &CTaskCallback::signalRestoreDevData, this, &ZuEraseFragmentDataModel::slotFragmentRestoreCallback);
+    connect(hub, &CTaskCallback::signalEraseWhatsAppData, this, &ZuEraseFragmentDataModel::slotEraseWhatappsData);
+    connect(hub, &CTaskCallback::signalEraseWeChatData, this, &ZuEraseFragmentDataModel::slotEraseWechatData);
+    connect(hub, &CTaskCallback::signalEraseViberData, this, &ZuEraseFragmentDataModel::slotEraseViberData);
+    connect(hub, &CTaskCallback::signalEraseKikData, this, &ZuEraseFragmentDataModel::slotEraseKikData);
+    connect(hub, &CTaskCallback::signalEraseFailed, this, &ZuEraseFragmentDataModel::slotEraseFailed);
+}
+
+ZuEraseFragmentDataModel::~ZuEraseFragmentDataModel()
+{
+    if (s_instance == this)
+        s_instance = nullptr;
+}
+
+ZuEraseFragmentDataModel *ZuEraseFragmentDataModel::GetInstance()
+{
+    return s_instance;
+}
+
+bool ZuEraseFragmentDataModel::isPageSwitchPending() const
+{
+    return m_waitTimer->isActive();
+}
+
+void ZuEraseFragmentDataModel::RefreshDeviceInfo()
+{
+    m_startPage->RefreshDeviceInfo();
+}
+
+void ZuEraseFragmentDataModel::unlockTabs()
+{
+    Shell::services()->setOtherTabsEnabled(true);
+}
+
+void ZuEraseFragmentDataModel::showBox(const QString &title, const QString &text)
+{
+    ZuMessageBox box(text, title, ZuMessageBox::Ok, Shell::services()->window());
+    box.exec();
+}
+
+void ZuEraseFragmentDataModel::endRun()
+{
+    m_run.end();
+    m_phase = Phase::Idle;
+    m_waitTimer->stop();
+    m_bUpdatePending = false;
+    m_restartDevice = 0;
+}
+
+// ---- The scan ------------------------------------------------------------------------
+
+void ZuEraseFragmentDataModel::InitAppTable()
+{
+    m_appNames = fragmentAppNames();
+}
+
+void ZuEraseFragmentDataModel::slotScanAppSize(int page)
+{
+    endRun();
+    m_appSizeRecords.clear();
+    readCleanIni(&m_appSizeRecords);
+    InitAppTable();
+    Shell::services()->setOtherTabsEnabled(false);
+    m_run.begin();
+    m_phase = Phase::Scan;
+    CController::GetInstance()->PostLoadAppSizeTask(m_appNames);
+    SwitchPage(page);
+}
+
+void ZuEraseFragmentDataModel::slotAppSizeCallback()
+{
+    if (!m_run.tabShown())
+        return;
+    if (m_phase == Phase::Scan)
+        ShowScanResult();
+    else if (m_phase == Phase::Erase && m_bUpdatePending)
+        ApplySizeUpdate();
+}
+
+void ZuEraseFragmentDataModel::ShowScanResult()
+{
+    CGlobalData *store = CGlobalData::GetInstance();
+    FragmentScanInput input;
+    QString deviceKey;
+    {
+        std::lock_guard<std::mutex> lock(store->Mutex());
+        deviceKey = store->m_deviceInfo.m_deviceId;
+        input.sizes = store->m_appDataSizes;
+    }
+    for (const AppSizeRecord &record : m_appSizeRecords) {
+        if (record.m_deviceId == deviceKey) {
+            input.cached = &record;
+            break;
+        }
+    }
+    input.chinese = Shell::services()->currentLanguage().compare(QLatin1String("Chinese"), Qt::CaseInsensitive) == 0;
+    input.skinPath = AppStyle::instance().skinPath();
+    store->m_fragmentApps = buildFragmentApps(input);
+    pAppView->SetAppList(&store->m_fragmentApps);
+
+    Shell::services()->setOtherTabsEnabled(false);
+    m_phase = Phase::Backup;
+    CController::GetInstance()->PostBackupTask();
+}
+
+void ZuEraseFragmentDataModel::slotFragmentBackupCallback(int nNotifyType, int nParam)
+{
+    if (!m_run.tabShown() || m_phase != Phase::Backup)
+        return;
+    if (nNotifyType == BackupProgress) {
+        emit signalUpdateBackupData(nParam);
+        return;
+    }
+    if (nNotifyType == BackupDone) {
+        endRun();
+        unlockTabs();
+        SwitchPage(AppPage);
+        emit signalUpdateBackupData(1);
+        return;
+    }
+    writeLog("Fragment backup failed. error code:%d", nParam);
+    endRun();
+    SwitchPage(StartPage);
+    if (nParam == kBackupStopped)
+        return;
+    unlockTabs();
+    // The device leaving is no fault of iTunes.
+    showBox(tr("Data Analysis Failed"), RunGuard::deviceLeft(nParam)
+                                            ? ZuEraseAllDataModel::DeviceLeftBeforeEraseText()
+                                            : ZuEraseAllDataModel::BackupFailureText(nParam).arg(nParam));
+}
+
+void ZuEraseFragmentDataModel::slotLoadFailed(int kind, int error)
+{
+    if (kind != CTaskCallback::LoadAppSize || !m_run.tabShown())
+        return;
+    writeLog("Fragment app sizes failed. error code:%d", error);
+    if (m_phase == Phase::Scan) {
+        endRun();
+        unlockTabs();
+        SwitchPage(StartPage);
+        showBox(tr("Data Analysis Failed"), RunGuard::deviceLeft(error)
+                                                ? ZuEraseAllDataModel::DeviceLeftBeforeEraseText()
+                                                : ZuEraseAllDataModel::BackupFailureText(error).arg(error));
+        return;
+    }
+    if (m_phase == Phase::Erase && m_bUpdatePending) {
+        // Without new figures the cache keeps what it held: nothing is written after the run.
+        m_bUpdatePending = false;
+        m_appSizeRecords.clear();
+        CGlobalData::GetInstance()->m_fragmentApps.clear();
+        PostRestoreWhenReady();
+    }
+}
+
+void ZuEraseFragmentDataModel::stopScan()
+{
+    const Phase stopped = m_phase;
+    endRun();
+    // Before the backup is posted the size load is what runs; the page stops the backup.
+    if (stopped == Phase::Scan)
+        CController::GetInstance()->StopAll();
+    writeLog("Fragment scan stopped.");
+}
+
+void ZuEraseFragmentDataModel::slotScanStop(int page)
+{
+    if (m_phase == Phase::Scan || m_phase == Phase::Backup) {
+        stopScan();
+        CController::GetInstance()->StopTask(0);
+    }
+    SwitchPage(page);
+    unlockTabs();
+}
+
+// ---- Picking and the erase run --------------------------------------------------------
+
+void ZuEraseFragmentDataModel::slotFragmentPage(int page)
+{
+    SwitchPage(page);
+}
+
+void ZuEraseFragmentDataModel::slotStartErase(int)
+{
+    endRun();
+    m_eraseApps.clear();
+    m_eraseAppRows.clear();
+    for (const PhotoRecord &item : CGlobalData::GetInstance()->m_fragmentApps) {
+        if (item.m_checked)
+            m_eraseAppRows.insert(item.m_id, item.m_deviceName);
+    }
+    Shell::services()->setOtherTabsEnabled(false);
+    // A stopped run may have left a flag down; this run waits only for its own erases.
+    m_bWhatsAppDone = m_bWeChatDone = m_bKikDone = m_bViberDone = true;
+    m_restorePosted = false;
+    m_erasesReported = false;
+    m_erasePage->StartEraseAnimation();
+    m_fillPage->ResetPercentText();
+    m_totalPasses = m_remainingPasses = pEraseSafeConfirm->fillPassesLeft();
+    m_resultPage->SetErrorVariant(m_totalPasses > 0);
+    m_run.begin();
+    if (m_remainingPasses <= 0) {
+        m_remainingPasses = 1;
+        m_phase = Phase::Erase;
+        StartErase();
+        return;
+    }
+    m_phase = Phase::Fill;
+    CController::GetInstance()->PostFillTask();
+    SwitchPage(FillPage);
+}
+
+void ZuEraseFragmentDataModel::SlotFragmentFillCallback(int nNotifyType, int nParam)
+{
+    if (!m_run.tabShown() || m_phase != Phase::Fill)
+        return;
+    if (nNotifyType == FillProgress) {
+        m_fillPage->SetFillPercent(ZuEraseAllDataModel::FillPercent(m_totalPasses, m_remainingPasses, nParam));
+        return;
+    }
+    if (nNotifyType == FillDone) {
+        if (m_remainingPasses == 2) {
+            m_remainingPasses = 1;
+            CController::GetInstance()->PostFillTask();
+            return;
+        }
+        m_phase = Phase::Erase;
+        StartErase();
+        return;
+    }
+    // The further passes, the app erases and the restore are not run.
+    writeLog("Fragment fill failed. error code:%d", nParam);
+    if (endIfDeviceLeft(nParam))
+        return;
+    endRun();
+    unlockTabs();
+    SwitchPage(ResultPage);
+}
+
+void ZuEraseFragmentDataModel::RequestAppSizeUpdate()
+{
+    CController::GetInstance()->PostLoadAppSizeTask(m_appNames);
+    m_bUpdatePending = true;
+}
+
+void ZuEraseFragmentDataModel::StartErase()
+{
+    CController *controller = CController::GetInstance();
+    for (const PhotoRecord &item : CGlobalData::GetInstance()->m_fragmentApps) {
+        if (!item.m_checked)
+            continue;
+        m_eraseApps.insert(item.m_deviceName, true);
+        switch (item.m_id) {
+        case kWhatsAppRow:
+            m_bWhatsAppDone = false;
+            controller->PostEraseWhatsAppDataTask(0, {});
+            break;
+        case kKikRow:
+            m_bKikDone = false;
+            controller->PostEraseKikDataTask(0, {});
+            break;
+        case kViberRow:
+            m_bViberDone = false;
+            controller->PostEraseViberDataTask(0, {});
+            break;
+        default: break;
+        }
+    }
+    // The sizes the cache keeps are those after the app erases (the worker runs tasks in
+    // the order posted), and the restore waits for them.
+    RequestAppSizeUpdate();
+    if (allErasesDone()) {
+        m_erasesReported = true;
+        writeLog("ZuEraseFragmentDataModel slotStartErase");
+        PostRestoreWhenReady();
+    }
+    m_erasePage->SetEraseList(kFeature, m_eraseApps);
+    SwitchPage(ErasePage);
+    m_waitTimer->start(TimeScale::scaled(kErasePageMs));
+}
+
+bool ZuEraseFragmentDataModel::allErasesDone() const
+{
+    return m_bWhatsAppDone && m_bWeChatDone && m_bKikDone && m_bViberDone;
+}
+
+void ZuEraseFragmentDataModel::slotEraseWhatappsData()
+{
+    m_bWhatsAppDone = true;
+    CheckEraseFinish();
+}
+
+void ZuEraseFragmentDataModel::slotEraseWechatData()
+{
+    m_bWeChatDone = true;
+    CheckEraseFinish();
+}
+
+void ZuEraseFragmentDataModel::slotEraseViberData()
+{
+    m_bViberDone = true;
+    CheckEraseFinish();
+}
+
+void ZuEraseFragmentDataModel::slotEraseKikData()
+{
+    m_bKikDone = true;
+    CheckEraseFinish();
+}
+
+void ZuEraseFragmentDataModel::CheckEraseFinish()
+{
+    // Every notification of an erase job reports "done"; only the first that completes
+    // the set counts, and only while this run still waits for its restore.
+    if (!m_run.tabShown() || m_phase != Phase::Erase || m_erasesReported || !allErasesDone())
+        return;
+    m_erasesReported = true;
+    if (currentPage() == ErasePage)
+        m_waitTimer->start(TimeScale::scaled(kErasePageMs));
+    Shell::services()->setOtherTabsEnabled(false);
+    writeLog("ZuEraseFragmentDataModel CheckEraseFinish");
+    PostRestoreWhenReady();
+}
+
+void ZuEraseFragmentDataModel::PostRestoreWhenReady()
+{
+    if (m_phase != Phase::Erase || m_restorePosted || m_bUpdatePending || !allErasesDone())
+        return;
+    m_restorePosted = true;
+    m_phase = Phase::Restore;
+    writeLog("Fragment restore data start.");
+    CController::GetInstance()->PostRestoreTask(1);
+}
+
+void ZuEraseFragmentDataModel::slotEraseFailed(int kind, int error)
+{
+    if (kind != CTaskCallback::EraseWhatsApp && kind != CTaskCallback::EraseKik && kind != CTaskCallback::EraseViber)
+        return;
+    if (!m_run.tabShown() || m_phase != Phase::Erase)
+        return;
+    // The device was not erased as asked: the run ends here, without restore or new cache.
+    writeLog("Fragment app erase failed. error code:%d", error);
+    if (endIfDeviceLeft(error)) {
+        CController::GetInstance()->StopAll();
+        return;
+    }
+    endRun();
+    CController::GetInstance()->StopAll();
+    unlockTabs();
+    SwitchPage(ResultPage);
+}
+
+void ZuEraseFragmentDataModel::ApplySizeUpdate()
+{
+    m_bUpdatePending = false;
+    CGlobalData *store = CGlobalData::GetInstance();
+    QMap<QString, qint64> sizes;
+    QString deviceKey;
+    {
+        std::lock_guard<std::mutex> lock(store->Mutex());
+        sizes = store->m_appDataSizes;
+        deviceKey = store->m_deviceInfo.m_deviceId;
+    }
+    const QString unknown = QStringLiteral("-1");
+    AppSizeRecord measured(deviceKey);
+    for (int k = 0; k < kFragmentAppCount && k < m_appNames.size(); ++k) {
+        QString text = unknown;
+        for (auto it = sizes.cbegin(); it != sizes.cend(); ++it)
+            if (it.key().compare(m_appNames.at(k), Qt::CaseInsensitive) == 0)
+                text = QString::number(static_cast<quint64>(it.value()));
+        for (const PhotoRecord &item : store->m_fragmentApps) {
+            if (item.m_id == k) {
+                if (item.m_checked)
+                    measured.*fragmentApp(k).cachedSize = text;
+                break;
+            }
+        }
+    }
+    auto cached = std::find_if(m_appSizeRecords.begin(), m_appSizeRecords.end(),
+                               [&deviceKey](const AppSizeRecord &record) { return record.m_deviceId == deviceKey; });
+    if (cached == m_appSizeRecords.end()) {
+        m_appSizeRecords.push_back(measured);
+    } else {
+        for (int k = 0; k < kFragmentAppCount; ++k) {
+            const QString &value = measured.*fragmentApp(k).cachedSize;
+            if (value != unknown)
+                (*cached).*fragmentApp(k).cachedSize = value;
+        }
+    }
+    store->m_fragmentApps.clear();
+    PostRestoreWhenReady();
+}
+
+void ZuEraseFragmentDataModel::slotWaitTime()
+{
+    // Only a run still on its way to the restart page gets there.
+    if ((m_phase == Phase::Erase || m_phase == Phase::Restore) && currentPage() == ErasePage)
+        SwitchPage(RestartPage);
+}
+
+void ZuEraseFragmentDataModel::slotEraseStop(int page)
+{
+    const bool restoring = m_phase == Phase::Restore;
+    endRun();
+    SwitchPage(page);
+    unlockTabs();
+    CController *controller = CController::GetInstance();
+    controller->StopAll();
+    if (restoring)
+        controller->StopTask(1);
+    writeLog("Fragment erase stopped.");
+}
+
+void ZuEraseFragmentDataModel::slotFillStop(int)
+{
+    // The page has stopped the fill and unlocked the tabs.
+    endRun();
+    writeLog("Fragment fill stopped.");
+    showReturnPage(false);
+}
+
+// ---- Restore and restart ---------------------------------------------------------------
+
+void ZuEraseFragmentDataModel::slotFragmentRestoreCallback(int nNotifyType, int nParam)
+{
+    if (!m_run.tabShown() || m_phase != Phase::Restore)
+        return;
+    if (nNotifyType == RestoreProgress) {
+        pRestartView->slotUpdateBackupProcess(nParam);
+        return;
+    }
+    if (nNotifyType == RestoreRestarts) {
+        OnDeviceRestarting();
+        return;
+    }
+    writeLog("Fragment restore failed. error code:%d", nParam);
+    if (endIfDeviceLeft(nParam))
+        return;
+    endRun();
+    unlockTabs();
+    showReturnPage(true);
+    showBox(tr("Data Erasing Failed"), DeviceRestartView::RestoreFailureText(nParam));
+}
+
+void ZuEraseFragmentDataModel::OnDeviceRestarting()
+{
+    m_waitTimer->stop();
+    m_phase = Phase::Restart;
+    m_restartDevice = Shell::services()->connectedDevice();
+    SwitchPage(RestartPage);
+    pRestartView->OnDeviceRestarting();
+}
+
+void ZuEraseFragmentDataModel::slotRestoreStop(int)
+{
+    endRun();
+    unlockTabs();
+    showReturnPage(true);
+}
+
+void ZuEraseFragmentDataModel::showReturnPage(bool appsErased)
+{
+    // The fill passes come first: a stop during them erased none of the picked apps.
+    QStringList apps = m_eraseApps.keys();
+    if (apps.isEmpty()) {
+        for (const PhotoRecord &item : CGlobalData::GetInstance()->m_fragmentApps) {
+            if (item.m_checked)
+                apps << item.m_deviceName;
+        }
+    }
+    m_returnPage->SetStepResult(appsErased, appsErased ? apps : QStringList(), appsErased ? QStringList() : apps);
+    SwitchPage(ReturnPage);
+}
+
+void ZuEraseFragmentDataModel::OnRestartDeviceArrived()
+{
+    pRestartView->OnDeviceReconnected();
+}
+
+void ZuEraseFragmentDataModel::OnRestartDeviceStateChanged()
+{
+    pRestartView->OnDeviceStateChanged();
+}
+
+void ZuEraseFragmentDataModel::ResumeAfterRestart()
+{
+    // A stopped or failed run never reaches the finished page.
+    if (m_phase != Phase::Restart)
+        return;
+    const qulonglong device = Shell::services()->connectedDevice();
+    if (m_restartDevice != 0 && device != m_restartDevice) {
+        writeLog("Fragment another device connected during the restart.");
+        return;
+    }
+    endRun();
+    unlockTabs();
+    updateCleanIni(&m_appSizeRecords);
+    m_appSizeRecords.clear();
+    SwitchPage(FinishedPage);
+}
+
+// ---- The main window ------------------------------------------------------------------
+
+bool ZuEraseFragmentDataModel::IsResultPageShown() const
+{
+    return pAppView->IsShown();
+}
+
+void ZuEraseFragmentDataModel::OnLeaveConfirmed()
+{
+    pEraseSafeConfirm->onConfirmSettingLevel(securityLevel);
+}
+
+void ZuEraseFragmentDataModel::ResetPages()
+{
+    const Phase left = m_phase;
+    endRun();
+    pRestartView->EndRun();
+    SwitchPage(StartPage);
+    if (left == Phase::Fill || left == Phase::Erase || left == Phase::Restore || left == Phase::Restart)
+        tellDeviceLeft(left);
+}
+
+bool ZuEraseFragmentDataModel::endIfDeviceLeft(int error)
+{
+    // The job was cut off by the device leaving: the user learns that, not a failure code;
+    // the window starts over when the removal reaches it.
+    if (!RunGuard::deviceLeft(error))
+        return false;
+    const Phase left = m_phase;
+    endRun();
+    SwitchPage(StartPage);
+    tellDeviceLeft(left);
+    return true;
+}
+
+void ZuEraseFragmentDataModel::tellDeviceLeft(Phase left)
+{
+    QStringList erased;
+    QStringList notErased;
+    for (auto it = m_eraseAppRows.cbegin(); it != m_eraseAppRows.cend(); ++it) {
+        bool done = left != Phase::Fill;
+        if (left == Phase::Erase) {
+            if (it.key() == kWhatsAppRow)
+                done = m_bWhatsAppDone;
+            else if (it.key() == kKikRow)
+                done = m_bKikDone;
+            else if (it.key() == kViberRow)
+                done = m_bViberDone;
+        }
+        (done ? erased : notErased) << it.value();
+    }
+    // The deleted and private flows' box says the same.
+    const QString text = EraseScanFlowModel::DeviceLeftText(erased, notErased);
+    const QString title = tr("Data Erasing Failed");
+    writeLog("Fragment the device left during the run.");
+    // Once the window has started over.
+    QTimer::singleShot(0, this, [this, title, text] {
+        ZuMessageBox box(text, title, ZuMessageBox::Ok, Shell::services()->window());
+        box.setIconImage(QStringLiteral("tip_warning.png"));
+        box.exec();
+    });
+}

@@ -1,0 +1,182 @@
+#pragma once
+
+#include "AppSizeRecord.h"
+#include "RunGuard.h"
+#include "ShellServices.h"
+#include "ZuModel.h"
+
+#include <QMap>
+#include <QStringList>
+
+#include <vector>
+
+class CompleteEraseView;
+class DeviceRestartView;
+class EraseAllDataFailureView;
+class EraseDataView;
+class EraseSafeConfirm;
+class EraseTabPage;
+class ErasingReturnView;
+class QTimer;
+class ScanAnalyzeView;
+class ZuFragmentAppView;
+
+// Page model of "Erase Private Fragments" (model 4 of the main window). Its ten pages are
+// the states of one run; their indices are an interface (the main window switches to the
+// finished page by number). A scan measures the fifteen apps' data sizes against the
+// device's group of "clean.ini", backs the device up and shows the grid; an erase run
+// fills the free space by the security level, erases the WhatsApp, Kik and Viber data of
+// the picked apps, then measures the sizes again, has the device restored and restarted,
+// and the cache is written back once the device is connected again.
+//
+// A run is a chain: each device task is posted by the slot that hears the end of the one
+// before it. The run's phase decides which notifications count, so a stopped or failed
+// run's late notifications, and its pending page switches, move nothing. Exactly one
+// restore is posted per run, and only once every app erase has reported and the new sizes
+// have been applied. One instance, built by the main window; GUI thread only.
+class ZuEraseFragmentDataModel : public ZuModel
+{
+    Q_OBJECT
+
+public:
+    enum Page {
+        StartPage = 0,
+        AnalysisPage = 1,
+        AppPage = 2,
+        ConfirmPage = 3,
+        ErasePage = 4,
+        RestartPage = 5,
+        ReturnPage = 6,
+        FillPage = 7,
+        ResultPage = 8,
+        FinishedPage = 9,
+    };
+    // Idle: no run. Scan: the size load of a scan. Backup: the scan's backup. Fill: fill
+    // passes. Erase: app erases and the new size load. Restore: the restore is posted.
+    // Restart: waiting for the restarted device.
+    enum class Phase { Idle, Scan, Backup, Fill, Erase, Restore, Restart };
+
+    // Time the erase page stays before the restart page (time-scaled).
+    static constexpr int kErasePageMs = 5000;
+
+    explicit ZuEraseFragmentDataModel(QWidget *parent = nullptr);
+    ~ZuEraseFragmentDataModel() override;
+
+    // The one instance; null before it is built and after it is gone.
+    static ZuEraseFragmentDataModel *GetInstance();
+
+    void RefreshDeviceInfo();
+
+    // The restore reported that the device restarts: the restart page is shown, the main
+    // window's restart flag raised and the same device awaited.
+    void OnDeviceRestarting();
+
+    // ---- ZuModel hooks ----
+    bool IsResultPageShown() const override;
+    // Leaving the app grid confirms the security level chosen so far.
+    void OnLeaveConfirmed() override;
+    void OnDeviceConnected() override { RefreshDeviceInfo(); }
+    void ResetPages() override;
+    void OnRestartDeviceArrived() override;
+    void OnRestartDeviceStateChanged() override;
+    // The restarted device is connected and unlocked: "clean.ini" takes the new sizes and
+    // the finished page shows. Only a run that reached its restart gets there.
+    void ResumeAfterRestart() override;
+
+    Phase phase() const { return m_phase; }
+    // The erase page's timed switch to the restart page is armed.
+    bool isPageSwitchPending() const;
+    std::vector<AppSizeRecord> &appSizeRecords() { return m_appSizeRecords; }
+    EraseSafeConfirm *confirmPage() const { return pEraseSafeConfirm; }
+    ZuFragmentAppView *appView() const { return pAppView; }
+    DeviceRestartView *restartPage() const { return pRestartView; }
+    EraseDataView *erasePage() const { return m_erasePage; }
+    ErasingReturnView *returnPage() const { return m_returnPage; }
+    const RunGuard &run() const { return m_run; }
+
+    // Read by the main window.
+    EraseSafeConfirm *pEraseSafeConfirm = nullptr;
+    DeviceRestartView *pRestartView = nullptr;
+    ZuFragmentAppView *pAppView = nullptr;
+    // "clean.ini" as read at the scan, with this device's sizes after the run.
+    std::vector<AppSizeRecord> m_appSizeRecords;
+
+signals:
+    void signalUpdateBackupData(int percent);
+
+public slots:
+    // What the start page's "Scan" asks for (page 1).
+    void slotScanAppSize(int page);
+    // The confirmation page's consent (page 7): passes from its security level.
+    void slotStartErase(int page);
+    // The analysis page asks for the start page after its confirmed stop (page 0).
+    void slotScanStop(int page);
+    // The restart page gave up (a confirmed stop or a failed restore): page 6.
+    void slotRestoreStop(int page);
+
+private slots:
+    void slotAppSizeCallback();
+    void slotLoadFailed(int kind, int error);
+    void slotFragmentBackupCallback(int nNotifyType, int nParam);
+    void SlotFragmentFillCallback(int nNotifyType, int nParam);
+    void slotFragmentRestoreCallback(int nNotifyType, int nParam);
+    void slotEraseWhatappsData();
+    void slotEraseWechatData();
+    void slotEraseViberData();
+    void slotEraseKikData();
+    void slotEraseFailed(int kind, int error);
+    void slotEraseStop(int page);
+    void slotFillStop(int page);
+    void slotFragmentPage(int page);
+    void slotWaitTime();
+    // A confirmed stop on the analysis page: the scan's late results change nothing.
+    void stopScan();
+
+private:
+    void InitAppTable();
+    void ShowScanResult();
+    void ApplySizeUpdate();
+    void StartErase();
+    void CheckEraseFinish();
+    void RequestAppSizeUpdate();
+    bool allErasesDone() const;
+    void PostRestoreWhenReady();
+    // Ends the run without a page change: its late notifications and pending switches
+    // move nothing (also the restart page's confirmed stop).
+    void endRun();
+    void unlockTabs();
+    void showBox(const QString &title, const QString &text);
+    // The return page tells whether the apps' data was erased before the stop.
+    void showReturnPage(bool appsErased);
+    // The device left mid-run: which picked apps were erased (their erase reported, or
+    // they have none of their own) and which were not, by the phase the run was in.
+    void tellDeviceLeft(Phase left);
+    // A job ended with the device-gone code: the run ends and the user is told (true).
+    bool endIfDeviceLeft(int error);
+
+    static ZuEraseFragmentDataModel *s_instance;
+    QMap<QString, bool> m_eraseApps;
+    QMap<int, QString> m_eraseAppRows; // the run's picked apps by table row
+    int m_totalPasses = 1;
+    int m_remainingPasses = 1;
+    bool m_bUpdatePending = false;
+    QStringList m_appNames;
+    bool m_bWhatsAppDone = true;
+    bool m_bWeChatDone = true;
+    bool m_bKikDone = true;
+    bool m_bViberDone = true;
+
+    Phase m_phase = Phase::Idle;
+    RunGuard m_run{int(FeatureModel::EraseFragments)};
+    bool m_erasesReported = false; // every app erase of the run has reported
+    bool m_restorePosted = false;
+    bool m_sizesApplied = false;
+    qulonglong m_restartDevice = 0;
+    QTimer *m_waitTimer;
+    EraseTabPage *m_startPage;
+    ScanAnalyzeView *m_analysisPage;
+    EraseDataView *m_erasePage;
+    CompleteEraseView *m_fillPage;
+    EraseAllDataFailureView *m_resultPage;
+    ErasingReturnView *m_returnPage;
+};

@@ -1,0 +1,99 @@
+#pragma once
+
+#include "RunGuard.h"
+#include "ZuModel.h"
+
+class CompleteEraseView;
+class DeviceRestartView;
+class EraseAllDataFailureView;
+class EraseSafeConfirm;
+class EraseTabPage;
+class ErasingReturnView;
+class ScanAnalyzeView;
+class ZuScanResultView;
+
+// What the "Erase Deleted Files" (feature 2) and "Erase Private Data" (feature 3)
+// models share: the ten pages of their flow at fixed indices, each page's
+// SignalSwitchPage wired to SwitchPage, and the main window's hooks. The flow lives in
+// the pages; the model only picks the result page's variant for a failure and, after
+// the device's restart, goes on with the fill or the finished page. The device leaving
+// in the middle of the erase, the restore or the fill (its removal, or the job it cut
+// off, whichever comes first) ends the run with one box saying what was erased. One
+// instance per feature, built by the main window; GUI thread only.
+class EraseScanFlowModel : public ZuModel
+{
+    Q_OBJECT
+
+public:
+    enum Page {
+        StartPage = 0,
+        AnalysisPage = 1,
+        ScanResultPage = 2,
+        ConfirmPage = 3,
+        ErasePage = 4,
+        RestartPage = 5,
+        FillPage = 6,
+        ReturnPage = 7,
+        ResultPage = 8,
+        FinishedPage = 9,
+    };
+
+    // The texts are translated in the derived model's context.
+    struct Texts
+    {
+        QString startButton;
+        QString startTitle;
+        QString startDescription;
+        QString confirmTitle;
+        const char *confirmIcon;
+    };
+
+    bool IsResultPageShown() const override;
+    void OnDeviceConnected() override;
+    void ResetPages() override;
+    void OnRestartDeviceArrived() override;
+    void OnRestartDeviceStateChanged() override;
+    // Fills the free space when passes are left, else shows the finished page; a device
+    // other than the one that restarted changes nothing.
+    void ResumeAfterRestart() override;
+
+    EraseTabPage *startPage() const { return pEraseTabPage; }
+    ScanAnalyzeView *analysisPage() const { return m_analysisPage; }
+    ZuScanResultView *scanResultView() const { return m_scanResultView; }
+    EraseSafeConfirm *confirmPage() const { return pEraseSafeConfirm; }
+    DeviceRestartView *erasePage() const { return pEraseProgressView; }
+    DeviceRestartView *restartPage() const { return pRestartView; }
+    CompleteEraseView *fillPage() const { return m_fillPage; }
+    EraseAllDataFailureView *resultPage() const { return m_resultPage; }
+    ErasingReturnView *returnPage() const { return m_returnPage; }
+    const RunGuard &run() const { return m_run; }
+
+    // The box text when the device left mid-erase: the names (plain text, already shown
+    // as the user knows them) of what was and was not erased; the fragment flow's too.
+    static QString DeviceLeftText(const QStringList &erased, const QStringList &notErased);
+
+    EraseTabPage *pEraseTabPage = nullptr;
+    EraseSafeConfirm *pEraseSafeConfirm = nullptr;
+    DeviceRestartView *pEraseProgressView = nullptr;
+    DeviceRestartView *pRestartView = nullptr;
+
+protected:
+    EraseScanFlowModel(int featureIndex, const Texts &texts, QWidget *parent);
+
+    ZuScanResultView *m_scanResultView = nullptr;
+
+private:
+    // Page 8 tells what failed, page 7 what was and was not erased, before it is shown.
+    void showFailure(int page, bool eraseDone);
+    // Ends the run and shows the start page; when the device left in the middle of one of
+    // the run's jobs, the user learns once what was and was not erased.
+    void startOver(bool deviceLeftMidJob);
+    void tellDeviceLeft(const QStringList &erased, const QStringList &notErased);
+
+    const int m_feature;
+    ScanAnalyzeView *m_analysisPage = nullptr;
+    CompleteEraseView *m_fillPage = nullptr;
+    EraseAllDataFailureView *m_resultPage = nullptr;
+    ErasingReturnView *m_returnPage = nullptr;
+    RunGuard m_run;
+};
