@@ -50,6 +50,24 @@ DeviceConnectNullTipDialog::DeviceConnectNullTipDialog(QWidget *parent)
     column->setSpacing(16);
     column->setContentsMargins(0, 0, 0, 20);
 
+    const QList<QLabel *> texts = addMethods(layoutWidget, column);
+    const QList<QLabel *> linkLabels = addLinks(layoutWidget, column);
+
+    m_title->setMoveTarget(this, 5, 5, true);
+    const QFont textFont = AppStyle::instance().fontForStyle(8);
+    for (QLabel *text : texts + linkLabels)
+        text->setFont(textFont);
+    connect(linkLabels.at(1), &QLabel::linkActivated, this, &DeviceConnectNullTipDialog::OnClickedStartFixTool);
+    connect(linkLabels.at(0), &QLabel::linkActivated, this, &DeviceConnectNullTipDialog::OpenUrlAboutFixOS);
+    linkLabels.at(1)->hide();
+    adjustSize();
+}
+
+DeviceConnectNullTipDialog::~DeviceConnectNullTipDialog() = default;
+
+// The lead, the condition and the three methods, in reading order.
+QList<QLabel *> DeviceConnectNullTipDialog::addMethods(QWidget *layoutWidget, QVBoxLayout *column)
+{
     auto *lead = new QVBoxLayout;
     lead->setObjectName(QStringLiteral("verticalLayout_2"));
     lead->setSpacing(16);
@@ -89,7 +107,12 @@ DeviceConnectNullTipDialog::DeviceConnectNullTipDialog(QWidget *parent)
         methods->addWidget(method);
     }
     column->addLayout(methods);
+    return {label, condition, method1, method2, method3};
+}
 
+// "More Methods>>" and the hidden fix-tool link, in that order.
+QList<QLabel *> DeviceConnectNullTipDialog::addLinks(QWidget *layoutWidget, QVBoxLayout *column)
+{
     auto *links = new QHBoxLayout;
     links->setObjectName(QStringLiteral("horizontalLayout_4"));
     links->setSpacing(30);
@@ -127,20 +150,10 @@ DeviceConnectNullTipDialog::DeviceConnectNullTipDialog(QWidget *parent)
     fixRow->addWidget(fixLink);
     links->addLayout(fixRow);
     column->addLayout(links);
-
-    m_title->setMoveTarget(this, 5, 5, true);
     question->setPixmap(QPixmap(AppStyle::instance().skinPath() + QStringLiteral("question_mark.png")));
     fixPicture->hide();
-    const QFont textFont = AppStyle::instance().fontForStyle(8);
-    for (QLabel *text : {label, condition, method1, method2, method3, fixLink, moreLink})
-        text->setFont(textFont);
-    connect(fixLink, &QLabel::linkActivated, this, &DeviceConnectNullTipDialog::OnClickedStartFixTool);
-    connect(moreLink, &QLabel::linkActivated, this, &DeviceConnectNullTipDialog::OpenUrlAboutFixOS);
-    fixLink->hide();
-    adjustSize();
+    return {moreLink, fixLink};
 }
-
-DeviceConnectNullTipDialog::~DeviceConnectNullTipDialog() = default;
 
 QLabel *DeviceConnectNullTipDialog::addLabel(QWidget *parent, const char *name, const QString &text,
                                              const QString &sheet)

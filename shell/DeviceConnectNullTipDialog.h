@@ -2,7 +2,10 @@
 
 #include "ZuStyleDialog.h"
 
+#include <QList>
+
 class QLabel;
+class QVBoxLayout;
 class ZuStyleWidgetTitle;
 
 // Help dialog of the no-device page: three things to try when a plugged-in device is not
@@ -28,6 +31,8 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    QList<QLabel *> addMethods(QWidget *layoutWidget, QVBoxLayout *column);
+    QList<QLabel *> addLinks(QWidget *layoutWidget, QVBoxLayout *column);
     QLabel *addLabel(QWidget *parent, const char *name, const QString &text, const QString &sheet);
 
     ZuStyleWidgetTitle *m_title = nullptr;

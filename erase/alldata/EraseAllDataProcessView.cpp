@@ -3,7 +3,7 @@
 #include "AppStyle.h"
 #include "Controller.h"
 #include "EraseButtonLooks.h"
-#include "EraseStopBox.h"
+#include "RunStopBox.h"
 #include "RunGuard.h"
 #include "ShellServices.h"
 #include "TimeScale.h"
@@ -169,7 +169,7 @@ void EraseAllDataProcessView::slotStop()
         m_scanningMode
             ? tr("It may damage your data or device, if you stop. Are you sure you want to stop now?")
             : tr("It may damage your data or device if you stop restarting. Are you sure you want to stop now?");
-    const EraseStopBox question{text,
+    const RunStopBox question{text,
                                 tr("Warning"),
                                 ZuMessageBox::Ok | ZuMessageBox::Cancel,
                                 QStringLiteral("/tip_warning.png"),

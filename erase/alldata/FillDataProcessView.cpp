@@ -3,7 +3,7 @@
 #include "AppStyle.h"
 #include "EraseButtonLooks.h"
 #include "EraseProgressBand.h"
-#include "EraseStopBox.h"
+#include "RunStopBox.h"
 #include "ShellServices.h"
 #include "ZuCustomNOButton.h"
 #include "ZuFillDataProgressBar.h"
@@ -84,7 +84,7 @@ void FillDataProcessView::SetFillPercent(int percent)
 
 void FillDataProcessView::slotStop()
 {
-    const EraseStopBox question{tr("It may damage your data or device if you stop the unrecoverable erasing process. "
+    const RunStopBox question{tr("It may damage your data or device if you stop the unrecoverable erasing process. "
                                    "Are you sure you want to stop now?"),
                                 tr("Warning"),
                                 ZuMessageBox::Ok | ZuMessageBox::Cancel,

@@ -4,7 +4,7 @@
 #include "Controller.h"
 #include "EraseNotify.h"
 #include "EraseProgressBand.h"
-#include "EraseStopBox.h"
+#include "RunStopBox.h"
 #include "EraseSafeConfirm.h"
 #include "Log.h"
 #include "ShellServices.h"
@@ -189,7 +189,7 @@ void CompleteEraseView::ResetPercentText()
 
 void CompleteEraseView::OnFillDataStopBtn()
 {
-    const EraseStopBox question{tr("It may damage your data or device if you stop the unrecoverable erasing process. "
+    const RunStopBox question{tr("It may damage your data or device if you stop the unrecoverable erasing process. "
                                    "Are you sure you want to stop now?"),
                                 tr("Warning"),
                                 ZuMessageBox::Ok | ZuMessageBox::Cancel,

@@ -7,7 +7,7 @@
 #include "EraseDataView.h"
 #include "EraseNotify.h"
 #include "EraseProgressBand.h"
-#include "EraseStopBox.h"
+#include "RunStopBox.h"
 #include "Log.h"
 #include "ShellServices.h"
 #include "TaskCallback.h"
@@ -394,7 +394,7 @@ void DeviceRestartView::OnRestartStopBtn()
             ? EraseDataView::tr("It may damage your data or device if you stop erasing. Are you sure you want to stop "
                                 "now?")
             : tr("It may damage your data or device if you stop restarting. Are you sure you want to stop now?");
-    const EraseStopBox question{text,
+    const RunStopBox question{text,
                                 tr("Warning"),
                                 ZuMessageBox::Yes | ZuMessageBox::No,
                                 QStringLiteral("tip_warning.png"),

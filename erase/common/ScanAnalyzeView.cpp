@@ -4,7 +4,7 @@
 #include "Controller.h"
 #include "EraseNotify.h"
 #include "EraseProgressBand.h"
-#include "EraseStopBox.h"
+#include "RunStopBox.h"
 #include "ShellServices.h"
 #include "TaskCallback.h"
 #include "TimeScale.h"
@@ -190,7 +190,7 @@ void ScanAnalyzeView::slotUpdateBackupProcess(int percent)
 
 void ScanAnalyzeView::OnClickedAnalyzeStopBtn()
 {
-    const EraseStopBox question{tr("If you stop analyzing, no data will be scanned. Are you sure to stop?"),
+    const RunStopBox question{tr("If you stop analyzing, no data will be scanned. Are you sure to stop?"),
                                 QString(),
                                 ZuMessageBox::Yes | ZuMessageBox::No,
                                 QString(),

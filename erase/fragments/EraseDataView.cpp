@@ -2,7 +2,7 @@
 
 #include "CEraseDataWid.h"
 #include "EraseProgressBand.h"
-#include "EraseStopBox.h"
+#include "RunStopBox.h"
 #include "ShellServices.h"
 #include "ZuCustomNOButton.h"
 #include "ZuMessageBox.h"
@@ -71,7 +71,7 @@ void EraseDataView::SetEraseList(int mode, const QMap<QString, bool> &apps)
 
 void EraseDataView::OnClickedEraseDataStopBtn()
 {
-    const EraseStopBox question{
+    const RunStopBox question{
         tr("It may damage your data or device if you stop erasing. Are you sure you want to stop now?"),
         tr("Warning"),
         ZuMessageBox::Yes | ZuMessageBox::No,
