@@ -1,7 +1,7 @@
 # Checks a link graph written by vesto_write_link_graph ("target=dep,dep" lines):
 #   cmake -DGRAPH=<file> [-DEXTRA_EDGES=from=to,from=to] -P CheckLayers.cmake
 # Fails, naming every wrong-way link, when
-#   - a feature library (onekey, photos, erase, results, vesto_help) reaches shell;
+#   - a feature library (onekey, erase, results, vesto_help) reaches shell;
 #   - the toolkit (widgets, coregui) reaches the page kit, a feature, shell or the engine;
 #   - the page kit reaches a feature or shell;
 #   - a feature reaches a feature above it or beside it (the feature order below);
@@ -42,19 +42,18 @@ function(reach node out)
 endfunction()
 
 # layer name | members | what they must not reach (comma lists)
-set(features "onekey,photos,erase,results,vesto_help")
+set(features "onekey,erase,results,vesto_help")
 set(rules
   "features|${features}|shell"
   "toolkit|widgets,coregui|pagekit,${features},shell,engine"
   "page kit|pagekit|${features},shell"
   "engine|engine,core|Qt5::Gui,Qt5::Widgets,coregui,widgets")
 
-# The order among the features, from the bottom: vesto_help; photos; results (on photos
-# and vesto_help), onekey (on photos); erase (on results). One row per feature: the
+# The order among the features, from the bottom: vesto_help; results (on vesto_help),
+# onekey; erase (on results). One row per feature: the
 # features it must not reach. A feature folded into another drops its row and its name.
 set(feature_order
-  "vesto_help|onekey,photos,erase,results"
-  "photos|onekey,erase,results,vesto_help"
+  "vesto_help|onekey,erase,results"
   "results|onekey,erase"
   "onekey|erase,results"
   "erase|onekey")

@@ -102,10 +102,9 @@ void TestTranslations::initTestCase()
 {
     QVERIFY(m_dir.isValid());
     const QString fresh = m_dir.filePath(QStringLiteral("Sources.ts"));
-    const QStringList folders = {QStringLiteral("core"),    QStringLiteral("engine"), QStringLiteral("widgets"),
-                                 QStringLiteral("pagekit"), QStringLiteral("help"),   QStringLiteral("onekey"),
-                                 QStringLiteral("photos"),  QStringLiteral("erase"),  QStringLiteral("results"),
-                                 QStringLiteral("shell")};
+    const QStringList folders = {QStringLiteral("core"),    QStringLiteral("engine"),  QStringLiteral("widgets"),
+                                 QStringLiteral("pagekit"), QStringLiteral("help"),    QStringLiteral("onekey"),
+                                 QStringLiteral("erase"),   QStringLiteral("results"), QStringLiteral("shell")};
     QProcess lupdate;
     lupdate.setWorkingDirectory(QStringLiteral(VESTO_SOURCE_DIR));
     lupdate.setProcessChannelMode(QProcess::MergedChannels);
