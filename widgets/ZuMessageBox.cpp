@@ -88,7 +88,8 @@ ZuMessageBox::ZuMessageBox(const QString &text, const QString &title, int button
     m_scroll->setFrameShape(QFrame::NoFrame);
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_scroll->setWidgetResizable(false);
-    m_ui->horizontalLayout_3->replaceWidget(m_ui->label, m_scroll);
+    // The layout hands back the label's old item: ours to delete.
+    delete m_ui->horizontalLayout_3->replaceWidget(m_ui->label, m_scroll);
     m_scroll->setWidget(m_ui->label);
 
     connect(m_ui->pushButton_yes, &QPushButton::clicked, this, &ZuMessageBox::slotClose_yes);
