@@ -291,8 +291,8 @@ QStringList ZuFeedback::attachmentPaths()
             break;
         }
     }
-    for (const QString &path : {QDir::current().absoluteFilePath(QLatin1String(kProgramLog)),
-                                folder + QStringLiteral("/log/zudriver.log")}) {
+    for (const QString &path :
+         {QDir::current().absoluteFilePath(QLatin1String(kProgramLog)), folder + QStringLiteral("/log/zudriver.log")}) {
         if (isFile(path))
             paths << path;
     }
@@ -311,7 +311,8 @@ QStringList ZuFeedback::prepareAttachments()
                 m_snapshots = std::make_unique<QTemporaryDir>();
             sent = m_snapshots->isValid() ? logTail(path, m_snapshots->path()) : QString();
             if (sent.isEmpty()) {
-                writeLog("ZuFeedback: the log %s cannot be copied for the mail", qPrintable(QFileInfo(path).fileName()));
+                writeLog("ZuFeedback: the log %s cannot be copied for the mail",
+                         qPrintable(QFileInfo(path).fileName()));
                 continue;
             }
         }
@@ -414,9 +415,9 @@ void ZuFeedback::sendFinished()
         QString text = tr("Submitted successfully.");
         if (m_attach->isChecked()) {
             text += QStringLiteral("<br>")
-                    + (m_attached.isEmpty() ? tr("No log file was found to attach.")
-                                            : tr("Attached: %1").arg(m_attached.join(QStringLiteral(", ")))
-                                                  .toHtmlEscaped());
+                    + (m_attached.isEmpty()
+                           ? tr("No log file was found to attach.")
+                           : tr("Attached: %1").arg(m_attached.join(QStringLiteral(", "))).toHtmlEscaped());
         }
         ZuMessageBox box(text, QString(), ZuMessageBox::Ok, this);
         box.setIconImage(QStringLiteral("/tip_succeed.png"));

@@ -15,9 +15,10 @@ class QWidget;
 // generation (StopToken) in force. A notification counts while the run is active, is of
 // the same ticket and no StopAll came since the run began. A box keeps the ticket it was
 // opened under; its answer counts only while no run began or ended since, the flow's tab
-// is shown and the widget that asked is still on screen; a box handed to closeOnEnd is
-// closed unanswered as soon as that is no longer so by a run's begin or end. A minimised window leaves
-// widgets visible: only the program's own page changes take the asker off screen.
+// is shown and the widget that asked is still on screen. A box handed to closeOnEnd is
+// closed unanswered by the next begin or end, so no question about a finished run stays
+// up. A minimised window leaves widgets visible: only the program's own page changes take
+// the asker off screen.
 //
 // One per flow (or per kind of run), owned by the flow's model or window and read by its
 // pages. GUI thread only; the stop generation may be raised from any thread.

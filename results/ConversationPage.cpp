@@ -181,7 +181,8 @@ void ConversationPage::SetUpList(int columns, int cellColumn, std::function<int(
     m_table->setModel(m_model);
     m_checkDelegate = new ZuCheckStateDelegate(m_table, 0);
     m_table->setItemDelegateForColumn(cellColumn, new ConversationRowDelegate(m_table));
-    connect(m_checkDelegate, &ZuCheckStateDelegate::rowCheckChanged, this, [this](int row, int) { isCheckedRow(row, 0); });
+    connect(m_checkDelegate, &ZuCheckStateDelegate::rowCheckChanged, this,
+            [this](int row, int) { isCheckedRow(row, 0); });
     connect(m_table, &QTableView::clicked, this, &ConversationPage::OnViewClicked);
 }
 

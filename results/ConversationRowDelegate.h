@@ -26,8 +26,7 @@ public:
     static QStringList ShownTexts(const QStringList &texts, const QFont &font);
     // The shown texts fitted into a cell's text width: the name ends at least 6 px before
     // the date, the content within the width.
-    static QStringList FittedTexts(const QStringList &shown, int width, const QFont &font,
-                                   const QFont &contentFont);
+    static QStringList FittedTexts(const QStringList &shown, int width, const QFont &font, const QFont &contentFont);
     static QFont ListFont();
     static QFont ContentFont();
 

@@ -61,7 +61,9 @@ void ZuWechatView::InitView()
 
 void ZuWechatView::InitContactTable()
 {
-    const auto session = [this](int row) { return m_account.m_conversations.at(row).data(); };
+    const auto session = [this](int row) {
+        return m_account.m_conversations.at(row).data();
+    };
     // Columns: the box with the avatar, the key (hidden), the contact. In view mode 0
     // the boxes are not shown (the states still count).
     SetUpList(
@@ -114,8 +116,8 @@ void ZuWechatView::InitContactTable()
     model()->setColumnIcon(0, QIcon(m_skinPath + QStringLiteral("avatar_def.png")));
     m_table->setIconSize(QSize(32, 32));
     if (viewMode() == 0)
-        m_table->setItemDelegateForColumn(0, new ConversationRowDelegate(
-                                                 m_table, QPixmap(m_skinPath + QStringLiteral("avatar_def.png"))));
+        m_table->setItemDelegateForColumn(
+            0, new ConversationRowDelegate(m_table, QPixmap(m_skinPath + QStringLiteral("avatar_def.png"))));
     m_table->hideColumn(1);
     m_table->horizontalHeader()->setFixedHeight(40);
     m_table->horizontalHeader()->hide();

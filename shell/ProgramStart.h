@@ -39,4 +39,3 @@ bool skipGlIntegration();
 // back what skipGlIntegration() set, so the programs this one starts (the browser, the
 // restart) get the environment as it was.
 void endGlIntegrationSkip(bool skipped);
-

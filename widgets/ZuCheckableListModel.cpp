@@ -8,11 +8,10 @@ ZuCheckableListModel::ZuCheckableListModel(RowCount rows, CheckGetter get, Check
 {
     // Rows that come and go through the model's own signals change the counts by what
     // they hold; anything else counts again when next asked.
-    connect(this, &QAbstractItemModel::rowsInserted, this,
-            [this](const QModelIndex &parent, int first, int last) {
-                if (!parent.isValid())
-                    countRows(first, last, 1);
-            });
+    connect(this, &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex &parent, int first, int last) {
+        if (!parent.isValid())
+            countRows(first, last, 1);
+    });
     connect(this, &QAbstractItemModel::rowsAboutToBeRemoved, this,
             [this](const QModelIndex &parent, int first, int last) {
                 if (!parent.isValid())

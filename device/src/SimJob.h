@@ -72,7 +72,7 @@ private:
     int m_stopType;
     Body m_body;
     std::atomic<bool> m_started{false};
-    bool m_refuses = false; // set before the job is handed out
+    bool m_refuses = false;                    // set before the job is handed out
     std::vector<std::shared_ptr<void>> m_kept; // written by the job thread only
 };
 

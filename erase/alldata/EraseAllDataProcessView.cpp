@@ -170,10 +170,10 @@ void EraseAllDataProcessView::slotStop()
             ? tr("It may damage your data or device, if you stop. Are you sure you want to stop now?")
             : tr("It may damage your data or device if you stop restarting. Are you sure you want to stop now?");
     const RunStopBox question{text,
-                                tr("Warning"),
-                                ZuMessageBox::Ok | ZuMessageBox::Cancel,
-                                QStringLiteral("/tip_warning.png"),
-                                {tr("Yes"), tr("No"), tr("OK"), tr("Cancel")}};
+                              tr("Warning"),
+                              ZuMessageBox::Ok | ZuMessageBox::Cancel,
+                              QStringLiteral("/tip_warning.png"),
+                              {tr("Yes"), tr("No"), tr("OK"), tr("Cancel")}};
     // The run may have finished or reached the restart while the box was open.
     if (!question.confirm(this, m_run, m_stop, int(FeatureModel::EraseAllData)))
         return;

@@ -85,11 +85,11 @@ void FillDataProcessView::SetFillPercent(int percent)
 void FillDataProcessView::slotStop()
 {
     const RunStopBox question{tr("It may damage your data or device if you stop the unrecoverable erasing process. "
-                                   "Are you sure you want to stop now?"),
-                                tr("Warning"),
-                                ZuMessageBox::Ok | ZuMessageBox::Cancel,
-                                QStringLiteral("tip_warning.png"),
-                                {tr("Yes"), tr("No"), tr("OK"), tr("Cancel")}};
+                                 "Are you sure you want to stop now?"),
+                              tr("Warning"),
+                              ZuMessageBox::Ok | ZuMessageBox::Cancel,
+                              QStringLiteral("tip_warning.png"),
+                              {tr("Yes"), tr("No"), tr("OK"), tr("Cancel")}};
     // The last pass may have ended while the box was open: the run then stays finished.
     if (!question.confirm(this, m_run, m_stop, int(FeatureModel::EraseAllData)))
         return;

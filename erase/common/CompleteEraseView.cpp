@@ -190,11 +190,11 @@ void CompleteEraseView::ResetPercentText()
 void CompleteEraseView::OnFillDataStopBtn()
 {
     const RunStopBox question{tr("It may damage your data or device if you stop the unrecoverable erasing process. "
-                                   "Are you sure you want to stop now?"),
-                                tr("Warning"),
-                                ZuMessageBox::Ok | ZuMessageBox::Cancel,
-                                QStringLiteral("/tip_warning.png"),
-                                {}};
+                                 "Are you sure you want to stop now?"),
+                              tr("Warning"),
+                              ZuMessageBox::Ok | ZuMessageBox::Cancel,
+                              QStringLiteral("/tip_warning.png"),
+                              {}};
     // The fill may have ended or failed while the box was open: that outcome stands.
     if (!question.confirm(this, m_run, m_stop, m_mode) || ((m_mode == 2 || m_mode == 3) && !m_running))
         return;

@@ -395,10 +395,10 @@ void DeviceRestartView::OnRestartStopBtn()
                                 "now?")
             : tr("It may damage your data or device if you stop restarting. Are you sure you want to stop now?");
     const RunStopBox question{text,
-                                tr("Warning"),
-                                ZuMessageBox::Yes | ZuMessageBox::No,
-                                QStringLiteral("tip_warning.png"),
-                                {tr("Yes"), EraseDataView::tr("No"), EraseDataView::tr("OK"), tr("Cancel")}};
+                              tr("Warning"),
+                              ZuMessageBox::Yes | ZuMessageBox::No,
+                              QStringLiteral("tip_warning.png"),
+                              {tr("Yes"), EraseDataView::tr("No"), EraseDataView::tr("OK"), tr("Cancel")}};
     // The run may have finished, failed or reached the device's restart while the box was
     // open: then there is nothing left to stop.
     if (!question.confirm(this, m_run, m_stop, m_mode) || !m_running)

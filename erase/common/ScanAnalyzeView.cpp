@@ -191,10 +191,10 @@ void ScanAnalyzeView::slotUpdateBackupProcess(int percent)
 void ScanAnalyzeView::OnClickedAnalyzeStopBtn()
 {
     const RunStopBox question{tr("If you stop analyzing, no data will be scanned. Are you sure to stop?"),
-                                QString(),
-                                ZuMessageBox::Yes | ZuMessageBox::No,
-                                QString(),
-                                {tr("Yes"), tr("No"), tr("OK"), tr("Cancel")}};
+                              QString(),
+                              ZuMessageBox::Yes | ZuMessageBox::No,
+                              QString(),
+                              {tr("Yes"), tr("No"), tr("OK"), tr("Cancel")}};
     // The backup may have ended (or failed) while the box was open: nothing to stop then.
     if (!question.confirm(this, m_run, m_stop, m_mode) || ((m_mode == 2 || m_mode == 3) && !m_backup.isActive()))
         return;

@@ -217,9 +217,9 @@ void LargeFilesCleanView::InitView()
     tableWidget->setAlternatingRowColors(true);
     tableWidget->setSelectionBehavior(QAbstractItemView::SelectRows);
     tableWidget->setSelectionMode(QAbstractItemView::SingleSelection);
-    tableWidget->setStyleSheet(QStringLiteral(
-        "background-color:#ffffff;alternate-background-color:#f5f5f5;selection-background-color:#e5f2ff;"
-        "selection-color:#000000;"));
+    tableWidget->setStyleSheet(
+        QStringLiteral("background-color:#ffffff;alternate-background-color:#f5f5f5;selection-background-color:#e5f2ff;"
+                       "selection-color:#000000;"));
     // Every row is 50 high: one default for all rows instead of a call per row.
     tableWidget->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     tableWidget->verticalHeader()->setDefaultSectionSize(kRowHeight);

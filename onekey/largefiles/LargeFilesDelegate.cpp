@@ -24,8 +24,7 @@ QPixmap skinPicture(const QString &name)
 
 LargeFilesDelegate::LargeFilesDelegate(QTableView *view)
     : ZuLineDelegate(view)
-{
-}
+{ }
 
 namespace {
 // size centred in cell, the odd pixel left and above, as a centring layout puts it.
@@ -61,10 +60,10 @@ void LargeFilesDelegate::paint(QPainter *painter, const QStyleOptionViewItem &op
             return;
         const bool checked = state.toInt() == Qt::Checked;
         const bool hover = option.state & QStyle::State_MouseOver;
-        const QPixmap box = skinPicture(checked ? (hover ? QStringLiteral("checkbox2_selected_hover.png")
-                                                         : QStringLiteral("checkbox2_selected.png"))
-                                                : (hover ? QStringLiteral("checkbox2_hover.png")
-                                                         : QStringLiteral("checkbox2_normal.png")));
+        const QPixmap box = skinPicture(
+            checked
+                ? (hover ? QStringLiteral("checkbox2_selected_hover.png") : QStringLiteral("checkbox2_selected.png"))
+                : (hover ? QStringLiteral("checkbox2_hover.png") : QStringLiteral("checkbox2_normal.png")));
         if (!box.isNull())
             painter->drawPixmap(boxRect(option.rect), box);
     } else if (index.column() == LargeFilesModel::ThumbnailColumn) {

@@ -27,8 +27,7 @@ QString plainToolTip(const QString &text)
 
 LargeFilesModel::LargeFilesModel(QObject *parent)
     : QAbstractTableModel(parent)
-{
-}
+{ }
 
 void LargeFilesModel::setList(QList<OneKeyItemRecord> *list)
 {
@@ -131,10 +130,8 @@ QPixmap LargeFilesModel::picture(const OneKeyItemRecord &record) const
 {
     const QString &path = record.m_path;
     if (!path.isEmpty() && !m_unreadable.contains(path)) {
-        const QString key = QStringLiteral("largefile:%1@%2x%3")
-                                .arg(path)
-                                .arg(PictureSize.width())
-                                .arg(PictureSize.height());
+        const QString key =
+            QStringLiteral("largefile:%1@%2x%3").arg(path).arg(PictureSize.width()).arg(PictureSize.height());
         QPixmap thumbnail;
         if (QPixmapCache::find(key, &thumbnail))
             return thumbnail;
@@ -184,8 +181,8 @@ QVariant LargeFilesModel::data(const QModelIndex &index, int role) const
 
 bool LargeFilesModel::setData(const QModelIndex &index, const QVariant &value, int role)
 {
-    if (role != Qt::CheckStateRole || !index.isValid() || index.column() != CheckColumn
-        || index.row() >= m_rows.size() || m_rows.at(index.row()) >= recordCount())
+    if (role != Qt::CheckStateRole || !index.isValid() || index.column() != CheckColumn || index.row() >= m_rows.size()
+        || m_rows.at(index.row()) >= recordCount())
         return false;
     const bool checked = value.toInt() == Qt::Checked;
     {

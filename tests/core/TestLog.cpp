@@ -151,7 +151,10 @@ namespace {
 QStringList g_passedOn;
 void recordMessage(QtMsgType type, const QMessageLogContext &, const QString &message)
 {
-    g_passedOn << QStringLiteral("%1 %2").arg(type == QtDebugMsg ? "debug" : type == QtInfoMsg ? "info" : "warning", message);
+    g_passedOn << QStringLiteral("%1 %2").arg(type == QtDebugMsg  ? "debug"
+                                              : type == QtInfoMsg ? "info"
+                                                                  : "warning",
+                                              message);
 }
 
 // What the calls write to stderr (fd 2) meanwhile.

@@ -74,8 +74,8 @@ QStringList renderedDeviceText(QWidget *root)
     QList<QWidget *> widgets = root->findChildren<QWidget *>();
     widgets.prepend(root);
     for (QWidget *w : qAsConst(widgets)) {
-        const QString where = QStringLiteral("%1 \"%2\"").arg(QLatin1String(w->metaObject()->className()),
-                                                                w->objectName());
+        const QString where =
+            QStringLiteral("%1 \"%2\"").arg(QLatin1String(w->metaObject()->className()), w->objectName());
         if (auto *label = qobject_cast<QLabel *>(w)) {
             if (label->text().contains(kMark) && !rendered(label->text(), label->textFormat()).contains(kShownPlain))
                 bad << where + QStringLiteral(" text: ") + label->text();
@@ -186,10 +186,10 @@ QStringList TestDeviceTextPlain::renderedAnywhere()
     return bad;
 }
 
-#define CHECK_PLAIN(step)                                                                                              \
-    do {                                                                                                               \
-        const QStringList bad = renderedAnywhere();                                                                    \
-        QVERIFY2(bad.isEmpty(), qPrintable((step) + QStringLiteral(":\n") + bad.join(QLatin1Char('\n'))));             \
+#define CHECK_PLAIN(step) \
+    do { \
+        const QStringList bad = renderedAnywhere(); \
+        QVERIFY2(bad.isEmpty(), qPrintable((step) + QStringLiteral(":\n") + bad.join(QLatin1Char('\n')))); \
     } while (false)
 
 bool TestDeviceTextPlain::openKind(ZuScanResultView *view, int kind)

@@ -22,7 +22,6 @@
 #include <QMovie>
 #include <QtTest>
 
-
 namespace {
 
 const int kWait = 10000;
@@ -146,8 +145,9 @@ void TestModelsOnDemand::tabLocksOfRunningJobHoldForUnbuiltModel()
     QVERIFY(flow.clickTab(FeatureModel::EraseAllData));
     QVERIFY(flow.waitForPage(FeatureModel::EraseAllData, ZuEraseAllDataModel::StartPage));
     ZuMessageBox::clearNextAnswers();
-    QVERIFY(startPage(window->builtModel(int(FeatureModel::EraseAllData)))->deviceLabel().contains(
-        CController::GetInstance()->ReadDeviceInfo()->m_deviceName));
+    QVERIFY(startPage(window->builtModel(int(FeatureModel::EraseAllData)))
+                ->deviceLabel()
+                .contains(CController::GetInstance()->ReadDeviceInfo()->m_deviceName));
 }
 
 void TestModelsOnDemand::builtAfterLanguageChangeIsTranslated()

@@ -38,7 +38,7 @@ public:
     // zones, and the library's whole unsigned 32-bit range.
     static QList<quint32> edgeTimes()
     {
-        return {0u,         60u,        733539599u, 733539600u, 761360399u,
+        return {0u,         60u,        733539599u,  733539600u,  761360399u,
                 761360400u, 789040800u, 2147483647u, 2147483648u, 4294967295u};
     }
 

@@ -100,11 +100,11 @@ void TestBinFolderCopy::exportLandsInTheCopy()
     run.setProcessEnvironment(env);
     run.setWorkingDirectory(m_dir.path()); // neither folder: no help from the working directory
     // Both photo scans answer, then one exported photo is reported (written before that).
-    run.start(cli, {QStringLiteral("--no-stdin"), QStringLiteral("waitfor singalDevConnToPC"), QStringLiteral("connect"),
-                    QStringLiteral("waitfor signalConnToDev"), QStringLiteral("info"), QStringLiteral("scan 4"),
-                    QStringLiteral("waitfor signalOneKeyScanRespond 2"), QStringLiteral("check 1024 0 1"),
-                    QStringLiteral("clear 0x1400"), QStringLiteral("waitfor signalOneKeyClearRespond"),
-                    QStringLiteral("quit")});
+    run.start(cli, {QStringLiteral("--no-stdin"), QStringLiteral("waitfor singalDevConnToPC"),
+                    QStringLiteral("connect"), QStringLiteral("waitfor signalConnToDev"), QStringLiteral("info"),
+                    QStringLiteral("scan 4"), QStringLiteral("waitfor signalOneKeyScanRespond 2"),
+                    QStringLiteral("check 1024 0 1"), QStringLiteral("clear 0x1400"),
+                    QStringLiteral("waitfor signalOneKeyClearRespond"), QStringLiteral("quit")});
     QVERIFY(run.waitForStarted(10000));
     const bool finished = run.waitForFinished(120000); // generous: sanitizer builds on a loaded machine
     if (!finished) {

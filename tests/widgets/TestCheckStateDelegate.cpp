@@ -598,8 +598,9 @@ void TestCheckStateDelegate::sharedStateIsOneChange()
     int kindState = 0;
     QVector<Record> records(5);
     QTableView table;
-    auto *model = new ZuCheckableListModel([&records] { return records.size(); }, [&kindState](int) { return kindState; },
-                                           [&kindState](int, int state) { kindState = state; }, &table);
+    auto *model =
+        new ZuCheckableListModel([&records] { return records.size(); }, [&kindState](int) { return kindState; },
+                                 [&kindState](int, int state) { kindState = state; }, &table);
     model->setStatesShared(true);
     model->addColumn(QString(), {});
     table.setModel(model);

@@ -175,11 +175,8 @@ private slots:
                 const int most = qMax(qMax(qAbs(qAlpha(a) - qAlpha(b)), qAbs(qRed(a) - qRed(b))),
                                       qMax(qAbs(qGreen(a) - qGreen(b)), qAbs(qBlue(a) - qBlue(b))));
                 if (most > 2)
-                    QFAIL(qPrintable(QStringLiteral("(%1, %2): %3 instead of %4")
-                                         .arg(x)
-                                         .arg(y)
-                                         .arg(a, 8, 16)
-                                         .arg(b, 8, 16)));
+                    QFAIL(qPrintable(
+                        QStringLiteral("(%1, %2): %3 instead of %4").arg(x).arg(y).arg(a, 8, 16).arg(b, 8, 16)));
             }
         }
     }

@@ -188,8 +188,8 @@ int compareList(QStringList args)
         sizes << arg.toInt();
     if (sizes.isEmpty())
         sizes << 10000;
-    std::printf("conversation list against its floor; %d messages each, %d wheel steps, medians of %d runs\n",
-                messages, steps, runs);
+    std::printf("conversation list against its floor; %d messages each, %d wheel steps, medians of %d runs\n", messages,
+                steps, runs);
     std::printf("%8s | %9s %9s %9s %6s | %9s %9s %9s %6s\n", "records", "step ms", "worst ms", "floor ms", "ratio",
                 "heap MB", "floor MB", "", "ratio");
     for (int size : qAsConst(sizes)) {

@@ -71,7 +71,8 @@ public:
         const quint64 limit = (quint64(megabytes) * 200 + 1) << 20;
         for (int i = 0; i < m_list->size(); ++i) {
             OneKeyItemRecord &record = (*m_list)[i];
-            if (record.m_size * 200 > limit && (format.isEmpty() || record.m_name.contains(format, Qt::CaseInsensitive)))
+            if (record.m_size * 200 > limit
+                && (format.isEmpty() || record.m_name.contains(format, Qt::CaseInsensitive)))
                 m_rows.append(i);
             else
                 record.m_checked = false;
@@ -105,9 +106,10 @@ public:
 private:
     QPixmap picture(const OneKeyItemRecord &record) const
     {
-        const QString key = record.m_path.isEmpty()
-                                ? m_skin + LargeFilesCleanView::DefaultThumbnail(LargeFilesCleanView::Extension(record.m_name))
-                                : record.m_path;
+        const QString key =
+            record.m_path.isEmpty()
+                ? m_skin + LargeFilesCleanView::DefaultThumbnail(LargeFilesCleanView::Extension(record.m_name))
+                : record.m_path;
         QPixmap picture;
         if (QPixmapCache::find(QStringLiteral("floor:") + key, &picture))
             return picture;

@@ -172,16 +172,23 @@ int main(int argc, char **argv)
 
     // The library's item views: every kind's load job once (they stay with the library).
     const std::vector<std::function<CProcessLoadTask *()>> loaders = {
-        [] { return new CProcessLoadSMSTask(nullptr); },           [] { return new CProcessLoadPhotoAndVideoTask(nullptr); },
-        [] { return new CProcessLoadNoteTask(nullptr); },          [] { return new CProcessLoadCallLogTask(nullptr); },
-        [] { return new CProcessLoadWhatsAppTask(nullptr); },      [] { return new CProcessLoadSafariHistoryTask(nullptr); },
-        [] { return new CProcessLoadSafariCookieTask(nullptr); },  [] { return new CProcessLoadSafariCacheTask(nullptr); },
-        [] { return new CProcessLoadViberTask(nullptr); },         [] { return new CProcessLoadKikTask(nullptr); },
+        [] { return new CProcessLoadSMSTask(nullptr); },
+        [] { return new CProcessLoadPhotoAndVideoTask(nullptr); },
+        [] { return new CProcessLoadNoteTask(nullptr); },
+        [] { return new CProcessLoadCallLogTask(nullptr); },
+        [] { return new CProcessLoadWhatsAppTask(nullptr); },
+        [] { return new CProcessLoadSafariHistoryTask(nullptr); },
+        [] { return new CProcessLoadSafariCookieTask(nullptr); },
+        [] { return new CProcessLoadSafariCacheTask(nullptr); },
+        [] { return new CProcessLoadViberTask(nullptr); },
+        [] { return new CProcessLoadKikTask(nullptr); },
         [] { return new CProcessLoadWeChatTask(nullptr); },
     };
     // The library's item views first: every kind's load jobs alone (the views stay with
     // the library and are replaced, not added to, by the loaders' own runs below).
-    auto run = [](IDeviceJob *job) { return job && job->Run() >= 0; };
+    auto run = [](IDeviceJob *job) {
+        return job && job->Run() >= 0;
+    };
     {
         ISmsDatabase *sms = nullptr;
         IPhotoDatabase *photos = nullptr;
@@ -274,11 +281,21 @@ int main(int argc, char **argv)
         settle();
     mark("scan reported (tree, counts, window lists)");
 
-    const int kinds[] = {ScanKind::Message,       ScanKind::SmsAttachment,      ScanKind::CallHistory,
-                         ScanKind::SafariCookie,  ScanKind::SafariCache,        ScanKind::SafariHistory,
-                         ScanKind::Photo,         ScanKind::Note,               ScanKind::NoteAttachment,
-                         ScanKind::WhatsApp,      ScanKind::WhatsAppAttachment, ScanKind::Viber,
-                         ScanKind::Kik,           ScanKind::KikAttachment,      ScanKind::WeChat};
+    const int kinds[] = {ScanKind::Message,
+                         ScanKind::SmsAttachment,
+                         ScanKind::CallHistory,
+                         ScanKind::SafariCookie,
+                         ScanKind::SafariCache,
+                         ScanKind::SafariHistory,
+                         ScanKind::Photo,
+                         ScanKind::Note,
+                         ScanKind::NoteAttachment,
+                         ScanKind::WhatsApp,
+                         ScanKind::WhatsAppAttachment,
+                         ScanKind::Viber,
+                         ScanKind::Kik,
+                         ScanKind::KikAttachment,
+                         ScanKind::WeChat};
     std::printf("| kind page | records | heap growth B/record |\n|---|---:|---:|\n");
     int records = 0;
     for (int kind : kinds) {
@@ -306,8 +323,8 @@ int main(int argc, char **argv)
     for (const WeChatAccountRecord &account : store->m_weChatAccounts)
         for (const auto &conversation : account.m_conversations)
             chats += conversation->m_messages.size();
-    const int total = messages + chats + store->m_smsAttachments.size() + store->m_photos.size()
-                      + store->m_notes.size() + store->m_noteAttachments.size() + store->m_obLCallLogSession.size()
+    const int total = messages + chats + store->m_smsAttachments.size() + store->m_photos.size() + store->m_notes.size()
+                      + store->m_noteAttachments.size() + store->m_obLCallLogSession.size()
                       + store->m_whatsAppAttachments.size() + store->m_safariHistory.size()
                       + store->m_safariCookies.size() + store->m_safariCache.size() + store->m_kikAttachments.size();
     std::printf("\nrecords in the store: %d (kind rows counted by the pages: %d)\n\n", total, records);

@@ -181,8 +181,11 @@ int main(int argc, char **argv)
     }
     std::printf("window %dx%d, %d widgets at the first paint (bare: %d); %d interleaved runs each\n\n", width, height,
                 widgets, bareWidgets, runs);
-    auto best = [](const std::vector<double> &v) { return *std::min_element(v.begin(), v.end()); };
-    auto row = [&](const char *from, const char *floor, const std::vector<double> &win, const std::vector<double> &bare) {
+    auto best = [](const std::vector<double> &v) {
+        return *std::min_element(v.begin(), v.end());
+    };
+    auto row = [&](const char *from, const char *floor, const std::vector<double> &win,
+                   const std::vector<double> &bare) {
         std::printf("| %s | %s | %.1f (%.1f) | %.1f (%.1f) | %.2f |\n", from, floor, median(win), best(win),
                     median(bare), best(bare), median(win) / qMax(median(bare), 1e-3));
     };

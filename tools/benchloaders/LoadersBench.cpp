@@ -355,7 +355,9 @@ Kept floorWhatsApp(IWhatsAppDatabase *db)
     if (!db || !runJob(db->Load(nullptr)))
         return nullptr;
     auto kept = std::make_shared<std::pair<QList<ChatCopy<WhatsAppMessageCopy>>, QList<Flat<6>>>>();
-    auto isAttachment = [](const WhatsAppAttachmentItem *item) { return item && item->kind != 0 && item->size != 0; };
+    auto isAttachment = [](const WhatsAppAttachmentItem *item) {
+        return item && item->kind != 0 && item->size != 0;
+    };
     for (int s = 0; s < db->GetSessionCount(); ++s) {
         IWhatsAppSession *session = db->GetSession(s);
         if (!session)
@@ -516,7 +518,9 @@ Kept floorWeChat(IWeChatDatabase *db)
     // The loader runs each account's load job too; so does the floor.
     if (!db || !runJob(db->Load(nullptr)))
         return nullptr;
-    auto isMedia = [](int type) { return type == 3 || type == 43 || type == 62; };
+    auto isMedia = [](int type) {
+        return type == 3 || type == 43 || type == 62;
+    };
     QList<QList<ChatCopy<Flat<4>>>> accounts;
     for (int a = 0; a < db->GetAccountCount(); ++a) {
         IWeChatAccount *account = db->GetAccount(a);
@@ -641,10 +645,14 @@ int main(int argc, char **argv)
     const Kind kinds[] = {
         {"contacts", "contacts", [] { return new CProcessLoadAddressBookTask(nullptr); },
          [](CGlobalData *s) { return s->m_contacts.size(); },
-         [](M *m) { return floorContacts(databaseOf(m, &M::GetContactDatabase)); }},
+         [](M *m) {
+             return floorContacts(databaseOf(m, &M::GetContactDatabase));
+         }},
         {"messages", "messages", [] { return new CProcessLoadSMSTask(nullptr); },
          [](CGlobalData *s) { return messagesOf(s->m_smsConversations); },
-         [](M *m) { return floorSms(databaseOf(m, &M::GetSmsDatabase)); }},
+         [](M *m) {
+             return floorSms(databaseOf(m, &M::GetSmsDatabase));
+         }},
         {"calls", "calls", [] { return new CProcessLoadCallLogTask(nullptr); },
          [](CGlobalData *s) { return s->m_obLCallLogSession.size(); },
          [](M *m) {
@@ -660,7 +668,9 @@ int main(int argc, char **argv)
          }},
         {"notes", "notes", [] { return new CProcessLoadNoteTask(nullptr); },
          [](CGlobalData *s) { return s->m_notes.size(); },
-         [](M *m) { return floorNotes(databaseOf(m, &M::GetNoteDatabase)); }},
+         [](M *m) {
+             return floorNotes(databaseOf(m, &M::GetNoteDatabase));
+         }},
         {"safari history", "pages", [] { return new CProcessLoadSafariHistoryTask(nullptr); },
          [](CGlobalData *s) { return s->m_safariHistory.size(); },
          [](M *m) {
@@ -692,7 +702,9 @@ int main(int argc, char **argv)
          }},
         {"safari cache", "entries", [] { return new CProcessLoadSafariCacheTask(nullptr); },
          [](CGlobalData *s) { return s->m_safariCache.size(); },
-         [](M *m) { return floorSafariCache(databaseOf(m, &M::GetSafariCacheDatabase)); }},
+         [](M *m) {
+             return floorSafariCache(databaseOf(m, &M::GetSafariCacheDatabase));
+         }},
         {"photos", "photos", [] { return new CProcessLoadPhotoAndVideoTask(nullptr); },
          [](CGlobalData *s) { return s->m_photos.size(); },
          [](M *m) {
@@ -752,13 +764,19 @@ int main(int argc, char **argv)
          }},
         {"whatsapp", "messages", [] { return new CProcessLoadWhatsAppTask(nullptr); },
          [](CGlobalData *s) { return messagesOf(s->m_whatsAppSessions); },
-         [](M *m) { return floorWhatsApp(databaseOf(m, &M::GetWhatsAppDatabase)); }},
+         [](M *m) {
+             return floorWhatsApp(databaseOf(m, &M::GetWhatsAppDatabase));
+         }},
         {"viber", "messages", [] { return new CProcessLoadViberTask(nullptr); },
          [](CGlobalData *s) { return messagesOf(s->m_viberSessions); },
-         [](M *m) { return floorViber(databaseOf(m, &M::GetViberDatabase)); }},
+         [](M *m) {
+             return floorViber(databaseOf(m, &M::GetViberDatabase));
+         }},
         {"kik", "messages", [] { return new CProcessLoadKikTask(nullptr); },
          [](CGlobalData *s) { return messagesOf(s->m_kikSessions); },
-         [](M *m) { return floorKik(databaseOf(m, &M::GetKikDatabase)); }},
+         [](M *m) {
+             return floorKik(databaseOf(m, &M::GetKikDatabase));
+         }},
         {"wechat", "messages", [] { return new CProcessLoadWeChatTask(nullptr); },
          [](CGlobalData *s) {
              int n = 0;
@@ -767,7 +785,9 @@ int main(int argc, char **argv)
                      n += conversation->m_messages.size();
              return n;
          },
-         [](M *m) { return floorWeChat(databaseOf(m, &M::GetWeChatDatabase)); }},
+         [](M *m) {
+             return floorWeChat(databaseOf(m, &M::GetWeChatDatabase));
+         }},
     };
 
     std::printf("fixture: %s (parsed in %lld ms), %d interleaved runs per kind\n\n", fixture.constData(),

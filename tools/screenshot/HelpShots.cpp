@@ -77,7 +77,9 @@ VESTO_SCREENSHOT(help_feedback_sending)
 
 VESTO_SCREENSHOT(help_feedback_results)
 {
-    const auto tr = [](const char *text) { return QCoreApplication::translate("ZuFeedback", text); };
+    const auto tr = [](const char *text) {
+        return QCoreApplication::translate("ZuFeedback", text);
+    };
     ZuMessageBox ok(tr("Submitted successfully.") + QStringLiteral("<br>")
                         + tr("Attached: %1").arg(QStringLiteral("crashcore.dmp, kelo.log, zudriver.log")),
                     QString(), ZuMessageBox::Ok, nullptr);
