@@ -16,8 +16,7 @@ public:
     // The rise of the free space since noteFreeBefore (0 when it fell); false when either
     // figure is unknown or the device has gone. info receives the device's figures read.
     bool measure(quint64 *released, DeviceInfoRecord *info = nullptr) const;
-    // Whether the free space before the run is known, and what it was.
-    bool freeBeforeKnown() const { return m_freeBeforeKnown; }
+    // The free space before the run (0 when unknown).
     quint64 freeBefore() const { return m_freeBefore; }
     // A measurement of released: what it adds to what was counted so far (0 when nothing).
     quint64 addMeasured(quint64 released);

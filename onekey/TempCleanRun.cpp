@@ -141,22 +141,22 @@ void TempCleanRun::measure()
         measureStopped();
         return;
     }
-    const DeviceInfoRecord info = *CController::GetInstance()->ReadDeviceInfo();
+    quint64 released = 0;
+    DeviceInfoRecord info;
+    const bool measured = m_meter.measure(&released, &info);
     Shell::services()->setOtherTabsEnabled(true);
-    if (!m_meter.freeBeforeKnown() || info.m_freeSpace < 0 || Shell::services()->connectedDevice() == 0) {
+    if (!measured) {
         // Gone or unreadable: nothing can be measured, so nothing is shown or saved.
         writeLog("Temporary-file clean: free space unknown, nothing counted.");
         m_model->showStartPage();
         return;
     }
-    const quint64 freeNow = quint64(info.m_freeSpace);
     auto *finished = m_model->pageAs<ImageCompressionFinshed>(P::TempCleaned);
     m_model->SwitchPage(P::TempCleaned);
-    if (freeNow < m_meter.freeBefore()) {
+    if (quint64(info.m_freeSpace) < m_meter.freeBefore()) {
         failed();
         return;
     }
-    const quint64 released = freeNow - m_meter.freeBefore();
     finished->SetReleasedSize(released);
     countMeasured(released);
     finished->SetResultTexts(tr("Congratulations! Cleanup completed."), tr("has been released!"));
