@@ -68,7 +68,12 @@ bool RunGuard::postedInRun(quint64 postGeneration) const
 
 bool RunGuard::tabShown() const
 {
-    return m_feature == kAnyTab || Shell::services()->currentModelIndex() == m_feature;
+    return isShown(m_feature);
+}
+
+bool RunGuard::isShown(int feature)
+{
+    return feature == kAnyTab || Shell::services()->currentModelIndex() == feature;
 }
 
 bool RunGuard::answerCounts(quint64 ticket, const QWidget *asker) const
@@ -81,8 +86,7 @@ bool RunGuard::answerCounts(const RunGuard *run, quint64 ticket, const QWidget *
 {
     if (run && run->ticket() != ticket)
         return false;
-    const bool tab = feature == kAnyTab || Shell::services()->currentModelIndex() == feature;
-    return tab && asker && asker->isVisible();
+    return isShown(feature) && asker && asker->isVisible();
 }
 
 bool RunGuard::deviceLeft(int error)

@@ -79,6 +79,7 @@ public:
     void closeOnEnd(QDialog *box);
 
 private:
+    static bool isShown(int feature);
     void closeBoxes();
 
     const int m_feature;
