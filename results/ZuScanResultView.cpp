@@ -12,6 +12,7 @@
 #include <TimeScale.h>
 #include <ZuCustomNOButton.h>
 #include <ZuMessageBox.h>
+#include <ZuModel.h>
 #include <ZuProgressBarGif.h>
 #include <ZuStyleTreeWidget.h>
 
@@ -295,13 +296,13 @@ void ZuScanResultView::OnClickedBackBtn()
     box.setButtonTexts(tr("Yes"), tr("No"), tr("OK"), tr("Cancel"));
     box.exec();
     if (box.getResult() == 1)
-        emit SignalSwitchPage(0);
+        emit SignalSwitchPage(ZuModel::kFirstPage);
 }
 
 void ZuScanResultView::OnClickedEraseNowBtn()
 {
     m_eraseRequested = true;
-    emit SignalSwitchPage(3);
+    emit SignalSwitchPage(m_targets.next);
 }
 
 void ZuScanResultView::showEvent(QShowEvent *event)

@@ -7,6 +7,7 @@
 #include "ScanResultPages.h"
 #include "ScanResultState.h"
 
+#include <PageTargets.h>
 #include <RunGuard.h>
 
 #include <QList>
@@ -38,6 +39,9 @@ class ZuStyleTreeWidget;
 // (ScanResultPages) are built apart; the window keeps the scan's state and hands its
 // pages the state they read (ScanResultState: whether the results are shown).
 //
+// Back asks its flow for the first page; Erase Now for the next target its flow set (the
+// erase confirmation).
+//
 // GUI thread only. Owns its pages and boxes (Qt children) and its derived lists.
 class ZuScanResultView : public QWidget
 {
@@ -49,6 +53,8 @@ public:
 
     int viewMode() const { return m_viewMode; }
     int loadMode() const { return m_loadMode; }
+    // next: the page Erase Now hands over to.
+    void setTargets(const PageTargets &targets) { m_targets = targets; }
 
     // Opens a scan: resets the window when it holds anything of an earlier one and
     // accepts the loaded signals from now on.
@@ -143,6 +149,7 @@ private:
 
     const int m_viewMode;
     const int m_loadMode;
+    PageTargets m_targets;
     QString m_skinFolder;
     ScanResultLists m_lists;
 

@@ -225,19 +225,19 @@ void MainView::slotMenuLevel(int level)
     switch (GetCurrentModelIndex()) {
     case 1:
         if (ZuEraseAllDataModel *model = ZuEraseAllDataModel::GetInstance())
-            model->levelPage()->slotSettingLevel(level);
+            model->pEraseAllDataView->slotSettingLevel(level);
         break;
     case 2:
         if (ZuEraseDeletedFilesModel *model = ZuEraseDeletedFilesModel::GetInstance())
-            model->confirmPage()->onConfirmSettingLevel(level);
+            model->pEraseSafeConfirm->onConfirmSettingLevel(level);
         break;
     case 3:
         if (ZuErasePrivateDataModel *model = ZuErasePrivateDataModel::GetInstance())
-            model->confirmPage()->onConfirmSettingLevel(level);
+            model->pEraseSafeConfirm->onConfirmSettingLevel(level);
         break;
     case 4:
         if (ZuEraseFragmentDataModel *model = ZuEraseFragmentDataModel::GetInstance())
-            model->confirmPage()->onConfirmSettingLevel(level);
+            model->pEraseSafeConfirm->onConfirmSettingLevel(level);
         break;
     default: break;
     }

@@ -13,6 +13,9 @@ class ZuModel : public QWidget
     Q_OBJECT
 
 public:
+    // The page every flow starts on and goes back to.
+    static constexpr int kFirstPage = 0;
+
     explicit ZuModel(QWidget *parent = nullptr);
     ~ZuModel() override;
 
@@ -31,10 +34,10 @@ public:
     // The connected device is ready and no restart is awaited: refresh what shows
     // device figures and start over. The window builds a model when it first shows it;
     // one built while a device is connected hears this right after its constructor.
-    virtual void OnDeviceConnected() { SwitchPage(0); }
+    virtual void OnDeviceConnected() { SwitchPage(kFirstPage); }
     // The device left or the window starts over: back to the first page, with the
     // model's runs and timers stopped.
-    virtual void ResetPages() { SwitchPage(0); }
+    virtual void ResetPages() { SwitchPage(kFirstPage); }
     // While this model's flow waits for its device to restart (the program state is
     // set): the device arrived again, its state changed (it left or failed), or it
     // reached "connected" and the flow goes on.

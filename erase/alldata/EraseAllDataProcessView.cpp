@@ -8,6 +8,7 @@
 #include "ShellServices.h"
 #include "TimeScale.h"
 #include "ZuCustomNOButton.h"
+#include "ZuEraseAllDataModel.h"
 #include "ZuMessageBox.h"
 #include "ZuProgressBarGif.h"
 
@@ -181,7 +182,7 @@ void EraseAllDataProcessView::slotStop()
         BackupStopTime();
     } else {
         m_stop->hide();
-        emit SignalRestartStop(6);
+        emit SignalRestartStop(ZuEraseAllDataModel::RestartStoppedPage);
     }
 }
 
@@ -205,7 +206,7 @@ void EraseAllDataProcessView::restoreRunningLook()
 void EraseAllDataProcessView::SlotEraseReturnHome()
 {
     restoreRunningLook();
-    emit SignalBackupStop(3);
+    emit SignalBackupStop(ZuEraseAllDataModel::StoppedPage);
 }
 
 void EraseAllDataProcessView::hideEvent(QHideEvent *event)

@@ -12,8 +12,8 @@ class ZuProgressBarGif;
 // Progress page of the erase-all flow, in one of two modes chosen right after
 // construction. Scanning mode: the backup's percent, then "Erasing, please wait..." while
 // the erase steps and the restore run, with a Stop button; a confirmed stop shows the
-// cancelling look for 5000 ms (time-scaled) and then reports SignalBackupStop(3).
-// Restarting mode: the ten-minute forecast while the device restarts; its Stop button
+// cancelling look for 5000 ms (time-scaled) and then reports SignalBackupStop with the
+// stopped page. Restarting mode: the ten-minute forecast while the device restarts; its Stop button
 // is hidden until the model offers a way out (ShowStopButton). The page holds no flow
 // logic. Owned by the model's page stack. GUI thread only.
 class EraseAllDataProcessView : public QWidget
@@ -44,9 +44,9 @@ public:
 signals:
     // The user confirmed a stop: emitted at once, so the model can end the run.
     void SignalStopConfirmed();
-    // The cancelling wait is over (scanning mode, with 3).
+    // The cancelling wait is over (scanning mode): the stopped page.
     void SignalBackupStop(int page);
-    // The user confirmed a stop in the restarting mode.
+    // The user confirmed a stop in the restarting mode: the restart-stopped page.
     void SignalRestartStop(int page);
 
 public slots:

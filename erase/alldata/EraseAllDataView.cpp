@@ -7,6 +7,7 @@
 #include "SecurityLevel.h"
 #include "ShellServices.h"
 #include "ZuCustomNOButton.h"
+#include "ZuEraseAllDataModel.h"
 #include "ZuMessageBox.h"
 
 #include <QFile>
@@ -169,7 +170,7 @@ void EraseAllDataView::slotSettingEraseLevel()
 void EraseAllDataView::slotBackHome()
 {
     m_lineEdit->clear();
-    emit onBackHome(0);
+    emit onBackHome(ZuEraseAllDataModel::StartPage);
 }
 
 bool EraseAllDataView::IsConfirmWord(const QString &typed)
@@ -196,6 +197,6 @@ void EraseAllDataView::slotErase()
         return;
     Shell::services()->setOtherTabsEnabled(false);
     CController::GetInstance()->PostBackupTask();
-    emit onErase(2);
+    emit onErase(ZuEraseAllDataModel::ProgressPage);
     m_lineEdit->clear();
 }

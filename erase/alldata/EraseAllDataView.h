@@ -6,11 +6,11 @@ class QLabel;
 class QLineEdit;
 class ZuCustomNOButton;
 
-// Page 1 of the erase-all flow, the last one before the device is erased: the tips, the
-// security level link (opens the level dialog), the typed word "delete" and "Erase Now".
-// On the right word and the user's consent it locks the other tabs, posts the backup
-// that begins the run and emits onErase(2). It holds the fill pass count of the level it
-// shows, which the model copies when a run starts. Owned by the model's page stack.
+// The level page of the erase-all flow, the last one before the device is erased: the
+// tips, the security level link (opens the level dialog), the typed word "delete" and
+// "Erase Now". On the right word and the user's consent it locks the other tabs, posts
+// the backup that begins the run and emits onErase with the progress page. It holds the
+// fill pass count of the level it shows, which the model copies when a run starts. Owned by the model's page stack.
 // GUI thread only.
 class EraseAllDataView : public QWidget
 {

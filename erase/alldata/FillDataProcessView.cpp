@@ -6,6 +6,7 @@
 #include "RunStopBox.h"
 #include "ShellServices.h"
 #include "ZuCustomNOButton.h"
+#include "ZuEraseAllDataModel.h"
 #include "ZuFillDataProgressBar.h"
 #include "ZuMessageBox.h"
 
@@ -93,7 +94,7 @@ void FillDataProcessView::slotStop()
     // The last pass may have ended while the box was open: the run then stays finished.
     if (!question.confirm(this, m_run, m_stop, int(FeatureModel::EraseAllData)))
         return;
-    emit SignalFillStop(10);
+    emit SignalFillStop(ZuEraseAllDataModel::FillStoppedPage);
     m_bar->setValue(0);
     m_percent->setText(QStringLiteral("0 %"));
 }

@@ -7,8 +7,8 @@ class QLabel;
 class ZuCustomNOButton;
 class ZuFillDataProgressBar;
 
-// Page 8 of the erase-all flow: the free space is overwritten once or twice. The model
-// feeds the overall percentage; a confirmed stop is reported with SignalFillStop(10).
+// The fill page of the erase-all flow: the free space is overwritten once or twice. The model
+// feeds the overall percentage; a confirmed stop is reported with SignalFillStop and the fill-stopped page.
 // No flow logic. Owned by the model's page stack. GUI thread only.
 class FillDataProcessView : public QWidget
 {

@@ -10,6 +10,7 @@
 #include "EraseTabPage.h"
 #include "FillDataProcessView.h"
 #include "Log.h"
+#include "PageTargets.h"
 #include "ShellServices.h"
 #include "TaskCallback.h"
 #include "TimeScale.h"
@@ -77,6 +78,7 @@ ZuEraseAllDataModel::ZuEraseAllDataModel(QWidget *parent)
     m_startPage = new EraseTabPage(this, 1);
     m_startPage->SetPageTexts(tr("Erase"), tr("Erase All Data "),
                               tr("Erase all data permanently and keep your private data completely gone."));
+    m_startPage->setTargets(PageTargets().withNext(LevelPage));
     connect(m_startPage, &EraseTabPage::SignalSwitchPage, this, &ZuModel::SwitchPage);
     addPage(StartPage, m_startPage);
     SwitchPage(StartPage);

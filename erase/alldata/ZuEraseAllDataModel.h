@@ -13,11 +13,12 @@ class FillDataProcessView;
 class QTimer;
 
 // Page model of the "Erase All Data" tab (model 1 of the main window). Its twelve pages
-// are the states of one run; the indices are an interface (the main window and the result
-// pages switch by number). A run is a chain: each device task is posted by the slot that
-// receives the notification ending the one before, so at most one task of a run is queued
-// or running. The run's phase decides which notifications count: anything that arrives
-// outside its phase (a stopped or finished run's late notifications) changes nothing.
+// (PageIndex) are the states of one run; its own pages ask for them by name, the shared
+// start page for the target (PageTargets) the model hands it. A run is a chain: each
+// device task is posted by the slot that receives the notification ending the one before,
+// so at most one task of a run is queued or running. The run's phase decides which
+// notifications count: anything that arrives outside its phase (a stopped or finished
+// run's late notifications) changes nothing.
 // A job cut off by the device leaving ends the run as the removal does: one box says how
 // far the erase got, whichever of the two the window hears first.
 // Across the device's restart after the restore the main window hands device events to
@@ -28,7 +29,7 @@ class ZuEraseAllDataModel : public ZuModel
 
 public:
     enum PageIndex {
-        StartPage = 0,
+        StartPage = kFirstPage,
         LevelPage = 1,
         ProgressPage = 2,
         StoppedPage = 3,
@@ -76,7 +77,6 @@ public:
 
     Phase phase() const { return m_phase; }
     bool isRestartTimeoutRunning() const;
-    EraseAllDataView *levelPage() const { return pEraseAllDataView; }
     const RunGuard &run() const { return m_run; }
 
     // The restore reported that the device restarts: the main window's restart flag is
@@ -90,6 +90,7 @@ public:
     void OnRestartDeviceStateChanged() override;
     void ResumeAfterRestart() override;
 
+    // The level page; the main window's security-level menu sets its level.
     EraseAllDataView *pEraseAllDataView = nullptr;
 
 signals:

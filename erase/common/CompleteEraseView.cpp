@@ -150,7 +150,7 @@ void CompleteEraseView::SlotEraseConducting(int type, int value)
         }
         m_running = false;
         Shell::services()->setOtherTabsEnabled(true);
-        emit SignalSwitchPage(9);
+        emit SignalSwitchPage(m_targets.finished);
         return;
     }
     m_running = false;
@@ -165,7 +165,7 @@ void CompleteEraseView::SlotEraseConducting(int type, int value)
     ZuMessageBox box(tr("Sorry, Fill failed!(error code: %1)").arg(value), tr("warning"), ZuMessageBox::Ok, this);
     box.exec();
     if (m_run->tabShown())
-        emit SignalSwitchPage(8);
+        emit SignalSwitchPage(m_targets.failed);
 }
 
 void CompleteEraseView::slotUpdateFillProcess(int percent)
@@ -201,7 +201,7 @@ void CompleteEraseView::OnFillDataStopBtn()
     m_running = false;
     CController::GetInstance()->StopTask(2);
     Shell::services()->setOtherTabsEnabled(true);
-    emit SignalSwitchPage(7);
+    emit SignalSwitchPage(m_targets.stopped);
 }
 
 void CompleteEraseView::EndRun()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PageTargets.h"
 #include "RunGuard.h"
 
 #include <QWidget>
@@ -9,13 +10,13 @@ class QMovie;
 class ZuCustomNOButton;
 class ZuProgressBarGif;
 
-// The free-space fill page of the features 2, 3 (page 6) and 4 (page 7); the mode is
-// the feature index. In modes 2 and 3 it follows the fill itself: the main window posts
-// the first pass and shows it; it turns each pass's progress into one percentage for
-// the whole fill, posts the second pass when two are due and ends on the finished page
-// (9) or, after a box with the library's code, on the result page (8). In mode 4 the
-// fragment model drives it through SetFillPercent. Stop asks first, stops the fill and
-// asks for page 7.
+// The free-space fill page of the features 2, 3 and 4; the mode is the feature index.
+// In modes 2 and 3 it follows the fill itself: its model posts the first pass and shows
+// it; it turns each pass's progress into one percentage for the whole fill, posts the
+// second pass when two are due and ends on its finished target or, after a box with the
+// library's code, on its failed target (the result page). In mode 4 the fragment model
+// drives it through SetFillPercent. Stop asks first, stops the fill and asks for its
+// stopped target (the return page).
 //
 // A fill counts only while the page runs one: from its show (modes 2 and 3) until it
 // finishes, fails, is stopped or the page is hidden. Built by its model, lives as long
@@ -29,6 +30,9 @@ public:
     ~CompleteEraseView() override;
 
     int mode() const { return m_mode; }
+    // finished: after the last pass; failed: after a failed pass; stopped: after a
+    // confirmed Stop.
+    void setTargets(const PageTargets &targets) { m_targets = targets; }
     bool isRunning() const { return m_running; }
     // The flow's run: its end closes the Stop box, a Stop answered after the run moved on
     // changes nothing; a failed fill ends it. Without one the page has a run of its own.
@@ -64,6 +68,7 @@ private:
     int passesDue() const;
 
     const int m_mode;
+    PageTargets m_targets;
     bool m_secondPass = false;
     bool m_running = false; // modes 2 and 3: a fill pass of the run is under way
     RunGuard m_ownRun;

@@ -273,7 +273,7 @@ void DeviceRestartView::eraseFailed(int failedKind, int error)
                     .arg(error));
     box.exec();
     if (m_run->tabShown())
-        emit SignalSwitchPage(8);
+        emit SignalSwitchPage(m_targets.failed);
 }
 
 void DeviceRestartView::slotEraseFinished()
@@ -283,7 +283,7 @@ void DeviceRestartView::slotEraseFinished()
     m_running = false;
     CController::GetInstance()->PostRestoreTask(1);
     writeLog("%s", m_mode == 2 ? "eEraseDeletedDataModel" : "eErasePrivateDataModel");
-    emit SignalSwitchPage(5);
+    emit SignalSwitchPage(m_targets.next);
 }
 
 void DeviceRestartView::SetAnalysingState()
@@ -320,7 +320,7 @@ void DeviceRestartView::slotResatrProcess(int type, int value)
     ZuMessageBox box(RestoreFailureText(value), tr("Data Erasing Failed"), ZuMessageBox::Ok, this);
     box.exec();
     if (m_run->tabShown())
-        emit SignalSwitchPage(m_mode == 4 ? 6 : 8);
+        emit SignalSwitchPage(m_targets.failed);
 }
 
 QString DeviceRestartView::RestoreFailureText(int code)
@@ -419,12 +419,12 @@ void DeviceRestartView::OnRestartStopBtn()
         m_returnTimer->start(TimeScale::scaled(kCancelReturnMs));
         return;
     }
-    emit SignalSwitchPage(7);
+    emit SignalSwitchPage(m_targets.stopped);
 }
 
 void DeviceRestartView::SlotRestoreReturn()
 {
-    emit SignalSwitchPage(6);
+    emit SignalSwitchPage(m_targets.stopped);
 }
 
 void DeviceRestartView::EndRun()

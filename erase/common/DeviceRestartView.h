@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PageTargets.h"
 #include "RunGuard.h"
 
 #include <QMap>
@@ -16,18 +17,22 @@ class ZuProgressBarGif;
 
 // One page class with two kinds, for the features 2, 3 and 4 (the mode).
 //
-// Kind 0, the erase progress (page 4 of features 2 and 3): shows the run's categories
-// in the erase list box, marks each one finished when the signal hub reports it erased,
-// and when all are finished posts the restore (type 1) and asks for page 5. One that
-// fails ends the run on the result page (8) after a box: a failed erase is never taken
-// for an erased one. One cut off by the device leaving ends it with signalDeviceLeft.
+// Kind 0, the erase progress (features 2 and 3): shows the run's categories in the erase
+// list box, marks each one finished when the signal hub reports it erased, and when all
+// are finished posts the restore (type 1) and asks for its next target (the restart
+// page). One that fails ends the run on its failed target (the result page) after a
+// box: a failed erase is never taken for an erased one. One cut off by the device
+// leaving ends it with signalDeviceLeft.
 //
-// Kind 1, the restore and restart progress (page 5 of features 2, 3 and 4): follows the
-// restore; on 22 the device restarts: the main window's program state is raised, so it
-// hands the device's arrival and removal here, and a 300000 ms time-out (time-scaled)
-// reports a device that does not come back. A failed restore ends on page 8 after a box.
-// In mode 4 the fragment model hears the restore (it is posted before this page shows)
-// and drives the page through OnDeviceRestarting and slotUpdateBackupProcess.
+// Kind 1, the restore and restart progress (features 2, 3 and 4): follows the restore;
+// on 22 the device restarts: the main window's program state is raised, so it hands the
+// device's arrival and removal here, and a 300000 ms time-out (time-scaled) reports a
+// device that does not come back. A failed restore ends on the failed target after a
+// box. In mode 4 the fragment model hears the restore (it is posted before this page
+// shows) and drives the page through OnDeviceRestarting and slotUpdateBackupProcess.
+//
+// A confirmed Stop asks for the stopped target (the return page); in mode 4 after the
+// page has shown "Cancelling" for a while.
 //
 // A run is active from SetEraseSelection (kind 0) or the show (kind 1) until it
 // finishes, fails, is stopped or the page is hidden; notifications outside a run change
@@ -46,6 +51,9 @@ public:
 
     int mode() const { return m_mode; }
     int kind() const { return m_kind; }
+    // next (kind 0): the restart page; failed: where a failed job ends; stopped: where a
+    // confirmed Stop ends.
+    void setTargets(const PageTargets &targets) { m_targets = targets; }
     bool isRunning() const { return m_running; }
     bool isFinished(int category) const { return m_finished[category]; }
     bool isReconnectTimerRunning() const;
@@ -86,7 +94,7 @@ signals:
     void SignalSwitchPage(int page);
     void signalUpdateRestoreProcess(int nParam);
     void signEraseFinished();
-    // The user confirmed the stop; the page asks for its stopped page later.
+    // The user confirmed the stop; the page asks for its stopped target after it.
     void signalStopConfirmed();
     // Kind 0: a kind the stopped run had already started was reported erased after all.
     void signalErasedAfterStop();
@@ -113,6 +121,7 @@ private:
 
     const int m_mode;
     const int m_kind;
+    PageTargets m_targets;
     bool m_running = false; // the page's step of the run is under way
     bool m_stopped = false; // kind 0: the run was stopped; late reports still count as erased
     bool m_restarting = false;

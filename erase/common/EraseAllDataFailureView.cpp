@@ -5,6 +5,7 @@
 #include "EraseWebLinks.h"
 #include "ShellServices.h"
 #include "ZuCustomNOButton.h"
+#include "ZuModel.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -189,5 +190,5 @@ void EraseAllDataFailureView::slotWhyFialed(const QString &)
 
 void EraseAllDataFailureView::TestClickedToHome()
 {
-    emit SignalSwitchPage(0);
+    emit SignalSwitchPage(ZuModel::kFirstPage);
 }

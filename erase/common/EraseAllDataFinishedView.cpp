@@ -2,6 +2,7 @@
 
 #include "AppStyle.h"
 #include "EraseWebLinks.h"
+#include "ZuModel.h"
 #include "ZuMovieGate.h"
 #include "ZuStyleButton.h"
 
@@ -141,7 +142,7 @@ QString EraseAllDataFinishedView::googleShareAddress()
 
 void EraseAllDataFinishedView::DoneButtonClicked()
 {
-    emit SignalSwitchPage(0);
+    emit SignalSwitchPage(ZuModel::kFirstPage);
 }
 
 void EraseAllDataFinishedView::slotOpenLink()

@@ -317,9 +317,9 @@ void EraseSafeConfirm::OnLinkLevel()
 void EraseSafeConfirm::OnClickedCancelBtn()
 {
     if (m_mode == 2 || m_mode == 3)
-        emit SignalSwitchPage(2);
+        emit SignalSwitchPage(m_targets.cancel);
     else if (m_mode == 4)
-        emit signalClickedCancelBtn(2);
+        emit signalClickedCancelBtn(m_targets.cancel);
 }
 
 bool EraseSafeConfirm::CheckFindMyIPhoneBeforeErase()
@@ -383,7 +383,7 @@ void EraseSafeConfirm::OnClickedEraseNowBtn()
         return;
     if (m_mode == 4) {
         Shell::services()->setOtherTabsEnabled(false);
-        emit SignalSwitchPage(7);
+        emit SignalSwitchPage(m_targets.next);
         return;
     }
     if (m_mode == 2 || m_mode == 3)
@@ -441,7 +441,7 @@ void EraseSafeConfirm::startRun()
         progress = ZuErasePrivateDataModel::GetInstance()->pEraseProgressView;
     if (progress)
         progress->SetEraseSelection(m_selection, m_estimatedMinutes);
-    emit SignalSwitchPage(4);
+    emit SignalSwitchPage(m_targets.next);
 }
 
 bool EraseSafeConfirm::IsChecked(CStrangeCheckbox *box)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PageTargets.h"
+
 #include <array>
 
 #include <QMap>
@@ -13,13 +15,14 @@ class ZuCustomNOButton;
 class ZuScanResultView;
 
 // The last page before anything is erased in "Erase Deleted Files" (mode 2), "Erase
-// Private Data" (3) and "Erase Private Fragments" (4); page 3 of each of those models.
-// It shows the precautions, the security level (a link to the level dialog) and a line
-// edit for the word "delete". Erase Now refuses while Find My iPhone is on, checks the
-// word, estimates the duration, asks for consent, locks the other tabs and then, in
-// modes 2 and 3, posts one erase task per picked category (the nineteen requests below),
-// hands the run's selection to the erase progress page and asks for page 4; in mode 4
-// it asks for page 7 and leaves the erase to the fragment model.
+// Private Data" (3) and "Erase Private Fragments" (4). It shows the precautions, the
+// security level (a link to the level dialog) and a line edit for the word "delete".
+// Erase Now refuses while Find My iPhone is on, checks the word, estimates the duration,
+// asks for consent, locks the other tabs and then, in modes 2 and 3, posts one erase
+// task per picked category (the nineteen requests below), hands the run's selection to
+// the erase progress page and asks for its next target; in mode 4 it asks for its next
+// target at once and leaves the erase to the fragment model. Cancel asks for the cancel
+// target (the results the user picked from).
 //
 // The selection maps the fixed, untranslated category keys ("Message", "WeChat", ...)
 // to whether a task was posted. Built by its model, lives as long as it. GUI thread only.
@@ -34,6 +37,8 @@ public:
     void SetBigImage(const QString &fileName);
 
     int mode() const { return m_mode; }
+    // next: the page a consented erase goes on to; cancel: the page Cancel goes back to.
+    void setTargets(const PageTargets &targets) { m_targets = targets; }
     int level() const { return m_level; }
     int estimatedMinutes() const { return m_estimatedMinutes; }
     const QMap<QString, bool> &selection() const { return m_selection; }
@@ -120,6 +125,7 @@ private:
     void startRun();
 
     const int m_mode;
+    PageTargets m_targets;
     int m_level = 1;
     int m_estimatedMinutes = 0;
     QMap<QString, bool> m_selection;

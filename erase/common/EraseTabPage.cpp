@@ -10,6 +10,7 @@
 #include "ShellServices.h"
 #include "ZuCustomNOButton.h"
 #include "ZuMessageBox.h"
+#include "ZuModel.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -172,15 +173,15 @@ void EraseTabPage::slotNext()
     }
     switch (m_mode) {
     case 1:
-    case 4: emit SignalSwitchPage(1); break;
+    case 4: emit SignalSwitchPage(m_targets.next); break;
     case 2:
     case 3:
-        emit SignalSwitchPage(1);
+        emit SignalSwitchPage(m_targets.next);
         Shell::services()->setOtherTabsEnabled(false);
         if (!CController::GetInstance()->PostBackupTask()) {
             // No device to back up: nothing would ever end the analysis.
             Shell::services()->setOtherTabsEnabled(true);
-            emit SignalSwitchPage(0);
+            emit SignalSwitchPage(ZuModel::kFirstPage);
             ZuMessageBox box(tr("The device is not ready, so the scan could not start. Please connect your device and "
                                 "try again."),
                              QString(), ZuMessageBox::Ok, this);

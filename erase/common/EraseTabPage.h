@@ -1,19 +1,21 @@
 #pragma once
 
+#include "PageTargets.h"
+
 #include <QWidget>
 
 class DeviceInfoWidget;
 class QLabel;
 class ZuCustomNOButton;
 
-// Page 0 of every erase feature: title, description, the device's storage panel and
-// one big button. The button runs the checks that must pass before the device is
+// The first page of every erase feature: title, description, the device's storage panel
+// and one big button. The button runs the checks that must pass before the device is
 // touched (activated; Find My iPhone off for the erase of the whole device; the
-// password of an encrypted backup), then hands over to the owning model with
-// SignalSwitchPage(1); features 2 and 3 also lock the other tabs and post the backup
-// that starts their analysis (without a device to back up they go back to page 0 and
-// say so). The mode is the feature index (1 to 4). Built by its
-// model, lives as long as it. GUI thread only.
+// password of an encrypted backup), then hands over to the owning model by asking for
+// its next target; features 2 and 3 also lock the other tabs and post the backup that
+// starts their analysis (without a device to back up they go back to the first page and
+// say so). The mode is the feature index (1 to 4). Built by its model, which sets its
+// targets; lives as long as it. GUI thread only.
 class EraseTabPage : public QWidget
 {
     Q_OBJECT
@@ -22,6 +24,8 @@ public:
     EraseTabPage(QWidget *parent, int mode);
 
     int mode() const { return m_mode; }
+    // next: the page the button hands over to.
+    void setTargets(const PageTargets &targets) { m_targets = targets; }
     // Button text, title and description, set once by the owning model.
     void SetPageTexts(const QString &buttonText, const QString &title, const QString &description);
     // Shows the device panel from the store's device block, without asking the device.
@@ -49,6 +53,7 @@ private:
     bool backupUnlocked();
 
     const int m_mode;
+    PageTargets m_targets;
     QLabel *m_title;
     QLabel *m_content;
     ZuCustomNOButton *m_button;

@@ -5,6 +5,7 @@
 #include "EraseButtonLooks.h"
 #include "ShellServices.h"
 #include "ZuCustomNOButton.h"
+#include "ZuModel.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -151,5 +152,5 @@ void ErasingReturnView::showEvent(QShowEvent *event)
 
 void ErasingReturnView::OnClickedHomeBtn()
 {
-    emit SignalSwitchPage(0);
+    emit SignalSwitchPage(ZuModel::kFirstPage);
 }

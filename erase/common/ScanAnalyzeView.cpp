@@ -13,6 +13,7 @@
 #include "ZuEraseDeletedFilesModel.h"
 #include "ZuErasePrivateDataModel.h"
 #include "ZuMessageBox.h"
+#include "ZuModel.h"
 #include "ZuMovieGate.h"
 #include "ZuProgressBarGif.h"
 #include "ZuScanResultView.h"
@@ -164,13 +165,13 @@ void ScanAnalyzeView::ShowDevTaskInitEnd(int type, int nParam)
         Shell::services()->setOtherTabsEnabled(true);
         Shell::services()->setOtherTabsEnabled(false);
         postLoads();
-        emit SignalSwitchPage(2);
+        emit SignalSwitchPage(m_targets.next);
         return;
     }
     if (type == BackupFailed) {
         m_backup.end();
         Shell::services()->setOtherTabsEnabled(true);
-        emit SignalSwitchPage(0);
+        emit SignalSwitchPage(ZuModel::kFirstPage);
         if (nParam == kBackupStopped)
             return;
         ZuMessageBox box(QString(), tr("Data Analysis Failed"), ZuMessageBox::Ok, this);
@@ -212,7 +213,7 @@ void ScanAnalyzeView::SlotReturnHome()
 {
     Shell::services()->setOtherTabsEnabled(true);
     m_progress->setProgressValue(1);
-    emit SignalSwitchPage(0);
+    emit SignalSwitchPage(ZuModel::kFirstPage);
 }
 
 void ScanAnalyzeView::showEvent(QShowEvent *event)

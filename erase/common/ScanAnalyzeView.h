@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PageTargets.h"
 #include "RunGuard.h"
 
 #include <QWidget>
@@ -10,11 +11,12 @@ class QTimer;
 class ZuCustomNOButton;
 class ZuProgressBarGif;
 
-// Page 1 of the scanning erase features (mode = feature index 2, 3 or 4): shown while
-// the device is backed up and analysed. In modes 2 and 3 it follows the backup the start
-// page posted: on success it opens the scan of the results window, posts the feature's
-// record loads and asks for page 2; on failure it asks for page 0 and explains the code.
-// In mode 4 the fragment model feeds its progress and takes its stop.
+// The analysis page of the scanning erase features (mode = feature index 2, 3 or 4):
+// shown while the device is backed up and analysed. In modes 2 and 3 it follows the
+// backup the start page posted: on success it opens the scan of the results window,
+// posts the feature's record loads and asks for its next target (the results); on
+// failure it asks for the first page and explains the code. In mode 4 the fragment model
+// feeds its progress and takes its stop.
 //
 // In modes 2 and 3 the backup is the page's own run: from its show until the backup
 // ends, a confirmed stop, or its hide; a late notification changes nothing, and the
@@ -33,13 +35,15 @@ public:
     bool isRunning() const { return m_backup.isActive(); }
     // Mode 4: the flow's run, whose end closes the Stop box.
     void setRun(RunGuard *run) { m_run = run; }
+    // Modes 2 and 3, next: the page a finished backup hands over to.
+    void setTargets(const PageTargets &targets) { m_targets = targets; }
     ZuProgressBarGif *progressPanel() const { return m_progress; }
     QString infoText() const;
 
 signals:
     void SignalSwitchPage(int page);
     void signalUpdateBackupProcess(int percent);
-    // The user confirmed the stop; the page asks for page 0 a while later.
+    // The user confirmed the stop; the page asks for the first page a while later.
     void signalStopConfirmed();
 
 public slots:
@@ -56,6 +60,7 @@ private:
     void postLoads();
 
     const int m_mode;
+    PageTargets m_targets;
     RunGuard m_backup;
     RunGuard *m_run = &m_backup;
     QLabel *m_imageMini;

@@ -5,6 +5,7 @@
 #include "RunStopBox.h"
 #include "ShellServices.h"
 #include "ZuCustomNOButton.h"
+#include "ZuEraseFragmentDataModel.h"
 #include "ZuMessageBox.h"
 #include "ZuProgressBarGif.h"
 
@@ -79,5 +80,5 @@ void EraseDataView::OnClickedEraseDataStopBtn()
         {tr("Yes"), tr("No"), tr("OK"), tr("Cancel")}};
     // Once the run has gone on to the restart page the answer changes nothing.
     if (question.confirm(this, m_run, m_stop, int(FeatureModel::EraseFragments)))
-        emit signalEraseDataClickedStopBtn(0);
+        emit signalEraseDataClickedStopBtn(ZuEraseFragmentDataModel::StartPage);
 }

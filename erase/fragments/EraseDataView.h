@@ -11,7 +11,7 @@ class QMovie;
 class ZuCustomNOButton;
 class ZuProgressBarGif;
 
-// Page 4 of the private-fragments erase: shown while the picked apps' data is erased,
+// The erase page of the private-fragments erase: shown while the picked apps' data is erased,
 // after the fill passes and before the restore. Passive: it listens to no device signal
 // and switches no page; the model drives it and hears of a confirmed stop through
 // signalEraseDataClickedStopBtn. Built by the model's page stack, lives as long as it;

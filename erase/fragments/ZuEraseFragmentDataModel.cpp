@@ -16,6 +16,7 @@
 #include "FragmentAppTable.h"
 #include "GlobalData.h"
 #include "Log.h"
+#include "PageTargets.h"
 #include "SecurityLevel.h"
 #include "ShellServices.h"
 #include "TaskCallback.h"
@@ -54,6 +55,7 @@ ZuEraseFragmentDataModel::ZuEraseFragmentDataModel(QWidget *parent)
     m_startPage = new EraseTabPage(this, kFeature);
     m_startPage->SetPageTexts(tr("Scan"), tr("Erase Incomplete Private Fragments"),
                               tr("The most complete and in-depth erasure for third-party Apps!"));
+    m_startPage->setTargets(PageTargets().withNext(AnalysisPage));
     addPage(StartPage, m_startPage);
     SwitchPage(StartPage);
     connect(m_startPage, &EraseTabPage::SignalSwitchPage, this, &ZuEraseFragmentDataModel::slotScanAppSize);
@@ -75,6 +77,8 @@ ZuEraseFragmentDataModel::ZuEraseFragmentDataModel(QWidget *parent)
 
     pEraseSafeConfirm = new EraseSafeConfirm(kFeature, this);
     pEraseSafeConfirm->SetTitleText(tr("Erase Private Fragments  "));
+    // The consent's page is picked by slotStartErase: the fill first when passes are due.
+    pEraseSafeConfirm->setTargets(PageTargets().withNext(FillPage).withCancel(AppPage));
     addPage(ConfirmPage, pEraseSafeConfirm);
     connect(pEraseSafeConfirm, &EraseSafeConfirm::signalClickedCancelBtn, this, &ZuModel::SwitchPage);
     connect(pEraseSafeConfirm, &EraseSafeConfirm::SignalSwitchPage, this, &ZuEraseFragmentDataModel::slotStartErase);
@@ -85,9 +89,10 @@ ZuEraseFragmentDataModel::ZuEraseFragmentDataModel(QWidget *parent)
     connect(m_erasePage, &EraseDataView::signalEraseDataClickedStopBtn, this, &ZuEraseFragmentDataModel::slotEraseStop);
 
     // The model alone hears the restore (it may end before this page shows) and drives
-    // the page; the page's own stop ends the run at once and asks for page 6 later.
+    // the page; the page's own stop ends the run at once and asks for the return page later.
     pRestartView = new DeviceRestartView(kFeature, 1, this);
     pRestartView->setRun(&m_run);
+    pRestartView->setTargets(PageTargets().withFailed(ReturnPage).withStopped(ReturnPage));
     addPage(RestartPage, pRestartView);
     connect(pRestartView, &DeviceRestartView::signalStopConfirmed, this, &ZuEraseFragmentDataModel::endRun);
     connect(pRestartView, &DeviceRestartView::SignalSwitchPage, this, &ZuEraseFragmentDataModel::slotRestoreStop);
@@ -99,6 +104,7 @@ ZuEraseFragmentDataModel::ZuEraseFragmentDataModel(QWidget *parent)
 
     m_fillPage = new CompleteEraseView(kFeature, this);
     m_fillPage->setRun(&m_run);
+    m_fillPage->setTargets(PageTargets().withStopped(ReturnPage));
     addPage(FillPage, m_fillPage);
     connect(m_fillPage, &CompleteEraseView::SignalSwitchPage, this, &ZuEraseFragmentDataModel::slotFillStop);
 

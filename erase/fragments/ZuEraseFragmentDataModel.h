@@ -21,13 +21,13 @@ class QTimer;
 class ScanAnalyzeView;
 class ZuFragmentAppView;
 
-// Page model of "Erase Private Fragments" (model 4 of the main window). Its ten pages are
-// the states of one run; their indices are an interface (the main window switches to the
-// finished page by number). A scan measures the fifteen apps' data sizes against the
-// device's group of "clean.ini", backs the device up and shows the grid; an erase run
-// fills the free space by the security level, erases the WhatsApp, Kik and Viber data of
-// the picked apps, then measures the sizes again, has the device restored and restarted,
-// and the cache is written back once the device is connected again.
+// Page model of "Erase Private Fragments" (model 4 of the main window). Its ten pages
+// (Page) are the states of one run; the shared erase pages ask for the targets
+// (PageTargets) the model hands them. A scan measures the fifteen apps' data sizes
+// against the device's group of "clean.ini", backs the device up and shows the grid; an
+// erase run fills the free space by the security level, erases the WhatsApp, Kik and
+// Viber data of the picked apps, then measures the sizes again, has the device restored
+// and restarted, and the cache is written back once the device is connected again.
 //
 // A run is a chain: each device task is posted by the slot that hears the end of the one
 // before it. The run's phase decides which notifications count, so a stopped or failed
@@ -40,7 +40,7 @@ class ZuEraseFragmentDataModel : public ZuModel
 
 public:
     enum Page {
-        StartPage = 0,
+        StartPage = kFirstPage,
         AnalysisPage = 1,
         AppPage = 2,
         ConfirmPage = 3,
@@ -87,14 +87,11 @@ public:
     // The erase page's timed switch to the restart page is armed.
     bool isPageSwitchPending() const;
     std::vector<AppSizeRecord> &appSizeRecords() { return m_appSizeRecords; }
-    EraseSafeConfirm *confirmPage() const { return pEraseSafeConfirm; }
-    ZuFragmentAppView *appView() const { return pAppView; }
-    DeviceRestartView *restartPage() const { return pRestartView; }
     EraseDataView *erasePage() const { return m_erasePage; }
     ErasingReturnView *returnPage() const { return m_returnPage; }
     const RunGuard &run() const { return m_run; }
 
-    // Read by the main window.
+    // The main window's security-level menu sets the level on the confirmation page.
     EraseSafeConfirm *pEraseSafeConfirm = nullptr;
     DeviceRestartView *pRestartView = nullptr;
     ZuFragmentAppView *pAppView = nullptr;
@@ -105,13 +102,14 @@ signals:
     void signalUpdateBackupData(int percent);
 
 public slots:
-    // What the start page's "Scan" asks for (page 1).
+    // What the start page's "Scan" asks for (the analysis page).
     void slotScanAppSize(int page);
-    // The confirmation page's consent (page 7): passes from its security level.
+    // The confirmation page's consent: passes from its security level; the fill page
+    // first when passes are due, else the erase page.
     void slotStartErase(int page);
-    // The analysis page asks for the start page after its confirmed stop (page 0).
+    // The analysis page asks for the start page after its confirmed stop.
     void slotScanStop(int page);
-    // The restart page gave up (a confirmed stop or a failed restore): page 6.
+    // The restart page gave up (a confirmed stop or a failed restore): the return page.
     void slotRestoreStop(int page);
 
 private slots:

@@ -6,6 +6,7 @@
 #include "JStyleTableWidget.h"
 #include "ShellServices.h"
 #include "ZuCustomNOButton.h"
+#include "ZuEraseFragmentDataModel.h"
 #include "ZuMessageBox.h"
 
 #include <QHBoxLayout>
@@ -165,12 +166,12 @@ void ZuFragmentAppView::slotClickedBackBtn()
     box.setIconImage(QStringLiteral("/tip_warning.png"));
     box.exec();
     if (box.getResult() == ZuMessageBox::Yes)
-        emit signalClickedBack(0);
+        emit signalClickedBack(ZuEraseFragmentDataModel::StartPage);
 }
 
 void ZuFragmentAppView::slotClickedEraseNowBtn()
 {
-    emit signalClickedErase(3);
+    emit signalClickedErase(ZuEraseFragmentDataModel::ConfirmPage);
 }
 
 void ZuFragmentAppView::showEvent(QShowEvent *event)

@@ -8,7 +8,7 @@
 class JStyleTableWidget;
 class ZuCustomNOButton;
 
-// Page 2 of the private-fragments erase: the scan result as a grid of fifteen app tiles
+// The app page of the private-fragments erase: the scan result as a grid of fifteen app tiles
 // (three rows of five). The user picks among the apps that have a figure; "Erase Now"
 // is enabled while at least one is picked. The page reads the store's fragment app
 // list that the model fills and writes only the items' picked flag (m_checked). Made

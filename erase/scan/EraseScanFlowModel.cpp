@@ -10,6 +10,7 @@
 #include "EraseTabPage.h"
 #include "ErasingReturnView.h"
 #include "Log.h"
+#include "PageTargets.h"
 #include "ScanAnalyzeView.h"
 #include "ShellServices.h"
 #include "ZuMessageBox.h"
@@ -24,27 +25,32 @@ EraseScanFlowModel::EraseScanFlowModel(int featureIndex, const Texts &texts, QWi
 {
     pEraseTabPage = new EraseTabPage(this, featureIndex);
     pEraseTabPage->SetPageTexts(texts.startButton, texts.startTitle, texts.startDescription);
+    pEraseTabPage->setTargets(PageTargets().withNext(AnalysisPage));
     connect(pEraseTabPage, &EraseTabPage::SignalSwitchPage, this, &ZuModel::SwitchPage);
     addPage(StartPage, pEraseTabPage);
     SwitchPage(StartPage);
 
     m_analysisPage = new ScanAnalyzeView(featureIndex);
     m_analysisPage->StartAnimation();
+    m_analysisPage->setTargets(PageTargets().withNext(ScanResultPage));
     connect(m_analysisPage, &ScanAnalyzeView::SignalSwitchPage, this, &ZuModel::SwitchPage);
     addPage(AnalysisPage, m_analysisPage);
 
     m_scanResultView = new ZuScanResultView(featureIndex == 2 ? 0 : 1, featureIndex);
+    m_scanResultView->setTargets(PageTargets().withNext(ConfirmPage));
     connect(m_scanResultView, &ZuScanResultView::SignalSwitchPage, this, &ZuModel::SwitchPage);
     addPage(ScanResultPage, m_scanResultView);
 
     pEraseSafeConfirm = new EraseSafeConfirm(featureIndex, this);
     pEraseSafeConfirm->SetTitleText(texts.confirmTitle);
     pEraseSafeConfirm->SetBigImage(QLatin1String(texts.confirmIcon));
+    pEraseSafeConfirm->setTargets(PageTargets().withNext(ErasePage).withCancel(ScanResultPage));
     connect(pEraseSafeConfirm, &EraseSafeConfirm::SignalSwitchPage, this, &ZuModel::SwitchPage);
     addPage(ConfirmPage, pEraseSafeConfirm);
 
     pEraseProgressView = new DeviceRestartView(featureIndex, 0, this);
     pEraseProgressView->setRun(&m_run);
+    pEraseProgressView->setTargets(PageTargets().withNext(RestartPage).withFailed(ResultPage).withStopped(ReturnPage));
     connect(pEraseProgressView, &DeviceRestartView::signalErasedAfterStop, this, [this] {
         if (currentPage() == ReturnPage)
             showFailure(ReturnPage, false);
@@ -55,6 +61,7 @@ EraseScanFlowModel::EraseScanFlowModel(int featureIndex, const Texts &texts, QWi
 
     pRestartView = new DeviceRestartView(featureIndex, 1, this);
     pRestartView->setRun(&m_run);
+    pRestartView->setTargets(PageTargets().withFailed(ResultPage).withStopped(ReturnPage));
     if (featureIndex == 2)
         pRestartView->SetAnalysingState();
     connect(pRestartView, &DeviceRestartView::SignalSwitchPage, this, [this](int page) { showFailure(page, false); });
@@ -62,6 +69,7 @@ EraseScanFlowModel::EraseScanFlowModel(int featureIndex, const Texts &texts, QWi
 
     m_fillPage = new CompleteEraseView(featureIndex, this);
     m_fillPage->setRun(&m_run);
+    m_fillPage->setTargets(PageTargets().withFinished(FinishedPage).withFailed(ResultPage).withStopped(ReturnPage));
     connect(m_fillPage, &CompleteEraseView::SignalSwitchPage, this, [this](int page) { showFailure(page, true); });
     addPage(FillPage, m_fillPage);
 

@@ -13,10 +13,11 @@ class ScanAnalyzeView;
 class ZuScanResultView;
 
 // What the "Erase Deleted Files" (feature 2) and "Erase Private Data" (feature 3)
-// models share: the ten pages of their flow at fixed indices, each page's
-// SignalSwitchPage wired to SwitchPage, and the main window's hooks. The flow lives in
-// the pages; the model only picks the result page's variant for a failure and, after
-// the device's restart, goes on with the fill or the finished page. The device leaving
+// models share: the ten pages of their flow (Page), each page's SignalSwitchPage wired
+// to SwitchPage, and the main window's hooks. The flow lives in the pages, which ask for
+// the targets (PageTargets) the model hands them; the model only picks the result page's
+// variant for a failure and, after the device's restart, goes on with the fill or the
+// finished page. The device leaving
 // in the middle of the erase, the restore or the fill (its removal, or the job it cut
 // off, whichever comes first) ends the run with one box saying what was erased. One
 // instance per feature, built by the main window; GUI thread only.
@@ -26,7 +27,7 @@ class EraseScanFlowModel : public ZuModel
 
 public:
     enum Page {
-        StartPage = 0,
+        StartPage = kFirstPage,
         AnalysisPage = 1,
         ScanResultPage = 2,
         ConfirmPage = 3,
@@ -57,12 +58,7 @@ public:
     // other than the one that restarted changes nothing.
     void ResumeAfterRestart() override;
 
-    EraseTabPage *startPage() const { return pEraseTabPage; }
     ScanAnalyzeView *analysisPage() const { return m_analysisPage; }
-    ZuScanResultView *scanResultView() const { return m_scanResultView; }
-    EraseSafeConfirm *confirmPage() const { return pEraseSafeConfirm; }
-    DeviceRestartView *erasePage() const { return pEraseProgressView; }
-    DeviceRestartView *restartPage() const { return pRestartView; }
     CompleteEraseView *fillPage() const { return m_fillPage; }
     EraseAllDataFailureView *resultPage() const { return m_resultPage; }
     ErasingReturnView *returnPage() const { return m_returnPage; }
@@ -72,6 +68,8 @@ public:
     // as the user knows them) of what was and was not erased; the fragment flow's too.
     static QString DeviceLeftText(const QStringList &erased, const QStringList &notErased);
 
+    // The flow's pages read the confirmation and erase progress pages through these, the
+    // main window's security-level menu the confirmation page.
     EraseTabPage *pEraseTabPage = nullptr;
     EraseSafeConfirm *pEraseSafeConfirm = nullptr;
     DeviceRestartView *pEraseProgressView = nullptr;
@@ -80,10 +78,12 @@ public:
 protected:
     EraseScanFlowModel(int featureIndex, const Texts &texts, QWidget *parent);
 
+    // The results window; each feature's model names it for others to reach.
     ZuScanResultView *m_scanResultView = nullptr;
 
 private:
-    // Page 8 tells what failed, page 7 what was and was not erased, before it is shown.
+    // The result page tells what failed, the return page what was and was not erased,
+    // before it is shown.
     void showFailure(int page, bool eraseDone);
     // Ends the run and shows the start page; when the device left in the middle of one of
     // the run's jobs, the user learns once what was and was not erased.

@@ -5,6 +5,8 @@
 
 #include "EraseScanFlowModel.h"
 #include "MainView.h"
+#include "ZuEraseDeletedFilesModel.h"
+#include "ZuErasePrivateDataModel.h"
 #include "ZuMessageBox.h"
 #include "ZuScanResultView.h"
 
@@ -50,7 +52,8 @@ ZuScanResultView *ResultsFlow::scan(const QString &fixturePath, int feature)
         return nullptr;
     auto *model = qobject_cast<EraseScanFlowModel *>(window()->model(feature));
     model->SwitchPage(EraseScanFlowModel::ScanResultPage);
-    ZuScanResultView *view = model->scanResultView();
+    ZuScanResultView *view = feature == 2 ? ZuEraseDeletedFilesModel::GetInstance()->pScanDeleteFileResultView
+                                          : ZuErasePrivateDataModel::GetInstance()->pScanPrivateFileResultView;
     QCoreApplication::processEvents();
     startScan(view);
     if (!QTest::qWaitFor([view] { return view->IsResultLoaded(); }, kWait))

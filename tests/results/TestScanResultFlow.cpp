@@ -166,7 +166,8 @@ ZuScanResultView *TestScanResultFlow::openResults(int feature)
         return nullptr;
     auto *model = qobject_cast<EraseScanFlowModel *>(m_window->model(feature));
     model->SwitchPage(EraseScanFlowModel::ScanResultPage);
-    ZuScanResultView *view = model->scanResultView();
+    ZuScanResultView *view = feature == 2 ? ZuEraseDeletedFilesModel::GetInstance()->pScanDeleteFileResultView
+                                          : ZuErasePrivateDataModel::GetInstance()->pScanPrivateFileResultView;
     QCoreApplication::processEvents();
     return view;
 }
@@ -549,8 +550,7 @@ void TestScanResultFlow::backDuringTheLoadsUnlocksEveryTab()
     ZuSimHoldLoads("photos", true);
     QVERIFY(m_flow->clickButton(QStringLiteral("pushButton_scan")));
     QVERIFY(m_flow->waitForPage(feature, EraseScanFlowModel::ScanResultPage, kWait));
-    auto *model = qobject_cast<EraseScanFlowModel *>(m_window->model(2));
-    ZuScanResultView *view = model->scanResultView();
+    ZuScanResultView *view = ZuEraseDeletedFilesModel::GetInstance()->pScanDeleteFileResultView;
     QTRY_VERIFY_WITH_TIMEOUT(view->IsKindDone(ScanLoad::Bookmark), kWait);
     QVERIFY(view->IsScanRunning());
     QVERIFY(!m_flow->tabEnabled(FeatureModel::OneKeyClean));

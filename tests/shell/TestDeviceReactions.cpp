@@ -208,7 +208,7 @@ void TestDeviceReactions::connectedOpensOneKeyClean()
     // They show the device the store now describes.
     const QString name = CController::GetInstance()->ReadDeviceInfo()->m_deviceName;
     QVERIFY(!name.isEmpty());
-    QVERIFY(ZuErasePrivateDataModel::GetInstance()->startPage()->deviceLabel().contains(name));
+    QVERIFY(ZuErasePrivateDataModel::GetInstance()->pEraseTabPage->deviceLabel().contains(name));
 }
 
 void TestDeviceReactions::failedConnectShowsNoDevicePage_data()
@@ -403,13 +403,13 @@ void TestDeviceReactions::resumeAfterRestart()
         ZuSimHoldJobs(kFirst, ZU_SIM_JOB_FILL, true);
         break;
     case 2:
-        ZuEraseDeletedFilesModel::GetInstance()->confirmPage()->setFillPassesLeft(passes);
-        ZuEraseDeletedFilesModel::GetInstance()->restartPage()->OnDeviceRestarting();
+        ZuEraseDeletedFilesModel::GetInstance()->pEraseSafeConfirm->setFillPassesLeft(passes);
+        ZuEraseDeletedFilesModel::GetInstance()->pRestartView->OnDeviceRestarting();
         ZuSimHoldJobs(kFirst, ZU_SIM_JOB_FILL, true);
         break;
     case 3:
-        ZuErasePrivateDataModel::GetInstance()->confirmPage()->setFillPassesLeft(passes);
-        ZuErasePrivateDataModel::GetInstance()->restartPage()->OnDeviceRestarting();
+        ZuErasePrivateDataModel::GetInstance()->pEraseSafeConfirm->setFillPassesLeft(passes);
+        ZuErasePrivateDataModel::GetInstance()->pRestartView->OnDeviceRestarting();
         ZuSimHoldJobs(kFirst, ZU_SIM_JOB_FILL, true);
         break;
     case 4: {
@@ -476,9 +476,9 @@ void TestDeviceReactions::restartPageFollowsTheDevice()
     connectFirst();
     m_window->tabBar()->slotChangeTabBtn(model);
     qobject_cast<ZuModel *>(m_window->model(model))->SwitchPage(5);
-    DeviceRestartView *restart = model == 2   ? ZuEraseDeletedFilesModel::GetInstance()->restartPage()
-                                 : model == 3 ? ZuErasePrivateDataModel::GetInstance()->restartPage()
-                                              : ZuEraseFragmentDataModel::GetInstance()->restartPage();
+    DeviceRestartView *restart = model == 2   ? ZuEraseDeletedFilesModel::GetInstance()->pRestartView
+                                 : model == 3 ? ZuErasePrivateDataModel::GetInstance()->pRestartView
+                                              : ZuEraseFragmentDataModel::GetInstance()->pRestartView;
     restart->OnDeviceRestarting();
     QVERIFY(restart->isReconnectTimerRunning());
 
@@ -518,8 +518,8 @@ void TestDeviceReactions::lockedScreenWaitsForUnlock()
     connectFirst();
     m_window->tabBar()->slotChangeTabBtn(2);
     qobject_cast<ZuModel *>(m_window->model(2))->SwitchPage(5);
-    ZuEraseDeletedFilesModel::GetInstance()->confirmPage()->setFillPassesLeft(0);
-    ZuEraseDeletedFilesModel::GetInstance()->restartPage()->OnDeviceRestarting();
+    ZuEraseDeletedFilesModel::GetInstance()->pEraseSafeConfirm->setFillPassesLeft(0);
+    ZuEraseDeletedFilesModel::GetInstance()->pRestartView->OnDeviceRestarting();
 
     ZuSimDetachDevice(kFirst, 0);
     QTRY_COMPARE_WITH_TIMEOUT(CController::GetInstance()->Connection()->DeviceCount(), 0, kWait);

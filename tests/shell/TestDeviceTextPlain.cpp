@@ -8,6 +8,8 @@
 #include "EraseScanFlowModel.h"
 #include "MainView.h"
 #include "ScanKinds.h"
+#include "ZuEraseDeletedFilesModel.h"
+#include "ZuErasePrivateDataModel.h"
 #include "ZuMessageBox.h"
 #include "ZuScanResultView.h"
 #include "ZuStyleTreeWidget.h"
@@ -212,7 +214,8 @@ ZuScanResultView *TestDeviceTextPlain::scan(int feature)
         return nullptr;
     auto *model = qobject_cast<EraseScanFlowModel *>(m_run.window()->model(feature));
     model->SwitchPage(EraseScanFlowModel::ScanResultPage);
-    ZuScanResultView *view = model->scanResultView();
+    ZuScanResultView *view = feature == 2 ? ZuEraseDeletedFilesModel::GetInstance()->pScanDeleteFileResultView
+                                          : ZuErasePrivateDataModel::GetInstance()->pScanPrivateFileResultView;
     QApplication::processEvents();
     startScan(view);
     if (!QTest::qWaitFor([view] { return view->IsResultLoaded(); }, ResultsFlow::kWait))

@@ -230,7 +230,7 @@ void TestMainView::switchModel()
 
     if (from == 4 && answer == 1) {
         // Leaving the fragments feature shows the current level on its confirmation page.
-        QCOMPARE(ZuEraseFragmentDataModel::GetInstance()->confirmPage()->level(), 0);
+        QCOMPARE(ZuEraseFragmentDataModel::GetInstance()->pEraseSafeConfirm->level(), 0);
     }
 }
 

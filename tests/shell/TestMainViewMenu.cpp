@@ -303,16 +303,16 @@ void TestMainViewMenu::levelGoesToShownPage()
         QVERIFY(w->model(i));
     w->SwitchModel(model);
     QCOMPARE(w->GetCurrentModelIndex(), model);
-    const int before[] = {ZuEraseAllDataModel::GetInstance()->levelPage()->level(),
-                          ZuEraseDeletedFilesModel::GetInstance()->confirmPage()->level(),
-                          ZuErasePrivateDataModel::GetInstance()->confirmPage()->level(),
-                          ZuEraseFragmentDataModel::GetInstance()->confirmPage()->level()};
+    const int before[] = {ZuEraseAllDataModel::GetInstance()->pEraseAllDataView->level(),
+                          ZuEraseDeletedFilesModel::GetInstance()->pEraseSafeConfirm->level(),
+                          ZuErasePrivateDataModel::GetInstance()->pEraseSafeConfirm->level(),
+                          ZuEraseFragmentDataModel::GetInstance()->pEraseSafeConfirm->level()};
     w->slotMenuLevel(level);
     QCOMPARE(securityLevel, level);
-    const int after[] = {ZuEraseAllDataModel::GetInstance()->levelPage()->level(),
-                         ZuEraseDeletedFilesModel::GetInstance()->confirmPage()->level(),
-                         ZuErasePrivateDataModel::GetInstance()->confirmPage()->level(),
-                         ZuEraseFragmentDataModel::GetInstance()->confirmPage()->level()};
+    const int after[] = {ZuEraseAllDataModel::GetInstance()->pEraseAllDataView->level(),
+                         ZuEraseDeletedFilesModel::GetInstance()->pEraseSafeConfirm->level(),
+                         ZuErasePrivateDataModel::GetInstance()->pEraseSafeConfirm->level(),
+                         ZuEraseFragmentDataModel::GetInstance()->pEraseSafeConfirm->level()};
     // Only the page of the shown erase feature learns the new level.
     for (int i = 0; i < 4; ++i)
         QCOMPARE(after[i], i + 1 == model ? level : before[i]);

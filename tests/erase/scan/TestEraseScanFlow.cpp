@@ -248,7 +248,8 @@ void TestEraseScanFlow::privateDataRun()
     QVERIFY(flow.clickButton(QStringLiteral("EraseNowBtn")));
     // The erase page names the minutes the consent box named (the fill pass included).
     QVERIFY(model->pEraseSafeConfirm->estimatedMinutes() > 0);
-    QCOMPARE(model->erasePage()->progressPanel()->forecastMinutes(), model->pEraseSafeConfirm->estimatedMinutes());
+    QCOMPARE(model->pEraseProgressView->progressPanel()->forecastMinutes(),
+             model->pEraseSafeConfirm->estimatedMinutes());
 
     // Erase, restore, restart, one fill pass at Medium, finished.
     QVERIFY(flow.waitForPage(feature, Page::FinishedPage, kRunWait));
@@ -331,7 +332,7 @@ void TestEraseScanFlow::deletedFilesStoppedHalfWay()
                 return;
             stopped = true;
             ZuMessageBox::setNextAnswer(ZuMessageBox::Yes);
-            QTest::mouseClick(model->erasePage()->stopButton(), Qt::LeftButton);
+            QTest::mouseClick(model->pEraseProgressView->stopButton(), Qt::LeftButton);
         },
         Qt::QueuedConnection);
     QVERIFY(confirm(flow, feature));
@@ -396,9 +397,9 @@ void TestEraseScanFlow::stopListsTheRunningKindAsTheDeviceEndsIt()
     QVERIFY(QTest::qWaitFor(
         [handle, notes] { return ZuSimRunningJobs() == 1 && ZuSimRecordCount(handle, "notes", true) < notes; },
         kRunWait));
-    QVERIFY(model->erasePage()->notErasedKeys().contains(QStringLiteral("Note")));
+    QVERIFY(model->pEraseProgressView->notErasedKeys().contains(QStringLiteral("Note")));
     ZuMessageBox::setNextAnswer(ZuMessageBox::Yes);
-    QTest::mouseClick(model->erasePage()->stopButton(), Qt::LeftButton);
+    QTest::mouseClick(model->pEraseProgressView->stopButton(), Qt::LeftButton);
     QVERIFY(flow.waitForPage(kind, Page::ReturnPage));
     ZuSimHoldJobs(handle, ZU_SIM_JOB_ERASE_RECORDS, false);
     QVERIFY(deviceLibrarySettled());
@@ -656,7 +657,7 @@ void TestEraseScanFlow::failuresEndOnTheFailurePage()
     // Nothing that was still under way moves the run off its failure page.
     QVERIFY(deviceLibrarySettled());
     QCOMPARE(flow.currentPage(kind), int(Page::ResultPage));
-    QVERIFY(!model->restartPage()->isReconnectTimerRunning());
+    QVERIFY(!model->pRestartView->isReconnectTimerRunning());
     // The result lists each step as it really ended.
     QWidget *result = model->stackedWidget()->widget(Page::ResultPage);
     auto label = [result](const char *name) {
@@ -874,7 +875,7 @@ void TestEraseScanFlow::stopBoxGoesWithTheRunTheDeviceEnded()
             flow.answerNextBox(ZuMessageBox::Ok);
             ZuSimDetachDevice(handle, 0);
         });
-    QTest::mouseClick(model->erasePage()->stopButton(), Qt::LeftButton);
+    QTest::mouseClick(model->pEraseProgressView->stopButton(), Qt::LeftButton);
     QVERIFY(late.opened());
     QVERIFY(!late.answered());
     QVERIFY(flow.waitForDisconnected(kRunWait));

@@ -25,6 +25,7 @@
 #include "ZuErasePrivateDataModel.h"
 #include "ZuMessageBox.h"
 #include "ZuProgressBarGif.h"
+#include "ZuScanResultView.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -166,8 +167,10 @@ void TestEraseScanPages::modelsPageTable()
         QVERIFY(model->analysisPage()->findChild<QLabel *>(QStringLiteral("labelImageMax_2"))->movie()->state()
                 != QMovie::Running);
     }
-    QCOMPARE(m_deleted->pScanDeleteFileResultView, m_deleted->scanResultView());
-    QCOMPARE(m_private->pScanPrivateFileResultView, m_private->scanResultView());
+    QCOMPARE(m_deleted->stackedWidget()->widget(EraseScanFlowModel::ScanResultPage),
+             m_deleted->pScanDeleteFileResultView);
+    QCOMPARE(m_private->stackedWidget()->widget(EraseScanFlowModel::ScanResultPage),
+             m_private->pScanPrivateFileResultView);
     QCOMPARE(ZuEraseDeletedFilesModel::GetInstance(), m_deleted);
     QCOMPARE(m_deleted->pEraseSafeConfirm->findChild<QLabel *>(QStringLiteral("label_erase_decription"))->text(),
              QStringLiteral("Erase Deleted Files"));
@@ -863,7 +866,10 @@ void TestEraseScanPages::startPageHandOver()
     QFETCH(bool, locks);
     m_shell->modelIndex = mode;
     CGlobalData::GetInstance()->m_deviceInfo.m_activationState = QStringLiteral("Unactivated");
+    // Each flow hands the page its own next page; one no flow uses shows that it is the one asked for.
+    const int next = 42;
     EraseTabPage page(nullptr, mode);
+    page.setTargets(PageTargets().withNext(next));
     page.show();
     // An unactivated device: the box, and nothing else.
     QSignalSpy switches(&page, &EraseTabPage::SignalSwitchPage);
@@ -893,11 +899,11 @@ void TestEraseScanPages::startPageHandOver()
         ZuMessageBox::setNextAnswer(ZuMessageBox::Ok);
     page.findChild<QPushButton *>(QStringLiteral("pushButton_scan"))->click();
     QCOMPARE(switches.count(), locks ? 2 : 1);
-    QCOMPARE(switches.first().first().toInt(), 1);
+    QCOMPARE(switches.first().first().toInt(), next);
     QCOMPARE(tabsAtSwitch.first(), 0);
     QCOMPARE(m_shell->tabsCalls, locks ? (QList<bool>{false, true}) : QList<bool>());
     if (locks) {
-        QCOMPARE(switches.last().first().toInt(), 0);
+        QCOMPARE(switches.last().first().toInt(), int(ZuModel::kFirstPage));
         QCOMPARE(ZuMessageBox::pendingAnswers(), 0);
         QVERIFY2(ZuMessageBox::lastAnsweredText().startsWith(QLatin1String("The device is not ready, so the scan")),
                  qPrintable(ZuMessageBox::lastAnsweredText()));
