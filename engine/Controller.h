@@ -50,11 +50,11 @@ public:
     void PostRestoreTask(int restoreType);
     void PostFillTask();
     void PostEraseAllTask(int step); // 1, 2, 4 or 8
-    // Posts one scan per selected category (flags 1 junk, 2 temporary files, 4 photos,
-    // 8 large files, 16 apps); returns the number posted.
+    // Posts one scan per category of the OneKeyScanFlag groups in flags; returns the
+    // number posted.
     int PostOneKeyScan(int flags);
-    // One clean task, or for 0x10 one removal per checked app (each leaves the store's app
-    // list at once); returns the number posted.
+    // One clean task of a OneKeyCategory code, or for OneKeyApps one removal per checked
+    // app (each leaves the store's app list at once); returns the number posted.
     int PostOneKeyClear(int code);
     void PostLoadAppSizeTask(QStringList names);
     // Record erases: mode 1 erases the given ids, other modes the kind's deleted records.

@@ -81,31 +81,33 @@ int CController::PostOneKeyScan(int flags)
     };
     // Junk kinds that this scan does not cover show nothing stale; a scanned category
     // keeps its list until its scan completes (a failed scan leaves it as it was).
-    for (int category : {0x100, 0x80, 0x200, 0x40, 0x20})
-        if (!(flags & 1))
+    for (int category :
+         {OneKeyCrashLogs, OneKeyDownloadedTemp, OneKeyITunesCaches, OneKeyPhotoCaches, OneKeyStorageFiles})
+        if (!(flags & ScanJunk))
             clear(category);
-    if (!(flags & 2))
-        clear(0x2);
+    if (!(flags & ScanTempFiles))
+        clear(OneKeyTempFiles);
 
     int count = 0;
     auto post = [&](int category) {
         PostTask(new COneKeyScanTask(NotifyOneKeyScanRespond, category));
         ++count;
     };
-    if (flags & 1) {
-        for (int category : {0x20, 0x40, 0x80, 0x100, 0x200})
+    if (flags & ScanJunk) {
+        for (int category :
+             {OneKeyStorageFiles, OneKeyPhotoCaches, OneKeyDownloadedTemp, OneKeyCrashLogs, OneKeyITunesCaches})
             post(category);
     }
-    if (flags & 2)
-        post(0x2);
-    if (flags & 4) {
-        post(0x800);
-        post(0x400);
+    if (flags & ScanTempFiles)
+        post(OneKeyTempFiles);
+    if (flags & ScanPhotos) {
+        post(OneKeyPhotoCompress);
+        post(OneKeyPhotoExport);
     }
-    if (flags & 8)
-        post(0x8);
-    if (flags & 16)
-        post(0x10);
+    if (flags & ScanLargeFiles)
+        post(OneKeyLargeFiles);
+    if (flags & ScanApps)
+        post(OneKeyApps);
     return count;
 }
 
@@ -113,7 +115,7 @@ int CController::PostOneKeyClear(int code)
 {
     if (!hasDevice(this))
         return 0;
-    if (!(code & 0x10)) {
+    if (!(code & OneKeyApps)) {
         PostTask(new COneKeyClearTask(NotifyOneKeyClearRespond, code, nullptr));
         return 1;
     }

@@ -41,8 +41,20 @@ enum OneKeyCategory : int {
     OneKeyPhotoCompress = 0x800,
     OneKeyExportOnly = 0x1000,
     OneKeyExportThenDelete = 0x2000,
-    OneKeyJunk = OneKeyStorageFiles | OneKeyPhotoCaches | OneKeyDownloadedTemp | OneKeyCrashLogs | OneKeyITunesCaches
+    OneKeyJunk = OneKeyStorageFiles | OneKeyPhotoCaches | OneKeyDownloadedTemp | OneKeyCrashLogs | OneKeyITunesCaches,
+    // The four export action codes.
+    OneKeyPhotoExportOnly = OneKeyPhotoExport | OneKeyExportOnly,                // 0x1400
+    OneKeyPhotoExportThenDelete = OneKeyPhotoExport | OneKeyExportThenDelete,    // 0x2400
+    OneKeyLargeFilesExportOnly = OneKeyLargeFiles | OneKeyExportOnly,            // 0x1008
+    OneKeyLargeFilesExportThenDelete = OneKeyLargeFiles | OneKeyExportThenDelete // 0x2008
 };
+
+// Whether code is exactly one of the five junk categories.
+inline bool isOneKeyJunkCategory(int code)
+{
+    return code == OneKeyStorageFiles || code == OneKeyPhotoCaches || code == OneKeyDownloadedTemp
+           || code == OneKeyCrashLogs || code == OneKeyITunesCaches;
+}
 
 // The groups of CController::PostOneKeyScan's flags.
 enum OneKeyScanFlag : int {
@@ -50,7 +62,8 @@ enum OneKeyScanFlag : int {
     ScanTempFiles = 2,  // OneKeyTempFiles
     ScanPhotos = 4,     // OneKeyPhotoCompress and OneKeyPhotoExport
     ScanLargeFiles = 8, // OneKeyLargeFiles
-    ScanApps = 16       // OneKeyApps
+    ScanApps = 16,      // OneKeyApps
+    ScanAll = ScanJunk | ScanTempFiles | ScanPhotos | ScanLargeFiles | ScanApps // the quick scan
 };
 
 // Kinds of records in the scan results browser; the numbers are the tree's item ids.

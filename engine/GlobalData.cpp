@@ -3,14 +3,14 @@
 QList<OneKeyItemRecord> *OneKeyScanResult::ItemList(int category)
 {
     switch (category) {
-    case 0x2: return &m_tempFiles;
-    case 0x8: return &m_largeFiles;
-    case 0x20: return &m_storageFiles;
-    case 0x40: return &m_photoCaches;
-    case 0x80: return &m_downloadedTemp;
-    case 0x100: return &m_crashLogs;
-    case 0x200: return &m_iTunesCaches;
-    case 0x800: return &m_photoCompress;
+    case OneKeyTempFiles: return &m_tempFiles;
+    case OneKeyLargeFiles: return &m_largeFiles;
+    case OneKeyStorageFiles: return &m_storageFiles;
+    case OneKeyPhotoCaches: return &m_photoCaches;
+    case OneKeyDownloadedTemp: return &m_downloadedTemp;
+    case OneKeyCrashLogs: return &m_crashLogs;
+    case OneKeyITunesCaches: return &m_iTunesCaches;
+    case OneKeyPhotoCompress: return &m_photoCompress;
     default: return nullptr;
     }
 }
@@ -19,9 +19,9 @@ void OneKeyScanResult::Clear(int category)
 {
     if (QList<OneKeyItemRecord> *items = ItemList(category))
         items->clear();
-    else if (category == 0x400)
+    else if (category == OneKeyPhotoExport)
         m_photoExport.clear();
-    else if (category == 0x10)
+    else if (category == OneKeyApps)
         m_apps.clear();
 }
 
@@ -30,9 +30,9 @@ int OneKeyScanResult::Count(int category) const
     auto *self = const_cast<OneKeyScanResult *>(this);
     if (const QList<OneKeyItemRecord> *items = self->ItemList(category))
         return items->size();
-    if (category == 0x400)
+    if (category == OneKeyPhotoExport)
         return m_photoExport.size();
-    if (category == 0x10)
+    if (category == OneKeyApps)
         return m_apps.size();
     return 0;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ChatRecords.h"
+#include "EngineTypes.h"
 #include "ScanRecords.h"
 
 #include <AppResultInfo.h>
@@ -25,19 +26,19 @@ struct DeviceInfoRecord
 // The ten result lists of the one-key scan, one per category bit.
 struct OneKeyScanResult
 {
-    QList<OneKeyItemRecord> m_storageFiles;   // 0x20
-    QList<OneKeyItemRecord> m_photoCaches;    // 0x40
-    QList<OneKeyItemRecord> m_downloadedTemp; // 0x80
-    QList<OneKeyItemRecord> m_crashLogs;      // 0x100
-    QList<OneKeyItemRecord> m_iTunesCaches;   // 0x200
-    QList<PhotoRecord> m_photoExport;         // 0x400
-    QList<OneKeyItemRecord> m_photoCompress;  // 0x800
-    QList<OneKeyItemRecord> m_tempFiles;      // 0x2
-    QList<OneKeyItemRecord> m_largeFiles;     // 0x8
-    QList<AppResultInfo> m_apps;              // 0x10
+    QList<OneKeyItemRecord> m_storageFiles;   // OneKeyStorageFiles
+    QList<OneKeyItemRecord> m_photoCaches;    // OneKeyPhotoCaches
+    QList<OneKeyItemRecord> m_downloadedTemp; // OneKeyDownloadedTemp
+    QList<OneKeyItemRecord> m_crashLogs;      // OneKeyCrashLogs
+    QList<OneKeyItemRecord> m_iTunesCaches;   // OneKeyITunesCaches
+    QList<PhotoRecord> m_photoExport;         // OneKeyPhotoExport
+    QList<OneKeyItemRecord> m_photoCompress;  // OneKeyPhotoCompress
+    QList<OneKeyItemRecord> m_tempFiles;      // OneKeyTempFiles
+    QList<OneKeyItemRecord> m_largeFiles;     // OneKeyLargeFiles
+    QList<AppResultInfo> m_apps;              // OneKeyApps
 
-    // The item list of a category that holds OneKeyItemRecord elements (0x2, 0x8, 0x20,
-    // 0x40, 0x80, 0x100, 0x200, 0x800); null for any other value.
+    // The item list of a category that holds OneKeyItemRecord elements (every category
+    // but OneKeyPhotoExport and OneKeyApps); null for any other value.
     QList<OneKeyItemRecord> *ItemList(int category);
     // Empties the list of any of the ten categories; other values do nothing.
     void Clear(int category);

@@ -11,20 +11,20 @@
 
 namespace {
 
-// The clean category object of a category value; null for 0x10 (apps) and unknown values.
+// The clean category object of a category value; null for OneKeyApps and unknown values.
 ICleanCategory *categoryObject(IBaseDevice *device, int category)
 {
     ICleanCategory *object = nullptr;
     switch (category) {
-    case 0x20: device->GetStorageFilesCategory(&object); break;
-    case 0x40: device->GetPhotoCachesCategory(&object); break;
-    case 0x80: device->GetDownloadedTempCategory(&object); break;
-    case 0x100: device->GetCrashLogsCategory(&object); break;
-    case 0x200: device->GetITunesCachesCategory(&object); break;
-    case 0x400: device->GetPhotoExportCategory(&object); break;
-    case 0x800: device->GetPhotoCompressCategory(&object); break;
-    case 0x2: device->GetTempFilesCategory(&object); break;
-    case 0x8: device->GetLargeFilesCategory(&object); break;
+    case OneKeyStorageFiles: device->GetStorageFilesCategory(&object); break;
+    case OneKeyPhotoCaches: device->GetPhotoCachesCategory(&object); break;
+    case OneKeyDownloadedTemp: device->GetDownloadedTempCategory(&object); break;
+    case OneKeyCrashLogs: device->GetCrashLogsCategory(&object); break;
+    case OneKeyITunesCaches: device->GetITunesCachesCategory(&object); break;
+    case OneKeyPhotoExport: device->GetPhotoExportCategory(&object); break;
+    case OneKeyPhotoCompress: device->GetPhotoCompressCategory(&object); break;
+    case OneKeyTempFiles: device->GetTempFilesCategory(&object); break;
+    case OneKeyLargeFiles: device->GetLargeFilesCategory(&object); break;
     default: break;
     }
     return object;
@@ -85,13 +85,13 @@ void dropDoneItem(int code, const OneKeyItemRecord &done)
     CGlobalData *store = CGlobalData::GetInstance();
     OneKeyScanResult &result = store->m_oneKeyResult;
     std::lock_guard<std::mutex> locker(store->Mutex());
-    if (code == 0x2400)
+    if (code == OneKeyPhotoExportThenDelete)
         dropDone(result.m_photoExport, done);
-    else if (code == 0x2008)
+    else if (code == OneKeyLargeFilesExportThenDelete)
         dropDone(result.m_largeFiles, done);
-    else if (code == 0x20 || code == 0x40 || code == 0x80 || code == 0x100 || code == 0x200)
+    else if (isOneKeyJunkCategory(code))
         dropDone(*result.ItemList(code), done);
-    if (code != 0x800)
+    if (code != OneKeyPhotoCompress)
         return;
     dropDone(result.m_photoCompress, done);
     // The compressed photo is still offered for export, now at its compressed size.
@@ -101,9 +101,22 @@ void dropDoneItem(int code, const OneKeyItemRecord &done)
     }
 }
 
+// The category whose list a compression or an export hands over; 0 for other codes.
+int handedOverCategory(int code)
+{
+    switch (code) {
+    case OneKeyPhotoCompress: return OneKeyPhotoCompress;
+    case OneKeyPhotoExportOnly:
+    case OneKeyPhotoExportThenDelete: return OneKeyPhotoExport;
+    case OneKeyLargeFilesExportOnly:
+    case OneKeyLargeFilesExportThenDelete: return OneKeyLargeFiles;
+    default: return 0;
+    }
+}
+
 bool isJunkClean(int code)
 {
-    return code == 0x20 || code == 0x40 || code == 0x80 || code == 0x100 || code == 0x200 || code == 0x2;
+    return isOneKeyJunkCategory(code) || code == OneKeyTempFiles;
 }
 } // namespace
 
@@ -120,11 +133,11 @@ int CCtrlOneKeyScanCallback::OnStateChange(int notifyType, int64_t value1, int64
     if (notifyType == ZU_NOTIFY_SCAN_ITEM) {
         if (!data)
             return 0;
-        if (m_category == 0x10) {
+        if (m_category == OneKeyApps) {
             AppResultInfo app;
             appInfoToRecord(static_cast<const DeviceAppInfo *>(data), &app);
             m_apps.append(app);
-        } else if (m_category == 0x400) {
+        } else if (m_category == OneKeyPhotoExport) {
             PhotoRecord photo;
             photoItemToRecord(static_cast<const CleanItem *>(data), &photo);
             m_photos.append(photo);
@@ -150,9 +163,9 @@ int CCtrlOneKeyScanCallback::OnStateChange(int notifyType, int64_t value1, int64
         if (IsStoppedByStopAll())
             return -1;
         OneKeyScanResult &result = store->m_oneKeyResult;
-        if (m_category == 0x10)
+        if (m_category == OneKeyApps)
             result.m_apps.swap(m_apps);
-        else if (m_category == 0x400)
+        else if (m_category == OneKeyPhotoExport)
             result.m_photoExport.swap(m_photos);
         else if (QList<OneKeyItemRecord> *items = result.ItemList(m_category))
             items->swap(m_items);
@@ -171,7 +184,7 @@ CCtrlOneKeyClearCallback::CCtrlOneKeyClearCallback(ClearNotifyFunc notify, int c
 int CCtrlOneKeyClearCallback::OnStateChange(int notifyType, int64_t value1, int64_t, void *data)
 {
     // Temporary files report no items; an app removal's items are not app records.
-    const bool itemsCount = m_code != 0x2 && !(m_code & 0x10);
+    const bool itemsCount = m_code != OneKeyTempFiles && !(m_code & OneKeyApps);
     // An item the device finished before it saw the stop is gone (or copied) all the
     // same: it is still reported, and the job is stopped after it.
     const bool doneItem = notifyType == ZU_NOTIFY_ITEM_DONE && data && itemsCount;
@@ -192,7 +205,7 @@ int CCtrlOneKeyClearCallback::OnStateChange(int notifyType, int64_t value1, int6
             m_notify(m_code, notifyType, result);
         return IsStoppedByStopAll() ? -1 : 0;
     }
-    if (m_code & 0x10) {
+    if (m_code & OneKeyApps) {
         OneKeyClearItem result;
         result.kind = OneKeyClearItem::App;
         result.generation = PostedInGeneration();
@@ -204,10 +217,10 @@ int CCtrlOneKeyClearCallback::OnStateChange(int notifyType, int64_t value1, int6
     }
     const bool failed = notifyType == ZU_NOTIFY_JOB_FAILED;
     // A temporary-file clean reports no items: its list goes only when the clean is done.
-    if (m_code == 0x2 && !failed) {
+    if (m_code == OneKeyTempFiles && !failed) {
         CGlobalData *store = CGlobalData::GetInstance();
         std::lock_guard<std::mutex> locker(store->Mutex());
-        store->m_oneKeyResult.Clear(0x2);
+        store->m_oneKeyResult.Clear(OneKeyTempFiles);
     }
     if (m_notify) {
         OneKeyClearItem end;
@@ -271,7 +284,7 @@ COneKeyScanTask::COneKeyScanTask(IntIntNotifyFunc notify, int category)
         return;
     auto *callback = new CCtrlOneKeyScanCallback(notify, category);
     AdoptCallback(callback);
-    if (category == 0x10) {
+    if (category == OneKeyApps) {
         IAppManager *apps = nullptr;
         device->GetAppManager(&apps);
         if (apps)
@@ -299,10 +312,7 @@ COneKeyClearTask::COneKeyClearTask(ClearNotifyFunc notify, int code, const Devic
     }
 
     // The category object comes first: without it no record leaves the store.
-    const int category = code == 0x800                        ? 0x800
-                         : (code == 0x1400 || code == 0x2400) ? 0x400
-                         : (code == 0x1008 || code == 0x2008) ? 0x8
-                                                              : 0;
+    const int category = handedOverCategory(code);
     ICleanCategory *object = category ? categoryObject(device, category) : nullptr;
     if (category && !object)
         return;
@@ -311,7 +321,7 @@ COneKeyClearTask::COneKeyClearTask(ClearNotifyFunc notify, int code, const Devic
     std::vector<CleanItem> items;
     bool process = false; // ProcessItems (true) or ExportItems (false)
     switch (code) {
-    case 0x800: {
+    case OneKeyPhotoCompress: {
         process = true;
         std::lock_guard<std::mutex> locker(store->Mutex());
         for (const OneKeyItemRecord &record : result.m_photoCompress) {
@@ -321,17 +331,17 @@ COneKeyClearTask::COneKeyClearTask(ClearNotifyFunc notify, int code, const Devic
         }
         break;
     }
-    case 0x1400:
-    case 0x2400:
-        process = code == 0x2400;
+    case OneKeyPhotoExportOnly:
+    case OneKeyPhotoExportThenDelete:
+        process = code == OneKeyPhotoExportThenDelete;
         takeChecked(store, result.m_photoExport, recordToPhotoItem, &items);
         break;
-    case 0x1008:
-    case 0x2008:
-        process = code == 0x2008;
+    case OneKeyLargeFilesExportOnly:
+    case OneKeyLargeFilesExportThenDelete:
+        process = code == OneKeyLargeFilesExportThenDelete;
         takeChecked(store, result.m_largeFiles, recordToCleanItem, &items);
         break;
-    case 0x10: {
+    case OneKeyApps: {
         IAppManager *apps = nullptr;
         device->GetAppManager(&apps);
         if (apps && app)
@@ -344,7 +354,7 @@ COneKeyClearTask::COneKeyClearTask(ClearNotifyFunc notify, int code, const Devic
     for (const CleanItem &item : items)
         object->AddItem(&item);
     // Compression runs even with nothing to compress; exports need a selection.
-    if (code != 0x800 && items.empty()) {
+    if (code != OneKeyPhotoCompress && items.empty()) {
         DropCallback();
         return;
     }

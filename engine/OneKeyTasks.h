@@ -38,13 +38,14 @@ private:
 // Reports the clean's per-item results and its end through signalOneKeyClearRespond,
 // with a value copy of what the notification carried and the stop generation the job was
 // posted in:
-// - a per-item result (14 or 64) of any code but 0x2 (nothing) and 0x10 (nothing): an
-//   Item made from the library's item (None when it gave none). An item reported done
-//   (14) leaves the store list it was offered in (junk kinds, the compress list, and for
-//   0x2400 and 0x2008 the photo and large-file lists), matched by id and key; nothing
+// - a per-item result (14 or 64) of any code but OneKeyTempFiles and OneKeyApps (which
+//   report nothing): an Item made from the library's item (None when it gave none). An
+//   item reported done (14) leaves the store list it was offered in (junk kinds, the
+//   compress list, and for OneKeyPhotoExportThenDelete and OneKeyLargeFilesExportThenDelete
+//   the photo and large-file lists), matched by id and key; nothing
 //   else leaves a list before the job reports it. An item done is reported even when a
 //   StopAll came first (the device has changed it), and the job is then stopped;
-// - the end of an app removal (0x10): an App of the removed app (empty when the library
+// - the end of an app removal (OneKeyApps): an App of the removed app (empty when the library
 //   gave no item), with the library's notify type;
 // - the end of every other code: notify type 3599 (kEndNotify) and None; a temporary-file
 //   clean (which reports no items) empties its list here;
@@ -91,14 +92,15 @@ private:
     QStringList m_names;
 };
 
-// Scans one category (0x2, 0x8, 0x10, 0x20, 0x40, 0x80, 0x100, 0x200, 0x400, 0x800).
+// Scans one category: a single OneKeyCategory bit from OneKeyTempFiles to OneKeyPhotoCompress.
 class COneKeyScanTask : public CTask
 {
 public:
     COneKeyScanTask(IntIntNotifyFunc notify, int category);
 };
 
-// Cleans, compresses, exports or removes by action code; see the .cpp for the codes.
+// Cleans, compresses, exports or removes by action code: a category or one of the four
+// export codes (OneKeyCategory).
 // app is copied by the library when the job is built (may be null).
 class COneKeyClearTask : public CTask
 {

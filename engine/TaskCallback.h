@@ -190,7 +190,7 @@ signals:
     // A record load (kind: a Load* value) failed or was cut off; stands in for its load
     // signal.
     void signalLoadFailed(int kind, int error);
-    // A one-key scan of category (0x2 .. 0x800) failed or was cut off; stands in for
+    // A one-key scan of category (a OneKeyCategory bit) failed or was cut off; stands in for
     // signalOneKeyScanRespond. The category's store list is the one of its last complete
     // scan.
     void signalOneKeyScanFailed(int category, int error);

@@ -10,14 +10,15 @@ class QMovie;
 class ZuCustomNOButton;
 class ZuStyleTableWidget;
 
-// Page 30 of the one-key model: the apps of the last app scan, one row each in the order
-// the device reported them, ticked one by one or all at once, and removed one after
-// another after a confirmation. While a run lasts the row being removed shows the busy
-// marker and each removed row the done marker; the model reports every finished removal
-// (OnAppRemoved) and ends the run. Table row i, apps()[i] and entry i of the store's app
-// list describe the same app between a fill and the next removal; the tick boxes and Remove
-// stay disabled during a run, so no second request can be built from the store's flags
-// while they are out of step. Owns its children and the busy movie; GUI thread only.
+// The app page of the one-key model (OneKeyPage::AppManager): the apps of the last app
+// scan, one row each in the order the device reported them, ticked one by one or all at
+// once, and removed one after another after a confirmation. While a run lasts the row being
+// removed shows the busy marker and each removed row the done marker; the model reports
+// every finished removal (OnAppRemoved) and ends the run. Table row i, apps()[i] and entry
+// i of the store's app list describe the same app between a fill and the next removal; the
+// tick boxes and Remove stay disabled during a run, so no second request can be built from
+// the store's flags while they are out of step. Owns its children and the busy movie; GUI
+// thread only.
 class AppManagerView : public QWidget
 {
     Q_OBJECT
@@ -58,7 +59,7 @@ public:
 
 signals:
     void onShowBackView(int page);
-    // Emitted with 30 once the removals were posted: the model's run starts.
+    // Emitted with AppManager once the removals were posted: the model's run starts.
     void onUninstallCheckedApp(int page);
 
 public slots:

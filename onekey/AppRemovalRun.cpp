@@ -71,7 +71,7 @@ void AppRemovalRun::finish()
     }
     apps->ReenableView();
     Shell::services()->setOtherTabsEnabled(true);
-    emit m_model->signalScanReturn(16);
+    emit m_model->signalScanReturn(OneKeyApps);
     if (m_failures > 0) {
         ZuMessageBox box(tr("%1 app(s) could not be removed. Please try it again.").arg(m_failures), QString(),
                          ZuMessageBox::Ok, m_model);

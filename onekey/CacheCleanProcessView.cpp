@@ -2,6 +2,7 @@
 
 #include "AppStyle.h"
 #include "Controller.h"
+#include "OneKeyPage.h"
 #include "OneKeySnapshot.h"
 #include "TimeScale.h"
 #include "ZuCustomNOButton.h"
@@ -194,5 +195,5 @@ void CacheCleanProcessView::ClickedCancel()
                              tr("If you stop clearing, some data won't be deleted. Are you sure you want to stop?"),
                              m_run, QStringLiteral("tip_warning.png")))
         return;
-    emit onClickedCancel(10);
+    emit onClickedCancel(OneKeyPage::TempStopped);
 }

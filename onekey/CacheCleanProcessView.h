@@ -8,11 +8,11 @@ class QTimer;
 class RunGuard;
 class ZuCustomNOButton;
 
-// Page 8 of the one-key model: shown while the device cleans its temporary files. The clean
-// reports no progress, so the page loops two animations and counts down an estimate in
-// whole minutes derived from the device's free space. Stop, once confirmed while the clean's
-// run is still the one that asked (its run guard, the model's), asks the model for the
-// stopped page. Owns its children, movies and minute timer; GUI thread only.
+// The TempCleaning page of the one-key model: shown while the device cleans its temporary
+// files. The clean reports no progress, so the page loops two animations and counts down an
+// estimate in whole minutes derived from the device's free space. Stop, once confirmed
+// while the clean's run is still the one that asked (its run guard, the model's), asks the
+// model for the stopped page. Owns its children, movies and minute timer; GUI thread only.
 class CacheCleanProcessView : public QWidget
 {
     Q_OBJECT

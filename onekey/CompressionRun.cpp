@@ -30,7 +30,7 @@ void CompressionRun::start(int page)
     m_meter.noteFreeBefore(CController::GetInstance()->ReadDeviceInfo()->m_freeSpace);
     // No device (it may have left before the window heard of it): no job runs, so no
     // progress page may wait for one.
-    if (CController::GetInstance()->PostOneKeyClear(0x800) <= 0) {
+    if (CController::GetInstance()->PostOneKeyClear(OneKeyPhotoCompress) <= 0) {
         m_model->tellNotStarted(tr("The device is not ready, so the clean could not start. Please connect your "
                                    "device and try again."));
         return;
@@ -57,11 +57,11 @@ void CompressionRun::notified(int notify, const OneKeyClearItem &result)
 {
     if (!m_run.isCurrent()) {
         // Stopped, superseded, or of a device that has left: it changes no page and no lock.
-        writeLog("One-key job 0x%x: late notification %d ignored.", 0x800u, notify);
+        writeLog("One-key job 0x%x: late notification %d ignored.", unsigned(OneKeyPhotoCompress), notify);
         return;
     }
     if (notify == CCtrlOneKeyClearCallback::kFailedNotify) {
-        writeLog("One-key clean 0x%x failed (error %d).", 0x800u, result.error);
+        writeLog("One-key clean 0x%x failed (error %d).", unsigned(OneKeyPhotoCompress), result.error);
         cutOff(true, result.error);
     } else if (notify == CCtrlOneKeyClearCallback::kEndNotify) {
         ended();
@@ -116,7 +116,7 @@ void CompressionRun::ended()
     m_saving = 0;
     finished->PlayIconMovie(QStringLiteral("succeed_icon.gif"));
     // The photos are offered at their new sizes.
-    emit m_model->signalScanReturn(0x400);
+    emit m_model->signalScanReturn(OneKeyPhotoExport);
     m_model->SwitchPage(P::PhotosCompressed);
     Shell::services()->setOtherTabsEnabled(true);
 }
@@ -148,12 +148,12 @@ void CompressionRun::cutOff(bool failed, int error)
         finished->SetResultTexts(tr("Compress stopped!"), tr("estimated; no released space could be measured."));
         finished->ShowReleasedSize(m_saving);
     }
-    emit m_model->signalScanReturn(0x400);
+    emit m_model->signalScanReturn(OneKeyPhotoExport);
     Shell::services()->setOtherTabsEnabled(true);
     m_model->SwitchPage(P::CompressStopped);
     if (!failed) {
         m_stoppedWait.begin();
-        CController::GetInstance()->PostTask(new COneKeyBarrierTask(NotifyOneKeyClearRespond, 0x800));
+        CController::GetInstance()->PostTask(new COneKeyBarrierTask(NotifyOneKeyClearRespond, OneKeyPhotoCompress));
         return;
     }
     if (error == ZU_ERROR_BACKUP_FAILED) {
@@ -178,5 +178,5 @@ void CompressionRun::barrierPassed(const OneKeyClearItem &result)
     auto *stopped = m_model->pageAs<ImageCompressionFinshed>(P::CompressStopped);
     stopped->SetResultTexts(tr("Compress stopped!"), tr("has been released!"));
     stopped->ShowReleasedSize(m_meter.counted());
-    emit m_model->signalScanReturn(0x400);
+    emit m_model->signalScanReturn(OneKeyPhotoExport);
 }

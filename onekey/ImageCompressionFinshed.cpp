@@ -17,7 +17,10 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-const int ImageCompressionFinshed::kModes[12] = {6, 7, 9, 10, 15, 16, 20, 21, 23, 27, 28, 31};
+const int ImageCompressionFinshed::kModes[12] = {
+    OneKeyPage::JunkCleaned,      OneKeyPage::JunkStopped,     OneKeyPage::TempCleaned,   OneKeyPage::TempStopped,
+    OneKeyPage::PhotosCompressed, OneKeyPage::CompressStopped, OneKeyPage::PhotosDeleted, OneKeyPage::PhotosExported,
+    OneKeyPage::NoLargeFile,      OneKeyPage::LargeExported,   OneKeyPage::LargeDeleted,  OneKeyPage::AppsRemoved};
 
 namespace {
 // The box of one centred item of the column: an expanding spacer on both sides.

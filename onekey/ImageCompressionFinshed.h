@@ -9,14 +9,14 @@ class ZuStyleButton;
 
 // The page that closes a one-key job: completed or stopped, the space released, the
 // output folder of the job and the Done button (after app removal also Continue). The
-// model builds twelve of them, each with its page number as mode, and fills in the
+// model builds twelve of them, each with its OneKeyPage as mode, and fills in the
 // outcome when the job ends. Owns its child widgets and its movie. GUI thread only.
 class ImageCompressionFinshed : public QWidget
 {
     Q_OBJECT
 
 public:
-    // The modes (page numbers) the model builds.
+    // The modes (OneKeyPage values) the model builds.
     static const int kModes[12];
 
     ImageCompressionFinshed(QWidget *parent, int mode);

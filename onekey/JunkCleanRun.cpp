@@ -22,7 +22,7 @@ JunkCleanRun::JunkCleanRun(ZuOneKeyClearModel *model)
 
 bool JunkCleanRun::isJunkCode(int code)
 {
-    return code == 0x20 || code == 0x40 || code == 0x80 || code == 0x100 || code == 0x200;
+    return isOneKeyJunkCategory(code);
 }
 
 void JunkCleanRun::start(int page)

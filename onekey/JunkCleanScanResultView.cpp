@@ -18,7 +18,8 @@
 #include <QVBoxLayout>
 
 namespace {
-const int kCategories[JunkCleanScanResultView::RowCount] = {0x100, 0x40, 0x80, 0x20, 0x200};
+const int kCategories[JunkCleanScanResultView::RowCount] = {OneKeyCrashLogs, OneKeyPhotoCaches, OneKeyDownloadedTemp,
+                                                            OneKeyStorageFiles, OneKeyITunesCaches};
 const char *const kRowNames[JunkCleanScanResultView::RowCount] = {"wCrashLogs", "wPhotoCaches", "wDownloadedTemp",
                                                                   "wStorageFiles", "wiTunesCaches"};
 const char *const kImagePrefixes[JunkCleanScanResultView::RowCount] = {"crash_logs_", "photo_caches_", "download_",
@@ -202,14 +203,14 @@ void JunkCleanScanResultView::InitRowImages()
 
 void JunkCleanScanResultView::UpdateResult(int category)
 {
-    if (!(category & 0x3E0))
+    if (!(category & OneKeyJunk))
         return;
     const int index = rowOfCategory(category);
     if (index >= 0) {
         OneKeyScanResult lists = oneKeySnapshot();
         const QList<OneKeyItemRecord> items = *lists.ItemList(category);
         quint64 size = quint64(sumJunkItemSizes(items));
-        if (category == 0x100 && size < kCrashLogFloor)
+        if (category == OneKeyCrashLogs && size < kCrashLogFloor)
             size = 0;
         TaskWidget *row = m_rows[index];
         row->SetSize(size, quint64(items.size()));

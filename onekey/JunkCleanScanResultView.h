@@ -7,10 +7,11 @@ class TaskWidget;
 class ZuCustomNOButton;
 class ZuStyleScrollArea;
 
-// Page 4 of the one-key model: the junk scan's five categories as rows with their sizes,
-// the total of the checked rows, Back and Clean. Clean posts one clean per checked row in
-// a fixed order and counts what was posted; the model counts the ends down. Each scan
-// response refreshes its row from the scan data store. Owns its children; GUI thread only.
+// The junk result page of the one-key model (OneKeyPage::JunkResult): the junk scan's five
+// categories as rows with their sizes, the total of the checked rows, Back and Clean. Clean
+// posts one clean per checked row in a fixed order and counts what was posted; the model
+// counts the ends down. Each scan response refreshes its row from the scan data store. Owns
+// its children; GUI thread only.
 class JunkCleanScanResultView : public QWidget
 {
     Q_OBJECT
@@ -31,7 +32,8 @@ public:
     TaskWidget *row(int index) const { return m_rows[index]; }
 
 signals:
-    // 5: the kinds were posted and the progress page shows. Not emitted when nothing was posted.
+    // JunkCleaning: the kinds were posted and the progress page shows. Not emitted when
+    // nothing was posted.
     void onShowJunkCleanProess(int page);
     void onBack(int page);
 

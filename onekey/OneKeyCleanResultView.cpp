@@ -19,11 +19,8 @@
 #include <QVBoxLayout>
 
 namespace {
-bool isJunkCategory(int category)
-{
-    return category == 0x20 || category == 0x40 || category == 0x80 || category == 0x100 || category == 0x200;
-}
-
+// The junk row stands for the five junk kinds and goes by the first of them.
+constexpr int kJunkRow = OneKeyStorageFiles;
 } // namespace
 
 OneKeyCleanResultView::OneKeyCleanResultView(QWidget *parent)
@@ -83,11 +80,11 @@ OneKeyCleanResultView::OneKeyCleanResultView(QWidget *parent)
     m_label5->setText(tr(" More can be freed up."));
     m_labelFreeSize->setText(tr(" has been released!"));
     m_labelFreeSize2->setText(formatSize(0, 2));
-    fillRow(m_widgetJunkClean, 0x20, 0);
-    fillRow(m_widgetCacheClean, 0x2, 0);
-    fillRow(m_widgetImage, 0x400, 0);
-    fillRow(m_widgetLargeFiles, 0x8, 0);
-    fillRow(m_widgetAppManager, 0x10, 0);
+    fillRow(m_widgetJunkClean, kJunkRow, 0);
+    fillRow(m_widgetCacheClean, OneKeyTempFiles, 0);
+    fillRow(m_widgetImage, OneKeyPhotoExport, 0);
+    fillRow(m_widgetLargeFiles, OneKeyLargeFiles, 0);
+    fillRow(m_widgetAppManager, OneKeyApps, 0);
 
     connect(m_widgetJunkClean, &OneScanResultSubWidget::ShowNextView, this, &OneKeyCleanResultView::slotShowJunkView);
     connect(m_widgetCacheClean, &OneScanResultSubWidget::ShowNextView, this, &OneKeyCleanResultView::slotShowCacheView);
@@ -206,7 +203,9 @@ bool OneKeyCleanResultView::isRowFailed(int rowCategory) const
 {
     // The junk row stands for the five junk kinds, the photo row also for the compression list.
     for (int category : qAsConst(m_failedCategories)) {
-        const int row = isJunkCategory(category) ? 0x20 : category == 0x800 ? 0x400 : category;
+        const int row = isOneKeyJunkCategory(category)    ? kJunkRow
+                        : category == OneKeyPhotoCompress ? OneKeyPhotoExport
+                                                          : category;
         if (row == rowCategory)
             return true;
     }
@@ -230,28 +229,32 @@ void OneKeyCleanResultView::fillRow(OneScanResultSubWidget *row, int category, q
                                   QStringLiteral("/quick_apps.png")};
         const QString captions[] = {tr("Junk Files:"), tr("Temporary Files:"), tr("Photos:"), tr("Large Files:"),
                                     tr("Apps:")};
-        const int index = category == 0x20 ? 0 : category == 0x2 ? 1 : category == 0x400 ? 2 : category == 0x8 ? 3 : 4;
+        const int index = category == kJunkRow            ? 0
+                          : category == OneKeyTempFiles   ? 1
+                          : category == OneKeyPhotoExport ? 2
+                          : category == OneKeyLargeFiles  ? 3
+                                                          : 4;
         row->SetFailedInfo(skin + images[index], captions[index], tr("Scan failed"), tr("Rescan"));
         return;
     }
     const QString buttonText = size != 0 ? tr("Clean") : tr("Done");
     const bool enabled = size != 0;
     switch (category) {
-    case 0x20:
+    case kJunkRow:
         row->SetJunkInfo(skin + QStringLiteral("/quick_junk_files.png"), tr("Junk Files:"), size, buttonText, enabled);
         break;
-    case 0x2:
+    case OneKeyTempFiles:
         row->SetCacheInfo(skin + QStringLiteral("/quick_temp_files.png"), tr("Temporary Files:"), size, buttonText,
                           enabled);
         break;
-    case 0x400:
+    case OneKeyPhotoExport:
         row->SetSaveInfo(skin + QStringLiteral("/quick_photos.png"), tr("Photos:"), size, buttonText, enabled);
         break;
-    case 0x8:
+    case OneKeyLargeFiles:
         row->SetSaveInfo(skin + QStringLiteral("/quick_large_files.png"), tr("Large Files:"), size, buttonText,
                          enabled);
         break;
-    case 0x10:
+    case OneKeyApps:
         row->SetSaveInfo(skin + QStringLiteral("/quick_apps.png"), tr("Apps:"), size, buttonText, enabled);
         break;
     default: break;
@@ -260,7 +263,7 @@ void OneKeyCleanResultView::fillRow(OneScanResultSubWidget *row, int category, q
 
 void OneKeyCleanResultView::UpdateResultInfo(int nTaskType)
 {
-    if (isJunkCategory(nTaskType)) {
+    if (isOneKeyJunkCategory(nTaskType)) {
         const OneKeyScanResult lists = oneKeySnapshot();
         quint64 crashLogs = quint64(sumJunkItemSizes(lists.m_crashLogs));
         if (crashLogs < kCrashLogMinimum)
@@ -269,15 +272,15 @@ void OneKeyCleanResultView::UpdateResultInfo(int nTaskType)
                              + quint64(sumJunkItemSizes(lists.m_iTunesCaches))
                              + quint64(sumJunkItemSizes(lists.m_photoCaches))
                              + quint64(sumJunkItemSizes(lists.m_storageFiles));
-        fillRow(m_widgetJunkClean, 0x20, junk);
-    } else if (nTaskType == 0x2) {
-        fillRow(m_widgetCacheClean, 0x2, estimateReleasableSize());
-    } else if (nTaskType == 0x400 || nTaskType == 0x800) {
-        fillRow(m_widgetImage, 0x400, quint64(sumPhotoItemSizes(oneKeySnapshot().m_photoExport)));
-    } else if (nTaskType == 0x8) {
-        fillRow(m_widgetLargeFiles, 0x8, quint64(sumJunkItemSizes(oneKeySnapshot().m_largeFiles)));
-    } else if (nTaskType == 0x10) {
-        fillRow(m_widgetAppManager, 0x10, quint64(sumAppItemSizes(oneKeySnapshot().m_apps)));
+        fillRow(m_widgetJunkClean, kJunkRow, junk);
+    } else if (nTaskType == OneKeyTempFiles) {
+        fillRow(m_widgetCacheClean, OneKeyTempFiles, estimateReleasableSize());
+    } else if (nTaskType == OneKeyPhotoExport || nTaskType == OneKeyPhotoCompress) {
+        fillRow(m_widgetImage, OneKeyPhotoExport, quint64(sumPhotoItemSizes(oneKeySnapshot().m_photoExport)));
+    } else if (nTaskType == OneKeyLargeFiles) {
+        fillRow(m_widgetLargeFiles, OneKeyLargeFiles, quint64(sumJunkItemSizes(oneKeySnapshot().m_largeFiles)));
+    } else if (nTaskType == OneKeyApps) {
+        fillRow(m_widgetAppManager, OneKeyApps, quint64(sumAppItemSizes(oneKeySnapshot().m_apps)));
     }
     refreshTotal();
 }
@@ -301,14 +304,14 @@ void OneKeyCleanResultView::UpdateClearSize(qulonglong size, int nType)
 
 void OneKeyCleanResultView::slotShowJunkView()
 {
-    if (rescanFailedRow(0x20))
+    if (rescanFailedRow(kJunkRow))
         return;
     emit ShowJunkView(OneKeyPage::JunkResult);
 }
 
 void OneKeyCleanResultView::slotShowCacheView()
 {
-    if (rescanFailedRow(0x2))
+    if (rescanFailedRow(OneKeyTempFiles))
         return;
     // The clean starts from the device's current free space.
     CController::GetInstance()->ReadDeviceInfo();
@@ -318,21 +321,21 @@ void OneKeyCleanResultView::slotShowCacheView()
 
 void OneKeyCleanResultView::slotShowImageView()
 {
-    if (rescanFailedRow(0x400))
+    if (rescanFailedRow(OneKeyPhotoExport))
         return;
     emit ShowImageView(OneKeyPage::PhotoResult);
 }
 
 void OneKeyCleanResultView::slotShowLargeFilesView()
 {
-    if (rescanFailedRow(0x8))
+    if (rescanFailedRow(OneKeyLargeFiles))
         return;
     emit ShowLargeFilesView(OneKeyPage::LargeFiles);
 }
 
 void OneKeyCleanResultView::slotShowAppView()
 {
-    if (rescanFailedRow(0x10))
+    if (rescanFailedRow(OneKeyApps))
         return;
     emit ShowAppView(OneKeyPage::AppManager);
 }

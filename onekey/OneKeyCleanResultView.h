@@ -8,11 +8,12 @@ class QVBoxLayout;
 class OneScanResultSubWidget;
 class ZuCustomNOButton;
 
-// Page 2 of the one-key model: the overall result of a quick scan. The header shows how
-// much can still be freed (the sum of the five rows) and how much the cleans released
-// since the quick scan finished; five category rows lead into the category pages. The
-// page reads the store's one-key lists (a snapshot, never the live lists) and posts no
-// device request: every action is a signal to the model. GUI thread only.
+// The overall result page of the one-key model (OneKeyPage::OverallResult): the result of a
+// quick scan. The header shows how much can still be freed (the sum of the five rows) and
+// how much the cleans released since the quick scan finished; five category rows lead into
+// the category pages. The page reads the store's one-key lists (a snapshot, never the live
+// lists) and posts no device request: every action is a signal to the model. GUI thread
+// only.
 class OneKeyCleanResultView : public QWidget
 {
     Q_OBJECT
@@ -45,6 +46,8 @@ public slots:
     // Whether the last scan of the category failed; its row then says so and offers a new
     // scan, until a scan of the category completes. Takes effect at the next refresh.
     void SetScanFailed(int category, bool failed);
+    // rowCategory is the category a row goes by: OneKeyStorageFiles for the junk row,
+    // OneKeyPhotoExport for the photo row.
     bool isRowFailed(int rowCategory) const;
     // nType 0 sets the released total, any other value adds to it.
     void UpdateClearSize(qulonglong size, int nType);

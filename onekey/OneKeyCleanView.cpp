@@ -17,6 +17,11 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+namespace {
+// What the junk and large-file buttons send: the model's scan slots take no argument.
+const int kIgnoredValue = 1;
+} // namespace
+
 OneKeyCleanView::OneKeyCleanView(QWidget *parent)
     : QWidget(parent)
 {
@@ -293,7 +298,7 @@ void OneKeyCleanView::ClickedNextButton()
 
 void OneKeyCleanView::slotScanJunk()
 {
-    emit onScanJunk(1);
+    emit onScanJunk(kIgnoredValue);
 }
 
 void OneKeyCleanView::slotScanCache()
@@ -316,7 +321,7 @@ void OneKeyCleanView::slotScanImage()
 
 void OneKeyCleanView::slotScanLargeFile()
 {
-    emit onScanLargeFile(1);
+    emit onScanLargeFile(kIgnoredValue);
 }
 
 void OneKeyCleanView::slotScanApps()

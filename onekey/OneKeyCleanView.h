@@ -8,10 +8,10 @@ class QLabel;
 class QVBoxLayout;
 class ZuStyleButton;
 
-// Page 0 of the one-key model, the start page: "Quick Scan", the five category buttons,
-// the device's storage panel and the device's last clean ("CleanSizeConfig.ini"). It does
-// no device work: each button emits a signal that the model turns into tasks. Every show
-// reads the store and the settings file again. GUI thread only.
+// The start page of the one-key model (OneKeyPage::Start): "Quick Scan", the five category
+// buttons, the device's storage panel and the device's last clean ("CleanSizeConfig.ini").
+// It does no device work: each button emits a signal that the model turns into tasks. Every
+// show reads the store and the settings file again. GUI thread only.
 class OneKeyCleanView : public QWidget
 {
     Q_OBJECT

@@ -22,22 +22,22 @@ namespace {
 int finishedPageOf(int code)
 {
     switch (code) {
-    case 0x1400: return P::PhotosExported;
-    case 0x2400: return P::PhotosDeleted;
-    case 0x1008: return P::LargeExported;
-    case 0x2008: return P::LargeDeleted;
+    case OneKeyPhotoExportOnly: return P::PhotosExported;
+    case OneKeyPhotoExportThenDelete: return P::PhotosDeleted;
+    case OneKeyLargeFilesExportOnly: return P::LargeExported;
+    case OneKeyLargeFilesExportThenDelete: return P::LargeDeleted;
     default: return -1;
     }
 }
 
 bool deletes(int code)
 {
-    return code == 0x2400 || code == 0x2008;
+    return code == OneKeyPhotoExportThenDelete || code == OneKeyLargeFilesExportThenDelete;
 }
 
 int categoryOf(int code)
 {
-    return code == 0x2008 ? 0x8 : 0x400;
+    return code == OneKeyLargeFilesExportThenDelete ? OneKeyLargeFiles : OneKeyPhotoExport;
 }
 } // namespace
 
@@ -78,8 +78,8 @@ void OneKeyExportRun::startLargeExport(int page)
     auto *progress = m_model->pageAs<LargeFilesProcessView>(P::LargeExporting);
     progress->ResetProgress();
     progress->SetExportTotal(picked);
-    start(0x1008);
-    if (CController::GetInstance()->PostOneKeyClear(0x1008) <= 0) {
+    start(OneKeyLargeFilesExportOnly);
+    if (CController::GetInstance()->PostOneKeyClear(OneKeyLargeFilesExportOnly) <= 0) {
         m_run.end();
         Shell::services()->setOtherTabsEnabled(true);
         list->TellNotStarted(true);
@@ -118,7 +118,7 @@ void OneKeyExportRun::notified(int code, int notify, const OneKeyClearItem &resu
     }
     if (notify != CCtrlOneKeyClearCallback::kEndNotify) {
         m_handled += result.kind == OneKeyClearItem::Item ? result.item.m_size : 0;
-        if (code == 0x1008)
+        if (code == OneKeyLargeFilesExportOnly)
             emit largeExported(++m_largeExported);
         return;
     }
@@ -129,7 +129,7 @@ ImageCompressionFinshed *OneKeyExportRun::showFinished(int code, quint64 handled
 {
     auto *finished = m_model->pageAs<ImageCompressionFinshed>(finishedPageOf(code));
     finished->SetReleasedSize(handled);
-    m_model->SetOutputFolder(code & 0x8 ? QStringLiteral("/Large") : QStringLiteral("/Export"));
+    m_model->SetOutputFolder(code & OneKeyLargeFiles ? QStringLiteral("/Large") : QStringLiteral("/Export"));
     finished->SetFolderPath(m_model->outputFolder());
     return finished;
 }

@@ -8,12 +8,12 @@ class ImageCompressionFinshed;
 class ZuOneKeyClearModel;
 struct OneKeyClearItem;
 
-// The photo and large-file exports and deletions (0x1400, 0x2400, 0x1008, 0x2008), one
-// at a time while the tabs are locked. A run counts from 0, and a notification counts
+// The photo and large-file exports and deletions (the four export codes of OneKeyCategory),
+// one at a time while the tabs are locked. A run counts from 0, and a notification counts
 // only while its job is the running one and was posted in the run. A confirmed Stop, a
-// failure or the device going ends it on the stopped look of its finished page; an item
-// the device reports done after a Stop still counts on that page until the next job.
-// Owned by the model; GUI thread only.
+// failure or the device going ends it on the stopped look of its finished page; an item the
+// device reports done after a Stop still counts on that page until the next job. Owned by
+// the model; GUI thread only.
 class OneKeyExportRun : public QObject
 {
     Q_OBJECT

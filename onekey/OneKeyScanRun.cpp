@@ -13,6 +13,14 @@
 
 namespace P = OneKeyPage;
 
+namespace {
+// How many categories each scan posts: the quick scan, the junk scan, the photo scan; the
+// large-file and the app scan post one each.
+const int kQuickScanCount = 10;
+const int kJunkScanCount = 5;
+const int kPhotoScanCount = 2;
+} // namespace
+
 OneKeyScanRun::OneKeyScanRun(ZuOneKeyClearModel *model)
     : QObject(model)
     , m_model(model)
@@ -50,7 +58,7 @@ void OneKeyScanRun::start(int flags, int scanningPage, Animation animation, bool
         },
         Qt::QueuedConnection);
     m_expected = CController::GetInstance()->PostOneKeyScan(flags);
-    if (flags == 31)
+    if (flags == ScanAll)
         writeLog("PostOneKeyScanTask Quick Scan");
     if (animateAfterPosting)
         animate();
@@ -97,7 +105,7 @@ void OneKeyScanRun::responded(int flags, int count)
     end();
     showResult(m_received, flags, count);
     // The large-file page says itself that its scan failed.
-    if (!m_failed.isEmpty() && !(m_received == 1 && flags == 8))
+    if (!m_failed.isEmpty() && !(m_received == 1 && flags == OneKeyLargeFiles))
         tellScanFailed();
 }
 
@@ -105,23 +113,23 @@ void OneKeyScanRun::responded(int flags, int count)
 void OneKeyScanRun::showResult(int received, int lastFlags, int count)
 {
     switch (received) {
-    case 10:
+    case kQuickScanCount:
         writeLog("Get PostOneKeyScanTask Quick Scan");
         m_model->SwitchPage(P::OverallResult);
         m_model->pageAs<OneKeyCleanResultView>(P::OverallResult)->UpdateClearSize(0, 0);
         m_model->loadExportBrowser();
         QuickScanFlag::set(true);
         break;
-    case 5: m_model->SwitchPage(P::JunkResult); break;
-    case 2:
+    case kJunkScanCount: m_model->SwitchPage(P::JunkResult); break;
+    case kPhotoScanCount:
         m_model->SwitchPage(P::PhotoResult);
         m_model->pageAs<ImageCompressionScanReslut>(P::PhotoResult)->UpdateSavingEstimates();
         m_model->loadExportBrowser();
         break;
     case 1:
-        if (lastFlags == 8)
+        if (lastFlags == OneKeyLargeFiles)
             m_model->SwitchPage(count != 0 ? P::LargeFiles : P::NoLargeFile);
-        else if (lastFlags == 16)
+        else if (lastFlags == OneKeyApps)
             m_model->SwitchPage(P::AppManager);
         break;
     default: break;
@@ -133,7 +141,7 @@ void OneKeyScanRun::showResult(int received, int lastFlags, int count)
 void OneKeyScanRun::failed(int flags, int error)
 {
     writeLog("One-key scan of category 0x%x failed (error %d).", unsigned(flags), error);
-    if (flags == 8 && m_expected == 1 && responseIsCurrent()) {
+    if (flags == OneKeyLargeFiles && m_expected == 1 && responseIsCurrent()) {
         // The large-file scan alone: its failure is not "no large file".
         largeFileScanFailed();
         return;
@@ -164,11 +172,13 @@ void OneKeyScanRun::tellScanFailed()
         QList<int> categories;
         QString name;
     };
-    const Row rows[] = {{{0x20, 0x40, 0x80, 0x100, 0x200}, tr("Junk Files")},
-                        {{0x2}, tr("Temporary Files")},
-                        {{0x400, 0x800}, tr("Photos")},
-                        {{0x8}, tr("Large Files")},
-                        {{0x10}, tr("Apps")}};
+    const Row rows[] = {
+        {{OneKeyStorageFiles, OneKeyPhotoCaches, OneKeyDownloadedTemp, OneKeyCrashLogs, OneKeyITunesCaches},
+         tr("Junk Files")},
+        {{OneKeyTempFiles}, tr("Temporary Files")},
+        {{OneKeyPhotoExport, OneKeyPhotoCompress}, tr("Photos")},
+        {{OneKeyLargeFiles}, tr("Large Files")},
+        {{OneKeyApps}, tr("Apps")}};
     QStringList names;
     bool earlier = false;
     for (const Row &row : rows) {

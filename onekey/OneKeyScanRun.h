@@ -22,11 +22,12 @@ public:
 
     explicit OneKeyScanRun(ZuOneKeyClearModel *model);
 
-    // Posts the scan of flags and shows scanningPage; with no device nothing runs and the
-    // start page says so.
+    // Posts the scan of flags (OneKeyScanFlag groups) and shows scanningPage; with no
+    // device nothing runs and the start page says so.
     void start(int flags, int scanningPage, Animation animation, bool animateAfterPosting, bool clearQuickScan);
     // The scan is over or forgotten: its late responses count no more.
     void end();
+    // The engine's answers for one category: flags is the OneKeyCategory bit that answered.
     void responded(int flags, int count);
     void failed(int flags, int error);
     // A new device: no category has a complete scan any more.

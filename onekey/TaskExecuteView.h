@@ -17,11 +17,12 @@ struct TaskPageTexts
     QString buttonText;
 };
 
-// Progress page of a one-key job: page 5 (junk clean), 13 (the backup before a photo
-// compression) and 14 (the compression). The page number chooses its texts and picture.
-// Pages 13 and 14 show a counter and a percent driven by the model; page 5 shows its
-// animation. Stop stops every device job at once and asks for the stopped page (7 from
-// page 5, 16 from the others). Owns its children and its movie; GUI thread only.
+// Progress page of a one-key job: OneKeyPage::JunkCleaning, PhotoBackingUp (the backup
+// before a photo compression) and PhotoCompressing. The page chooses its texts and picture.
+// The two photo pages show a counter and a percent driven by the model; the junk page shows
+// its animation. Stop stops every device job at once and asks for the stopped page
+// (JunkStopped from the junk page, CompressStopped from the others). Owns its children and
+// its movie; GUI thread only.
 class TaskExecuteView : public QWidget
 {
     Q_OBJECT

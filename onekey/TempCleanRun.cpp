@@ -37,7 +37,7 @@ void TempCleanRun::start(int page)
     cancelMeasurement();
     m_meter.noteFreeBefore(info.m_freeSpace);
     Shell::services()->setOtherTabsEnabled(false);
-    if (CController::GetInstance()->PostOneKeyClear(2) <= 0) {
+    if (CController::GetInstance()->PostOneKeyClear(OneKeyTempFiles) <= 0) {
         progress->StopTimeEstimate();
         m_model->tellNotStarted(tr("The device is not ready, so the clean could not start. Please connect your "
                                    "device and try again."));
@@ -52,7 +52,7 @@ void TempCleanRun::notified(int notify)
 {
     if (!m_run.isCurrent()) {
         // Stopped, superseded, or of a device that has left: it changes no page and no lock.
-        writeLog("One-key job 0x%x: late notification %d ignored.", 0x2u, notify);
+        writeLog("One-key job 0x%x: late notification %d ignored.", unsigned(OneKeyTempFiles), notify);
         return;
     }
     const bool failed = notify == CCtrlOneKeyClearCallback::kFailedNotify;
@@ -61,7 +61,7 @@ void TempCleanRun::notified(int notify)
     m_run.end();
     m_model->pageAs<CacheCleanProcessView>(P::TempCleaning)->StopTimeEstimate();
     if (failed) {
-        writeLog("One-key clean 0x%x failed.", 0x2u);
+        writeLog("One-key clean 0x%x failed.", unsigned(OneKeyTempFiles));
         Shell::services()->setOtherTabsEnabled(true);
         if (m_model->currentPage() == P::TempCleaning) {
             m_model->SwitchPage(P::Start);
@@ -99,7 +99,7 @@ void TempCleanRun::stop(int page)
     stopped->ShowReleasedSize(m_meter.counted());
     m_model->SwitchPage(page);
     m_stoppedWait.begin();
-    CController::GetInstance()->PostTask(new COneKeyBarrierTask(NotifyOneKeyClearRespond, 0x2));
+    CController::GetInstance()->PostTask(new COneKeyBarrierTask(NotifyOneKeyClearRespond, OneKeyTempFiles));
 }
 
 void TempCleanRun::barrierPassed(const OneKeyClearItem &result)
@@ -162,7 +162,7 @@ void TempCleanRun::measure()
     finished->SetResultTexts(tr("Congratulations! Cleanup completed."), tr("has been released!"));
     finished->PlayIconMovie(QStringLiteral("succeed_icon.gif"));
     CleanSizeTotal::recordUsedSpace(info);
-    emit m_model->signalScanReturn(2);
+    emit m_model->signalScanReturn(OneKeyTempFiles);
 }
 
 // The stopped clean has ended and its minute has passed: the rest of what it freed counts.
@@ -179,7 +179,7 @@ void TempCleanRun::measureStopped()
     countMeasured(released);
     m_model->pageAs<ImageCompressionFinshed>(P::TempStopped)->ShowReleasedSize(m_meter.counted());
     CleanSizeTotal::recordUsedSpace(info);
-    emit m_model->signalScanReturn(2);
+    emit m_model->signalScanReturn(OneKeyTempFiles);
 }
 
 void TempCleanRun::failed()

@@ -182,8 +182,10 @@ void ZuOneKeyClearModel::InitPhotoPages()
     connect(browser, &ImageExportBrowseView::onStartExport, this, &ZuModel::SwitchPage);
     connect(browser, &ImageExportBrowseView::onStartDelete, this, &ZuModel::SwitchPage);
     // The browser has posted the job when it asks for the progress page.
-    connect(browser, &ImageExportBrowseView::onStartExport, m_exports, [this] { m_exports->start(0x1400); });
-    connect(browser, &ImageExportBrowseView::onStartDelete, m_exports, [this] { m_exports->start(0x2400); });
+    connect(browser, &ImageExportBrowseView::onStartExport, m_exports,
+            [this] { m_exports->start(OneKeyPhotoExportOnly); });
+    connect(browser, &ImageExportBrowseView::onStartDelete, m_exports,
+            [this] { m_exports->start(OneKeyPhotoExportThenDelete); });
     for (int index : {int(P::PhotoExporting), int(P::PhotoExportDeleting)})
         addExportProgressPage(index);
     connect(addFinishedPage(P::PhotosDeleted), &ImageCompressionFinshed::onShowEndView, this,
@@ -203,11 +205,11 @@ void ZuOneKeyClearModel::InitLargeFilePages()
     connect(list, &LargeFilesCleanView::onShowBackView, this, &ZuModel::SwitchPage);
     connect(list, &LargeFilesCleanView::onShowNextLargeFilesExportView, m_exports, &OneKeyExportRun::startLargeExport);
     connect(list, &LargeFilesCleanView::onShowNextLargeFilesDeleteView, this, &ZuModel::SwitchPage);
-    // The list posts the back-up-and-delete right after it asks for page 26, and asks for
-    // itself again when the post found no device.
+    // The list posts the back-up-and-delete right after it asks for the LargeDeleting page,
+    // and asks for itself again when the post found no device.
     connect(list, &LargeFilesCleanView::onShowNextLargeFilesDeleteView, m_exports, [this](int page) {
         if (page == P::LargeDeleting)
-            m_exports->start(0x2008);
+            m_exports->start(OneKeyLargeFilesExportThenDelete);
         else
             m_exports->supersede();
     });
@@ -336,17 +338,17 @@ QList<int> ZuOneKeyClearModel::failedScanCategories() const
 int ZuOneKeyClearModel::runningExport() const
 {
     if (m_compression->isRunning())
-        return 0x800;
+        return OneKeyPhotoCompress;
     if (m_tempClean->isRunning())
-        return 0x2;
+        return OneKeyTempFiles;
     return m_exports->runningCode();
 }
 
 bool ZuOneKeyClearModel::jobIsCurrent(int code) const
 {
     switch (code) {
-    case 0x800: return m_compression->isCurrent();
-    case 0x2: return m_tempClean->isCurrent();
+    case OneKeyPhotoCompress: return m_compression->isCurrent();
+    case OneKeyTempFiles: return m_tempClean->isCurrent();
     default: return m_exports->isCurrent(code);
     }
 }
@@ -406,27 +408,27 @@ void ZuOneKeyClearModel::releaseSpace(quint64 bytes)
 
 void ZuOneKeyClearModel::SlotOneKeyScanAll()
 {
-    m_scan->start(31, P::QuickScanning, OneKeyScanRun::Animation::Forecast, true, false);
+    m_scan->start(ScanAll, P::QuickScanning, OneKeyScanRun::Animation::Forecast, true, false);
 }
 
 void ZuOneKeyClearModel::SlotOneKeyScanJunk()
 {
-    m_scan->start(1, P::JunkScanning, OneKeyScanRun::Animation::Plain, false, true);
+    m_scan->start(ScanJunk, P::JunkScanning, OneKeyScanRun::Animation::Plain, false, true);
 }
 
 void ZuOneKeyClearModel::SlotOneKeyScanImage()
 {
-    m_scan->start(4, P::PhotoScanning, OneKeyScanRun::Animation::Forecast, false, true);
+    m_scan->start(ScanPhotos, P::PhotoScanning, OneKeyScanRun::Animation::Forecast, false, true);
 }
 
 void ZuOneKeyClearModel::SlotOneKeyScanLargeFile()
 {
-    m_scan->start(8, P::LargeScanning, OneKeyScanRun::Animation::Forecast, false, true);
+    m_scan->start(ScanLargeFiles, P::LargeScanning, OneKeyScanRun::Animation::Forecast, false, true);
 }
 
 void ZuOneKeyClearModel::SlotOneKeyScanApp()
 {
-    m_scan->start(16, P::AppScanning, OneKeyScanRun::Animation::Plain, false, true);
+    m_scan->start(ScanApps, P::AppScanning, OneKeyScanRun::Animation::Plain, false, true);
 }
 
 void ZuOneKeyClearModel::loadExportBrowser()
@@ -444,19 +446,19 @@ void ZuOneKeyClearModel::loadExportBrowser()
 void ZuOneKeyClearModel::SlotClearCallBack(int nScanFlags, int nNtStatus, const OneKeyClearItem &result)
 {
     if (nNtStatus == COneKeyBarrierTask::kPassedNotify) {
-        if (nScanFlags == 0x2)
+        if (nScanFlags == OneKeyTempFiles)
             m_tempClean->barrierPassed(result);
-        else if (nScanFlags == 0x800)
+        else if (nScanFlags == OneKeyPhotoCompress)
             m_compression->barrierPassed(result);
-    } else if (nScanFlags & 0x10) {
+    } else if (nScanFlags & OneKeyApps) {
         m_apps->notified(nNtStatus, result);
     } else if (JunkCleanRun::isJunkCode(nScanFlags)) {
         m_junk->notified(nScanFlags, nNtStatus, result);
     } else if (OneKeyExportRun::isExportCode(nScanFlags)) {
         m_exports->notified(nScanFlags, nNtStatus, result);
-    } else if (nScanFlags == 0x800) {
+    } else if (nScanFlags == OneKeyPhotoCompress) {
         m_compression->notified(nNtStatus, result);
-    } else if (nScanFlags == 0x2) {
+    } else if (nScanFlags == OneKeyTempFiles) {
         m_tempClean->notified(nNtStatus);
     }
 }

@@ -40,7 +40,8 @@ public:
     explicit ZuOneKeyClearModel(QWidget *parent = nullptr);
     ~ZuOneKeyClearModel() override;
 
-    // ZuModel hooks. Result pages: 2, 4, 12, 17, 24 and 30.
+    // ZuModel hooks. Result pages: OverallResult, JunkResult, PhotoResult,
+    // PhotoExportBrowser, LargeFiles and AppManager.
     bool IsResultPageShown() const override;
     // A device connected: the released total starts again and the start page shows.
     void OnDeviceConnected() override;
@@ -51,7 +52,7 @@ public:
     // The output sub-path of a job: the device's folder name followed by sub ("/Compress",
     // "/Export", "/Large"); empty when the device has no usable identifier.
     void SetOutputFolder(const QString &sub);
-    // Pages 12, 24 and 30 reload from the store.
+    // The PhotoResult, LargeFiles and AppManager pages reload from the store.
     void RefreshResultPages();
     // Whether a measurement is still to come: the minute's wait before measuring a
     // temporary-file clean, or the end of a stopped temporary-file clean or compression.
@@ -67,8 +68,9 @@ public:
     QString outputFolder() const { return m_strOutputFolder; }
     bool isScanRunning() const;
     int receivedCount() const;
-    // The action code of the running export or deletion (0x1400, 0x2400, 0x1008, 0x2008),
-    // compression (0x800) or temporary-file clean (0x2); 0 when none runs.
+    // The action code of the running export or deletion (an export code of OneKeyCategory),
+    // compression (OneKeyPhotoCompress) or temporary-file clean (OneKeyTempFiles); 0 when
+    // none runs.
     int runningExport() const;
     // Whether a notification of the job with this code belongs to the running job.
     bool jobIsCurrent(int code) const;

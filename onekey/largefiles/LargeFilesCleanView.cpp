@@ -6,6 +6,7 @@
 #include "LargeFilesCleanCheckBox.h"
 #include "LargeFilesDelegate.h"
 #include "LargeFilesModel.h"
+#include "OneKeyPage.h"
 #include "ScanResultLeaveBox.h"
 #include "ShellServices.h"
 #include "SizeText.h"
@@ -29,8 +30,8 @@
 #include <algorithm>
 
 namespace {
-const int kExportPage = 25;
-const int kDeletePage = 26;
+const int kExportPage = OneKeyPage::LargeExporting;
+const int kDeletePage = OneKeyPage::LargeDeleting;
 const int kRowHeight = 50;
 
 const char kVideoFormats[] = ".MP4/.M4V/.3GP/.MPEG/.MPG/.DAT/.AVI/.MOV/.ASF/.WMV/.VOB/.MKV/.FLV/.3GS";
@@ -441,11 +442,11 @@ void LargeFilesCleanView::showNextViewSlot()
     ShellServices *shell = Shell::services();
     shell->setOtherTabsEnabled(false);
     emit onShowNextLargeFilesDeleteView(kDeletePage);
-    if (CController::GetInstance()->PostOneKeyClear(0x2008) > 0)
+    if (CController::GetInstance()->PostOneKeyClear(OneKeyLargeFilesExportThenDelete) > 0)
         return;
     // The device went away meanwhile: nothing runs, so the list comes back.
     shell->setOtherTabsEnabled(true);
-    emit onShowNextLargeFilesDeleteView(24);
+    emit onShowNextLargeFilesDeleteView(OneKeyPage::LargeFiles);
     TellNotStarted(false);
 }
 
@@ -453,11 +454,11 @@ void LargeFilesCleanView::showBackViewSlot()
 {
     lineEdit_size->clear();
     if (m_takeQuickScan && m_takeQuickScan()) {
-        emit onShowBackView(2);
+        emit onShowBackView(OneKeyPage::OverallResult);
         return;
     }
     if (ScanResultLeaveBox::confirm(this))
-        emit onShowBackView(0);
+        emit onShowBackView(OneKeyPage::Start);
 }
 
 void LargeFilesCleanView::TellNotStarted(bool exportOnly)

@@ -19,10 +19,11 @@ class ZuCustomNOButton;
 class ZuStyleComboBox;
 class ZuStyleWidget;
 
-// Page 24 of the one-key clean: the large media files of the last scan, one table row
-// per record of the store's large-file list (check box, thumbnail, name, format, size),
-// narrowed by format and by a minimum size in MB when the user presses the search
-// button, with "Export Only" and "Back Up & Delete" for the checked files.
+// The large-file page of the one-key clean (OneKeyPage::LargeFiles): the large media files
+// of the last scan, one table row per record of the store's large-file list (check box,
+// thumbnail, name, format, size), narrowed by format and by a minimum size in MB when the
+// user presses the search button, with "Export Only" and "Back Up & Delete" for the checked
+// files.
 //
 // The page keeps no selection of its own: the table is a view over a LargeFilesModel of
 // the store's records, whose check state is the record's own flag, written at once under

@@ -1,6 +1,7 @@
 #include "LargeFilesProcessView.h"
 
 #include "AppStyle.h"
+#include "OneKeyPage.h"
 #include "ShellServices.h"
 #include "ZuCustomNOButton.h"
 #include "RunStopBox.h"
@@ -16,10 +17,10 @@
 #include <QVBoxLayout>
 
 namespace {
-const int kPhotoExport = 18;
-const int kPhotoDelete = 19;
-const int kLargeExport = 25;
-const int kLargeDelete = 26;
+const int kPhotoExport = OneKeyPage::PhotoExporting;
+const int kPhotoDelete = OneKeyPage::PhotoExportDeleting;
+const int kLargeExport = OneKeyPage::LargeExporting;
+const int kLargeDelete = OneKeyPage::LargeDeleting;
 } // namespace
 
 LargeFilesProcessView::LargeFilesProcessView(QWidget *parent, int kind)
@@ -200,10 +201,10 @@ void LargeFilesProcessView::SetLargeFileView(int n)
 int LargeFilesProcessView::ResultPageOf(int kind)
 {
     switch (kind) {
-    case kPhotoExport: return 21;
-    case kPhotoDelete: return 20;
-    case kLargeExport: return 27;
-    case kLargeDelete: return 28;
+    case kPhotoExport: return OneKeyPage::PhotosExported;
+    case kPhotoDelete: return OneKeyPage::PhotosDeleted;
+    case kLargeExport: return OneKeyPage::LargeExported;
+    case kLargeDelete: return OneKeyPage::LargeDeleted;
     default: return -1;
     }
 }

@@ -10,8 +10,8 @@ class ZuCustomNOButton;
 class ZuProgressBarGif;
 
 // The one-key clean's progress page of the photo and large-file exports and deletions,
-// one page per job, its kind being its page number: 18 photo export, 19 photo export and
-// delete, 25 large-file export, 26 large-file back-up and delete. The large-file export
+// one page per job, its kind being its OneKeyPage: PhotoExporting, PhotoExportDeleting,
+// LargeExporting and LargeDeleting (the large-file back-up and delete). The large-file export
 // shows a percentage of the files reported so far; the other three an animation with a
 // forecast that starts again each time the page shows. The page never leaves by itself:
 // the model switches away when the job ends, or when Stop, once confirmed, asks for the
@@ -26,13 +26,13 @@ public:
     LargeFilesProcessView(QWidget *parent, int kind);
     ~LargeFilesProcessView() override;
 
-    // Page 25 before each large-file export: the percent phase at 1 %.
+    // The LargeExporting page before each large-file export: the percent phase at 1 %.
     void ResetProgress();
     void SetExportTotal(int total) { m_exportTotal = total; }
     int exportTotal() const { return m_exportTotal; }
 
-    // The page whose finished page a Stop of this kind shows (21, 20, 27, 28; -1 for
-    // another kind).
+    // The finished page a Stop of this kind shows (PhotosExported, PhotosDeleted,
+    // LargeExported, LargeDeleted; -1 for another kind).
     static int ResultPageOf(int kind);
     // The percentage of n reported files out of total, 0 for a total of 0.
     static int ExportPercent(int n, int total);

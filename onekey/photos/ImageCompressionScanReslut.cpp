@@ -1,5 +1,7 @@
 #include "ImageCompressionScanReslut.h"
 
+#include "OneKeyPage.h"
+
 #include <AppStyle.h>
 #include <GlobalData.h>
 #include <ScanResultLeaveBox.h>
@@ -270,20 +272,20 @@ void ImageCompressionScanReslut::SetCompressSavingText(qulonglong bytes)
 void ImageCompressionScanReslut::SLOT_ShowBackView()
 {
     if (m_takeQuickScan && m_takeQuickScan()) {
-        emit onShowBackView(2);
+        emit onShowBackView(OneKeyPage::OverallResult);
         return;
     }
     if (ScanResultLeaveBox::confirm(Shell::services()->window()))
-        emit onShowBackView(0);
+        emit onShowBackView(OneKeyPage::Start);
 }
 
 void ImageCompressionScanReslut::SLOT_CompressView()
 {
     // The window's model posts the compression, so it can tell when none started.
-    emit onCompressView(13);
+    emit onCompressView(OneKeyPage::PhotoBackingUp);
 }
 
 void ImageCompressionScanReslut::SLOT_BrowseView()
 {
-    emit onExportView(17);
+    emit onExportView(OneKeyPage::PhotoExportBrowser);
 }

@@ -2,6 +2,7 @@
 
 #include "ImageControls.h"
 #include "ImagePreviewControls.h"
+#include "OneKeyPage.h"
 
 #include <AppStyle.h>
 #include <Controller.h>
@@ -23,8 +24,8 @@
 
 namespace {
 
-const int kExportOnly = 0x1400;
-const int kExportDelete = 0x2400;
+const int kExportOnly = OneKeyPhotoExportOnly;
+const int kExportDelete = OneKeyPhotoExportThenDelete;
 const int kGroupLeft = 5;
 
 QString pageCheckRules()
@@ -613,17 +614,17 @@ void ImageExportBrowseView::slotComboBox(int index)
 
 void ImageExportBrowseView::slotExportOnly()
 {
-    StartExport(kExportOnly, 18);
+    StartExport(kExportOnly, OneKeyPage::PhotoExporting);
 }
 
 void ImageExportBrowseView::slotExportDelete()
 {
-    StartExport(kExportDelete, 19);
+    StartExport(kExportDelete, OneKeyPage::PhotoExportDeleting);
 }
 
 void ImageExportBrowseView::slotShowBackView()
 {
-    emit onBackScanReslutView(12);
+    emit onBackScanReslutView(OneKeyPage::PhotoResult);
 }
 
 void ImageExportBrowseView::StartExport(int code, int page)

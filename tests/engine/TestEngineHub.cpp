@@ -120,7 +120,8 @@ void TestEngineHub::notifyFunctionsEmit_data()
     row("backup", [] { NotifyBackupDevData(66, 50); }, SIGNAL(signalBackupDevData(int, int)), {66, 50});
     row("restore", [] { NotifyRestoreDevData(22, 1); }, SIGNAL(signalRestoreDevData(int, int)), {22, 1});
     row("fill", [] { NotifyFillData(14, 99); }, SIGNAL(signalFillDataSignal(int, int)), {14, 99});
-    row("scan", [] { NotifyOneKeyScanRespond(0x20, 3); }, SIGNAL(signalOneKeyScanRespond(int, int)), {0x20, 3});
+    row("scan", [] { NotifyOneKeyScanRespond(OneKeyStorageFiles, 3); }, SIGNAL(signalOneKeyScanRespond(int, int)),
+        {int(OneKeyStorageFiles), 3});
     row("clear", [] { NotifyOneKeyClearRespond(1, 3599, OneKeyClearItem()); },
         SIGNAL(signalOneKeyClearRespond(int, int, OneKeyClearItem)), {1, 3599, int(OneKeyClearItem::None)});
     row("erase all", [] { NotifyEraseAllTask(4, 29); }, SIGNAL(signalEraseAllTask(int, int)), {4, 29});
@@ -131,7 +132,8 @@ void TestEngineHub::notifyFunctionsEmit_data()
     row("itunes", [] { NotifyITunesClose(); }, SIGNAL(signalsiTunesClose()), {});
     row("load failed", [] { NotifyLoadFailed(CTaskCallback::LoadCallLog, -4); }, SIGNAL(signalLoadFailed(int, int)),
         {3, -4});
-    row("scan failed", [] { NotifyOneKeyScanFailed(0x20, -4); }, SIGNAL(signalOneKeyScanFailed(int, int)), {0x20, -4});
+    row("scan failed", [] { NotifyOneKeyScanFailed(OneKeyStorageFiles, -4); }, SIGNAL(signalOneKeyScanFailed(int, int)),
+        {int(OneKeyStorageFiles), -4});
     row("erase failed", [] { NotifyEraseFailed(CTaskCallback::EraseWeChat, -1); }, SIGNAL(signalEraseFailed(int, int)),
         {112, -1});
 }

@@ -329,7 +329,7 @@ void TestEngineJobs::refusedJobEndsAsFailure()
     QFETCH(QString, end);
     CController *controller = CController::GetInstance();
     if (post == LargeFileDelete) {
-        run([controller] { controller->PostOneKeyScan(8); });
+        run([controller] { controller->PostOneKeyScan(ScanLargeFiles); });
         CGlobalData *store = CGlobalData::GetInstance();
         std::lock_guard<std::mutex> locker(store->Mutex());
         QVERIFY(!store->m_oneKeyResult.m_largeFiles.isEmpty());
@@ -345,13 +345,13 @@ void TestEngineJobs::refusedJobEndsAsFailure()
     const bool hadBackup = ZuSimHasBackup(kHandle);
     const QStringList lines = run([controller, post] {
         switch (post) {
-        case JunkClean: QCOMPARE(controller->PostOneKeyClear(0x40), 1); break;
-        case DownloadsClean: QCOMPARE(controller->PostOneKeyClear(0x80), 1); break;
-        case TempFilesClean: QCOMPARE(controller->PostOneKeyClear(0x2), 1); break;
-        case CrashLogsClean: QCOMPARE(controller->PostOneKeyClear(0x100), 1); break;
-        case LargeFileDelete: QCOMPARE(controller->PostOneKeyClear(0x2008), 1); break;
+        case JunkClean: QCOMPARE(controller->PostOneKeyClear(OneKeyPhotoCaches), 1); break;
+        case DownloadsClean: QCOMPARE(controller->PostOneKeyClear(OneKeyDownloadedTemp), 1); break;
+        case TempFilesClean: QCOMPARE(controller->PostOneKeyClear(OneKeyTempFiles), 1); break;
+        case CrashLogsClean: QCOMPARE(controller->PostOneKeyClear(OneKeyCrashLogs), 1); break;
+        case LargeFileDelete: QCOMPARE(controller->PostOneKeyClear(OneKeyLargeFilesExportThenDelete), 1); break;
         case CallLogErase: controller->PostEraseCallLogDataTask(0, {}); break;
-        case OneKeyScan: QCOMPARE(controller->PostOneKeyScan(16), 1); break;
+        case OneKeyScan: QCOMPARE(controller->PostOneKeyScan(ScanApps), 1); break;
         case Backup: controller->PostBackupTask(); break;
         case Restore: controller->PostRestoreTask(1); break;
         case Fill: controller->PostFillTask(); break;
@@ -463,7 +463,7 @@ void TestEngineJobs::removalMidScanKeepsLastCompleteLists()
 {
     CController *controller = CController::GetInstance();
     CGlobalData *store = CGlobalData::GetInstance();
-    run([controller] { controller->PostOneKeyScan(1); });
+    run([controller] { controller->PostOneKeyScan(ScanJunk); });
     QCOMPARE(only(QStringLiteral("signalOneKeyScanRespond")).size(), 5);
     int storage = 0;
     {
@@ -473,7 +473,7 @@ void TestEngineJobs::removalMidScanKeepsLastCompleteLists()
     QVERIFY(storage > 1);
 
     ZuSimLeaveDuringJob(kHandle, ZU_SIM_JOB_SCAN, 2);
-    run([controller] { controller->PostOneKeyScan(1); });
+    run([controller] { controller->PostOneKeyScan(ScanJunk); });
     // The scan cut off and the ones that followed on a departed device all fail.
     QVERIFY(only(QStringLiteral("signalOneKeyScanRespond")).isEmpty());
     QCOMPARE(only(QStringLiteral("signalOneKeyScanFailed")),
@@ -491,10 +491,10 @@ void TestEngineJobs::removalMidScanKeepsLastCompleteLists()
 void TestEngineJobs::removalMidCleanEndsAsFailure()
 {
     CController *controller = CController::GetInstance();
-    run([controller] { controller->PostOneKeyScan(1); });
+    run([controller] { controller->PostOneKeyScan(ScanJunk); });
     QVERIFY(ZuSimRecordCount(kHandle, "storageFiles", true) > 1);
     ZuSimLeaveDuringJob(kHandle, ZU_SIM_JOB_CLEAN, 2);
-    run([controller] { controller->PostOneKeyClear(0x20); });
+    run([controller] { controller->PostOneKeyClear(OneKeyStorageFiles); });
     const QStringList ends = only(QStringLiteral("signalOneKeyClearRespond(32, 19"));
     QCOMPARE(ends, QStringList{QStringLiteral("signalOneKeyClearRespond(32, 19, null)")});
     QCOMPARE(only(QStringLiteral("signalOneKeyClearRespond(32, 3599")).size(), 0);
@@ -558,10 +558,12 @@ void TestEngineJobs::eraseAllStepFailureCarriesTheCode()
 void TestEngineJobs::oneKeyScanPostsTenTasksInOrder()
 {
     int posted = 0;
-    const QStringList lines = run([&posted] { posted = CController::GetInstance()->PostOneKeyScan(31); });
+    const QStringList lines = run([&posted] { posted = CController::GetInstance()->PostOneKeyScan(ScanAll); });
     QCOMPARE(posted, 10);
     QCOMPARE(lines.size(), 10);
-    const QList<int> order = {0x20, 0x40, 0x80, 0x100, 0x200, 0x2, 0x800, 0x400, 0x8, 0x10};
+    const QList<int> order = {OneKeyStorageFiles, OneKeyPhotoCaches, OneKeyDownloadedTemp, OneKeyCrashLogs,
+                              OneKeyITunesCaches, OneKeyTempFiles,   OneKeyPhotoCompress,  OneKeyPhotoExport,
+                              OneKeyLargeFiles,   OneKeyApps};
     const OneKeyScanResult &result = CGlobalData::GetInstance()->m_oneKeyResult;
     for (int i = 0; i < order.size(); ++i) {
         QCOMPARE(lines.at(i),
@@ -573,21 +575,22 @@ void TestEngineJobs::oneKeyScanPostsTenTasksInOrder()
 void TestEngineJobs::oneKeyScanWithoutFlagsOrDevice()
 {
     CController *controller = CController::GetInstance();
-    QVERIFY(run([controller] { controller->PostOneKeyScan(31); }).size() == 10);
+    QVERIFY(run([controller] { controller->PostOneKeyScan(ScanAll); }).size() == 10);
     OneKeyScanResult &result = CGlobalData::GetInstance()->m_oneKeyResult;
-    const int large = result.Count(0x8);
+    const int large = result.Count(OneKeyLargeFiles);
     QCOMPARE(run([controller] { QCOMPARE(controller->PostOneKeyScan(0), 0); }), QStringList());
-    for (int category : {0x100, 0x80, 0x200, 0x40, 0x20, 0x2})
+    for (int category : {OneKeyCrashLogs, OneKeyDownloadedTemp, OneKeyITunesCaches, OneKeyPhotoCaches,
+                         OneKeyStorageFiles, OneKeyTempFiles})
         QCOMPARE(result.Count(category), 0);
-    QCOMPARE(result.Count(0x8), large); // not among the six
+    QCOMPARE(result.Count(OneKeyLargeFiles), large); // not among the six
 
     // Without a device nothing is emptied.
-    QVERIFY(run([controller] { controller->PostOneKeyScan(1); }).size() == 5);
+    QVERIFY(run([controller] { controller->PostOneKeyScan(ScanJunk); }).size() == 5);
     ZuSimDetachDevice(kHandle, 0);
     QTRY_COMPARE_WITH_TIMEOUT(controller->Connection()->DeviceCount(), 0, 20000);
-    QCOMPARE(controller->PostOneKeyScan(31), 0);
-    QCOMPARE(controller->PostOneKeyClear(0x20), 0);
-    QVERIFY(result.Count(0x20) > 0);
+    QCOMPARE(controller->PostOneKeyScan(ScanAll), 0);
+    QCOMPARE(controller->PostOneKeyClear(OneKeyStorageFiles), 0);
+    QVERIFY(result.Count(OneKeyStorageFiles) > 0);
     QVERIFY(ZuSimAttachDevice(kHandle, 0));
     QTRY_COMPARE_WITH_TIMEOUT(controller->Connection()->DeviceCount(), 1, 20000);
 }
@@ -595,40 +598,40 @@ void TestEngineJobs::oneKeyScanWithoutFlagsOrDevice()
 void TestEngineJobs::scanAfterStopAllDoesNotMix()
 {
     CController *controller = CController::GetInstance();
-    run([controller] { controller->PostOneKeyScan(8); });
-    const int fresh = CGlobalData::GetInstance()->m_oneKeyResult.Count(0x8);
+    run([controller] { controller->PostOneKeyScan(ScanLargeFiles); });
+    const int fresh = CGlobalData::GetInstance()->m_oneKeyResult.Count(OneKeyLargeFiles);
     QVERIFY(fresh > 0);
 
     ZuSimSetTimeScale(0.05);
     m_recorder->clear();
-    QCOMPARE(controller->PostOneKeyScan(2 | 8), 2); // temporary files are long
+    QCOMPARE(controller->PostOneKeyScan(ScanTempFiles | ScanLargeFiles), 2); // temporary files are long
     controller->StopAll();
-    QCOMPARE(controller->PostOneKeyScan(8), 1);
+    QCOMPARE(controller->PostOneKeyScan(ScanLargeFiles), 1);
     QVERIFY(drainWorker());
     // The stopped scans report nothing; the new one fills its list alone.
     QCOMPARE(m_recorder->lines, QStringList({QStringLiteral("signalOneKeyScanRespond(8, %1)").arg(fresh)}));
     const QList<OneKeyItemRecord> items = CGlobalData::GetInstance()->m_oneKeyResult.m_largeFiles;
     QCOMPARE(items.size(), fresh);
-    QCOMPARE(CGlobalData::GetInstance()->m_oneKeyResult.Count(0x2), 0);
+    QCOMPARE(CGlobalData::GetInstance()->m_oneKeyResult.Count(OneKeyTempFiles), 0);
 }
 
 void TestEngineJobs::cleanCodesEndAndFreeSpace_data()
 {
     QTest::addColumn<int>("code");
-    QTest::newRow("storage files") << 0x20;
-    QTest::newRow("photo caches") << 0x40;
-    QTest::newRow("downloaded temporary files") << 0x80;
-    QTest::newRow("crash logs") << 0x100;
-    QTest::newRow("iTunes caches") << 0x200;
-    QTest::newRow("temporary files") << 0x2;
-    QTest::newRow("compress photos") << 0x800;
+    QTest::newRow("storage files") << int(OneKeyStorageFiles);
+    QTest::newRow("photo caches") << int(OneKeyPhotoCaches);
+    QTest::newRow("downloaded temporary files") << int(OneKeyDownloadedTemp);
+    QTest::newRow("crash logs") << int(OneKeyCrashLogs);
+    QTest::newRow("iTunes caches") << int(OneKeyITunesCaches);
+    QTest::newRow("temporary files") << int(OneKeyTempFiles);
+    QTest::newRow("compress photos") << int(OneKeyPhotoCompress);
 }
 
 void TestEngineJobs::cleanCodesEndAndFreeSpace()
 {
     QFETCH(int, code);
     CController *controller = CController::GetInstance();
-    const int scanFlags = code == 0x800 ? 4 : code == 0x2 ? 2 : 1;
+    const int scanFlags = code == OneKeyPhotoCompress ? ScanPhotos : code == OneKeyTempFiles ? ScanTempFiles : ScanJunk;
     run([controller, scanFlags] { controller->PostOneKeyScan(scanFlags); });
     const int before = CGlobalData::GetInstance()->m_oneKeyResult.Count(code);
     QVERIFY(before > 0);
@@ -642,15 +645,15 @@ void TestEngineJobs::cleanCodesEndAndFreeSpace()
     QCOMPARE(lines.last(), QStringLiteral("signalOneKeyClearRespond(%1, 3599, null)").arg(code));
     QCOMPARE(only(QStringLiteral("signalOneKeyClearRespond(%1, 3599").arg(code)).size(), 1);
     const int perItem = lines.size() - 1;
-    if (code == 0x2)
+    if (code == OneKeyTempFiles)
         QCOMPARE(perItem, 0); // temporary files hand on no items
     else
         QVERIFY(perItem > 0);
     for (const QString &line : lines.mid(0, perItem))
         QVERIFY2(line.endsWith(QLatin1String(", item)")), qPrintable(line));
     QVERIFY(ZuSimFreeSpace(kHandle) > freeBefore);
-    if (code == 0x800) // each compressed photo (14) left the compress list
-        QCOMPARE(CGlobalData::GetInstance()->m_oneKeyResult.Count(0x800),
+    if (code == OneKeyPhotoCompress) // each compressed photo (14) left the compress list
+        QCOMPARE(CGlobalData::GetInstance()->m_oneKeyResult.Count(OneKeyPhotoCompress),
                  before - only(QStringLiteral("signalOneKeyClearRespond(2048, 14, item")).size());
     else
         QCOMPARE(CGlobalData::GetInstance()->m_oneKeyResult.Count(code), 0);
@@ -659,19 +662,20 @@ void TestEngineJobs::cleanCodesEndAndFreeSpace()
 void TestEngineJobs::exportWithoutSelectionRunsNothing()
 {
     CController *controller = CController::GetInstance();
-    run([controller] { controller->PostOneKeyScan(4 | 8); });
+    run([controller] { controller->PostOneKeyScan(ScanPhotos | ScanLargeFiles); });
     CGlobalData *store = CGlobalData::GetInstance();
     for (PhotoRecord &photo : store->m_oneKeyResult.m_photoExport)
         photo.m_checked = false;
-    QCOMPARE(run([controller] { QCOMPARE(controller->PostOneKeyClear(0x1400), 1); }), QStringList());
-    QCOMPARE(run([controller] { controller->PostOneKeyClear(0x2008); }), QStringList()); // none checked
+    QCOMPARE(run([controller] { QCOMPARE(controller->PostOneKeyClear(OneKeyPhotoExportOnly), 1); }), QStringList());
+    QCOMPARE(run([controller] { controller->PostOneKeyClear(OneKeyLargeFilesExportThenDelete); }),
+             QStringList()); // none checked
     QCOMPARE(run([controller] { controller->PostOneKeyClear(0x7777); }), QStringList());
 }
 
 void TestEngineJobs::exportAndDeleteRemovesSelected()
 {
     CController *controller = CController::GetInstance();
-    run([controller] { controller->PostOneKeyScan(4); });
+    run([controller] { controller->PostOneKeyScan(ScanPhotos); });
     CGlobalData *store = CGlobalData::GetInstance();
     QList<PhotoRecord> &photos = store->m_oneKeyResult.m_photoExport;
     QVERIFY(photos.size() >= 5);
@@ -681,9 +685,10 @@ void TestEngineJobs::exportAndDeleteRemovesSelected()
     const QString second = photos.at(1).m_deviceName;
     const qint64 freeBefore = ZuSimFreeSpace(kHandle);
     m_recorder->clear();
-    QCOMPARE(controller->PostOneKeyClear(0x2400), 1);
+    QCOMPARE(controller->PostOneKeyClear(OneKeyPhotoExportThenDelete), 1);
     QVERIFY(drainWorker());
-    QCOMPARE(m_recorder->lines.last(), QStringLiteral("signalOneKeyClearRespond(%1, 3599, null)").arg(0x2400));
+    QCOMPARE(m_recorder->lines.last(),
+             QStringLiteral("signalOneKeyClearRespond(%1, 3599, null)").arg(OneKeyPhotoExportThenDelete));
     // Each deleted photo left the list as the job reported it.
     QCOMPARE(photos.size(), total - 2);
     for (const PhotoRecord &photo : photos)
@@ -696,9 +701,10 @@ void TestEngineJobs::failedJobKeepsWhatItDidNotReport_data()
     QTest::addColumn<int>("scanFlags");
     QTest::addColumn<int>("code");
     QTest::addColumn<QString>("kind");
-    QTest::newRow("junk clean") << 1 << 0x20 << "storageFiles";
-    QTest::newRow("photo back-up-and-delete") << 4 << 0x2400 << "photos";
-    QTest::newRow("large-file back-up-and-delete") << 8 << 0x2008 << "largeFiles";
+    QTest::newRow("junk clean") << int(ScanJunk) << int(OneKeyStorageFiles) << "storageFiles";
+    QTest::newRow("photo back-up-and-delete") << int(ScanPhotos) << int(OneKeyPhotoExportThenDelete) << "photos";
+    QTest::newRow("large-file back-up-and-delete")
+        << int(ScanLargeFiles) << int(OneKeyLargeFilesExportThenDelete) << "largeFiles";
 }
 
 // A job that fails after its second item: the lists lose exactly what it reported done,
@@ -713,7 +719,9 @@ void TestEngineJobs::failedJobKeepsWhatItDidNotReport()
     CController *controller = CController::GetInstance();
     run([controller, scanFlags] { controller->PostOneKeyScan(scanFlags); });
     OneKeyScanResult &result = CGlobalData::GetInstance()->m_oneKeyResult;
-    const int category = code == 0x2400 ? 0x400 : code == 0x2008 ? 0x8 : code;
+    const int category = code == OneKeyPhotoExportThenDelete        ? OneKeyPhotoExport
+                         : code == OneKeyLargeFilesExportThenDelete ? OneKeyLargeFiles
+                                                                    : code;
     for (PhotoRecord &photo : result.m_photoExport)
         photo.m_checked = true;
     for (OneKeyItemRecord &file : result.m_largeFiles)
@@ -734,7 +742,7 @@ void TestEngineJobs::failedJobKeepsWhatItDidNotReport()
 void TestEngineJobs::itemDoneAfterStopIsReported()
 {
     CController *controller = CController::GetInstance();
-    run([controller] { controller->PostOneKeyScan(8); });
+    run([controller] { controller->PostOneKeyScan(ScanLargeFiles); });
     OneKeyScanResult &result = CGlobalData::GetInstance()->m_oneKeyResult;
     QVERIFY(result.m_largeFiles.size() >= 2);
     const OneKeyItemRecord first = result.m_largeFiles.at(0);
@@ -742,13 +750,14 @@ void TestEngineJobs::itemDoneAfterStopIsReported()
     CleanItem item;
     recordToCleanItem(first, &item);
     m_recorder->clear();
-    CCtrlOneKeyClearCallback callback(NotifyOneKeyClearRespond, 0x2008);
+    CCtrlOneKeyClearCallback callback(NotifyOneKeyClearRespond, OneKeyLargeFilesExportThenDelete);
     controller->StopAll();
     QCOMPARE(callback.OnStateChange(ZU_NOTIFY_ITEM_DONE, qint64(first.m_size), 0, &item), -1);
     QCOMPARE(callback.OnStateChange(ZU_NOTIFY_ITEM_BACKED_UP, qint64(first.m_size), 0, &item), -1);
     QCOMPARE(callback.OnStateChange(ZU_NOTIFY_JOB_DONE, 1, 0, nullptr), -1);
     QTRY_COMPARE(m_recorder->lines.size(), 1);
-    QCOMPARE(m_recorder->lines.first(), QStringLiteral("signalOneKeyClearRespond(%1, 14, item)").arg(0x2008));
+    QCOMPARE(m_recorder->lines.first(),
+             QStringLiteral("signalOneKeyClearRespond(%1, 14, item)").arg(OneKeyLargeFilesExportThenDelete));
     QCOMPARE(result.m_largeFiles.size(), before - 1);
     QVERIFY(!result.m_largeFiles.contains(first));
 }
@@ -771,7 +780,7 @@ void TestEngineJobs::eraseDoneAfterStopIsReported()
 void TestEngineJobs::appRemovalOfCheckedApps()
 {
     CController *controller = CController::GetInstance();
-    run([controller] { controller->PostOneKeyScan(16); });
+    run([controller] { controller->PostOneKeyScan(ScanApps); });
     QList<AppResultInfo> &apps = CGlobalData::GetInstance()->m_oneKeyResult.m_apps;
     QVERIFY(apps.size() >= 3);
     const int total = apps.size();
@@ -781,7 +790,7 @@ void TestEngineJobs::appRemovalOfCheckedApps()
     apps[2].checked = true;
     const QString kept = apps.at(1).name;
     int posted = 0;
-    const QStringList lines = run([&] { posted = controller->PostOneKeyClear(0x10); });
+    const QStringList lines = run([&] { posted = controller->PostOneKeyClear(OneKeyApps); });
     QCOMPARE(posted, 2);
     QCOMPARE(apps.size(), total - 2);
     QCOMPARE(apps.at(0).name, kept);
@@ -789,14 +798,14 @@ void TestEngineJobs::appRemovalOfCheckedApps()
     QCOMPARE(lines.size(), 2);
     for (const QString &line : lines)
         QVERIFY2(line.startsWith(QLatin1String("signalOneKeyClearRespond(16, 15, app")), qPrintable(line));
-    run([controller] { controller->PostOneKeyScan(16); });
+    run([controller] { controller->PostOneKeyScan(ScanApps); });
     QCOMPARE(apps.size(), total - 2); // really gone from the device
 }
 
 void TestEngineJobs::appSizes()
 {
     CController *controller = CController::GetInstance();
-    run([controller] { controller->PostOneKeyScan(16); });
+    run([controller] { controller->PostOneKeyScan(ScanApps); });
     const QList<AppResultInfo> apps = CGlobalData::GetInstance()->m_oneKeyResult.m_apps;
     QVERIFY(apps.size() >= 2);
     const int pick = apps.at(0).name == QString::fromUtf8("微信") ? 1 : 0;

@@ -485,7 +485,8 @@ void TestEngineRecords::chatCopiesKeepTheirParts()
 void TestEngineRecords::oneKeyListsByCategory()
 {
     OneKeyScanResult result;
-    const QList<int> itemCategories = {0x2, 0x8, 0x20, 0x40, 0x80, 0x100, 0x200, 0x800};
+    const QList<int> itemCategories = {OneKeyTempFiles,      OneKeyLargeFiles, OneKeyStorageFiles, OneKeyPhotoCaches,
+                                       OneKeyDownloadedTemp, OneKeyCrashLogs,  OneKeyITunesCaches, OneKeyPhotoCompress};
     QSet<QList<OneKeyItemRecord> *> lists;
     for (int category : itemCategories) {
         QList<OneKeyItemRecord> *list = result.ItemList(category);
@@ -495,15 +496,15 @@ void TestEngineRecords::oneKeyListsByCategory()
         QCOMPARE(result.Count(category), 1);
     }
     QCOMPARE(lists.size(), itemCategories.size()); // one list each
-    QVERIFY(!result.ItemList(0x10));
-    QVERIFY(!result.ItemList(0x400));
+    QVERIFY(!result.ItemList(OneKeyApps));
+    QVERIFY(!result.ItemList(OneKeyPhotoExport));
     QVERIFY(!result.ItemList(3));
     result.m_apps << AppResultInfo();
     result.m_photoExport << PhotoRecord();
-    QCOMPARE(result.Count(0x10), 1);
-    QCOMPARE(result.Count(0x400), 1);
+    QCOMPARE(result.Count(OneKeyApps), 1);
+    QCOMPARE(result.Count(OneKeyPhotoExport), 1);
     QCOMPARE(result.Count(7), 0);
-    for (int category : itemCategories + QList<int>({0x10, 0x400})) {
+    for (int category : itemCategories + QList<int>({OneKeyApps, OneKeyPhotoExport})) {
         result.Clear(category);
         QCOMPARE(result.Count(category), 0);
     }

@@ -154,12 +154,12 @@ void TestOneKeyCleanFlows::junkCleanEndToEnd()
         quint64 size = 0;
         for (const OneKeyItemRecord &item : *copy.ItemList(category))
             size += item.m_size;
-        if (category == 0x100 && size < 0x500000)
+        if (category == OneKeyCrashLogs && size < 0x500000)
             size = 0;
         QCOMPARE(junk->row(row)->GetSize(), size);
         QCOMPARE(junk->row(row)->IsSelected(), size > 0);
         // The photo caches stay: the user unticks them.
-        if (size > 0 && category != 0x40) {
+        if (size > 0 && category != OneKeyPhotoCaches) {
             expected += size;
             expectedOrder.append(category);
             cleanedRows.append(row);
@@ -223,7 +223,9 @@ void TestOneKeyCleanFlows::junkCleanStopped()
     ZuSimSetTimeScale(5); // a clean slow enough to be stopped
     quint64 reported = 0;
     auto watch = std::make_unique<QObject>();
-    watchItems(watch.get(), {0x20, 0x40, 0x80, 0x100, 0x200}, &reported);
+    watchItems(watch.get(),
+               {OneKeyStorageFiles, OneKeyPhotoCaches, OneKeyDownloadedTemp, OneKeyCrashLogs, OneKeyITunesCaches},
+               &reported);
     const qint64 freeBefore = ZuSimFreeSpace(kHandle);
     QVERIFY(m_flow->clickButton(QStringLiteral("pushButton_clean_junk")));
     QCOMPARE(m_flow->currentPage(kOneKey), int(OneKeyPage::JunkCleaning));
@@ -362,7 +364,7 @@ void TestOneKeyCleanFlows::compressionKeepsToItsOwnPages()
     connect(
         CTaskCallback::GetInstance(), &CTaskCallback::signalOneKeyClearRespond, watch.get(),
         [this, &lockedAtEnd](int code, int notify, const OneKeyClearItem &) {
-            if (code == 0x800 && notify == 0xE0F)
+            if (code == OneKeyPhotoCompress && notify == 0xE0F)
                 lockedAtEnd.append(otherTabsLocked());
         },
         Qt::QueuedConnection);
@@ -387,7 +389,7 @@ void TestOneKeyCleanFlows::compressionFailureEndsStopped()
     QList<quint64> sizes;
     quint64 sum = 0;
     auto watch = std::make_unique<QObject>();
-    watchItems(watch.get(), {0x800}, &sum, &sizes);
+    watchItems(watch.get(), {OneKeyPhotoCompress}, &sum, &sizes);
     const qint64 freeBefore = ZuSimFreeSpace(kHandle);
     m_flow->answerNextBox(ZuMessageBox::Ok);
     QVERIFY(m_flow->clickButton(QStringLiteral("pushButton_compress")));
@@ -436,7 +438,7 @@ void TestOneKeyCleanFlows::compressionCountsWhatThePhoneFreed()
     connect(
         CTaskCallback::GetInstance(), &CTaskCallback::signalOneKeyClearRespond, first.get(),
         [&compressed](int code, int notify, const OneKeyClearItem &) {
-            if (code == 0x800 && notify == ZU_NOTIFY_ITEM_DONE)
+            if (code == OneKeyPhotoCompress && notify == ZU_NOTIFY_ITEM_DONE)
                 ++compressed;
         },
         Qt::QueuedConnection);
@@ -508,7 +510,9 @@ void TestOneKeyCleanFlows::junkCleanFailedOrRefused()
         ZuSimFailAtNotification(kHandle, ZU_SIM_JOB_CLEAN, 2, ZU_ERROR_FAILED);
     quint64 reported = 0;
     auto watch = std::make_unique<QObject>();
-    watchItems(watch.get(), {0x20, 0x40, 0x80, 0x100, 0x200}, &reported);
+    watchItems(watch.get(),
+               {OneKeyStorageFiles, OneKeyPhotoCaches, OneKeyDownloadedTemp, OneKeyCrashLogs, OneKeyITunesCaches},
+               &reported);
     const qint64 freeBefore = ZuSimFreeSpace(kHandle);
     m_flow->answerNextBox(ZuMessageBox::Ok);
     QVERIFY(m_flow->clickButton(QStringLiteral("pushButton_clean_junk")));

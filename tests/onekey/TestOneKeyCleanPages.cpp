@@ -244,11 +244,11 @@ void TestOneKeyCleanPages::junkCrashLogFloor()
     QFETCH(bool, selected);
     QList<OneKeyItemRecord> logs = items(11, total / 12);
     logs.append(item(total - 11 * (total / 12)));
-    setJunkList(0x100, logs);
-    setJunkList(0x40, items(2, 1000));
+    setJunkList(OneKeyCrashLogs, logs);
+    setJunkList(OneKeyPhotoCaches, items(2, 1000));
     JunkCleanScanResultView page(nullptr);
-    page.UpdateResult(0x100);
-    page.UpdateResult(0x40);
+    page.UpdateResult(OneKeyCrashLogs);
+    page.UpdateResult(OneKeyPhotoCaches);
     TaskWidget *row = page.row(JunkCleanScanResultView::CrashLogs);
     QCOMPARE(row->sizeLabel()->text(), badge);
     QCOMPARE(row->GetCount(), quint64(12));
@@ -261,7 +261,8 @@ void TestOneKeyCleanPages::junkCrashLogFloor()
 
 void TestOneKeyCleanPages::junkTotalCountsCheckedRowsOnly()
 {
-    const int categories[] = {0x100, 0x40, 0x80, 0x20, 0x200};
+    const int categories[] = {OneKeyCrashLogs, OneKeyPhotoCaches, OneKeyDownloadedTemp, OneKeyStorageFiles,
+                              OneKeyITunesCaches};
     quint64 sizes[] = {6000000, 100, 2000, 30000, 400000};
     for (int i = 0; i < 5; ++i)
         setJunkList(categories[i], items(2, sizes[i] / 2));
@@ -290,8 +291,8 @@ void TestOneKeyCleanPages::junkTotalCountsCheckedRowsOnly()
     QVERIFY(clean->isEnabled());
 
     // An empty kind: unchecked, disabled, no part of the total.
-    setJunkList(0x200, {});
-    page.UpdateResult(0x200);
+    setJunkList(OneKeyITunesCaches, {});
+    page.UpdateResult(OneKeyITunesCaches);
     QVERIFY(!page.row(JunkCleanScanResultView::ITunesCaches)->IsSelected());
     QVERIFY(!page.row(JunkCleanScanResultView::ITunesCaches)->checkBox()->isEnabled());
     QCOMPARE(total->text(), QStringLiteral("0.00Byte"));
@@ -301,20 +302,20 @@ void TestOneKeyCleanPages::junkTotalCountsCheckedRowsOnly()
 void TestOneKeyCleanPages::junkIgnoresOtherCategories_data()
 {
     QTest::addColumn<int>("category");
-    QTest::newRow("temporary files") << 0x2;
-    QTest::newRow("photos") << 0x400;
+    QTest::newRow("temporary files") << int(OneKeyTempFiles);
+    QTest::newRow("photos") << int(OneKeyPhotoExport);
     QTest::newRow("nothing") << 0;
-    QTest::newRow("two junk bits: no row, totals again") << 0x60;
+    QTest::newRow("two junk bits: no row, totals again") << int(OneKeyPhotoCaches | OneKeyStorageFiles);
 }
 
 void TestOneKeyCleanPages::junkIgnoresOtherCategories()
 {
     QFETCH(int, category);
-    setJunkList(0x20, items(1, 3000));
+    setJunkList(OneKeyStorageFiles, items(1, 3000));
     JunkCleanScanResultView page(nullptr);
-    page.UpdateResult(0x20);
-    setJunkList(0x20, items(1, 9000));
-    setJunkList(0x40, items(1, 500));
+    page.UpdateResult(OneKeyStorageFiles);
+    setJunkList(OneKeyStorageFiles, items(1, 9000));
+    setJunkList(OneKeyPhotoCaches, items(1, 500));
     page.UpdateResult(category);
     QCOMPARE(page.row(JunkCleanScanResultView::StorageFiles)->GetSize(), quint64(3000));
     QCOMPARE(page.row(JunkCleanScanResultView::PhotoCaches)->GetSize(), quint64(0));
@@ -323,9 +324,9 @@ void TestOneKeyCleanPages::junkIgnoresOtherCategories()
 
 void TestOneKeyCleanPages::junkCleanWithoutDeviceSwitchesNothing()
 {
-    setJunkList(0x80, items(3, 1000));
+    setJunkList(OneKeyDownloadedTemp, items(3, 1000));
     JunkCleanScanResultView page(nullptr);
-    page.UpdateResult(0x80);
+    page.UpdateResult(OneKeyDownloadedTemp);
     QSignalSpy shown(&page, &JunkCleanScanResultView::onShowJunkCleanProess);
     ZuMessageBox::setNextAnswer(ZuMessageBox::Ok);
     QTest::mouseClick(page.findChild<ZuCustomNOButton *>(QStringLiteral("pushButton_clean_junk")), Qt::LeftButton);
@@ -382,17 +383,17 @@ void TestOneKeyCleanPages::modelJunkEndsCountDown()
     QCOMPARE(shell.tabsCalls, (QList<bool>{false}));
     CTaskCallback *hub = CTaskCallback::GetInstance();
     const int end = 0xE0F;
-    hub->EmitOneKeyClearRespond(0x40, ZU_NOTIFY_ITEM_DONE, cleaned(1000));
-    hub->EmitOneKeyClearRespond(0x40, ZU_NOTIFY_ITEM_DONE, cleaned(2000));
-    hub->EmitOneKeyClearRespond(0x40, end, OneKeyClearItem());
-    hub->EmitOneKeyClearRespond(0x20, ZU_NOTIFY_ITEM_DONE, cleaned(30000));
-    hub->EmitOneKeyClearRespond(0x20, end, OneKeyClearItem());
+    hub->EmitOneKeyClearRespond(OneKeyPhotoCaches, ZU_NOTIFY_ITEM_DONE, cleaned(1000));
+    hub->EmitOneKeyClearRespond(OneKeyPhotoCaches, ZU_NOTIFY_ITEM_DONE, cleaned(2000));
+    hub->EmitOneKeyClearRespond(OneKeyPhotoCaches, end, OneKeyClearItem());
+    hub->EmitOneKeyClearRespond(OneKeyStorageFiles, ZU_NOTIFY_ITEM_DONE, cleaned(30000));
+    hub->EmitOneKeyClearRespond(OneKeyStorageFiles, end, OneKeyClearItem());
     QTRY_COMPARE(junk->m_nCleanTaskCount, 1);
     // The first ends only count down: the tabs stay locked, the progress page stays.
     QCOMPARE(model.currentPage(), int(OneKeyPage::JunkCleaning));
     QCOMPARE(shell.tabsCalls, (QList<bool>{false}));
-    hub->EmitOneKeyClearRespond(0x200, ZU_NOTIFY_ITEM_DONE, cleaned(400000));
-    hub->EmitOneKeyClearRespond(0x200, end, OneKeyClearItem());
+    hub->EmitOneKeyClearRespond(OneKeyITunesCaches, ZU_NOTIFY_ITEM_DONE, cleaned(400000));
+    hub->EmitOneKeyClearRespond(OneKeyITunesCaches, end, OneKeyClearItem());
     QTRY_COMPARE(model.currentPage(), int(OneKeyPage::JunkCleaned));
     const quint64 sum = 1000 + 2000 + 30000 + 400000;
     QCOMPARE(model.page(OneKeyPage::JunkCleaned)->findChild<QLabel *>(QStringLiteral("label_compression_size"))->text(),
@@ -402,7 +403,7 @@ void TestOneKeyCleanPages::modelJunkEndsCountDown()
     QList<int> categories;
     for (const QList<QVariant> &row : qAsConst(rows))
         categories.append(row.at(0).toInt());
-    QCOMPARE(categories, (QList<int>{0x40, 0x20, 0x200}));
+    QCOMPARE(categories, (QList<int>{OneKeyPhotoCaches, OneKeyStorageFiles, OneKeyITunesCaches}));
     std::vector<CleanSizeRecord> records;
     readCleanSizeConfig(&records);
     QCOMPARE(int(records.size()), 1);
@@ -424,12 +425,12 @@ void TestOneKeyCleanPages::modelJunkStopCountsWhatWasFreed()
     CTaskCallback *hub = CTaskCallback::GetInstance();
     junk->m_nCleanTaskCount = 2;
     model.slotJunkCleanStarted(OneKeyPage::JunkCleaning);
-    hub->EmitOneKeyClearRespond(0x100, ZU_NOTIFY_ITEM_DONE, cleaned(777));
+    hub->EmitOneKeyClearRespond(OneKeyCrashLogs, ZU_NOTIFY_ITEM_DONE, cleaned(777));
     QCoreApplication::processEvents();
     // Still on their way when Stop is pressed.
-    hub->EmitOneKeyClearRespond(0x100, ZU_NOTIFY_ITEM_DONE, cleaned(5000));
-    hub->EmitOneKeyClearRespond(0x100, 0xE0F, OneKeyClearItem());
-    hub->EmitOneKeyClearRespond(0x80, 0xE0F, OneKeyClearItem());
+    hub->EmitOneKeyClearRespond(OneKeyCrashLogs, ZU_NOTIFY_ITEM_DONE, cleaned(5000));
+    hub->EmitOneKeyClearRespond(OneKeyCrashLogs, 0xE0F, OneKeyClearItem());
+    hub->EmitOneKeyClearRespond(OneKeyDownloadedTemp, 0xE0F, OneKeyClearItem());
     QTest::mouseClick(progress->stopButton(), Qt::LeftButton);
     QCOMPARE(model.currentPage(), int(OneKeyPage::JunkStopped));
     QCOMPARE(shell.tabsCalls, (QList<bool>{false, true}));
@@ -450,8 +451,8 @@ void TestOneKeyCleanPages::modelJunkStopCountsWhatWasFreed()
     // The next run counts its own bytes only.
     junk->m_nCleanTaskCount = 1;
     model.slotJunkCleanStarted(OneKeyPage::JunkCleaning);
-    hub->EmitOneKeyClearRespond(0x20, ZU_NOTIFY_ITEM_DONE, cleaned(42));
-    hub->EmitOneKeyClearRespond(0x20, 0xE0F, OneKeyClearItem());
+    hub->EmitOneKeyClearRespond(OneKeyStorageFiles, ZU_NOTIFY_ITEM_DONE, cleaned(42));
+    hub->EmitOneKeyClearRespond(OneKeyStorageFiles, 0xE0F, OneKeyClearItem());
     QTRY_COMPARE(model.currentPage(), int(OneKeyPage::JunkCleaned));
     QCOMPARE(model.page(OneKeyPage::JunkCleaned)->findChild<QLabel *>(QStringLiteral("label_compression_size"))->text(),
              formatSize(42, 2));
@@ -489,7 +490,7 @@ void TestOneKeyCleanPages::modelCompressionWithoutDevice()
     QCOMPARE(model.currentPage(), int(OneKeyPage::Start));
     QVERIFY(!shell.tabsCalls.isEmpty());
     QCOMPARE(shell.tabsCalls.last(), true);
-    QVERIFY(!model.jobIsCurrent(0x800));
+    QVERIFY(!model.jobIsCurrent(OneKeyPhotoCompress));
 }
 
 void TestOneKeyCleanPages::modelJunkFailureNeverEndsOnSuccess()
@@ -501,9 +502,9 @@ void TestOneKeyCleanPages::modelJunkFailureNeverEndsOnSuccess()
     junk->m_nCleanTaskCount = 2;
     model.slotJunkCleanStarted(OneKeyPage::JunkCleaning);
     ZuMessageBox::setNextAnswer(ZuMessageBox::Ok);
-    hub->EmitOneKeyClearRespond(0x40, ZU_NOTIFY_ITEM_DONE, cleaned(1500));
-    hub->EmitOneKeyClearRespond(0x40, 0xE0F, OneKeyClearItem());
-    hub->EmitOneKeyClearRespond(0x80, ZU_NOTIFY_JOB_FAILED, OneKeyClearItem());
+    hub->EmitOneKeyClearRespond(OneKeyPhotoCaches, ZU_NOTIFY_ITEM_DONE, cleaned(1500));
+    hub->EmitOneKeyClearRespond(OneKeyPhotoCaches, 0xE0F, OneKeyClearItem());
+    hub->EmitOneKeyClearRespond(OneKeyDownloadedTemp, ZU_NOTIFY_JOB_FAILED, OneKeyClearItem());
     QTRY_COMPARE(model.currentPage(), int(OneKeyPage::JunkStopped));
     QCOMPARE(ZuMessageBox::lastAnsweredText(),
              QStringLiteral("Cleaning failed for some unknown errors. Please try it again."));
@@ -746,11 +747,13 @@ void TestOneKeyCleanPages::looks()
     QTranslator translator;
     QVERIFY(translator.load(QStringLiteral(VESTO_BIN_DIR "/language/main/") + language + QStringLiteral(".qm")));
     QCoreApplication::installTranslator(&translator);
-    for (int category : {0x100, 0x40, 0x80, 0x20, 0x200})
+    for (int category :
+         {OneKeyCrashLogs, OneKeyPhotoCaches, OneKeyDownloadedTemp, OneKeyStorageFiles, OneKeyITunesCaches})
         setJunkList(category, items(3, quint64(category) * 40000));
     {
         JunkCleanScanResultView junk(nullptr);
-        for (int category : {0x100, 0x40, 0x80, 0x20, 0x200})
+        for (int category :
+             {OneKeyCrashLogs, OneKeyPhotoCaches, OneKeyDownloadedTemp, OneKeyStorageFiles, OneKeyITunesCaches})
             junk.UpdateResult(category);
         junk.resize(866, 610);
         junk.show();

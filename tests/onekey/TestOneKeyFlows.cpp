@@ -334,8 +334,8 @@ void TestOneKeyFlows::stopThenNewScanCounts()
     // Responses of the stopped run still on their way: one queued before the next scan is
     // posted, as a late worker would leave it.
     QSignalSpy rows(model(), &ZuOneKeyClearModel::signalScanReturn);
-    CTaskCallback::GetInstance()->EmitOneKeyScanRespond(0x20, 3);
-    CTaskCallback::GetInstance()->EmitOneKeyScanRespond(0x10, 2);
+    CTaskCallback::GetInstance()->EmitOneKeyScanRespond(OneKeyStorageFiles, 3);
+    CTaskCallback::GetInstance()->EmitOneKeyScanRespond(OneKeyApps, 2);
     ZuSimSetTimeScale(0.001);
     click(model()->page(OneKeyPage::OverallResult)->findChild<QPushButton *>(QStringLiteral("pushButton_2")));
     QCOMPARE(model()->currentPage(), int(OneKeyPage::QuickScanning));
@@ -346,7 +346,9 @@ void TestOneKeyFlows::stopThenNewScanCounts()
     for (const QList<QVariant> &row : qAsConst(rows))
         categories.append(row.at(0).toInt());
     std::sort(categories.begin(), categories.end());
-    QCOMPARE(categories, (QList<int>{0x2, 0x8, 0x10, 0x20, 0x40, 0x80, 0x100, 0x200, 0x400, 0x800}));
+    QCOMPARE(categories, (QList<int>{OneKeyTempFiles, OneKeyLargeFiles, OneKeyApps, OneKeyStorageFiles,
+                                     OneKeyPhotoCaches, OneKeyDownloadedTemp, OneKeyCrashLogs, OneKeyITunesCaches,
+                                     OneKeyPhotoExport, OneKeyPhotoCompress}));
     QVERIFY(m_flow->allTabs(true));
     // The run switched only once every list was complete.
     const OneKeyScanResult lists = oneKeySnapshot();
@@ -543,18 +545,18 @@ void TestOneKeyFlows::deviceLeavesMidScan()
     QTRY_VERIFY_WITH_TIMEOUT(model()->receivedCount() >= 1, kWait);
     m_flow->detachDevice(kHandle);
     QVERIFY(m_flow->waitForDisconnected());
-    QCOMPARE(model()->currentPage(), 0);
+    QCOMPARE(model()->currentPage(), int(OneKeyPage::Start));
     QTRY_COMPARE_WITH_TIMEOUT(ZuSimRunningJobs(), 0, kWait);
 
     ZuSimSetTimeScale(0.001);
     connectDevice();
-    QVERIFY(model()->page(0)->isVisible());
+    QVERIFY(model()->page(OneKeyPage::Start)->isVisible());
     QVERIFY(!model()->isScanRunning());
     // Whatever the left run still had queued changes nothing now.
-    CTaskCallback::GetInstance()->EmitOneKeyScanRespond(0x10, 1);
+    CTaskCallback::GetInstance()->EmitOneKeyScanRespond(OneKeyApps, 1);
     QCoreApplication::processEvents();
     QCoreApplication::processEvents();
-    QCOMPARE(model()->currentPage(), 0);
+    QCOMPARE(model()->currentPage(), int(OneKeyPage::Start));
     QVERIFY(m_flow->allTabs(true));
 }
 
@@ -598,7 +600,7 @@ void TestOneKeyFlows::lateFailureAfterDeviceLeftOpensNoTab()
     QTRY_COMPARE_WITH_TIMEOUT(ZuSimRunningJobs(), 0, kWait);
     ZuSimSetTimeScale(0.001);
     // The clean's failure, also one that comes after the removal, changes no lock.
-    CTaskCallback::GetInstance()->EmitOneKeyClearRespond(0x2, ZU_NOTIFY_JOB_FAILED, OneKeyClearItem());
+    CTaskCallback::GetInstance()->EmitOneKeyClearRespond(OneKeyTempFiles, ZU_NOTIFY_JOB_FAILED, OneKeyClearItem());
     QCoreApplication::processEvents();
     QCoreApplication::processEvents();
     QVERIFY(m_flow->allTabs(false));
@@ -664,7 +666,7 @@ void TestOneKeyFlows::quickScanWithFailingCategories()
     QVERIFY(ZuMessageBox::lastAnsweredText().contains(QStringLiteral("last complete scan")));
     QCOMPARE(model()->currentPage(), int(OneKeyPage::OverallResult));
     QVERIFY(m_flow->allTabs(true));
-    QVERIFY(model()->failedScanCategories().contains(0x10));
+    QVERIFY(model()->failedScanCategories().contains(OneKeyApps));
     QCOMPARE(result->appRow()->button()->text(), QStringLiteral("Rescan"));
     // The lists still offer what is on the device: the last complete scan's.
     QCOMPARE(oneKeySnapshot().m_apps.size(), apps);

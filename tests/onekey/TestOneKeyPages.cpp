@@ -198,7 +198,7 @@ void TestOneKeyPages::resultPageShown()
     QFETCH(bool, shown);
     ZuOneKeyClearModel model(nullptr);
     QCOMPARE(model.stackedWidget()->count(), int(OneKeyPage::Count));
-    QCOMPARE(model.currentPage(), 0);
+    QCOMPARE(model.currentPage(), int(OneKeyPage::Start));
     QVERIFY(!model.IsResultPageShown());
     model.SwitchPage(page);
     QCOMPARE(model.currentPage(), page);
@@ -214,13 +214,13 @@ void TestOneKeyPages::deviceConnectedResetsTotalAndShowsStart()
     QuickScanFlag::set(true);
     model.OnDeviceConnected();
     QVERIFY(!QuickScanFlag::isSet());
-    QCOMPARE(model.currentPage(), 0);
+    QCOMPARE(model.currentPage(), int(OneKeyPage::Start));
     QCOMPARE(model.totalReleased(), quint64(0));
     QCOMPARE(model.resetCount(), resets + 1);
     // A start page that hid itself for a scan comes back with it.
-    model.page(0)->hide();
+    model.page(OneKeyPage::Start)->hide();
     model.ResetPages();
-    QVERIFY(model.page(0)->isVisible());
+    QVERIFY(model.page(OneKeyPage::Start)->isVisible());
 }
 
 void TestOneKeyPages::scanWithoutDeviceTellsAndUnlocks_data()
@@ -241,13 +241,13 @@ void TestOneKeyPages::scanWithoutDeviceTellsAndUnlocks()
     ZuOneKeyClearModel model(nullptr);
     model.show();
     // Quick Scan hides the start page before the model posts.
-    model.page(0)->hide();
+    model.page(OneKeyPage::Start)->hide();
     ZuMessageBox::setNextAnswer(ZuMessageBox::Ok);
     QVERIFY(QMetaObject::invokeMethod(&model, slot.toLatin1().constData()));
     QCOMPARE(ZuMessageBox::pendingAnswers(), 0);
     QVERIFY(ZuMessageBox::lastAnsweredText().contains(QLatin1String("scan could not start")));
-    QCOMPARE(model.currentPage(), 0);
-    QVERIFY(model.page(0)->isVisible());
+    QCOMPARE(model.currentPage(), int(OneKeyPage::Start));
+    QVERIFY(model.page(OneKeyPage::Start)->isVisible());
     QVERIFY(!model.isScanRunning());
     QCOMPARE(services.tabsCalls, (QList<bool>{false, true}));
 }
@@ -627,7 +627,7 @@ void TestOneKeyPages::junkRowCrashLogRule()
     }
     OneKeyCleanResultView page;
     page.show();
-    page.UpdateResultInfo(0x100);
+    page.UpdateResultInfo(OneKeyCrashLogs);
     OneScanResultSubWidget *junk = page.junkRow();
     QCOMPARE(junk->GetSize(), row);
     QCOMPARE(junk->valueLabel()->text(), formatSize(row, 2));
@@ -636,7 +636,7 @@ void TestOneKeyPages::junkRowCrashLogRule()
     QCOMPARE(page.findChild<QLabel *>(QStringLiteral("label"))->text(), formatSize(row, 2));
 
     // A category without a row changes nothing.
-    page.UpdateResultInfo(0x800);
+    page.UpdateResultInfo(OneKeyPhotoCompress);
     QCOMPARE(junk->GetSize(), row);
     QCOMPARE(page.findChild<QLabel *>(QStringLiteral("label"))->text(), formatSize(row, 2));
 }
@@ -646,13 +646,13 @@ void TestOneKeyPages::cacheRowRemark()
     OneKeyCleanResultView page;
     page.show();
     setDevice(kDevice, 64 * GiB, 60 * GiB); // estimate 0
-    page.UpdateResultInfo(0x2);
+    page.UpdateResultInfo(OneKeyTempFiles);
     OneScanResultSubWidget *cache = page.cacheRow();
     QCOMPARE(cache->valueLabel()->text(), QStringLiteral("Too few temporary files on your iPhone to clean."));
     QVERIFY(cache->prefixLabel()->isHidden());
     QCOMPARE(cache->GetSize(), quint64(0));
     setDevice(kDevice, 64 * GiB, 16 * GiB);
-    page.UpdateResultInfo(0x2);
+    page.UpdateResultInfo(OneKeyTempFiles);
     QVERIFY(!cache->prefixLabel()->isHidden());
     QCOMPARE(cache->GetSize(), quint64(1234803097));
     QCOMPARE(cache->valueLabel()->text(), formatSize(1234803097, 2));

@@ -26,10 +26,10 @@ const auto kOneKey = FeatureModel::OneKeyClean;
 const char *kindOfRow(int row)
 {
     switch (JunkCleanScanResultView::categoryOf(row)) {
-    case 0x100: return "crashLogs";
-    case 0x40: return "photoCaches";
-    case 0x80: return "downloadedTemp";
-    case 0x20: return "storageFiles";
+    case OneKeyCrashLogs: return "crashLogs";
+    case OneKeyPhotoCaches: return "photoCaches";
+    case OneKeyDownloadedTemp: return "downloadedTemp";
+    case OneKeyStorageFiles: return "storageFiles";
     default: return "iTunesCaches";
     }
 }

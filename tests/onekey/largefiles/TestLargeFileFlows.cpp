@@ -198,7 +198,7 @@ bool drainEngine(FlowDriver &flow)
     QObject::connect(
         CTaskCallback::GetInstance(), &CTaskCallback::signalOneKeyScanRespond, &context, [&arrived] { arrived = true; },
         Qt::QueuedConnection);
-    CController::GetInstance()->PostOneKeyScan(16);
+    CController::GetInstance()->PostOneKeyScan(ScanApps);
     return QTest::qWaitFor([&] { return arrived; }, 10000) || (qWarning("%s", qPrintable(flow.where())), false);
 }
 

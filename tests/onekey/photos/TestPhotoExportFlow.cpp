@@ -101,7 +101,7 @@ void TestPhotoExportFlow::initTestCase()
 bool TestPhotoExportFlow::scanPhotos()
 {
     m_scanResponses = 0;
-    if (CController::GetInstance()->PostOneKeyScan(4) != 2)
+    if (CController::GetInstance()->PostOneKeyScan(ScanPhotos) != 2)
         return false;
     // Settled, a response too many would have arrived as well.
     return QTest::qWaitFor([this] { return m_scanResponses >= 2; }, 30000) && engineSettled() && m_scanResponses == 2;
@@ -141,7 +141,7 @@ void TestPhotoExportFlow::exportOnlyWritesThePicks()
     const QSet<QString> picked = namesOf(exportList(), true);
     QVERIFY(!picked.isEmpty() && picked.size() < exportList().size());
     QSignalSpy started(&page, &ImageExportBrowseView::onStartExport);
-    QVERIFY(runClear([&page] { page.slotExportOnly(); }, 0x1400));
+    QVERIFY(runClear([&page] { page.slotExportOnly(); }, OneKeyPhotoExportOnly));
     QCOMPARE(started.count(), 1);
     QCOMPARE(started.at(0).at(0).toInt(), 18);
     QCOMPARE(m_shell.tabsCalls, QList<bool>{false});
@@ -175,7 +175,7 @@ void TestPhotoExportFlow::backUpAndDeleteRemovesThePicks()
             // The job takes the picks out of the list as it deletes them: no tile outlives them.
             QCOMPARE(page.LiveGroupCount(), 0);
         },
-        0x2400));
+        OneKeyPhotoExportThenDelete));
     // Exactly the picks left the list, as the job reported them deleted.
     QCOMPARE(exportList().size(), before - pickedIds.size());
     for (const PhotoRecord &record : exportList())
