@@ -60,8 +60,12 @@ IDeviceJob *eraseFrom(IPrivacyDataManager *manager, int mode, const RecordIds *i
         return db->EraseDeleted(callback);
 }
 
+// One erase kind: the kinds table row that gives its failure report, the class name its
+// callback logs under, and what it asks of the library.
 struct KindEraser
 {
+    DataKind kind;
+    const char *callbackName; // "CCtrlEraseSMSDataCallback"
     IDeviceJob *(*erase)(IPrivacyDataManager *, int, const RecordIds *, CCallBack *);
     bool chat; // modes 0 and 1 only
 };
@@ -69,24 +73,38 @@ struct KindEraser
 using M = IPrivacyDataManager;
 // In the order of CEraseRecordTask::Kind.
 const KindEraser kErasers[] = {
-    {eraseFrom<ISmsDatabase, &M::GetSmsDatabase, Erase::Records>, false},
-    {eraseFrom<ICallLogDatabase, &M::GetCallLogDatabase, Erase::Records>, false},
-    {eraseFrom<INoteDatabase, &M::GetNoteDatabase, Erase::Records>, false},
-    {eraseFrom<ISmsDatabase, &M::GetSmsDatabase, Erase::Attachments>, false},
-    {eraseFrom<INoteDatabase, &M::GetNoteDatabase, Erase::Attachments>, false},
-    {eraseFrom<ISafariHistoryDatabase, &M::GetSafariHistoryDatabase, Erase::Records>, false},
-    {eraseFrom<ISafariCookieDatabase, &M::GetSafariCookieDatabase, Erase::Records>, false},
-    {eraseFrom<ISafariCacheDatabase, &M::GetSafariCacheDatabase, Erase::Records>, false},
-    {eraseFrom<IPhotoDatabase, &M::GetPhotoDatabase, Erase::Photos>, false},
-    {eraseFrom<IWhatsAppDatabase, &M::GetWhatsAppDatabase, Erase::Records>, true},
-    {eraseFrom<IWhatsAppDatabase, &M::GetWhatsAppDatabase, Erase::Attachments>, true},
-    {eraseFrom<IViberDatabase, &M::GetViberDatabase, Erase::Records>, true},
-    {eraseFrom<IKikDatabase, &M::GetKikDatabase, Erase::Records>, true},
-    {eraseFrom<IKikDatabase, &M::GetKikDatabase, Erase::Attachments>, true},
-    {eraseFrom<IContactDatabase, &M::GetContactDatabase, Erase::Deleted>, false},
-    {eraseFrom<ICalendarDatabase, &M::GetCalendarDatabase, Erase::Deleted>, false},
-    {eraseFrom<IBookmarkDatabase, &M::GetBookmarkDatabase, Erase::Deleted>, false},
-    {eraseFrom<IVoiceMemoDatabase, &M::GetVoiceMemoDatabase, Erase::Deleted>, false},
+    {KindMessages, "CCtrlEraseSMSDataCallback", eraseFrom<ISmsDatabase, &M::GetSmsDatabase, Erase::Records>, false},
+    {KindCallHistory, "CCtrlEraseCallLogDataCallback",
+     eraseFrom<ICallLogDatabase, &M::GetCallLogDatabase, Erase::Records>, false},
+    {KindNotes, "CCtrlEraseNoteDataCallback", eraseFrom<INoteDatabase, &M::GetNoteDatabase, Erase::Records>, false},
+    {KindMessageAttachments, "CCtrlEraseSMSAttachmentCallback",
+     eraseFrom<ISmsDatabase, &M::GetSmsDatabase, Erase::Attachments>, false},
+    {KindNoteAttachments, "CCtrlEraseNoteAttachmentCallback",
+     eraseFrom<INoteDatabase, &M::GetNoteDatabase, Erase::Attachments>, false},
+    {KindSafariHistory, "CCtrlEraseSafariHistoryDataCallback",
+     eraseFrom<ISafariHistoryDatabase, &M::GetSafariHistoryDatabase, Erase::Records>, false},
+    {KindSafariCookies, "CCtrlEraseSafariCookieDataCallback",
+     eraseFrom<ISafariCookieDatabase, &M::GetSafariCookieDatabase, Erase::Records>, false},
+    {KindSafariCache, "CCtrlEraseSafariCacheDataCallback",
+     eraseFrom<ISafariCacheDatabase, &M::GetSafariCacheDatabase, Erase::Records>, false},
+    {KindPhotosAndVideos, "CCtrlErasePhotoAndVideoDataCallback",
+     eraseFrom<IPhotoDatabase, &M::GetPhotoDatabase, Erase::Photos>, false},
+    {KindWhatsApp, "CCtrlEraseWhatsAppDataCallback",
+     eraseFrom<IWhatsAppDatabase, &M::GetWhatsAppDatabase, Erase::Records>, true},
+    {KindWhatsAppAttachments, "CCtrlEraseWhatsAppAttachmentDataCallback",
+     eraseFrom<IWhatsAppDatabase, &M::GetWhatsAppDatabase, Erase::Attachments>, true},
+    {KindViber, "CCtrlEraseViberDataCallback", eraseFrom<IViberDatabase, &M::GetViberDatabase, Erase::Records>, true},
+    {KindKik, "CCtrlEraseKikDataCallback", eraseFrom<IKikDatabase, &M::GetKikDatabase, Erase::Records>, true},
+    {KindKikAttachments, "CCtrlEraseKikAttachmentDataCallback",
+     eraseFrom<IKikDatabase, &M::GetKikDatabase, Erase::Attachments>, true},
+    {KindContacts, "CCtrlEraseContactDataCallback", eraseFrom<IContactDatabase, &M::GetContactDatabase, Erase::Deleted>,
+     false},
+    {KindCalendar, "CCtrlEraseCalendarDataCallback",
+     eraseFrom<ICalendarDatabase, &M::GetCalendarDatabase, Erase::Deleted>, false},
+    {KindBookmarks, "CCtrlEraseBookMarkDataCallback",
+     eraseFrom<IBookmarkDatabase, &M::GetBookmarkDatabase, Erase::Deleted>, false},
+    {KindVoiceMemos, "CCtrlEraseVoiceMemoDataCallback",
+     eraseFrom<IVoiceMemoDatabase, &M::GetVoiceMemoDatabase, Erase::Deleted>, false},
 };
 static_assert(sizeof kErasers / sizeof kErasers[0] == CEraseRecordTask::VoiceMemo + 1, "one eraser per erase kind");
 } // namespace
@@ -161,55 +179,12 @@ void CCtrlEraseWeChatDataCallback::Report(int error)
 
 const char *CEraseRecordTask::CallbackName(Kind kind)
 {
-    // In the order of Kind.
-    static const char *const names[] = {
-        "CCtrlEraseSMSDataCallback",
-        "CCtrlEraseCallLogDataCallback",
-        "CCtrlEraseNoteDataCallback",
-        "CCtrlEraseSMSAttachmentCallback",
-        "CCtrlEraseNoteAttachmentCallback",
-        "CCtrlEraseSafariHistoryDataCallback",
-        "CCtrlEraseSafariCookieDataCallback",
-        "CCtrlEraseSafariCacheDataCallback",
-        "CCtrlErasePhotoAndVideoDataCallback",
-        "CCtrlEraseWhatsAppDataCallback",
-        "CCtrlEraseWhatsAppAttachmentDataCallback",
-        "CCtrlEraseViberDataCallback",
-        "CCtrlEraseKikDataCallback",
-        "CCtrlEraseKikAttachmentDataCallback",
-        "CCtrlEraseContactDataCallback",
-        "CCtrlEraseCalendarDataCallback",
-        "CCtrlEraseBookMarkDataCallback",
-        "CCtrlEraseVoiceMemoDataCallback",
-    };
-    return names[kind];
+    return kErasers[kind].callbackName;
 }
 
 DataKind CEraseRecordTask::dataKind(Kind kind)
 {
-    // In the order of Kind.
-    static const DataKind ids[] = {
-        KindMessages,
-        KindCallHistory,
-        KindNotes,
-        KindMessageAttachments,
-        KindNoteAttachments,
-        KindSafariHistory,
-        KindSafariCookies,
-        KindSafariCache,
-        KindPhotosAndVideos,
-        KindWhatsApp,
-        KindWhatsAppAttachments,
-        KindViber,
-        KindKik,
-        KindKikAttachments,
-        KindContacts,
-        KindCalendar,
-        KindBookmarks,
-        KindVoiceMemos,
-    };
-    static_assert(sizeof ids / sizeof ids[0] == VoiceMemo + 1, "one kind id per erase kind");
-    return ids[kind];
+    return kErasers[kind].kind;
 }
 
 CEraseRecordTask::CEraseRecordTask(Kind kind, int mode, const RecordIds *ids, CCtrlEraseCallback *callback)

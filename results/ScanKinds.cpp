@@ -130,24 +130,18 @@ const char *scanLoadTag(ScanLoad load)
     return "";
 }
 
-ScanLoadSignal scanLoadSignal(ScanLoad load)
+const DataKindInfo *scanLoadKind(ScanLoad load)
 {
-    switch (load) {
-    case ScanLoad::Message: return &CTaskCallback::signalLoadSMSData;
-    case ScanLoad::Photo: return &CTaskCallback::signalLoadPhotoAndVideoData;
-    case ScanLoad::Note: return &CTaskCallback::signalLoadNoteData;
-    case ScanLoad::CallLog: return &CTaskCallback::signalLoadCallLogData;
-    case ScanLoad::WhatsApp: return &CTaskCallback::signalLoadWhatsAppData;
-    case ScanLoad::SafariHistory: return &CTaskCallback::signalLoadSafariHistoryData;
-    case ScanLoad::SafariCookie: return &CTaskCallback::signalLoadSafariCookieData;
-    case ScanLoad::SafariCache: return &CTaskCallback::signalLoadSafariCacheData;
-    case ScanLoad::Viber: return &CTaskCallback::signalLoadViberData;
-    case ScanLoad::Kik: return &CTaskCallback::signalLoadKikData;
-    case ScanLoad::WeChat: return &CTaskCallback::signalLoadWeChatData;
-    case ScanLoad::Calendar: return &CTaskCallback::signalLoadCallendarData;
-    case ScanLoad::Bookmark: return &CTaskCallback::signalLoadBookMarkData;
-    case ScanLoad::VoiceMemo: return &CTaskCallback::signalLoadVoiceMemosData;
-    case ScanLoad::Count: break;
+    for (const ScanKindInfo &info : scanKinds()) {
+        const DataKindInfo *engineKind = findDataKind(info.kind);
+        if (info.load == load && engineKind && engineKind->loaded)
+            return engineKind;
     }
     return nullptr;
+}
+
+ScanLoadSignal scanLoadSignal(ScanLoad load)
+{
+    const DataKindInfo *engineKind = scanLoadKind(load);
+    return engineKind ? engineKind->loaded : nullptr;
 }

@@ -82,6 +82,9 @@ QList<ScanLoad> scanLoadsOfMode(int loadMode);
 // The load of the scan that a signalLoadFailed kind (CTaskCallback::FailedKind) stands
 // for, read from the engine's kind table; false for a failure no tree kind loads by.
 bool scanLoadOfFailure(int failedKind, ScanLoad *load);
+// The engine's kinds table row of a load: that of its first tree kind whose load reports
+// itself (its poster and signal); null for Count.
+const DataKindInfo *scanLoadKind(ScanLoad load);
 // The hub's signal that reports the end of a load.
 using ScanLoadSignal = void (CTaskCallback::*)();
 ScanLoadSignal scanLoadSignal(ScanLoad load);

@@ -1,6 +1,8 @@
 #include "CEraseDataWid.h"
 
 #include "AppStyle.h"
+#include "EraseCategory.h"
+#include "FragmentAppTable.h"
 
 #include <QDebug>
 #include <QGridLayout>
@@ -54,52 +56,21 @@ CEraseDataWid::CEraseDataWid(QWidget *parent)
     outer->addLayout(header, 1);
     outer->addLayout(list, 7);
 
-    m_icons = {
-        {QStringLiteral("Message"), QStringLiteral("erase_scan_message.png")},
-        {QStringLiteral("Call History"), QStringLiteral("erase_scan_call_history.png")},
-        {QStringLiteral("SafariCookie"), QStringLiteral("erase_scan_safari.png")},
-        {QStringLiteral("SafariCache"), QStringLiteral("erase_scan_safari.png")},
-        {QStringLiteral("SafariHistory"), QStringLiteral("erase_scan_safari.png")},
-        {QStringLiteral("Photo&Videos"), QStringLiteral("erase_scan_photo.png")},
-        {QStringLiteral("Note"), QStringLiteral("erase_scan_note.png")},
-        {QStringLiteral("MsgAttach"), QStringLiteral("erase_scan_message.png")},
-        {QStringLiteral("NoteAttach"), QStringLiteral("erase_scan_note.png")},
-        {QStringLiteral("WhatsAppAttach"), QStringLiteral("fragments_whatsapp_mini.png")},
-        {QStringLiteral("KikAttachment"), QStringLiteral("fragments_kik_mini.png")},
-        {QStringLiteral("Voice"), QStringLiteral("erase_scan_voice.png")},
-        {QStringLiteral("Bookmark"), QStringLiteral("erase_scan_bookmark.png")},
-        {QStringLiteral("Calendar&Reminder"), QStringLiteral("erase_scan_calendar_no_data.png")},
-        {QStringLiteral("Contact"), QStringLiteral("erase_scan_contact.png")},
-        {QStringLiteral("WhatsApp"), QStringLiteral("fragments_whatsapp_mini.png")},
-        {QStringLiteral("WeChat"), QStringLiteral("fragments_wechat_mini.png")},
-        {QStringLiteral("Snapchat"), QStringLiteral("fragments_snapchat_mini.png")},
-        {QStringLiteral("Kik"), QStringLiteral("fragments_kik_mini.png")},
-        {QStringLiteral("Spotify"), QStringLiteral("fragments_spotify_mini.png")},
-        {QStringLiteral("Instagram"), QStringLiteral("fragments_instagram_mini.png")},
-        {QStringLiteral("Facebook"), QStringLiteral("fragments_facebook_mini.png")},
-        {QStringLiteral("Twitter"), QStringLiteral("fragments_twitter_mini.png")},
-        {QStringLiteral("YouTube"), QStringLiteral("fragments_youtube_mini.png")},
-        {QStringLiteral("Telegram"), QStringLiteral("fragments_telegram_mini.png")},
-        {QStringLiteral("Viber"), QStringLiteral("fragments_viber_mini.png")},
-        {QStringLiteral("Skype"), QStringLiteral("fragments_skype_mini.png")},
-        {QStringLiteral("Chrome"), QStringLiteral("fragments_chrome_mini.png")},
-        {QStringLiteral("LINE"), QStringLiteral("fragments_line_mini.png")},
-        {QStringLiteral("Firefox"), QStringLiteral("fragments_firefox_mini.png")},
-    };
+    // The erase categories' icons, then the fragment apps' (the chat apps share theirs
+    // with their categories).
+    for (int index = 0; index < kEraseCategoryCount; ++index)
+        m_icons.insert(QLatin1String(eraseCategory(index).key), QLatin1String(eraseCategory(index).icon));
+    for (int index = 0; index < kFragmentAppCount; ++index)
+        m_icons.insert(QLatin1String(fragmentApp(index).name), QLatin1String(fragmentApp(index).miniImage));
 }
 
 QString CEraseDataWid::shownText(const QString &key)
 {
-    if (key == QLatin1String("Calendar&Reminder"))
-        return tr("Calendar , Reminder");
-    if (key == QLatin1String("Photo&Videos"))
-        return tr("Photo & Videos");
-    if (key == QLatin1String("SafariHistory"))
-        return tr("Safari History");
-    if (key == QLatin1String("Voice"))
-        return tr("Voice Memo");
-    if (key == QLatin1String("WeChat"))
-        return tr("WeChat");
+    for (int index = 0; index < kEraseCategoryCount; ++index) {
+        const EraseCategory &category = eraseCategory(index);
+        if (category.shownName && key == QLatin1String(category.key))
+            return tr(category.shownName);
+    }
     return key;
 }
 

@@ -4,6 +4,7 @@
 #include "CEraseDataWid.h"
 #include "Controller.h"
 #include "EngineTypes.h"
+#include "EraseCategory.h"
 #include "EraseDataView.h"
 #include "EraseNotify.h"
 #include "EraseProgressBand.h"
@@ -32,37 +33,6 @@ using namespace EraseNotify;
 const int kRestartTimeoutMs = 300000;
 const int kCancelReturnMs = 6000;
 
-// A category of the erase selection: its key, its kind in the engine's kinds table (which
-// gives the signal of its erase and the id of its failure) and its log line.
-struct Category
-{
-    const char *key;
-    DataKind kind;
-    const char *logText;
-};
-
-const Category kCategories[DeviceRestartView::kCategoryCount] = {
-    {"Message", KindMessages, "m_EraseMsgFinished = false"},
-    {"Call History", KindCallHistory, "m_EraseCallhistoryFinished = false"},
-    {"SafariCookie", KindSafariCookies, "m_EraseSafiriCookieFinished = false"},
-    {"SafariCache", KindSafariCache, "m_EraseSafiriCacheFinished = false"},
-    {"SafariHistory", KindSafariHistory, "m_EraseSafiriHistoryFinished = false"},
-    {"Photo&Videos", KindPhotosAndVideos, "m_ErasePhotosFinished = false ;"},
-    {"Note", KindNotes, "m_EraseNoteFinished = false ;;"},
-    {"MsgAttach", KindMessageAttachments, "m_EraseMsgAttachFinished = false;"},
-    {"NoteAttach", KindNoteAttachments, "m_EraseNoteAttachFinished = false;"},
-    {"WhatsApp", KindWhatsApp, "m_EraseWhatappsFinished = false;"},
-    {"WhatsAppAttach", KindWhatsAppAttachments, "m_EraseWhatappsAttachFinished = false ;"},
-    {"WeChat", KindWeChat, "m_EraseWechatFinished = false  ;"},
-    {"Viber", KindViber, "m_EraseViberFinished = false  ;"},
-    {"Kik", KindKik, "m_EraseKikFinished = false ;"},
-    {"KikAttachment", KindKikAttachments, "m_EraseKikAttachFinished = false  ;"},
-    {"Contact", KindContacts, "m_EraseContactFinished = false  ;"},
-    {"Calendar&Reminder", KindCalendar, "m_EraseCalendarFinished = false ;"},
-    {"Bookmark", KindBookmarks, "m_EraseBookmarkFinished = false ;"},
-    {"Voice", KindVoiceMemos, "m_EraseVoiceFinished = false ;"},
-};
-
 QString skinFile(const char *name)
 {
     return AppStyle::instance().skinPath() + QLatin1String(name);
@@ -71,7 +41,7 @@ QString skinFile(const char *name)
 
 const char *DeviceRestartView::categoryKey(int category)
 {
-    return category >= 0 && category < kCategoryCount ? kCategories[category].key : "";
+    return category >= 0 && category < kCategoryCount ? eraseCategory(category).key : "";
 }
 
 DeviceRestartView::DeviceRestartView(int mode, int kind, QWidget *parent)
@@ -143,7 +113,7 @@ DeviceRestartView::DeviceRestartView(int mode, int kind, QWidget *parent)
         m_info->setText(tr("Erasing data..."));
         m_progress->startGifProgress(skinFile("cache_clean_processBar.gif"));
         for (int category = 0; category < kCategoryCount; ++category)
-            connect(hub, findDataKind(kCategories[category].kind)->erased, this,
+            connect(hub, findDataKind(eraseCategory(category).kind)->erased, this,
                     [this, category] { markFinished(category); });
         connect(hub, &CTaskCallback::signalEraseFailed, this, &DeviceRestartView::eraseFailed);
         connect(this, &DeviceRestartView::signEraseFinished, this, &DeviceRestartView::slotEraseFinished);
@@ -186,10 +156,10 @@ void DeviceRestartView::SetEraseSelection(const QMap<QString, bool> &selection, 
     std::fill(std::begin(m_finished), std::end(m_finished), true);
     std::fill(std::begin(m_selected), std::end(m_selected), false);
     for (int category = 0; category < kCategoryCount; ++category) {
-        if (selection.value(QLatin1String(kCategories[category].key), false)) {
+        if (selection.value(QLatin1String(eraseCategory(category).key), false)) {
             m_finished[category] = false;
             m_selected[category] = true;
-            writeLog("%s", kCategories[category].logText);
+            writeLog("%s", eraseCategory(category).selectedLog);
         }
     }
     m_eraseList->SetEraseList(m_mode, selection);
@@ -210,7 +180,7 @@ QStringList DeviceRestartView::erasedKeys() const
     QStringList keys;
     for (int category = 0; category < kCategoryCount; ++category) {
         if (m_selected[category] && m_finished[category])
-            keys << QLatin1String(kCategories[category].key);
+            keys << QLatin1String(eraseCategory(category).key);
     }
     return keys;
 }
@@ -220,7 +190,7 @@ QStringList DeviceRestartView::notErasedKeys() const
     QStringList keys;
     for (int category = 0; category < kCategoryCount; ++category) {
         if (m_selected[category] && !m_finished[category])
-            keys << QLatin1String(kCategories[category].key);
+            keys << QLatin1String(eraseCategory(category).key);
     }
     return keys;
 }
@@ -251,14 +221,14 @@ void DeviceRestartView::eraseFailed(int failedKind, int error)
         return;
     int category = -1;
     for (int i = 0; i < kCategoryCount; ++i) {
-        if (findDataKind(kCategories[i].kind)->eraseFailure == failedKind)
+        if (findDataKind(eraseCategory(i).kind)->eraseFailure == failedKind)
             category = i;
     }
     if (category < 0 || m_finished[category])
         return;
     // The run has failed: what it still has queued must not run on, and no restore follows.
     m_running = false;
-    writeLog("erase %s failed. error code:%d", kCategories[category].key, error);
+    writeLog("erase %s failed. error code:%d", eraseCategory(category).key, error);
     CController::GetInstance()->StopAll();
     Shell::services()->setOtherTabsEnabled(true);
     if (RunGuard::deviceLeft(error)) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "EraseCategory.h"
 #include "PageTargets.h"
 #include "RunGuard.h"
 
@@ -42,8 +43,8 @@ class DeviceRestartView : public QWidget
     Q_OBJECT
 
 public:
-    // The nineteen erase categories, in the order they are marked and tested.
-    static constexpr int kCategoryCount = 19;
+    // The erase categories (eraseCategory()), in the order they are marked and tested.
+    static constexpr int kCategoryCount = kEraseCategoryCount;
     static const char *categoryKey(int category);
 
     DeviceRestartView(int mode, int kind, QWidget *parent = nullptr);

@@ -5,6 +5,7 @@
 #include "Controller.h"
 #include "DeviceRestartView.h"
 #include "EngineTypes.h"
+#include "EraseCategory.h"
 #include "EraseTipDialog.h"
 #include "GlobalData.h"
 #include "Log.h"
@@ -28,47 +29,7 @@
 #include <QSet>
 #include <QVBoxLayout>
 
-// The erase task a kind posts comes from the engine's kinds table.
-struct EraseSafeConfirm::Request
-{
-    const char *key;       // the category's selection key, never translated
-    int kind;              // its kind in the results window and the engine's table
-    bool idsInDeletedFlow; // photos: the deleted flow sends the picked ids too
-    const char *fileLog;   // "%d": the number of ids
-    const char *debugLine; // private flow only
-};
-
 namespace {
-using R = EraseSafeConfirm::Request;
-const R kMessages{"Message", ScanKind::Message, false, "PostEraseMsgTask - size = %d", "start erase msg"};
-const R kCallHistory{"Call History", ScanKind::CallHistory, false, "PostEraseCallHistoryTask - size = %d",
-                     "start erase call history"};
-const R kSafariCookies{"SafariCookie", ScanKind::SafariCookie, false, "PostEraseSafariCookieTask - size = %d",
-                       "start erase SafariCookie"};
-const R kSafariCache{"SafariCache", ScanKind::SafariCache, false, "PostEraseSafariCacheTask - size = %d",
-                     "start erase SafariCache"};
-const R kSafariHistory{"SafariHistory", ScanKind::SafariHistory, false, "PostEraseSafariHistoryTask - size = %d",
-                       "start erase SafariHistory"};
-const R kPhotos{"Photo&Videos", ScanKind::Photo, true, "PostErasePhotoVideosTask - size = %d",
-                "start erase photo videos"};
-const R kNotes{"Note", ScanKind::Note, false, "PostEraseNoteTask - size = %d", "start erase Note"};
-const R kMsgAttach{"MsgAttach", ScanKind::SmsAttachment, false, "PostEraseMsgAttachTask - size = %d",
-                   "start erase msg attachments"};
-const R kNoteAttach{"NoteAttach", ScanKind::NoteAttachment, false, "PostEraseNoteAttachTask - size = %d",
-                    "start erase note attachments"};
-const R kWhatsApp{"WhatsApp", ScanKind::WhatsApp, false, "PostEraseWhatsAppTask - size = %d", "start erase WhatsApp"};
-const R kWhatsAppAttach{"WhatsAppAttach", ScanKind::WhatsAppAttachment, false,
-                        "PostEraseWhatsAppAttachTask - size = %d", "start erase WhatsAppAttachment"};
-const R kViber{"Viber", ScanKind::Viber, false, "PostEraseViberTask - size = %d", "start erase viber"};
-const R kKik{"Kik", ScanKind::Kik, false, "PostEraseKikTask - size = %d", "start erase kik"};
-const R kKikAttach{"KikAttachment", ScanKind::KikAttachment, false, "PostEraseKikAttachmentTask - size = %d",
-                   "start erase KikAttachment"};
-const R kContacts{"Contact", ScanKind::Contact, false, "PostEraseContactTask", "start erase Contact(DELETED)"};
-const R kCalendar{"Calendar&Reminder", ScanKind::Calendar, false, "PostEraseCalendarTask", nullptr};
-const R kBookmarks{"Bookmark", ScanKind::Bookmark, false, "PostEraseBookmarkTask", nullptr};
-const R kVoiceMemos{"Voice", ScanKind::VoiceMemo, false, "PostEraseVoiceTask", nullptr};
-const char kWeChatKey[] = "WeChat";
-
 // The results window of a flow: 0 private data, 1 deleted files.
 ZuScanResultView *browser(int flow)
 {
@@ -449,11 +410,13 @@ bool EraseSafeConfirm::IsChecked(CStrangeCheckbox *box)
     return box && box->isChecked();
 }
 
-void EraseSafeConfirm::postSelective(const Request &request, int flow)
+void EraseSafeConfirm::postSelective(int kind, int flow)
 {
+    // The category's key and log texts come from its row, its poster from the engine's kinds table.
+    const EraseCategory &request = *findEraseCategory(kind);
     ZuScanResultView *view = browser(flow);
-    CStrangeCheckbox *box = view ? view->KindBox(request.kind) : nullptr;
-    const bool callHistoryLog = request.kind == ScanKind::CallHistory && flow == 0;
+    CStrangeCheckbox *box = view ? view->KindBox(kind) : nullptr;
+    const bool callHistoryLog = kind == ScanKind::CallHistory && flow == 0;
     if (!box) {
         if (callHistoryLog)
             writeLog("(model != NULL) && (model->pScanPrivateFileResultView != NULL) && "
@@ -466,8 +429,8 @@ void EraseSafeConfirm::postSelective(const Request &request, int flow)
         return;
     }
     bool posted = false;
-    const int count = view->lists().Count(request.kind);
-    const QVector<qint64> ids = QVector<qint64>::fromList(view->lists().Pick(request.kind).ids);
+    const int count = view->lists().Count(kind);
+    const QVector<qint64> ids = QVector<qint64>::fromList(view->lists().Pick(kind).ids);
     if (callHistoryLog) {
         writeLog("CGlobalData::GetInstance()->m_obLCallLogSession -_- size = %d", count);
         if (count > 0)
@@ -476,22 +439,23 @@ void EraseSafeConfirm::postSelective(const Request &request, int flow)
     if (!ids.isEmpty()) {
         const bool deletedFlow = flow == 1;
         const QVector<qint64> sent = deletedFlow && !request.idsInDeletedFlow ? QVector<qint64>() : ids;
-        (CController::GetInstance()->*findDataKind(request.kind)->eraseRecords)(deletedFlow ? 0 : 1, sent);
+        (CController::GetInstance()->*findDataKind(kind)->eraseRecords)(deletedFlow ? 0 : 1, sent);
         if (!deletedFlow)
             qDebug() << request.debugLine << ids.size();
         posted = true;
-        writeLog(request.fileLog, ids.size());
-    } else if (request.kind == ScanKind::SmsAttachment && count > 0) {
-        writeLog(request.fileLog, 0);
+        writeLog(request.postedLog, ids.size());
+    } else if (kind == ScanKind::SmsAttachment && count > 0) {
+        writeLog(request.postedLog, 0);
     }
     m_selection.insert(QLatin1String(request.key), posted);
 }
 
-void EraseSafeConfirm::postWholeKind(const Request &request)
+void EraseSafeConfirm::postWholeKind(int kind)
 {
+    const EraseCategory &request = *findEraseCategory(kind);
     ZuScanResultView *view = browser(1);
-    CStrangeCheckbox *box = view ? view->KindBox(request.kind) : nullptr;
-    const bool contacts = request.kind == ScanKind::Contact;
+    CStrangeCheckbox *box = view ? view->KindBox(kind) : nullptr;
+    const bool contacts = kind == ScanKind::Contact;
     if (!box) {
         if (contacts)
             writeLog("(model != NULL) && (model->pScanDeleteFileResultView != NULL) && "
@@ -504,12 +468,12 @@ void EraseSafeConfirm::postWholeKind(const Request &request)
         return;
     }
     bool posted = false;
-    const int count = view->lists().Count(request.kind);
+    const int count = view->lists().Count(kind);
     if (count > 0) {
-        (CController::GetInstance()->*findDataKind(request.kind)->eraseWhole)();
+        (CController::GetInstance()->*findDataKind(kind)->eraseWhole)();
         if (request.debugLine)
             qDebug() << request.debugLine;
-        writeLog("%s", request.fileLog);
+        writeLog("%s", request.postedLog);
         posted = true;
     } else if (contacts) {
         writeLog("size = %d", count);
@@ -519,75 +483,75 @@ void EraseSafeConfirm::postWholeKind(const Request &request)
 
 void EraseSafeConfirm::PostEraseMessages(int flow)
 {
-    postSelective(kMessages, flow);
+    postSelective(ScanKind::Message, flow);
 }
 void EraseSafeConfirm::PostEraseCallHistory(int flow)
 {
-    postSelective(kCallHistory, flow);
+    postSelective(ScanKind::CallHistory, flow);
 }
 void EraseSafeConfirm::PostEraseSafariCookies()
 {
-    postSelective(kSafariCookies, 0);
+    postSelective(ScanKind::SafariCookie, 0);
 }
 void EraseSafeConfirm::PostEraseSafariCache()
 {
-    postSelective(kSafariCache, 0);
+    postSelective(ScanKind::SafariCache, 0);
 }
 void EraseSafeConfirm::PostEraseSafariHistory(int flow)
 {
-    postSelective(kSafariHistory, flow);
+    postSelective(ScanKind::SafariHistory, flow);
 }
 void EraseSafeConfirm::PostErasePhotosAndVideos(int flow)
 {
-    postSelective(kPhotos, flow);
+    postSelective(ScanKind::Photo, flow);
 }
 void EraseSafeConfirm::PostEraseNotes(int flow)
 {
-    postSelective(kNotes, flow);
+    postSelective(ScanKind::Note, flow);
 }
 void EraseSafeConfirm::PostEraseMessageAttachments()
 {
-    postSelective(kMsgAttach, 0);
+    postSelective(ScanKind::SmsAttachment, 0);
 }
 void EraseSafeConfirm::PostEraseNoteAttachments()
 {
-    postSelective(kNoteAttach, 0);
+    postSelective(ScanKind::NoteAttachment, 0);
 }
 void EraseSafeConfirm::PostEraseWhatsApp()
 {
-    postSelective(kWhatsApp, 0);
+    postSelective(ScanKind::WhatsApp, 0);
 }
 void EraseSafeConfirm::PostEraseWhatsAppAttachments()
 {
-    postSelective(kWhatsAppAttach, 0);
+    postSelective(ScanKind::WhatsAppAttachment, 0);
 }
 void EraseSafeConfirm::PostEraseViber()
 {
-    postSelective(kViber, 0);
+    postSelective(ScanKind::Viber, 0);
 }
 void EraseSafeConfirm::PostEraseKik()
 {
-    postSelective(kKik, 0);
+    postSelective(ScanKind::Kik, 0);
 }
 void EraseSafeConfirm::PostEraseKikAttachments()
 {
-    postSelective(kKikAttach, 0);
+    postSelective(ScanKind::KikAttachment, 0);
 }
 void EraseSafeConfirm::PostEraseContacts()
 {
-    postWholeKind(kContacts);
+    postWholeKind(ScanKind::Contact);
 }
 void EraseSafeConfirm::PostEraseCalendar()
 {
-    postWholeKind(kCalendar);
+    postWholeKind(ScanKind::Calendar);
 }
 void EraseSafeConfirm::PostEraseBookmarks()
 {
-    postWholeKind(kBookmarks);
+    postWholeKind(ScanKind::Bookmark);
 }
 void EraseSafeConfirm::PostEraseVoiceMemos()
 {
-    postWholeKind(kVoiceMemos);
+    postWholeKind(ScanKind::VoiceMemo);
 }
 
 void EraseSafeConfirm::PostEraseWeChat(int flow)
@@ -616,7 +580,7 @@ void EraseSafeConfirm::PostEraseWeChat(int flow)
         CController::GetInstance()->PostEraseWeChatDataTask(flow == 0 ? 1 : 0, accounts);
         posted = true;
     }
-    m_selection.insert(QLatin1String(kWeChatKey), posted);
+    m_selection.insert(QLatin1String(findEraseCategory(ScanKind::WeChat)->key), posted);
 }
 
 void EraseSafeConfirm::showEvent(QShowEvent *event)

@@ -80,8 +80,6 @@ public:
     void PostEraseBookmarks();
     void PostEraseVoiceMemos();
     static bool IsChecked(CStrangeCheckbox *box);
-    // One category's request: its key, its kind in the results window and its poster.
-    struct Request;
 
 signals:
     void signalClickedCancelBtn(int page);
@@ -119,8 +117,9 @@ private:
     void LoadLevelSetting();
     void SetLevelLinkText(int level);
     bool CheckFindMyIPhoneBeforeErase();
-    void postSelective(const Request &request, int flow);
-    void postWholeKind(const Request &request);
+    // One category's request, read from its row of eraseCategory() by its kind.
+    void postSelective(int kind, int flow);
+    void postWholeKind(int kind);
     void resetLineEdit();
     void startRun();
 

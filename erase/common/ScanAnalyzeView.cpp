@@ -5,6 +5,7 @@
 #include "EraseNotify.h"
 #include "EraseProgressBand.h"
 #include "RunStopBox.h"
+#include "ScanKinds.h"
 #include "ShellServices.h"
 #include "TaskCallback.h"
 #include "TimeScale.h"
@@ -128,30 +129,10 @@ void ScanAnalyzeView::postLoads()
     // The window accepts the loads' signals from now on; a stale result is emptied first.
     if (results)
         results->StartScan();
+    // The loads of the mode, in the window's order, each posted by its engine kind.
     CController *controller = CController::GetInstance();
-    if (m_mode == 2) {
-        controller->PostLoadSMSDataTask();
-        controller->PostLoadCallendarDataTask();
-        controller->PostLoadCallLogDataTask();
-        controller->PostLoadNoteDataTask();
-        controller->PostLoadSafariHistoryDataTask();
-        controller->PostLoadBookMarkDataTask();
-        controller->PostLoadPhotoAndVideoDataTask();
-        controller->PostLoadVoiceMemosDataTask();
-        controller->PostLoadWeChatDataTask();
-    } else {
-        controller->PostLoadSMSDataTask();
-        controller->PostLoadPhotoAndVideoDataTask();
-        controller->PostLoadNoteDataTask();
-        controller->PostLoadCallLogDataTask();
-        controller->PostLoadWhatsAppDataTask();
-        controller->PostLoadSafariHistoryDataTask();
-        controller->PostLoadSafariCookieDataTask();
-        controller->PostLoadSafariCacheDataTask();
-        controller->PostLoadViberDataTask();
-        controller->PostLoadKikDataTask();
-        controller->PostLoadWeChatDataTask();
-    }
+    for (ScanLoad load : scanLoadsOfMode(m_mode == 2 ? 2 : 3))
+        (controller->*scanLoadKind(load)->load)();
 }
 
 void ScanAnalyzeView::ShowDevTaskInitEnd(int type, int nParam)

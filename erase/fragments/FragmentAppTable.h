@@ -15,6 +15,7 @@ struct FragmentApp
     const char *name; // plain name, also the translation source of the shown name
     const char *image;
     const char *noDataImage;
+    const char *miniImage;              // the erase list box's icon
     QString AppSizeRecord::*cachedSize; // the app's own "clean.ini" key
 };
 

@@ -70,6 +70,7 @@ private slots:
     void refusedJobEndsAsFailure_data();
     void refusedJobEndsAsFailure();
     void kindIdsNameTheSameKinds();
+    void everyErasableKindHasOneEraser();
     void eraseAllSteps_data(); // from here on: step 2 empties the device
     void eraseAllSteps();
     void eraseAllStepFailureCarriesTheCode_data();
@@ -396,6 +397,18 @@ void TestEngineJobs::kindIdsNameTheSameKinds()
         callback = callback.mid(5, callback.size() - 5 - 8); // "CCtrl" ... "Callback"
         QCOMPARE(bare(QString::fromLatin1(QMetaMethod::fromSignal(kind->erased).name())),
                  bare(QStringLiteral("signal") + callback));
+    }
+}
+
+void TestEngineJobs::everyErasableKindHasOneEraser()
+{
+    // A kind the controller erases, by records or whole, has exactly one erase task kind;
+    // the others (WeChat: per account) have none.
+    for (const DataKindInfo &kind : dataKinds()) {
+        int erasers = 0;
+        for (int k = CEraseRecordTask::Sms; k <= CEraseRecordTask::VoiceMemo; ++k)
+            erasers += CEraseRecordTask::dataKind(CEraseRecordTask::Kind(k)) == kind.id ? 1 : 0;
+        QVERIFY2(erasers == (kind.eraseRecords || kind.eraseWhole ? 1 : 0), kind.name);
     }
 }
 

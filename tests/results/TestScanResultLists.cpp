@@ -34,6 +34,7 @@ private slots:
     void filteringLeavesTheStoreWhole();
     void clearAllEmptiesConvertedChats();
     void kindsAreTheEngineKinds();
+    void loadsPostAndReportThroughTheirKinds();
 };
 
 void TestScanResultLists::countingRules_data()
@@ -260,6 +261,26 @@ void TestScanResultLists::kindsAreTheEngineKinds()
     QCOMPARE(load, ScanLoad::CallLog);
     QVERIFY(!scanLoadOfFailure(CTaskCallback::LoadAddressBook, &load));
     QVERIFY(!scanLoadOfFailure(CTaskCallback::LoadAppSize, &load));
+}
+
+// The analysis page posts, and the window hears, each load through the engine's row of
+// the load's first tree kind: every load has one, and the tree kinds of one load share it.
+void TestScanResultLists::loadsPostAndReportThroughTheirKinds()
+{
+    for (int i = 0; i < kScanLoadCount; ++i) {
+        const auto load = ScanLoad(i);
+        const DataKindInfo *engineKind = scanLoadKind(load);
+        QVERIFY2(engineKind && engineKind->load && engineKind->loaded, scanLoadTag(load));
+        QVERIFY(scanLoadSignal(load) == engineKind->loaded);
+    }
+    for (const ScanKindInfo &info : scanKinds()) {
+        const DataKindInfo *engineKind = findDataKind(info.kind);
+        if (!engineKind->loaded)
+            continue; // contacts: a side step of the message load
+        QVERIFY2(engineKind->load == scanLoadKind(info.load)->load, info.key);
+        QVERIFY2(engineKind->loaded == scanLoadKind(info.load)->loaded, info.key);
+    }
+    QVERIFY(!scanLoadKind(ScanLoad::Count));
 }
 
 QTEST_GUILESS_MAIN(TestScanResultLists)
