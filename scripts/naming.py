@@ -22,8 +22,9 @@ from concurrent.futures import ThreadPoolExecutor
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 JUDGED = ("core", "engine", "widgets", "pagekit", "onekey", "erase", "results", "help", "shell", "tests",
           "tools")
-# QtTest's data functions are named after their test; `__tsan_*` hooks are the runtime's names.
-ALWAYS = [r".*_data", r"__\w+", r"main"]
+# QtTest's data functions are named after their test; `__tsan_*` hooks are the runtime's names;
+# constants are `kName`.
+ALWAYS = [r".*_data", r"__\w+", r"main", r"k[A-Z]\w*"]
 
 
 def historical_names():
@@ -58,9 +59,7 @@ def tidy_config():
     return "\n".join(lines) + "\n"
 
 
-def translation_units(build):
-    with open(os.path.join(build, "compile_commands.json"), encoding="utf-8") as f:
-        entries = json.load(f)
+def translation_units(entries):
     units = []
     for entry in entries:
         path = os.path.realpath(os.path.join(entry["directory"], entry["file"]))
@@ -71,16 +70,38 @@ def translation_units(build):
     return sorted(set(units))
 
 
+def clang_commands(build, folder):
+    """The build's compile commands for clang: GCC's precompiled headers (.gch) are unreadable
+    to clang, so each is replaced by its plain header text."""
+    with open(os.path.join(build, "compile_commands.json"), encoding="utf-8") as f:
+        entries = json.load(f)
+    copies = {}
+
+    def plain(m):
+        header = m[1]
+        if header not in copies:
+            copies[header] = os.path.join(folder, f"pch{len(copies)}.h")
+            with open(header, encoding="utf-8") as src, open(copies[header], "w", encoding="utf-8") as dst:
+                dst.write(src.read())
+        return "-include " + copies[header]
+
+    for entry in entries:
+        entry["command"] = re.sub(r"-include (\S+cmake_pch\.hxx)\b", plain, entry["command"])
+    with open(os.path.join(folder, "compile_commands.json"), "w", encoding="utf-8") as f:
+        json.dump(entries, f)
+    return entries
+
+
 def run_tidy(build, fix, allowed):
     with tempfile.TemporaryDirectory() as tmp:
         config = os.path.join(tmp, "naming.yaml")
         with open(config, "w", encoding="utf-8") as f:
             f.write(tidy_config())
-        units = translation_units(build)
+        units = translation_units(clang_commands(build, tmp))
 
         def one(index_unit):
             index, unit = index_unit
-            cmd = ["clang-tidy", "-p", build, f"--config-file={config}", "--quiet", unit]
+            cmd = ["clang-tidy", "-p", tmp, f"--config-file={config}", "--quiet", unit]
             if fix:
                 cmd.insert(1, f"--export-fixes={tmp}/fix{index}.yaml")
             return subprocess.run(cmd, capture_output=True, text=True).stdout
