@@ -20,6 +20,7 @@
 #include "OneKeyScanRun.h"
 #include "OneKeySnapshot.h"
 #include "OneKeyTasks.h"
+#include "PageTargets.h"
 #include "QuickScanFlag.h"
 #include "ShellServices.h"
 #include "TaskExecuteView.h"
@@ -108,7 +109,8 @@ void ZuOneKeyClearModel::InitPages()
 
 void ZuOneKeyClearModel::InitScanPages()
 {
-    addScanningPage(P::QuickScanning, "files_scanning.gif");
+    // A stopped full scan goes on to the overall result; the single-category scans start over.
+    addScanningPage(P::QuickScanning, "files_scanning.gif")->setTargets(PageTargets().withStopped(P::OverallResult));
     auto *result = new OneKeyCleanResultView(this);
     addPage(P::OverallResult, result);
     connect(result, &OneKeyCleanResultView::Rescan, this, &ZuOneKeyClearModel::SlotOneKeyScanAll);

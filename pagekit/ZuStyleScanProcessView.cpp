@@ -5,6 +5,7 @@
 #include "ShellServices.h"
 #include "ui_ZuStyleScanProcessView.h"
 #include "RunStopBox.h"
+#include "ZuModel.h"
 #include "ZuMovieGate.h"
 
 #include <QMovie>
@@ -83,5 +84,5 @@ void ZuStyleScanProcessView::StopScan()
         return;
     Shell::services()->setOtherTabsEnabled(true);
     CController::GetInstance()->StopAll();
-    emit ShowNextView(m_pageIndex == 1 ? 2 : 0);
+    emit ShowNextView(m_targets.stopped == PageTargets::kNone ? ZuModel::kFirstPage : m_targets.stopped);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PageTargets.h"
+
 #include <QWidget>
 
 namespace Ui {
@@ -30,12 +32,14 @@ public:
     void showStopButton();
 
     int pageIndex() const { return m_pageIndex; }
+    // Where a confirmed Stop leads (stopped); without one, the flow's first page.
+    void setTargets(const PageTargets &targets) { m_targets = targets; }
     // The scan run whose Stop box this page asks; without one, the answer counts while
     // the page is visible.
     void setRunGuard(const RunGuard *run) { m_run = run; }
 
 signals:
-    // The page the model is to show next: 2 after the full scan (page 1), else 0.
+    // The page the model is to show next after a confirmed Stop.
     void ShowNextView(int page);
 
 public slots:
@@ -46,6 +50,7 @@ private:
     Ui::ZuStyleScanProcessView *m_ui;
     QMovie *m_movie;
     int m_pageIndex;
+    PageTargets m_targets;
     const RunGuard *m_run = nullptr;
     int m_startCalls = 0;
     int m_startTypeSum = 0;

@@ -463,7 +463,7 @@ void MainView::SwitchModel(int nIndex)
     showModel(nIndex);
     CController::GetInstance()->ReadDeviceInfo();
     if (ZuModel *pageModel = builtModel(nIndex))
-        pageModel->SwitchPage(0);
+        pageModel->SwitchPage(ZuModel::kFirstPage);
 }
 
 void MainView::setProgramState(bool state)
@@ -603,7 +603,7 @@ void MainView::SlotGetDeviceState(int state)
         if (!s_programState) {
             SwitchModel(kConnectModel);
             if (ZuModel *connectModel = builtModel(kConnectModel))
-                connectModel->SwitchPage(0);
+                connectModel->SwitchPage(DeviceConnectModel::NoDevicePage);
         } else if (ZuModel *shown = currentModel()) {
             // The restarted device came back but could not be connected: still waiting.
             shown->OnRestartDeviceStateChanged();

@@ -12,6 +12,7 @@
 #include "OneKeyCleanResultView.h"
 #include "MainView.h"
 #include "OneKeySnapshot.h"
+#include "OneKeyTasks.h"
 #include "OneScanResultSubWidget.h"
 #include "QuickScanFlag.h"
 #include "RecordSums.h"
@@ -178,7 +179,7 @@ void TestOneKeyCleanFlows::junkCleanEndToEnd()
     QMetaObject::Connection watch = connect(
         CTaskCallback::GetInstance(), &CTaskCallback::signalOneKeyClearRespond, this,
         [&ends](int code, int notify, const OneKeyClearItem &) {
-            if (notify == 0xE0F)
+            if (notify == CCtrlOneKeyClearCallback::kEndNotify)
                 ends.append(code);
         },
         Qt::QueuedConnection);
@@ -364,7 +365,7 @@ void TestOneKeyCleanFlows::compressionKeepsToItsOwnPages()
     connect(
         CTaskCallback::GetInstance(), &CTaskCallback::signalOneKeyClearRespond, watch.get(),
         [this, &lockedAtEnd](int code, int notify, const OneKeyClearItem &) {
-            if (code == OneKeyPhotoCompress && notify == 0xE0F)
+            if (code == OneKeyPhotoCompress && notify == CCtrlOneKeyClearCallback::kEndNotify)
                 lockedAtEnd.append(otherTabsLocked());
         },
         Qt::QueuedConnection);

@@ -12,6 +12,7 @@
 #include "JunkCleanScanResultView.h"
 #include "LabelsFit.h"
 #include "OneKeyCleanResultView.h"
+#include "OneKeyTasks.h"
 #include "PageTestFolder.h"
 #include "QuickScanFlag.h"
 #include "RecordingShellServices.h"
@@ -382,7 +383,7 @@ void TestOneKeyCleanPages::modelJunkEndsCountDown()
     QCOMPARE(model.currentPage(), int(OneKeyPage::JunkCleaning));
     QCOMPARE(shell.tabsCalls, (QList<bool>{false}));
     CTaskCallback *hub = CTaskCallback::GetInstance();
-    const int end = 0xE0F;
+    const int end = CCtrlOneKeyClearCallback::kEndNotify;
     hub->EmitOneKeyClearRespond(OneKeyPhotoCaches, ZU_NOTIFY_ITEM_DONE, cleaned(1000));
     hub->EmitOneKeyClearRespond(OneKeyPhotoCaches, ZU_NOTIFY_ITEM_DONE, cleaned(2000));
     hub->EmitOneKeyClearRespond(OneKeyPhotoCaches, end, OneKeyClearItem());
@@ -429,8 +430,8 @@ void TestOneKeyCleanPages::modelJunkStopCountsWhatWasFreed()
     QCoreApplication::processEvents();
     // Still on their way when Stop is pressed.
     hub->EmitOneKeyClearRespond(OneKeyCrashLogs, ZU_NOTIFY_ITEM_DONE, cleaned(5000));
-    hub->EmitOneKeyClearRespond(OneKeyCrashLogs, 0xE0F, OneKeyClearItem());
-    hub->EmitOneKeyClearRespond(OneKeyDownloadedTemp, 0xE0F, OneKeyClearItem());
+    hub->EmitOneKeyClearRespond(OneKeyCrashLogs, CCtrlOneKeyClearCallback::kEndNotify, OneKeyClearItem());
+    hub->EmitOneKeyClearRespond(OneKeyDownloadedTemp, CCtrlOneKeyClearCallback::kEndNotify, OneKeyClearItem());
     QTest::mouseClick(progress->stopButton(), Qt::LeftButton);
     QCOMPARE(model.currentPage(), int(OneKeyPage::JunkStopped));
     QCOMPARE(shell.tabsCalls, (QList<bool>{false, true}));
@@ -452,7 +453,7 @@ void TestOneKeyCleanPages::modelJunkStopCountsWhatWasFreed()
     junk->m_nCleanTaskCount = 1;
     model.slotJunkCleanStarted(OneKeyPage::JunkCleaning);
     hub->EmitOneKeyClearRespond(OneKeyStorageFiles, ZU_NOTIFY_ITEM_DONE, cleaned(42));
-    hub->EmitOneKeyClearRespond(OneKeyStorageFiles, 0xE0F, OneKeyClearItem());
+    hub->EmitOneKeyClearRespond(OneKeyStorageFiles, CCtrlOneKeyClearCallback::kEndNotify, OneKeyClearItem());
     QTRY_COMPARE(model.currentPage(), int(OneKeyPage::JunkCleaned));
     QCOMPARE(model.page(OneKeyPage::JunkCleaned)->findChild<QLabel *>(QStringLiteral("label_compression_size"))->text(),
              formatSize(42, 2));
@@ -503,7 +504,7 @@ void TestOneKeyCleanPages::modelJunkFailureNeverEndsOnSuccess()
     model.slotJunkCleanStarted(OneKeyPage::JunkCleaning);
     ZuMessageBox::setNextAnswer(ZuMessageBox::Ok);
     hub->EmitOneKeyClearRespond(OneKeyPhotoCaches, ZU_NOTIFY_ITEM_DONE, cleaned(1500));
-    hub->EmitOneKeyClearRespond(OneKeyPhotoCaches, 0xE0F, OneKeyClearItem());
+    hub->EmitOneKeyClearRespond(OneKeyPhotoCaches, CCtrlOneKeyClearCallback::kEndNotify, OneKeyClearItem());
     hub->EmitOneKeyClearRespond(OneKeyDownloadedTemp, ZU_NOTIFY_JOB_FAILED, OneKeyClearItem());
     QTRY_COMPARE(model.currentPage(), int(OneKeyPage::JunkStopped));
     QCOMPARE(ZuMessageBox::lastAnsweredText(),

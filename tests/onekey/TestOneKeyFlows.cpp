@@ -108,6 +108,8 @@ private slots:
     void quickScan();
     void singleCategoryScan_data();
     void singleCategoryScan();
+    void singleCategoryScanStopped_data() { singleCategoryScan_data(); }
+    void singleCategoryScanStopped();
     void stopThenNewScanCounts();
     void tempFilesCleanFromStartPage();
     void tempCleanCountsMeasuredSpace_data();
@@ -312,6 +314,25 @@ void TestOneKeyFlows::singleCategoryScan()
         back = page->findChild<QPushButton *>(QStringLiteral("pushButton_done"));
     click(back);
     QCOMPARE(model()->currentPage(), int(OneKeyPage::Start));
+}
+
+void TestOneKeyFlows::singleCategoryScanStopped()
+{
+    QFETCH(QString, button);
+    QFETCH(int, scanningPage);
+    connectDevice();
+    // Slow enough that Stop lands while the scan runs.
+    ZuSimSetTimeScale(0.05);
+    clickStartButton(button.toLatin1().constData());
+    QCOMPARE(model()->currentPage(), scanningPage);
+
+    // Only a stopped full scan goes on to its overall result (stopThenNewScanCounts): a
+    // single category starts over.
+    ZuMessageBox::setNextAnswer(ZuMessageBox::Yes);
+    click(model()->page(scanningPage)->findChild<ZuCustomNOButton *>(QStringLiteral("btnStop")));
+    QCOMPARE(model()->currentPage(), int(OneKeyPage::Start));
+    QVERIFY(m_flow->allTabs(true));
+    QVERIFY(!model()->isScanRunning());
 }
 
 void TestOneKeyFlows::stopThenNewScanCounts()

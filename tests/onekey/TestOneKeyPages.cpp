@@ -12,6 +12,7 @@
 #include "ModalAnswerer.h"
 #include "OneKeyCleanResultView.h"
 #include "OneKeyCleanView.h"
+#include "OneKeyPage.h"
 #include "OneScanResultSubWidget.h"
 #include "PageTestFolder.h"
 #include "QuickScanFlag.h"
@@ -453,7 +454,7 @@ void TestOneKeyPages::finishedModes()
 
 void TestOneKeyPages::finishedDoneFollowsQuickScanFlag()
 {
-    ImageCompressionFinshed page(nullptr, 6);
+    ImageCompressionFinshed page(nullptr, OneKeyPage::JunkCleaned);
     page.show();
     QSignalSpy end(&page, &ImageCompressionFinshed::onShowEndView);
     auto *done = page.findChild<ZuCustomNOButton *>(QStringLiteral("pushButton_done"));
@@ -469,7 +470,7 @@ void TestOneKeyPages::finishedDoneFollowsQuickScanFlag()
 void TestOneKeyPages::finishedShareLinksAreSettings()
 {
     UrlSink sink;
-    ImageCompressionFinshed page(nullptr, 6);
+    ImageCompressionFinshed page(nullptr, OneKeyPage::JunkCleaned);
     page.show();
     for (const char *share : {"m_facebookBtn", "m_twitterBtn", "m_googleBtn"})
         QTest::mouseClick(page.findChild<ZuStyleButton *>(QLatin1String(share)), Qt::LeftButton);
@@ -490,7 +491,7 @@ void TestOneKeyPages::finishedShareLinksAreSettings()
 void TestOneKeyPages::finishedOpensFolderMadeWithMkpath()
 {
     UrlSink sink;
-    ImageCompressionFinshed page(nullptr, 15);
+    ImageCompressionFinshed page(nullptr, OneKeyPage::PhotosCompressed);
     page.show();
     QLabel *link = page.findChild<QLabel *>(QStringLiteral("label_open_backup_folder"));
 
@@ -510,7 +511,7 @@ void TestOneKeyPages::finishedOpensFolderMadeWithMkpath()
 
 void TestOneKeyPages::finishedCompressedSum()
 {
-    ImageCompressionFinshed page(nullptr, 15);
+    ImageCompressionFinshed page(nullptr, OneKeyPage::PhotosCompressed);
     page.AddCompressedSize(1000);
     page.AddCompressedSize(3);
     page.ShowCompressedTotal();
@@ -522,7 +523,7 @@ void TestOneKeyPages::finishedCompressedSum()
 
 void TestOneKeyPages::finishedSuccessAnimationReplays()
 {
-    ImageCompressionFinshed page(nullptr, 6);
+    ImageCompressionFinshed page(nullptr, OneKeyPage::JunkCleaned);
     page.show();
     QMovie *first = page.movie();
     QVERIFY(first && first->isValid());
@@ -798,7 +799,8 @@ void TestOneKeyPages::stopAnswersOnlyItsRun()
     std::function<void()> ask;
     switch (kind) {
     case StopPage::Scan: {
-        auto *scan = new ZuStyleScanProcessView(AppStyle::instance().skinPath() + "files_scanning.gif", &window, 3);
+        auto *scan = new ZuStyleScanProcessView(AppStyle::instance().skinPath() + "files_scanning.gif", &window,
+                                                OneKeyPage::JunkScanning);
         scan->setRunGuard(&run);
         stopped.reset(new QSignalSpy(scan, &ZuStyleScanProcessView::ShowNextView));
         ask = [scan] {

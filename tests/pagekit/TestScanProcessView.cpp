@@ -5,6 +5,7 @@
 #include "TestSkin.h"
 #include "ZuCustomNOButton.h"
 #include "ZuMessageBox.h"
+#include "ZuModel.h"
 #include "ZuProgressBarGif.h"
 #include "ZuStyleScanProcessView.h"
 #include "ScanProcessWidget.h"
@@ -98,19 +99,22 @@ void TestScanProcessView::cleanup()
 void TestScanProcessView::confirmedStop_data()
 {
     QTest::addColumn<int>("pageIndex");
+    QTest::addColumn<int>("stoppedTarget");
     QTest::addColumn<int>("nextPage");
-    QTest::newRow("full scan -> overall result") << 1 << 2;
-    QTest::newRow("junk files -> start") << 3 << 0;
-    QTest::newRow("photos -> start") << 11 << 0;
-    QTest::newRow("large files -> start") << 22 << 0;
-    QTest::newRow("apps -> start") << 29 << 0;
+    // The target the model set decides, not the page's own index.
+    QTest::newRow("stopped target") << 1 << 2 << 2;
+    QTest::newRow("other stopped target") << 3 << 7 << 7;
+    QTest::newRow("no target -> first page") << 1 << int(PageTargets::kNone) << int(ZuModel::kFirstPage);
+    QTest::newRow("no target, other page -> first page") << 22 << int(PageTargets::kNone) << int(ZuModel::kFirstPage);
 }
 
 void TestScanProcessView::confirmedStop()
 {
     QFETCH(int, pageIndex);
+    QFETCH(int, stoppedTarget);
     QFETCH(int, nextPage);
     ZuStyleScanProcessView view(m_skin->path() + "scan.gif", nullptr, pageIndex);
+    view.setTargets(PageTargets().withStopped(stoppedTarget));
     view.show();
     QSignalSpy next(&view, &ZuStyleScanProcessView::ShowNextView);
     const quint64 generation = StopToken::Generation();
@@ -181,7 +185,7 @@ void TestScanProcessView::stopButtonAsks()
     answerer.answer(QStringLiteral("pushButton_yes"));
     QTest::mouseClick(stop, Qt::LeftButton);
     QTRY_COMPARE(next.count(), 1);
-    QCOMPARE(next.at(0).at(0).toInt(), 0);
+    QCOMPARE(next.at(0).at(0).toInt(), int(ZuModel::kFirstPage));
     QCOMPARE(answerer.clicked(), QStringList{QStringLiteral("pushButton_yes")});
 }
 

@@ -360,7 +360,7 @@ void TestScanResultFlow::backDuringScanStopsAndNextScanMatches()
     ZuMessageBox::setNextAnswer(1);
     button(view, "btnBack")->click();
     auto *model = qobject_cast<EraseScanFlowModel *>(m_window->model(2));
-    QCOMPARE(model->stackedWidget()->currentIndex(), 0);
+    QCOMPARE(model->stackedWidget()->currentIndex(), int(EraseScanFlowModel::StartPage));
     QVERIFY(!view->IsShowing());
     QVERIFY(!view->IsScanRunning());
     // The window and the store are empty again.
@@ -373,7 +373,7 @@ void TestScanResultFlow::backDuringScanStopsAndNextScanMatches()
     QVERIFY(!view->IsKindDone(ScanLoad::Photo));
     QVERIFY(!view->IsKindDone(ScanLoad::WeChat));
 
-    model->SwitchPage(2);
+    model->SwitchPage(EraseScanFlowModel::ScanResultPage);
     runScan(view);
     QCOMPARE(headerCount(view), QStringLiteral("12"));
     QCOMPARE(shownCount(view, ScanKind::Photo), 1);

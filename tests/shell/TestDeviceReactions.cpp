@@ -8,13 +8,16 @@
 #include "DeviceRestartView.h"
 #include "DeviceSettingsFiles.h"
 #include "EraseSafeConfirm.h"
+#include "EraseScanFlowModel.h"
 #include "EraseTabPage.h"
 #include "EraseTipDialog.h"
 #include "MainView.h"
+#include "OneKeyPage.h"
 #include "StopToken.h"
 #include "TaskCallback.h"
 #include "TimeScale.h"
 #include "ZuCustomNOButton.h"
+#include "DeviceConnectModel.h"
 #include "ZuEraseAllDataModel.h"
 #include "ZuEraseDeletedFilesModel.h"
 #include "ZuEraseFragmentDataModel.h"
@@ -153,7 +156,7 @@ void TestDeviceReactions::arrivalShowsConnectingAndConnects()
     m_env->attach(kFirst);
     QTRY_COMPARE_WITH_TIMEOUT(m_window->GetCurrentModelIndex(), 0, kWait);
     QCOMPARE(model, 5);
-    QCOMPARE(page, 1);
+    QCOMPARE(page, int(DeviceConnectModel::ConnectingPage));
     QCOMPARE(shown, QByteArray("DevConnectView"));
 }
 
@@ -179,7 +182,7 @@ void TestDeviceReactions::trustNeededAsksAndConnectsAgain()
 void TestDeviceReactions::connectedOpensOneKeyClean()
 {
     auto *oneKey = qobject_cast<ZuOneKeyClearModel *>(m_window->model(0));
-    oneKey->SwitchPage(7);
+    oneKey->SwitchPage(OneKeyPage::JunkStopped);
     const int resets = oneKey->resetCount();
     // Every device panel built before the device arrives, so all of them hear it.
     QStringList refreshed;
@@ -191,7 +194,7 @@ void TestDeviceReactions::connectedOpensOneKeyClean()
                 [&refreshed, model] { refreshed << QString::number(model); });
     }
     connectFirst();
-    QCOMPARE(currentPage(m_window, 0), 0);
+    QCOMPARE(currentPage(m_window, 0), int(ZuModel::kFirstPage));
     QCOMPARE(oneKey->resetCount(), resets + 1);
     QCOMPARE(m_window->tabBar()->currentTabIndex(), 0);
     QCOMPARE(connectCount(), 1);
@@ -229,7 +232,7 @@ void TestDeviceReactions::failedConnectShowsNoDevicePage()
     // The failure drops the device from the engine's list and leaves the connecting page
     // for the no-device page with its help link.
     QTRY_COMPARE_WITH_TIMEOUT(CController::GetInstance()->Connection()->DeviceCount(), 0, kWait);
-    QTRY_COMPARE_WITH_TIMEOUT(currentPage(m_window, 5), 0, kWait);
+    QTRY_COMPARE_WITH_TIMEOUT(currentPage(m_window, 5), int(DeviceConnectModel::NoDevicePage), kWait);
     QCOMPARE(m_window->GetCurrentModelIndex(), 5);
     QVERIFY(m_window->model(5)->findChild<QLabel *>(QStringLiteral("labelLink"))->isVisible());
     QVERIFY(allTabsEnabled(false));
@@ -285,7 +288,7 @@ void TestDeviceReactions::trustNoticeGoesWithDevice()
     QTRY_VERIFY_WITH_TIMEOUT(shown, kWait);
     QTRY_VERIFY_WITH_TIMEOUT(!QApplication::activeModalWidget(), kWait);
     QCOMPARE(button, QStringLiteral("Continue"));
-    QTRY_COMPARE_WITH_TIMEOUT(currentPage(m_window, 5), 0, kWait);
+    QTRY_COMPARE_WITH_TIMEOUT(currentPage(m_window, 5), int(DeviceConnectModel::NoDevicePage), kWait);
     QCOMPARE(connectCount(), 1);
 }
 
@@ -295,18 +298,21 @@ void TestDeviceReactions::removalResetsEverything()
     // A feature with a result on screen: leaving asks nothing on removal.
     m_window->tabBar()->slotChangeTabBtn(2);
     QCOMPARE(m_window->GetCurrentModelIndex(), 2);
+    const int shownPages[] = {OneKeyPage::JunkScanning, ZuEraseAllDataModel::StoppedPage,
+                              EraseScanFlowModel::ScanResultPage, EraseScanFlowModel::ConfirmPage,
+                              ZuEraseFragmentDataModel::ConfirmPage};
     for (int model = 0; model < 5; ++model)
-        qobject_cast<ZuModel *>(m_window->model(model))->SwitchPage(model == 2 ? 2 : 3);
+        qobject_cast<ZuModel *>(m_window->model(model))->SwitchPage(shownPages[model]);
     const quint64 generation = StopToken::Generation();
 
     ZuSimDetachDevice(kFirst, 0);
     QTRY_COMPARE_WITH_TIMEOUT(m_window->GetCurrentModelIndex(), 5, kWait);
-    QCOMPARE(currentPage(m_window, 5), 0);
+    QCOMPARE(currentPage(m_window, 5), int(DeviceConnectModel::NoDevicePage));
     QVERIFY(allTabsEnabled(false));
     QCOMPARE(m_window->tabBar()->currentTabIndex(), 0);
     QVERIFY(StopToken::Generation() > generation);
     for (int model = 0; model < 5; ++model)
-        QCOMPARE(currentPage(m_window, model), 0);
+        QCOMPARE(currentPage(m_window, model), int(ZuModel::kFirstPage));
     QCOMPARE(ZuMessageBox::pendingAnswers(), 0);
 }
 
@@ -314,7 +320,7 @@ void TestDeviceReactions::otherDeviceDoesNotDisturb()
 {
     connectFirst();
     m_window->tabBar()->slotChangeTabBtn(3);
-    qobject_cast<ZuModel *>(m_window->model(3))->SwitchPage(4);
+    qobject_cast<ZuModel *>(m_window->model(3))->SwitchPage(EraseScanFlowModel::ErasePage);
     auto *oneKey = qobject_cast<ZuOneKeyClearModel *>(m_window->model(0));
     const int resets = oneKey->resetCount();
     const quint64 generation = StopToken::Generation();
@@ -327,7 +333,7 @@ void TestDeviceReactions::otherDeviceDoesNotDisturb()
     QCoreApplication::processEvents();
 
     QCOMPARE(m_window->GetCurrentModelIndex(), 3);
-    QCOMPARE(currentPage(m_window, 3), 4);
+    QCOMPARE(currentPage(m_window, 3), int(EraseScanFlowModel::ErasePage));
     QVERIFY(allTabsEnabled(true));
     QCOMPARE(connectCount(), 1);
     QCOMPARE(oneKey->resetCount(), resets);
@@ -340,7 +346,7 @@ void TestDeviceReactions::connectedDeviceLeavesAnotherStays()
     m_env->attach(kSecond);
     QTRY_COMPARE_WITH_TIMEOUT(CController::GetInstance()->Connection()->DeviceCount(), 2, kWait);
     m_window->tabBar()->slotChangeTabBtn(1);
-    qobject_cast<ZuModel *>(m_window->model(1))->SwitchPage(3);
+    qobject_cast<ZuModel *>(m_window->model(1))->SwitchPage(ZuEraseAllDataModel::StoppedPage);
     const quint64 generation = StopToken::Generation();
 
     // A removal (jobs stopped, features reset), then the remaining device arrives.
@@ -349,7 +355,7 @@ void TestDeviceReactions::connectedDeviceLeavesAnotherStays()
     QTRY_COMPARE_WITH_TIMEOUT(m_window->GetCurrentModelIndex(), 0, kWait);
     QTRY_VERIFY_WITH_TIMEOUT(allTabsEnabled(true), kWait);
     QVERIFY(StopToken::Generation() > generation);
-    QCOMPARE(currentPage(m_window, 1), 0);
+    QCOMPARE(currentPage(m_window, 1), int(ZuModel::kFirstPage));
 
     // The second device now drives the window: its removal resets it.
     ZuSimDetachDevice(kSecond, 0);
@@ -364,17 +370,20 @@ void TestDeviceReactions::resumeAfterRestart_data()
     QTest::addColumn<int>("expectedPage"); // page shown once the device is back
     QTest::addColumn<bool>("tabsUnlocked");
 
-    QTest::newRow("erase all, a pass left") << 1 << 1 << 8 << false;
-    QTest::newRow("erase all, two passes left") << 1 << 2 << 8 << false;
-    QTest::newRow("erase all, done") << 1 << 0 << 11 << true;
-    QTest::newRow("deleted files, Low") << 2 << 0 << 9 << true;
-    QTest::newRow("deleted files, Medium") << 2 << 1 << 6 << false;
-    QTest::newRow("deleted files, High") << 2 << 2 << 6 << false;
-    QTest::newRow("deleted files, odd count") << 2 << 3 << 5 << false;
-    QTest::newRow("private data, Low") << 3 << 0 << 9 << true;
-    QTest::newRow("private data, High") << 3 << 2 << 6 << false;
-    QTest::newRow("fragments") << 4 << 2 << 9 << true;
-    QTest::newRow("one-key clean") << 0 << 0 << 5 << false;
+    const int allFill = ZuEraseAllDataModel::FillPage;
+    const int scanFill = EraseScanFlowModel::FillPage;
+    const int scanFinished = EraseScanFlowModel::FinishedPage;
+    QTest::newRow("erase all, a pass left") << 1 << 1 << allFill << false;
+    QTest::newRow("erase all, two passes left") << 1 << 2 << allFill << false;
+    QTest::newRow("erase all, done") << 1 << 0 << int(ZuEraseAllDataModel::FinishedPage) << true;
+    QTest::newRow("deleted files, Low") << 2 << 0 << scanFinished << true;
+    QTest::newRow("deleted files, Medium") << 2 << 1 << scanFill << false;
+    QTest::newRow("deleted files, High") << 2 << 2 << scanFill << false;
+    QTest::newRow("deleted files, odd count") << 2 << 3 << int(EraseScanFlowModel::RestartPage) << false;
+    QTest::newRow("private data, Low") << 3 << 0 << scanFinished << true;
+    QTest::newRow("private data, High") << 3 << 2 << scanFill << false;
+    QTest::newRow("fragments") << 4 << 2 << int(ZuEraseFragmentDataModel::FinishedPage) << true;
+    QTest::newRow("one-key clean") << 0 << 0 << int(OneKeyPage::JunkCleaning) << false;
 }
 
 void TestDeviceReactions::resumeAfterRestart()
@@ -391,7 +400,10 @@ void TestDeviceReactions::resumeAfterRestart()
     // The flow locked the other tabs, erased, and waits on its restart page.
     m_window->SetOtherTabsEnabled(false);
     auto *pageModel = qobject_cast<ZuModel *>(m_window->model(model));
-    pageModel->SwitchPage(5);
+    const int waitingPages[] = {OneKeyPage::JunkCleaning, ZuEraseAllDataModel::RestorePage,
+                                EraseScanFlowModel::RestartPage, EraseScanFlowModel::RestartPage,
+                                ZuEraseFragmentDataModel::RestartPage};
+    pageModel->SwitchPage(waitingPages[model]);
     QCoreApplication::processEvents();
     const QString deviceId = CController::GetInstance()->ReadDeviceInfo()->m_deviceId;
     switch (model) {
@@ -437,13 +449,14 @@ void TestDeviceReactions::resumeAfterRestart()
     QTRY_COMPARE_WITH_TIMEOUT(CController::GetInstance()->Connection()->DeviceCount(), 0, kWait);
     QCoreApplication::processEvents();
     QCOMPARE(m_window->GetCurrentModelIndex(), model);
-    QCOMPARE(currentPage(m_window, model), model == 1 ? int(ZuEraseAllDataModel::RestartPage) : 5);
+    QCOMPARE(currentPage(m_window, model), model == 1 ? int(ZuEraseAllDataModel::RestartPage) : waitingPages[model]);
 
     ZuSimAttachDevice(kFirst, 0);
     QTRY_COMPARE_WITH_TIMEOUT(connectCount(), connectsBefore + 1, kWait);
     QTRY_COMPARE_WITH_TIMEOUT(connectResults, 1, kWait);
     // A fill pass is posted exactly when the flow goes on to its fill page.
-    const bool fills = (model == 1 && expectedPage == 8) || ((model == 2 || model == 3) && expectedPage == 6);
+    const bool fills = (model == 1 && expectedPage == ZuEraseAllDataModel::FillPage)
+                       || ((model == 2 || model == 3) && expectedPage == EraseScanFlowModel::FillPage);
     QCOMPARE(logCount("fill data start."), fills ? 1 : 0);
     QCOMPARE(m_window->GetCurrentModelIndex(), model);
     QCOMPARE(currentPage(m_window, model), expectedPage);
@@ -475,7 +488,9 @@ void TestDeviceReactions::restartPageFollowsTheDevice()
     TimeScale::setTimeoutFactor(kRestartTimeoutScale);
     connectFirst();
     m_window->tabBar()->slotChangeTabBtn(model);
-    qobject_cast<ZuModel *>(m_window->model(model))->SwitchPage(5);
+    const int restartPage =
+        model == 4 ? int(ZuEraseFragmentDataModel::RestartPage) : int(EraseScanFlowModel::RestartPage);
+    qobject_cast<ZuModel *>(m_window->model(model))->SwitchPage(restartPage);
     DeviceRestartView *restart = model == 2   ? ZuEraseDeletedFilesModel::GetInstance()->pRestartView
                                  : model == 3 ? ZuErasePrivateDataModel::GetInstance()->pRestartView
                                               : ZuEraseFragmentDataModel::GetInstance()->pRestartView;
@@ -494,11 +509,11 @@ void TestDeviceReactions::restartPageFollowsTheDevice()
     QTRY_COMPARE_WITH_TIMEOUT(CController::GetInstance()->Connection()->DeviceCount(), 0, kWait);
     QTRY_VERIFY_WITH_TIMEOUT(restart->isReconnectTimerRunning(), kWait);
     QCoreApplication::processEvents();
-    QCOMPARE(currentPage(m_window, model), 5);
+    QCOMPARE(currentPage(m_window, model), restartPage);
     QVERIFY(!restart->timedOut());
 
     // Leaving the restart page ends the program state.
-    qobject_cast<ZuModel *>(m_window->model(model))->SwitchPage(0);
+    qobject_cast<ZuModel *>(m_window->model(model))->SwitchPage(ZuModel::kFirstPage);
     QVERIFY(!MainView::programState());
 }
 
@@ -510,14 +525,14 @@ void TestDeviceReactions::arrivalWithoutDeviceDuringRestart()
     QTRY_COMPARE(ZuMessageBox::pendingAnswers(), 0);
     QCOMPARE(ZuMessageBox::lastAnsweredText(), QStringLiteral("PostConnectDevTask error!"));
     QCOMPARE(m_window->GetCurrentModelIndex(), 5);
-    QCOMPARE(currentPage(m_window, 5), 0);
+    QCOMPARE(currentPage(m_window, 5), int(DeviceConnectModel::NoDevicePage));
 }
 
 void TestDeviceReactions::lockedScreenWaitsForUnlock()
 {
     connectFirst();
     m_window->tabBar()->slotChangeTabBtn(2);
-    qobject_cast<ZuModel *>(m_window->model(2))->SwitchPage(5);
+    qobject_cast<ZuModel *>(m_window->model(2))->SwitchPage(EraseScanFlowModel::RestartPage);
     ZuEraseDeletedFilesModel::GetInstance()->pEraseSafeConfirm->setFillPassesLeft(0);
     ZuEraseDeletedFilesModel::GetInstance()->pRestartView->OnDeviceRestarting();
 
@@ -539,9 +554,9 @@ void TestDeviceReactions::lockedScreenWaitsForUnlock()
         // The flow waits until the screen is unlocked; the 5 s re-check then closes the tip.
         ZuSimSetLocked(kFirst, false);
     });
-    QTRY_COMPARE_WITH_TIMEOUT(currentPage(m_window, 2), 9, kWait);
+    QTRY_COMPARE_WITH_TIMEOUT(currentPage(m_window, 2), int(EraseScanFlowModel::FinishedPage), kWait);
     QCOMPARE(tips, 1);
-    QCOMPARE(pageWhileLocked, 5);
+    QCOMPARE(pageWhileLocked, int(EraseScanFlowModel::RestartPage));
     QVERIFY(!m_window->lockTip());
     QVERIFY(m_window->findChildren<EraseTipDialog *>().isEmpty());
     QVERIFY(allTabsEnabled(true));

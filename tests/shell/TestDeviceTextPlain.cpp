@@ -233,13 +233,13 @@ void TestDeviceTextPlain::pagesShowDeviceTextPlain()
     QVERIFY(flow->waitForConnected());
 
     // The start pages that show the device's name.
-    QVERIFY(flow->waitForPage(FeatureModel::OneKeyClean, 0));
+    QVERIFY(flow->waitForPage(FeatureModel::OneKeyClean, ZuModel::kFirstPage));
     QTRY_VERIFY(shownDeviceTexts(m_run.window()) > 0);
     CHECK_PLAIN(QStringLiteral("one-key start page"));
     for (FeatureModel feature : {FeatureModel::EraseAllData, FeatureModel::EraseDeletedFiles,
                                  FeatureModel::ErasePrivateData, FeatureModel::EraseFragments}) {
         QVERIFY(flow->clickTab(feature));
-        QVERIFY(flow->waitForPage(feature, 0));
+        QVERIFY(flow->waitForPage(feature, ZuModel::kFirstPage));
         CHECK_PLAIN(QStringLiteral("start page of feature %1").arg(int(feature)));
     }
 

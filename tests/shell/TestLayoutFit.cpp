@@ -10,6 +10,7 @@
 #include "DeviceRestartView.h"
 #include "EraseScanFlowModel.h"
 #include "FragmentAppTable.h"
+#include "DeviceConnectModel.h"
 #include "DeviceConnectNullTipDialog.h"
 #include "DeviceConnectTipDialog.h"
 #include "LanguageSelectView.h"
@@ -111,7 +112,7 @@ void TestLayoutFit::labelsFit()
         if (widget == QLatin1String("connecting page")) {
             auto *model = qobject_cast<ZuModel *>(window->model(5));
             QVERIFY(model);
-            model->SwitchPage(1);
+            model->SwitchPage(DeviceConnectModel::ConnectingPage);
             QApplication::processEvents();
             root = model;
         }

@@ -3,13 +3,17 @@
 #include "ShellTestEnv.h"
 
 #include "DevConnectNullView.h"
+#include "DeviceConnectModel.h"
 #include "DeviceConnectTipDialog.h"
 #include "DeviceNotConnectView.h"
 #include "EraseSafeConfirm.h"
+#include "EraseScanFlowModel.h"
 #include "MainView.h"
+#include "OneKeyPage.h"
 #include "ProgramStart.h"
 #include "SecurityLevel.h"
 #include "ZuCustomNOButton.h"
+#include "ZuEraseAllDataModel.h"
 #include "ZuEraseFragmentDataModel.h"
 #include "ZuMessageBox.h"
 #include "ZuModel.h"
@@ -94,7 +98,7 @@ void TestMainView::startState()
     QCOMPARE(MainView::GetInstance(), m_window);
     QCOMPARE(m_window->size(), QSize(1013, 673));
     QCOMPARE(m_window->GetCurrentModelIndex(), 5);
-    QCOMPARE(currentPage(m_window, 5), 0);
+    QCOMPARE(currentPage(m_window, 5), int(DeviceConnectModel::NoDevicePage));
     ZuTabControlWidget *tabs = m_window->tabBar();
     QCOMPARE(tabs->tabCount(), 5);
     QCOMPARE(tabs->currentTabIndex(), 0);
@@ -165,11 +169,11 @@ void TestMainView::showResultOn(int model)
     QCOMPARE(m_window->GetCurrentModelIndex(), model);
     auto *pageModel = qobject_cast<ZuModel *>(m_window->model(model));
     switch (model) {
-    case 0: pageModel->SwitchPage(2); break;
+    case 0: pageModel->SwitchPage(OneKeyPage::OverallResult); break;
     case 2:
-    case 3: pageModel->SwitchPage(2); break;
-    case 4: pageModel->SwitchPage(2); break;
-    default: pageModel->SwitchPage(3); break;
+    case 3: pageModel->SwitchPage(EraseScanFlowModel::ScanResultPage); break;
+    case 4: pageModel->SwitchPage(ZuEraseFragmentDataModel::AppPage); break;
+    default: pageModel->SwitchPage(ZuEraseAllDataModel::StoppedPage); break;
     }
     QCoreApplication::processEvents();
 }
@@ -183,20 +187,27 @@ void TestMainView::switchModel_data()
     QTest::addColumn<int>("expectedModel");
     QTest::addColumn<int>("expectedPage");
 
-    QTest::newRow("one-key result, yes") << 0 << 2 << 1 << 1 << 1 << 0;
-    QTest::newRow("one-key result, no") << 0 << 2 << 1 << 2 << 0 << 2;
-    QTest::newRow("one-key result, box closed") << 0 << 2 << 3 << 0 << 0 << 2;
-    QTest::newRow("one-key other page") << 0 << 1 << 2 << -1 << 2 << 0;
-    QTest::newRow("one-key result page 30") << 0 << 30 << 1 << 2 << 0 << 30;
-    QTest::newRow("deleted files scan result, no") << 2 << 2 << 0 << 2 << 2 << 2;
-    QTest::newRow("deleted files other page") << 2 << 3 << 0 << -1 << 0 << 0;
-    QTest::newRow("private data scan result, yes") << 3 << 2 << 0 << 1 << 0 << 0;
-    QTest::newRow("fragments app grid, yes") << 4 << 2 << 1 << 1 << 1 << 0;
-    QTest::newRow("fragments app grid, no") << 4 << 2 << 1 << 2 << 4 << 2;
-    QTest::newRow("erase all never asks") << 1 << 11 << 0 << -1 << 0 << 0;
-    QTest::newRow("to connection never asks") << 0 << 2 << 5 << -1 << 5 << 0;
-    QTest::newRow("same model with result asks, yes") << 0 << 4 << 0 << 1 << 0 << 0;
-    QTest::newRow("same model with result asks, no") << 0 << 4 << 0 << 2 << 0 << 4;
+    const int first = ZuModel::kFirstPage;
+    const int oneKeyResult = OneKeyPage::OverallResult;
+    const int scanResult = EraseScanFlowModel::ScanResultPage;
+    const int appGrid = ZuEraseFragmentDataModel::AppPage;
+    QTest::newRow("one-key result, yes") << 0 << oneKeyResult << 1 << 1 << 1 << first;
+    QTest::newRow("one-key result, no") << 0 << oneKeyResult << 1 << 2 << 0 << oneKeyResult;
+    QTest::newRow("one-key result, box closed") << 0 << oneKeyResult << 3 << 0 << 0 << oneKeyResult;
+    QTest::newRow("one-key other page") << 0 << int(OneKeyPage::QuickScanning) << 2 << -1 << 2 << first;
+    QTest::newRow("one-key app manager") << 0 << int(OneKeyPage::AppManager) << 1 << 2 << 0
+                                         << int(OneKeyPage::AppManager);
+    QTest::newRow("deleted files scan result, no") << 2 << scanResult << 0 << 2 << 2 << scanResult;
+    QTest::newRow("deleted files other page") << 2 << int(EraseScanFlowModel::ConfirmPage) << 0 << -1 << 0 << first;
+    QTest::newRow("private data scan result, yes") << 3 << scanResult << 0 << 1 << 0 << first;
+    QTest::newRow("fragments app grid, yes") << 4 << appGrid << 1 << 1 << 1 << first;
+    QTest::newRow("fragments app grid, no") << 4 << appGrid << 1 << 2 << 4 << appGrid;
+    QTest::newRow("erase all never asks") << 1 << int(ZuEraseAllDataModel::FinishedPage) << 0 << -1 << 0 << first;
+    QTest::newRow("to connection never asks")
+        << 0 << oneKeyResult << 5 << -1 << 5 << int(DeviceConnectModel::NoDevicePage);
+    QTest::newRow("same model with result asks, yes") << 0 << int(OneKeyPage::JunkResult) << 0 << 1 << 0 << first;
+    QTest::newRow("same model with result asks, no")
+        << 0 << int(OneKeyPage::JunkResult) << 0 << 2 << 0 << int(OneKeyPage::JunkResult);
 }
 
 void TestMainView::switchModel()
@@ -248,7 +259,7 @@ void TestMainView::switchModelOutOfRange()
     showResultOn(0);
     m_window->SwitchModel(index);
     QCOMPARE(m_window->GetCurrentModelIndex(), 0);
-    QCOMPARE(currentPage(m_window, 0), 2);
+    QCOMPARE(currentPage(m_window, 0), int(OneKeyPage::OverallResult));
 }
 
 void TestMainView::tabClickAsksBeforeLeaving()
@@ -299,11 +310,11 @@ void TestMainView::connectionPageTexts_data()
     QTest::addColumn<int>("page");
     QTest::addColumn<QString>("objectName");
     QTest::addColumn<QString>("text");
-    QTest::newRow("no-device headline") << 0 << "label"
+    QTest::newRow("no-device headline") << int(DeviceConnectModel::NoDevicePage) << "label"
                                         << "Please Connect Your iOS Device to PC";
-    QTest::newRow("no-device link") << 0 << "labelLink"
+    QTest::newRow("no-device link") << int(DeviceConnectModel::NoDevicePage) << "labelLink"
                                     << "Is your iDevice not being recognized?";
-    QTest::newRow("connecting headline") << 1 << "label_2"
+    QTest::newRow("connecting headline") << int(DeviceConnectModel::ConnectingPage) << "label_2"
                                          << "Connecting the device, please wait for a moment...";
 }
 
@@ -324,8 +335,8 @@ void TestMainView::connectionPageTexts()
 void TestMainView::connectionAnimationsRun()
 {
     auto *connectModel = qobject_cast<ZuModel *>(m_window->model(5));
-    auto *noDevice = connectModel->stackedWidget()->widget(0);
-    auto *connecting = connectModel->stackedWidget()->widget(1);
+    auto *noDevice = connectModel->stackedWidget()->widget(DeviceConnectModel::NoDevicePage);
+    auto *connecting = connectModel->stackedWidget()->widget(DeviceConnectModel::ConnectingPage);
     QMovie *noDeviceMovie = noDevice->findChild<QLabel *>(QStringLiteral("label_img"))->movie();
     QMovie *connectingMovie = connecting->findChild<QLabel *>(QStringLiteral("label_ima_top"))->movie();
     QVERIFY(noDeviceMovie);
@@ -336,16 +347,16 @@ void TestMainView::connectionAnimationsRun()
     QCOMPARE(connectingMovie->state(), QMovie::NotRunning);
 
     // Switching pages pauses and resumes an animation where it was, never restarts it.
-    connectModel->SwitchPage(1);
+    connectModel->SwitchPage(DeviceConnectModel::ConnectingPage);
     QCOMPARE(noDeviceMovie->state(), QMovie::Paused);
     QCOMPARE(connectingMovie->state(), QMovie::Running);
     QVERIFY(connectingMovie->frameCount() > 1);
     QTRY_VERIFY(connectingMovie->currentFrameNumber() > 0);
-    connectModel->SwitchPage(0);
+    connectModel->SwitchPage(DeviceConnectModel::NoDevicePage);
     const int frame = connectingMovie->currentFrameNumber();
     QCOMPARE(connectingMovie->state(), QMovie::Paused);
     QCOMPARE(noDeviceMovie->state(), QMovie::Running);
-    connectModel->SwitchPage(1);
+    connectModel->SwitchPage(DeviceConnectModel::ConnectingPage);
     QCOMPARE(connectingMovie->state(), QMovie::Running);
     QCOMPARE(connectingMovie->currentFrameNumber(), frame);
 }
@@ -369,7 +380,8 @@ void TestMainView::helpDialogLinks()
     UrlCatcher catcher;
 
     auto *connectModel = qobject_cast<ZuModel *>(m_window->model(5));
-    auto *noDevice = qobject_cast<DevConnectNullView *>(connectModel->stackedWidget()->widget(0));
+    auto *noDevice =
+        qobject_cast<DevConnectNullView *>(connectModel->stackedWidget()->widget(DeviceConnectModel::NoDevicePage));
     QVERIFY(noDevice);
 
     int dialogs = 0;

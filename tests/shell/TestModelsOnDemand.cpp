@@ -68,7 +68,7 @@ void TestModelsOnDemand::onlyConnectionPagesAtStart()
     // The device shows one-key clean: that model is built, the erase features still not.
     flow.attachDevice();
     QVERIFY(flow.waitForConnected());
-    QVERIFY(flow.waitForPage(FeatureModel::OneKeyClean, 0));
+    QVERIFY(flow.waitForPage(FeatureModel::OneKeyClean, ZuModel::kFirstPage));
     QVERIFY(window->builtModel(int(FeatureModel::OneKeyClean)));
     QCOMPARE(builtCount(window), 2);
 

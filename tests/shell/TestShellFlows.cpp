@@ -34,7 +34,7 @@ void TestShellFlows::deviceArrivesTabOpensDeviceLeaves()
 
     flow.attachDevice();
     QVERIFY(flow.waitForConnected());
-    QVERIFY(flow.waitForPage(FeatureModel::OneKeyClean, 0));
+    QVERIFY(flow.waitForPage(FeatureModel::OneKeyClean, ZuModel::kFirstPage));
 
     QVERIFY(flow.clickTab(FeatureModel::EraseDeletedFiles));
     QVERIFY(flow.waitForPage(FeatureModel::EraseDeletedFiles, ZuEraseDeletedFilesModel::StartPage));
@@ -68,7 +68,7 @@ void TestShellFlows::refusedConnectShowsNoDevicePage()
     QTRY_VERIFY_WITH_TIMEOUT(!ZuSimIsAttached(handle), 10000);
     flow.attachDevice();
     QVERIFY(flow.waitForConnected());
-    QVERIFY(flow.waitForPage(FeatureModel::OneKeyClean, 0));
+    QVERIFY(flow.waitForPage(FeatureModel::OneKeyClean, ZuModel::kFirstPage));
 }
 
 void TestShellFlows::leavingAResultAsksFirst_data()
@@ -88,7 +88,7 @@ void TestShellFlows::leavingAResultAsksFirst()
     flow.attachDevice();
     QVERIFY(flow.waitForConnected());
     QVERIFY(flow.clickTab(FeatureModel::EraseDeletedFiles));
-    QVERIFY(flow.waitForPage(FeatureModel::EraseDeletedFiles, 0));
+    QVERIFY(flow.waitForPage(FeatureModel::EraseDeletedFiles, ZuModel::kFirstPage));
     // The scan result page holds what the user would lose.
     flow.model(FeatureModel::EraseDeletedFiles)->SwitchPage(ZuEraseDeletedFilesModel::ScanResultPage);
     QVERIFY(flow.model(FeatureModel::EraseDeletedFiles)->IsResultPageShown());

@@ -1,5 +1,6 @@
 #include "FlowDriver.h"
 
+#include "DeviceConnectModel.h"
 #include "Log.h"
 #include "MainView.h"
 #include "ModalAnswerer.h"
@@ -96,7 +97,7 @@ bool FlowDriver::waitForDisconnected(int timeoutMs)
 {
     const auto noDevicePage = [this] {
         return m_window->connectedDevice() == 0 && currentModel() == int(FeatureModel::DeviceConnection)
-               && currentPage(FeatureModel::DeviceConnection) == 0 && allTabs(false);
+               && currentPage(FeatureModel::DeviceConnection) == DeviceConnectModel::NoDevicePage && allTabs(false);
     };
     const bool ok = QTest::qWaitFor(noDevicePage, timeoutMs);
     if (!ok)

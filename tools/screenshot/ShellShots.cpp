@@ -3,6 +3,7 @@
 #include "ScreenshotRegistry.h"
 
 #include "Controller.h"
+#include "DeviceConnectModel.h"
 #include "DeviceConnectNullTipDialog.h"
 #include "LanguageSelectView.h"
 #include "MainView.h"
@@ -91,8 +92,10 @@ VESTO_SCREENSHOT(mainwindow_connecting)
     // The connecting page as a connect in progress shows it.
     MainView *view = window.get();
     if (auto *model = qobject_cast<ZuModel *>(view->model(5)))
-        model->SwitchPage(1);
-    waitFor([view] { return view->GetCurrentModelIndex() == 5 && connectPage(view) == 1; });
+        model->SwitchPage(DeviceConnectModel::ConnectingPage);
+    waitFor([view] {
+        return view->GetCurrentModelIndex() == 5 && connectPage(view) == DeviceConnectModel::ConnectingPage;
+    });
     return finish(std::move(window));
 }
 

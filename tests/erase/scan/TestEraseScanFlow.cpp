@@ -561,7 +561,7 @@ void TestEraseScanFlow::startPageChecks()
     }});
     QVERIFY(flow.clickButton(QStringLiteral("pushButton_scan")));
     QCOMPARE(tip.classes, QStringList{QStringLiteral("EraseTipDialog")});
-    QCOMPARE(flow.currentPage(FeatureModel::EraseAllData), 0);
+    QCOMPARE(flow.currentPage(FeatureModel::EraseAllData), int(ZuModel::kFirstPage));
     ZuSimSetFindMyIPhone(handle, false);
 
     // Private data: the password box closed with Escape stops silently, tabs unlocked.
@@ -571,7 +571,7 @@ void TestEraseScanFlow::startPageChecks()
     }});
     QVERIFY(flow.clickButton(QStringLiteral("pushButton_scan")));
     QVERIFY(escape.finished());
-    QCOMPARE(flow.currentPage(FeatureModel::ErasePrivateData), 0);
+    QCOMPARE(flow.currentPage(FeatureModel::ErasePrivateData), int(ZuModel::kFirstPage));
     QVERIFY(flow.allTabs(true));
     QVERIFY(!flow.logText().contains(QStringLiteral("back up data start.")));
 
@@ -587,7 +587,7 @@ void TestEraseScanFlow::startPageChecks()
     QCOMPARE(ZuMessageBox::pendingAnswers(), 0);
     QVERIFY2(ZuMessageBox::lastAnsweredText().contains(QLatin1String("has not been activated")),
              qPrintable(ZuMessageBox::lastAnsweredText()));
-    QCOMPARE(flow.currentPage(FeatureModel::ErasePrivateData), 0);
+    QCOMPARE(flow.currentPage(FeatureModel::ErasePrivateData), int(ZuModel::kFirstPage));
     QVERIFY(flow.allTabs(true));
     QVERIFY(!flow.logText().contains(QStringLiteral("back up data start.")));
     ZuSimSetBackupPassword(handle, "pw"); // locked again for the next step

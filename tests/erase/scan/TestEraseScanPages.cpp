@@ -156,11 +156,11 @@ void TestEraseScanPages::modelsPageTable()
     for (EraseScanFlowModel *model :
          {static_cast<EraseScanFlowModel *>(m_deleted), static_cast<EraseScanFlowModel *>(m_private)}) {
         QCOMPARE(model->stackedWidget()->count(), 10);
-        QCOMPARE(model->currentPage(), 0);
-        QCOMPARE(model->stackedWidget()->widget(0), model->pEraseTabPage);
-        QCOMPARE(model->stackedWidget()->widget(3), model->pEraseSafeConfirm);
-        QCOMPARE(model->stackedWidget()->widget(4), model->pEraseProgressView);
-        QCOMPARE(model->stackedWidget()->widget(5), model->pRestartView);
+        QCOMPARE(model->currentPage(), int(EraseScanFlowModel::StartPage));
+        QCOMPARE(model->stackedWidget()->widget(EraseScanFlowModel::StartPage), model->pEraseTabPage);
+        QCOMPARE(model->stackedWidget()->widget(EraseScanFlowModel::ConfirmPage), model->pEraseSafeConfirm);
+        QCOMPARE(model->stackedWidget()->widget(EraseScanFlowModel::ErasePage), model->pEraseProgressView);
+        QCOMPARE(model->stackedWidget()->widget(EraseScanFlowModel::RestartPage), model->pRestartView);
         QCOMPARE(model->pEraseProgressView->kind(), 0);
         QCOMPARE(model->pRestartView->kind(), 1);
         // Its animation waits while its page is not on screen.
@@ -199,7 +199,7 @@ void TestEraseScanPages::confirmWord()
 
     // On the page: a refused word shows only the "Attention" box and starts nothing.
     EraseSafeConfirm *confirm = m_deleted->pEraseSafeConfirm;
-    showPage(m_deleted, 3);
+    showPage(m_deleted, EraseScanFlowModel::ConfirmPage);
     confirm->lineEdit()->setText(typed);
     // A refused word gets the "Attention" box; an accepted one the consent, refused here.
     ZuMessageBox::setNextAnswer(accepted ? ZuMessageBox::No : ZuMessageBox::Ok);
@@ -270,14 +270,14 @@ void TestEraseScanPages::nothingToEraseTellsAndStays()
     // No kind of the results is picked: nothing is posted, the page stays, the tabs come back.
     EraseSafeConfirm *confirm = m_private->pEraseSafeConfirm;
     m_shell->modelIndex = 3;
-    showPage(m_private, 3);
+    showPage(m_private, EraseScanFlowModel::ConfirmPage);
     confirm->lineEdit()->setText(QStringLiteral("delete"));
     ZuMessageBox::setNextAnswer(ZuMessageBox::Yes);
     ZuMessageBox::setNextAnswer(ZuMessageBox::Ok);
     QTest::mouseClick(confirm->findChild<QPushButton *>(QStringLiteral("EraseNowBtn")), Qt::LeftButton);
     QCOMPARE(ZuMessageBox::pendingAnswers(), 0);
     QVERIFY(ZuMessageBox::lastAnsweredText().startsWith(QStringLiteral("There is nothing to erase")));
-    QCOMPARE(m_private->currentPage(), 3);
+    QCOMPARE(m_private->currentPage(), int(EraseScanFlowModel::ConfirmPage));
     QCOMPARE(m_shell->tabsCalls, (QList<bool>{false, true}));
     QCOMPARE(confirm->selection(), (QMap<QString, bool>{{QStringLiteral("WeChat"), false}}));
     QVERIFY(!m_private->pEraseProgressView->isRunning());
@@ -332,7 +332,7 @@ void TestEraseScanPages::eraseListEmptiedOnHideAndRefill()
 void TestEraseScanPages::eraseProgressWaitsForItsCategories()
 {
     DeviceRestartView *progress = m_deleted->pEraseProgressView;
-    showPage(m_deleted, 4);
+    showPage(m_deleted, EraseScanFlowModel::ErasePage);
     progress->SetEraseSelection(
         {{QStringLiteral("Message"), true}, {QStringLiteral("Bookmark"), true}, {QStringLiteral("Note"), false}});
     QVERIFY(progress->isRunning());
@@ -344,7 +344,7 @@ void TestEraseScanPages::eraseProgressWaitsForItsCategories()
     QVERIFY(progress->isFinished(0));
     QVERIFY(!progress->isFinished(17));
     CTaskCallback::GetInstance()->EmitEraseBookMarkData();
-    QTRY_COMPARE(m_deleted->currentPage(), 5);
+    QTRY_COMPARE(m_deleted->currentPage(), int(EraseScanFlowModel::RestartPage));
     QCOMPARE(switches.count(), 1);
     QCOMPARE(switches.at(0).at(0).toInt(), 5);
     QVERIFY(!progress->isRunning());
@@ -356,33 +356,34 @@ void TestEraseScanPages::eraseProgressWaitsForItsCategories()
 void TestEraseScanPages::lateNotificationAfterStopChangesNothing()
 {
     DeviceRestartView *progress = m_deleted->pEraseProgressView;
-    showPage(m_deleted, 4);
+    showPage(m_deleted, EraseScanFlowModel::ErasePage);
     progress->SetEraseSelection({{QStringLiteral("Message"), true}});
     ZuMessageBox::setNextAnswer(ZuMessageBox::No);
     progress->OnRestartStopBtn();
     QVERIFY(progress->isRunning());
     ZuMessageBox::setNextAnswer(ZuMessageBox::Yes);
     progress->OnRestartStopBtn();
-    QCOMPARE(m_deleted->currentPage(), 7);
+    QCOMPARE(m_deleted->currentPage(), int(EraseScanFlowModel::ReturnPage));
     QCOMPARE(lastTabs(*m_shell), 1);
     // The stopped erase reports after all: no restore, no page change.
     CTaskCallback::GetInstance()->EmitEraseSMSData();
     CTaskCallback::GetInstance()->EmitEraseFailed(CTaskCallback::EraseSMS, -1);
     QCoreApplication::processEvents();
-    QCOMPARE(m_deleted->currentPage(), 7);
+    QCOMPARE(m_deleted->currentPage(), int(EraseScanFlowModel::ReturnPage));
     QCOMPARE(ZuMessageBox::pendingAnswers(), 0);
 }
 
 void TestEraseScanPages::eraseStopAnsweredAfterTheEraseFinished()
 {
     DeviceRestartView *progress = m_deleted->pEraseProgressView;
-    showPage(m_deleted, 4);
+    showPage(m_deleted, EraseScanFlowModel::ErasePage);
     progress->SetEraseSelection({{QStringLiteral("Message"), true}});
     QString noButton;
     // The last kind reports erased while the box is open: the restore is posted and its
     // page shown; Yes comes after that and must not stop the restore.
     LateBoxAnswer late(
-        QStringLiteral("pushButton_yes"), [this] { return m_deleted->currentPage() == 5; },
+        QStringLiteral("pushButton_yes"),
+        [this] { return m_deleted->currentPage() == EraseScanFlowModel::RestartPage; },
         [&noButton] {
             noButton = QApplication::activeModalWidget()->findChild<QPushButton *>("pushButton_no")->text();
             CTaskCallback::GetInstance()->EmitEraseSMSData();
@@ -391,7 +392,7 @@ void TestEraseScanPages::eraseStopAnsweredAfterTheEraseFinished()
     QVERIFY(late.answered());
     // The erase page's box speaks of erasing and offers Yes and No.
     QCOMPARE(noButton, QStringLiteral("No"));
-    QCOMPARE(m_deleted->currentPage(), 5);
+    QCOMPARE(m_deleted->currentPage(), int(EraseScanFlowModel::RestartPage));
     QVERIFY(m_deleted->pRestartView->isRunning());
     QVERIFY(m_shell->tabsCalls.isEmpty());
 }
@@ -400,7 +401,7 @@ void TestEraseScanPages::restoreStopAnsweredAfterTheRestartBegan()
 {
     DeviceRestartView *restart = m_deleted->pRestartView;
     m_shell->device = 7;
-    showPage(m_deleted, 5);
+    showPage(m_deleted, EraseScanFlowModel::RestartPage);
     QVERIFY(restart->isRunning());
     // The restore reports the restart while the box is open; Yes comes after that.
     LateBoxAnswer late(
@@ -409,19 +410,19 @@ void TestEraseScanPages::restoreStopAnsweredAfterTheRestartBegan()
     restart->stopButton()->click();
     QVERIFY(late.answered());
     QCoreApplication::processEvents();
-    QCOMPARE(m_deleted->currentPage(), 5);
+    QCOMPARE(m_deleted->currentPage(), int(EraseScanFlowModel::RestartPage));
     QVERIFY(m_shell->state);
     QVERIFY(restart->isRunning());
     // The device comes back: the fill pass runs.
     m_deleted->pEraseSafeConfirm->nRemainingFillPasses = 1;
     m_deleted->ResumeAfterRestart();
-    QCOMPARE(m_deleted->currentPage(), 6);
+    QCOMPARE(m_deleted->currentPage(), int(EraseScanFlowModel::FillPage));
 }
 
 void TestEraseScanPages::eraseStopTellsWhatWasErased()
 {
     DeviceRestartView *progress = m_deleted->pEraseProgressView;
-    showPage(m_deleted, 4);
+    showPage(m_deleted, EraseScanFlowModel::ErasePage);
     progress->SetEraseSelection(
         {{QStringLiteral("Message"), true}, {QStringLiteral("Bookmark"), true}, {QStringLiteral("Voice"), true}});
     CTaskCallback::GetInstance()->EmitEraseSMSData();
@@ -429,7 +430,7 @@ void TestEraseScanPages::eraseStopTellsWhatWasErased()
     ZuMessageBox::setNextAnswer(ZuMessageBox::Yes);
     progress->stopButton()->click();
     QVERIFY(ZuMessageBox::lastAnsweredText().contains(QLatin1String("stop erasing")));
-    QCOMPARE(m_deleted->currentPage(), 7);
+    QCOMPARE(m_deleted->currentPage(), int(EraseScanFlowModel::ReturnPage));
     ErasingReturnView *stopped = m_deleted->returnPage();
     // Two of three kinds were not erased: the deletion step is not ticked.
     QVERIFY(!stopped->deletionDone());
@@ -437,13 +438,13 @@ void TestEraseScanPages::eraseStopTellsWhatWasErased()
     QCOMPARE(stopped->notErasedText(), QStringLiteral("Not erased: Bookmark, Voice Memo"));
 
     // A stop after every kind was erased (on the restore page) ticks the deletion.
-    showPage(m_deleted, 4);
+    showPage(m_deleted, EraseScanFlowModel::ErasePage);
     progress->SetEraseSelection({{QStringLiteral("Message"), true}});
     CTaskCallback::GetInstance()->EmitEraseSMSData();
-    QTRY_COMPARE(m_deleted->currentPage(), 5);
+    QTRY_COMPARE(m_deleted->currentPage(), int(EraseScanFlowModel::RestartPage));
     ZuMessageBox::setNextAnswer(ZuMessageBox::Yes);
     m_deleted->pRestartView->stopButton()->click();
-    QCOMPARE(m_deleted->currentPage(), 7);
+    QCOMPARE(m_deleted->currentPage(), int(EraseScanFlowModel::ReturnPage));
     QVERIFY(stopped->deletionDone());
     QCOMPARE(stopped->notErasedText(), QString());
 }
@@ -451,14 +452,14 @@ void TestEraseScanPages::eraseStopTellsWhatWasErased()
 void TestEraseScanPages::deviceLeavingMidEraseTellsWhatWasErased()
 {
     DeviceRestartView *progress = m_deleted->pEraseProgressView;
-    showPage(m_deleted, 4);
+    showPage(m_deleted, EraseScanFlowModel::ErasePage);
     progress->SetEraseSelection({{QStringLiteral("Message"), true}, {QStringLiteral("Bookmark"), true}});
     CTaskCallback::GetInstance()->EmitEraseSMSData();
     QCoreApplication::processEvents();
     // The window starts over as the device left.
     ZuMessageBox::setNextAnswer(ZuMessageBox::Ok);
     m_deleted->ResetPages();
-    QCOMPARE(m_deleted->currentPage(), 0);
+    QCOMPARE(m_deleted->currentPage(), int(EraseScanFlowModel::StartPage));
     QTRY_COMPARE(ZuMessageBox::pendingAnswers(), 0);
     QCOMPARE(ZuMessageBox::lastAnsweredText(),
              QStringLiteral("The device was disconnected before the erase finished.<br>Erased: Message<br>Not erased: "
@@ -475,12 +476,12 @@ void TestEraseScanPages::failedEraseEndsOnTheFailurePage()
 {
     DeviceRestartView *progress = m_private->pEraseProgressView;
     m_shell->modelIndex = 3;
-    showPage(m_private, 4);
+    showPage(m_private, EraseScanFlowModel::ErasePage);
     progress->SetEraseSelection({{QStringLiteral("Message"), true}, {QStringLiteral("Note"), true}});
     ZuMessageBox::setNextAnswer(ZuMessageBox::Ok);
     CTaskCallback::GetInstance()->EmitEraseSMSData();
     CTaskCallback::GetInstance()->EmitEraseFailed(CTaskCallback::EraseNote, -1);
-    QTRY_COMPARE(m_private->currentPage(), 8);
+    QTRY_COMPARE(m_private->currentPage(), int(EraseScanFlowModel::ResultPage));
     QCOMPARE(ZuMessageBox::lastAnsweredText(), QStringLiteral("Some of the selected data could not be erased. Please "
                                                               "reconnect your device and try it again. (error code: "
                                                               "-1)"));
@@ -490,22 +491,22 @@ void TestEraseScanPages::failedEraseEndsOnTheFailurePage()
     // Never the finished page, and a late erase report does not post the restore.
     CTaskCallback::GetInstance()->EmitEraseNoteData();
     QCoreApplication::processEvents();
-    QCOMPARE(m_private->currentPage(), 8);
+    QCOMPARE(m_private->currentPage(), int(EraseScanFlowModel::ResultPage));
 }
 
 void TestEraseScanPages::deviceGoneFailureTellsOnce_data()
 {
-    QTest::addColumn<int>("step"); // the page of the job cut off: 4 erase, 5 restore, 6 fill
+    QTest::addColumn<int>("step"); // the page of the job cut off: erase, restore or fill
     QTest::addColumn<bool>("failureFirst");
     QTest::addColumn<QString>("erased");
     QTest::addColumn<QString>("notErased");
     for (bool first : {true, false}) {
         const char *order = first ? "failure, then removal" : "removal, then failure";
-        QTest::addRow("erase, %s", order) << 4 << first << "Message"
+        QTest::addRow("erase, %s", order) << int(EraseScanFlowModel::ErasePage) << first << "Message"
                                           << "Bookmark";
-        QTest::addRow("restore, %s", order) << 5 << first << "Message, Bookmark"
+        QTest::addRow("restore, %s", order) << int(EraseScanFlowModel::RestartPage) << first << "Message, Bookmark"
                                             << "none";
-        QTest::addRow("fill, %s", order) << 6 << first << "Message, Bookmark"
+        QTest::addRow("fill, %s", order) << int(EraseScanFlowModel::FillPage) << first << "Message, Bookmark"
                                          << "none";
     }
 }
@@ -518,22 +519,22 @@ void TestEraseScanPages::deviceGoneFailureTellsOnce()
     QFETCH(QString, notErased);
     CTaskCallback *hub = CTaskCallback::GetInstance();
     m_deleted->pEraseSafeConfirm->nRemainingFillPasses = 1;
-    showPage(m_deleted, 4);
+    showPage(m_deleted, EraseScanFlowModel::ErasePage);
     m_deleted->pEraseProgressView->SetEraseSelection(
         {{QStringLiteral("Message"), true}, {QStringLiteral("Bookmark"), true}});
     hub->EmitEraseSMSData();
-    if (step >= 5)
+    if (step >= EraseScanFlowModel::RestartPage)
         hub->EmitEraseBookMarkData();
-    if (step == 6) {
+    if (step == EraseScanFlowModel::FillPage) {
         hub->EmitRestoreDevData(22, 0);
         m_deleted->ResumeAfterRestart();
     }
     QCoreApplication::processEvents();
     QCOMPARE(m_deleted->currentPage(), step);
     const auto failure = [hub, step] {
-        if (step == 4)
+        if (step == EraseScanFlowModel::ErasePage)
             hub->EmitEraseFailed(CTaskCallback::EraseBookMark, -4);
-        else if (step == 5)
+        else if (step == EraseScanFlowModel::RestartPage)
             hub->EmitRestoreDevData(23, -4);
         else
             hub->EmitFillData(19, -4);
@@ -550,7 +551,7 @@ void TestEraseScanPages::deviceGoneFailureTellsOnce()
     if (failureFirst) {
         failure();
         // The device may stay: the run ended and the tabs are open again.
-        QCOMPARE(m_deleted->currentPage(), 0);
+        QCOMPARE(m_deleted->currentPage(), int(EraseScanFlowModel::StartPage));
         QCOMPARE(lastTabs(*m_shell), 1);
         removal(); // it comes after all
     } else {
@@ -563,7 +564,7 @@ void TestEraseScanPages::deviceGoneFailureTellsOnce()
     QCOMPARE(ZuMessageBox::lastAnsweredText(),
              QStringLiteral("The device was disconnected before the erase finished.<br>Erased: %1<br>Not erased: %2")
                  .arg(erased, notErased));
-    QCOMPARE(m_deleted->currentPage(), 0);
+    QCOMPARE(m_deleted->currentPage(), int(EraseScanFlowModel::StartPage));
     QVERIFY(!m_deleted->run().isActive());
     ZuMessageBox::clearNextAnswers();
 }
@@ -571,13 +572,13 @@ void TestEraseScanPages::deviceGoneFailureTellsOnce()
 void TestEraseScanPages::notificationsOfAnotherFeatureAreIgnored()
 {
     DeviceRestartView *progress = m_deleted->pEraseProgressView;
-    showPage(m_deleted, 4);
+    showPage(m_deleted, EraseScanFlowModel::ErasePage);
     progress->SetEraseSelection({{QStringLiteral("Message"), true}});
     m_shell->modelIndex = 0;
     CTaskCallback::GetInstance()->EmitEraseSMSData();
     QCoreApplication::processEvents();
     QVERIFY(!progress->isFinished(0));
-    QCOMPARE(m_deleted->currentPage(), 4);
+    QCOMPARE(m_deleted->currentPage(), int(EraseScanFlowModel::ErasePage));
     // Neither page of the other feature acts on it either.
     QVERIFY(!m_private->pEraseProgressView->isRunning());
 }
@@ -586,7 +587,7 @@ void TestEraseScanPages::restoreProgressAndRestart()
 {
     DeviceRestartView *restart = m_deleted->pRestartView;
     m_shell->device = 7;
-    showPage(m_deleted, 5);
+    showPage(m_deleted, EraseScanFlowModel::RestartPage);
     QVERIFY(restart->isRunning());
     CTaskCallback::GetInstance()->EmitRestoreDevData(68, 40);
     QCoreApplication::processEvents();
@@ -605,11 +606,11 @@ void TestEraseScanPages::restoreProgressAndRestart()
     QVERIFY(!restart->IsAwaitedDevice());
     // Another device connecting does not resume the run.
     m_deleted->ResumeAfterRestart();
-    QCOMPARE(m_deleted->currentPage(), 5);
+    QCOMPARE(m_deleted->currentPage(), int(EraseScanFlowModel::RestartPage));
     m_shell->device = 7;
     m_deleted->pEraseSafeConfirm->nRemainingFillPasses = 0;
     m_deleted->ResumeAfterRestart();
-    QCOMPARE(m_deleted->currentPage(), 9);
+    QCOMPARE(m_deleted->currentPage(), int(EraseScanFlowModel::FinishedPage));
     QCOMPARE(lastTabs(*m_shell), 1);
     QVERIFY(!m_shell->state); // hiding the restart page clears the program state
     QVERIFY(!restart->isReconnectTimerRunning());
@@ -627,10 +628,10 @@ void TestEraseScanPages::restoreFailure()
 {
     QFETCH(int, code);
     QFETCH(QString, start);
-    showPage(m_deleted, 5);
+    showPage(m_deleted, EraseScanFlowModel::RestartPage);
     ZuMessageBox::setNextAnswer(ZuMessageBox::Ok);
     CTaskCallback::GetInstance()->EmitRestoreDevData(23, code);
-    QTRY_COMPARE(m_deleted->currentPage(), 8);
+    QTRY_COMPARE(m_deleted->currentPage(), int(EraseScanFlowModel::ResultPage));
     QVERIFY(ZuMessageBox::lastAnsweredText().startsWith(start));
     QVERIFY(ZuMessageBox::lastAnsweredText().endsWith(QStringLiteral("(error code: %1)").arg(code)));
     QCOMPARE(lastTabs(*m_shell), 1);
@@ -639,7 +640,7 @@ void TestEraseScanPages::restoreFailure()
 void TestEraseScanPages::restartTimeoutOneBoxAtATime()
 {
     DeviceRestartView *restart = m_deleted->pRestartView;
-    showPage(m_deleted, 5);
+    showPage(m_deleted, EraseScanFlowModel::RestartPage);
     CTaskCallback::GetInstance()->EmitRestoreDevData(22, 0);
     QCoreApplication::processEvents();
     // The timer keeps running while the box is up; further expiries add no second box.
@@ -693,7 +694,7 @@ void TestEraseScanPages::restartTimeoutOneBoxAtATime()
     QVERIFY(!restart->isReconnectTimerRunning());
     restart->OnDeviceStateChanged();
     QVERIFY(restart->isReconnectTimerRunning());
-    m_deleted->SwitchPage(0);
+    m_deleted->SwitchPage(EraseScanFlowModel::StartPage);
     QVERIFY(!restart->isReconnectTimerRunning());
 }
 
@@ -701,7 +702,7 @@ void TestEraseScanPages::fillTwoPasses()
 {
     CompleteEraseView *fill = m_deleted->fillPage();
     m_deleted->pEraseSafeConfirm->nRemainingFillPasses = 2;
-    showPage(m_deleted, 6);
+    showPage(m_deleted, EraseScanFlowModel::FillPage);
     QCOMPARE(fill->percentText(), QStringLiteral("0 %"));
     CTaskCallback *hub = CTaskCallback::GetInstance();
     hub->EmitFillData(14, 37);
@@ -710,7 +711,7 @@ void TestEraseScanPages::fillTwoPasses()
     hub->EmitFillData(12, 100);
     QCoreApplication::processEvents();
     QVERIFY(fill->secondPass());
-    QCOMPARE(m_deleted->currentPage(), 6);
+    QCOMPARE(m_deleted->currentPage(), int(EraseScanFlowModel::FillPage));
     hub->EmitFillData(14, 37);
     QCoreApplication::processEvents();
     QCOMPARE(fill->percentText(), QStringLiteral("68%"));
@@ -718,7 +719,7 @@ void TestEraseScanPages::fillTwoPasses()
     QCoreApplication::processEvents();
     QCOMPARE(fill->percentText(), QStringLiteral("99%"));
     hub->EmitFillData(12, 100);
-    QTRY_COMPARE(m_deleted->currentPage(), 9);
+    QTRY_COMPARE(m_deleted->currentPage(), int(EraseScanFlowModel::FinishedPage));
     QCOMPARE(lastTabs(*m_shell), 1);
     QCOMPARE(CompleteEraseView::FillPercent(1, false, 100), 100);
 }
@@ -727,13 +728,13 @@ void TestEraseScanPages::fillOnePassAndFailure()
 {
     CompleteEraseView *fill = m_deleted->fillPage();
     m_deleted->pEraseSafeConfirm->nRemainingFillPasses = 1;
-    showPage(m_deleted, 6);
+    showPage(m_deleted, EraseScanFlowModel::FillPage);
     CTaskCallback::GetInstance()->EmitFillData(14, 100);
     QCoreApplication::processEvents();
     QCOMPARE(fill->percentText(), QStringLiteral("99%"));
     ZuMessageBox::setNextAnswer(ZuMessageBox::Ok);
     CTaskCallback::GetInstance()->EmitFillData(19, 0);
-    QTRY_COMPARE(m_deleted->currentPage(), 8);
+    QTRY_COMPARE(m_deleted->currentPage(), int(EraseScanFlowModel::ResultPage));
     QCOMPARE(ZuMessageBox::lastAnsweredText(), QStringLiteral("Sorry, Fill failed!(error code: 0)"));
     // The records were erased; only the fill failed.
     QCOMPARE(m_deleted->resultPage()->findChild<QLabel *>(QStringLiteral("label_title"))->text(),
@@ -748,17 +749,17 @@ void TestEraseScanPages::fillStopThenLateNotification()
 {
     CompleteEraseView *fill = m_private->fillPage();
     m_shell->modelIndex = 3;
-    showPage(m_private, 6);
+    showPage(m_private, EraseScanFlowModel::FillPage);
     ZuMessageBox::setNextAnswer(ZuMessageBox::Cancel);
     fill->OnFillDataStopBtn();
     QVERIFY(fill->isRunning());
     ZuMessageBox::setNextAnswer(ZuMessageBox::Ok);
     fill->OnFillDataStopBtn();
-    QCOMPARE(m_private->currentPage(), 7);
+    QCOMPARE(m_private->currentPage(), int(EraseScanFlowModel::ReturnPage));
     CTaskCallback::GetInstance()->EmitFillData(12, 100);
     CTaskCallback::GetInstance()->EmitFillData(19, -1);
     QCoreApplication::processEvents();
-    QCOMPARE(m_private->currentPage(), 7);
+    QCOMPARE(m_private->currentPage(), int(EraseScanFlowModel::ReturnPage));
     QCOMPARE(ZuMessageBox::pendingAnswers(), 0);
 }
 
@@ -786,7 +787,7 @@ void TestEraseScanPages::analysisPageBackup()
     QFETCH(int, page);
     QFETCH(QString, box);
     ScanAnalyzeView *analysis = m_deleted->analysisPage();
-    showPage(m_deleted, 1);
+    showPage(m_deleted, EraseScanFlowModel::AnalysisPage);
     CTaskCallback::GetInstance()->EmitBackupDevData(66, 150);
     QCoreApplication::processEvents();
     QCOMPARE(percentOf(analysis->progressPanel()), QStringLiteral("99%"));
@@ -807,7 +808,7 @@ void TestEraseScanPages::minimiseKeepsTheRunsOfThePages()
     // The analysis page's cancelling wait: a minimise brings neither Stop nor the loading
     // look back. The wait (5000 ms) is taken at a scale at which it outlasts the minimise.
     ScanAnalyzeView *analysis = m_deleted->analysisPage();
-    showPage(m_deleted, 1);
+    showPage(m_deleted, EraseScanFlowModel::AnalysisPage);
     ZuMessageBox::setNextAnswer(ZuMessageBox::Yes);
     const double scale = TimeScale::factor();
     TimeScale::setFactor(0.4);
@@ -822,13 +823,14 @@ void TestEraseScanPages::minimiseKeepsTheRunsOfThePages()
     QCoreApplication::processEvents();
     QVERIFY(stop->isHidden());
     QCOMPARE(analysis->infoText(), cancelling);
-    QCOMPARE(m_deleted->currentPage(), 1);
-    QTRY_COMPARE_WITH_TIMEOUT(m_deleted->currentPage(), 0, 20000); // the wait still ends on the start page
+    QCOMPARE(m_deleted->currentPage(), int(EraseScanFlowModel::AnalysisPage));
+    QTRY_COMPARE_WITH_TIMEOUT(m_deleted->currentPage(), int(EraseScanFlowModel::StartPage),
+                              20000); // the wait still ends on the start page
 
     // The fill page keeps its figures and its run.
     CompleteEraseView *fill = m_private->fillPage();
     m_shell->modelIndex = 3;
-    showPage(m_private, 6);
+    showPage(m_private, EraseScanFlowModel::FillPage);
     CTaskCallback::GetInstance()->EmitFillData(14, 40);
     QCoreApplication::processEvents();
     m_private->showMinimized();
@@ -839,14 +841,14 @@ void TestEraseScanPages::minimiseKeepsTheRunsOfThePages()
     QCOMPARE(fill->percentText(), QStringLiteral("40%"));
 
     // The typed word stays through a minimise; leaving the page forgets it.
-    showPage(m_private, 3);
+    showPage(m_private, EraseScanFlowModel::ConfirmPage);
     m_private->pEraseSafeConfirm->lineEdit()->setText(QStringLiteral("delete"));
     m_private->showMinimized();
     QCoreApplication::processEvents();
     m_private->showNormal();
     QCoreApplication::processEvents();
     QCOMPARE(m_private->pEraseSafeConfirm->lineEdit()->text(), QStringLiteral("delete"));
-    m_private->SwitchPage(2);
+    m_private->SwitchPage(EraseScanFlowModel::ScanResultPage);
     QCOMPARE(m_private->pEraseSafeConfirm->lineEdit()->text(), QString());
 }
 
@@ -887,7 +889,7 @@ void TestEraseScanPages::startPageHandOver()
     QCOMPARE(switches.count(), 0);
     QVERIFY(m_shell->tabsCalls.isEmpty());
 
-    // Page 1 first; the scan flows then lock the tabs (before their backup is posted),
+    // The next page first; the scan flows then lock the tabs (before their backup is posted),
     // erase all and fragments hand over with the tabs still open.
     m_shell->modelIndex = mode;
     QList<int> tabsAtSwitch;
@@ -1014,9 +1016,11 @@ void TestEraseScanPages::labelsFit()
         ZuEraseDeletedFilesModel deletedModel;
         deletedModel.resize(846, 551);
         deletedModel.show();
-        for (int page : {0, 1, 3, 4, 5, 6}) {
+        for (int page :
+             {EraseScanFlowModel::StartPage, EraseScanFlowModel::AnalysisPage, EraseScanFlowModel::ConfirmPage,
+              EraseScanFlowModel::ErasePage, EraseScanFlowModel::RestartPage, EraseScanFlowModel::FillPage}) {
             deletedModel.SwitchPage(page);
-            if (page == 4)
+            if (page == EraseScanFlowModel::ErasePage)
                 deletedModel.pEraseProgressView->SetEraseSelection({{QStringLiteral("Message"), true},
                                                                     {QStringLiteral("Calendar&Reminder"), true},
                                                                     {QStringLiteral("Photo&Videos"), true},

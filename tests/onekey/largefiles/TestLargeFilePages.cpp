@@ -11,6 +11,7 @@
 #include <LargeFilesCleanView.h>
 #include <LargeFilesModel.h>
 #include <LargeFilesProcessView.h>
+#include <OneKeyPage.h>
 #include <SizeText.h>
 #include <TestSkin.h>
 #include <ZuCustomNOButton.h>
@@ -689,7 +690,7 @@ void TestLargeFilePages::exportPercent()
     QFETCH(int, total);
     QFETCH(QList<int>, reported);
     QFETCH(QList<int>, percents);
-    LargeFilesProcessView page(nullptr, 25);
+    LargeFilesProcessView page(nullptr, OneKeyPage::LargeExporting);
     page.ResetProgress();
     page.SetExportTotal(total);
     auto *bar = page.progressPanel()->findChild<QProgressBar *>();

@@ -10,6 +10,7 @@
 #include <ImageControls.h>
 #include <ImageExportBrowseView.h>
 #include <ImagePreviewControls.h>
+#include <OneKeyTasks.h>
 #include <TaskCallback.h>
 #include <TestSkin.h>
 #include <ZuStyleLabel.h>
@@ -84,7 +85,7 @@ void TestPhotoExportFlow::initTestCase()
     connect(
         hub, &CTaskCallback::signalOneKeyClearRespond, this,
         [this](int code, int notify, const OneKeyClearItem &) {
-            if (notify == 0xE0F)
+            if (notify == CCtrlOneKeyClearCallback::kEndNotify)
                 m_ends.append(code);
         },
         Qt::QueuedConnection);
