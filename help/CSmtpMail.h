@@ -92,13 +92,13 @@ public:
 
     // Without TLS offered by the server, AUTH goes out in the clear only when
     // this is false. A server that offers STARTTLS is always talked to over TLS.
-    void SetRequireTls(bool require) { m_requireTls = require; }
+    void setRequireTls(bool require) { m_requireTls = require; }
     // Trusted besides the system's certificate authorities.
-    void SetExtraCaCertificates(const QList<QSslCertificate> &certificates) { m_extraCa = certificates; }
+    void setExtraCaCertificates(const QList<QSslCertificate> &certificates) { m_extraCa = certificates; }
     // Bounds each step: connecting, the TLS handshake, each whole reply, each write.
-    void SetTimeout(int milliseconds) { m_timeoutMs = milliseconds > 0 ? milliseconds : kDefaultTimeoutMs; }
+    void setTimeout(int milliseconds) { m_timeoutMs = milliseconds > 0 ? milliseconds : kDefaultTimeoutMs; }
     // Bounds the whole conversation, from connecting to the reply to QUIT.
-    void SetExchangeTimeout(int milliseconds)
+    void setExchangeTimeout(int milliseconds)
     {
         m_exchangeTimeoutMs = milliseconds > 0 ? milliseconds : kDefaultExchangeTimeoutMs;
     }
@@ -115,7 +115,7 @@ public:
     int Send();
     // Any thread: ends a running Send() at its next wait (Failed, Failure::Cancelled),
     // or makes the next one end at once. Nothing more is sent to the server.
-    void Cancel();
+    void cancel();
     bool isCancelled() const { return m_cancelled; }
     // Why the last Send() failed.
     Failure failure() const { return m_failure; }
@@ -132,7 +132,7 @@ private:
     int run();
     bool Connect();
     int Login();
-    bool StartTls();
+    bool startTls();
     bool SendEnvelope();
     bool SendTextPart();
     int SendAttachments();
@@ -142,7 +142,7 @@ private:
     // A command line; hidden lines are traced as a placeholder.
     bool SendText(const QByteArray &text, bool hidden = false);
     // Lines of the message, each ending in CRLF; dot-stuffed on the way out.
-    bool SendData(const QByteArray &lines, bool traced);
+    bool sendData(const QByteArray &lines, bool traced);
     bool writeAll(const QByteArray &bytes);
     bool ReceiveReply();
     bool readLine(QByteArray *line, const QDeadlineTimer &deadline);

@@ -295,7 +295,7 @@ void ImageCompressionFinshed::ShowStoppedLook()
     m_googleBtn->hide();
 }
 
-void ImageCompressionFinshed::SetStopped(bool stopped)
+void ImageCompressionFinshed::setStopped(bool stopped)
 {
     if (stopped == m_bStopped)
         return;
@@ -327,7 +327,7 @@ void ImageCompressionFinshed::AddCompressedSize(quint64 size)
     m_nCompressedSum += size * 75 / 100;
 }
 
-void ImageCompressionFinshed::StartCompressedSum()
+void ImageCompressionFinshed::startCompressedSum()
 {
     m_bSumStarted = true;
     m_nCompressedSum = 0;

@@ -33,7 +33,7 @@ public:
     void ShowStoppedLook();
     // For a page that closes jobs which may also be cut off (exports and deletions): true
     // shows the stopped look, false brings the page back to its completed mode.
-    void SetStopped(bool stopped);
+    void setStopped(bool stopped);
     bool isStopped() const { return m_bStopped; }
     // Output sub-path under the backup folder: device folder name + "/Compress" etc.
     void SetFolderPath(const QString &path);
@@ -43,7 +43,7 @@ public:
     void AddCompressedSize(quint64 size);
     void ShowCompressedTotal();
     // A new compression starts: its sum starts at 0, whatever a stopped one added.
-    void StartCompressedSum();
+    void startCompressedSum();
     // Plays skin folder + file once on the icon label.
     void PlayIconMovie(const QString &file);
 

@@ -25,7 +25,7 @@ public:
     ~EraseImageControls() override;
 
     // The tile check-box rules; set once on an ancestor of the tiles.
-    static QString StyleSheet();
+    static QString tileStyleSheet();
 
     // Loads the picture (the default photo or video picture when it cannot be read),
     // sets the video marker and shows the record's checked state.
@@ -33,9 +33,9 @@ public:
     void ShowRecordState() override;
     void SetChecked(bool check) override;
 
-    int Mode() const { return m_mode; }
-    bool IsVideo() const;
-    QString DateText() const;
+    int mode() const { return m_mode; }
+    bool isVideo() const;
+    QString dateText() const;
     QLabel *videoMarker() const { return label_2; }
 
 signals:
@@ -52,7 +52,7 @@ protected:
 private:
     void InitControls();
     void ApplyCheckState(bool check);
-    void EmitUserChange();
+    void emitUserChange();
 
     QLabel *label_2 = nullptr;
     PhotoRecordRef m_record;

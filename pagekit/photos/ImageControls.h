@@ -30,7 +30,7 @@ public:
     void ShowRecordState() override;
     // Writes the record and shows the state; emits nothing.
     void SetChecked(bool check) override;
-    bool IsVideo() const { return m_video; }
+    bool isVideo() const { return m_video; }
 
 public slots:
     void slotLabelClicked(bool check);
