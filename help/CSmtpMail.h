@@ -33,7 +33,7 @@ struct SmtpAttachment
 // write has the step time-out, and the whole conversation the exchange time-out.
 //
 // Send() blocks its caller: run it on a worker thread, never on the GUI thread.
-// It waits in a local event loop of that thread. Cancel() may be called from
+// It waits in a local event loop of that thread. cancel() may be called from
 // any thread; every other call belongs to the thread that runs Send(). The
 // socket lives only inside Send(), on the calling thread.
 //
@@ -151,7 +151,7 @@ private:
     // anything is waiting that no command asked for.
     bool nothingUnasked();
     // Runs this thread's events until done() holds; false on a lost connection,
-    // the step's or the exchange's time-out, or Cancel().
+    // the step's or the exchange's time-out, or cancel().
     bool waitUntil(const std::function<bool()> &done, const QDeadlineTimer &step);
     void fail(Failure failure);
     bool ehlo();
@@ -182,6 +182,6 @@ private:
     std::unique_ptr<QSslSocket> m_socket;
 
     std::atomic<bool> m_cancelled{false};
-    QMutex m_waitMutex;               // guards m_waitLoop against Cancel()
+    QMutex m_waitMutex;               // guards m_waitLoop against cancel()
     QEventLoop *m_waitLoop = nullptr; // the wait in progress, if any
 };

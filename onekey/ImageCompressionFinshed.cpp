@@ -297,9 +297,9 @@ void ImageCompressionFinshed::ShowStoppedLook()
 
 void ImageCompressionFinshed::setStopped(bool stopped)
 {
-    if (stopped == m_bStopped)
+    if (stopped == m_stopped)
         return;
-    m_bStopped = stopped;
+    m_stopped = stopped;
     if (stopped) {
         m_bSuccessPage = false;
         if (m_pMovie)

@@ -34,7 +34,7 @@ public:
     // For a page that closes jobs which may also be cut off (exports and deletions): true
     // shows the stopped look, false brings the page back to its completed mode.
     void setStopped(bool stopped);
-    bool isStopped() const { return m_bStopped; }
+    bool isStopped() const { return m_stopped; }
     // Output sub-path under the backup folder: device folder name + "/Compress" etc.
     void SetFolderPath(const QString &path);
     QString folderPath() const { return m_strFolderPath; }
@@ -95,6 +95,6 @@ private:
     QMovie *m_pMovie = nullptr;
     bool m_bSumStarted = false;
     bool m_bSuccessPage = false;
-    bool m_bStopped = false;
+    bool m_stopped = false;
     quint64 m_nCompressedSum = 0;
 };

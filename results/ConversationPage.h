@@ -146,7 +146,7 @@ protected:
     void finishPaneBatch(int heightLimit);
     // Fills the pane with the batch at m_batchStart of a conversation of n messages
     // (cleared first for batch 0): addMessage(i, contents) adds message i's widgets
-    // through AddPaneWidget; then FinishPaneBatch(heightLimit).
+    // through AddPaneWidget; then finishPaneBatch(heightLimit).
     void fillPaneBatch(int n, int heightLimit, const std::function<void(int i, QWidget *contents)> &addMessage);
     // Moves m_batchStart to the next batch; false when a conversation of n messages has
     // no messages there.

@@ -33,7 +33,7 @@ class ZuStyleTreeWidget;
 //
 // Selection lives in three places kept in step: the kind boxes of the tree, the kind
 // pages' boxes and the records' checked flags (in the store's own lists, or in the
-// window's derived lists). EraseSelection() is what the erase confirmation reads.
+// window's derived lists). eraseSelection() is what the erase confirmation reads.
 //
 // The form (ScanResultForm), the kind column (ScanKindTree) and the page host
 // (ScanResultPages) are built apart; the window keeps the scan's state and hands its

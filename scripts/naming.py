@@ -116,6 +116,10 @@ def run_tidy(build, fix, allowed):
     found = {}
     for out in outputs:
         for line in out.splitlines():
+            # A file clang cannot read would be judged on half its names: fail instead.
+            m = re.match(r"(\S+?):(\d+):\d+: error: (.*) \[clang-diagnostic-error\]", line)
+            if m:
+                found[(m[1], int(m[2]), "clang cannot read this: " + m[3])] = True
             m = re.match(r"(/\S+?):(\d+):\d+: (?:warning|error): (invalid case style for .*?'(\w+)') \[", line)
             if m and not allowed_name(m[4], allowed):
                 found[(m[1], int(m[2]), m[3])] = True
@@ -181,6 +185,9 @@ def type_prefixes(allowed):
 
 
 def header_names(allowed):
+    """A header that holds one class (or enum, or namespace) is named after it, the engine's
+    historical `C` prefix aside. Headers of free functions, or of a family of small types, are
+    named for what they hold."""
     problems = []
     for path in source_files():
         if not path.endswith(".h"):
@@ -188,9 +195,13 @@ def header_names(allowed):
         stem = os.path.basename(path)[:-2]
         with open(os.path.join(ROOT, path), encoding="utf-8") as f:
             text = f.read()
-        declared = set(re.findall(r"\b(?:class|struct|enum class|enum|namespace)\s+(?:\w+_EXPORT\s+)?(\w+)", text))
-        if stem not in declared and stem not in allowed:
-            problems.append(f"{path}: declares no class, struct, enum or namespace named {stem}")
+        classes = set(re.findall(r"^(?:template\s*<[^>]*>\s*)?(?:class|struct|enum class|enum|namespace)\s+"
+                                 r"(?:\w+_EXPORT\s+)?(\w+)\b(?!;)", text, re.M))
+        functions = re.search(r"^(?:template\s*<[^>]*>\s*)?[A-Za-z][\w:<>,*& ]*[\s*&]\w+\(", text, re.M)
+        if len(classes) == 1 and not functions and stem not in allowed:
+            name = classes.pop()
+            if stem not in (name, name[1:] if name.startswith("C") else name):
+                problems.append(f"{path}: holds class {name}; name the file {name}.h")
     return problems
 
 

@@ -13,7 +13,7 @@ class ZuStyleLabel;
 // record; mode 0 (deleted-data results) only shows the picture. The record is reached
 // through a PhotoRecordRef, so a list that changed reads as "no record" instead of
 // pointing at freed memory. The check-box images come from an ancestor's style sheet
-// (StyleSheet()), so a tile costs no style sheet of its own. GUI thread only.
+// (tileStyleSheet()), so a tile costs no style sheet of its own. GUI thread only.
 class EraseImageControls : public PhotoTile
 {
     Q_OBJECT

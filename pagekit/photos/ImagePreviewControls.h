@@ -22,7 +22,7 @@ class QLabel;
 // records by index and id (PhotoRecordRef). The checked state lives in the records, so
 // the date box is counted from them and is right for tiles never created. Check mode 0
 // (a view without picking) hides the date box and ignores every check request.
-// The look comes from StyleSheet(), which the owner sets once on an ancestor.
+// The look comes from tileStyleSheet(), which the owner sets once on an ancestor.
 // Free of any page's specifics; GUI thread only.
 class ImagePreviewControls : public QWidget
 {

@@ -484,7 +484,7 @@ void TestSmtpMail::misbehavingServers()
         QCOMPARE(events.value(events.size() - 1), lastCommand);
 }
 
-// Cancel() from another thread ends a send that waits for a silent server.
+// cancel() from another thread ends a send that waits for a silent server.
 void TestSmtpMail::cancelEndsAWaitingSend()
 {
     SmtpTestServer server;

@@ -791,7 +791,7 @@ void TestOneKeyPages::stopAnswersOnlyItsRun()
     QFETCH(WhileAsking, meanwhile);
     QFETCH(bool, stops);
     RecordingShellServices shell;
-    RunGuard run(int(FeatureModel::OneKeyClean));
+    RunGuard run{int(FeatureModel::OneKeyClean)};
     run.begin();
     QWidget window;
     QWidget *page = nullptr;
