@@ -165,7 +165,7 @@ void VoiceMemos::SltSelectAllVoiceMemo()
     if (m_viewMode == 1)
         setAllBoxes(true);
     if (m_memos && !m_memos->isEmpty())
-        emit checkCheckSignal(2);
+        emit checkCheckSignal(Qt::Checked);
 }
 
 void VoiceMemos::SltUnSelectVoiceMemo()
@@ -175,7 +175,7 @@ void VoiceMemos::SltUnSelectVoiceMemo()
     if (m_viewMode == 1)
         setAllBoxes(false);
     if (m_memos && !m_memos->isEmpty())
-        emit checkCheckSignal(0);
+        emit checkCheckSignal(Qt::Unchecked);
 }
 
 void VoiceMemos::receiveLeftCheckBoxState(bool check)
