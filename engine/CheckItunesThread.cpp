@@ -18,12 +18,12 @@ const int kWindowPasses = 20;
 std::atomic<bool> s_scansHeld{false};
 } // namespace
 
-void CheckItunesThread::HoldScans(bool hold)
+void CheckItunesThread::holdScans(bool hold)
 {
     s_scansHeld = hold;
 }
 
-bool CheckItunesThread::ScansHeld()
+bool CheckItunesThread::scansHeld()
 {
     return s_scansHeld.load();
 }
@@ -68,7 +68,7 @@ void CheckItunesThread::Stop()
     }
 }
 
-bool CheckItunesThread::Pause(int milliseconds)
+bool CheckItunesThread::pause(int milliseconds)
 {
     std::unique_lock<std::mutex> locker(m_mutex);
     m_wake.wait_for(locker, std::chrono::milliseconds(TimeScale::scaled(milliseconds)), [this] { return !m_running; });
@@ -93,25 +93,25 @@ void CheckItunesThread::run()
             if (!m_running)
                 return;
         }
-        RunPass();
+        runPass();
     }
 }
 
-void CheckItunesThread::RunPass()
+void CheckItunesThread::runPass()
 {
     if (++m_passes >= kWindowPasses) {
         m_passes = 0;
         m_notified = false;
     }
-    if (!Pause(kPassMs) || s_scansHeld.load())
+    if (!pause(kPassMs) || s_scansHeld.load())
         return;
     CheckAndKillITunes();
 }
 
 bool CheckItunesThread::CheckAndKillITunes()
 {
-    const quint32 pid = FindITunes();
-    if (pid == 0 || !EndITunes(pid))
+    const quint32 pid = findITunes();
+    if (pid == 0 || !endITunes(pid))
         return false;
     if (!m_notified) {
         m_notified = true;
@@ -121,7 +121,7 @@ bool CheckItunesThread::CheckAndKillITunes()
     return true; // one process per pass
 }
 
-quint32 CheckItunesThread::FindITunes() const
+quint32 CheckItunesThread::findITunes() const
 {
     const QString &wanted = m_watchedName;
     const quint32 self = static_cast<quint32>(::getpid());
@@ -138,9 +138,9 @@ quint32 CheckItunesThread::FindITunes() const
     return 0;
 }
 
-bool CheckItunesThread::EndITunes(quint32 processId)
+bool CheckItunesThread::endITunes(quint32 processId)
 {
-    if (!Pause(kBeforeKillMs))
+    if (!pause(kBeforeKillMs))
         return false;
     // The process may have ended and its id gone to another program, or it may run
     // another program now: look again just before ending it.

@@ -24,11 +24,11 @@ public:
     explicit CheckItunesThread(NotifyFunc notify, QObject *parent = nullptr, const QString &watchedName = QString());
     ~CheckItunesThread() override; // stops and joins
 
-    QString WatchedName() const { return m_watchedName; }
+    QString watchedName() const { return m_watchedName; }
 
     // One pass of the loop: count it (the 20-pass window restarts at 20), wait the pass
     // interval, look once. Runs on the watcher; a test may call it on an unstarted object.
-    void RunPass();
+    void runPass();
 
     // Ends the first process named exactly as watched (never this process); true when
     // one was ended. Signals through the notify function once per window.
@@ -37,14 +37,14 @@ public:
     // watched name, 0 when none runs. EndITunes: waits 2 s (scaled), then ends the process
     // only if it still runs under that name (an id whose program changed meanwhile is
     // left alone); false when it did not end it or Stop came first.
-    quint32 FindITunes() const;
-    bool EndITunes(quint32 processId);
+    quint32 findITunes() const;
+    bool endITunes(quint32 processId);
 
     // The program's start holds the scans until its window has painted, so reading the
     // running processes stays off the start path; passes go on meanwhile, only the look
     // waits. Nothing is held unless asked. Any thread.
-    static void HoldScans(bool hold);
-    static bool ScansHeld();
+    static void holdScans(bool hold);
+    static bool scansHeld();
 
     // Ends the loop and joins the thread; wakes a pass that is waiting. Idempotent.
     // With VESTO_ITUNES_WATCHER=off in the environment the loop only waits for Stop.
@@ -55,7 +55,7 @@ protected:
 
 private:
     void KillProcess(quint32 processId);
-    bool Pause(int milliseconds); // false when stopped meanwhile
+    bool pause(int milliseconds); // false when stopped meanwhile
 
     std::mutex m_mutex;             // guards m_running for the waits
     std::condition_variable m_wake; // Stop wakes a pause

@@ -27,7 +27,7 @@ int CCtrlDevConnCallback::OnStateChange(int notifyType, int64_t value1, int64_t 
         if (m_device.second) {
             // The library refreshes one shared record on every info call: read it under
             // the store's lock, which every such call of ours takes.
-            std::lock_guard<std::mutex> locker(store->Mutex());
+            std::lock_guard<std::mutex> locker(store->mutex());
             DeviceInfo *info = nullptr;
             m_device.second->GetBaseInfo(&info);
             if (info)
@@ -35,7 +35,7 @@ int CCtrlDevConnCallback::OnStateChange(int notifyType, int64_t value1, int64_t 
         }
         const QString deviceType = lookupDeviceType(productType);
         {
-            std::lock_guard<std::mutex> locker(store->Mutex());
+            std::lock_guard<std::mutex> locker(store->mutex());
             store->m_deviceInfo.m_deviceType = deviceType;
         }
         if (m_notify)
@@ -44,7 +44,7 @@ int CCtrlDevConnCallback::OnStateChange(int notifyType, int64_t value1, int64_t 
         if (m_notify)
             m_notify(ConnNeedsTrust, DeviceHandle(handle));
     } else {
-        CController::GetInstance()->Connection()->RemoveDevice(handle);
+        CController::GetInstance()->connection()->RemoveDevice(handle);
         if (m_notify)
             m_notify(ConnFailed, 0);
     }
@@ -53,10 +53,10 @@ int CCtrlDevConnCallback::OnStateChange(int notifyType, int64_t value1, int64_t 
 
 CConnectTask::CConnectTask(ConnNotifyFunc notify)
 {
-    const DevicePair device = CController::GetInstance()->Connection()->GetDevice(0);
+    const DevicePair device = CController::GetInstance()->connection()->GetDevice(0);
     if (!device.second)
         return;
     m_callback = new CCtrlDevConnCallback(notify, device);
-    AdoptCallback(m_callback);
+    adoptCallback(m_callback);
     SetJob(device.second->Connect(m_callback));
 }

@@ -17,7 +17,7 @@ public:
     int OnStateChange(int notifyType, int64_t value1, int64_t value2, void *data) override;
     // A connect the library refuses ends as a failed one: the device is dropped and the
     // window stops waiting for it.
-    int RefusedNotify() const override { return ZU_NOTIFY_CONNECT_FAILED; }
+    int refusedNotify() const override { return ZU_NOTIFY_CONNECT_FAILED; }
 
 private:
     ConnNotifyFunc m_notify;
@@ -29,7 +29,7 @@ class CConnectTask : public CTask
 {
 public:
     explicit CConnectTask(ConnNotifyFunc notify);
-    CCtrlDevConnCallback *Callback() const { return m_callback; } // owned by the task
+    CCtrlDevConnCallback *callback() const { return m_callback; } // owned by the task
 
 private:
     CCtrlDevConnCallback *m_callback = nullptr;

@@ -31,7 +31,7 @@ QString mobileBackupName()
 // objects they use (ours and Qt's) go away.
 void shutdownController()
 {
-    CController::GetInstance()->Shutdown();
+    CController::GetInstance()->shutdown();
 }
 } // namespace
 
@@ -54,30 +54,30 @@ CController::CController()
 
 CController::~CController()
 {
-    Shutdown();
+    shutdown();
 }
 
-void CController::Shutdown()
+void CController::shutdown()
 {
     if (m_shutDown)
         return;
     m_shutDown = true;
-    m_connection->Shutdown();
+    m_connection->shutdown();
     // Running jobs end at their next notification; queued ones are dropped unrun.
-    StopToken::RaiseAll();
+    StopToken::raiseAll();
     m_stopBits.fetch_or(StopBackup | StopRestore | StopFill);
-    m_worker->Shutdown();
+    m_worker->shutdown();
     m_iTunesWatcher->Stop();
 }
 
 void CController::SetDevConnectCallback(DeviceEventFunc function, void *userValue)
 {
-    m_connection->SetAttachFunction(function, userValue);
+    m_connection->setAttachFunction(function, userValue);
 }
 
 void CController::SetDevDisconnectCallback(DeviceEventFunc function, void *userValue)
 {
-    m_connection->SetDetachFunction(function, userValue);
+    m_connection->setDetachFunction(function, userValue);
 }
 
 void CController::StartDeviceMonitor()
@@ -104,7 +104,7 @@ bool CController::PostConnectDevTask()
 bool CController::PostConnectDevTask(int handle)
 {
     // A device that restarted comes back behind any other attached meanwhile.
-    if (!m_connection->MoveToFront(handle))
+    if (!m_connection->moveToFront(handle))
         return false;
     return PostConnectDevTask();
 }
@@ -113,7 +113,7 @@ DeviceInfoRecord *CController::ReadDeviceInfo()
 {
     CGlobalData *store = CGlobalData::GetInstance();
     const DevicePair device = m_connection->GetDevice(0);
-    std::lock_guard<std::mutex> locker(store->Mutex());
+    std::lock_guard<std::mutex> locker(store->mutex());
     DeviceInfoRecord &block = store->m_deviceInfo;
     if (device.second) {
         DeviceInfo *info = nullptr;
@@ -159,7 +159,7 @@ bool CController::CheckBackupPassword(const QString &password)
     return device.second->VerifyBackupPassword(password.toStdString()) != 0;
 }
 
-void CController::SetWeChatMessageChecked(qint64 id, bool checked)
+void CController::setWeChatMessageChecked(qint64 id, bool checked)
 {
     const DevicePair device = m_connection->GetDevice(0);
     IPrivacyDataManager *manager = nullptr;
@@ -173,7 +173,7 @@ void CController::SetWeChatMessageChecked(qint64 id, bool checked)
 void CController::StopAll()
 {
     // One generation serves the stop-all and the load-stop flag alike.
-    StopToken::RaiseAll();
+    StopToken::raiseAll();
 }
 
 void CController::StopTask(int type)
@@ -192,12 +192,12 @@ void CController::StopTask(int type)
     }
 }
 
-bool CController::TakeStopBit(quint32 bit)
+bool CController::takeStopBit(quint32 bit)
 {
     return (m_stopBits.fetch_and(~bit) & bit) != 0;
 }
 
-void CController::ClearStopBit(quint32 bit)
+void CController::clearStopBit(quint32 bit)
 {
     m_stopBits.fetch_and(~bit);
 }
@@ -208,12 +208,12 @@ void CController::AbortBackupProcess()
     m_abortFlag = true;
 }
 
-int CController::TestAbortBackup()
+int CController::testAbortBackup()
 {
     return m_abortFlag.exchange(false) ? -1 : 0;
 }
 
-IBaseDevice *CController::DeviceZero() const
+IBaseDevice *CController::deviceZero() const
 {
     return m_connection->GetDevice(0).second;
 }

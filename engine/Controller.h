@@ -108,7 +108,7 @@ public:
     // Hands the selection of a WeChat message (the id is the message's handle) to the
     // device library, which keeps it for the next load; an unknown id, id 0 or no device
     // changes nothing. Any thread.
-    void SetWeChatMessageChecked(qint64 id, bool checked);
+    void setWeChatMessageChecked(qint64 id, bool checked);
 
     // Stopping. StopAll raises the stop generation: every job and loader built before it
     // answers -1 / stops at its next notification or test. StopTask: 0 backup and 1
@@ -116,21 +116,21 @@ public:
     void StopAll();
     void StopTask(int type);
     // Test-and-clear of a stop bit; true when it was set. Any thread.
-    bool TakeStopBit(quint32 bit);
-    void ClearStopBit(quint32 bit);
-    quint32 StopBits() const { return m_stopBits.load(); }
+    bool takeStopBit(quint32 bit);
+    void clearStopBit(quint32 bit);
+    quint32 stopBits() const { return m_stopBits.load(); }
 
     // Not called by the program; kept for the backup stop by process.
     void AbortBackupProcess();
-    int TestAbortBackup();
+    int testAbortBackup();
 
-    void Shutdown();
+    void shutdown();
 
-    DeviceConnectionManager *Connection() const { return m_connection.get(); }
+    DeviceConnectionManager *connection() const { return m_connection.get(); }
     // The device in slot 0, the one every device job works on; null when none is connected.
-    IBaseDevice *DeviceZero() const;
-    CCtrlThread *Worker() const { return m_worker.get(); }
-    CheckItunesThread *ITunesWatcher() const { return m_iTunesWatcher.get(); }
+    IBaseDevice *deviceZero() const;
+    CCtrlThread *worker() const { return m_worker.get(); }
+    CheckItunesThread *iTunesWatcher() const { return m_iTunesWatcher.get(); }
 
     // Hands a built task to the worker (takes ownership).
     void PostTask(CTask *task);

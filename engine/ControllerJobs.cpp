@@ -14,7 +14,7 @@
 namespace {
 bool hasDevice(CController *controller)
 {
-    return controller->Connection()->GetDevice(0).second != nullptr;
+    return controller->connection()->GetDevice(0).second != nullptr;
 }
 
 // Posts one kind's record erase when device number 0 is there; the ids are read now.
@@ -32,11 +32,11 @@ bool CController::PostBackupTask()
         return false;
     CGlobalData *store = CGlobalData::GetInstance();
     {
-        std::lock_guard<std::mutex> locker(store->Mutex());
+        std::lock_guard<std::mutex> locker(store->mutex());
         store->m_contactsLoaded = false; // the next message or call load reads them again
     }
     auto *task = new CBackupDevDataTask(NotifyBackupDevData);
-    ClearStopBit(StopBackup);
+    clearStopBit(StopBackup);
     PostTask(task);
     writeLog("back up data start.");
     return true;
@@ -47,7 +47,7 @@ void CController::PostRestoreTask(int restoreType)
     if (!hasDevice(this))
         return;
     auto *task = new CRestoreDevDataTask(restoreType, NotifyRestoreDevData);
-    ClearStopBit(StopRestore);
+    clearStopBit(StopRestore);
     PostTask(task);
     writeLog("restore data start. restore type:%d", restoreType);
 }
@@ -57,7 +57,7 @@ void CController::PostFillTask()
     if (!hasDevice(this))
         return;
     auto *task = new CFillDataTask(NotifyFillData);
-    ClearStopBit(StopFill);
+    clearStopBit(StopFill);
     PostTask(task);
     writeLog("fill data start.");
 }
@@ -76,8 +76,8 @@ int CController::PostOneKeyScan(int flags)
     CGlobalData *store = CGlobalData::GetInstance();
     OneKeyScanResult &result = store->m_oneKeyResult;
     auto clear = [&](int category) {
-        std::lock_guard<std::mutex> locker(store->Mutex());
-        result.Clear(category);
+        std::lock_guard<std::mutex> locker(store->mutex());
+        result.clear(category);
     };
     // Junk kinds that this scan does not cover show nothing stale; a scanned category
     // keeps its list until its scan completes (a failed scan leaves it as it was).
@@ -123,7 +123,7 @@ int CController::PostOneKeyClear(int code)
     std::vector<DeviceAppInfo> apps;
     {
         CGlobalData *store = CGlobalData::GetInstance();
-        std::lock_guard<std::mutex> locker(store->Mutex());
+        std::lock_guard<std::mutex> locker(store->mutex());
         QList<AppResultInfo> &list = store->m_oneKeyResult.m_apps;
         for (int i = 0; i < list.size();) {
             const AppResultInfo &record = list.at(i);
@@ -234,7 +234,7 @@ int CController::PostEraseWeChatDataTask(int mode, const QMap<qint64, QVector<qi
         if (it.value().isEmpty())
             continue;
         auto *task = new CEraseWeChatDataTask(mode, it.key(), &it.value(), NotifyEraseWeChatData, countdown);
-        if (task->ReportsEnd())
+        if (task->reportsEnd())
             ++countdown->remaining;
         tasks << task;
     }

@@ -6,7 +6,7 @@ namespace {
 // Posts a load task of this type when device number 0 is there.
 template<typename Task> void postLoad(CController *controller, VoidNotifyFunc notify)
 {
-    if (!controller->Connection()->GetDevice(0).second)
+    if (!controller->connection()->GetDevice(0).second)
         return;
     controller->PostTask(new Task(notify));
 }

@@ -12,10 +12,10 @@ int CCtrlCallback::IsStop(int type)
 {
     if (type < 0 || type > 2)
         return 0;
-    return CController::GetInstance()->TakeStopBit(1u << type) ? -1 : 0;
+    return CController::GetInstance()->takeStopBit(1u << type) ? -1 : 0;
 }
 
-int CCtrlCallback::RefusedNotify() const
+int CCtrlCallback::refusedNotify() const
 {
     return ZU_NOTIFY_JOB_FAILED;
 }

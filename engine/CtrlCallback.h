@@ -22,16 +22,16 @@ public:
     static int IsStop(int type);
 
     // True once CController::StopAll ran after this callback was built.
-    bool IsStoppedByStopAll() const { return m_stopToken.IsStopped(); }
+    bool isStoppedByStopAll() const { return m_stopToken.isStopped(); }
     // The stop generation this callback's job was built in: tells which run a
     // notification belongs to.
-    quint64 PostedInGeneration() const { return m_stopToken.PostedIn(); }
+    quint64 postedInGeneration() const { return m_stopToken.postedIn(); }
 
     // The notification by which the library reports a failure of this callback's kind of
     // job (19 unless the kind has its own: backup 24, restore 23, erase-all step 32,
     // connect 17); a job the library refused is reported to the callback with it (see
     // CTask), so every flow takes its failure path. 0 would leave a refusal unreported.
-    virtual int RefusedNotify() const;
+    virtual int refusedNotify() const;
 
 protected:
     int m_reserved = 0;

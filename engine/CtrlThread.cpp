@@ -10,7 +10,7 @@ CCtrlThread::CCtrlThread()
 
 CCtrlThread::~CCtrlThread()
 {
-    Shutdown();
+    shutdown();
 }
 
 void CCtrlThread::PostTask(CTask *task)
@@ -31,7 +31,7 @@ void CCtrlThread::PostTask(CTask *task)
     m_wake.notify_one();
 }
 
-void CCtrlThread::Shutdown()
+void CCtrlThread::shutdown()
 {
     QList<CTask *> dropped;
     {

@@ -24,7 +24,7 @@ public:
     // Asks the loop to end, wakes it and joins it. A task that is running is allowed to
     // finish (the caller stops device jobs first); tasks still queued are deleted unrun.
     // Idempotent; call from the thread that owns the controller.
-    void Shutdown();
+    void shutdown();
 
 protected:
     void run() override;

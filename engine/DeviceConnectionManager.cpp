@@ -21,7 +21,7 @@ int CCtrlDevConnNotifyCallback::AppleDevCallback(int connectType, int handle, vo
     std::lock_guard<std::mutex> live(g_liveMutex);
     auto *manager = static_cast<DeviceConnectionManager *>(userValue);
     if (manager && manager == g_liveManager)
-        manager->HandleDeviceEvent(connectType, handle);
+        manager->handleDeviceEvent(connectType, handle);
     return 0;
 }
 
@@ -29,10 +29,10 @@ DeviceConnectionManager::DeviceConnectionManager() = default;
 
 DeviceConnectionManager::~DeviceConnectionManager()
 {
-    Shutdown();
+    shutdown();
 }
 
-void DeviceConnectionManager::SetAttachFunction(DeviceEventFunc function, void *userValue)
+void DeviceConnectionManager::setAttachFunction(DeviceEventFunc function, void *userValue)
 {
     std::lock_guard<std::mutex> locker(m_mutex);
     if (!m_attachFunction)
@@ -41,7 +41,7 @@ void DeviceConnectionManager::SetAttachFunction(DeviceEventFunc function, void *
         m_attachUserValue = userValue;
 }
 
-void DeviceConnectionManager::SetDetachFunction(DeviceEventFunc function, void *userValue)
+void DeviceConnectionManager::setDetachFunction(DeviceEventFunc function, void *userValue)
 {
     std::lock_guard<std::mutex> locker(m_mutex);
     if (!m_detachFunction)
@@ -66,7 +66,7 @@ void DeviceConnectionManager::Start()
         manager->Start(receiver(), this);
 }
 
-void DeviceConnectionManager::Shutdown()
+void DeviceConnectionManager::shutdown()
 {
     std::lock_guard<std::mutex> live(g_liveMutex);
     if (g_liveManager == this)
@@ -92,7 +92,7 @@ void DeviceConnectionManager::RemoveDevice(int handle)
     }
 }
 
-bool DeviceConnectionManager::MoveToFront(int handle)
+bool DeviceConnectionManager::moveToFront(int handle)
 {
     std::lock_guard<std::mutex> locker(m_mutex);
     for (int i = 0; i < m_devices.size(); ++i) {
@@ -104,13 +104,13 @@ bool DeviceConnectionManager::MoveToFront(int handle)
     return false;
 }
 
-int DeviceConnectionManager::DeviceCount() const
+int DeviceConnectionManager::deviceCount() const
 {
     std::lock_guard<std::mutex> locker(m_mutex);
     return m_devices.size();
 }
 
-void DeviceConnectionManager::HandleDeviceEvent(int connectType, int handle)
+void DeviceConnectionManager::handleDeviceEvent(int connectType, int handle)
 {
     writeDebugLog("*******CCtrlDevConnNotifyCallback::AppleDevCallback connectType:%d IBaseDevice:%08x", connectType,
                   static_cast<unsigned>(handle));

@@ -39,15 +39,15 @@ public:
 
     // The functions called after an arrival / a removal, with their user values. The
     // first registration of each wins. GUI thread, before Start.
-    void SetAttachFunction(DeviceEventFunc function, void *userValue);
-    void SetDetachFunction(DeviceEventFunc function, void *userValue);
+    void setAttachFunction(DeviceEventFunc function, void *userValue);
+    void setDetachFunction(DeviceEventFunc function, void *userValue);
 
     // Creates the library's device manager and starts its notifications. Once.
     void Start();
 
     // From now on notifications are dropped; returns after any that is being handled.
     // Idempotent.
-    void Shutdown();
+    void shutdown();
 
     // A copy of the pair at index, or (0, null) when there is none. Any thread.
     DevicePair GetDevice(int index) const;
@@ -55,14 +55,14 @@ public:
     void RemoveDevice(int handle);
     // Makes the device with this handle device number 0; false when it is not attached.
     // Any thread.
-    bool MoveToFront(int handle);
-    int DeviceCount() const;
+    bool moveToFront(int handle);
+    int deviceCount() const;
 
-    qint64 Reserved() const { return m_reserved; }
-    void SetReserved(qint64 value) { m_reserved = value; }
+    qint64 reserved() const { return m_reserved; }
+    void setReserved(qint64 value) { m_reserved = value; }
 
     // Handles one notification (called by the receiver on the library's thread).
-    void HandleDeviceEvent(int connectType, int handle);
+    void handleDeviceEvent(int connectType, int handle);
 
 private:
     mutable std::mutex m_mutex; // guards everything below except m_reserved

@@ -52,7 +52,7 @@ CCtrlFillDataCallback::CCtrlFillDataCallback(IntIntNotifyFunc notify)
     : m_notify(notify)
 { }
 
-int CCtrlFillDataCallback::Percentage(quint64 done, quint64 total)
+int CCtrlFillDataCallback::percentage(quint64 done, quint64 total)
 {
     if (total == 0)
         return 0; // nothing to fill is no progress, not a division by zero
@@ -70,7 +70,7 @@ int CCtrlFillDataCallback::OnStateChange(int notifyType, int64_t value1, int64_t
             m_notify(notifyType, low32(value1));
         return 0;
     }
-    const int percent = Percentage(static_cast<quint64>(value1), static_cast<quint64>(value2));
+    const int percent = percentage(static_cast<quint64>(value1), static_cast<quint64>(value2));
     qDebug("********fill progress. Notify_Type:%d value:%d param1:%lld param2:%lld", notifyType, percent,
            static_cast<long long>(value1), static_cast<long long>(value2));
     if (m_notify)
@@ -87,12 +87,12 @@ CCtrlEraseAllCallback::CCtrlEraseAllCallback(IntIntNotifyFunc notify, int step)
 
 int CCtrlEraseAllCallback::OnStateChange(int notifyType, int64_t value1, int64_t, void *)
 {
-    if (IsStoppedByStopAll())
+    if (isStoppedByStopAll())
         return -1;
     // The step notification carries no code: it goes ahead of it, so the device leaving is
     // told from another failure.
     if (notifyType == ZU_NOTIFY_ERASE_STEP_FAILED)
-        NotifyEraseFailed(CTaskCallback::EraseAllStep, low32(value1));
+        notifyEraseFailed(CTaskCallback::EraseAllStep, low32(value1));
     if (m_notify)
         m_notify(m_step, notifyType);
     return 0;
@@ -100,16 +100,16 @@ int CCtrlEraseAllCallback::OnStateChange(int notifyType, int64_t value1, int64_t
 
 int CCtrlLoadSMSDataCallback::OnStateChange(int, int64_t, int64_t, void *)
 {
-    return IsStoppedByStopAll() ? -1 : 0;
+    return isStoppedByStopAll() ? -1 : 0;
 }
 
 CBackupDevDataTask::CBackupDevDataTask(IntIntNotifyFunc notify)
 {
-    IBaseDevice *device = CController::GetInstance()->DeviceZero();
+    IBaseDevice *device = CController::GetInstance()->deviceZero();
     if (!device)
         return;
     auto *callback = new CCtrlBackupDevDataCallback(notify);
-    AdoptCallback(callback);
+    adoptCallback(callback);
     IDeviceBackup *backup = nullptr;
     device->GetBackup(&backup);
     if (backup)
@@ -118,11 +118,11 @@ CBackupDevDataTask::CBackupDevDataTask(IntIntNotifyFunc notify)
 
 CRestoreDevDataTask::CRestoreDevDataTask(int restoreType, IntIntNotifyFunc notify)
 {
-    IBaseDevice *device = CController::GetInstance()->DeviceZero();
+    IBaseDevice *device = CController::GetInstance()->deviceZero();
     if (!device)
         return;
     auto *callback = new CCtrlRestoreDevDataCallback(notify);
-    AdoptCallback(callback);
+    adoptCallback(callback);
     IDeviceRestore *restore = nullptr;
     device->GetRestore(&restore);
     if (restore)
@@ -131,11 +131,11 @@ CRestoreDevDataTask::CRestoreDevDataTask(int restoreType, IntIntNotifyFunc notif
 
 CFillDataTask::CFillDataTask(IntIntNotifyFunc notify)
 {
-    IBaseDevice *device = CController::GetInstance()->DeviceZero();
+    IBaseDevice *device = CController::GetInstance()->deviceZero();
     if (!device)
         return;
     auto *callback = new CCtrlFillDataCallback(notify);
-    AdoptCallback(callback);
+    adoptCallback(callback);
     IDataFiller *filler = nullptr;
     device->GetDataFiller(&filler);
     if (filler)
@@ -144,11 +144,11 @@ CFillDataTask::CFillDataTask(IntIntNotifyFunc notify)
 
 CEraseAllTask::CEraseAllTask(IntIntNotifyFunc notify, int step)
 {
-    IBaseDevice *device = CController::GetInstance()->DeviceZero();
+    IBaseDevice *device = CController::GetInstance()->deviceZero();
     if (!device)
         return;
     auto *callback = new CCtrlEraseAllCallback(notify, step);
-    AdoptCallback(callback);
+    adoptCallback(callback);
     IDeviceEraser *eraser = nullptr;
     device->GetEraser(&eraser);
     if (!eraser)
@@ -158,6 +158,6 @@ CEraseAllTask::CEraseAllTask(IntIntNotifyFunc notify, int step)
     case 2: SetJob(eraser->EraseStep2(callback)); break;
     case 4: SetJob(eraser->EraseStep3(callback)); break;
     case 8: SetJob(eraser->EraseStep4(callback)); break;
-    default: DropCallback(); break; // no such step: nothing to ask for
+    default: dropCallback(); break; // no such step: nothing to ask for
     }
 }

@@ -16,7 +16,7 @@ class CCtrlBackupDevDataCallback : public CCallBack, public CCtrlCallback
 public:
     explicit CCtrlBackupDevDataCallback(IntIntNotifyFunc notify);
     int OnStateChange(int notifyType, int64_t value1, int64_t value2, void *data) override;
-    int RefusedNotify() const override { return ZU_NOTIFY_BACKUP_FAILED; }
+    int refusedNotify() const override { return ZU_NOTIFY_BACKUP_FAILED; }
 
 private:
     IntIntNotifyFunc m_notify;
@@ -28,7 +28,7 @@ class CCtrlRestoreDevDataCallback : public CCallBack, public CCtrlCallback
 public:
     explicit CCtrlRestoreDevDataCallback(IntIntNotifyFunc notify);
     int OnStateChange(int notifyType, int64_t value1, int64_t value2, void *data) override;
-    int RefusedNotify() const override { return ZU_NOTIFY_RESTORE_FAILED; }
+    int refusedNotify() const override { return ZU_NOTIFY_RESTORE_FAILED; }
 
 private:
     IntIntNotifyFunc m_notify;
@@ -41,7 +41,7 @@ public:
     explicit CCtrlFillDataCallback(IntIntNotifyFunc notify);
     int OnStateChange(int notifyType, int64_t value1, int64_t value2, void *data) override;
 
-    static int Percentage(quint64 done, quint64 total);
+    static int percentage(quint64 done, quint64 total);
 
 private:
     IntIntNotifyFunc m_notify;
@@ -53,7 +53,7 @@ class CCtrlEraseAllCallback : public CCallBack, public CCtrlCallback
 public:
     CCtrlEraseAllCallback(IntIntNotifyFunc notify, int step);
     int OnStateChange(int notifyType, int64_t value1, int64_t value2, void *data) override;
-    int RefusedNotify() const override { return ZU_NOTIFY_ERASE_STEP_FAILED; }
+    int refusedNotify() const override { return ZU_NOTIFY_ERASE_STEP_FAILED; }
 
 private:
     IntIntNotifyFunc m_notify;

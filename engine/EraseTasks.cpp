@@ -118,35 +118,35 @@ int CCtrlEraseCallback::OnStateChange(int notifyType, int64_t value1, int64_t, v
 {
     qDebug("%s::OnStateChange Notify_Type:%d threadid:%08x", m_className, notifyType,
            static_cast<unsigned>(reinterpret_cast<quintptr>(QThread::currentThreadId())));
-    if (IsStoppedByStopAll()) {
+    if (isStoppedByStopAll()) {
         // A job the device finished before it saw the stop erased its records all the
         // same: that is still reported, so the stopped run says what the device holds.
         if (notifyType == ZU_NOTIFY_JOB_DONE)
-            Report(0);
+            report(0);
         return -1;
     }
     if (notifyType == ZU_NOTIFY_JOB_FAILED)
-        Report(value1 < 0 && value1 >= INT_MIN ? static_cast<int>(value1) : ZU_ERROR_FAILED);
+        report(value1 < 0 && value1 >= INT_MIN ? static_cast<int>(value1) : ZU_ERROR_FAILED);
     else
-        Report(0);
+        report(0);
     return 0;
 }
 
-void CCtrlEraseCallback::SetFailureReport(FailNotifyFunc notify, int kind)
+void CCtrlEraseCallback::setFailureReport(FailNotifyFunc notify, int kind)
 {
     m_failNotify = notify;
     m_failedKind = kind;
 }
 
-void CCtrlEraseCallback::Report(int error)
+void CCtrlEraseCallback::report(int error)
 {
     if (error != 0)
-        ReportFailure(error);
+        reportFailure(error);
     else if (m_notify)
         m_notify();
 }
 
-void CCtrlEraseCallback::ReportFailure(int error)
+void CCtrlEraseCallback::reportFailure(int error)
 {
     if (m_failNotify && m_failedKind != 0)
         m_failNotify(m_failedKind, error);
@@ -158,10 +158,10 @@ CCtrlEraseWeChatDataCallback::CCtrlEraseWeChatDataCallback(VoidNotifyFunc notify
 {
     if (!countdown)
         m_countdown->remaining = 1;
-    SetFailureReport(NotifyEraseFailed, findDataKind(KindWeChat)->eraseFailure);
+    setFailureReport(notifyEraseFailed, findDataKind(KindWeChat)->eraseFailure);
 }
 
-void CCtrlEraseWeChatDataCallback::Report(int error)
+void CCtrlEraseWeChatDataCallback::report(int error)
 {
     if (error != 0) {
         int none = 0;
@@ -172,12 +172,12 @@ void CCtrlEraseWeChatDataCallback::Report(int error)
         return;
     const int first = m_countdown->error.load();
     if (first != 0)
-        ReportFailure(first);
+        reportFailure(first);
     else if (m_notify)
         m_notify();
 }
 
-const char *CEraseRecordTask::CallbackName(Kind kind)
+const char *CEraseRecordTask::callbackName(Kind kind)
 {
     return kErasers[kind].callbackName;
 }
@@ -191,8 +191,8 @@ CEraseRecordTask::CEraseRecordTask(Kind kind, int mode, const RecordIds *ids, CC
 {
     std::unique_ptr<CCtrlEraseCallback> owned(callback);
     if (callback)
-        callback->SetFailureReport(NotifyEraseFailed, findDataKind(dataKind(kind))->eraseFailure);
-    IBaseDevice *device = CController::GetInstance()->Connection()->GetDevice(0).second;
+        callback->setFailureReport(notifyEraseFailed, findDataKind(dataKind(kind))->eraseFailure);
+    IBaseDevice *device = CController::GetInstance()->connection()->GetDevice(0).second;
     if (!device)
         return;
     const KindEraser &eraser = kErasers[kind];
@@ -200,7 +200,7 @@ CEraseRecordTask::CEraseRecordTask(Kind kind, int mode, const RecordIds *ids, CC
     if (eraser.chat && !chatMode(mode))
         return;
     // Adopted before the library is asked: a refused erase still reports its failure.
-    AdoptCallback(owned.release());
+    adoptCallback(owned.release());
     IPrivacyDataManager *manager = nullptr;
     device->GetPrivacyDataManager(&manager);
     if (!manager)
@@ -211,12 +211,12 @@ CEraseRecordTask::CEraseRecordTask(Kind kind, int mode, const RecordIds *ids, CC
 CEraseWeChatDataTask::CEraseWeChatDataTask(int mode, qint64 account, const RecordIds *ids, VoidNotifyFunc notify,
                                            WeChatCountdown countdown)
 {
-    IBaseDevice *device = CController::GetInstance()->Connection()->GetDevice(0).second;
+    IBaseDevice *device = CController::GetInstance()->connection()->GetDevice(0).second;
     if (!device || !chatMode(mode))
         return;
     // Adopted before the library is asked: a refused erase still reports its failure.
     auto *callback = new CCtrlEraseWeChatDataCallback(notify, countdown);
-    AdoptCallback(callback);
+    adoptCallback(callback);
     IPrivacyDataManager *manager = nullptr;
     device->GetPrivacyDataManager(&manager);
     IWeChatDatabase *db = nullptr;
@@ -228,7 +228,7 @@ CEraseWeChatDataTask::CEraseWeChatDataTask(int mode, qint64 account, const Recor
     // account has nothing to erase.
     IWeChatAccount *object = db->FindAccount(static_cast<ZuHandle>(account));
     if (!object) {
-        DropCallback();
+        dropCallback();
         return;
     }
     SetJob(eraseRecords(object, mode, ids, callback));

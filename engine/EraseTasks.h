@@ -31,12 +31,12 @@ public:
     CCtrlEraseCallback(const char *className, VoidNotifyFunc notify);
     int OnStateChange(int notifyType, int64_t value1, int64_t value2, void *data) override;
 
-    void SetFailureReport(FailNotifyFunc notify, int kind);
+    void setFailureReport(FailNotifyFunc notify, int kind);
 
 protected:
     // The job ended: error 0 for success, else the library's error.
-    virtual void Report(int error);
-    void ReportFailure(int error);
+    virtual void report(int error);
+    void reportFailure(int error);
     VoidNotifyFunc m_notify;
 
 private:
@@ -60,7 +60,7 @@ public:
     CCtrlEraseWeChatDataCallback(VoidNotifyFunc notify, WeChatCountdown countdown);
 
 protected:
-    void Report(int error) override;
+    void report(int error) override;
 
 private:
     WeChatCountdown m_countdown;
@@ -92,7 +92,7 @@ public:
     };
 
     // The name of the kind's callback class, for the log lines ("CCtrlEraseSMSDataCallback").
-    static const char *CallbackName(Kind kind);
+    static const char *callbackName(Kind kind);
     // The kind's id in the kinds table (dataKinds()), which gives its failure report.
     static DataKind dataKind(Kind kind);
 
@@ -105,7 +105,7 @@ template<CEraseRecordTask::Kind K> class CCtrlEraseKindCallback : public CCtrlEr
 {
 public:
     explicit CCtrlEraseKindCallback(VoidNotifyFunc notify)
-        : CCtrlEraseCallback(CEraseRecordTask::CallbackName(K), notify)
+        : CCtrlEraseCallback(CEraseRecordTask::callbackName(K), notify)
     { }
 };
 

@@ -1,6 +1,6 @@
 #include "GlobalData.h"
 
-QList<OneKeyItemRecord> *OneKeyScanResult::ItemList(int category)
+QList<OneKeyItemRecord> *OneKeyScanResult::itemList(int category)
 {
     switch (category) {
     case OneKeyTempFiles: return &m_tempFiles;
@@ -15,9 +15,9 @@ QList<OneKeyItemRecord> *OneKeyScanResult::ItemList(int category)
     }
 }
 
-void OneKeyScanResult::Clear(int category)
+void OneKeyScanResult::clear(int category)
 {
-    if (QList<OneKeyItemRecord> *items = ItemList(category))
+    if (QList<OneKeyItemRecord> *items = itemList(category))
         items->clear();
     else if (category == OneKeyPhotoExport)
         m_photoExport.clear();
@@ -25,10 +25,10 @@ void OneKeyScanResult::Clear(int category)
         m_apps.clear();
 }
 
-int OneKeyScanResult::Count(int category) const
+int OneKeyScanResult::count(int category) const
 {
     auto *self = const_cast<OneKeyScanResult *>(this);
-    if (const QList<OneKeyItemRecord> *items = self->ItemList(category))
+    if (const QList<OneKeyItemRecord> *items = self->itemList(category))
         return items->size();
     if (category == OneKeyPhotoExport)
         return m_photoExport.size();

@@ -39,11 +39,11 @@ struct OneKeyScanResult
 
     // The item list of a category that holds OneKeyItemRecord elements (every category
     // but OneKeyPhotoExport and OneKeyApps); null for any other value.
-    QList<OneKeyItemRecord> *ItemList(int category);
+    QList<OneKeyItemRecord> *itemList(int category);
     // Empties the list of any of the ten categories; other values do nothing.
-    void Clear(int category);
+    void clear(int category);
     // Number of elements in the list of any of the ten categories; 0 for other values.
-    int Count(int category) const;
+    int count(int category) const;
 };
 
 // The one store of what the program learnt from the device.
@@ -65,7 +65,7 @@ public:
 
     // The store's mutex (not recursive): lock it with std::lock_guard around every
     // change made off the GUI thread.
-    std::mutex &Mutex() { return m_mutex; }
+    std::mutex &mutex() { return m_mutex; }
 
     // Name of the first contact with a matching phone number (see the .cpp), or empty.
     // Reads the contacts list only.

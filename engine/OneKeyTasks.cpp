@@ -46,7 +46,7 @@ template<typename Record>
 void takeChecked(CGlobalData *store, const QList<Record> &list, void (*convert)(const Record &, CleanItem *),
                  std::vector<CleanItem> *items)
 {
-    std::lock_guard<std::mutex> locker(store->Mutex());
+    std::lock_guard<std::mutex> locker(store->mutex());
     for (const Record &record : list) {
         if (!checkedFlag(record))
             continue;
@@ -84,13 +84,13 @@ void dropDoneItem(int code, const OneKeyItemRecord &done)
 {
     CGlobalData *store = CGlobalData::GetInstance();
     OneKeyScanResult &result = store->m_oneKeyResult;
-    std::lock_guard<std::mutex> locker(store->Mutex());
+    std::lock_guard<std::mutex> locker(store->mutex());
     if (code == OneKeyPhotoExportThenDelete)
         dropDone(result.m_photoExport, done);
     else if (code == OneKeyLargeFilesExportThenDelete)
         dropDone(result.m_largeFiles, done);
     else if (isOneKeyJunkCategory(code))
-        dropDone(*result.ItemList(code), done);
+        dropDone(*result.itemList(code), done);
     if (code != OneKeyPhotoCompress)
         return;
     dropDone(result.m_photoCompress, done);
@@ -128,7 +128,7 @@ CCtrlOneKeyScanCallback::CCtrlOneKeyScanCallback(IntIntNotifyFunc notify, int ca
 
 int CCtrlOneKeyScanCallback::OnStateChange(int notifyType, int64_t value1, int64_t, void *data)
 {
-    if (IsStoppedByStopAll())
+    if (isStoppedByStopAll())
         return -1;
     if (notifyType == ZU_NOTIFY_SCAN_ITEM) {
         if (!data)
@@ -159,17 +159,17 @@ int CCtrlOneKeyScanCallback::OnStateChange(int notifyType, int64_t value1, int64
     {
         // The stop is tested again under the store's lock, so a scan stopped meanwhile
         // never replaces the lists of a later one.
-        std::lock_guard<std::mutex> locker(store->Mutex());
-        if (IsStoppedByStopAll())
+        std::lock_guard<std::mutex> locker(store->mutex());
+        if (isStoppedByStopAll())
             return -1;
         OneKeyScanResult &result = store->m_oneKeyResult;
         if (m_category == OneKeyApps)
             result.m_apps.swap(m_apps);
         else if (m_category == OneKeyPhotoExport)
             result.m_photoExport.swap(m_photos);
-        else if (QList<OneKeyItemRecord> *items = result.ItemList(m_category))
+        else if (QList<OneKeyItemRecord> *items = result.itemList(m_category))
             items->swap(m_items);
-        count = result.Count(m_category);
+        count = result.count(m_category);
     }
     if (m_notify)
         m_notify(m_category, count);
@@ -188,13 +188,13 @@ int CCtrlOneKeyClearCallback::OnStateChange(int notifyType, int64_t value1, int6
     // An item the device finished before it saw the stop is gone (or copied) all the
     // same: it is still reported, and the job is stopped after it.
     const bool doneItem = notifyType == ZU_NOTIFY_ITEM_DONE && data && itemsCount;
-    if (IsStoppedByStopAll() && !doneItem)
+    if (isStoppedByStopAll() && !doneItem)
         return -1;
     if (notifyType == ZU_NOTIFY_ITEM_DONE || notifyType == ZU_NOTIFY_ITEM_BACKED_UP) {
         if (!itemsCount)
             return 0;
         OneKeyClearItem result;
-        result.generation = PostedInGeneration();
+        result.generation = postedInGeneration();
         if (data) {
             result.kind = OneKeyClearItem::Item;
             cleanItemToRecord(static_cast<const CleanItem *>(data), &result.item);
@@ -203,12 +203,12 @@ int CCtrlOneKeyClearCallback::OnStateChange(int notifyType, int64_t value1, int6
             dropDoneItem(m_code, result.item);
         if (m_notify)
             m_notify(m_code, notifyType, result);
-        return IsStoppedByStopAll() ? -1 : 0;
+        return isStoppedByStopAll() ? -1 : 0;
     }
     if (m_code & OneKeyApps) {
         OneKeyClearItem result;
         result.kind = OneKeyClearItem::App;
-        result.generation = PostedInGeneration();
+        result.generation = postedInGeneration();
         if (data)
             appInfoToRecord(static_cast<const DeviceAppInfo *>(data), &result.app);
         if (m_notify)
@@ -219,12 +219,12 @@ int CCtrlOneKeyClearCallback::OnStateChange(int notifyType, int64_t value1, int6
     // A temporary-file clean reports no items: its list goes only when the clean is done.
     if (m_code == OneKeyTempFiles && !failed) {
         CGlobalData *store = CGlobalData::GetInstance();
-        std::lock_guard<std::mutex> locker(store->Mutex());
-        store->m_oneKeyResult.Clear(OneKeyTempFiles);
+        std::lock_guard<std::mutex> locker(store->mutex());
+        store->m_oneKeyResult.clear(OneKeyTempFiles);
     }
     if (m_notify) {
         OneKeyClearItem end;
-        end.generation = PostedInGeneration();
+        end.generation = postedInGeneration();
         if (failed)
             end.error = value1 < 0 && value1 >= INT_MIN ? static_cast<int>(value1) : ZU_ERROR_FAILED;
         // A failure never looks like the normal end.
@@ -240,11 +240,11 @@ CCtrlLoadAppSizeCallback::CCtrlLoadAppSizeCallback(const QStringList &names, Voi
 
 int CCtrlLoadAppSizeCallback::OnStateChange(int notifyType, int64_t value1, int64_t, void *data)
 {
-    if (IsStoppedByStopAll())
+    if (isStoppedByStopAll())
         return -1;
     if (notifyType == ZU_NOTIFY_JOB_FAILED) {
         // A failed app list is no list of sizes.
-        NotifyLoadFailed(CTaskCallback::LoadAppSize,
+        notifyLoadFailed(CTaskCallback::LoadAppSize,
                          value1 < 0 && value1 >= INT_MIN ? static_cast<int>(value1) : ZU_ERROR_FAILED);
         return 0;
     }
@@ -260,7 +260,7 @@ int CCtrlLoadAppSizeCallback::OnStateChange(int notifyType, int64_t value1, int6
             name = QStringLiteral("WeChat");
         if (m_names.contains(name, Qt::CaseInsensitive)) {
             {
-                std::lock_guard<std::mutex> locker(store->Mutex());
+                std::lock_guard<std::mutex> locker(store->mutex());
                 store->m_appDataSizes.insert(name, app.dataSize);
             }
             qDebug("name:%s data size:%d", name.toUtf8().constData(), static_cast<int>(app.dataSize));
@@ -268,7 +268,7 @@ int CCtrlLoadAppSizeCallback::OnStateChange(int notifyType, int64_t value1, int6
         return 0;
     }
     {
-        std::lock_guard<std::mutex> locker(store->Mutex());
+        std::lock_guard<std::mutex> locker(store->mutex());
         for (auto it = store->m_appDataSizes.constBegin(); it != store->m_appDataSizes.constEnd(); ++it)
             qDebug("*******name:%s data size:%d", it.key().toUtf8().constData(), static_cast<int>(it.value()));
     }
@@ -279,11 +279,11 @@ int CCtrlLoadAppSizeCallback::OnStateChange(int notifyType, int64_t value1, int6
 
 COneKeyScanTask::COneKeyScanTask(IntIntNotifyFunc notify, int category)
 {
-    IBaseDevice *device = CController::GetInstance()->DeviceZero();
+    IBaseDevice *device = CController::GetInstance()->deviceZero();
     if (!device)
         return;
     auto *callback = new CCtrlOneKeyScanCallback(notify, category);
-    AdoptCallback(callback);
+    adoptCallback(callback);
     if (category == OneKeyApps) {
         IAppManager *apps = nullptr;
         device->GetAppManager(&apps);
@@ -296,11 +296,11 @@ COneKeyScanTask::COneKeyScanTask(IntIntNotifyFunc notify, int category)
 
 COneKeyClearTask::COneKeyClearTask(ClearNotifyFunc notify, int code, const DeviceAppInfo *app)
 {
-    IBaseDevice *device = CController::GetInstance()->DeviceZero();
+    IBaseDevice *device = CController::GetInstance()->deviceZero();
     if (!device)
         return;
     auto *callback = new CCtrlOneKeyClearCallback(notify, code);
-    AdoptCallback(callback);
+    adoptCallback(callback);
     CGlobalData *store = CGlobalData::GetInstance();
     OneKeyScanResult &result = store->m_oneKeyResult;
 
@@ -323,7 +323,7 @@ COneKeyClearTask::COneKeyClearTask(ClearNotifyFunc notify, int code, const Devic
     switch (code) {
     case OneKeyPhotoCompress: {
         process = true;
-        std::lock_guard<std::mutex> locker(store->Mutex());
+        std::lock_guard<std::mutex> locker(store->mutex());
         for (const OneKeyItemRecord &record : result.m_photoCompress) {
             CleanItem item;
             recordToCleanItem(record, &item);
@@ -348,14 +348,14 @@ COneKeyClearTask::COneKeyClearTask(ClearNotifyFunc notify, int code, const Devic
             SetJob(apps->Uninstall(callback, app));
         return;
     }
-    default: DropCallback(); return;
+    default: dropCallback(); return;
     }
 
     for (const CleanItem &item : items)
         object->AddItem(&item);
     // Compression runs even with nothing to compress; exports need a selection.
     if (code != OneKeyPhotoCompress && items.empty()) {
-        DropCallback();
+        dropCallback();
         return;
     }
     SetJob(process ? object->ProcessItems(callback) : object->ExportItems(callback));
@@ -368,7 +368,7 @@ public:
     BarrierProcess(ClearNotifyFunc notify, int code)
         : m_notify(notify)
         , m_code(code)
-        , m_generation(StopToken::Generation())
+        , m_generation(StopToken::generation())
     { }
     void Process() override
     {
@@ -387,23 +387,23 @@ private:
 
 COneKeyBarrierTask::COneKeyBarrierTask(ClearNotifyFunc notify, int code)
 {
-    SetProcess(new BarrierProcess(notify, code));
+    setProcess(new BarrierProcess(notify, code));
 }
 
 CLoadAppSizeTask::CLoadAppSizeTask(const QStringList &names, VoidNotifyFunc notify)
 {
-    IBaseDevice *device = CController::GetInstance()->DeviceZero();
+    IBaseDevice *device = CController::GetInstance()->deviceZero();
     if (!device)
         return;
     CGlobalData *store = CGlobalData::GetInstance();
     {
-        std::lock_guard<std::mutex> locker(store->Mutex());
+        std::lock_guard<std::mutex> locker(store->mutex());
         store->m_appDataSizes.clear();
     }
     IAppManager *apps = nullptr;
     device->GetAppManager(&apps);
     auto *callback = new CCtrlLoadAppSizeCallback(names, notify);
-    AdoptCallback(callback);
+    adoptCallback(callback);
     if (apps)
         SetJob(apps->Scan(callback));
 }

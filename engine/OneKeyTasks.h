@@ -22,7 +22,7 @@
 class CCtrlOneKeyScanCallback : public CCallBack, public CCtrlCallback
 {
 public:
-    CCtrlOneKeyScanCallback(IntIntNotifyFunc notify, int category, FailNotifyFunc failed = NotifyOneKeyScanFailed);
+    CCtrlOneKeyScanCallback(IntIntNotifyFunc notify, int category, FailNotifyFunc failed = notifyOneKeyScanFailed);
     int OnStateChange(int notifyType, int64_t value1, int64_t value2, void *data) override;
 
 private:

@@ -5,7 +5,7 @@ bool OneKeyItemRecord::operator==(const OneKeyItemRecord &other) const
     return m_name == other.m_name;
 }
 
-QString CallLogRecord::DurationText(qint32 seconds)
+QString CallLogRecord::durationText(qint32 seconds)
 {
     if (seconds == -1)
         return QStringLiteral("0S");

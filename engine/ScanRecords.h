@@ -113,7 +113,7 @@ struct CallLogRecord
 
     // A call length as shown: "hh:mm:ss" (hours from two digits up), "0S" for -1 (no length
     // loaded), "00:00:00" for any other negative length.
-    static QString DurationText(qint32 seconds);
+    static QString durationText(qint32 seconds);
 };
 
 // One part of a note's body: kind 0 a run of text, kind 1 an attachment (m_text is its

@@ -10,17 +10,17 @@ StopToken::StopToken()
     : m_generation(g_stopGeneration.load())
 { }
 
-bool StopToken::IsStopped() const
+bool StopToken::isStopped() const
 {
     return g_stopGeneration.load() != m_generation;
 }
 
-void StopToken::RaiseAll()
+void StopToken::raiseAll()
 {
     ++g_stopGeneration;
 }
 
-quint64 StopToken::Generation()
+quint64 StopToken::generation()
 {
     return g_stopGeneration.load();
 }

@@ -10,12 +10,12 @@ class StopToken
 {
 public:
     StopToken(); // captures the current generation
-    bool IsStopped() const;
+    bool isStopped() const;
     // The generation captured at construction.
-    quint64 PostedIn() const { return m_generation; }
+    quint64 postedIn() const { return m_generation; }
 
-    static void RaiseAll(); // CController::StopAll
-    static quint64 Generation();
+    static void raiseAll(); // CController::StopAll
+    static quint64 generation();
 
 private:
     quint64 m_generation;

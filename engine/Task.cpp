@@ -17,7 +17,7 @@ void CProcessUniversalTask::Process()
         m_result = m_job->Run();
 }
 
-bool CProcessUniversalTask::Refused() const
+bool CProcessUniversalTask::refused() const
 {
     return m_result == ZU_ERROR_NOT_STARTED;
 }
@@ -32,30 +32,30 @@ CTask::~CTask()
 
 void CTask::Execute()
 {
-    if (m_stop.IsStopped())
+    if (m_stop.isStopped())
         return;
     if (m_process) {
         m_process->Process();
-        if (!m_process->Refused())
+        if (!m_process->refused())
             return;
     }
     // The library refused the job: its run ends now, as a failure.
-    const int refused = m_jobCallback ? m_callback->RefusedNotify() : 0;
+    const int refused = m_jobCallback ? m_callback->refusedNotify() : 0;
     if (refused != 0)
         m_jobCallback->OnStateChange(refused, ZU_ERROR_FAILED, 0, nullptr);
 }
 
-bool CTask::ReportsEnd() const
+bool CTask::reportsEnd() const
 {
-    return m_process != nullptr || (m_jobCallback && m_callback->RefusedNotify() != 0);
+    return m_process != nullptr || (m_jobCallback && m_callback->refusedNotify() != 0);
 }
 
-void CTask::SetProcess(CProcessTask *process)
+void CTask::setProcess(CProcessTask *process)
 {
     m_process.reset(process);
 }
 
-void CTask::AdoptCallback(CCtrlCallback *callback)
+void CTask::adoptCallback(CCtrlCallback *callback)
 {
     m_callback.reset(callback);
     m_jobCallback = dynamic_cast<CCallBack *>(callback);

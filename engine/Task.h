@@ -21,10 +21,10 @@ public:
 
     virtual void Process() = 0; // worker thread
     // After Process: the library refused to start the job.
-    virtual bool Refused() const { return false; }
+    virtual bool refused() const { return false; }
 
     void SetJob(IDeviceJob *job);
-    IDeviceJob *Job() const { return m_job; }
+    IDeviceJob *job() const { return m_job; }
 
 protected:
     IDeviceJob *m_job = nullptr; // belongs to the device library
@@ -36,7 +36,7 @@ class CProcessUniversalTask : public CProcessTask
 {
 public:
     void Process() override;
-    bool Refused() const override;
+    bool refused() const override;
 
 private:
     int m_result = 0;
@@ -73,21 +73,21 @@ public:
     CTask &operator=(const CTask &) = delete;
 
     void Execute(); // worker thread; nothing when a StopAll followed the construction
-    bool IsStopped() const { return m_stop.IsStopped(); }
+    bool isStopped() const { return m_stop.isStopped(); }
 
     CProcessTask *Process() const { return m_process.get(); }
-    bool HasWork() const { return m_process != nullptr; }
+    bool hasWork() const { return m_process != nullptr; }
     // Whether running the task reports an end: it has work, or a refused job's failure.
-    bool ReportsEnd() const;
+    bool reportsEnd() const;
 
 protected:
-    void SetProcess(CProcessTask *process); // takes ownership
+    void setProcess(CProcessTask *process); // takes ownership
     // Takes ownership; a callback that is also the library's CCallBack is the one a
     // refused job reports its failure to.
-    void AdoptCallback(CCtrlCallback *callback);
+    void adoptCallback(CCtrlCallback *callback);
     // Nothing to ask the library for (not a refusal): the task runs without effect and
     // reports nothing.
-    void DropCallback() { AdoptCallback(nullptr); }
+    void dropCallback() { adoptCallback(nullptr); }
     // Wraps a job obtained from the library in a CProcessUniversalTask; a null job leaves
     // the task without work.
     void SetJob(IDeviceJob *job);

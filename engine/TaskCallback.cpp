@@ -15,17 +15,17 @@ CTaskCallback::CTaskCallback()
     qRegisterMetaType<OneKeyClearItem>();
 }
 
-void CTaskCallback::EmitDevConnToPC()
+void CTaskCallback::emitDevConnToPC()
 {
     emit singalDevConnToPC();
 }
 
-void CTaskCallback::EmitDevDisconnFromPC(qulonglong handle)
+void CTaskCallback::emitDevDisconnFromPC(qulonglong handle)
 {
     emit singalDevDisconnFromPC(handle);
 }
 
-void CTaskCallback::EmitConnToDev(int state, DeviceHandle handle)
+void CTaskCallback::emitConnToDev(int state, DeviceHandle handle)
 {
     emit signalConnToDev(state, handle);
 }
@@ -35,182 +35,182 @@ void CTaskCallback::EmitBackupDevData(int notifyType, int value)
     emit signalBackupDevData(notifyType, value);
 }
 
-void CTaskCallback::EmitLoadAddressBookData()
+void CTaskCallback::emitLoadAddressBookData()
 {
     emit signalLoadAddressBookData();
 }
 
-void CTaskCallback::EmitLoadSMSData()
+void CTaskCallback::emitLoadSMSData()
 {
     emit signalLoadSMSData();
 }
 
-void CTaskCallback::EmitLoadCallLogData()
+void CTaskCallback::emitLoadCallLogData()
 {
     emit signalLoadCallLogData();
 }
 
-void CTaskCallback::EmitLoadNoteData()
+void CTaskCallback::emitLoadNoteData()
 {
     emit signalLoadNoteData();
 }
 
-void CTaskCallback::EmitLoadSafariHistoryData()
+void CTaskCallback::emitLoadSafariHistoryData()
 {
     emit signalLoadSafariHistoryData();
 }
 
-void CTaskCallback::EmitLoadSafariCookieData()
+void CTaskCallback::emitLoadSafariCookieData()
 {
     emit signalLoadSafariCookieData();
 }
 
-void CTaskCallback::EmitLoadSafariCacheData()
+void CTaskCallback::emitLoadSafariCacheData()
 {
     emit signalLoadSafariCacheData();
 }
 
-void CTaskCallback::EmitLoadPhotoAndVideoData()
+void CTaskCallback::emitLoadPhotoAndVideoData()
 {
     emit signalLoadPhotoAndVideoData();
 }
 
-void CTaskCallback::EmitLoadWhatsAppData()
+void CTaskCallback::emitLoadWhatsAppData()
 {
     emit signalLoadWhatsAppData();
 }
 
-void CTaskCallback::EmitLoadWeChatData()
+void CTaskCallback::emitLoadWeChatData()
 {
     emit signalLoadWeChatData();
 }
 
-void CTaskCallback::EmitLoadViberData()
+void CTaskCallback::emitLoadViberData()
 {
     emit signalLoadViberData();
 }
 
-void CTaskCallback::EmitLoadKikData()
+void CTaskCallback::emitLoadKikData()
 {
     emit signalLoadKikData();
 }
 
-void CTaskCallback::EmitLoadCallendarData()
+void CTaskCallback::emitLoadCallendarData()
 {
     emit signalLoadCallendarData();
 }
 
-void CTaskCallback::EmitLoadBookMarkData()
+void CTaskCallback::emitLoadBookMarkData()
 {
     emit signalLoadBookMarkData();
 }
 
-void CTaskCallback::EmitLoadVoiceMemosData()
+void CTaskCallback::emitLoadVoiceMemosData()
 {
     emit signalLoadVoiceMemosData();
 }
 
-void CTaskCallback::EmitLoadAppSize()
+void CTaskCallback::emitLoadAppSize()
 {
     emit signalLoadAppSize();
 }
 
-void CTaskCallback::EmitEraseSMSData()
+void CTaskCallback::emitEraseSMSData()
 {
     emit signalEraseSMSData();
 }
 
-void CTaskCallback::EmitEraseCallLogData()
+void CTaskCallback::emitEraseCallLogData()
 {
     emit signalEraseCallLogData();
 }
 
-void CTaskCallback::EmitEraseNoteData()
+void CTaskCallback::emitEraseNoteData()
 {
     emit signalEraseNoteData();
 }
 
-void CTaskCallback::EmitEraseSMSAttachmentData()
+void CTaskCallback::emitEraseSMSAttachmentData()
 {
     emit signalEraseSMSAttachmentData();
 }
 
-void CTaskCallback::EmitEraseNoteAttachmentData()
+void CTaskCallback::emitEraseNoteAttachmentData()
 {
     emit signalEraseNoteAttachmentData();
 }
 
-void CTaskCallback::EmitEraseSafariHistoryData()
+void CTaskCallback::emitEraseSafariHistoryData()
 {
     emit signalEraseSafariHistoryData();
 }
 
-void CTaskCallback::EmitEraseSafariCookieData()
+void CTaskCallback::emitEraseSafariCookieData()
 {
     emit signalEraseSafariCookieData();
 }
 
-void CTaskCallback::EmitEraseSafariCacheData()
+void CTaskCallback::emitEraseSafariCacheData()
 {
     emit signalEraseSafariCacheData();
 }
 
-void CTaskCallback::EmitErasePhotoAndVideoData()
+void CTaskCallback::emitErasePhotoAndVideoData()
 {
     emit signalErasePhotoAndVideoData();
 }
 
-void CTaskCallback::EmitEraseWhatsAppData()
+void CTaskCallback::emitEraseWhatsAppData()
 {
     emit signalEraseWhatsAppData();
 }
 
-void CTaskCallback::EmitEraseWhatsAppAttachmentData()
+void CTaskCallback::emitEraseWhatsAppAttachmentData()
 {
     emit signalEraseWhatsAppAttachmentData();
 }
 
-void CTaskCallback::EmitEraseWeChatData()
+void CTaskCallback::emitEraseWeChatData()
 {
     emit signalEraseWeChatData();
 }
 
-void CTaskCallback::EmitEraseViberData()
+void CTaskCallback::emitEraseViberData()
 {
     emit signalEraseViberData();
 }
 
-void CTaskCallback::EmitEraseKikData()
+void CTaskCallback::emitEraseKikData()
 {
     emit signalEraseKikData();
 }
 
-void CTaskCallback::EmitEraseKikAttachmentData()
+void CTaskCallback::emitEraseKikAttachmentData()
 {
     emit signalEraseKikAttachmentData();
 }
 
-void CTaskCallback::EmitEraseContactData()
+void CTaskCallback::emitEraseContactData()
 {
     emit signalEraseContactData();
 }
 
-void CTaskCallback::EmitEraseCalendarData()
+void CTaskCallback::emitEraseCalendarData()
 {
     emit signalEraseCalendarData();
 }
 
-void CTaskCallback::EmitEraseBookMarkData()
+void CTaskCallback::emitEraseBookMarkData()
 {
     emit signalEraseBookMarkData();
 }
 
-void CTaskCallback::EmitEraseVoiceMemoData()
+void CTaskCallback::emitEraseVoiceMemoData()
 {
     emit signalEraseVoiceMemoData();
 }
 
-void CTaskCallback::EmitRestoreDevData(int nNotifyType, int nParam)
+void CTaskCallback::emitRestoreDevData(int nNotifyType, int nParam)
 {
     emit signalRestoreDevData(nNotifyType, nParam);
 }
@@ -220,17 +220,17 @@ void CTaskCallback::EmitFillData(int nNotifyType, int nParam)
     emit signalFillDataSignal(nNotifyType, nParam);
 }
 
-void CTaskCallback::EmitOneKeyScanRespond(int category, int count)
+void CTaskCallback::emitOneKeyScanRespond(int category, int count)
 {
     emit signalOneKeyScanRespond(category, count);
 }
 
-void CTaskCallback::EmitOneKeyClearRespond(int actionCode, int notifyType, const OneKeyClearItem &result)
+void CTaskCallback::emitOneKeyClearRespond(int actionCode, int notifyType, const OneKeyClearItem &result)
 {
     emit signalOneKeyClearRespond(actionCode, notifyType, result);
 }
 
-void CTaskCallback::EmitEraseAllTask(int step, int notifyType)
+void CTaskCallback::emitEraseAllTask(int step, int notifyType)
 {
     emit signalEraseAllTask(step, notifyType);
 }
@@ -240,17 +240,17 @@ void CTaskCallback::EmitITunesClose()
     emit signalsiTunesClose();
 }
 
-void CTaskCallback::EmitLoadFailed(int kind, int error)
+void CTaskCallback::emitLoadFailed(int kind, int error)
 {
     emit signalLoadFailed(kind, error);
 }
 
-void CTaskCallback::EmitOneKeyScanFailed(int category, int error)
+void CTaskCallback::emitOneKeyScanFailed(int category, int error)
 {
     emit signalOneKeyScanFailed(category, error);
 }
 
-void CTaskCallback::EmitEraseFailed(int kind, int error)
+void CTaskCallback::emitEraseFailed(int kind, int error)
 {
     emit signalEraseFailed(kind, error);
 }
@@ -259,7 +259,7 @@ int NotifyDevConnToPC(int handle, void *userValue)
 {
     Q_UNUSED(handle);
     Q_UNUSED(userValue);
-    CTaskCallback::GetInstance()->EmitDevConnToPC();
+    CTaskCallback::GetInstance()->emitDevConnToPC();
     return 0;
 }
 
@@ -267,13 +267,13 @@ int NotifyDevDisconnFromPC(int handle, void *userValue)
 {
     Q_UNUSED(userValue);
     // Sign extension on purpose: a handle of -1 arrives with all 64 bits set.
-    CTaskCallback::GetInstance()->EmitDevDisconnFromPC(static_cast<qulonglong>(static_cast<qint64>(handle)));
+    CTaskCallback::GetInstance()->emitDevDisconnFromPC(static_cast<qulonglong>(static_cast<qint64>(handle)));
     return 0;
 }
 
 int NotifyConnToDev(int state, DeviceHandle handle)
 {
-    CTaskCallback::GetInstance()->EmitConnToDev(state, handle);
+    CTaskCallback::GetInstance()->emitConnToDev(state, handle);
     return 0;
 }
 
@@ -284,182 +284,182 @@ void NotifyBackupDevData(int notifyType, int value)
 
 void NotifyLoadAddressBookData()
 {
-    CTaskCallback::GetInstance()->EmitLoadAddressBookData();
+    CTaskCallback::GetInstance()->emitLoadAddressBookData();
 }
 
 void NotifyLoadSMSData()
 {
-    CTaskCallback::GetInstance()->EmitLoadSMSData();
+    CTaskCallback::GetInstance()->emitLoadSMSData();
 }
 
 void NotifyLoadCallLogData()
 {
-    CTaskCallback::GetInstance()->EmitLoadCallLogData();
+    CTaskCallback::GetInstance()->emitLoadCallLogData();
 }
 
 void NotifyLoadNoteData()
 {
-    CTaskCallback::GetInstance()->EmitLoadNoteData();
+    CTaskCallback::GetInstance()->emitLoadNoteData();
 }
 
 void NotifyLoadSafariHistoryData()
 {
-    CTaskCallback::GetInstance()->EmitLoadSafariHistoryData();
+    CTaskCallback::GetInstance()->emitLoadSafariHistoryData();
 }
 
 void NotifyLoadSafariCookieData()
 {
-    CTaskCallback::GetInstance()->EmitLoadSafariCookieData();
+    CTaskCallback::GetInstance()->emitLoadSafariCookieData();
 }
 
 void NotifyLoadSafariCacheData()
 {
-    CTaskCallback::GetInstance()->EmitLoadSafariCacheData();
+    CTaskCallback::GetInstance()->emitLoadSafariCacheData();
 }
 
 void NotifyLoadPhotoAndVideoData()
 {
-    CTaskCallback::GetInstance()->EmitLoadPhotoAndVideoData();
+    CTaskCallback::GetInstance()->emitLoadPhotoAndVideoData();
 }
 
 void NotifyLoadWhatsAppData()
 {
-    CTaskCallback::GetInstance()->EmitLoadWhatsAppData();
+    CTaskCallback::GetInstance()->emitLoadWhatsAppData();
 }
 
 void NotifyLoadWeChatData()
 {
-    CTaskCallback::GetInstance()->EmitLoadWeChatData();
+    CTaskCallback::GetInstance()->emitLoadWeChatData();
 }
 
 void NotifyLoadViberData()
 {
-    CTaskCallback::GetInstance()->EmitLoadViberData();
+    CTaskCallback::GetInstance()->emitLoadViberData();
 }
 
 void NotifyLoadKikData()
 {
-    CTaskCallback::GetInstance()->EmitLoadKikData();
+    CTaskCallback::GetInstance()->emitLoadKikData();
 }
 
 void NotifyLoadCallendarData()
 {
-    CTaskCallback::GetInstance()->EmitLoadCallendarData();
+    CTaskCallback::GetInstance()->emitLoadCallendarData();
 }
 
 void NotifyLoadBookMarkData()
 {
-    CTaskCallback::GetInstance()->EmitLoadBookMarkData();
+    CTaskCallback::GetInstance()->emitLoadBookMarkData();
 }
 
 void NotifyLoadVoiceMemosData()
 {
-    CTaskCallback::GetInstance()->EmitLoadVoiceMemosData();
+    CTaskCallback::GetInstance()->emitLoadVoiceMemosData();
 }
 
 void NotifyLoadAppSize()
 {
-    CTaskCallback::GetInstance()->EmitLoadAppSize();
+    CTaskCallback::GetInstance()->emitLoadAppSize();
 }
 
 void NotifyEraseSMSData()
 {
-    CTaskCallback::GetInstance()->EmitEraseSMSData();
+    CTaskCallback::GetInstance()->emitEraseSMSData();
 }
 
 void NotifyEraseCallLogData()
 {
-    CTaskCallback::GetInstance()->EmitEraseCallLogData();
+    CTaskCallback::GetInstance()->emitEraseCallLogData();
 }
 
 void NotifyEraseNoteData()
 {
-    CTaskCallback::GetInstance()->EmitEraseNoteData();
+    CTaskCallback::GetInstance()->emitEraseNoteData();
 }
 
 void NotifyEraseSMSAttachmentData()
 {
-    CTaskCallback::GetInstance()->EmitEraseSMSAttachmentData();
+    CTaskCallback::GetInstance()->emitEraseSMSAttachmentData();
 }
 
 void NotifyEraseNoteAttachmentData()
 {
-    CTaskCallback::GetInstance()->EmitEraseNoteAttachmentData();
+    CTaskCallback::GetInstance()->emitEraseNoteAttachmentData();
 }
 
 void NotifyEraseSafariHistoryData()
 {
-    CTaskCallback::GetInstance()->EmitEraseSafariHistoryData();
+    CTaskCallback::GetInstance()->emitEraseSafariHistoryData();
 }
 
 void NotifyEraseSafariCookieData()
 {
-    CTaskCallback::GetInstance()->EmitEraseSafariCookieData();
+    CTaskCallback::GetInstance()->emitEraseSafariCookieData();
 }
 
 void NotifyEraseSafariCacheData()
 {
-    CTaskCallback::GetInstance()->EmitEraseSafariCacheData();
+    CTaskCallback::GetInstance()->emitEraseSafariCacheData();
 }
 
 void NotifyErasePhotoAndVideoData()
 {
-    CTaskCallback::GetInstance()->EmitErasePhotoAndVideoData();
+    CTaskCallback::GetInstance()->emitErasePhotoAndVideoData();
 }
 
 void NotifyEraseWhatsAppData()
 {
-    CTaskCallback::GetInstance()->EmitEraseWhatsAppData();
+    CTaskCallback::GetInstance()->emitEraseWhatsAppData();
 }
 
 void NotifyEraseWhatsAppAttachmentData()
 {
-    CTaskCallback::GetInstance()->EmitEraseWhatsAppAttachmentData();
+    CTaskCallback::GetInstance()->emitEraseWhatsAppAttachmentData();
 }
 
 void NotifyEraseWeChatData()
 {
-    CTaskCallback::GetInstance()->EmitEraseWeChatData();
+    CTaskCallback::GetInstance()->emitEraseWeChatData();
 }
 
 void NotifyEraseViberData()
 {
-    CTaskCallback::GetInstance()->EmitEraseViberData();
+    CTaskCallback::GetInstance()->emitEraseViberData();
 }
 
 void NotifyEraseKikData()
 {
-    CTaskCallback::GetInstance()->EmitEraseKikData();
+    CTaskCallback::GetInstance()->emitEraseKikData();
 }
 
 void NotifyEraseKikAttachmentData()
 {
-    CTaskCallback::GetInstance()->EmitEraseKikAttachmentData();
+    CTaskCallback::GetInstance()->emitEraseKikAttachmentData();
 }
 
 void NotifyEraseContactData()
 {
-    CTaskCallback::GetInstance()->EmitEraseContactData();
+    CTaskCallback::GetInstance()->emitEraseContactData();
 }
 
 void NotifyEraseCalendarData()
 {
-    CTaskCallback::GetInstance()->EmitEraseCalendarData();
+    CTaskCallback::GetInstance()->emitEraseCalendarData();
 }
 
 void NotifyEraseBookMarkData()
 {
-    CTaskCallback::GetInstance()->EmitEraseBookMarkData();
+    CTaskCallback::GetInstance()->emitEraseBookMarkData();
 }
 
 void NotifyEraseVoiceMemoData()
 {
-    CTaskCallback::GetInstance()->EmitEraseVoiceMemoData();
+    CTaskCallback::GetInstance()->emitEraseVoiceMemoData();
 }
 
 void NotifyRestoreDevData(int nNotifyType, int nParam)
 {
-    CTaskCallback::GetInstance()->EmitRestoreDevData(nNotifyType, nParam);
+    CTaskCallback::GetInstance()->emitRestoreDevData(nNotifyType, nParam);
 }
 
 void NotifyFillData(int nNotifyType, int nParam)
@@ -469,17 +469,17 @@ void NotifyFillData(int nNotifyType, int nParam)
 
 void NotifyOneKeyScanRespond(int category, int count)
 {
-    CTaskCallback::GetInstance()->EmitOneKeyScanRespond(category, count);
+    CTaskCallback::GetInstance()->emitOneKeyScanRespond(category, count);
 }
 
 void NotifyOneKeyClearRespond(int actionCode, int notifyType, const OneKeyClearItem &result)
 {
-    CTaskCallback::GetInstance()->EmitOneKeyClearRespond(actionCode, notifyType, result);
+    CTaskCallback::GetInstance()->emitOneKeyClearRespond(actionCode, notifyType, result);
 }
 
 void NotifyEraseAllTask(int step, int notifyType)
 {
-    CTaskCallback::GetInstance()->EmitEraseAllTask(step, notifyType);
+    CTaskCallback::GetInstance()->emitEraseAllTask(step, notifyType);
 }
 
 void NotifyITunesClose()
@@ -487,17 +487,17 @@ void NotifyITunesClose()
     CTaskCallback::GetInstance()->EmitITunesClose();
 }
 
-void NotifyLoadFailed(int kind, int error)
+void notifyLoadFailed(int kind, int error)
 {
-    CTaskCallback::GetInstance()->EmitLoadFailed(kind, error);
+    CTaskCallback::GetInstance()->emitLoadFailed(kind, error);
 }
 
-void NotifyOneKeyScanFailed(int category, int error)
+void notifyOneKeyScanFailed(int category, int error)
 {
-    CTaskCallback::GetInstance()->EmitOneKeyScanFailed(category, error);
+    CTaskCallback::GetInstance()->emitOneKeyScanFailed(category, error);
 }
 
-void NotifyEraseFailed(int kind, int error)
+void notifyEraseFailed(int kind, int error)
 {
-    CTaskCallback::GetInstance()->EmitEraseFailed(kind, error);
+    CTaskCallback::GetInstance()->emitEraseFailed(kind, error);
 }

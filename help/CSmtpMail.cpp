@@ -247,7 +247,7 @@ int CSmtpMail::Send()
     return result;
 }
 
-void CSmtpMail::Cancel()
+void CSmtpMail::cancel()
 {
     m_cancelled = true;
     QMutexLocker lock(&m_waitMutex);
@@ -376,7 +376,7 @@ bool CSmtpMail::ehlo()
     return true;
 }
 
-bool CSmtpMail::StartTls()
+bool CSmtpMail::startTls()
 {
     m_step = "STARTTLS";
     if (!SendText(QByteArrayLiteral("STARTTLS\r\n")) || !expect(220)) {
@@ -419,7 +419,7 @@ int CSmtpMail::Login()
     for (const QByteArray &line : m_extensions.split('\n'))
         tlsOffered = tlsOffered || line.mid(4).trimmed() == "STARTTLS";
     if (tlsOffered) {
-        if (!StartTls())
+        if (!startTls())
             return Failed;
     } else if (m_requireTls) {
         m_step = "STARTTLS";
@@ -472,7 +472,7 @@ bool CSmtpMail::SendEnvelope()
     if (!SendText(QByteArrayLiteral("DATA\r\n")) || !expect(354) || !nothingUnasked())
         return false;
     m_step = "message";
-    return SendData(BuildHeader(), true);
+    return sendData(BuildHeader(), true);
 }
 
 QByteArray CSmtpMail::BuildHeader() const
@@ -487,11 +487,11 @@ bool CSmtpMail::SendTextPart()
 {
     const QByteArray head = QByteArray("--") + kBoundary + crlf() + "Content-Type: text/plain;charset=\"utf-8\""
                             + crlf() + "Content-Transfer-Encoding: base64" + crlf() + crlf();
-    if (!SendData(head, true))
+    if (!sendData(head, true))
         return false;
     const QByteArray text = withCrlf(m_body);
     writeDebugLog("CSmtpMail C: (text part) %s", m_body.constData());
-    return SendData(base64Lines(text), false);
+    return sendData(base64Lines(text), false);
 }
 
 int CSmtpMail::SendAttachments()
@@ -512,7 +512,7 @@ int CSmtpMail::sendFile(const SmtpAttachment &attachment)
                             + " name=\"" + name + '"' + crlf() + "Content-Transfer-Encoding: base64" + crlf()
                             + "Content-Disposition: attachment;" + crlf() + " filename=\"" + name + '"' + crlf()
                             + crlf();
-    if (!SendData(head, true))
+    if (!sendData(head, true))
         return Failed;
     QFile file(attachment.path);
     if (!file.open(QIODevice::ReadOnly)) {
@@ -531,11 +531,11 @@ int CSmtpMail::sendFile(const SmtpAttachment &attachment)
         total += chunk.size();
         carry += chunk;
         const int whole = carry.size() - carry.size() % kBase64LineBytes;
-        if (!SendData(base64Lines(carry.left(whole)), false))
+        if (!sendData(base64Lines(carry.left(whole)), false))
             return Failed;
         carry.remove(0, whole);
     }
-    if (!carry.isEmpty() && !SendData(base64Lines(carry), false))
+    if (!carry.isEmpty() && !sendData(base64Lines(carry), false))
         return Failed;
     if (total != length) {
         writeLog("CSmtpMail: read %lld of %lld bytes of the attachment %s", static_cast<long long>(total),
@@ -549,7 +549,7 @@ int CSmtpMail::sendFile(const SmtpAttachment &attachment)
 bool CSmtpMail::SendEnd()
 {
     m_step = "end of data";
-    if (!SendData(QByteArray("--") + kBoundary + "--" + crlf(), true) || !SendText(QByteArrayLiteral(".\r\n"))
+    if (!sendData(QByteArray("--") + kBoundary + "--" + crlf(), true) || !SendText(QByteArrayLiteral(".\r\n"))
         || !expect(250))
         return false;
     // Only the reply to the final dot decides; a line after it puts that in doubt.
@@ -572,7 +572,7 @@ bool CSmtpMail::SendText(const QByteArray &text, bool hidden)
     return writeAll(text);
 }
 
-bool CSmtpMail::SendData(const QByteArray &lines, bool traced)
+bool CSmtpMail::sendData(const QByteArray &lines, bool traced)
 {
     if (traced)
         writeDebugLog("CSmtpMail C: %s", QByteArray(lines).replace("\r\n", "\n").trimmed().constData());

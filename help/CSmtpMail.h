@@ -33,7 +33,7 @@ struct SmtpAttachment
 // write has the step time-out, and the whole conversation the exchange time-out.
 //
 // Send() blocks its caller: run it on a worker thread, never on the GUI thread.
-// It waits in a local event loop of that thread. Cancel() may be called from
+// It waits in a local event loop of that thread. cancel() may be called from
 // any thread; every other call belongs to the thread that runs Send(). The
 // socket lives only inside Send(), on the calling thread.
 //
@@ -92,13 +92,13 @@ public:
 
     // Without TLS offered by the server, AUTH goes out in the clear only when
     // this is false. A server that offers STARTTLS is always talked to over TLS.
-    void SetRequireTls(bool require) { m_requireTls = require; }
+    void setRequireTls(bool require) { m_requireTls = require; }
     // Trusted besides the system's certificate authorities.
-    void SetExtraCaCertificates(const QList<QSslCertificate> &certificates) { m_extraCa = certificates; }
+    void setExtraCaCertificates(const QList<QSslCertificate> &certificates) { m_extraCa = certificates; }
     // Bounds each step: connecting, the TLS handshake, each whole reply, each write.
-    void SetTimeout(int milliseconds) { m_timeoutMs = milliseconds > 0 ? milliseconds : kDefaultTimeoutMs; }
+    void setTimeout(int milliseconds) { m_timeoutMs = milliseconds > 0 ? milliseconds : kDefaultTimeoutMs; }
     // Bounds the whole conversation, from connecting to the reply to QUIT.
-    void SetExchangeTimeout(int milliseconds)
+    void setExchangeTimeout(int milliseconds)
     {
         m_exchangeTimeoutMs = milliseconds > 0 ? milliseconds : kDefaultExchangeTimeoutMs;
     }
@@ -115,7 +115,7 @@ public:
     int Send();
     // Any thread: ends a running Send() at its next wait (Failed, Failure::Cancelled),
     // or makes the next one end at once. Nothing more is sent to the server.
-    void Cancel();
+    void cancel();
     bool isCancelled() const { return m_cancelled; }
     // Why the last Send() failed.
     Failure failure() const { return m_failure; }
@@ -132,7 +132,7 @@ private:
     int run();
     bool Connect();
     int Login();
-    bool StartTls();
+    bool startTls();
     bool SendEnvelope();
     bool SendTextPart();
     int SendAttachments();
@@ -142,7 +142,7 @@ private:
     // A command line; hidden lines are traced as a placeholder.
     bool SendText(const QByteArray &text, bool hidden = false);
     // Lines of the message, each ending in CRLF; dot-stuffed on the way out.
-    bool SendData(const QByteArray &lines, bool traced);
+    bool sendData(const QByteArray &lines, bool traced);
     bool writeAll(const QByteArray &bytes);
     bool ReceiveReply();
     bool readLine(QByteArray *line, const QDeadlineTimer &deadline);
@@ -151,7 +151,7 @@ private:
     // anything is waiting that no command asked for.
     bool nothingUnasked();
     // Runs this thread's events until done() holds; false on a lost connection,
-    // the step's or the exchange's time-out, or Cancel().
+    // the step's or the exchange's time-out, or cancel().
     bool waitUntil(const std::function<bool()> &done, const QDeadlineTimer &step);
     void fail(Failure failure);
     bool ehlo();
@@ -182,6 +182,6 @@ private:
     std::unique_ptr<QSslSocket> m_socket;
 
     std::atomic<bool> m_cancelled{false};
-    QMutex m_waitMutex;               // guards m_waitLoop against Cancel()
+    QMutex m_waitMutex;               // guards m_waitLoop against cancel()
     QEventLoop *m_waitLoop = nullptr; // the wait in progress, if any
 };

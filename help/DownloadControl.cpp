@@ -83,7 +83,7 @@ qint64 DownloadControl::GetFileSize(QUrl url)
     return size;
 }
 
-void DownloadControl::GetFileSizeByGet(QUrl url)
+void DownloadControl::getFileSizeByGet(QUrl url)
 {
     QNetworkAccessManager manager;
     QByteArray shown;

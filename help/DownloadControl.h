@@ -37,7 +37,7 @@ public:
     qint64 GetFileSize(QUrl url);
     // The same question asked by GET, for looking at what a server sends: writes
     // the start of the body to the debug output. Waits the same way.
-    void GetFileSizeByGet(QUrl url);
+    void getFileSizeByGet(QUrl url);
     QString GetFilePath() const { return m_filePath; }
 
 signals:

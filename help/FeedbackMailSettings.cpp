@@ -106,7 +106,7 @@ void FeedbackMailSettings::applyTo(CSmtpMail *mail) const
     mail->SetUser(account);
     mail->SetPassword(password);
     mail->SetRecipient(recipient);
-    mail->SetRequireTls(requireTls);
-    mail->SetExtraCaCertificates(extraCaCertificates());
-    mail->SetTimeout(timeoutMs);
+    mail->setRequireTls(requireTls);
+    mail->setExtraCaCertificates(extraCaCertificates());
+    mail->setTimeout(timeoutMs);
 }

@@ -82,7 +82,7 @@ ZuFeedback::~ZuFeedback()
     // A cancelled send ends at its next wait, so this wait is short.
     if (m_sendThread) {
         m_sendThread->disconnect(this);
-        m_mail->Cancel();
+        m_mail->cancel();
         m_sendThread->wait();
         delete m_sendThread;
     }
@@ -453,7 +453,7 @@ void ZuFeedback::cancelSend()
     if (!m_sendThread || m_sendCancelled)
         return;
     m_sendCancelled = true;
-    m_mail->Cancel();
+    m_mail->cancel();
     writeLog("ZuFeedback: sending cancelled by closing the dialog");
 }
 

@@ -252,7 +252,7 @@ void AppManagerView::writeChecked(int row, bool checked)
     if (row < m_apps.size())
         m_apps[row].checked = checked;
     CGlobalData *store = CGlobalData::GetInstance();
-    std::lock_guard<std::mutex> locker(store->Mutex());
+    std::lock_guard<std::mutex> locker(store->mutex());
     QList<AppResultInfo> &list = store->m_oneKeyResult.m_apps;
     if (row < list.size())
         list[row].checked = checked;
@@ -280,7 +280,7 @@ void AppManagerView::SetUnintallPushButtonState(bool)
     int storeCount = 0;
     {
         CGlobalData *store = CGlobalData::GetInstance();
-        std::lock_guard<std::mutex> locker(store->Mutex());
+        std::lock_guard<std::mutex> locker(store->mutex());
         storeCount = store->m_oneKeyResult.m_apps.size();
     }
     const int rows = qMin(storeCount, m_tableWidget->rowCount());

@@ -47,7 +47,7 @@ void AppRemovalRun::notified(int notify, const OneKeyClearItem &result)
         if (!finished.identifier.isEmpty()) {
             finished.checked = false;
             CGlobalData *store = CGlobalData::GetInstance();
-            std::lock_guard<std::mutex> locker(store->Mutex());
+            std::lock_guard<std::mutex> locker(store->mutex());
             store->m_oneKeyResult.m_apps.append(finished);
         }
     }

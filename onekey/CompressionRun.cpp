@@ -42,7 +42,7 @@ void CompressionRun::start(int page)
     // starts at 0 whatever a stopped run left.
     m_model->jobStarting();
     m_run.begin();
-    m_model->pageAs<ImageCompressionFinshed>(P::PhotosCompressed)->StartCompressedSum();
+    m_model->pageAs<ImageCompressionFinshed>(P::PhotosCompressed)->startCompressedSum();
     Shell::services()->setOtherTabsEnabled(false);
     const int photos = oneKeySnapshot().m_photoCompress.size();
     for (int index : {int(P::PhotoBackingUp), int(P::PhotoCompressing)}) {

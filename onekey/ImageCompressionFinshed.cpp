@@ -295,11 +295,11 @@ void ImageCompressionFinshed::ShowStoppedLook()
     m_googleBtn->hide();
 }
 
-void ImageCompressionFinshed::SetStopped(bool stopped)
+void ImageCompressionFinshed::setStopped(bool stopped)
 {
-    if (stopped == m_bStopped)
+    if (stopped == m_stopped)
         return;
-    m_bStopped = stopped;
+    m_stopped = stopped;
     if (stopped) {
         m_bSuccessPage = false;
         if (m_pMovie)
@@ -327,7 +327,7 @@ void ImageCompressionFinshed::AddCompressedSize(quint64 size)
     m_nCompressedSum += size * 75 / 100;
 }
 
-void ImageCompressionFinshed::StartCompressedSum()
+void ImageCompressionFinshed::startCompressedSum()
 {
     m_bSumStarted = true;
     m_nCompressedSum = 0;

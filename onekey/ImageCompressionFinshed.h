@@ -33,8 +33,8 @@ public:
     void ShowStoppedLook();
     // For a page that closes jobs which may also be cut off (exports and deletions): true
     // shows the stopped look, false brings the page back to its completed mode.
-    void SetStopped(bool stopped);
-    bool isStopped() const { return m_bStopped; }
+    void setStopped(bool stopped);
+    bool isStopped() const { return m_stopped; }
     // Output sub-path under the backup folder: device folder name + "/Compress" etc.
     void SetFolderPath(const QString &path);
     QString folderPath() const { return m_strFolderPath; }
@@ -43,7 +43,7 @@ public:
     void AddCompressedSize(quint64 size);
     void ShowCompressedTotal();
     // A new compression starts: its sum starts at 0, whatever a stopped one added.
-    void StartCompressedSum();
+    void startCompressedSum();
     // Plays skin folder + file once on the icon label.
     void PlayIconMovie(const QString &file);
 
@@ -95,6 +95,6 @@ private:
     QMovie *m_pMovie = nullptr;
     bool m_bSumStarted = false;
     bool m_bSuccessPage = false;
-    bool m_bStopped = false;
+    bool m_stopped = false;
     quint64 m_nCompressedSum = 0;
 };

@@ -208,7 +208,7 @@ void JunkCleanScanResultView::UpdateResult(int category)
     const int index = rowOfCategory(category);
     if (index >= 0) {
         OneKeyScanResult lists = oneKeySnapshot();
-        const QList<OneKeyItemRecord> items = *lists.ItemList(category);
+        const QList<OneKeyItemRecord> items = *lists.itemList(category);
         quint64 size = quint64(sumJunkItemSizes(items));
         if (category == OneKeyCrashLogs && size < kCrashLogFloor)
             size = 0;

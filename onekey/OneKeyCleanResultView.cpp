@@ -192,7 +192,7 @@ QHBoxLayout *OneKeyCleanResultView::buildBottomBar(QWidget *widget)
     return bar;
 }
 
-void OneKeyCleanResultView::SetScanFailed(int category, bool failed)
+void OneKeyCleanResultView::setScanFailed(int category, bool failed)
 {
     m_failedCategories.removeAll(category);
     if (failed)
@@ -234,7 +234,7 @@ void OneKeyCleanResultView::fillRow(OneScanResultSubWidget *row, int category, q
                           : category == OneKeyPhotoExport ? 2
                           : category == OneKeyLargeFiles  ? 3
                                                           : 4;
-        row->SetFailedInfo(skin + images[index], captions[index], tr("Scan failed"), tr("Rescan"));
+        row->setFailedInfo(skin + images[index], captions[index], tr("Scan failed"), tr("Rescan"));
         return;
     }
     const QString buttonText = size != 0 ? tr("Clean") : tr("Done");

@@ -45,7 +45,7 @@ public slots:
     void UpdateResultInfo(int nTaskType);
     // Whether the last scan of the category failed; its row then says so and offers a new
     // scan, until a scan of the category completes. Takes effect at the next refresh.
-    void SetScanFailed(int category, bool failed);
+    void setScanFailed(int category, bool failed);
     // rowCategory is the category a row goes by: OneKeyStorageFiles for the junk row,
     // OneKeyPhotoExport for the photo row.
     bool isRowFailed(int rowCategory) const;

@@ -72,7 +72,7 @@ void OneKeyExportRun::startLargeExport(int page)
     auto *list = m_model->pageAs<LargeFilesCleanView>(P::LargeFiles);
     if (picked == 0) {
         Shell::services()->setOtherTabsEnabled(true);
-        list->TellNotStarted(true);
+        list->tellNotStarted(true);
         return;
     }
     auto *progress = m_model->pageAs<LargeFilesProcessView>(P::LargeExporting);
@@ -82,7 +82,7 @@ void OneKeyExportRun::startLargeExport(int page)
     if (CController::GetInstance()->PostOneKeyClear(OneKeyLargeFilesExportOnly) <= 0) {
         m_run.end();
         Shell::services()->setOtherTabsEnabled(true);
-        list->TellNotStarted(true);
+        list->tellNotStarted(true);
         return;
     }
     m_model->SwitchPage(page);
@@ -144,7 +144,7 @@ void OneKeyExportRun::ended(int code)
         m_model->releaseSpace(handled);
     }
     ImageCompressionFinshed *finished = m_model->pageAs<ImageCompressionFinshed>(finishedPageOf(code));
-    finished->SetStopped(false);
+    finished->setStopped(false);
     showFinished(code, handled);
     m_model->SwitchPage(finishedPageOf(code));
     Shell::services()->setOtherTabsEnabled(true);
@@ -185,7 +185,7 @@ void OneKeyExportRun::cutOff(int code, bool failed, int error)
         m_model->releaseSpace(handled);
     }
     ImageCompressionFinshed *finished = m_model->pageAs<ImageCompressionFinshed>(finishedPageOf(code));
-    finished->SetStopped(true);
+    finished->setStopped(true);
     finished->SetResultTexts(deletes(code) ? tr("Deletion stopped!") : tr("Export stopped!"), tr("has been released!"));
     showFinished(code, handled);
     Shell::services()->setOtherTabsEnabled(true);

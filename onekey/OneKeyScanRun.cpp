@@ -95,7 +95,7 @@ void OneKeyScanRun::responded(int flags, int count)
     const bool failed = m_failed.contains(flags);
     if (!failed && !m_completed.contains(flags))
         m_completed.append(flags);
-    m_model->pageAs<OneKeyCleanResultView>(P::OverallResult)->SetScanFailed(flags, failed);
+    m_model->pageAs<OneKeyCleanResultView>(P::OverallResult)->setScanFailed(flags, failed);
     emit m_model->signalScanReturn(flags);
     ++m_received;
     writeLog("Get PostOneKeyScanTask");

@@ -115,7 +115,7 @@ void OneScanResultSubWidget::fill(Fill kind, const QString &imagePath, const QSt
     repaint();
 }
 
-void OneScanResultSubWidget::SetFailedInfo(const QString &imagePath, const QString &caption, const QString &failedText,
+void OneScanResultSubWidget::setFailedInfo(const QString &imagePath, const QString &caption, const QString &failedText,
                                            const QString &buttonText)
 {
     m_labelImage->setPixmap(QPixmap(imagePath));

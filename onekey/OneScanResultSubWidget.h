@@ -27,7 +27,7 @@ public:
                      bool enabled);
     // A category whose scan failed: failedText in place of a figure (size 0) and an
     // enabled button with buttonText.
-    void SetFailedInfo(const QString &imagePath, const QString &caption, const QString &failedText,
+    void setFailedInfo(const QString &imagePath, const QString &caption, const QString &failedText,
                        const QString &buttonText);
     bool isFailed() const { return m_failed; }
 

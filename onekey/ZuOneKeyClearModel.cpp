@@ -158,7 +158,7 @@ void ZuOneKeyClearModel::InitPhotoPages()
 {
     addScanningPage(P::PhotoScanning, "photos_scanning.gif");
     auto *photos = new ImageCompressionScanReslut(this);
-    photos->SetQuickScanHook([] { return QuickScanFlag::takeReturnPage() == P::OverallResult; });
+    photos->setQuickScanHook([] { return QuickScanFlag::takeReturnPage() == P::OverallResult; });
     addPage(P::PhotoResult, photos);
     connect(photos, &ImageCompressionScanReslut::onShowBackView, this, &ZuModel::SwitchPage);
     connect(photos, &ImageCompressionScanReslut::onCompressView, m_compression, &CompressionRun::start);
@@ -202,7 +202,7 @@ void ZuOneKeyClearModel::InitLargeFilePages()
     addScanningPage(P::LargeScanning, "files_scanning.gif");
     connect(addFinishedPage(P::NoLargeFile), &ImageCompressionFinshed::onShowEndView, this, &ZuModel::SwitchPage);
     auto *list = new LargeFilesCleanView(this);
-    list->SetQuickScanHook([] { return QuickScanFlag::takeReturnPage() == P::OverallResult; });
+    list->setQuickScanHook([] { return QuickScanFlag::takeReturnPage() == P::OverallResult; });
     addPage(P::LargeFiles, list);
     connect(list, &LargeFilesCleanView::onShowBackView, this, &ZuModel::SwitchPage);
     connect(list, &LargeFilesCleanView::onShowNextLargeFilesExportView, m_exports, &OneKeyExportRun::startLargeExport);
@@ -267,7 +267,7 @@ void ZuOneKeyClearModel::endRuns()
     QuickScanFlag::set(false);
 }
 
-void ZuOneKeyClearModel::OnDeviceConnected()
+void ZuOneKeyClearModel::onDeviceConnected()
 {
     endRuns();
     m_scan->forgetCompleted();
@@ -275,7 +275,7 @@ void ZuOneKeyClearModel::OnDeviceConnected()
     showStartPage();
 }
 
-void ZuOneKeyClearModel::ResetPages()
+void ZuOneKeyClearModel::resetPages()
 {
     endRuns();
     showStartPage();

@@ -44,10 +44,10 @@ public:
     // PhotoExportBrowser, LargeFiles and AppManager.
     bool IsResultPageShown() const override;
     // A device connected: the released total starts again and the start page shows.
-    void OnDeviceConnected() override;
+    void onDeviceConnected() override;
     // The device left or the window starts over: the running scan is forgotten and the
     // start page shows.
-    void ResetPages() override;
+    void resetPages() override;
 
     // The output sub-path of a job: the device's folder name followed by sub ("/Compress",
     // "/Export", "/Large"); empty when the device has no usable identifier.

@@ -16,7 +16,7 @@ void RunGuard::begin()
 {
     ++m_ticket;
     m_active = true;
-    m_stopGeneration = StopToken::Generation();
+    m_stopGeneration = StopToken::generation();
     closeBoxes();
 }
 
@@ -48,7 +48,7 @@ void RunGuard::closeBoxes()
 
 bool RunGuard::stopPassed() const
 {
-    return StopToken::Generation() != m_stopGeneration;
+    return StopToken::generation() != m_stopGeneration;
 }
 
 bool RunGuard::isCurrent() const

@@ -58,7 +58,7 @@ int ZuProgressBarGif::usedGiBOfDevice()
     qint64 freeSpace = 0;
     qint64 totalSpace = 0;
     {
-        std::lock_guard<std::mutex> lock(store->Mutex());
+        std::lock_guard<std::mutex> lock(store->mutex());
         freeSpace = store->m_deviceInfo.m_freeSpace;
         totalSpace = store->m_deviceInfo.m_totalSpace;
     }

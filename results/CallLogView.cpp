@@ -48,9 +48,9 @@ CallLogView::CallLogView(int viewMode, QList<CallLogRecord> *records, QWidget *p
                                return dates->listDateTime(r.m_time);
                            }));
     model->addRecordColumn(
-        tr("Type"), RecordTableModel::cell(list, [](const CallLogRecord &r) { return CallTypeText(r.m_callType); }));
+        tr("Type"), RecordTableModel::cell(list, [](const CallLogRecord &r) { return callTypeText(r.m_callType); }));
     model->addRecordColumn(tr("Time"), RecordTableModel::cell(list, [](const CallLogRecord &r) {
-                               return CallLogRecord::DurationText(r.m_duration);
+                               return CallLogRecord::durationText(r.m_duration);
                            }));
     setUpTable(model, {24, 10, kNameWidth, kNumberWidth, 130, kTypeWidth, kDurationWidth}, {KeyColumn});
     // The full date and time, whatever the font gives the digits.
@@ -59,7 +59,7 @@ CallLogView::CallLogView(int viewMode, QList<CallLogRecord> *records, QWidget *p
     // Every call type of the list whole, in the language shown.
     QSet<QString> types;
     for (const CallLogRecord &call : list)
-        types.insert(CallTypeText(call.m_callType));
+        types.insert(callTypeText(call.m_callType));
     const QFontMetrics metrics(table()->font());
     m_typeWidth = kTypeWidth;
     for (const QString &type : qAsConst(types))
@@ -69,18 +69,18 @@ CallLogView::CallLogView(int viewMode, QList<CallLogRecord> *records, QWidget *p
     const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
     m_numberWidth =
         qMax(kNumberWidth, QFontMetrics(header->font()).horizontalAdvance(tr("Phone Number")) + 2 * margin + 4);
-    FitColumns();
+    fitColumns();
     table()->viewport()->installEventFilter(this);
 }
 
 bool CallLogView::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == table()->viewport() && event->type() == QEvent::Resize)
-        FitColumns();
+        fitColumns();
     return RecordTablePage::eventFilter(watched, event);
 }
 
-void CallLogView::FitColumns()
+void CallLogView::fitColumns()
 {
     QTableView *view = table();
     view->setColumnWidth(TypeColumn, m_typeWidth);
@@ -98,7 +98,7 @@ void CallLogView::FitColumns()
     view->setColumnWidth(NameColumn, name);
 }
 
-QString CallLogView::CallTypeText(int callType)
+QString CallLogView::callTypeText(int callType)
 {
     switch (callType) {
     case 0: return tr("incoming");

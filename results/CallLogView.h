@@ -18,7 +18,7 @@ public:
     CallLogView(int viewMode, QList<CallLogRecord> *records, QWidget *parent = nullptr);
 
     // The text of a call type; types outside the known ones are "unknown".
-    static QString CallTypeText(int callType);
+    static QString callTypeText(int callType);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -27,7 +27,7 @@ private:
     // The type column is as wide as the longest type the list holds, the number column
     // as its title in the language shown; on a narrow page the name and then the number
     // column give up the room they take.
-    void FitColumns();
+    void fitColumns();
 
     int m_typeWidth = 0;
     int m_numberWidth = 0;

@@ -106,17 +106,17 @@ void CallendarView::ReloadData()
     RecordTablePage::ReloadData();
     // The first event, with no row selected.
     if (!m_records->isEmpty())
-        ShowDetail(0);
+        showDetail(0);
 }
 
 void CallendarView::UpdateDetailForClicked(int, int)
 {
     const QModelIndex current = table()->currentIndex();
     if (current.isValid())
-        ShowDetail(current.row());
+        showDetail(current.row());
 }
 
-void CallendarView::ShowDetail(int row)
+void CallendarView::showDetail(int row)
 {
     if (row < 0 || row >= m_records->size())
         return;

@@ -31,7 +31,7 @@ public slots:
     void UpdateDetailForClicked(int row, int column);
 
 private:
-    void ShowDetail(int row);
+    void showDetail(int row);
 
     QList<CalendarRecord> *m_records;
     int m_kindState = 2;

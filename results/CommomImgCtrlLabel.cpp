@@ -19,14 +19,14 @@ const char kFrameStyle[] = "color: rgb(97, 108, 114);selection-color: rgb(97, 10
 CommomImgCtrlLabel::CommomImgCtrlLabel(QWidget *parent)
     : QWidget(parent)
 {
-    BuildForm();
+    buildForm();
 }
 
 CommomImgCtrlLabel::CommomImgCtrlLabel(const QString &path, const QString &name, QWidget *parent)
     : QWidget(parent)
     , imagePath(path)
 {
-    BuildForm();
+    buildForm();
     setName(name);
     loadImage();
 }
@@ -39,7 +39,7 @@ QFont CommomImgCtrlLabel::nameFont()
     return font;
 }
 
-QVBoxLayout *CommomImgCtrlLabel::BuildFrame(QWidget *tile, const QRect &pictureRect, QWidget **frame, QLabel **picture)
+QVBoxLayout *CommomImgCtrlLabel::buildFrame(QWidget *tile, const QRect &pictureRect, QWidget **frame, QLabel **picture)
 {
     tile->setObjectName(QLatin1String(tile->metaObject()->className()));
     tile->setWindowTitle(tile->objectName());
@@ -60,12 +60,12 @@ QVBoxLayout *CommomImgCtrlLabel::BuildFrame(QWidget *tile, const QRect &pictureR
     return layout;
 }
 
-QString CommomImgCtrlLabel::FrameStyle()
+QString CommomImgCtrlLabel::frameStyleSheet()
 {
     return QString::fromLatin1(kFrameStyle);
 }
 
-void CommomImgCtrlLabel::ShowPicture(QLabel *picture, const QString &path)
+void CommomImgCtrlLabel::showPicture(QLabel *picture, const QString &path)
 {
     const QPixmap image(path);
     picture->setScaledContents(true);
@@ -73,9 +73,9 @@ void CommomImgCtrlLabel::ShowPicture(QLabel *picture, const QString &path)
         picture->setPixmap(image.scaled(120, 131, Qt::KeepAspectRatio, Qt::FastTransformation));
 }
 
-void CommomImgCtrlLabel::BuildForm()
+void CommomImgCtrlLabel::buildForm()
 {
-    verticalLayout = BuildFrame(this, QRect(5, 5, 100, 100), &widget, &label);
+    verticalLayout = buildFrame(this, QRect(5, 5, 100, 100), &widget, &label);
     horizontalLayout = new QHBoxLayout();
     horizontalLayout->setSpacing(6);
     horizontalLayout->addStretch(1);
@@ -103,8 +103,8 @@ void CommomImgCtrlLabel::setName(const QString &name)
 
 void CommomImgCtrlLabel::loadImage()
 {
-    widget->setStyleSheet(FrameStyle());
+    widget->setStyleSheet(frameStyleSheet());
     labelName->setStyleSheet(
         QStringLiteral("color: rgb(76, 76, 76);border-color: rgb(255, 255, 255);border: 1px solid #ffffff;"));
-    ShowPicture(label, imagePath);
+    showPicture(label, imagePath);
 }

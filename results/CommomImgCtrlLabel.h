@@ -26,16 +26,16 @@ public:
     static QFont nameFont();
     // Shared by the two memo tiles: the tile's window title, size and outer layout with
     // the grey picture frame on top (the picture label at pictureRect inside it) ...
-    static QVBoxLayout *BuildFrame(QWidget *tile, const QRect &pictureRect, QWidget **frame, QLabel **picture);
+    static QVBoxLayout *buildFrame(QWidget *tile, const QRect &pictureRect, QWidget **frame, QLabel **picture);
     // ... the white frame style that replaces the grey one ...
-    static QString FrameStyle();
+    static QString frameStyleSheet();
     // ... and the picture of a file, scaled to fit 120 x 131 (nothing when unreadable).
-    static void ShowPicture(QLabel *picture, const QString &path);
+    static void showPicture(QLabel *picture, const QString &path);
     QLabel *nameLabel() const { return labelName; }
     QLabel *pictureLabel() const { return label; }
 
 private:
-    void BuildForm();
+    void buildForm();
 
     QVBoxLayout *verticalLayout = nullptr;
     QWidget *widget = nullptr;

@@ -19,7 +19,7 @@ CommonImgCtrl::CommonImgCtrl(const QString &path, const QString &deletedFlag, co
     , imagePath(path)
     , m_index(index)
 {
-    BuildForm();
+    buildForm();
     setName(name);
     setChecked(checked);
     // The delete marker is a skin image like every other picture of the window.
@@ -27,13 +27,13 @@ CommonImgCtrl::CommonImgCtrl(const QString &path, const QString &deletedFlag, co
         labelDel->setPixmap(QPixmap(AppStyle::instance().skinPath() + QStringLiteral("delete.png")));
     initStyle();
     if (showImage)
-        CommomImgCtrlLabel::ShowPicture(label, imagePath);
+        CommomImgCtrlLabel::showPicture(label, imagePath);
     connect(checkBox, QOverload<bool>::of(&ZuStyleCheckBox::clicked), this, &CommonImgCtrl::slotCheckBoxChange);
 }
 
-void CommonImgCtrl::BuildForm()
+void CommonImgCtrl::buildForm()
 {
-    verticalLayout = CommomImgCtrlLabel::BuildFrame(this, QRect(5, 5, 105, 93), &widget, &label);
+    verticalLayout = CommomImgCtrlLabel::buildFrame(this, QRect(5, 5, 105, 93), &widget, &label);
     horizontalLayout = new QHBoxLayout();
     horizontalLayout->setSpacing(0);
     horizontalLayout->setContentsMargins(5, 0, 0, 0);
@@ -64,7 +64,7 @@ void CommonImgCtrl::setName(const QString &name)
 
 void CommonImgCtrl::initStyle()
 {
-    widget->setStyleSheet(CommomImgCtrlLabel::FrameStyle());
+    widget->setStyleSheet(CommomImgCtrlLabel::frameStyleSheet());
     labelDel->setStyleSheet(QStringLiteral("border-color: rgb(255, 255, 255);border: 1px solid #ffffff;"));
 }
 

@@ -42,7 +42,7 @@ public slots:
     void slotCheckBoxChange(bool checked);
 
 private:
-    void BuildForm();
+    void buildForm();
 
     QVBoxLayout *verticalLayout = nullptr;
     QWidget *widget = nullptr;

@@ -36,12 +36,12 @@ QFrame *makeLine(QWidget *parent, const char *name)
 
 ConversationPage::~ConversationPage() = default;
 
-QString ConversationPage::ListDateTime(qint64 deviceTime) const
+QString ConversationPage::listDateTime(qint64 deviceTime) const
 {
     return m_dates->listDateTime(deviceTime);
 }
 
-QString ConversationPage::IsoDateTime(qint64 deviceTime) const
+QString ConversationPage::isoDateTime(qint64 deviceTime) const
 {
     return m_dates->isoDateTime(deviceTime);
 }
@@ -141,7 +141,7 @@ ConversationPage::ConversationPage(int viewMode, const FormNames &names, QWidget
         "250);gridline-color: rgb(238, 238, 238);border-color: rgb(238, 238, 238);border: 1px solid #eeeeee;"));
 }
 
-void ConversationPage::BatchRange(int n, int start, int *first, int *end)
+void ConversationPage::batchRange(int n, int start, int *first, int *end)
 {
     if (n < kMessageBatch) {
         *first = 0;
@@ -152,14 +152,14 @@ void ConversationPage::BatchRange(int n, int start, int *first, int *end)
     }
 }
 
-QString ConversationPage::PlainLine(const QString &text)
+QString ConversationPage::plainLine(const QString &text)
 {
     QString line = text;
     line.remove(QLatin1Char('\n'));
     return line.simplified();
 }
 
-void ConversationPage::SetUpList(int columns, int cellColumn, std::function<int()> rows, std::function<int(int)> get,
+void ConversationPage::setUpList(int columns, int cellColumn, std::function<int()> rows, std::function<int(int)> get,
                                  std::function<void(int, int)> set, std::function<void(int)> setAll,
                                  std::function<QString(int)> keyOf, std::function<RowTexts(int)> textsOf)
 {
@@ -183,17 +183,17 @@ void ConversationPage::SetUpList(int columns, int cellColumn, std::function<int(
     m_table->setItemDelegateForColumn(cellColumn, new ConversationRowDelegate(m_table));
     connect(m_checkDelegate, &ZuCheckStateDelegate::rowCheckChanged, this,
             [this](int row, int) { isCheckedRow(row, 0); });
-    connect(m_table, &QTableView::clicked, this, &ConversationPage::OnViewClicked);
+    connect(m_table, &QTableView::clicked, this, &ConversationPage::onViewClicked);
 }
 
-void ConversationPage::OnViewClicked(const QModelIndex &index)
+void ConversationPage::onViewClicked(const QModelIndex &index)
 {
     // The box column's clicks are the delegate's (rowCheckChanged).
     if (index.isValid() && index.column() != 0)
         isCheckedRow(index.row(), index.column());
 }
 
-void ConversationPage::ReloadList()
+void ConversationPage::reloadList()
 {
     if (m_model)
         m_model->reload();
@@ -227,7 +227,7 @@ ConversationPage::RowTexts ConversationPage::rowTexts(int row) const
     return texts;
 }
 
-void ConversationPage::MakeFirstRowCurrent()
+void ConversationPage::makeFirstRowCurrent()
 {
     QString key;
     if (!rowKey(0, &key))
@@ -236,7 +236,7 @@ void ConversationPage::MakeFirstRowCurrent()
     m_currentKey = key;
 }
 
-void ConversationPage::ClearPane()
+void ConversationPage::clearPane()
 {
     for (int i = m_paneWidgets.size() - 1; i >= 0; --i)
         delete m_paneWidgets.at(i);
@@ -247,7 +247,7 @@ void ConversationPage::ClearPane()
     }
 }
 
-void ConversationPage::AddPaneWidget(QWidget *widget)
+void ConversationPage::addPaneWidget(QWidget *widget)
 {
     // One container per batch: the pane's layout then moves tens of containers, not
     // thousands of bubbles, whenever a batch is appended.
@@ -268,7 +268,7 @@ void ConversationPage::AddPaneWidget(QWidget *widget)
     m_batch->layout()->addWidget(widget);
 }
 
-void ConversationPage::FinishPaneBatch(int heightLimit)
+void ConversationPage::finishPaneBatch(int heightLimit)
 {
     // Only whether the sum stays within the limit matters: a long pane stops counting
     // early instead of asking thousands of bubbles for their size on every batch.
@@ -285,20 +285,20 @@ void ConversationPage::FinishPaneBatch(int heightLimit)
         m_paneLayout->addStretch();
 }
 
-void ConversationPage::FillPaneBatch(int n, int heightLimit, const std::function<void(int, QWidget *)> &addMessage)
+void ConversationPage::fillPaneBatch(int n, int heightLimit, const std::function<void(int, QWidget *)> &addMessage)
 {
     if (m_batchStart == 0)
-        ClearPane();
+        clearPane();
     int first = 0;
     int end = 0;
-    BatchRange(n, m_batchStart, &first, &end);
+    batchRange(n, m_batchStart, &first, &end);
     QWidget *contents = m_pane->widget();
     for (int i = first; i < end; ++i)
         addMessage(i, contents);
-    FinishPaneBatch(heightLimit);
+    finishPaneBatch(heightLimit);
 }
 
-bool ConversationPage::NextPaneBatch(int n)
+bool ConversationPage::nextPaneBatch(int n)
 {
     m_batchStart += kMessageBatch;
     return m_batchStart <= n;
@@ -323,13 +323,13 @@ int ConversationPage::CheckState() const
     return 1;
 }
 
-void ConversationPage::SetAllRows(bool checked)
+void ConversationPage::setAllRows(bool checked)
 {
     if (m_model)
         m_model->setAllCheckStates(checked ? 2 : 0);
 }
 
-void ConversationPage::SetRowState(int row, int state)
+void ConversationPage::setRowState(int row, int state)
 {
     if (m_model && row >= 0 && row < m_model->rowCount())
         m_model->setData(m_model->index(row, 0), state, Qt::CheckStateRole);

@@ -81,9 +81,9 @@ public:
     // Whether the last fill ended the pane with a stretch.
     bool paneHasStretch() const;
     // The state of the window that made the page (null: used on its own, no results shown).
-    void SetResultState(const ScanResultState *state) { m_resultState = state; }
+    void setResultState(const ScanResultState *state) { m_resultState = state; }
     // Whether the window shows its scan's results: until then a page changes no record.
-    bool ResultsShown() const { return ScanResultState::loaded(m_resultState); }
+    bool resultsShown() const { return ScanResultState::loaded(m_resultState); }
 
     // A row's box state (0, 1, 2), -1 for a row the list does not hold.
     int rowState(int row) const;
@@ -94,14 +94,14 @@ public:
 
     // The messages [first, end) of a conversation of n messages in the batch at start:
     // all of them when n is below a batch, else the batch at start.
-    static void BatchRange(int n, int start, int *first, int *end);
+    static void batchRange(int n, int start, int *first, int *end);
     // A device text on one line: line breaks removed, white space simplified.
-    static QString PlainLine(const QString &text);
+    static QString plainLine(const QString &text);
     // The texts of a message's device time, written when shown: "MM/dd/yyyy HH:mm:ss"
     // (text messages, the chat apps) and "yyyy-MM-dd hh:mm:ss" (WeChat). The records keep
     // the time; one formatter per page, on the GUI thread.
-    QString ListDateTime(qint64 deviceTime) const;
-    QString IsoDateTime(qint64 deviceTime) const;
+    QString listDateTime(qint64 deviceTime) const;
+    QString isoDateTime(qint64 deviceTime) const;
 
 public slots:
     // A click on a row's cell (column past the box), or a user's change of its box
@@ -113,16 +113,16 @@ protected:
 
     // Sets up the list: columns in all, the row texts in cellColumn, box states read and
     // written through get and set (set also stores the state), setAll for the whole list.
-    void SetUpList(int columns, int cellColumn, std::function<int()> rows, std::function<int(int)> get,
+    void setUpList(int columns, int cellColumn, std::function<int()> rows, std::function<int(int)> get,
                    std::function<void(int, int)> set, std::function<void(int)> setAll,
                    std::function<QString(int)> keyOf, std::function<RowTexts(int)> textsOf);
     // SetUpList over the records of *list (the member holding it, read at each call), whose
     // m_checked flag is the box: 2 or 0.
     template<class Record>
-    void SetUpCheckedList(int columns, int cellColumn, QList<Record> *const &list, std::function<QString(int)> keyOf,
+    void setUpCheckedList(int columns, int cellColumn, QList<Record> *const &list, std::function<QString(int)> keyOf,
                           std::function<RowTexts(int)> textsOf)
     {
-        SetUpList(
+        setUpList(
             columns, cellColumn, [&list] { return list ? int(list->size()) : 0; },
             [&list](int row) { return list->at(row).m_checked ? 2 : 0; },
             [&list](int row, int state) { (*list)[row].m_checked = state != 0; },
@@ -133,38 +133,38 @@ protected:
             std::move(keyOf), std::move(textsOf));
     }
     // The list's records changed as a whole (count or order): the view reads them again.
-    void ReloadList();
+    void reloadList();
     // The first row becomes the view's current row and its key the current key, so that
     // scrolling the pane finds the conversation it shows.
-    void MakeFirstRowCurrent();
+    void makeFirstRowCurrent();
     // Deletes the pane's message widgets and what else the layout holds.
-    void ClearPane();
+    void clearPane();
     // Adds a message widget to the batch being filled, fixed to its size hint.
-    void AddPaneWidget(QWidget *widget);
+    void addPaneWidget(QWidget *widget);
     // Appends the batch to the pane, then a stretch when the pane's widgets are at most
     // heightLimit px high together.
-    void FinishPaneBatch(int heightLimit);
+    void finishPaneBatch(int heightLimit);
     // Fills the pane with the batch at m_batchStart of a conversation of n messages
     // (cleared first for batch 0): addMessage(i, contents) adds message i's widgets
-    // through AddPaneWidget; then FinishPaneBatch(heightLimit).
-    void FillPaneBatch(int n, int heightLimit, const std::function<void(int i, QWidget *contents)> &addMessage);
+    // through AddPaneWidget; then finishPaneBatch(heightLimit).
+    void fillPaneBatch(int n, int heightLimit, const std::function<void(int i, QWidget *contents)> &addMessage);
     // Moves m_batchStart to the next batch; false when a conversation of n messages has
     // no messages there.
-    bool NextPaneBatch(int n);
+    bool nextPaneBatch(int n);
     // 2 when every row is checked, 0 when none is checked or partly checked, else 1
     // (kept counts: no walk over the rows).
     int CheckState() const;
     // Every row's box to 2 or 0 (the records' flags in one loop, one change for the view).
-    void SetAllRows(bool checked);
+    void setAllRows(bool checked);
     // Sets one row's state as the page decided it (no click reported).
-    void SetRowState(int row, int state);
+    void setRowState(int row, int state);
     // The title in the pane's header: plain text, with its tool tip.
     void SetTitle(const QString &text, bool setToolTip);
     void showEvent(QShowEvent *event) override;
 
     // The first record of the list (may be null) whose keyOf(record) is key; null when none.
     template<typename Record, typename KeyOf>
-    static Record *FindByKey(QList<Record> *records, const QString &key, KeyOf keyOf)
+    static Record *findByKey(QList<Record> *records, const QString &key, KeyOf keyOf)
     {
         if (!records)
             return nullptr;
@@ -191,7 +191,7 @@ protected:
     int m_batchStart = 0;
 
 private:
-    void OnViewClicked(const QModelIndex &index);
+    void onViewClicked(const QModelIndex &index);
 
     const int m_viewMode;
     QVBoxLayout *m_paneLayout = nullptr;

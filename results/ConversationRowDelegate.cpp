@@ -23,11 +23,11 @@ constexpr int kNameDateGap = 6;
 ConversationRowDelegate::ConversationRowDelegate(QAbstractItemView *view, const QPixmap &avatar)
     : NoFocusDelegate(view)
     , m_avatar(avatar)
-    , m_font(ListFont())
-    , m_contentFont(ContentFont())
+    , m_font(listFont())
+    , m_contentFont(contentFont())
 { }
 
-QFont ConversationRowDelegate::ListFont()
+QFont ConversationRowDelegate::listFont()
 {
     QFont font(QStringLiteral("Segoe UI"));
     font.setWeight(QFont::Normal);
@@ -36,12 +36,12 @@ QFont ConversationRowDelegate::ListFont()
     return font;
 }
 
-QFont ConversationRowDelegate::ContentFont()
+QFont ConversationRowDelegate::contentFont()
 {
-    return MyMessageControl::WithEmojiFallback(ListFont());
+    return MyMessageControl::withEmojiFallback(listFont());
 }
 
-QStringList ConversationRowDelegate::ShownTexts(const QStringList &texts, const QFont &font)
+QStringList ConversationRowDelegate::shownTexts(const QStringList &texts, const QFont &font)
 {
     const QFontMetrics metrics(font);
     QString name = texts.value(0);
@@ -53,7 +53,7 @@ QStringList ConversationRowDelegate::ShownTexts(const QStringList &texts, const 
     return {name, texts.value(1).left(10), content};
 }
 
-QStringList ConversationRowDelegate::FittedTexts(const QStringList &shown, int width, const QFont &font,
+QStringList ConversationRowDelegate::fittedTexts(const QStringList &shown, int width, const QFont &font,
                                                  const QFont &contentFont)
 {
     // A narrow list (WeChat's) shortens the name before it reaches the date, and the
@@ -80,7 +80,7 @@ void ConversationRowDelegate::paint(QPainter *painter, const QStyleOptionViewIte
         return;
     }
 
-    const QStringList shown = ShownTexts(index.data().toStringList(), m_font);
+    const QStringList shown = shownTexts(index.data().toStringList(), m_font);
     QRect cell = option.rect;
     // A cell wider than the list's visible part keeps its date in view.
     if (const auto *view = qobject_cast<const QAbstractItemView *>(widget))
@@ -98,7 +98,7 @@ void ConversationRowDelegate::paint(QPainter *painter, const QStyleOptionViewIte
     const int dateWidth = metrics.horizontalAdvance(shown.at(1));
     painter->drawText(QRect(first.right() - dateWidth + 1, first.top(), dateWidth, first.height()),
                       Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, shown.at(1));
-    const QStringList fitted = FittedTexts(shown, cell.width(), m_font, m_contentFont);
+    const QStringList fitted = fittedTexts(shown, cell.width(), m_font, m_contentFont);
     painter->drawText(QRect(first.left(), first.top(), first.width() - dateWidth, first.height()),
                       Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, fitted.at(0));
     painter->setFont(m_contentFont);

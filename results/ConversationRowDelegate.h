@@ -23,12 +23,12 @@ public:
 
     // The texts as drawn: the name elided to 160 px once it is 160 px wide, the content
     // elided to 180 px once it is 210 px wide, the date's first 10 characters.
-    static QStringList ShownTexts(const QStringList &texts, const QFont &font);
+    static QStringList shownTexts(const QStringList &texts, const QFont &font);
     // The shown texts fitted into a cell's text width: the name ends at least 6 px before
     // the date, the content within the width.
-    static QStringList FittedTexts(const QStringList &shown, int width, const QFont &font, const QFont &contentFont);
-    static QFont ListFont();
-    static QFont ContentFont();
+    static QStringList fittedTexts(const QStringList &shown, int width, const QFont &font, const QFont &contentFont);
+    static QFont listFont();
+    static QFont contentFont();
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
     bool editorEvent(QEvent *event, QAbstractItemModel *model, const QStyleOptionViewItem &option,

@@ -24,7 +24,7 @@ QList<PhotoRecord> *attachmentList(ZuScanResultView *view, int kind)
 
 bool kindBoxOn(ZuScanResultView *view, int kind)
 {
-    const CStrangeCheckbox *box = view->KindBox(kind);
+    const CStrangeCheckbox *box = view->kindBox(kind);
     return !box || box->checkState() != 0;
 }
 
@@ -41,7 +41,7 @@ void wire(ZuScanResultView *view, int kind, Page *page, Report report, Receive r
 
 } // namespace
 
-QWidget *MediaKindPages::Make(ZuScanResultView *view, int kind, QWidget *host)
+QWidget *MediaKindPages::make(ZuScanResultView *view, int kind, QWidget *host)
 {
     if (kind == ScanKind::Photo) {
         auto *grid = new CImageShowWid(view->viewMode(), &view->lists().photos, host);
@@ -51,7 +51,7 @@ QWidget *MediaKindPages::Make(ZuScanResultView *view, int kind, QWidget *host)
     }
     if (kind == ScanKind::VoiceMemo) {
         auto *page = new VoiceMemos(view->viewMode(), &view->lists().voiceMemos, host);
-        page->SetResultState(view->resultState());
+        page->setResultState(view->resultState());
         wire(view, kind, page, &VoiceMemos::checkCheckSignal, &VoiceMemos::receiveLeftCheckBoxState);
         page->ReloadData();
         return page;

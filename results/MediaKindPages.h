@@ -11,5 +11,5 @@ class ZuScanResultView;
 class MediaKindPages
 {
 public:
-    static QWidget *Make(ZuScanResultView *view, int kind, QWidget *host);
+    static QWidget *make(ZuScanResultView *view, int kind, QWidget *host);
 };

@@ -52,15 +52,15 @@ MessageView::MessageView(int viewMode, QList<SmsConversationRecord> *records, QW
 void MessageView::InitTable()
 {
     // Columns: the box, the key (hidden), the avatar, the conversation.
-    SetUpCheckedList(
+    setUpCheckedList(
         4, 3, m_records, [this](int row) { return smsKeyOf(m_records->at(row)); },
         [this](int row) {
             const SmsConversationRecord &record = m_records->at(row);
             RowTexts texts;
             texts.name = (record.m_names.isEmpty() ? record.m_addresses : record.m_names).simplified();
             if (!record.m_messages.isEmpty()) {
-                texts.date = ListDateTime(record.m_messages.first().m_time);
-                texts.content = PlainLine(record.m_messages.first().m_text);
+                texts.date = listDateTime(record.m_messages.first().m_time);
+                texts.content = plainLine(record.m_messages.first().m_text);
             }
             return texts;
         });
@@ -85,18 +85,18 @@ void MessageView::ReloadData()
 {
     if (!m_records || m_records->isEmpty())
         return;
-    ReloadList();
+    reloadList();
     ShowFirstRecordDetail();
 }
 
 const SmsConversationRecord &MessageView::FindRecordByKey(const QString &key) const
 {
     static const SmsConversationRecord none;
-    const SmsConversationRecord *record = FindByKey(m_records, key, smsKeyOf);
+    const SmsConversationRecord *record = findByKey(m_records, key, smsKeyOf);
     return record ? *record : none;
 }
 
-void MessageView::ShowTitle(const SmsConversationRecord &record)
+void MessageView::showTitle(const SmsConversationRecord &record)
 {
     QPalette palette = m_title->palette();
     palette.setColor(QPalette::WindowText, QColor(241, 105, 45));
@@ -114,10 +114,10 @@ void MessageView::ShowFirstRecordDetail()
     if (!m_records || m_records->isEmpty())
         return;
     const SmsConversationRecord &record = m_records->first();
-    MakeFirstRowCurrent();
+    makeFirstRowCurrent();
     m_batchStart = 0;
     FillMessagePane(record);
-    ShowTitle(record);
+    showTitle(record);
 }
 
 void MessageView::ShowCurrentRowDetail()
@@ -129,26 +129,26 @@ void MessageView::ShowCurrentRowDetail()
     const SmsConversationRecord &record = FindRecordByKey(key);
     m_batchStart = 0;
     FillMessagePane(record);
-    ShowTitle(record);
+    showTitle(record);
 }
 
 void MessageView::FillMessagePane(const SmsConversationRecord &record)
 {
     m_caption->setText(tr("Text Messages"));
-    FillPaneBatch(record.m_messages.size(), kSmsStretchLimit, [this, &record](int i, QWidget *contents) {
+    fillPaneBatch(record.m_messages.size(), kSmsStretchLimit, [this, &record](int i, QWidget *contents) {
         const SmsMessageRecord &message = record.m_messages.at(i);
         const QString direction = message.m_outgoing ? QStringLiteral("1") : QStringLiteral("0");
         for (int j = 0; j < message.m_attachments.size(); ++j) {
             auto *bubble = new MyMessageControl(message, contents);
-            bubble->setDateText(j == 0 ? ListDateTime(message.m_time) : QString());
+            bubble->setDateText(j == 0 ? listDateTime(message.m_time) : QString());
             bubble->setMessageImage(message.m_attachments.at(j).m_path, direction, false, 1);
-            AddPaneWidget(bubble);
+            addPaneWidget(bubble);
         }
         if (!message.m_text.isEmpty()) {
             auto *bubble = new MyMessageControl(message, contents);
-            bubble->setDateText(ListDateTime(message.m_time));
+            bubble->setDateText(listDateTime(message.m_time));
             bubble->setMessageText(message.m_text, direction, false, 0);
-            AddPaneWidget(bubble);
+            addPaneWidget(bubble);
         }
     });
 }
@@ -164,7 +164,7 @@ void MessageView::onSliderChanged(int, int y)
     const SmsConversationRecord &record = FindRecordByKey(key);
     if (record.m_addresses.isEmpty())
         return;
-    if (NextPaneBatch(record.m_messages.size()))
+    if (nextPaneBatch(record.m_messages.size()))
         FillMessagePane(record);
 }
 
@@ -172,7 +172,7 @@ void MessageView::receiveLeftCheckBoxState(bool checked)
 {
     m_headerBox->setChecked(checked);
     if (m_records)
-        SetAllRows(checked);
+        setAllRows(checked);
 }
 
 void MessageView::headerClicked_Slot(bool checked)
@@ -180,7 +180,7 @@ void MessageView::headerClicked_Slot(bool checked)
     m_headerBox->setChecked(checked);
     emit checkCheckSignal(checked ? 2 : 0);
     if (m_records)
-        SetAllRows(checked);
+        setAllRows(checked);
 }
 
 void MessageView::isCheckedRow(int row, int column)
@@ -189,8 +189,8 @@ void MessageView::isCheckedRow(int row, int column)
     if (!rowKey(row, &key))
         return;
     // Before the scan's results are shown every conversation stays picked.
-    if (!ResultsShown() && rowState(row) != 2)
-        SetRowState(row, 2);
+    if (!resultsShown() && rowState(row) != 2)
+        setRowState(row, 2);
     if (column != 0) {
         if (key != m_currentKey)
             ShowCurrentRowDetail();

@@ -43,7 +43,7 @@ private:
     const SmsConversationRecord &FindRecordByKey(const QString &key) const;
     void ShowFirstRecordDetail();
     void ShowCurrentRowDetail();
-    void ShowTitle(const SmsConversationRecord &record);
+    void showTitle(const SmsConversationRecord &record);
     void FillMessagePane(const SmsConversationRecord &record);
 
     QList<SmsConversationRecord> *m_records;

@@ -35,10 +35,10 @@ MyMessageControl::MyMessageControl(const SmsMessageRecord &message, QWidget *par
 {
     initControl();
     if (message.m_outgoing) {
-        SetRowStyle(m_bubbleRow, QStringLiteral("background-color: rgb(0, 183, 238); border-radius:10px;"));
+        setRowStyle(m_bubbleRow, QStringLiteral("background-color: rgb(0, 183, 238); border-radius:10px;"));
         m_content->setStyleSheet(QStringLiteral("color: rgb(255, 255, 255);"));
     } else {
-        SetRowStyle(m_bubbleRow, kGreyRow);
+        setRowStyle(m_bubbleRow, kGreyRow);
     }
     m_marker->setVisible(message.m_deleted);
 }
@@ -47,7 +47,7 @@ MyMessageControl::MyMessageControl(const WhatsAppMessageRecord &message, QWidget
     : QWidget(parent)
 {
     initControl();
-    SetRowStyle(m_bubbleRow, message.m_outgoing
+    setRowStyle(m_bubbleRow, message.m_outgoing
                                  ? QStringLiteral("background-color: rgb(160, 231, 89); border-radius:10px;")
                                  : kGreyRow);
     m_marker->setVisible(message.m_deleted);
@@ -57,7 +57,7 @@ MyMessageControl::MyMessageControl(QWidget *parent)
     : QWidget(parent)
 {
     initControl();
-    SetRowStyle(m_bubbleRow, kGreyRow);
+    setRowStyle(m_bubbleRow, kGreyRow);
     m_content->setMargin(5);
     m_marker->hide();
     m_date->hide();
@@ -152,11 +152,11 @@ void MyMessageControl::initControl()
     // other images.
     m_imageFolder = AppStyle::instance().skinPath();
     m_marker->setPixmap(QPixmap(m_imageFolder + QStringLiteral("delete.png")));
-    m_content->setFont(WithEmojiFallback(AppStyle::instance().fontForStyle(6)));
+    m_content->setFont(withEmojiFallback(AppStyle::instance().fontForStyle(6)));
     m_date->setFont(AppStyle::instance().fontForStyle(4));
 }
 
-QFont MyMessageControl::WithEmojiFallback(QFont font)
+QFont MyMessageControl::withEmojiFallback(QFont font)
 {
     // A family list takes the first family installed for every character it has: the
     // family the font resolves to (through stand-ins or the system's choice) comes first,
@@ -166,7 +166,7 @@ QFont MyMessageControl::WithEmojiFallback(QFont font)
     return font;
 }
 
-void MyMessageControl::SetRowStyle(QWidget *row, const QString &styleSheet)
+void MyMessageControl::setRowStyle(QWidget *row, const QString &styleSheet)
 {
     row->setStyleSheet(styleSheet);
     QList<QWidget *> widgets = row->findChildren<QWidget *>();
@@ -214,7 +214,7 @@ void MyMessageControl::setDateText(const QString &text)
 void MyMessageControl::setSideText(const QString &text, bool sent, int width, const QString &sentStyle,
                                    const QString &receivedStyle, int sentRightMargin)
 {
-    SetRowStyle(m_bubbleRow, kWhiteRow);
+    setRowStyle(m_bubbleRow, kWhiteRow);
     if (width > 0)
         m_content->setFixedWidth(width);
     m_content->setMargin(5);
@@ -263,7 +263,7 @@ void MyMessageControl::setMessageContent(const QString &content, const QString &
     }
     if (kind != 1)
         return;
-    SetRowStyle(m_bubbleRow, kWhiteRow);
+    setRowStyle(m_bubbleRow, kWhiteRow);
     m_content->setMargin(5);
     placeOn(sent);
     if (sent)
@@ -286,7 +286,7 @@ void MyMessageControl::setMessageImage(const QString &imagePath, const QString &
 {
     m_content->setFixedWidth(150);
     m_content->setMaximumHeight(180);
-    SetRowStyle(m_bubbleRow, kWhiteRow);
+    setRowStyle(m_bubbleRow, kWhiteRow);
     const bool sent = direction == QLatin1String("1");
     placeOn(sent);
     if (sent) {
@@ -324,7 +324,7 @@ void MyMessageControl::setNotePart(const NoteAttachmentRecord *part, bool delete
     }
     if (!deleted)
         m_marker->hide();
-    SetRowStyle(m_bubbleRow, kWhiteRoundRow);
+    setRowStyle(m_bubbleRow, kWhiteRoundRow);
     QPixmap picture(part->m_text);
     QString file = part->m_text;
     QSize target(qMin(picture.width(), 90), qMin(picture.height(), 120));
@@ -352,7 +352,7 @@ void MyMessageControl::setWideText(const QString &text)
 void MyMessageControl::setLightBlueText(const QString &text)
 {
     m_content->clear();
-    SetRowStyle(m_bubbleRow, QStringLiteral("background-color: rgb(231, 245, 254); border-radius:20px;"));
+    setRowStyle(m_bubbleRow, QStringLiteral("background-color: rgb(231, 245, 254); border-radius:20px;"));
     m_content->setWordWrap(true);
     m_content->setText(text);
 }
@@ -360,7 +360,7 @@ void MyMessageControl::setLightBlueText(const QString &text)
 void MyMessageControl::setLightGreyText(const QString &text)
 {
     m_content->clear();
-    SetRowStyle(m_bubbleRow, QStringLiteral("background-color: rgb(242, 242, 242); border-radius:20px;"));
+    setRowStyle(m_bubbleRow, QStringLiteral("background-color: rgb(242, 242, 242); border-radius:20px;"));
     m_content->setWordWrap(true);
     m_content->setText(text);
 }
@@ -370,7 +370,7 @@ void MyMessageControl::setChatImage(const QString &imagePath, const QString &dir
     collapseBubbleSpacers();
     if (markerFlag == QLatin1String("1"))
         m_marker->hide();
-    SetRowStyle(m_bubbleRow, kWhiteRoundRow);
+    setRowStyle(m_bubbleRow, kWhiteRoundRow);
     const QPixmap picture(imagePath);
     showPicture(picture.isNull() ? QString() : imagePath, picture);
     // The layout has not placed the picture yet: its own width decides the push.
@@ -382,7 +382,7 @@ void MyMessageControl::setSpecialBubble(const char *base, const QString &directi
 {
     collapseBubbleSpacers();
     m_marker->hide();
-    SetRowStyle(m_bubbleRow, kWhiteRoundRow);
+    setRowStyle(m_bubbleRow, kWhiteRoundRow);
     const QString name =
         QStringLiteral("WeChat%1%2%3.png")
             .arg(direction == QLatin1String("0") ? QStringLiteral("Send") : QStringLiteral("Receive"),

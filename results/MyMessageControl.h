@@ -57,10 +57,10 @@ public:
 
     // Gives a plain widget a new style sheet and re-polishes it: a plain QWidget keeps
     // painting the background of its first sheet otherwise.
-    static void SetRowStyle(QWidget *row, const QString &styleSheet);
+    static void setRowStyle(QWidget *row, const QString &styleSheet);
     // The font with the colour emoji font behind its own families: message texts carry
     // emoji that the text fonts lack.
-    static QFont WithEmojiFallback(QFont font);
+    static QFont withEmojiFallback(QFont font);
 
     // The pages fix the control to its size hint: the pane's layout need not ask it a
     // height for every width (with thousands of bubbles that dominates a batch).

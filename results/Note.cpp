@@ -63,7 +63,7 @@ Note::Note(int viewMode, QList<NoteRecord> *records, QWidget *parent)
     // Dates written when shown: the records keep the device time.
     std::shared_ptr<DeviceTime::Formatter> dates = m_dates;
     model->addRecordColumn(
-        QString(), RecordTableModel::cell(list, [dates](const NoteRecord &note) { return SummaryText(note, *dates); }),
+        QString(), RecordTableModel::cell(list, [dates](const NoteRecord &note) { return summaryText(note, *dates); }),
         summary);
     setTableStyle(QStringLiteral(
         "color: rgb(97, 108, 114);selection-color: rgb(97, 108, 114);selection-background-color: rgb(207, 232, "
@@ -128,7 +128,7 @@ Note::Note(int viewMode, QList<NoteRecord> *records, QWidget *parent)
             [this](const QModelIndex &index) { UpdateDetailForClicked(index.row(), index.column()); });
 }
 
-QString Note::SummaryText(const NoteRecord &note, DeviceTime::Formatter &dates)
+QString Note::summaryText(const NoteRecord &note, DeviceTime::Formatter &dates)
 {
     QString text = note.m_content.isEmpty() ? note.m_title : note.m_content;
     text.remove(QChar(0xFFFC)); // the places of the pictures
@@ -141,7 +141,7 @@ void Note::ReloadData()
     RecordTablePage::ReloadData();
     // The first note, with no row selected.
     if (!m_records->isEmpty())
-        ShowNote(m_records->first());
+        showNote(m_records->first());
 }
 
 void Note::UpdateDetailForClicked(int, int)
@@ -154,10 +154,10 @@ void Note::UpdateDetailForClicked(int, int)
     if (key == m_currentNoteId)
         return;
     m_currentNoteId = key;
-    ShowNote(note);
+    showNote(note);
 }
 
-void Note::ClearPane()
+void Note::clearPane()
 {
     for (int i = m_bubbles.size() - 1; i >= 0; --i) {
         m_bubbleLayout->removeWidget(m_bubbles.at(i));
@@ -169,17 +169,17 @@ void Note::ClearPane()
         delete left; // last time's stretch
 }
 
-void Note::ShowNote(const NoteRecord &note)
+void Note::showNote(const NoteRecord &note)
 {
     QFont measure(QStringLiteral("Segoe UI"));
     measure.setPixelSize(13);
     m_title->setText(ElideText(measure, note.m_title, TitleWidth));
     m_time->setText(m_dates->listDateTime(note.m_time));
-    ClearPane();
+    clearPane();
     for (const QSharedPointer<NoteAttachmentRecord> &part : note.m_parts) {
         if (!part || (part->m_kind == 0 && part->m_text.isEmpty()))
             continue;
-        QLabel *bubble = part->m_kind == 0 ? TextBubble(part->m_text) : PictureBubble(part->m_text);
+        QLabel *bubble = part->m_kind == 0 ? textBubble(part->m_text) : pictureBubble(part->m_text);
         m_bubbles << bubble;
         m_bubbleLayout->addWidget(bubble, 0, Qt::AlignLeft);
     }
@@ -187,7 +187,7 @@ void Note::ShowNote(const NoteRecord &note)
     m_bubbleLayout->addStretch(1);
 }
 
-QLabel *Note::TextBubble(const QString &text)
+QLabel *Note::textBubble(const QString &text)
 {
     auto *bubble = new QLabel(text.simplified(), m_bubbleLayout->parentWidget());
     bubble->setObjectName(QStringLiteral("noteText"));
@@ -200,7 +200,7 @@ QLabel *Note::TextBubble(const QString &text)
     return bubble;
 }
 
-QLabel *Note::PictureBubble(const QString &path)
+QLabel *Note::pictureBubble(const QString &path)
 {
     auto *bubble = new QLabel(m_bubbleLayout->parentWidget());
     bubble->setObjectName(QStringLiteral("notePicture"));

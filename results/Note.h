@@ -49,17 +49,17 @@ public:
 
     // The two lines of a note's row: its title, then the date part of its time and its
     // text (its title when it has none) on one line; the date written by dates.
-    static QString SummaryText(const NoteRecord &note, DeviceTime::Formatter &dates);
+    static QString summaryText(const NoteRecord &note, DeviceTime::Formatter &dates);
 
 public slots:
     // Shows the note of the table's current row, unless it is already shown.
     void UpdateDetailForClicked(int row, int column);
 
 private:
-    void ShowNote(const NoteRecord &note);
-    void ClearPane();
-    QLabel *TextBubble(const QString &text);
-    QLabel *PictureBubble(const QString &path);
+    void showNote(const NoteRecord &note);
+    void clearPane();
+    QLabel *textBubble(const QString &text);
+    QLabel *pictureBubble(const QString &path);
 
     QList<NoteRecord> *m_records;
     QString m_currentNoteId;

@@ -28,19 +28,19 @@ PhotoView::PhotoView(int viewMode, QList<PhotoRecord> *photoList, QWidget *paren
 {
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("PhotoView"));
-    BuildForm();
+    buildForm();
     BuildDateGroups();
     CreateDateGroupWidgets();
     checkBox_selectAll->setFont(AppStyle::instance().fontForStyle(8));
     comboBox->setFont(AppStyle::instance().fontForStyle(8));
-    const QString boxes = CPhotoTimeCheckBar::CheckBoxStyleSheet();
+    const QString boxes = CPhotoTimeCheckBar::checkBoxStyleSheet();
     checkBox_selectAll->setStyleSheet(boxes + QStringLiteral("QCheckBox {color: rgb(76, 76, 76);}"));
     checkBox_currentDatePhoto->setStyleSheet(boxes);
 }
 
 PhotoView::~PhotoView() = default;
 
-void PhotoView::BuildForm()
+void PhotoView::buildForm()
 {
     setWindowTitle(tr("PhotoView"));
     resize(802, 590);
@@ -109,7 +109,7 @@ void PhotoView::BuildForm()
     scrollAreaWidgetContents->setGeometry(0, 0, 777, 515);
     // One style sheet for the groups and every tile.
     // The window's own label rules must not paint over the date bars.
-    scrollAreaWidgetContents->setStyleSheet(ImagePreviewControls::StyleSheet()
+    scrollAreaWidgetContents->setStyleSheet(ImagePreviewControls::tileStyleSheet()
                                             + QStringLiteral("ImagePreviewControls QLabel {background: transparent;}"));
     // Fixed-height groups at the tops the day index computed.
     groupLayout = new QVBoxLayout(scrollAreaWidgetContents);
@@ -138,9 +138,9 @@ void PhotoView::BuildDateGroups()
     DeleteDateGroupWidgets();
     m_lastScrollPos = 0;
     // Building picks every picture; the window's kind box may clear them again.
-    m_days.Build(m_photoList, true, PhotoTileKind::Erase, true);
+    m_days.build(m_photoList, true, PhotoTileKind::Erase, true);
     QStringList dates;
-    for (const PhotoDayIndex::Day &day : m_days.Days())
+    for (const PhotoDayIndex::Day &day : m_days.days())
         dates << day.date;
     comboBox->setItemList(dates);
     checkBox_currentDatePhoto->setCheckState(Qt::Checked);
@@ -155,12 +155,12 @@ void PhotoView::DeleteDateGroupWidgets()
 
 void PhotoView::CreateDateGroupWidgets()
 {
-    if (m_days.Count() == 0)
+    if (m_days.count() == 0)
         return;
     int loaded = 0;
     bool filling = true;
     const int checkMode = m_viewMode == 0 ? 0 : 1;
-    for (const PhotoDayIndex::Day &day : m_days.Days()) {
+    for (const PhotoDayIndex::Day &day : m_days.days()) {
         auto *group = new ImagePreviewControls(m_photoList, day.date, day.indices, this, scrollAreaWidgetContents,
                                                checkMode, PhotoTileKind::Erase);
         group->SetFixedHeight(day.height);
@@ -188,8 +188,8 @@ void PhotoView::onScrollValue(int value)
     if (m_groups.isEmpty())
         return;
     // The groups the viewport shows load their next pictures in the scroll direction.
-    const int first = m_days.DayAt(value);
-    const int last = m_days.DayAt(value + scrollArea->viewport()->height());
+    const int first = m_days.dayAt(value);
+    const int last = m_days.dayAt(value + scrollArea->viewport()->height());
     for (int day = first; day >= 0 && day <= last; ++day) {
         ImagePreviewControls *group = m_groups.at(day);
         if (!group->IsAllLoaded())
@@ -201,7 +201,7 @@ void PhotoView::slotComboBox(int index)
 {
     if (index < 0 || index >= m_groups.size())
         return;
-    scrollArea->verticalScrollBar()->setValue(m_days.Days().at(index).top);
+    scrollArea->verticalScrollBar()->setValue(m_days.days().at(index).top);
     m_groups.at(index)->LoadNextBatch(true);
     checkBox_currentDatePhoto->setCheckState(static_cast<Qt::CheckState>(m_groups.at(index)->DateCheckState()));
 }

@@ -43,13 +43,13 @@ public:
     bool IsModeZero() const { return m_viewMode == 0; }
     void OnGroupStateChanged(ImagePreviewControls *group) override;
 
-    int GroupCount() const { return m_groups.size(); }
-    ImagePreviewControls *Group(int day) const { return m_groups.value(day); }
-    const PhotoDayIndex &DayIndex() const { return m_days; }
-    QCheckBox *SelectAllBox() const { return checkBox_selectAll; }
-    QCheckBox *CurrentDateBox() const { return checkBox_currentDatePhoto; }
-    ZuStyleComboBox *DayCombo() const { return comboBox; }
-    ZuStyleScrollArea *ScrollArea() const { return scrollArea; }
+    int groupCount() const { return m_groups.size(); }
+    ImagePreviewControls *group(int day) const { return m_groups.value(day); }
+    const PhotoDayIndex &dayIndex() const { return m_days; }
+    QCheckBox *selectAllBox() const { return checkBox_selectAll; }
+    QCheckBox *currentDateBox() const { return checkBox_currentDatePhoto; }
+    ZuStyleComboBox *dayCombo() const { return comboBox; }
+    ZuStyleScrollArea *photoScrollArea() const { return scrollArea; }
 
 signals:
     void checkCheckSignal(int check);
@@ -62,7 +62,7 @@ public slots:
     void onScrollValue(int value);
 
 private:
-    void BuildForm();
+    void buildForm();
     void BuildDateGroups();
     void CreateDateGroupWidgets();
     void DeleteDateGroupWidgets();

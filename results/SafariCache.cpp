@@ -60,13 +60,13 @@ SafariCache::SafariCache(int viewMode, QList<SafariCacheRecord> *records, QWidge
 {
     auto *model = new CacheModel([this] { return TotalRowCount(); },
                                  [this](int row) {
-                                     const RowRef ref = Locate(row);
+                                     const RowRef ref = locate(row);
                                      if (ref.entry < 0 || ref.file >= 0)
                                          return -1; // file rows have no box
                                      return m_records->at(ref.entry).m_checked ? 2 : 0;
                                  },
                                  [this](int row, int state) {
-                                     const RowRef ref = Locate(row);
+                                     const RowRef ref = locate(row);
                                      if (ref.entry >= 0 && ref.file < 0)
                                          (*m_records)[ref.entry].m_checked = state != 0;
                                  },
@@ -79,17 +79,17 @@ SafariCache::SafariCache(int viewMode, QList<SafariCacheRecord> *records, QWidge
     RecordTableModel::Look item;
     item.toolTip = true;
     model->addRecordColumn(QString(), {});
-    model->addRecordColumn(QString(), [this](int row) { return CellText(row, MarkerColumn); });
+    model->addRecordColumn(QString(), [this](int row) { return cellText(row, MarkerColumn); });
     model->addRecordColumn(
-        tr("Item"), [this](int row) { return CellText(row, ItemColumn); }, item);
-    model->addRecordColumn(tr("Count"), [this](int row) { return CellText(row, CountColumn); });
-    model->addRecordColumn(tr("Size"), [this](int row) { return CellText(row, SizeColumn); });
+        tr("Item"), [this](int row) { return cellText(row, ItemColumn); }, item);
+    model->addRecordColumn(tr("Count"), [this](int row) { return cellText(row, CountColumn); });
+    model->addRecordColumn(tr("Size"), [this](int row) { return cellText(row, SizeColumn); });
     setUpTable(model, {40, 20, 200, 100, 100}, {MarkerColumn});
     table()->setFont(AppStyle::instance().fontForStyle(8));
     connect(table(), &QTableView::clicked, this, &SafariCache::AddSubItemShow);
 }
 
-QString SafariCache::SizeText(qint32 size)
+QString SafariCache::sizeText(qint32 size)
 {
     return QString::number(size) + QStringLiteral(" B");
 }
@@ -114,7 +114,7 @@ int SafariCache::FirstRowOfRecord(int entry) const
     return entry + m_filesBefore.at(before - 1) + m_records->at(m_open.at(before - 1)).m_files.size();
 }
 
-SafariCache::RowRef SafariCache::Locate(int row) const
+SafariCache::RowRef SafariCache::locate(int row) const
 {
     if (!m_records || row < 0)
         return {};
@@ -142,18 +142,18 @@ SafariCache::RowRef SafariCache::Locate(int row) const
 
 int SafariCache::RecordIndexOfRow(int row) const
 {
-    const RowRef ref = Locate(row);
+    const RowRef ref = locate(row);
     return ref.file < 0 ? ref.entry : -1;
 }
 
-bool SafariCache::IsExpanded(int entry) const
+bool SafariCache::isExpanded(int entry) const
 {
     return std::binary_search(m_open.cbegin(), m_open.cend(), entry);
 }
 
-QVariant SafariCache::CellText(int row, int column) const
+QVariant SafariCache::cellText(int row, int column) const
 {
-    const RowRef ref = Locate(row);
+    const RowRef ref = locate(row);
     if (ref.entry < 0)
         return QVariant();
     const SafariCacheRecord &entry = m_records->at(ref.entry);
@@ -161,15 +161,15 @@ QVariant SafariCache::CellText(int row, int column) const
         const SafariCacheFileRecord &file = entry.m_files.at(ref.file);
         switch (column) {
         case ItemColumn: return file.m_path;
-        case SizeColumn: return SizeText(file.m_number);
+        case SizeColumn: return sizeText(file.m_number);
         default: return QVariant();
         }
     }
     switch (column) {
-    case MarkerColumn: return IsExpanded(ref.entry) ? QStringLiteral("1") : QStringLiteral("0");
+    case MarkerColumn: return isExpanded(ref.entry) ? QStringLiteral("1") : QStringLiteral("0");
     case ItemColumn: return entry.m_item;
     case CountColumn: return QString::number(entry.m_files.size());
-    case SizeColumn: return SizeText(entry.m_size);
+    case SizeColumn: return sizeText(entry.m_size);
     default: return QVariant();
     }
 }
@@ -181,12 +181,12 @@ void SafariCache::AddSubItemShow(const QModelIndex &index)
         return;
     const int entry = RecordIndexOfRow(index.row());
     if (entry >= 0)
-        SetExpanded(entry, !IsExpanded(entry));
+        setExpanded(entry, !isExpanded(entry));
 }
 
-void SafariCache::SetExpanded(int entry, bool expanded)
+void SafariCache::setExpanded(int entry, bool expanded)
 {
-    if (IsExpanded(entry) == expanded)
+    if (isExpanded(entry) == expanded)
         return;
     auto *cacheModel = static_cast<CacheModel *>(model());
     const int first = FirstRowOfRecord(entry);

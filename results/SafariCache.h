@@ -31,10 +31,10 @@ public:
     int FirstRowOfRecord(int entry) const;
     // The entry whose own row this is; -1 for a file row, past the end or without a list.
     int RecordIndexOfRow(int row) const;
-    bool IsExpanded(int entry) const;
+    bool isExpanded(int entry) const;
 
     // "%1 B" with the size in plain decimal.
-    static QString SizeText(qint32 size);
+    static QString sizeText(qint32 size);
 
 public slots:
     // A click on an entry's row outside its box: its files are shown or hidden. A click
@@ -47,9 +47,9 @@ private:
         int entry = -1;
         int file = -1; // -1: the entry's own row
     };
-    RowRef Locate(int row) const;
-    void SetExpanded(int entry, bool expanded);
-    QVariant CellText(int row, int column) const;
+    RowRef locate(int row) const;
+    void setExpanded(int entry, bool expanded);
+    QVariant cellText(int row, int column) const;
 
     QList<SafariCacheRecord> *m_records;
     // Expanded entries in ascending order, and for each the files of those before it.

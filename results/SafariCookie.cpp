@@ -14,7 +14,7 @@ SafariCookie::SafariCookie(int viewMode, QList<SafariCookieRecord> *records, QWi
     RecordTableModel::Look name;
     name.toolTip = true;
     model->addRecordColumn(QString(), {});
-    model->addRecordColumn(tr("Name"), RecordTableModel::cell(list, &SafariCookie::NameText), name);
+    model->addRecordColumn(tr("Name"), RecordTableModel::cell(list, &SafariCookie::nameText), name);
     // Written when shown (one formatter per page, GUI thread), as the call history does.
     auto dates = std::make_shared<DeviceTime::Formatter>();
     model->addRecordColumn(tr("Created"), RecordTableModel::cell(list, [dates](const SafariCookieRecord &r) {
@@ -23,17 +23,17 @@ SafariCookie::SafariCookie(int viewMode, QList<SafariCookieRecord> *records, QWi
     model->addRecordColumn(tr("Expired"), RecordTableModel::cell(list, [dates](const SafariCookieRecord &r) {
                                return dates->isoDateTime(r.m_expiresTime);
                            }));
-    model->addRecordColumn(tr("Size"), RecordTableModel::cell(list, &SafariCookie::SizeText));
+    model->addRecordColumn(tr("Size"), RecordTableModel::cell(list, &SafariCookie::sizeText));
     setUpTable(model, {40, 200, 150, 150, 100}, {}, false);
 }
 
-QString SafariCookie::NameText(const SafariCookieRecord &cookie)
+QString SafariCookie::nameText(const SafariCookieRecord &cookie)
 {
     // Joined, not arg()-formatted: a name may hold "%1".
     return cookie.m_name1 + cookie.m_name2 + cookie.m_name3;
 }
 
-QString SafariCookie::SizeText(const SafariCookieRecord &cookie)
+QString SafariCookie::sizeText(const SafariCookieRecord &cookie)
 {
     return QString::number(cookie.m_size) + QStringLiteral(" B");
 }

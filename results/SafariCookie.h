@@ -18,7 +18,7 @@ public:
     SafariCookie(int viewMode, QList<SafariCookieRecord> *records, QWidget *parent = nullptr);
 
     // The name shown for a cookie: its three name texts joined as they are.
-    static QString NameText(const SafariCookieRecord &cookie);
+    static QString nameText(const SafariCookieRecord &cookie);
     // "%1 B" with the size in plain decimal.
-    static QString SizeText(const SafariCookieRecord &cookie);
+    static QString sizeText(const SafariCookieRecord &cookie);
 };

@@ -22,7 +22,7 @@ const QString kWeChatAccountPrefix = QStringLiteral("WeChat_");
 
 } // namespace
 
-bool ScanKindTree::AccountOfKey(const QString &key, int *account)
+bool ScanKindTree::accountOfKey(const QString &key, int *account)
 {
     if (!key.startsWith(kWeChatAccountPrefix))
         return false;
@@ -30,14 +30,14 @@ bool ScanKindTree::AccountOfKey(const QString &key, int *account)
     return true;
 }
 
-void ScanKindTree::Setup(ZuStyleTreeWidget *tree, int viewMode, const QString &skinFolder)
+void ScanKindTree::setup(ZuStyleTreeWidget *tree, int viewMode, const QString &skinFolder)
 {
     m_tree = tree;
     m_viewMode = viewMode;
     m_skin = skinFolder;
 }
 
-CStrangeCheckbox *ScanKindTree::AddKind(const ScanKindInfo &info)
+CStrangeCheckbox *ScanKindTree::addKind(const ScanKindInfo &info)
 {
     auto *box = new CStrangeCheckbox(m_tree);
     box->setObjectName(QStringLiteral("kindBox_%1").arg(info.kind));
@@ -57,7 +57,7 @@ CStrangeCheckbox *ScanKindTree::AddKind(const ScanKindInfo &info)
     return box;
 }
 
-CStrangeCheckbox *ScanKindTree::AddWeChatAccount(int account, int conversations)
+CStrangeCheckbox *ScanKindTree::addWeChatAccount(int account, int conversations)
 {
     auto *box = new CStrangeCheckbox(m_tree);
     box->setObjectName(QStringLiteral("wechatAccountBox_%1").arg(account));
@@ -86,7 +86,7 @@ CStrangeCheckbox *ScanKindTree::AddWeChatAccount(int account, int conversations)
     return box;
 }
 
-void ScanKindTree::RemoveWeChatAccounts()
+void ScanKindTree::removeWeChatAccounts()
 {
     for (int i = m_accountItems.size() - 1; i >= 0; --i) {
         QTreeWidgetItem *item = m_accountItems.at(i);
@@ -97,7 +97,7 @@ void ScanKindTree::RemoveWeChatAccounts()
     m_accountBoxes.clear();
 }
 
-void ScanKindTree::ShowCount(QTreeWidgetItem *item, const ScanKindInfo &info, int count)
+void ScanKindTree::showCount(QTreeWidgetItem *item, const ScanKindInfo &info, int count)
 {
     CStrangeCheckbox *box = m_boxes.value(info.kind);
     QString name = item->text(2);
@@ -127,7 +127,7 @@ void ScanKindTree::ShowCount(QTreeWidgetItem *item, const ScanKindInfo &info, in
         item->setToolTip(2, text);
 }
 
-void ScanKindTree::SelectOnly(QTreeWidgetItem *clicked, bool selected)
+void ScanKindTree::selectOnly(QTreeWidgetItem *clicked, bool selected)
 {
     const QString text = clicked->text(2);
     const int open = text.indexOf(QLatin1Char('('));
@@ -144,7 +144,7 @@ void ScanKindTree::SelectOnly(QTreeWidgetItem *clicked, bool selected)
     }
 }
 
-QTreeWidgetItem *ScanKindTree::FirstEnabled() const
+QTreeWidgetItem *ScanKindTree::firstEnabled() const
 {
     for (int i = 0; i < m_tree->topLevelItemCount(); ++i) {
         QTreeWidgetItem *item = m_tree->topLevelItem(i);
@@ -154,7 +154,7 @@ QTreeWidgetItem *ScanKindTree::FirstEnabled() const
     return nullptr;
 }
 
-bool ScanKindTree::AnyChecked() const
+bool ScanKindTree::anyChecked() const
 {
     for (CStrangeCheckbox *box : qAsConst(m_boxes)) {
         if (box->checkState() != 0)

@@ -21,35 +21,35 @@ class ScanKindTree
 {
 public:
     // The tree to fill, for view mode 0 (deleted data) or 1 (private data).
-    void Setup(ZuStyleTreeWidget *tree, int viewMode, const QString &skinFolder);
+    void setup(ZuStyleTreeWidget *tree, int viewMode, const QString &skinFolder);
 
     // Adds the item of a kind (greyed, count 0) and returns its box.
-    CStrangeCheckbox *AddKind(const ScanKindInfo &info);
+    CStrangeCheckbox *addKind(const ScanKindInfo &info);
     // Adds the item of WeChat account entry account (1 ..) holding conversations, checked.
-    CStrangeCheckbox *AddWeChatAccount(int account, int conversations);
+    CStrangeCheckbox *addWeChatAccount(int account, int conversations);
     // Deletes the WeChat account items and their boxes (a new scan).
-    void RemoveWeChatAccounts();
+    void removeWeChatAccounts();
 
     // Shows count on the kind's item: with records the box is checked and enabled,
     // without the item and its box are greyed.
-    void ShowCount(QTreeWidgetItem *item, const ScanKindInfo &info, int count);
+    void showCount(QTreeWidgetItem *item, const ScanKindInfo &info, int count);
     // Every item but clicked takes selected; clicked is selected when it has records.
-    void SelectOnly(QTreeWidgetItem *clicked, bool selected);
+    void selectOnly(QTreeWidgetItem *clicked, bool selected);
     // The first item that is not greyed, or null.
-    QTreeWidgetItem *FirstEnabled() const;
+    QTreeWidgetItem *firstEnabled() const;
     // Whether any box (a kind's or an account's) is checked or partly checked.
-    bool AnyChecked() const;
+    bool anyChecked() const;
 
-    CStrangeCheckbox *Box(int kind) const { return m_boxes.value(kind); }
-    QTreeWidgetItem *Item(int kind) const { return m_items.value(kind); }
+    CStrangeCheckbox *box(int kind) const { return m_boxes.value(kind); }
+    QTreeWidgetItem *item(int kind) const { return m_items.value(kind); }
     // The box of WeChat account entry account (1 ..), or null.
-    CStrangeCheckbox *AccountBox(int account) const { return m_accountBoxes.value(account - 1); }
+    CStrangeCheckbox *accountBox(int account) const { return m_accountBoxes.value(account - 1); }
     // The account entry (1 ..) of an account box; 0 for any other box.
-    int AccountOfBox(CStrangeCheckbox *box) const { return m_accountBoxes.indexOf(box) + 1; }
-    const QMap<int, CStrangeCheckbox *> &Boxes() const { return m_boxes; }
+    int accountOfBox(CStrangeCheckbox *box) const { return m_accountBoxes.indexOf(box) + 1; }
+    const QMap<int, CStrangeCheckbox *> &boxes() const { return m_boxes; }
 
     // Whether key (column 3) is a WeChat account item's; *account is its entry (1 ..).
-    static bool AccountOfKey(const QString &key, int *account);
+    static bool accountOfKey(const QString &key, int *account);
 
 private:
     ZuStyleTreeWidget *m_tree = nullptr;

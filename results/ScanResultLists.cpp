@@ -80,12 +80,12 @@ ScanResultLists::ScanResultLists(CGlobalData *store)
     : m_store(store)
 { }
 
-bool ScanResultLists::WantedDeleted(int viewMode)
+bool ScanResultLists::wantedDeleted(int viewMode)
 {
     return viewMode == 0;
 }
 
-WhatsAppSessionRecord ScanResultLists::FromViber(const ViberSessionRecord &session)
+WhatsAppSessionRecord ScanResultLists::fromViber(const ViberSessionRecord &session)
 {
     WhatsAppSessionRecord chat;
     chat.m_id = session.m_id;
@@ -102,7 +102,7 @@ WhatsAppSessionRecord ScanResultLists::FromViber(const ViberSessionRecord &sessi
     return chat;
 }
 
-WhatsAppSessionRecord ScanResultLists::FromKik(const KikSessionRecord &session)
+WhatsAppSessionRecord ScanResultLists::fromKik(const KikSessionRecord &session)
 {
     WhatsAppSessionRecord chat;
     chat.m_id = session.m_id;
@@ -124,9 +124,9 @@ WhatsAppSessionRecord ScanResultLists::FromKik(const KikSessionRecord &session)
     return chat;
 }
 
-int ScanResultLists::ApplyLoad(ScanLoad load, int viewMode)
+int ScanResultLists::applyLoad(ScanLoad load, int viewMode)
 {
-    const bool wanted = WantedDeleted(viewMode);
+    const bool wanted = wantedDeleted(viewMode);
     const bool deletedView = viewMode == 0;
     auto byFlag = [wanted](const auto &record) {
         return record.m_deleted == wanted;
@@ -134,7 +134,7 @@ int ScanResultLists::ApplyLoad(ScanLoad load, int viewMode)
     CGlobalData &s = *m_store;
     // Copies are taken under the store's mutex (a loader may be publishing); the filtering
     // works on the window's copies only.
-    std::unique_lock<std::mutex> locker(s.Mutex());
+    std::unique_lock<std::mutex> locker(s.mutex());
     switch (load) {
     case ScanLoad::Photo:
         photos = s.m_photos;
@@ -177,14 +177,14 @@ int ScanResultLists::ApplyLoad(ScanLoad load, int viewMode)
         keepOnly(voiceMemos, byFlag);
         return deletedView ? voiceMemos.size() : 0;
     case ScanLoad::Count: break;
-    default: return ApplyChatLoad(load, viewMode, locker);
+    default: return applyChatLoad(load, viewMode, locker);
     }
     return 0;
 }
 
-int ScanResultLists::ApplyChatLoad(ScanLoad load, int viewMode, std::unique_lock<std::mutex> &locker)
+int ScanResultLists::applyChatLoad(ScanLoad load, int viewMode, std::unique_lock<std::mutex> &locker)
 {
-    const bool wanted = WantedDeleted(viewMode);
+    const bool wanted = wantedDeleted(viewMode);
     const bool privateView = viewMode == 1;
     const auto byMessage = [wanted](const auto &c) {
         return anyMessage(c, wanted);
@@ -218,7 +218,7 @@ int ScanResultLists::ApplyChatLoad(ScanLoad load, int viewMode, std::unique_lock
         m_viberLoaded = sessions.size();
         viberSessions.clear();
         for (const ViberSessionRecord &session : sessions)
-            viberSessions << FromViber(session);
+            viberSessions << fromViber(session);
         keepOnly(viberSessions, byMessage);
         return m_viberLoaded;
     }
@@ -229,7 +229,7 @@ int ScanResultLists::ApplyChatLoad(ScanLoad load, int viewMode, std::unique_lock
         m_kikLoaded = sessions.size();
         kikSessions.clear();
         for (const KikSessionRecord &session : sessions)
-            kikSessions << FromKik(session);
+            kikSessions << fromKik(session);
         keepOnly(kikSessions, byMessage);
         kikAttachments.clear();
         for (const KikAttachmentRecord &a : files)
@@ -239,13 +239,13 @@ int ScanResultLists::ApplyChatLoad(ScanLoad load, int viewMode, std::unique_lock
     case ScanLoad::WeChat: {
         const QList<WeChatAccountRecord> accounts = s.m_weChatAccounts;
         locker.unlock();
-        return CopyWeChat(accounts, wanted);
+        return copyWeChat(accounts, wanted);
     }
     default: return 0;
     }
 }
 
-int ScanResultLists::CopyWeChat(const QList<WeChatAccountRecord> &accounts, bool wanted)
+int ScanResultLists::copyWeChat(const QList<WeChatAccountRecord> &accounts, bool wanted)
 {
     // Each conversation is copied before its messages are filtered: the store's
     // conversation objects stay whole.
@@ -271,10 +271,10 @@ int ScanResultLists::CopyWeChat(const QList<WeChatAccountRecord> &accounts, bool
     return conversations;
 }
 
-void ScanResultLists::DropLoad(ScanLoad load)
+void ScanResultLists::dropLoad(ScanLoad load)
 {
     CGlobalData &s = *m_store;
-    std::lock_guard<std::mutex> locker(s.Mutex());
+    std::lock_guard<std::mutex> locker(s.mutex());
     switch (load) {
     case ScanLoad::Message:
         s.m_smsConversations.clear();
@@ -345,13 +345,13 @@ void ScanResultLists::DropLoad(ScanLoad load)
     }
 }
 
-void ScanResultLists::ClearAll()
+void ScanResultLists::clearAll()
 {
     for (int i = 0; i < kScanLoadCount; ++i)
-        DropLoad(static_cast<ScanLoad>(i));
+        dropLoad(static_cast<ScanLoad>(i));
 }
 
-int ScanResultLists::Count(int kind) const
+int ScanResultLists::count(int kind) const
 {
     switch (kind) {
     case ScanKind::Message: return smsConversations.size();
@@ -372,14 +372,14 @@ int ScanResultLists::Count(int kind) const
     case ScanKind::Kik: return m_kikLoaded;
     case ScanKind::KikAttachment: return kikAttachments.size();
     case ScanKind::WhatsAppAttachment: return whatsAppAttachments.size();
-    case ScanKind::WeChat: return WeChatConversationCount(0);
+    case ScanKind::WeChat: return weChatConversationCount(0);
     default: return 0;
     }
 }
 
-bool ScanResultLists::HasRecords(int kind) const
+bool ScanResultLists::hasRecords(int kind) const
 {
-    return Count(kind) > 0;
+    return count(kind) > 0;
 }
 
 void ScanResultLists::SetChecked(int kind, bool checked)
@@ -399,12 +399,12 @@ void ScanResultLists::SetChecked(int kind, bool checked)
     case ScanKind::Viber: setAll(viberSessions, checked); break;
     case ScanKind::Kik: setAll(kikSessions, checked); break;
     case ScanKind::KikAttachment: setAll(kikAttachments, checked); break;
-    case ScanKind::WeChat: SetWeChatAccountChecked(0, checked); break;
+    case ScanKind::WeChat: setWeChatAccountChecked(0, checked); break;
     default: break; // contacts, calendar, bookmarks, voice memos: erased as a whole
     }
 }
 
-void ScanResultLists::SetWeChatAccountChecked(int account, bool checked)
+void ScanResultLists::setWeChatAccountChecked(int account, bool checked)
 {
     if (account < 0 || account >= weChatAccounts.size())
         return;
@@ -413,19 +413,19 @@ void ScanResultLists::SetWeChatAccountChecked(int account, bool checked)
         writeWeChatSessionChecked(session.data(), checked);
 }
 
-int ScanResultLists::WeChatAccountCount() const
+int ScanResultLists::weChatAccountCount() const
 {
     return weChatAccounts.size();
 }
 
-int ScanResultLists::WeChatConversationCount(int account) const
+int ScanResultLists::weChatConversationCount(int account) const
 {
     if (account < 0 || account >= weChatAccounts.size())
         return 0;
     return weChatAccounts.at(account).m_conversations.size();
 }
 
-ScanKindPick ScanResultLists::Pick(int kind) const
+ScanKindPick ScanResultLists::pick(int kind) const
 {
     ScanKindPick pick;
     pick.kind = kind;
@@ -444,13 +444,13 @@ ScanKindPick ScanResultLists::Pick(int kind) const
     case ScanKind::Viber: pick.ids = checkedIds(viberSessions); break;
     case ScanKind::Kik: pick.ids = checkedIds(kikSessions); break;
     case ScanKind::KikAttachment: pick.ids = checkedIds(kikAttachments); break;
-    case ScanKind::WeChat: pick.ids = PickedWeChatConversations(); break;
+    case ScanKind::WeChat: pick.ids = pickedWeChatConversations(); break;
     default: pick.wholeKind = true; break;
     }
     return pick;
 }
 
-QList<qint64> ScanResultLists::PickedWeChatConversations() const
+QList<qint64> ScanResultLists::pickedWeChatConversations() const
 {
     QList<qint64> ids;
     for (const WeChatAccountRecord &account : weChatAccounts) {

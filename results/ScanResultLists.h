@@ -36,35 +36,35 @@ public:
     explicit ScanResultLists(CGlobalData *store);
 
     // 1 (deleted records) for view mode 0, 0 for any other mode.
-    static bool WantedDeleted(int viewMode);
+    static bool wantedDeleted(int viewMode);
 
     // A load of the kind has ended: copy the load's store lists, keep what the view mode
     // shows and return what the load adds to the header count.
-    int ApplyLoad(ScanLoad load, int viewMode);
+    int applyLoad(ScanLoad load, int viewMode);
     // A load that did not end (stopped, cut off): its lists, the store's and the window's,
     // are emptied so that nothing unfiltered can be offered for erasing.
-    void DropLoad(ScanLoad load);
+    void dropLoad(ScanLoad load);
     // Empties every list a scan fills, the derived ones included (a new scan).
-    void ClearAll();
+    void clearAll();
 
     // Records of a tree kind as the tree shows them (WeChat: the first account's
     // conversations).
-    int Count(int kind) const;
+    int count(int kind) const;
     // Whether a click on the kind opens a page (the raw Viber and Kik lists count).
-    bool HasRecords(int kind) const;
+    bool hasRecords(int kind) const;
     // Writes the checked flag of every record of the kind, in the lists the erase reads.
     // Kinds erased as a whole and voice memos keep their records as they are.
     void SetChecked(int kind, bool checked);
     // Conversations of WeChat account entry `account` (0 is the "WeChat" kind).
-    void SetWeChatAccountChecked(int account, bool checked);
-    int WeChatAccountCount() const;
-    int WeChatConversationCount(int account) const;
+    void setWeChatAccountChecked(int account, bool checked);
+    int weChatAccountCount() const;
+    int weChatConversationCount(int account) const;
 
     // The checked records of a kind (ids in list order); wholeKind for the four kinds
     // erased as a whole.
-    ScanKindPick Pick(int kind) const;
+    ScanKindPick pick(int kind) const;
     // The checked conversations of every WeChat account.
-    QList<qint64> PickedWeChatConversations() const;
+    QList<qint64> pickedWeChatConversations() const;
 
     // The window's lists (the pages and the erase flows read them by address).
     QList<SmsConversationRecord> smsConversations;
@@ -88,15 +88,15 @@ public:
     QList<PhotoRecord> kikAttachments;
 
     // Conversions, public for the table tests.
-    static WhatsAppSessionRecord FromViber(const ViberSessionRecord &session);
-    static WhatsAppSessionRecord FromKik(const KikSessionRecord &session);
+    static WhatsAppSessionRecord fromViber(const ViberSessionRecord &session);
+    static WhatsAppSessionRecord fromKik(const KikSessionRecord &session);
 
 private:
     // ApplyLoad for the chat loads (messages, WhatsApp, Viber, Kik, WeChat); unlocks the
     // store's mutex, held by locker, once its lists are copied.
-    int ApplyChatLoad(ScanLoad load, int viewMode, std::unique_lock<std::mutex> &locker);
+    int applyChatLoad(ScanLoad load, int viewMode, std::unique_lock<std::mutex> &locker);
     // Keeps the WeChat conversations with messages of the view (copies, filtered).
-    int CopyWeChat(const QList<WeChatAccountRecord> &accounts, bool wanted);
+    int copyWeChat(const QList<WeChatAccountRecord> &accounts, bool wanted);
 
     CGlobalData *m_store;
     // Conversations the Viber and Kik loads read (the tree counts them unfiltered).

@@ -80,20 +80,20 @@ ScanResultPages::ScanResultPages(ZuScanResultView *view)
     : m_view(view)
 { }
 
-void ScanResultPages::Setup(QWidget *host, QHBoxLayout *layout, const QString &skinFolder)
+void ScanResultPages::setup(QWidget *host, QHBoxLayout *layout, const QString &skinFolder)
 {
     m_host = host;
     m_layout = layout;
     m_skin = skinFolder;
 }
 
-void ScanResultPages::Host(QWidget *page)
+void ScanResultPages::host(QWidget *page)
 {
     page->setGeometry(m_host->rect());
     m_layout->addWidget(page);
 }
 
-QWidget *ScanResultPages::MakeConversationPage(int kind)
+QWidget *ScanResultPages::makeConversationPage(int kind)
 {
     ZuScanResultView *const view = m_view;
     ScanResultLists &lists = view->lists();
@@ -102,7 +102,7 @@ QWidget *ScanResultPages::MakeConversationPage(int kind)
     };
     if (kind == ScanKind::Message) {
         auto *page = new MessageView(view->viewMode(), &lists.smsConversations, m_host);
-        page->SetResultState(view->resultState());
+        page->setResultState(view->resultState());
         QObject::connect(page, &MessageView::checkCheckSignal, view, toTree);
         followKindBox(view, kind, page);
         page->ReloadData();
@@ -114,7 +114,7 @@ QWidget *ScanResultPages::MakeConversationPage(int kind)
                                                  : kind == ScanKind::Viber  ? &lists.viberSessions
                                                                             : &lists.kikSessions;
         auto *page = new ZuWhatsappView(app, view->viewMode(), sessions, m_host);
-        page->SetResultState(view->resultState());
+        page->setResultState(view->resultState());
         QObject::connect(page, &ZuWhatsappView::checkCheckSignal, view, toTree);
         followKindBox(view, kind, page);
         page->ReloadData();
@@ -122,7 +122,7 @@ QWidget *ScanResultPages::MakeConversationPage(int kind)
     }
     if (kind == ScanKind::WeChat) {
         auto *page = new ZuWechatView(view->viewMode(), &lists.weChatAccounts, m_host);
-        page->SetResultState(view->resultState());
+        page->setResultState(view->resultState());
         QObject::connect(page, QOverload<int, int>::of(&ZuWechatView::checkCheckSignal), view,
                          &ZuScanResultView::synchronizeWechatCheckSlot);
         followKindBox(view, kind, page);
@@ -132,7 +132,7 @@ QWidget *ScanResultPages::MakeConversationPage(int kind)
     return nullptr;
 }
 
-QWidget *ScanResultPages::Make(int kind)
+QWidget *ScanResultPages::make(int kind)
 {
     ZuScanResultView *const view = m_view;
     if (RecordTablePage *table = makeRecordPage(kind, view->viewMode(), view->lists(), m_host)) {
@@ -142,37 +142,37 @@ QWidget *ScanResultPages::Make(int kind)
         table->ReloadData();
         return table;
     }
-    if (QWidget *page = MakeConversationPage(kind))
+    if (QWidget *page = makeConversationPage(kind))
         return page;
-    return MediaKindPages::Make(view, kind, m_host);
+    return MediaKindPages::make(view, kind, m_host);
 }
 
-void ScanResultPages::Show(int kind)
+void ScanResultPages::show(int kind)
 {
-    HideAll();
+    hideAll();
     const char *tag = showLogTag(kind);
     if (!tag)
         return;
     QWidget *page = m_pages.value(kind);
     if (!page) {
-        page = Make(kind);
+        page = make(kind);
         if (!page)
             return; // every kind with a log tag has a page; nothing to show otherwise
-        Host(page);
+        host(page);
         m_pages.insert(kind, page);
     }
     page->show();
     writeLog("%s", tag);
 }
 
-void ScanResultPages::ShowWeChatAccount(int index)
+void ScanResultPages::showWeChatAccount(int index)
 {
-    HideAll();
+    hideAll();
     if (QWidget *page = m_accountPages.value(index))
         page->show();
 }
 
-void ScanResultPages::HideAll()
+void ScanResultPages::hideAll()
 {
     for (QWidget *page : qAsConst(m_pages)) {
         if (page)
@@ -186,30 +186,30 @@ void ScanResultPages::HideAll()
     }
 }
 
-void ScanResultPages::NewScanningPage()
+void ScanResultPages::newScanningPage()
 {
     m_scanningPage = new ScanningData(m_host);
-    Host(m_scanningPage);
+    host(m_scanningPage);
     m_scanningPage->SetMovie(m_skin + QStringLiteral("erase_scanning_data.gif"), 1);
     m_scanningPage->show();
 }
 
-void ScanResultPages::AddWeChatAccount(int account)
+void ScanResultPages::addWeChatAccount(int account)
 {
     ZuScanResultView *const view = m_view;
     auto *page = new ZuWechatView(view->viewMode(), &view->lists().weChatAccounts, account, m_host);
-    page->SetResultState(view->resultState());
+    page->setResultState(view->resultState());
     QObject::connect(page, QOverload<int, int>::of(&ZuWechatView::checkCheckSignal), view,
                      &ZuScanResultView::synchronizeWechatListCheckSlot);
     QObject::connect(view, &ZuScanResultView::checkBoxChangeWechatListSignal, page,
                      QOverload<bool, int>::of(&ZuWechatView::receiveLeftCheckBoxState));
-    Host(page);
+    host(page);
     page->InitData();
     page->hide();
     m_accountPages << page;
 }
 
-void ScanResultPages::DeleteAll()
+void ScanResultPages::deleteAll()
 {
     qDeleteAll(m_pages);
     m_pages.clear();

@@ -25,29 +25,29 @@ public:
     explicit ScanResultPages(ZuScanResultView *view);
 
     // The host widget and its layout (the window's form), and the skin folder.
-    void Setup(QWidget *host, QHBoxLayout *layout, const QString &skinFolder);
+    void setup(QWidget *host, QHBoxLayout *layout, const QString &skinFolder);
 
-    QWidget *Page(int kind) const { return m_pages.value(kind); }
+    QWidget *page(int kind) const { return m_pages.value(kind); }
     // The page of WeChat account entry account (1 ..), or null.
-    QWidget *WeChatAccountPage(int account) const { return m_accountPages.value(account - 1); }
-    ScanningData *ScanningPage() const { return m_scanningPage; }
+    QWidget *weChatAccountPage(int account) const { return m_accountPages.value(account - 1); }
+    ScanningData *scanningPage() const { return m_scanningPage; }
 
     // Shows the kind's page, made on first use; a kind without a page shows nothing.
-    void Show(int kind);
+    void show(int kind);
     // Shows the page of WeChat account entry index + 1.
-    void ShowWeChatAccount(int index);
-    void HideAll();
+    void showWeChatAccount(int index);
+    void hideAll();
     // A new scanning page with its animation, shown.
-    void NewScanningPage();
+    void newScanningPage();
     // Adds the hidden page of WeChat account entry account (1 ..).
-    void AddWeChatAccount(int account);
+    void addWeChatAccount(int account);
     // Deletes every page (a new scan, or the window going).
-    void DeleteAll();
+    void deleteAll();
 
 private:
-    QWidget *Make(int kind);
-    QWidget *MakeConversationPage(int kind);
-    void Host(QWidget *page);
+    QWidget *make(int kind);
+    QWidget *makeConversationPage(int kind);
+    void host(QWidget *page);
 
     ZuScanResultView *const m_view;
     QWidget *m_host = nullptr;

@@ -132,7 +132,7 @@ void VoiceMemos::FillTiles()
     }
 }
 
-void VoiceMemos::SetAllBoxes(bool check)
+void VoiceMemos::setAllBoxes(bool check)
 {
     for (int row = 0; row < tableWidget->rowCount(); ++row) {
         for (int column = 0; column < kColumns; ++column) {
@@ -144,7 +144,7 @@ void VoiceMemos::SetAllBoxes(bool check)
     }
 }
 
-int VoiceMemos::CountChecked() const
+int VoiceMemos::countChecked() const
 {
     int checked = 0;
     for (int row = 0; row < tableWidget->rowCount(); ++row) {
@@ -163,9 +163,9 @@ void VoiceMemos::SltSelectAllVoiceMemo()
     if (!ScanResultState::loaded(m_resultState))
         return;
     if (m_viewMode == 1)
-        SetAllBoxes(true);
+        setAllBoxes(true);
     if (m_memos && !m_memos->isEmpty())
-        emit checkCheckSignal(2);
+        emit checkCheckSignal(Qt::Checked);
 }
 
 void VoiceMemos::SltUnSelectVoiceMemo()
@@ -173,9 +173,9 @@ void VoiceMemos::SltUnSelectVoiceMemo()
     if (!ScanResultState::loaded(m_resultState))
         return;
     if (m_viewMode == 1)
-        SetAllBoxes(false);
+        setAllBoxes(false);
     if (m_memos && !m_memos->isEmpty())
-        emit checkCheckSignal(0);
+        emit checkCheckSignal(Qt::Unchecked);
 }
 
 void VoiceMemos::receiveLeftCheckBoxState(bool check)
@@ -190,7 +190,7 @@ void VoiceMemos::slotCheckedSingleAppVideoState(const QString &, bool)
 {
     if (!m_memos || m_memos->isEmpty())
         return;
-    const int checked = CountChecked();
+    const int checked = countChecked();
     emit checkCheckSignal(checked == 0 ? 0 : checked == m_memos->size() ? 2 : 1);
 }
 

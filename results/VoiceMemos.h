@@ -38,13 +38,13 @@ public:
 
     // The state of the window that made the page (null: used on its own, no results
     // shown): the menu changes nothing until the results are shown.
-    void SetResultState(const ScanResultState *state) { m_resultState = state; }
+    void setResultState(const ScanResultState *state) { m_resultState = state; }
 
     JStyleTableWidget *table() const { return tableWidget; }
     QMenu *menu() const { return m_menu; }
     QAction *checkAllAction() const { return m_checkAll; }
     QAction *uncheckAllAction() const { return m_uncheckAll; }
-    int ShownCount() const { return m_shown.size(); }
+    int shownCount() const { return m_shown.size(); }
 
 signals:
     void checkCheckSignal(int check);
@@ -66,8 +66,8 @@ private:
     void CopyRecords();
     bool InitTable();
     void FillTiles();
-    void SetAllBoxes(bool check);
-    int CountChecked() const;
+    void setAllBoxes(bool check);
+    int countChecked() const;
 
     int m_viewMode;
     QList<VoiceMemoRecord> *m_memos;

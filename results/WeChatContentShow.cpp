@@ -103,7 +103,7 @@ WeChatContentShow::WeChatContentShow(WeChatSMSBase *message, ZuWechatView *page,
     m_content->setFixedWidth(306);
     QFont contentFont(QStringLiteral("Segoe UI"));
     contentFont.setPointSize(9);
-    m_content->setFont(MyMessageControl::WithEmojiFallback(contentFont));
+    m_content->setFont(MyMessageControl::withEmojiFallback(contentFont));
     m_content->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_content->setStyleSheet(QStringLiteral("color: rgb(97, 108, 114);\n\n"));
     m_content->setText(QStringLiteral("TextLabel"));
@@ -165,7 +165,7 @@ void WeChatContentShow::InitView()
     m_rightBox->setStyleSheet(sheet);
 }
 
-QString WeChatContentShow::MediaPath(const WeChatSMSBase *message)
+QString WeChatContentShow::mediaPath(const WeChatSMSBase *message)
 {
     const auto *info = dynamic_cast<const WeChatSMSInfo *>(message);
     return info ? info->m_mediaPath : QString();
@@ -191,9 +191,9 @@ void WeChatContentShow::SetTime(const QString &text)
     m_time->setText(text);
 }
 
-void WeChatContentShow::ShowTextBubble(const QString &text, bool sent, const QString &receivedStyle)
+void WeChatContentShow::showTextBubble(const QString &text, bool sent, const QString &receivedStyle)
 {
-    MyMessageControl::SetRowStyle(m_timeLine,
+    MyMessageControl::setRowStyle(m_timeLine,
                                   QStringLiteral("background-color: rgb(255, 255, 255);border-radius:0px;"));
     m_content->setFixedWidth(206);
     m_content->setMargin(5);
@@ -216,61 +216,61 @@ void WeChatContentShow::ShowTextBubble(const QString &text, bool sent, const QSt
 
 void WeChatContentShow::ShowText(const QString &text, const QString &direction)
 {
-    ShowTextBubble(text, direction == QLatin1String("0"),
+    showTextBubble(text, direction == QLatin1String("0"),
                    QStringLiteral("background-color: rgb(230,230,230);border-radius:2px;"));
 }
 
 void WeChatContentShow::ShowEmoji(const QString &direction)
 {
-    ShowTextBubble(QStringLiteral("[emoji]"), direction == QLatin1String("0"),
+    showTextBubble(QStringLiteral("[emoji]"), direction == QLatin1String("0"),
                    QStringLiteral("background-color: rgb(224, 223, 228);border-radius:2px;"));
     m_content->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 }
 
-void WeChatContentShow::ShowIcon(const char *sendPicture, const char *receivePicture, const QString &direction)
+void WeChatContentShow::showIcon(const char *sendPicture, const char *receivePicture, const QString &direction)
 {
-    MyMessageControl::SetRowStyle(m_timeLine, kIconRow);
+    MyMessageControl::setRowStyle(m_timeLine, kIconRow);
     m_receive->clear();
     m_send->clear();
     const QString file = m_skinPath + QLatin1String(direction == QLatin1String("0") ? sendPicture : receivePicture);
-    ShowPicture(file, QPixmap(file));
+    showPicture(file, QPixmap(file));
 }
 
 void WeChatContentShow::ShowVoice(const QString &direction)
 {
-    ShowIcon("wechat_send_voice.png", "wechat_receive_voice.png", direction);
+    showIcon("wechat_send_voice.png", "wechat_receive_voice.png", direction);
 }
 
 void WeChatContentShow::ShowVoiceCall(const QString &direction)
 {
-    ShowIcon("wechat_send_voice_calls.png", "wechat_receive_voice_calls.png", direction);
+    showIcon("wechat_send_voice_calls.png", "wechat_receive_voice_calls.png", direction);
 }
 
 void WeChatContentShow::ShowRedPacket(const QString &direction)
 {
-    ShowIcon("wechat_send_redbag.png", "wechat_receive_redbag.png", direction);
+    showIcon("wechat_send_redbag.png", "wechat_receive_redbag.png", direction);
 }
 
 void WeChatContentShow::ShowLocation(const QString &direction)
 {
-    ShowIcon("wechat_send_location.png", "wechat_receive_location.png", direction);
+    showIcon("wechat_send_location.png", "wechat_receive_location.png", direction);
 }
 
 void WeChatContentShow::ShowBusinessCard(const QString &direction)
 {
-    ShowIcon("wechat_send_business_card.png", "wechat_receive_business_card.png", direction);
+    showIcon("wechat_send_business_card.png", "wechat_receive_business_card.png", direction);
 }
 
 void WeChatContentShow::ShowImage(const WeChatSMSBase *message)
 {
     m_receive->clear();
     m_send->clear();
-    MyMessageControl::SetRowStyle(m_timeLine, kIconRow);
+    MyMessageControl::setRowStyle(m_timeLine, kIconRow);
     m_content->setFixedWidth(106);
     QLabel *side = message && message->m_direction == 0 ? m_leftSide : m_rightSide;
     side->setFixedWidth(200);
     side->show();
-    const QString path = MediaPath(message);
+    const QString path = mediaPath(message);
     if (path.isEmpty())
         return;
     QPixmap picture(path);
@@ -283,30 +283,30 @@ void WeChatContentShow::ShowImage(const WeChatSMSBase *message)
         w = 90;
         h = 120;
     }
-    ShowPicture(file, picture.scaled(w, h, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    showPicture(file, picture.scaled(w, h, Qt::KeepAspectRatio, Qt::SmoothTransformation));
 }
 
 void WeChatContentShow::ShowVideo(const WeChatSMSBase *message)
 {
-    MyMessageControl::SetRowStyle(m_timeLine, kIconRow);
+    MyMessageControl::setRowStyle(m_timeLine, kIconRow);
     m_receive->clear();
     m_send->clear();
     const bool sent = message && message->m_direction == 0;
     const QString icon =
         m_skinPath + (sent ? QStringLiteral("wechat_send_video.png") : QStringLiteral("wechat_receive_video_chat.png"));
-    const QString path = MediaPath(message);
+    const QString path = mediaPath(message);
     if (path.isEmpty()) {
-        ShowPicture(icon, QPixmap(icon));
+        showPicture(icon, QPixmap(icon));
         return;
     }
     const QPixmap picture(path);
     const int w = qMin(picture.width(), 90);
     const int h = qMin(picture.height(), 120);
     if (w == 0 && h == 0) {
-        ShowPicture(icon, QPixmap(icon));
+        showPicture(icon, QPixmap(icon));
         return;
     }
-    ShowPicture(path, picture.scaled(w, h, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    showPicture(path, picture.scaled(w, h, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     m_content->setFixedWidth(106);
     QLabel *side = sent ? m_leftSide : m_rightSide;
     side->setFixedWidth(200);
@@ -314,7 +314,7 @@ void WeChatContentShow::ShowVideo(const WeChatSMSBase *message)
     side->show();
 }
 
-void WeChatContentShow::ShowPicture(const QString &file, const QPixmap &pixmap)
+void WeChatContentShow::showPicture(const QString &file, const QPixmap &pixmap)
 {
     m_shownPicture = file;
     m_content->setPixmap(pixmap);

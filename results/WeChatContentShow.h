@@ -61,10 +61,10 @@ public slots:
 
 private:
     void InitView();
-    void ShowTextBubble(const QString &text, bool sent, const QString &receivedStyle);
-    void ShowIcon(const char *sendPicture, const char *receivePicture, const QString &direction);
-    void ShowPicture(const QString &file, const QPixmap &pixmap);
-    static QString MediaPath(const WeChatSMSBase *message);
+    void showTextBubble(const QString &text, bool sent, const QString &receivedStyle);
+    void showIcon(const char *sendPicture, const char *receivePicture, const QString &direction);
+    void showPicture(const QString &file, const QPixmap &pixmap);
+    static QString mediaPath(const WeChatSMSBase *message);
 
     QString m_skinPath;
     QString m_contactKey;

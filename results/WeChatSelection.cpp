@@ -13,7 +13,7 @@ void writeWeChatMessageChecked(WeChatSMSBase *message, bool checked)
         return;
     message->m_checked = checked;
     if (message->m_id != 0)
-        CController::GetInstance()->SetWeChatMessageChecked(message->m_id, checked);
+        CController::GetInstance()->setWeChatMessageChecked(message->m_id, checked);
 }
 
 void writeWeChatSessionChecked(WeChatSessionRecord *session, bool checked)

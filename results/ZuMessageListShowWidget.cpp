@@ -20,7 +20,7 @@ QLabel *listLabel(QWidget *parent, const char *name)
     label->setAttribute(Qt::WA_TranslucentBackground);
     QFont font(QStringLiteral("Segoe UI"));
     font.setPointSize(9);
-    label->setFont(MyMessageControl::WithEmojiFallback(font));
+    label->setFont(MyMessageControl::withEmojiFallback(font));
     return label;
 }
 
@@ -63,7 +63,7 @@ QFont ZuMessageListShowWidget::listFont()
     font.setPixelSize(12);
     for (QLabel *label : {m_name, m_date})
         label->setFont(font);
-    m_content->setFont(MyMessageControl::WithEmojiFallback(font));
+    m_content->setFont(MyMessageControl::withEmojiFallback(font));
     return font;
 }
 

@@ -42,10 +42,10 @@ ZuScanResultView::ZuScanResultView(int viewMode, int loadMode, QWidget *parent)
 {
     m_form.setupUi(this, m_viewMode);
     m_skinFolder = AppStyle::instance().skinPath();
-    m_kinds.Setup(m_form.tree, m_viewMode, m_skinFolder);
-    m_pageSet.Setup(m_form.pageHost, m_form.pageLayout, m_skinFolder);
+    m_kinds.setup(m_form.tree, m_viewMode, m_skinFolder);
+    m_pageSet.setup(m_form.pageHost, m_form.pageLayout, m_skinFolder);
     ResetCounters();
-    m_pageSet.NewScanningPage();
+    m_pageSet.newScanningPage();
 
     connect(m_form.btnStop, &QPushButton::clicked, this, &ZuScanResultView::OnClickedStopBtn);
     connect(m_form.btnEraseNow, &QPushButton::clicked, this, &ZuScanResultView::OnClickedEraseNowBtn);
@@ -54,17 +54,17 @@ ZuScanResultView::ZuScanResultView(int viewMode, int loadMode, QWidget *parent)
 
     for (const ScanKindInfo *info : scanKindsOfMode(m_viewMode)) {
         const int kind = info->kind;
-        connect(m_kinds.AddKind(*info), &CStrangeCheckbox::clicked, this,
-                [this, kind](bool checked) { OnKindBoxClicked(kind, checked); });
+        connect(m_kinds.addKind(*info), &CStrangeCheckbox::clicked, this,
+                [this, kind](bool checked) { onKindBoxClicked(kind, checked); });
     }
     RefreshKindItems(false);
 
     m_endTimer->setSingleShot(true);
-    connect(m_endTimer, &QTimer::timeout, this, &ZuScanResultView::FinishScanShown);
-    ConnectLoads();
+    connect(m_endTimer, &QTimer::timeout, this, &ZuScanResultView::finishScanShown);
+    connectLoads();
     connect(this, &ZuScanResultView::SignalScanOver, this, &ZuScanResultView::slotAllTaskEnd);
     connect(CTaskCallback::GetInstance(), &CTaskCallback::signalLoadFailed, this,
-            &ZuScanResultView::SlotScanLoadFailed);
+            &ZuScanResultView::slotScanLoadFailed);
 }
 
 ZuScanResultView::~ZuScanResultView()
@@ -75,11 +75,11 @@ ZuScanResultView::~ZuScanResultView()
     DeletePages();
 }
 
-void ZuScanResultView::ConnectLoads()
+void ZuScanResultView::connectLoads()
 {
     for (ScanLoad load : scanLoadsOfMode(m_loadMode))
         connect(CTaskCallback::GetInstance(), scanLoadSignal(load), this,
-                [this, load] { OnLoadReported(load, false); });
+                [this, load] { onLoadReported(load, false); });
 }
 
 // ---- Lifecycle ----
@@ -101,13 +101,13 @@ void ZuScanResultView::ResetCounters()
 
 void ZuScanResultView::DeletePages()
 {
-    m_pageSet.DeleteAll();
-    m_kinds.RemoveWeChatAccounts();
+    m_pageSet.deleteAll();
+    m_kinds.removeWeChatAccounts();
 }
 
 void ZuScanResultView::ClearScanLists()
 {
-    m_lists.ClearAll();
+    m_lists.clearAll();
 }
 
 void ZuScanResultView::ResetForScan()
@@ -122,7 +122,7 @@ void ZuScanResultView::ResetForScan()
     ResetCounters();
     ClearScanLists();
     RefreshKindItems(false);
-    m_pageSet.NewScanningPage();
+    m_pageSet.newScanningPage();
     m_form.btnEraseNow->setButtonEnabled(false);
     m_form.progress->show();
     m_form.progress->setProgressValue(0);
@@ -138,16 +138,16 @@ void ZuScanResultView::StartScan()
     m_scan.begin();
 }
 
-void ZuScanResultView::SlotScanLoadFailed(int kind, int error)
+void ZuScanResultView::slotScanLoadFailed(int kind, int error)
 {
     ScanLoad load = ScanLoad::Count;
     if (!scanLoadOfFailure(kind, &load) || !scanLoadsOfMode(m_loadMode).contains(load))
         return;
     writeLog("scan result: load %s failed, error %d", scanLoadTag(load), error);
-    OnLoadReported(load, true);
+    onLoadReported(load, true);
 }
 
-void ZuScanResultView::OnLoadReported(ScanLoad load, bool failed)
+void ZuScanResultView::onLoadReported(ScanLoad load, bool failed)
 {
     // A signal outside a running scan of the tab shown, or a second one of the same kind,
     // belongs to a load that was stopped or left: it must not count into this window.
@@ -161,23 +161,23 @@ void ZuScanResultView::OnLoadReported(ScanLoad load, bool failed)
     m_loadDone[index] = true;
     // A failed load keeps nothing: its lists may hold an earlier, unfiltered load.
     if (failed)
-        m_lists.DropLoad(load);
+        m_lists.dropLoad(load);
     else
-        m_totalRecords += m_lists.ApplyLoad(load, m_viewMode);
+        m_totalRecords += m_lists.applyLoad(load, m_viewMode);
     // Every WeChat account past the first gets an item and a page of its own.
-    for (int account = 1; load == ScanLoad::WeChat && account < m_lists.WeChatAccountCount(); ++account) {
-        connect(m_kinds.AddWeChatAccount(account, m_lists.WeChatConversationCount(account)), &CStrangeCheckbox::clicked,
+    for (int account = 1; load == ScanLoad::WeChat && account < m_lists.weChatAccountCount(); ++account) {
+        connect(m_kinds.addWeChatAccount(account, m_lists.weChatConversationCount(account)), &CStrangeCheckbox::clicked,
                 this, &ZuScanResultView::SlotCheckBoxChangeWechatList);
-        m_pageSet.AddWeChatAccount(account);
+        m_pageSet.addWeChatAccount(account);
     }
-    ShowHeaderCount();
+    showHeaderCount();
     RefreshKindItems(true);
     AdvanceScanProgress();
     CheckScanOver();
     qDebug().noquote() << scanLoadTag(load) << m_totalRecords;
 }
 
-void ZuScanResultView::ShowHeaderCount()
+void ZuScanResultView::showHeaderCount()
 {
     QString text = tr("records detected.");
     if (text.contains(QLatin1String("%1")))
@@ -224,14 +224,14 @@ void ZuScanResultView::slotAllTaskEnd()
         // never be offered for erasing.
         for (ScanLoad load : scanLoadsOfMode(m_loadMode)) {
             if (!m_loadDone[static_cast<int>(load)])
-                m_lists.DropLoad(load);
+                m_lists.dropLoad(load);
         }
         m_endTimer->start(TimeScale::scaled(kResultPauseMs));
     }
     Shell::services()->setOtherTabsEnabled(true);
 }
 
-void ZuScanResultView::FinishScanShown()
+void ZuScanResultView::finishScanShown()
 {
     m_scanFinished = true;
     m_resultLoaded = true;
@@ -247,12 +247,12 @@ void ZuScanResultView::FinishScanShown()
     } else {
         m_form.btnEraseNow->setButtonEnabled(false);
     }
-    ShowHeaderCount();
+    showHeaderCount();
     m_form.btnStop->hide();
     m_form.progress->hide();
     m_form.progress->setProgressValue(0);
     m_form.progress->stopTimer();
-    ScanningData *scanning = m_pageSet.ScanningPage();
+    ScanningData *scanning = m_pageSet.scanningPage();
     if (scanning)
         scanning->StopMovie();
     if (m_totalRecords == 0) {
@@ -335,11 +335,11 @@ void ZuScanResultView::RefreshKindTree(QTreeWidgetItem *item, bool loaded)
     if (!item)
         return;
     const ScanKindInfo *info = scanKindByKey(item->text(3));
-    if (!info || !m_kinds.Box(info->kind))
+    if (!info || !m_kinds.box(info->kind))
         return; // WeChat account items keep the count they were made with
     // Only a kind whose load ended in this scan shows what its lists hold.
-    const int count = loaded && m_loadDone[static_cast<int>(info->load)] ? m_lists.Count(info->kind) : 0;
-    m_kinds.ShowCount(item, *info, count);
+    const int count = loaded && m_loadDone[static_cast<int>(info->load)] ? m_lists.count(info->kind) : 0;
+    m_kinds.showCount(item, *info, count);
 }
 
 void ZuScanResultView::RefreshKindItems(bool loaded)
@@ -354,7 +354,7 @@ void ZuScanResultView::SelectFirstKind()
 {
     if (m_currentItem)
         return;
-    if (QTreeWidgetItem *item = m_kinds.FirstEnabled()) {
+    if (QTreeWidgetItem *item = m_kinds.firstEnabled()) {
         TreeItemClicked(item, 0);
         item->setSelected(true);
     }
@@ -365,37 +365,37 @@ void ZuScanResultView::TreeItemClicked(QTreeWidgetItem *item, int)
     // Qt reports clicks on disabled items too: a greyed kind opens nothing.
     if (!item || !m_scanFinished || item->isDisabled())
         return;
-    m_kinds.SelectOnly(item, false);
+    m_kinds.selectOnly(item, false);
     m_currentItem = item;
     const QString key = item->text(3);
     int account = 0;
-    if (ScanKindTree::AccountOfKey(key, &account)) {
+    if (ScanKindTree::accountOfKey(key, &account)) {
         m_wechatAccountIndex = account - 1;
         ShowKindPage(ScanKind::WeChatAccount);
         return;
     }
     // Only a kind whose load finished in this scan has records worth showing.
     const ScanKindInfo *info = scanKindByKey(key);
-    if (info && m_loadDone[static_cast<int>(info->load)] && m_lists.HasRecords(info->kind))
+    if (info && m_loadDone[static_cast<int>(info->load)] && m_lists.hasRecords(info->kind))
         ShowKindPage(info->kind);
 }
 
 void ZuScanResultView::HideAllPages()
 {
-    m_pageSet.HideAll();
+    m_pageSet.hideAll();
 }
 
 void ZuScanResultView::ShowKindPage(int kind)
 {
     if (kind == ScanKind::WeChatAccount)
-        m_pageSet.ShowWeChatAccount(m_wechatAccountIndex);
+        m_pageSet.showWeChatAccount(m_wechatAccountIndex);
     else
-        m_pageSet.Show(kind);
+        m_pageSet.show(kind);
 }
 
 // ---- Check-state protocol ----
 
-void ZuScanResultView::SetBox(CStrangeCheckbox *box, int state)
+void ZuScanResultView::setBox(CStrangeCheckbox *box, int state)
 {
     if (!box)
         return;
@@ -404,18 +404,18 @@ void ZuScanResultView::SetBox(CStrangeCheckbox *box, int state)
     box->setCheckState(state);
 }
 
-void ZuScanResultView::OnKindBoxClicked(int kind, bool checked)
+void ZuScanResultView::onKindBoxClicked(int kind, bool checked)
 {
-    CStrangeCheckbox *box = m_kinds.Box(kind);
+    CStrangeCheckbox *box = m_kinds.box(kind);
     if (!box)
         return;
     if (!m_state.isLoaded()) {
         // Before the results are shown a box shows what the last refresh gave it; no
         // record, page or Erase Now changes while the lists may still be filtered.
-        RefreshKindTree(m_kinds.Item(kind), true);
+        RefreshKindTree(m_kinds.item(kind), true);
         return;
     }
-    SetBox(box, checked ? 2 : 0);
+    setBox(box, checked ? 2 : 0);
     m_lists.SetChecked(kind, checked);
     UpdateEraseButton();
     emit kindBoxChanged(kind, checked);
@@ -424,15 +424,15 @@ void ZuScanResultView::OnKindBoxClicked(int kind, bool checked)
 void ZuScanResultView::SlotCheckBoxChangeWechatList(bool checked)
 {
     auto *box = qobject_cast<CStrangeCheckbox *>(sender());
-    const int i = m_kinds.AccountOfBox(box) - 1;
-    if (i < 0 || i + 1 >= m_lists.WeChatAccountCount())
+    const int i = m_kinds.accountOfBox(box) - 1;
+    if (i < 0 || i + 1 >= m_lists.weChatAccountCount())
         return;
     if (!m_state.isLoaded()) {
         box->setCheckState(2);
         return;
     }
-    SetBox(box, checked ? 2 : 0);
-    m_lists.SetWeChatAccountChecked(i + 1, checked);
+    setBox(box, checked ? 2 : 0);
+    m_lists.setWeChatAccountChecked(i + 1, checked);
     UpdateEraseButton();
     emit checkBoxChangeWechatListSignal(checked, i + 1);
 }
@@ -440,7 +440,7 @@ void ZuScanResultView::SlotCheckBoxChangeWechatList(bool checked)
 void ZuScanResultView::synchronizeKindCheck(int kind, int check)
 {
     if (check >= 0 && check <= 2)
-        SetBox(m_kinds.Box(kind), check);
+        setBox(m_kinds.box(kind), check);
     UpdateEraseButton();
 }
 
@@ -456,33 +456,33 @@ void ZuScanResultView::synchronizeWechatListCheckSlot(int check, int indexID)
     if (indexID <= 0)
         return;
     if (check >= 0 && check <= 2)
-        SetBox(m_kinds.AccountBox(indexID), check);
+        setBox(m_kinds.accountBox(indexID), check);
     UpdateEraseButton();
 }
 
 void ZuScanResultView::UpdateEraseButton()
 {
     // Only turns Erase Now on: a box set to 0 turns it off (SetBox).
-    if (m_kinds.AnyChecked())
+    if (m_kinds.anyChecked())
         m_form.btnEraseNow->setButtonEnabled(true);
 }
 
-QList<ScanKindPick> ZuScanResultView::EraseSelection() const
+QList<ScanKindPick> ZuScanResultView::eraseSelection() const
 {
     QList<ScanKindPick> picks;
     for (const ScanKindInfo *info : scanKindsOfMode(m_viewMode)) {
         if (info->kind == ScanKind::WeChat)
             continue;
-        const CStrangeCheckbox *box = m_kinds.Box(info->kind);
+        const CStrangeCheckbox *box = m_kinds.box(info->kind);
         if (box && box->isChecked() && m_loadDone[static_cast<int>(info->load)])
-            picks << m_lists.Pick(info->kind);
+            picks << m_lists.pick(info->kind);
     }
     if (!m_loadDone[static_cast<int>(ScanLoad::WeChat)])
         return picks;
     ScanKindPick wechat;
     wechat.kind = ScanKind::WeChat;
     for (int account = 0; account < m_lists.weChatAccounts.size(); ++account) {
-        const CStrangeCheckbox *box = account == 0 ? m_kinds.Box(ScanKind::WeChat) : m_kinds.AccountBox(account);
+        const CStrangeCheckbox *box = account == 0 ? m_kinds.box(ScanKind::WeChat) : m_kinds.accountBox(account);
         if (!box || !box->isChecked())
             continue;
         for (const QSharedPointer<WeChatSessionRecord> &session : m_lists.weChatAccounts.at(account).m_conversations) {

@@ -33,7 +33,7 @@ class ZuStyleTreeWidget;
 //
 // Selection lives in three places kept in step: the kind boxes of the tree, the kind
 // pages' boxes and the records' checked flags (in the store's own lists, or in the
-// window's derived lists). EraseSelection() is what the erase confirmation reads.
+// window's derived lists). eraseSelection() is what the erase confirmation reads.
 //
 // The form (ScanResultForm), the kind column (ScanKindTree) and the page host
 // (ScanResultPages) are built apart; the window keeps the scan's state and hands its
@@ -67,21 +67,21 @@ public:
     // True between a show and the next hide event.
     bool IsShowing() const { return m_shown; }
     // True from StartScan until the scan ends or the window is reset.
-    bool IsScanRunning() const { return m_scan.isActive(); }
-    bool IsResultLoaded() const { return m_resultLoaded; }
-    int TotalRecords() const { return m_totalRecords; }
-    int ScanProgress() const { return m_scanProgress; }
-    bool IsKindDone(ScanLoad load) const { return m_loadDone[static_cast<int>(load)]; }
+    bool isScanRunning() const { return m_scan.isActive(); }
+    bool isResultLoaded() const { return m_resultLoaded; }
+    int totalRecords() const { return m_totalRecords; }
+    int scanProgress() const { return m_scanProgress; }
+    bool isKindDone(ScanLoad load) const { return m_loadDone[static_cast<int>(load)]; }
 
     // The kind box of a tree kind (null for kinds the mode does not show), and of
     // WeChat account entry n (1 ..).
-    CStrangeCheckbox *KindBox(int kind) const { return m_kinds.Box(kind); }
-    CStrangeCheckbox *WeChatAccountBox(int account) const { return m_kinds.AccountBox(account); }
-    QTreeWidgetItem *KindItem(int kind) const { return m_kinds.Item(kind); }
-    QTreeWidgetItem *CurrentItem() const { return m_currentItem; }
-    QWidget *KindPage(int kind) const { return m_pageSet.Page(kind); }
-    QWidget *WeChatAccountPage(int account) const { return m_pageSet.WeChatAccountPage(account); }
-    ScanningData *scanningPage() const { return m_pageSet.ScanningPage(); }
+    CStrangeCheckbox *kindBox(int kind) const { return m_kinds.box(kind); }
+    CStrangeCheckbox *weChatAccountBox(int account) const { return m_kinds.accountBox(account); }
+    QTreeWidgetItem *kindItem(int kind) const { return m_kinds.item(kind); }
+    QTreeWidgetItem *currentItem() const { return m_currentItem; }
+    QWidget *kindPage(int kind) const { return m_pageSet.page(kind); }
+    QWidget *weChatAccountPage(int account) const { return m_pageSet.weChatAccountPage(account); }
+    ScanningData *scanningPage() const { return m_pageSet.scanningPage(); }
     ZuStyleTreeWidget *kindTree() const { return m_form.tree; }
     // What the window's pages read of its scan; lives as long as the window.
     const ScanResultState *resultState() const { return &m_state; }
@@ -94,7 +94,7 @@ public:
     // What Erase Now hands on: every kind whose box is checked (state 1 or 2), with its
     // checked records; WeChat as one entry with the checked conversations of every
     // account whose box is checked.
-    QList<ScanKindPick> EraseSelection() const;
+    QList<ScanKindPick> eraseSelection() const;
 
     // The tree refresh of one item and of the whole tree (loaded false: every kind 0).
     void RefreshKindTree(QTreeWidgetItem *item, bool loaded);
@@ -120,10 +120,10 @@ public slots:
 
     // A load of the scan failed or was cut off (kind: CTaskCallback::FailedKind): the kind
     // reports with nothing found, so the scan can end.
-    void SlotScanLoadFailed(int kind, int error);
+    void slotScanLoadFailed(int kind, int error);
 
     // A click on a kind box (checked: the state the press left) / a WeChat account box.
-    void OnKindBoxClicked(int kind, bool checked);
+    void onKindBoxClicked(int kind, bool checked);
     void SlotCheckBoxChangeWechatList(bool checked);
 
     void TreeItemClicked(QTreeWidgetItem *item, int column);
@@ -136,16 +136,16 @@ protected:
     void hideEvent(QHideEvent *event) override;
 
 private:
-    void ConnectLoads();
+    void connectLoads();
     void ResetCounters();
     void DeletePages();
-    void OnLoadReported(ScanLoad load, bool failed);
-    void ShowHeaderCount();
+    void onLoadReported(ScanLoad load, bool failed);
+    void showHeaderCount();
     void AdvanceScanProgress();
     void CheckScanOver();
-    void FinishScanShown();
+    void finishScanShown();
     void SelectFirstKind();
-    void SetBox(CStrangeCheckbox *box, int state);
+    void setBox(CStrangeCheckbox *box, int state);
 
     const int m_viewMode;
     const int m_loadMode;

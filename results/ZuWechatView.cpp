@@ -66,8 +66,8 @@ void ZuWechatView::InitContactTable()
     };
     // Columns: the box with the avatar, the key (hidden), the contact. In view mode 0
     // the boxes are not shown (the states still count).
-    SetUpList(
-        3, 2, [this] { return RecordCount(); },
+    setUpList(
+        3, 2, [this] { return recordCount(); },
         [this, session](int row) {
             const WeChatSessionRecord *record = session(row);
             if (!record || !record->m_checked)
@@ -102,14 +102,14 @@ void ZuWechatView::InitContactTable()
             const WeChatSessionRecord *record = session(row);
             if (!record)
                 return texts;
-            texts.name = PlainLine(record->m_text1);
+            texts.name = plainLine(record->m_text1);
             if (texts.name.isEmpty())
                 texts.name = record->m_text2;
             if (!record->m_messages.isEmpty()) {
                 const WeChatSMSBase *first = record->m_messages.first().data();
-                texts.date = IsoDateTime(static_cast<quint32>(first->m_time));
+                texts.date = isoDateTime(static_cast<quint32>(first->m_time));
                 if (first->m_type == 1)
-                    texts.content = PlainLine(first->m_text);
+                    texts.content = plainLine(first->m_text);
             }
             return texts;
         });
@@ -129,14 +129,14 @@ void ZuWechatView::InitContactTable()
     m_table->verticalHeader()->setDefaultSectionSize(44);
 }
 
-int ZuWechatView::RecordCount() const
+int ZuWechatView::recordCount() const
 {
     return m_hasAccount ? m_account.m_conversations.size() : 0;
 }
 
 void ZuWechatView::InitData()
 {
-    ReloadList();
+    reloadList();
 }
 
 WeChatSessionRecord *ZuWechatView::FindSession(const QString &key) const
@@ -155,8 +155,8 @@ void ZuWechatView::isCheckedRow(int row, int column)
     QString key;
     if (rowState(row) < 0 || !rowKey(row, &key))
         return;
-    if (!ResultsShown() && rowState(row) != 2)
-        SetRowState(row, 2);
+    if (!resultsShown() && rowState(row) != 2)
+        setRowState(row, 2);
     if (column != 0) {
         if (key != m_currentKey)
             ShowCurrentSession();
@@ -182,7 +182,7 @@ void ZuWechatView::ShowCurrentSession()
     if (!session || (session->m_text1.isEmpty() && session->m_text2.isEmpty()))
         return;
     m_title->setStyleSheet(QStringLiteral("color: #484848;"));
-    m_title->setText(PlainLine(session->m_text1));
+    m_title->setText(plainLine(session->m_text1));
     m_batchStart = 0;
     FillMessages(session);
 }
@@ -191,12 +191,12 @@ void ZuWechatView::FillMessages(WeChatSessionRecord *session)
 {
     if (m_batchStart == 0)
         m_rows.clear(); // the pane's clearing deletes them
-    FillPaneBatch(session->m_messages.size(), kWeChatStretchLimit, [this, session](int i, QWidget *contents) {
+    fillPaneBatch(session->m_messages.size(), kWeChatStretchLimit, [this, session](int i, QWidget *contents) {
         WeChatSMSBase *message = session->m_messages.at(i).data();
         if (!message || message->m_type == 10000)
             return;
         auto *row = new WeChatContentShow(message, this, session->m_firstText, contents);
-        row->SetTime(IsoDateTime(static_cast<quint32>(message->m_time)));
+        row->SetTime(isoDateTime(static_cast<quint32>(message->m_time)));
         const QString direction = QString::number(message->m_direction);
         switch (message->m_type) {
         case 3: row->ShowImage(message); break;
@@ -216,7 +216,7 @@ void ZuWechatView::FillMessages(WeChatSessionRecord *session)
         default: row->ShowText(message->m_text, direction); break;
         }
         m_rows << row;
-        AddPaneWidget(row);
+        addPaneWidget(row);
     });
 }
 
@@ -233,7 +233,7 @@ void ZuWechatView::onSliderChanged(int, int y)
     WeChatSessionRecord *session = FindSession(m_currentKey);
     if (!session || session->m_firstText.isEmpty())
         return;
-    if (NextPaneBatch(session->m_messages.size()))
+    if (nextPaneBatch(session->m_messages.size()))
         FillMessages(session);
 }
 
@@ -246,7 +246,7 @@ int ZuWechatView::CheckedMessageCount() const
 void ZuWechatView::UpdateSessionCheck(const QString &key)
 {
     int row = -1;
-    for (int r = 0, rows = RecordCount(); r < rows; ++r) {
+    for (int r = 0, rows = recordCount(); r < rows; ++r) {
         const WeChatSessionRecord *session = m_account.m_conversations.at(r).data();
         if (session && session->m_firstText == key) {
             row = r;
@@ -260,7 +260,7 @@ void ZuWechatView::UpdateSessionCheck(const QString &key)
     if (rowState(row) >= 0) {
         // The messages already hold their picks: only the contact's flag follows.
         m_flagOnly = true;
-        SetRowState(row, c == 0 ? 0 : (c == m ? 2 : 1));
+        setRowState(row, c == 0 ? 0 : (c == m ? 2 : 1));
         m_flagOnly = false;
     } else if (WeChatSessionRecord *session = FindSession(key)) {
         writeWeChatSessionChecked(session, c > 0);
@@ -282,16 +282,16 @@ void ZuWechatView::receiveLeftCheckBoxState(bool checked, int indexId)
 
 void ZuWechatView::SetAllChecked(bool checked)
 {
-    if (!m_hasAccount || RecordCount() == 0)
+    if (!m_hasAccount || recordCount() == 0)
         return;
-    SetAllRows(checked);
+    setAllRows(checked);
     for (WeChatContentShow *row : qAsConst(m_rows))
         row->SetChecked(checked);
 }
 
 void ZuWechatView::EmitCheckState()
 {
-    if (!m_hasAccount || RecordCount() == 0)
+    if (!m_hasAccount || recordCount() == 0)
         return;
     emit checkCheckSignal(CheckState(), m_accountIndex);
 }

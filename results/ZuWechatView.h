@@ -52,7 +52,7 @@ public slots:
 private:
     void InitView();
     void InitContactTable();
-    int RecordCount() const;
+    int recordCount() const;
     WeChatSessionRecord *FindSession(const QString &key) const;
     void ShowCurrentSession();
     void FillMessages(WeChatSessionRecord *session);

@@ -56,15 +56,15 @@ ZuWhatsappView::ZuWhatsappView(int app, int viewMode, QList<WhatsAppSessionRecor
 void ZuWhatsappView::InitTable()
 {
     // Columns: the box, the key (hidden), the conversation.
-    SetUpCheckedList(
+    setUpCheckedList(
         3, 2, m_sessions, [this](int row) { return whatsAppKeyOf(m_sessions->at(row)); },
         [this](int row) {
             const WhatsAppSessionRecord &session = m_sessions->at(row);
             RowTexts texts;
-            texts.name = PlainLine(session.m_name.isEmpty() ? session.m_secondText : session.m_name);
+            texts.name = plainLine(session.m_name.isEmpty() ? session.m_secondText : session.m_name);
             if (!session.m_messages.isEmpty()) {
-                texts.date = ListDateTime(session.m_messages.first().m_time);
-                texts.content = PlainLine(session.m_messages.first().m_text);
+                texts.date = listDateTime(session.m_messages.first().m_time);
+                texts.content = plainLine(session.m_messages.first().m_text);
             }
             return texts;
         });
@@ -80,7 +80,7 @@ void ZuWhatsappView::InitTable()
 
 void ZuWhatsappView::ReloadData()
 {
-    ReloadList();
+    reloadList();
     ShowFirstSession();
 }
 
@@ -90,7 +90,7 @@ const WhatsAppSessionRecord &ZuWhatsappView::FindSessionById(const QString &key)
         WhatsAppSessionRecord empty;
         return empty;
     }();
-    const WhatsAppSessionRecord *session = FindByKey(m_sessions, key, whatsAppKeyOf);
+    const WhatsAppSessionRecord *session = findByKey(m_sessions, key, whatsAppKeyOf);
     return session ? *session : none;
 }
 
@@ -98,7 +98,7 @@ void ZuWhatsappView::ShowFirstSession()
 {
     if (!m_sessions || m_sessions->isEmpty())
         return;
-    MakeFirstRowCurrent();
+    makeFirstRowCurrent();
     m_batchStart = 0;
     const WhatsAppSessionRecord &session = m_sessions->first();
     ShowMessages(session);
@@ -120,20 +120,20 @@ void ZuWhatsappView::ShowCurrentSession()
 
 void ZuWhatsappView::ShowMessages(const WhatsAppSessionRecord &session)
 {
-    FillPaneBatch(session.m_messages.size(), kWhatsAppStretchLimit, [this, &session](int i, QWidget *contents) {
+    fillPaneBatch(session.m_messages.size(), kWhatsAppStretchLimit, [this, &session](int i, QWidget *contents) {
         const WhatsAppMessageRecord &message = session.m_messages.at(i);
         if (message.m_hasAttachment) {
             auto *bubble = new MyMessageControl(message, contents);
-            bubble->setDateText(ListDateTime(message.m_time));
+            bubble->setDateText(listDateTime(message.m_time));
             bubble->setMessageImage(message.m_attachment ? message.m_attachment->m_localFile : QString(),
                                     message.m_outgoing ? QStringLiteral("1") : QStringLiteral("0"), false, 1);
-            AddPaneWidget(bubble);
+            addPaneWidget(bubble);
         }
         if (!message.m_text.isEmpty()) {
             auto *bubble = new MyMessageControl(message, contents);
-            bubble->setDateText(ListDateTime(message.m_time));
+            bubble->setDateText(listDateTime(message.m_time));
             bubble->setChatText(message.m_text, message.m_outgoing, false);
-            AddPaneWidget(bubble);
+            addPaneWidget(bubble);
         }
     });
 }
@@ -146,7 +146,7 @@ void ZuWhatsappView::onSliderChanged(int, int sumDy)
     if (!rowKey(m_table->currentIndex().row(), &key))
         return;
     const WhatsAppSessionRecord &session = FindSessionById(key);
-    if (NextPaneBatch(session.m_messages.size()))
+    if (nextPaneBatch(session.m_messages.size()))
         ShowMessages(session);
 }
 
@@ -156,8 +156,8 @@ void ZuWhatsappView::isCheckedRow(int row, int column)
     if (!rowKey(row, &key))
         return;
     // Before the scan's results are shown every conversation stays picked.
-    if (!ResultsShown() && rowState(row) != 2)
-        SetRowState(row, 2);
+    if (!resultsShown() && rowState(row) != 2)
+        setRowState(row, 2);
     if (column != 0) {
         if (key != m_currentKey)
             ShowCurrentSession();
@@ -173,8 +173,8 @@ void ZuWhatsappView::UpdateCheckState()
 
 void ZuWhatsappView::receiveLeftCheckBoxState(bool check)
 {
-    if (!ResultsShown() || !m_sessions)
+    if (!resultsShown() || !m_sessions)
         return;
-    SetAllRows(check);
+    setAllRows(check);
     emit checkCheckSignal(check ? 2 : 0);
 }

@@ -10,7 +10,7 @@ PACKAGES=(
   xvfb xauth
   fonts-open-sans fonts-wqy-microhei fonts-noto-color-emoji
   python3 python3-aiosmtpd openssl
-  lld clang-format
+  lld clang-format clang-tidy
 )
 
 missing=()

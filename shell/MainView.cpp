@@ -92,7 +92,7 @@ MainView::MainView(QWidget *parent)
 
 MainView::~MainView()
 {
-    CheckItunesThread::HoldScans(false);
+    CheckItunesThread::holdScans(false);
     if (m_crashReport) {
         releaseCrashReport(m_crashReport);
         m_crashReport = nullptr;
@@ -220,7 +220,7 @@ void MainView::Init()
 {
     // The watcher for the other program starts with the engine; its first look at the
     // running processes waits until the window has painted (paintEvent).
-    CheckItunesThread::HoldScans(true);
+    CheckItunesThread::holdScans(true);
     m_crashReport = setupCrashReport(QCoreApplication::instance());
     m_updateClient = nullptr;
 
@@ -350,7 +350,7 @@ ZuModel *MainView::ensureModel(int index, bool catchUp)
     // now so the model shows its current figures. While an erase flow waits for its
     // restart, the window reconnects and tells the models when the device is back.
     if (catchUp && index != kConnectModel && m_deviceConnected && !s_programState)
-        built->OnDeviceConnected();
+        built->onDeviceConnected();
     return built;
 }
 
@@ -376,7 +376,7 @@ void MainView::paintEvent(QPaintEvent *event)
     QWidget::paintEvent(event);
     if (!m_painted) {
         m_painted = true;
-        CheckItunesThread::HoldScans(false);
+        CheckItunesThread::holdScans(false);
         // Queued: the children paint after this returns.
         QTimer::singleShot(0, this, &MainView::startDeviceMonitor);
     }
@@ -456,7 +456,7 @@ void MainView::SwitchModel(int nIndex)
                 m_widgetLeft->switchToTab(current);
                 return;
             }
-            shown->OnLeaveConfirmed();
+            shown->onLeaveConfirmed();
         }
     }
 
@@ -489,7 +489,7 @@ void MainView::afterRestartWait()
     writeLog("The wait for the restarting device ended without it: the no-device page shows.");
     onDeviceDisconnected();
     // A device attached meanwhile is connected now, as after any removal.
-    if (CController::GetInstance()->Connection()->DeviceCount() > 0)
+    if (CController::GetInstance()->connection()->deviceCount() > 0)
         SlotDevConnectToPC();
 }
 
@@ -530,11 +530,11 @@ void MainView::SlotDevConnectToPC()
             return;
         }
         if (ZuModel *shown = currentModel())
-            shown->OnRestartDeviceArrived();
+            shown->onRestartDeviceArrived();
         return;
     }
     if (ZuModel *shown = currentModel())
-        shown->OnRestartDeviceArrived();
+        shown->onRestartDeviceArrived();
     if (!CController::GetInstance()->PostConnectDevTask()) {
         ZuMessageBox box(QStringLiteral("PostConnectDevTask error!"), QStringLiteral("warning"), ZuMessageBox::Ok,
                          nullptr);
@@ -555,7 +555,7 @@ void MainView::SlotDevDisconnectFromPC(qulonglong handle)
     // The connected device left while another stays attached: that one arrives now. Only
     // then: a device that was never connected may already be back (unplugged and plugged
     // in at once), and its own arrival posts its connect.
-    if (wasConnected && !s_programState && CController::GetInstance()->Connection()->DeviceCount() > 0)
+    if (wasConnected && !s_programState && CController::GetInstance()->connection()->deviceCount() > 0)
         SlotDevConnectToPC();
 }
 
@@ -591,7 +591,7 @@ void MainView::SlotGetDeviceState(int state)
             box.exec();
             m_trustNotice = nullptr;
             // The device left while the notice was up: nothing to connect to.
-            if (CController::GetInstance()->Connection()->DeviceCount() == 0)
+            if (CController::GetInstance()->connection()->deviceCount() == 0)
                 return;
         }
         CController::GetInstance()->PostConnectDevTask();
@@ -606,7 +606,7 @@ void MainView::SlotGetDeviceState(int state)
                 connectModel->SwitchPage(DeviceConnectModel::NoDevicePage);
         } else if (ZuModel *shown = currentModel()) {
             // The restarted device came back but could not be connected: still waiting.
-            shown->OnRestartDeviceStateChanged();
+            shown->onRestartDeviceStateChanged();
         }
         break;
     default: break;
@@ -619,7 +619,7 @@ void MainView::onDeviceDisconnected()
         m_trustNotice->close();
     if (s_programState) {
         if (ZuModel *shown = currentModel())
-            shown->OnRestartDeviceStateChanged();
+            shown->onRestartDeviceStateChanged();
         return;
     }
 
@@ -632,7 +632,7 @@ void MainView::onDeviceDisconnected()
     // A model not built yet has nothing to reset.
     for (int i = 0; i < tabs; ++i) {
         if (ZuModel *pageModel = builtModel(i))
-            pageModel->ResetPages();
+            pageModel->resetPages();
     }
 }
 
@@ -644,7 +644,7 @@ void MainView::onDeviceConnected()
         if (!WaitForDeviceUnlock(this))
             return;
         if (ZuModel *shown = currentModel())
-            shown->ResumeAfterRestart();
+            shown->resumeAfterRestart();
         return;
     }
 
@@ -660,7 +660,7 @@ void MainView::onDeviceConnected()
     // Models not built yet learn the device when they are first shown.
     for (FeatureModel feature : order) {
         if (ZuModel *pageModel = builtModel(int(feature)))
-            pageModel->OnDeviceConnected();
+            pageModel->onDeviceConnected();
     }
 }
 

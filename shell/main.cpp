@@ -140,7 +140,7 @@ int main(int argc, char *argv[])
     guard->Release();
     window.reset();
     // The worker and the watcher end and are joined while Qt is still up.
-    CController::GetInstance()->Shutdown();
+    CController::GetInstance()->shutdown();
     translator.reset();
     guard.reset();
     app.reset();

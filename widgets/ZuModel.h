@@ -30,20 +30,20 @@ public:
     // True while a page holds a result the user would lose by leaving the feature.
     virtual bool IsResultPageShown() const { return false; }
     // The user confirmed leaving the feature while a result was shown.
-    virtual void OnLeaveConfirmed() { }
+    virtual void onLeaveConfirmed() { }
     // The connected device is ready and no restart is awaited: refresh what shows
     // device figures and start over. The window builds a model when it first shows it;
     // one built while a device is connected hears this right after its constructor.
-    virtual void OnDeviceConnected() { SwitchPage(kFirstPage); }
+    virtual void onDeviceConnected() { SwitchPage(kFirstPage); }
     // The device left or the window starts over: back to the first page, with the
     // model's runs and timers stopped.
-    virtual void ResetPages() { SwitchPage(kFirstPage); }
+    virtual void resetPages() { SwitchPage(kFirstPage); }
     // While this model's flow waits for its device to restart (the program state is
     // set): the device arrived again, its state changed (it left or failed), or it
     // reached "connected" and the flow goes on.
-    virtual void OnRestartDeviceArrived() { }
-    virtual void OnRestartDeviceStateChanged() { }
-    virtual void ResumeAfterRestart() { }
+    virtual void onRestartDeviceArrived() { }
+    virtual void onRestartDeviceStateChanged() { }
+    virtual void resumeAfterRestart() { }
 
 public slots:
     // Shows page nIndex. Connected by name as SwitchPage(int).

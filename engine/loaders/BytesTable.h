@@ -13,9 +13,9 @@
 template<typename Value> class BytesTable
 {
 public:
-    const Value *Find(const std::string &bytes) const
+    const Value *find(const std::string &bytes) const
     {
-        const quint32 hash = Hash(bytes);
+        const quint32 hash = hashOf(bytes);
         for (size_t slot = hash & (m_slots.size() - 1);; slot = (slot + 1) & (m_slots.size() - 1)) {
             const int at = m_slots[slot];
             if (at < 0)
@@ -28,14 +28,14 @@ public:
     }
 
     // For bytes that Find did not find. The reference holds until the next Add.
-    const Value &Add(const std::string &bytes, Value value)
+    const Value &add(const std::string &bytes, Value value)
     {
-        m_entries.push_back({std::move(value), Hash(bytes), m_keys.size(), bytes.size()});
+        m_entries.push_back({std::move(value), hashOf(bytes), m_keys.size(), bytes.size()});
         m_keys += bytes;
         if (m_entries.size() * 2 > m_slots.size())
-            Grow();
+            grow();
         else
-            Place(m_slots, m_entries.size() - 1);
+            place(m_slots, m_entries.size() - 1);
         return m_entries.back().value;
     }
 
@@ -48,7 +48,7 @@ private:
         size_t keyLength;
     };
 
-    static quint32 Hash(const std::string &bytes) // FNV-1a
+    static quint32 hashOf(const std::string &bytes) // FNV-1a
     {
         quint32 hash = 2166136261u;
         for (const char c : bytes)
@@ -56,7 +56,7 @@ private:
         return hash;
     }
 
-    void Place(std::vector<int> &table, size_t at) const
+    void place(std::vector<int> &table, size_t at) const
     {
         size_t slot = m_entries[at].hash & (table.size() - 1);
         while (table[slot] >= 0)
@@ -64,11 +64,11 @@ private:
         table[slot] = int(at);
     }
 
-    void Grow()
+    void grow()
     {
         std::vector<int> table(m_slots.size() * 2, -1);
         for (size_t at = 0; at < m_entries.size(); ++at)
-            Place(table, at);
+            place(table, at);
         m_slots.swap(table);
     }
 
@@ -93,9 +93,9 @@ public:
         // An empty text allocates nothing.
         if (bytes.empty() || bytes.size() > m_longest)
             return QString::fromStdString(bytes);
-        if (const QString *text = m_texts.Find(bytes))
+        if (const QString *text = m_texts.find(bytes))
             return *text;
-        return m_texts.Add(bytes, QString::fromStdString(bytes));
+        return m_texts.add(bytes, QString::fromStdString(bytes));
     }
 
 private:

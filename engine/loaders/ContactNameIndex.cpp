@@ -34,7 +34,7 @@ ContactNameIndex::ContactNameIndex(const QList<ContactRecord> &contacts)
     : m_contacts(contacts)
 { }
 
-void ContactNameIndex::Build() const
+void ContactNameIndex::build() const
 {
     m_built = true;
     size_t characters = 0;
@@ -70,15 +70,15 @@ void ContactNameIndex::Build() const
         tableOf[size_t(length)] = int(m_whole.size());
         m_whole.emplace_back();
         m_whole.back().length = length;
-        Reserve(m_whole.back(), size_t(count));
+        reserve(m_whole.back(), size_t(count));
     }
     for (const Stored &stored : m_stored)
-        Add(m_whole[size_t(tableOf[size_t(stored.length)])], hashOf(&m_chars[size_t(stored.at)], stored.length),
+        add(m_whole[size_t(tableOf[size_t(stored.length)])], hashOf(&m_chars[size_t(stored.at)], stored.length),
             stored.at, stored.contact);
 }
 
 // Room for `count` texts without growing: the table keeps at most half its places used.
-void ContactNameIndex::Reserve(Table &table, size_t count)
+void ContactNameIndex::reserve(Table &table, size_t count)
 {
     size_t places = 16;
     while (places < 2 * count)
@@ -87,7 +87,7 @@ void ContactNameIndex::Reserve(Table &table, size_t count)
     table.entries.reserve(count);
 }
 
-void ContactNameIndex::Add(Table &table, quint64 hash, int at, int contact) const
+void ContactNameIndex::add(Table &table, quint64 hash, int at, int contact) const
 {
     size_t mask = table.places.size() - 1;
     size_t slot = slotOf(hash, mask);
@@ -113,7 +113,7 @@ void ContactNameIndex::Add(Table &table, quint64 hash, int at, int contact) cons
     }
 }
 
-int ContactNameIndex::Probe(const Table &table, quint64 hash, const ushort *text) const
+int ContactNameIndex::probe(const Table &table, quint64 hash, const ushort *text) const
 {
     if (table.places.empty())
         return kNoContact;
@@ -128,7 +128,7 @@ int ContactNameIndex::Probe(const Table &table, quint64 hash, const ushort *text
 }
 
 // Every window of the length in the stored numbers, in list order.
-const ContactNameIndex::Table &ContactNameIndex::Windows(int length) const
+const ContactNameIndex::Table &ContactNameIndex::windows(int length) const
 {
     std::unique_ptr<Table> &table = m_windows[size_t(length)];
     if (table)
@@ -138,7 +138,7 @@ const ContactNameIndex::Table &ContactNameIndex::Windows(int length) const
     size_t windows = 0;
     for (const Stored &stored : m_stored)
         windows += size_t(std::max(stored.length - length + 1, 0));
-    Reserve(*table, windows);
+    reserve(*table, windows);
     const quint64 top = m_powers[size_t(length) - 1];
     for (const Stored &stored : m_stored) {
         if (stored.length < length)
@@ -146,7 +146,7 @@ const ContactNameIndex::Table &ContactNameIndex::Windows(int length) const
         const ushort *text = &m_chars[size_t(stored.at)];
         quint64 hash = hashOf(text, length);
         for (int from = 0;; ++from) {
-            Add(*table, hash, stored.at + from, stored.contact);
+            add(*table, hash, stored.at + from, stored.contact);
             if (from + length == stored.length)
                 break;
             hash = (hash - text[from] * top) * kBase + text[from + length];
@@ -155,16 +155,16 @@ const ContactNameIndex::Table &ContactNameIndex::Windows(int length) const
     return *table;
 }
 
-QString ContactNameIndex::Find(const QString &number) const
+QString ContactNameIndex::find(const QString &number) const
 {
-    const int contact = Look(number);
+    const int contact = look(number);
     return contact == kNoContact ? QString() : m_contacts.at(contact).m_name;
 }
 
-int ContactNameIndex::Look(const QString &number) const
+int ContactNameIndex::look(const QString &number) const
 {
     if (!m_built)
-        Build();
+        build();
     // cleanContactNumber without building a string.
     QVarLengthArray<ushort, 64> input;
     for (const QChar character : number)
@@ -176,7 +176,7 @@ int ContactNameIndex::Look(const QString &number) const
         return kNoContact;
     const ushort *text = input.constData();
     // A stored number that contains the input: the input is one of its windows.
-    int best = size <= m_longest ? Probe(Windows(size), hashOf(text, size), text) : kNoContact;
+    int best = size <= m_longest ? probe(windows(size), hashOf(text, size), text) : kNoContact;
     // A stored number that the input contains: one of the input's windows of its length.
     for (const Table &whole : m_whole) {
         const int length = whole.length;
@@ -185,7 +185,7 @@ int ContactNameIndex::Look(const QString &number) const
         const quint64 top = m_powers[size_t(length) - 1];
         quint64 hash = hashOf(text, length);
         for (int from = 0;; ++from) {
-            best = std::min(best, Probe(whole, hash, text + from));
+            best = std::min(best, probe(whole, hash, text + from));
             if (from + length == size)
                 break;
             hash = (hash - text[from] * top) * kBase + text[from + length];

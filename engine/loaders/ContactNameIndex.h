@@ -28,7 +28,7 @@ class ContactNameIndex
 {
 public:
     explicit ContactNameIndex(const QList<ContactRecord> &contacts);
-    QString Find(const QString &number) const;
+    QString find(const QString &number) const;
 
 private:
     static constexpr int kNoContact = 0x7fffffff;
@@ -48,13 +48,13 @@ private:
         std::vector<Entry> entries;
     };
 
-    void Build() const;
-    static void Reserve(Table &table, size_t count);
+    void build() const;
+    static void reserve(Table &table, size_t count);
     // Adds the text at `at` (of the table's length) unless it is there already.
-    void Add(Table &table, quint64 hash, int at, int contact) const;
-    int Probe(const Table &table, quint64 hash, const ushort *text) const; // contact, or kNoContact
-    const Table &Windows(int length) const;
-    int Look(const QString &number) const; // contact index, or kNoContact
+    void add(Table &table, quint64 hash, int at, int contact) const;
+    int probe(const Table &table, quint64 hash, const ushort *text) const; // contact, or kNoContact
+    const Table &windows(int length) const;
+    int look(const QString &number) const; // contact index, or kNoContact
 
     QList<ContactRecord> m_contacts;
     mutable bool m_built = false;

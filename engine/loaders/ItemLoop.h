@@ -11,14 +11,14 @@
 // kept is appended to the store's list in one step under the store's mutex, unless the
 // load was stopped. Returns false when a stop ended the walk. Worker thread.
 template<typename Record, typename GetItem, typename Convert>
-bool ReadItems(const CProcessLoadTask &loader, int count, bool stopTest, QList<Record> &target, GetItem getItem,
+bool readItems(const CProcessLoadTask &loader, int count, bool stopTest, QList<Record> &target, GetItem getItem,
                Convert convert)
 {
     QList<Record> records;
     records.reserve(qBound(0, count, 1 << 16)); // a count is the library's word, not a promise
     bool complete = true;
     for (int i = 0; i < count; ++i) {
-        if (stopTest && loader.IsStopped()) {
+        if (stopTest && loader.isStopped()) {
             complete = false;
             break;
         }
@@ -31,7 +31,7 @@ bool ReadItems(const CProcessLoadTask &loader, int count, bool stopTest, QList<R
         if (!convert(*item, records.last()))
             records.removeLast();
     }
-    if (!loader.Publish([&] { target.append(records); }))
+    if (!loader.publish([&] { target.append(records); }))
         return false;
     return complete;
 }

@@ -19,12 +19,12 @@
 
 CLoadDataTask::CLoadDataTask(CProcessLoadTask *loader, int failedKind)
 {
-    if (!CController::GetInstance()->Connection()->GetDevice(0).second) {
+    if (!CController::GetInstance()->connection()->GetDevice(0).second) {
         delete loader;
         return;
     }
-    loader->SetFailureReport(NotifyLoadFailed, failedKind);
-    SetProcess(loader);
+    loader->setFailureReport(notifyLoadFailed, failedKind);
+    setProcess(loader);
 }
 
 CLoadAddressBookDataTask::CLoadAddressBookDataTask(VoidNotifyFunc notify)

@@ -19,68 +19,68 @@ CProcessLoadAddressBookTask::CProcessLoadAddressBookTask(VoidNotifyFunc, const S
     : CProcessLoadTask(nullptr, stop)
 { }
 
-bool CProcessLoadAddressBookTask::LoadWith(IPrivacyDataManager *manager, const StopToken &stop, int *error)
+bool CProcessLoadAddressBookTask::loadWith(IPrivacyDataManager *manager, const StopToken &stop, int *error)
 {
     CProcessLoadAddressBookTask contacts(nullptr, stop);
-    if (contacts.IsStopped())
+    if (contacts.isStopped())
         return false;
-    if (!contacts.WantsLoad())
+    if (!contacts.wantsLoad())
         return true;
-    std::mutex &mutex = CGlobalData::GetInstance()->Mutex();
+    std::mutex &mutex = CGlobalData::GetInstance()->mutex();
     {
         std::lock_guard<std::mutex> locker(mutex);
-        contacts.ClearLists();
+        contacts.clearLists();
     }
-    const bool complete = contacts.Read(manager);
-    if (contacts.Error() != 0) {
+    const bool complete = contacts.read(manager);
+    if (contacts.error() != 0) {
         std::lock_guard<std::mutex> locker(mutex);
-        contacts.RestoreLists();
+        contacts.restoreLists();
         if (error)
-            *error = contacts.Error();
+            *error = contacts.error();
         return false;
     }
     return complete;
 }
 
-std::unique_ptr<ContactNameIndex> CProcessLoadAddressBookTask::Names(IPrivacyDataManager *manager,
+std::unique_ptr<ContactNameIndex> CProcessLoadAddressBookTask::names(IPrivacyDataManager *manager,
                                                                      CProcessLoadTask &outer)
 {
     int error = 0;
-    if (!LoadWith(manager, outer.Stop(), &error)) {
+    if (!loadWith(manager, outer.Stop(), &error)) {
         if (error != 0)
-            outer.Fail(error);
+            outer.fail(error);
         return nullptr;
     }
     QList<ContactRecord> contacts;
     {
-        std::lock_guard<std::mutex> locker(CGlobalData::GetInstance()->Mutex());
+        std::lock_guard<std::mutex> locker(CGlobalData::GetInstance()->mutex());
         contacts = CGlobalData::GetInstance()->m_contacts;
     }
     return std::make_unique<ContactNameIndex>(contacts);
 }
 
-bool CProcessLoadAddressBookTask::WantsLoad()
+bool CProcessLoadAddressBookTask::wantsLoad()
 {
     CGlobalData *store = CGlobalData::GetInstance();
-    std::lock_guard<std::mutex> locker(store->Mutex());
+    std::lock_guard<std::mutex> locker(store->mutex());
     return !store->m_contactsLoaded;
 }
 
-void CProcessLoadAddressBookTask::ClearLists()
+void CProcessLoadAddressBookTask::clearLists()
 {
-    TakeList(CGlobalData::GetInstance()->m_contacts);
+    takeList(CGlobalData::GetInstance()->m_contacts);
 }
 
-bool CProcessLoadAddressBookTask::Read(IPrivacyDataManager *manager)
+bool CProcessLoadAddressBookTask::read(IPrivacyDataManager *manager)
 {
     IContactDatabase *database = nullptr;
-    if (manager->GetContactDatabase(&database) != 0 || !database || !RunJob(database->Load(nullptr)))
+    if (manager->GetContactDatabase(&database) != 0 || !database || !runJob(database->Load(nullptr)))
         return true; // nothing read: the flag stays clear, so the next load tries again
     QList<ContactRecord> contacts;
     const int count = database->GetCount();
     bool complete = true;
     for (int i = 0; i < count; ++i) {
-        if (IsStopped()) {
+        if (isStopped()) {
             complete = false;
             break;
         }
@@ -115,7 +115,7 @@ bool CProcessLoadAddressBookTask::Read(IPrivacyDataManager *manager)
     // A stopped read hands over nothing and leaves the next load to read them again.
     if (!complete)
         return false;
-    return Publish([&] {
+    return publish([&] {
         store->m_contacts.append(contacts);
         store->m_contactsLoaded = true;
     });

@@ -21,14 +21,14 @@ public:
     // they are loaded already, with the caller's stop token. False when a stop ended it or
     // its job failed (then *error holds the library's error and the store's contacts are
     // those of before).
-    static bool LoadWith(IPrivacyDataManager *manager, const StopToken &stop, int *error = nullptr);
+    static bool loadWith(IPrivacyDataManager *manager, const StopToken &stop, int *error = nullptr);
     // LoadWith with the outer load's stop token, then an index of the store's contacts for
     // naming numbers; null when a stop ended the contacts step or its job failed (the
     // outer load is then marked failed).
-    static std::unique_ptr<ContactNameIndex> Names(IPrivacyDataManager *manager, CProcessLoadTask &outer);
+    static std::unique_ptr<ContactNameIndex> names(IPrivacyDataManager *manager, CProcessLoadTask &outer);
 
 protected:
-    void ClearLists() override;
-    bool Read(IPrivacyDataManager *manager) override;
-    bool WantsLoad() override;
+    void clearLists() override;
+    bool read(IPrivacyDataManager *manager) override;
+    bool wantsLoad() override;
 };

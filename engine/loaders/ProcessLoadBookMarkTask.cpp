@@ -4,17 +4,17 @@
 
 #include <zudriver.h>
 
-void CProcessLoadBookMarkTask::ClearLists()
+void CProcessLoadBookMarkTask::clearLists()
 {
-    TakeList(CGlobalData::GetInstance()->m_bookmarks);
+    takeList(CGlobalData::GetInstance()->m_bookmarks);
 }
 
-bool CProcessLoadBookMarkTask::Read(IPrivacyDataManager *manager)
+bool CProcessLoadBookMarkTask::read(IPrivacyDataManager *manager)
 {
     IBookmarkDatabase *database = nullptr;
-    if (manager->GetBookmarkDatabase(&database) != 0 || !database || !RunJob(database->Load(nullptr)))
+    if (manager->GetBookmarkDatabase(&database) != 0 || !database || !runJob(database->Load(nullptr)))
         return true;
-    return ReadItems(
+    return readItems(
         *this, database->GetCount(), false, CGlobalData::GetInstance()->m_bookmarks,
         [database](int i) { return database->GetItem(i); },
         [](const BookmarkItem &item, BookmarkRecord &record) {

@@ -9,6 +9,6 @@ public:
     using CProcessLoadTask::CProcessLoadTask;
 
 protected:
-    void ClearLists() override;
-    bool Read(IPrivacyDataManager *manager) override;
+    void clearLists() override;
+    bool read(IPrivacyDataManager *manager) override;
 };

@@ -29,21 +29,21 @@ void fillAttachment(const KikAttachmentItem &item, KikAttachmentRecord &record, 
 }
 } // namespace
 
-void CProcessLoadKikTask::ClearLists()
+void CProcessLoadKikTask::clearLists()
 {
     CGlobalData *store = CGlobalData::GetInstance();
-    TakeList(store->m_kikSessions);
-    TakeList(store->m_kikAttachments);
+    takeList(store->m_kikSessions);
+    takeList(store->m_kikAttachments);
 }
 
-bool CProcessLoadKikTask::Read(IPrivacyDataManager *manager)
+bool CProcessLoadKikTask::read(IPrivacyDataManager *manager)
 {
     IKikDatabase *database = nullptr;
-    if (manager->GetKikDatabase(&database) != 0 || !database || !RunJob(database->Load(nullptr)))
+    if (manager->GetKikDatabase(&database) != 0 || !database || !runJob(database->Load(nullptr)))
         return true;
     Texts texts;
     CGlobalData *store = CGlobalData::GetInstance();
-    const bool complete = ReadItems(
+    const bool complete = readItems(
         *this, database->GetSessionCount(), true, store->m_kikSessions,
         [database](int i) { return database->GetSession(i); },
         [&](IKikSession &session, KikSessionRecord &record) {
@@ -69,7 +69,7 @@ bool CProcessLoadKikTask::Read(IPrivacyDataManager *manager)
                 // Filled in place (see ReadItems).
                 record.m_messages.append(KikMessageRecord());
                 KikMessageRecord &message = record.m_messages.last();
-                message.m_time = TimeFromText(item->timeText); // the page writes the text
+                message.m_time = timeFromText(item->timeText); // the page writes the text
                 message.m_firstNumber = item->outgoing;
                 message.m_value = item->messageId;
                 message.m_text = texts.shortTexts.Text(item->text);
@@ -87,7 +87,7 @@ bool CProcessLoadKikTask::Read(IPrivacyDataManager *manager)
     const std::vector<KikAttachmentItem *> *attachments = database->GetAttachments();
     if (!attachments)
         return true;
-    return ReadItems(
+    return readItems(
         *this, static_cast<int>(attachments->size()), true, store->m_kikAttachments,
         [attachments](int i) { return attachments->at(i); },
         [&texts](const KikAttachmentItem &item, KikAttachmentRecord &record) {

@@ -6,20 +6,20 @@
 
 #include <QHash>
 
-void CProcessLoadPhotoAndVideoTask::ClearLists()
+void CProcessLoadPhotoAndVideoTask::clearLists()
 {
-    TakeList(CGlobalData::GetInstance()->m_photos);
+    takeList(CGlobalData::GetInstance()->m_photos);
 }
 
-bool CProcessLoadPhotoAndVideoTask::Read(IPrivacyDataManager *manager)
+bool CProcessLoadPhotoAndVideoTask::read(IPrivacyDataManager *manager)
 {
     IPhotoDatabase *database = nullptr;
-    if (manager->GetPhotoDatabase(&database) != 0 || !database || !RunJob(database->Load(nullptr)))
+    if (manager->GetPhotoDatabase(&database) != 0 || !database || !runJob(database->Load(nullptr)))
         return true;
     // A day's photos share its date text (one text per day, not per photo).
     const QString pattern = QStringLiteral("yyyy-MM-dd");
     QHash<qint64, QString> days;
-    return ReadItems(
+    return readItems(
         *this, database->GetCount(), true, CGlobalData::GetInstance()->m_photos,
         [database](int i) {
             PhotoItem *item = nullptr;
@@ -36,10 +36,10 @@ bool CProcessLoadPhotoAndVideoTask::Read(IPrivacyDataManager *manager)
             record.m_deleted = item.deleted != 0;
             record.m_time = item.time;
             record.m_time32 = static_cast<qint32>(time);
-            const qint64 day = LocalDay(time);
+            const qint64 day = localDay(time);
             auto text = days.constFind(day);
             if (text == days.cend())
-                text = days.insert(day, Date(time, pattern));
+                text = days.insert(day, date(time, pattern));
             record.m_date = *text;
             record.m_mediaKind = item.mediaKind;
             record.m_checked = true;

@@ -15,7 +15,7 @@ QString namesFor(const QString &addresses, const ContactNameIndex &contacts)
 {
     QString names;
     for (const QString &address : addresses.split(QLatin1Char(','))) {
-        const QString name = contacts.Find(address);
+        const QString name = contacts.find(address);
         if (!names.isEmpty())
             names += QLatin1Char(',');
         names += name.isEmpty() ? address : name;
@@ -24,22 +24,22 @@ QString namesFor(const QString &addresses, const ContactNameIndex &contacts)
 }
 } // namespace
 
-void CProcessLoadSMSTask::ClearLists()
+void CProcessLoadSMSTask::clearLists()
 {
     CGlobalData *store = CGlobalData::GetInstance();
-    TakeList(store->m_smsConversations);
-    TakeList(store->m_smsAttachments);
+    takeList(store->m_smsConversations);
+    takeList(store->m_smsAttachments);
 }
 
-bool CProcessLoadSMSTask::Read(IPrivacyDataManager *manager)
+bool CProcessLoadSMSTask::read(IPrivacyDataManager *manager)
 {
-    const std::unique_ptr<ContactNameIndex> names = CProcessLoadAddressBookTask::Names(manager, *this);
+    const std::unique_ptr<ContactNameIndex> names = CProcessLoadAddressBookTask::names(manager, *this);
     if (!names)
         return false;
     CGlobalData *store = CGlobalData::GetInstance();
 
     ISmsDatabase *database = nullptr;
-    if (manager->GetSmsDatabase(&database) != 0 || !database || !RunJob(database->Load(nullptr)))
+    if (manager->GetSmsDatabase(&database) != 0 || !database || !runJob(database->Load(nullptr)))
         return true;
 
     QList<SmsConversationRecord> conversations;
@@ -47,7 +47,7 @@ bool CProcessLoadSMSTask::Read(IPrivacyDataManager *manager)
 
     const int count = database->GetConversationCount();
     for (int i = 0; i < count; ++i) {
-        if (IsStopped())
+        if (isStopped())
             return false;
         ISmsConversation *conversation = database->GetConversation(i);
         if (!conversation)
@@ -91,7 +91,7 @@ bool CProcessLoadSMSTask::Read(IPrivacyDataManager *manager)
 
     if (const std::vector<SmsAttachmentItem *> *items = database->GetAttachments()) {
         for (const SmsAttachmentItem *item : *items) {
-            if (IsStopped())
+            if (isStopped())
                 return false;
             if (!item || item->files.empty() || !item->files.front())
                 continue;
@@ -102,7 +102,7 @@ bool CProcessLoadSMSTask::Read(IPrivacyDataManager *manager)
             attachments << file;
         }
     }
-    return Publish([&] {
+    return publish([&] {
         store->m_smsConversations.append(conversations);
         store->m_smsAttachments.append(attachments);
     });

@@ -5,20 +5,20 @@
 
 #include <zudriver.h>
 
-void CProcessLoadSafariCacheTask::ClearLists()
+void CProcessLoadSafariCacheTask::clearLists()
 {
-    TakeList(CGlobalData::GetInstance()->m_safariCache);
+    takeList(CGlobalData::GetInstance()->m_safariCache);
 }
 
-bool CProcessLoadSafariCacheTask::Read(IPrivacyDataManager *manager)
+bool CProcessLoadSafariCacheTask::read(IPrivacyDataManager *manager)
 {
     ISafariCacheDatabase *database = nullptr;
-    if (manager->GetSafariCacheDatabase(&database) != 0 || !database || !RunJob(database->Load(nullptr)))
+    if (manager->GetSafariCacheDatabase(&database) != 0 || !database || !runJob(database->Load(nullptr)))
         return true;
     // Cached addresses repeat (one page's resources under a few addresses): each
     // converted once.
     SharedTexts texts;
-    return ReadItems(
+    return readItems(
         *this, database->GetCount(), true, CGlobalData::GetInstance()->m_safariCache,
         [database](int i) { return database->GetItem(i); },
         [&texts](const SafariCacheItem &item, SafariCacheRecord &record) {

@@ -4,17 +4,17 @@
 
 #include <zudriver.h>
 
-void CProcessLoadSafariHistoryTask::ClearLists()
+void CProcessLoadSafariHistoryTask::clearLists()
 {
-    TakeList(CGlobalData::GetInstance()->m_safariHistory);
+    takeList(CGlobalData::GetInstance()->m_safariHistory);
 }
 
-bool CProcessLoadSafariHistoryTask::Read(IPrivacyDataManager *manager)
+bool CProcessLoadSafariHistoryTask::read(IPrivacyDataManager *manager)
 {
     ISafariHistoryDatabase *database = nullptr;
-    if (manager->GetSafariHistoryDatabase(&database) != 0 || !database || !RunJob(database->Load(nullptr)))
+    if (manager->GetSafariHistoryDatabase(&database) != 0 || !database || !runJob(database->Load(nullptr)))
         return true;
-    return ReadItems(
+    return readItems(
         *this, database->GetCount(), false, CGlobalData::GetInstance()->m_safariHistory,
         [database](int i) { return database->GetItem(i); },
         [](const SafariHistoryItem &item, SafariHistoryRecord &record) {

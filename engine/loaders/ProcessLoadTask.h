@@ -43,16 +43,16 @@ public:
 
     // The frame with an explicit device (worker thread, or a test's thread). A null
     // device loads nothing and reports nothing.
-    void LoadFrom(IBaseDevice *device);
+    void loadFrom(IBaseDevice *device);
 
-    bool IsStopped() const { return m_stop.IsStopped(); }
+    bool isStopped() const { return m_stop.isStopped(); }
     const StopToken &Stop() const { return m_stop; }
     // Hands records to the store: append() runs with the store's mutex held, unless the
     // load was stopped, so a stopped load adds nothing. Returns whether it ran.
-    template<typename Append> bool Publish(Append append) const
+    template<typename Append> bool publish(Append append) const
     {
-        std::lock_guard<std::mutex> locker(StoreMutex());
-        if (IsStopped())
+        std::lock_guard<std::mutex> locker(storeMutex());
+        if (isStopped())
             return false;
         append();
         return true;
@@ -60,53 +60,53 @@ public:
 
     // Where a failure is reported: kind is a CTaskCallback::FailedKind value; 0 (the
     // default) reports nothing.
-    void SetFailureReport(FailNotifyFunc notify, int kind);
+    void setFailureReport(FailNotifyFunc notify, int kind);
     // The library's error of the first job that failed, 0 while none did.
-    int Error() const { return m_error; }
+    int error() const { return m_error; }
     // Marks the load failed (a side step's job failed).
-    void Fail(int error);
+    void fail(int error);
 
 protected:
     // Empties the kind's store lists (frame step 3) through TakeList; called with the
     // store's mutex held.
-    virtual void ClearLists() = 0;
+    virtual void clearLists() = 0;
     // Empties one store list, keeping its records until the load has ended so that a
     // failed load can put them back. Store's mutex held.
-    template<typename List> void TakeList(List &list)
+    template<typename List> void takeList(List &list)
     {
         auto kept = std::make_shared<List>();
         kept->swap(list);
         m_restore.push_back([&list, kept] { list.swap(*kept); });
     }
     // Puts the taken lists back (store's mutex held) or lets them go.
-    void RestoreLists();
-    void DropTakenLists() { m_restore.clear(); }
+    void restoreLists();
+    void dropTakenLists() { m_restore.clear(); }
     // Reads the kind (frame steps 5 to 7). Returns true when the load ran to its end, so
     // that the frame may report it; false after a stop or where the kind's rules end the
     // load silently.
-    virtual bool Read(IPrivacyDataManager *manager) = 0;
+    virtual bool read(IPrivacyDataManager *manager) = 0;
     // Whether the kind loads at all this time (after the device check, before emptying).
-    virtual bool WantsLoad() { return true; }
+    virtual bool wantsLoad() { return true; }
 
     // Runs a database's load job; false when the database handed out none (the kind then
     // reads as empty: its items of an earlier load are not read again) or when the job
     // failed (recorded, see Error: the frame then reports the failure).
-    bool RunJob(IDeviceJob *job);
+    bool runJob(IDeviceJob *job);
 
     // Conversions shared by the kinds.
     static QString Text(const std::string &text); // UTF-8
     // A device time (seconds since 2001-01-01) in local time with a Qt pattern; the local
     // offsets are looked up once per day of the load's dates (see DeviceTime::Formatter).
-    QString Date(qint64 deviceSeconds, const QString &pattern) { return m_dates.format(deviceSeconds, pattern); }
+    QString date(qint64 deviceSeconds, const QString &pattern) { return m_dates.format(deviceSeconds, pattern); }
     // The local calendar day Date writes (days since 1970-01-01), without writing it.
-    qint64 LocalDay(qint64 deviceSeconds) { return m_dates.localDay(deviceSeconds); }
+    qint64 localDay(qint64 deviceSeconds) { return m_dates.localDay(deviceSeconds); }
     // Seconds truncated toward zero; 0 for a value that is not finite or does not fit.
-    static qint64 WholeSeconds(double seconds);
+    static qint64 wholeSeconds(double seconds);
     // A time reported as decimal text: read as a number, truncated, low 32 bits.
-    static quint32 TimeFromText(const std::string &text);
+    static quint32 timeFromText(const std::string &text);
 
 private:
-    static std::mutex &StoreMutex();
+    static std::mutex &storeMutex();
 
     VoidNotifyFunc m_notify;
     StopToken m_stop;

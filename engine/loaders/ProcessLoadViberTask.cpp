@@ -5,19 +5,19 @@
 
 #include <zudriver.h>
 
-void CProcessLoadViberTask::ClearLists()
+void CProcessLoadViberTask::clearLists()
 {
-    TakeList(CGlobalData::GetInstance()->m_viberSessions);
+    takeList(CGlobalData::GetInstance()->m_viberSessions);
 }
 
-bool CProcessLoadViberTask::Read(IPrivacyDataManager *manager)
+bool CProcessLoadViberTask::read(IPrivacyDataManager *manager)
 {
     IViberDatabase *database = nullptr;
-    if (manager->GetViberDatabase(&database) != 0 || !database || !RunJob(database->Load(nullptr)))
+    if (manager->GetViberDatabase(&database) != 0 || !database || !runJob(database->Load(nullptr)))
         return true;
     // Senders, their numbers, places, stickers and short texts repeat: each converted once.
     SharedTexts texts;
-    return ReadItems(
+    return readItems(
         *this, database->GetSessionCount(), true, CGlobalData::GetInstance()->m_viberSessions,
         [database](int i) { return database->GetSession(i); },
         [&](IViberSession &session, ViberSessionRecord &record) {
@@ -40,7 +40,7 @@ bool CProcessLoadViberTask::Read(IPrivacyDataManager *manager)
                 record.m_messages.append(ViberMessageRecord());
                 ViberMessageRecord &message = record.m_messages.last();
                 message.m_value = item->messageId;
-                message.m_time = TimeFromText(item->timeText); // the page writes the text
+                message.m_time = timeFromText(item->timeText); // the page writes the text
                 message.m_text1 = texts.Text(item->senderName);
                 message.m_text2 = texts.Text(item->senderNumber);
                 message.m_text3 = texts.Text(item->location);

@@ -4,17 +4,17 @@
 
 #include <zudriver.h>
 
-void CProcessLoadVoiceMemosTask::ClearLists()
+void CProcessLoadVoiceMemosTask::clearLists()
 {
-    TakeList(CGlobalData::GetInstance()->m_voiceMemos);
+    takeList(CGlobalData::GetInstance()->m_voiceMemos);
 }
 
-bool CProcessLoadVoiceMemosTask::Read(IPrivacyDataManager *manager)
+bool CProcessLoadVoiceMemosTask::read(IPrivacyDataManager *manager)
 {
     IVoiceMemoDatabase *database = nullptr;
-    if (manager->GetVoiceMemoDatabase(&database) != 0 || !database || !RunJob(database->Load(nullptr)))
+    if (manager->GetVoiceMemoDatabase(&database) != 0 || !database || !runJob(database->Load(nullptr)))
         return true;
-    return ReadItems(
+    return readItems(
         *this, database->GetCount(), false, CGlobalData::GetInstance()->m_voiceMemos,
         [database](int i) { return database->GetItem(i); },
         [](const VoiceMemoItem &item, VoiceMemoRecord &record) {

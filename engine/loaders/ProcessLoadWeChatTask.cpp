@@ -34,17 +34,17 @@ QSharedPointer<WeChatSessionRecord> readConversation(qint64 account, IWeChatSess
 }
 } // namespace
 
-void CProcessLoadWeChatTask::ClearLists()
+void CProcessLoadWeChatTask::clearLists()
 {
     // The account entries own their conversations and messages; they go with the entry
     // (or with a page's copy that still holds them).
-    TakeList(CGlobalData::GetInstance()->m_weChatAccounts);
+    takeList(CGlobalData::GetInstance()->m_weChatAccounts);
 }
 
-bool CProcessLoadWeChatTask::Read(IPrivacyDataManager *manager)
+bool CProcessLoadWeChatTask::read(IPrivacyDataManager *manager)
 {
     IWeChatDatabase *database = nullptr;
-    if (manager->GetWeChatDatabase(&database) != 0 || !database || !RunJob(database->Load(nullptr)))
+    if (manager->GetWeChatDatabase(&database) != 0 || !database || !runJob(database->Load(nullptr)))
         return false; // no job: the load ends without a report
     CGlobalData *store = CGlobalData::GetInstance();
     // Senders, media notes and short texts (the placeholders of media messages, short
@@ -57,7 +57,7 @@ bool CProcessLoadWeChatTask::Read(IPrivacyDataManager *manager)
             continue;
         WeChatAccountRecord entry;
         entry.m_id = static_cast<qint64>(account->GetHandle());
-        if (!RunJob(account->Load(nullptr)))
+        if (!runJob(account->Load(nullptr)))
             continue;
         // Conversations with messages, with the time of their first message; the others
         // come last, in the order met.
@@ -65,7 +65,7 @@ bool CProcessLoadWeChatTask::Read(IPrivacyDataManager *manager)
         QList<QSharedPointer<WeChatSessionRecord>> setAside;
         const int sessions = account->GetSessionCount();
         for (int s = 0; s < sessions; ++s) {
-            if (IsStopped())
+            if (isStopped())
                 return false; // the entry being built is dropped
             IWeChatSession *session = account->GetSession(s);
             if (!session)
@@ -107,7 +107,7 @@ bool CProcessLoadWeChatTask::Read(IPrivacyDataManager *manager)
         entry.m_conversations << setAside;
         if (entry.m_conversations.isEmpty())
             continue;
-        if (!Publish([&] { store->m_weChatAccounts << entry; }))
+        if (!publish([&] { store->m_weChatAccounts << entry; }))
             return false;
     }
     return true;

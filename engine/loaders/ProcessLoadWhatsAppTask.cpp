@@ -15,17 +15,17 @@ bool isAttachment(const WhatsAppAttachmentItem *item)
 }
 } // namespace
 
-void CProcessLoadWhatsAppTask::ClearLists()
+void CProcessLoadWhatsAppTask::clearLists()
 {
     CGlobalData *store = CGlobalData::GetInstance();
-    TakeList(store->m_whatsAppSessions);
-    TakeList(store->m_whatsAppAttachments);
+    takeList(store->m_whatsAppSessions);
+    takeList(store->m_whatsAppAttachments);
 }
 
-bool CProcessLoadWhatsAppTask::Read(IPrivacyDataManager *manager)
+bool CProcessLoadWhatsAppTask::read(IPrivacyDataManager *manager)
 {
     IWhatsAppDatabase *database = nullptr;
-    if (manager->GetWhatsAppDatabase(&database) != 0 || !database || !RunJob(database->Load(nullptr)))
+    if (manager->GetWhatsAppDatabase(&database) != 0 || !database || !runJob(database->Load(nullptr)))
         return true;
     const QString pattern = QStringLiteral("MM/dd/yyyy HH:mm:ss");
     // Senders, types and short texts repeat; an attachment's paths come up twice, in its
@@ -43,7 +43,7 @@ bool CProcessLoadWhatsAppTask::Read(IPrivacyDataManager *manager)
         record.m_checked = true;
     };
     CGlobalData *store = CGlobalData::GetInstance();
-    const bool complete = ReadItems(
+    const bool complete = readItems(
         *this, database->GetSessionCount(), true, store->m_whatsAppSessions,
         [database](int i) { return database->GetSession(i); },
         [&](IWhatsAppSession &session, WhatsAppSessionRecord &record) {
@@ -63,7 +63,7 @@ bool CProcessLoadWhatsAppTask::Read(IPrivacyDataManager *manager)
                 // Filled in place (see ReadItems).
                 record.m_messages.append(WhatsAppMessageRecord());
                 WhatsAppMessageRecord &message = record.m_messages.last();
-                message.m_time = TimeFromText(item->timeText); // the page writes the text
+                message.m_time = timeFromText(item->timeText); // the page writes the text
                 message.m_outgoing = item->outgoing != 0;
                 message.m_value = item->messageId;
                 message.m_text = texts.Text(item->text);
@@ -73,7 +73,7 @@ bool CProcessLoadWhatsAppTask::Read(IPrivacyDataManager *manager)
                     message.m_hasAttachment = true;
                     auto attachment = QSharedPointer<WhatsAppAttachmentRecord>::create();
                     fill(*item->attachment, *attachment);
-                    attachment->m_time = Date(TimeFromText(item->attachment->timeText), pattern);
+                    attachment->m_time = date(timeFromText(item->attachment->timeText), pattern);
                     message.m_attachment = attachment;
                 }
             }
@@ -84,7 +84,7 @@ bool CProcessLoadWhatsAppTask::Read(IPrivacyDataManager *manager)
     const std::vector<WhatsAppAttachmentItem *> *attachments = database->GetAttachments();
     if (!attachments)
         return true;
-    return ReadItems(
+    return readItems(
         *this, static_cast<int>(attachments->size()), true, store->m_whatsAppAttachments,
         [attachments](int i) { return isAttachment(attachments->at(i)) ? attachments->at(i) : nullptr; },
         [&](const WhatsAppAttachmentItem &item, WhatsAppAttachmentRecord &record) {

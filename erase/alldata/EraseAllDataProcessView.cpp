@@ -141,7 +141,7 @@ bool EraseAllDataProcessView::isStopPending() const
     return m_stopWait->isActive();
 }
 
-void EraseAllDataProcessView::CancelStopWait()
+void EraseAllDataProcessView::cancelStopWait()
 {
     if (!m_stopWait->isActive())
         return;
@@ -182,7 +182,7 @@ void EraseAllDataProcessView::slotStop()
         BackupStopTime();
     } else {
         m_stop->hide();
-        emit SignalRestartStop(ZuEraseAllDataModel::RestartStoppedPage);
+        emit signalRestartStop(ZuEraseAllDataModel::RestartStoppedPage);
     }
 }
 
@@ -192,7 +192,7 @@ void EraseAllDataProcessView::BackupStopTime()
     m_info->setText(tr("Cancelling, please wait a moment ..."));
     m_stop->hide();
     CController::GetInstance()->StopTask(0);
-    emit SignalStopConfirmed();
+    emit signalStopConfirmed();
     m_stopWait->start(TimeScale::scaled(kStopWaitMs));
 }
 

@@ -39,15 +39,15 @@ public:
     bool isStopPending() const;
     // Drops a pending stop report (the run was reset meanwhile) and restores the
     // running look.
-    void CancelStopWait();
+    void cancelStopWait();
 
 signals:
     // The user confirmed a stop: emitted at once, so the model can end the run.
-    void SignalStopConfirmed();
+    void signalStopConfirmed();
     // The cancelling wait is over (scanning mode): the stopped page.
     void SignalBackupStop(int page);
     // The user confirmed a stop in the restarting mode: the restart-stopped page.
-    void SignalRestartStop(int page);
+    void signalRestartStop(int page);
 
 public slots:
     void slotScanDataProcess(int percent);

@@ -173,14 +173,14 @@ void EraseAllDataView::slotBackHome()
     emit onBackHome(ZuEraseAllDataModel::StartPage);
 }
 
-bool EraseAllDataView::IsConfirmWord(const QString &typed)
+bool EraseAllDataView::isConfirmWord(const QString &typed)
 {
     return typed.simplified().compare(tr("delete"), Qt::CaseInsensitive) == 0;
 }
 
 void EraseAllDataView::slotErase()
 {
-    if (!IsConfirmWord(m_lineEdit->text())) {
+    if (!isConfirmWord(m_lineEdit->text())) {
         ZuMessageBox box(tr("Sorry, the input is not correct. Please type \"delete\" again."), tr("Attention"),
                          ZuMessageBox::Ok, this);
         box.setIconImage(QStringLiteral("/tip_warning.png"));

@@ -27,7 +27,7 @@ public:
     int level() const { return m_level; }
     // True when the text, simplified and compared without case, is the word "delete" of
     // the interface language.
-    static bool IsConfirmWord(const QString &typed);
+    static bool isConfirmWord(const QString &typed);
 
     // Fill passes of the shown level; both are always written together.
     int nTotalFillPasses = 1;

@@ -37,7 +37,7 @@ const StepEnd kSteps[] = {{1, 30, 2}, {2, 28, 4}, {4, 29, 8}, {8, 31, 0}};
 
 ZuEraseAllDataModel *ZuEraseAllDataModel::s_instance = nullptr;
 
-QString ZuEraseAllDataModel::BackupFailureText(int code)
+QString ZuEraseAllDataModel::backupFailureText(int code)
 {
     switch (code) {
     case -38:
@@ -52,16 +52,16 @@ QString ZuEraseAllDataModel::BackupFailureText(int code)
     case -10:
         return tr("Your iDevice storage is almost full. Please free up your iPhone space and try it again. (error "
                   "code: %1)");
-    default: return UnknownErrorText();
+    default: return unknownErrorText();
     }
 }
 
-QString ZuEraseAllDataModel::DeviceLeftBeforeEraseText()
+QString ZuEraseAllDataModel::deviceLeftBeforeEraseText()
 {
     return tr("The device was disconnected before the erase began. Nothing was erased.");
 }
 
-QString ZuEraseAllDataModel::UnknownErrorText()
+QString ZuEraseAllDataModel::unknownErrorText()
 {
     return tr("There may be unknown error with your iTunes. Please uninstall and reinstall iTunes to fix. Make sure "
               "you have the latest version of iTunes and try it again. (error code: %1)");
@@ -95,7 +95,7 @@ ZuEraseAllDataModel::ZuEraseAllDataModel(QWidget *parent)
     addPage(ProgressPage, m_progressPage);
     connect(this, &ZuEraseAllDataModel::onUpdateBackupData, m_progressPage,
             &EraseAllDataProcessView::slotScanDataProcess);
-    connect(m_progressPage, &EraseAllDataProcessView::SignalStopConfirmed, this,
+    connect(m_progressPage, &EraseAllDataProcessView::signalStopConfirmed, this,
             &ZuEraseAllDataModel::slotStopConfirmed);
     connect(m_progressPage, &EraseAllDataProcessView::SignalBackupStop, this, &ZuEraseAllDataModel::slotStopBackupTask);
 
@@ -121,7 +121,7 @@ ZuEraseAllDataModel::ZuEraseAllDataModel(QWidget *parent)
     m_restartPage->SetClearProgramStateOnHide(1);
     m_restartPage->setRun(&m_run);
     addPage(RestartPage, m_restartPage);
-    connect(m_restartPage, &EraseAllDataProcessView::SignalRestartStop, this,
+    connect(m_restartPage, &EraseAllDataProcessView::signalRestartStop, this,
             &ZuEraseAllDataModel::slotStopRestoreTask);
 
     m_fillPage = new FillDataProcessView(this);
@@ -181,7 +181,7 @@ void ZuEraseAllDataModel::SwitchToPage(int page)
     SwitchPage(page);
 }
 
-int ZuEraseAllDataModel::FillPercent(int totalPasses, int remainingPasses, int passPercent)
+int ZuEraseAllDataModel::fillPercent(int totalPasses, int remainingPasses, int passPercent)
 {
     const int pass = qBound(0, passPercent, 100);
     if (totalPasses <= 0)
@@ -215,7 +215,7 @@ void ZuEraseAllDataModel::showBox(const QString &title, const QString &text)
 
 void ZuEraseAllDataModel::slotErase(int iPage)
 {
-    m_progressPage->CancelStopWait();
+    m_progressPage->cancelStopWait();
     m_progressPage->SetInfoText(tr("Scanning, please wait..."));
     m_progressPage->ShowStopButton();
     nTotalFillPasses = pEraseAllDataView->nTotalFillPasses;
@@ -262,7 +262,7 @@ void ZuEraseAllDataModel::SlotBackupCallback(int nNotifyType, int nParam)
         SwitchPage(ErrorPage);
         return;
     }
-    showBox(tr("Data Analysis Failed"), BackupFailureText(nParam).arg(nParam));
+    showBox(tr("Data Analysis Failed"), backupFailureText(nParam).arg(nParam));
 }
 
 void ZuEraseAllDataModel::SlotEraseAllTaskCallback(int nFlage, int nNotifyType)
@@ -274,7 +274,7 @@ void ZuEraseAllDataModel::SlotEraseAllTaskCallback(int nFlage, int nNotifyType)
         writeLog("EraseAllData erase step %d failed.", nFlage);
         // Past step 2 the device's data is gone: the page says so.
         if (nFlage > 2)
-            resultPage(ErrorPage)->SetErrorAfterDeletionVariant(nRemainingFillPasses > 0);
+            resultPage(ErrorPage)->setErrorAfterDeletionVariant(nRemainingFillPasses > 0);
         endRun();
         unlockTabs();
         SwitchPage(ErrorPage);
@@ -310,7 +310,7 @@ void ZuEraseAllDataModel::SlotRestoreCallback(int nNotifyType, int nParam)
     if (!m_run.tabShown() || m_phase != Phase::Restore)
         return;
     if (nNotifyType == RestoreRestarts) {
-        OnDeviceRestarting();
+        onDeviceRestarting();
         return;
     }
     if (nNotifyType == RestoreFailed) {
@@ -321,11 +321,11 @@ void ZuEraseAllDataModel::SlotRestoreCallback(int nNotifyType, int nParam)
         }
         // The restore follows the last erase step: the device's data is gone, only the
         // restore failed, as the deleted and private flows tell it.
-        resultPage(ErrorPage)->SetErrorAfterDeletionVariant(nRemainingFillPasses > 0);
+        resultPage(ErrorPage)->setErrorAfterDeletionVariant(nRemainingFillPasses > 0);
         endRun();
         unlockTabs();
         SwitchPage(ErrorPage);
-        showBox(tr("Data Erasing Failed"), DeviceRestartView::RestoreFailureText(nParam));
+        showBox(tr("Data Erasing Failed"), DeviceRestartView::restoreFailureText(nParam));
         return;
     }
     emit onUpdateEraseData(nParam);
@@ -336,7 +336,7 @@ void ZuEraseAllDataModel::SlotFillDataCallback(int nNotifyType, int nParam)
     if (!m_run.tabShown() || m_phase != Phase::Fill)
         return;
     if (nNotifyType == FillProgress) {
-        m_fillPage->SetFillPercent(FillPercent(nTotalFillPasses, nRemainingFillPasses, nParam));
+        m_fillPage->SetFillPercent(fillPercent(nTotalFillPasses, nRemainingFillPasses, nParam));
         return;
     }
     if (nNotifyType == FillDone) {
@@ -407,7 +407,7 @@ void ZuEraseAllDataModel::slotStopFillTask(int)
 
 // ---- The device's restart ------------------------------------------------------------
 
-void ZuEraseAllDataModel::OnDeviceRestarting()
+void ZuEraseAllDataModel::onDeviceRestarting()
 {
     m_phase = Phase::Restart;
     m_step = 0;
@@ -433,7 +433,7 @@ void ZuEraseAllDataModel::slotRestartTimeout()
         m_restartTimeout->start(TimeScale::scaledTimeout(kRestartTimeoutMs));
 }
 
-void ZuEraseAllDataModel::OnRestartDeviceArrived()
+void ZuEraseAllDataModel::onRestartDeviceArrived()
 {
     if (m_phase != Phase::Restart)
         return;
@@ -441,7 +441,7 @@ void ZuEraseAllDataModel::OnRestartDeviceArrived()
     m_restartTimeout->stop();
 }
 
-void ZuEraseAllDataModel::OnRestartDeviceStateChanged()
+void ZuEraseAllDataModel::onRestartDeviceStateChanged()
 {
     if (m_phase != Phase::Restart)
         return;
@@ -449,7 +449,7 @@ void ZuEraseAllDataModel::OnRestartDeviceStateChanged()
     m_restartTimeout->start(TimeScale::scaledTimeout(kRestartTimeoutMs));
 }
 
-void ZuEraseAllDataModel::ResumeAfterRestart()
+void ZuEraseAllDataModel::resumeAfterRestart()
 {
     if (m_phase != Phase::Restart)
         return;
@@ -477,7 +477,7 @@ void ZuEraseAllDataModel::ResumeAfterRestart()
 
 // ---- The main window starting over ---------------------------------------------------
 
-void ZuEraseAllDataModel::ResetPages()
+void ZuEraseAllDataModel::resetPages()
 {
     startOver();
 }
@@ -499,7 +499,7 @@ void ZuEraseAllDataModel::startOver()
     const Phase left = m_phase;
     const bool overwriteDue = left == Phase::Fill || nRemainingFillPasses > 0;
     endRun();
-    m_progressPage->CancelStopWait();
+    m_progressPage->cancelStopWait();
     SwitchPage(StartPage);
     tellDeviceLeft(left, overwriteDue);
 }
@@ -508,7 +508,7 @@ void ZuEraseAllDataModel::tellDeviceLeft(Phase left, bool overwriteDue)
 {
     QString text;
     switch (left) {
-    case Phase::Backup: text = DeviceLeftBeforeEraseText(); break;
+    case Phase::Backup: text = deviceLeftBeforeEraseText(); break;
     case Phase::Erase:
     case Phase::Restore:
         text = tr("The device was disconnected before the erase finished. Some of its data may be erased; its free "
@@ -527,7 +527,7 @@ void ZuEraseAllDataModel::tellDeviceLeft(Phase left, bool overwriteDue)
     QTimer::singleShot(0, this, [this, text] { showBox(tr("Data Erasing Failed"), text); });
 }
 
-void ZuEraseAllDataModel::OnDeviceConnected()
+void ZuEraseAllDataModel::onDeviceConnected()
 {
     RefreshDeviceInfo();
 }

@@ -59,14 +59,14 @@ public:
 
     // Overall fill percentage: two passes run 0-50 and 50-100, one pass 0-100; a run
     // without passes never divides by zero. Always 0 to 100.
-    static int FillPercent(int totalPasses, int remainingPasses, int passPercent);
+    static int fillPercent(int totalPasses, int remainingPasses, int passPercent);
 
     // The "Data Analysis Failed" text of a backup error code (with "%1" for the code), and
     // the text for any code without its own; the fragment erase shows them too.
-    static QString BackupFailureText(int code);
-    static QString UnknownErrorText();
+    static QString backupFailureText(int code);
+    static QString unknownErrorText();
     // The box text of a backup (or analysis) the device left: nothing was erased.
-    static QString DeviceLeftBeforeEraseText();
+    static QString deviceLeftBeforeEraseText();
 
     // Fill passes of the current run: 2, 1 or 0 (1 before the first run). Copied from the
     // start page when a run starts; only the fill handler lowers the remaining count.
@@ -81,14 +81,14 @@ public:
 
     // The restore reported that the device restarts: the main window's restart flag is
     // raised, the restart page shown and the wait for the same device begins.
-    void OnDeviceRestarting();
+    void onDeviceRestarting();
 
     // ---- ZuModel hooks ----
-    void OnDeviceConnected() override;
-    void ResetPages() override;
-    void OnRestartDeviceArrived() override;
-    void OnRestartDeviceStateChanged() override;
-    void ResumeAfterRestart() override;
+    void onDeviceConnected() override;
+    void resetPages() override;
+    void onRestartDeviceArrived() override;
+    void onRestartDeviceStateChanged() override;
+    void resumeAfterRestart() override;
 
     // The level page; the main window's security-level menu sets its level.
     EraseAllDataView *pEraseAllDataView = nullptr;

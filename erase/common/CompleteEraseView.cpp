@@ -113,7 +113,7 @@ QString CompleteEraseView::percentText() const
     return m_percent->text();
 }
 
-int CompleteEraseView::FillPercent(int passesDue, bool secondPass, int value)
+int CompleteEraseView::fillPercent(int passesDue, bool secondPass, int value)
 {
     if (passesDue == 2)
         return secondPass ? value / 2 + 50 : value / 2;
@@ -139,7 +139,7 @@ void CompleteEraseView::SlotEraseConducting(int type, int value)
         return;
     const int passes = passesDue();
     if (type == FillProgress) {
-        emit signalUpdateFillProcess(FillPercent(passes, m_secondPass, value));
+        emit signalUpdateFillProcess(fillPercent(passes, m_secondPass, value));
         return;
     }
     if (type == FillDone) {
@@ -204,7 +204,7 @@ void CompleteEraseView::OnFillDataStopBtn()
     emit SignalSwitchPage(m_targets.stopped);
 }
 
-void CompleteEraseView::EndRun()
+void CompleteEraseView::endRun()
 {
     m_running = false;
     m_secondPass = false;
@@ -226,7 +226,7 @@ void CompleteEraseView::showEvent(QShowEvent *event)
 void CompleteEraseView::hideEvent(QHideEvent *event)
 {
     if (!event->spontaneous()) {
-        EndRun();
+        endRun();
         m_progress->setProgressValue(0);
     }
     QWidget::hideEvent(event);

@@ -42,11 +42,11 @@ public:
     ZuProgressBarGif *progressPanel() const { return m_progress; }
 
     // The whole fill's percentage for a pass's value: two passes share the 100.
-    static int FillPercent(int passesDue, bool secondPass, int value);
+    static int fillPercent(int passesDue, bool secondPass, int value);
 
     void SetFillPercent(int percent);
     void ResetPercentText();
-    void EndRun();
+    void endRun();
 
 signals:
     void SignalSwitchPage(int page);

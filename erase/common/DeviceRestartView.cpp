@@ -276,7 +276,7 @@ void DeviceRestartView::slotResatrProcess(int type, int value)
         return;
     }
     if (type == RestoreRestarts) {
-        OnDeviceRestarting();
+        onDeviceRestarting();
         return;
     }
     m_running = false;
@@ -287,13 +287,13 @@ void DeviceRestartView::slotResatrProcess(int type, int value)
         return;
     }
     m_run->end();
-    ZuMessageBox box(RestoreFailureText(value), tr("Data Erasing Failed"), ZuMessageBox::Ok, this);
+    ZuMessageBox box(restoreFailureText(value), tr("Data Erasing Failed"), ZuMessageBox::Ok, this);
     box.exec();
     if (m_run->tabShown())
         emit SignalSwitchPage(m_targets.failed);
 }
 
-QString DeviceRestartView::RestoreFailureText(int code)
+QString DeviceRestartView::restoreFailureText(int code)
 {
     if (code == -36)
         return tr("Your iDevice doesn't have enough storage to process data. Please free up your device space and "
@@ -304,7 +304,7 @@ QString DeviceRestartView::RestoreFailureText(int code)
         .arg(code);
 }
 
-void DeviceRestartView::OnDeviceRestarting()
+void DeviceRestartView::onDeviceRestarting()
 {
     m_info->setText(tr("Restarting device,please wait..."));
     m_running = true;
@@ -336,7 +336,7 @@ void DeviceRestartView::OnDeviceStateChanged()
         m_restartTimer->start(TimeScale::scaledTimeout(kRestartTimeoutMs));
 }
 
-bool DeviceRestartView::IsAwaitedDevice() const
+bool DeviceRestartView::isAwaitedDevice() const
 {
     return m_restartDevice == 0 || Shell::services()->connectedDevice() == m_restartDevice;
 }
@@ -397,7 +397,7 @@ void DeviceRestartView::SlotRestoreReturn()
     emit SignalSwitchPage(m_targets.stopped);
 }
 
-void DeviceRestartView::EndRun()
+void DeviceRestartView::endRun()
 {
     m_running = false;
     m_returnTimer->stop();
@@ -416,7 +416,7 @@ void DeviceRestartView::showEvent(QShowEvent *event)
 void DeviceRestartView::hideEvent(QHideEvent *event)
 {
     if (!event->spontaneous()) {
-        EndRun();
+        endRun();
         Shell::services()->setProgramState(false);
     }
     QWidget::hideEvent(event);

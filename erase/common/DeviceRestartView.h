@@ -79,17 +79,17 @@ public:
     void SetAnalysingState();
     // Kind 1, the restore reported 22: the program state is raised and the wait for the
     // same device begins.
-    void OnDeviceRestarting();
+    void onDeviceRestarting();
     // The device came back (the wait goes on until it is connected) / went away again.
     void OnDeviceReconnected();
     void OnDeviceStateChanged();
     // The box text of a failed restore, with the code filled in.
-    static QString RestoreFailureText(int code);
+    static QString restoreFailureText(int code);
     // Whether the connected device is the one that restarted.
-    bool IsAwaitedDevice() const;
+    bool isAwaitedDevice() const;
     void CheckAllEraseFinished();
     // Ends the page's step of the run without a page change (the window starts over).
-    void EndRun();
+    void endRun();
 
 signals:
     void SignalSwitchPage(int page);

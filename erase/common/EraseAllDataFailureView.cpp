@@ -162,7 +162,7 @@ void EraseAllDataFailureView::SetErrorVariant(bool showFillLine)
     setVariant(tr("Operation error"), false, showFillLine, false);
 }
 
-void EraseAllDataFailureView::SetErrorAfterDeletionVariant(bool showFillLine)
+void EraseAllDataFailureView::setErrorAfterDeletionVariant(bool showFillLine)
 {
     setVariant(tr("Operation error"), true, showFillLine, false);
 }

@@ -21,7 +21,7 @@ public:
 
     void SetErrorVariant(bool showFillLine);
     // An error after every picked kind was erased (a failed restore): the deletion is ticked.
-    void SetErrorAfterDeletionVariant(bool showFillLine);
+    void setErrorAfterDeletionVariant(bool showFillLine);
     void SetCompletedVariant(bool showFillLine);
     void SetStoppedVariant(bool showFillLine);
     void SetStoppedAfterDeletionVariant(bool showFillLine);

@@ -292,12 +292,12 @@ bool EraseSafeConfirm::CheckFindMyIPhoneBeforeErase()
     return false;
 }
 
-bool EraseSafeConfirm::IsConfirmWord(const QString &typed)
+bool EraseSafeConfirm::isConfirmWord(const QString &typed)
 {
     return typed.simplified().compare(tr("delete"), Qt::CaseInsensitive) == 0;
 }
 
-int EraseSafeConfirm::EstimateMinutes(qint64 totalBytes, qint64 freeBytes, int passes)
+int EraseSafeConfirm::estimateMinutes(qint64 totalBytes, qint64 freeBytes, int passes)
 {
     const qint64 used = totalBytes - freeBytes;
     const qint64 u = gib(used) + 2;
@@ -314,7 +314,7 @@ void EraseSafeConfirm::OnClickedEraseNowBtn()
 {
     if (!CheckFindMyIPhoneBeforeErase())
         return;
-    if (!IsConfirmWord(m_lineEdit->text())) {
+    if (!isConfirmWord(m_lineEdit->text())) {
         ZuMessageBox box(tr("Sorry, the input is not correct. Please type \"delete\" again."), tr("Attention"),
                          ZuMessageBox::Ok, this);
         box.setIconImage(QStringLiteral("/tip_warning.png"));
@@ -326,7 +326,7 @@ void EraseSafeConfirm::OnClickedEraseNowBtn()
         nRemainingFillPasses = nFillPassTotal;
     }
     const DeviceInfoRecord info = CGlobalData::GetInstance()->m_deviceInfo;
-    m_estimatedMinutes = EstimateMinutes(info.m_totalSpace, info.m_freeSpace, nRemainingFillPasses);
+    m_estimatedMinutes = estimateMinutes(info.m_totalSpace, info.m_freeSpace, nRemainingFillPasses);
     ZuMessageBox consent(tr("It will need about %1 minutes to erase data. If you stop when erasing, it may damage "
                             "your device.  Are you sure to continue?")
                              .arg(m_estimatedMinutes),
@@ -415,7 +415,7 @@ void EraseSafeConfirm::postSelective(int kind, int flow)
     // The category's key and log texts come from its row, its poster from the engine's kinds table.
     const EraseCategory &request = *findEraseCategory(kind);
     ZuScanResultView *view = browser(flow);
-    CStrangeCheckbox *box = view ? view->KindBox(kind) : nullptr;
+    CStrangeCheckbox *box = view ? view->kindBox(kind) : nullptr;
     const bool callHistoryLog = kind == ScanKind::CallHistory && flow == 0;
     if (!box) {
         if (callHistoryLog)
@@ -429,8 +429,8 @@ void EraseSafeConfirm::postSelective(int kind, int flow)
         return;
     }
     bool posted = false;
-    const int count = view->lists().Count(kind);
-    const QVector<qint64> ids = QVector<qint64>::fromList(view->lists().Pick(kind).ids);
+    const int count = view->lists().count(kind);
+    const QVector<qint64> ids = QVector<qint64>::fromList(view->lists().pick(kind).ids);
     if (callHistoryLog) {
         writeLog("CGlobalData::GetInstance()->m_obLCallLogSession -_- size = %d", count);
         if (count > 0)
@@ -454,7 +454,7 @@ void EraseSafeConfirm::postWholeKind(int kind)
 {
     const EraseCategory &request = *findEraseCategory(kind);
     ZuScanResultView *view = browser(1);
-    CStrangeCheckbox *box = view ? view->KindBox(kind) : nullptr;
+    CStrangeCheckbox *box = view ? view->kindBox(kind) : nullptr;
     const bool contacts = kind == ScanKind::Contact;
     if (!box) {
         if (contacts)
@@ -468,7 +468,7 @@ void EraseSafeConfirm::postWholeKind(int kind)
         return;
     }
     bool posted = false;
-    const int count = view->lists().Count(kind);
+    const int count = view->lists().count(kind);
     if (count > 0) {
         (CController::GetInstance()->*findDataKind(kind)->eraseWhole)();
         if (request.debugLine)
@@ -562,7 +562,7 @@ void EraseSafeConfirm::PostEraseWeChat(int flow)
     if (view) {
         // The conversations the results window hands on: checked, of accounts whose box is checked.
         QSet<qint64> picked;
-        for (const ScanKindPick &pick : view->EraseSelection()) {
+        for (const ScanKindPick &pick : view->eraseSelection()) {
             if (pick.kind == ScanKind::WeChat)
                 picked = QSet<qint64>(pick.ids.begin(), pick.ids.end());
         }

@@ -54,10 +54,10 @@ public:
 
     // Minutes an erase takes: U + F x passes, U and F the used and free GiB (rounded
     // down) plus 2 each.
-    static int EstimateMinutes(qint64 totalBytes, qint64 freeBytes, int passes);
+    static int estimateMinutes(qint64 totalBytes, qint64 freeBytes, int passes);
     // Whether the typed text is the word to type (blanks around it and letter case
     // do not count).
-    static bool IsConfirmWord(const QString &typed);
+    static bool isConfirmWord(const QString &typed);
 
     // The erase requests, one per category (flow: 0 private data, 1 deleted files).
     void PostEraseMessages(int flow);

@@ -114,7 +114,7 @@ void ErasingReturnView::SetResultImages()
     m_erasureImage->setPixmap(QPixmap(skin + QStringLiteral("data_erasure_failed.png")));
 }
 
-void ErasingReturnView::SetStepResult(bool deletionDone, const QStringList &erased, const QStringList &notErased)
+void ErasingReturnView::setStepResult(bool deletionDone, const QStringList &erased, const QStringList &notErased)
 {
     m_deletionDone = deletionDone;
     const QString skin = AppStyle::instance().skinPath();

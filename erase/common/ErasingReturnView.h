@@ -19,7 +19,7 @@ public:
     void SetResultImages();
     // How the stopped run really ended: the deletion step is ticked only when it finished;
     // the erased and the not erased items (category keys or app names) are listed.
-    void SetStepResult(bool deletionDone, const QStringList &erased, const QStringList &notErased);
+    void setStepResult(bool deletionDone, const QStringList &erased, const QStringList &notErased);
     bool deletionDone() const { return m_deletionDone; }
     QString erasedText() const;
     QString notErasedText() const;

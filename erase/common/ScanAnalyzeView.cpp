@@ -157,8 +157,8 @@ void ScanAnalyzeView::ShowDevTaskInitEnd(int type, int nParam)
             return;
         ZuMessageBox box(QString(), tr("Data Analysis Failed"), ZuMessageBox::Ok, this);
         // The device leaving is no fault of iTunes.
-        box.setText(RunGuard::deviceLeft(nParam) ? ZuEraseAllDataModel::DeviceLeftBeforeEraseText()
-                                                 : ZuEraseAllDataModel::BackupFailureText(nParam).arg(nParam));
+        box.setText(RunGuard::deviceLeft(nParam) ? ZuEraseAllDataModel::deviceLeftBeforeEraseText()
+                                                 : ZuEraseAllDataModel::backupFailureText(nParam).arg(nParam));
         box.exec();
         return;
     }

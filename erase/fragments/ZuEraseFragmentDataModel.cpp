@@ -200,18 +200,18 @@ void ZuEraseFragmentDataModel::slotAppSizeCallback()
     if (!m_run.tabShown())
         return;
     if (m_phase == Phase::Scan)
-        ShowScanResult();
+        showScanResult();
     else if (m_phase == Phase::Erase && m_bUpdatePending)
-        ApplySizeUpdate();
+        applySizeUpdate();
 }
 
-void ZuEraseFragmentDataModel::ShowScanResult()
+void ZuEraseFragmentDataModel::showScanResult()
 {
     CGlobalData *store = CGlobalData::GetInstance();
     FragmentScanInput input;
     QString deviceKey;
     {
-        std::lock_guard<std::mutex> lock(store->Mutex());
+        std::lock_guard<std::mutex> lock(store->mutex());
         deviceKey = store->m_deviceInfo.m_deviceId;
         input.sizes = store->m_appDataSizes;
     }
@@ -254,8 +254,8 @@ void ZuEraseFragmentDataModel::slotFragmentBackupCallback(int nNotifyType, int n
     unlockTabs();
     // The device leaving is no fault of iTunes.
     showBox(tr("Data Analysis Failed"), RunGuard::deviceLeft(nParam)
-                                            ? ZuEraseAllDataModel::DeviceLeftBeforeEraseText()
-                                            : ZuEraseAllDataModel::BackupFailureText(nParam).arg(nParam));
+                                            ? ZuEraseAllDataModel::deviceLeftBeforeEraseText()
+                                            : ZuEraseAllDataModel::backupFailureText(nParam).arg(nParam));
 }
 
 void ZuEraseFragmentDataModel::slotLoadFailed(int kind, int error)
@@ -268,8 +268,8 @@ void ZuEraseFragmentDataModel::slotLoadFailed(int kind, int error)
         unlockTabs();
         SwitchPage(StartPage);
         showBox(tr("Data Analysis Failed"), RunGuard::deviceLeft(error)
-                                                ? ZuEraseAllDataModel::DeviceLeftBeforeEraseText()
-                                                : ZuEraseAllDataModel::BackupFailureText(error).arg(error));
+                                                ? ZuEraseAllDataModel::deviceLeftBeforeEraseText()
+                                                : ZuEraseAllDataModel::backupFailureText(error).arg(error));
         return;
     }
     if (m_phase == Phase::Erase && m_bUpdatePending) {
@@ -277,7 +277,7 @@ void ZuEraseFragmentDataModel::slotLoadFailed(int kind, int error)
         m_bUpdatePending = false;
         m_appSizeRecords.clear();
         CGlobalData::GetInstance()->m_fragmentApps.clear();
-        PostRestoreWhenReady();
+        postRestoreWhenReady();
     }
 }
 
@@ -343,7 +343,7 @@ void ZuEraseFragmentDataModel::SlotFragmentFillCallback(int nNotifyType, int nPa
     if (!m_run.tabShown() || m_phase != Phase::Fill)
         return;
     if (nNotifyType == FillProgress) {
-        m_fillPage->SetFillPercent(ZuEraseAllDataModel::FillPercent(m_totalPasses, m_remainingPasses, nParam));
+        m_fillPage->SetFillPercent(ZuEraseAllDataModel::fillPercent(m_totalPasses, m_remainingPasses, nParam));
         return;
     }
     if (nNotifyType == FillDone) {
@@ -400,7 +400,7 @@ void ZuEraseFragmentDataModel::StartErase()
     if (allErasesDone()) {
         m_erasesReported = true;
         writeLog("ZuEraseFragmentDataModel slotStartErase");
-        PostRestoreWhenReady();
+        postRestoreWhenReady();
     }
     m_erasePage->SetEraseList(kFeature, m_eraseApps);
     SwitchPage(ErasePage);
@@ -447,10 +447,10 @@ void ZuEraseFragmentDataModel::CheckEraseFinish()
         m_waitTimer->start(TimeScale::scaled(kErasePageMs));
     Shell::services()->setOtherTabsEnabled(false);
     writeLog("ZuEraseFragmentDataModel CheckEraseFinish");
-    PostRestoreWhenReady();
+    postRestoreWhenReady();
 }
 
-void ZuEraseFragmentDataModel::PostRestoreWhenReady()
+void ZuEraseFragmentDataModel::postRestoreWhenReady()
 {
     if (m_phase != Phase::Erase || m_restorePosted || m_bUpdatePending || !allErasesDone())
         return;
@@ -478,14 +478,14 @@ void ZuEraseFragmentDataModel::slotEraseFailed(int kind, int error)
     SwitchPage(ResultPage);
 }
 
-void ZuEraseFragmentDataModel::ApplySizeUpdate()
+void ZuEraseFragmentDataModel::applySizeUpdate()
 {
     m_bUpdatePending = false;
     CGlobalData *store = CGlobalData::GetInstance();
     QMap<QString, qint64> sizes;
     QString deviceKey;
     {
-        std::lock_guard<std::mutex> lock(store->Mutex());
+        std::lock_guard<std::mutex> lock(store->mutex());
         sizes = store->m_appDataSizes;
         deviceKey = store->m_deviceInfo.m_deviceId;
     }
@@ -516,7 +516,7 @@ void ZuEraseFragmentDataModel::ApplySizeUpdate()
         }
     }
     store->m_fragmentApps.clear();
-    PostRestoreWhenReady();
+    postRestoreWhenReady();
 }
 
 void ZuEraseFragmentDataModel::slotWaitTime()
@@ -558,7 +558,7 @@ void ZuEraseFragmentDataModel::slotFragmentRestoreCallback(int nNotifyType, int 
         return;
     }
     if (nNotifyType == RestoreRestarts) {
-        OnDeviceRestarting();
+        onDeviceRestarting();
         return;
     }
     writeLog("Fragment restore failed. error code:%d", nParam);
@@ -567,16 +567,16 @@ void ZuEraseFragmentDataModel::slotFragmentRestoreCallback(int nNotifyType, int 
     endRun();
     unlockTabs();
     showReturnPage(true);
-    showBox(tr("Data Erasing Failed"), DeviceRestartView::RestoreFailureText(nParam));
+    showBox(tr("Data Erasing Failed"), DeviceRestartView::restoreFailureText(nParam));
 }
 
-void ZuEraseFragmentDataModel::OnDeviceRestarting()
+void ZuEraseFragmentDataModel::onDeviceRestarting()
 {
     m_waitTimer->stop();
     m_phase = Phase::Restart;
     m_restartDevice = Shell::services()->connectedDevice();
     SwitchPage(RestartPage);
-    pRestartView->OnDeviceRestarting();
+    pRestartView->onDeviceRestarting();
 }
 
 void ZuEraseFragmentDataModel::slotRestoreStop(int)
@@ -596,21 +596,21 @@ void ZuEraseFragmentDataModel::showReturnPage(bool appsErased)
                 apps << item.m_deviceName;
         }
     }
-    m_returnPage->SetStepResult(appsErased, appsErased ? apps : QStringList(), appsErased ? QStringList() : apps);
+    m_returnPage->setStepResult(appsErased, appsErased ? apps : QStringList(), appsErased ? QStringList() : apps);
     SwitchPage(ReturnPage);
 }
 
-void ZuEraseFragmentDataModel::OnRestartDeviceArrived()
+void ZuEraseFragmentDataModel::onRestartDeviceArrived()
 {
     pRestartView->OnDeviceReconnected();
 }
 
-void ZuEraseFragmentDataModel::OnRestartDeviceStateChanged()
+void ZuEraseFragmentDataModel::onRestartDeviceStateChanged()
 {
     pRestartView->OnDeviceStateChanged();
 }
 
-void ZuEraseFragmentDataModel::ResumeAfterRestart()
+void ZuEraseFragmentDataModel::resumeAfterRestart()
 {
     // A stopped or failed run never reaches the finished page.
     if (m_phase != Phase::Restart)
@@ -634,16 +634,16 @@ bool ZuEraseFragmentDataModel::IsResultPageShown() const
     return pAppView->IsShown();
 }
 
-void ZuEraseFragmentDataModel::OnLeaveConfirmed()
+void ZuEraseFragmentDataModel::onLeaveConfirmed()
 {
     pEraseSafeConfirm->onConfirmSettingLevel(securityLevel);
 }
 
-void ZuEraseFragmentDataModel::ResetPages()
+void ZuEraseFragmentDataModel::resetPages()
 {
     const Phase left = m_phase;
     endRun();
-    pRestartView->EndRun();
+    pRestartView->endRun();
     SwitchPage(StartPage);
     if (left == Phase::Fill || left == Phase::Erase || left == Phase::Restore || left == Phase::Restart)
         tellDeviceLeft(left);
@@ -679,7 +679,7 @@ void ZuEraseFragmentDataModel::tellDeviceLeft(Phase left)
         (done ? erased : notErased) << it.value();
     }
     // The deleted and private flows' box says the same.
-    const QString text = EraseScanFlowModel::DeviceLeftText(erased, notErased);
+    const QString text = EraseScanFlowModel::deviceLeftText(erased, notErased);
     const QString title = tr("Data Erasing Failed");
     writeLog("Fragment the device left during the run.");
     // Once the window has started over.

@@ -69,19 +69,19 @@ public:
 
     // The restore reported that the device restarts: the restart page is shown, the main
     // window's restart flag raised and the same device awaited.
-    void OnDeviceRestarting();
+    void onDeviceRestarting();
 
     // ---- ZuModel hooks ----
     bool IsResultPageShown() const override;
     // Leaving the app grid confirms the security level chosen so far.
-    void OnLeaveConfirmed() override;
-    void OnDeviceConnected() override { RefreshDeviceInfo(); }
-    void ResetPages() override;
-    void OnRestartDeviceArrived() override;
-    void OnRestartDeviceStateChanged() override;
+    void onLeaveConfirmed() override;
+    void onDeviceConnected() override { RefreshDeviceInfo(); }
+    void resetPages() override;
+    void onRestartDeviceArrived() override;
+    void onRestartDeviceStateChanged() override;
     // The restarted device is connected and unlocked: "clean.ini" takes the new sizes and
     // the finished page shows. Only a run that reached its restart gets there.
-    void ResumeAfterRestart() override;
+    void resumeAfterRestart() override;
 
     Phase phase() const { return m_phase; }
     // The erase page's timed switch to the restart page is armed.
@@ -132,13 +132,13 @@ private slots:
 
 private:
     void InitAppTable();
-    void ShowScanResult();
-    void ApplySizeUpdate();
+    void showScanResult();
+    void applySizeUpdate();
     void StartErase();
     void CheckEraseFinish();
     void RequestAppSizeUpdate();
     bool allErasesDone() const;
-    void PostRestoreWhenReady();
+    void postRestoreWhenReady();
     // Ends the run without a page change: its late notifications and pending switches
     // move nothing (also the restart page's confirmed stop).
     void endRun();

@@ -101,11 +101,11 @@ void EraseScanFlowModel::showFailure(int page, bool eraseDone)
         if (currentPage() == ReturnPage) {
             // A kind reported erased after the stop: the page is brought up to date.
             const QStringList notErased = pEraseProgressView->notErasedKeys();
-            m_returnPage->SetStepResult(notErased.isEmpty(), pEraseProgressView->erasedKeys(), notErased);
+            m_returnPage->setStepResult(notErased.isEmpty(), pEraseProgressView->erasedKeys(), notErased);
             return;
         }
         const QStringList notErased = eraseDone ? QStringList() : pEraseProgressView->notErasedKeys();
-        m_returnPage->SetStepResult(notErased.isEmpty(), pEraseProgressView->erasedKeys(), notErased);
+        m_returnPage->setStepResult(notErased.isEmpty(), pEraseProgressView->erasedKeys(), notErased);
     }
     // A failed or finished run is over.
     if (page == ResultPage || page == FinishedPage)
@@ -117,7 +117,7 @@ void EraseScanFlowModel::showFailure(int page, bool eraseDone)
         if (eraseDone)
             m_resultPage->SetCompletedVariant(true);
         else if (pEraseProgressView->notErasedKeys().isEmpty())
-            m_resultPage->SetErrorAfterDeletionVariant(fills);
+            m_resultPage->setErrorAfterDeletionVariant(fills);
         else
             m_resultPage->SetErrorVariant(fills);
     }
@@ -129,12 +129,12 @@ bool EraseScanFlowModel::IsResultPageShown() const
     return m_scanResultView->IsShowing();
 }
 
-void EraseScanFlowModel::OnDeviceConnected()
+void EraseScanFlowModel::onDeviceConnected()
 {
     pEraseTabPage->RefreshDeviceInfo();
 }
 
-void EraseScanFlowModel::ResetPages()
+void EraseScanFlowModel::resetPages()
 {
     // The window has already taken the flow off the screen, which ended the pages' own
     // runs; the flow's run and its page tell which job the device left. Past the
@@ -154,13 +154,13 @@ void EraseScanFlowModel::startOver(bool deviceLeftMidJob)
     if (deviceLeftMidJob && m_run.endAsDeviceLeft())
         QTimer::singleShot(0, this, [this, erased, notErased] { tellDeviceLeft(erased, notErased); });
     m_run.end();
-    pEraseProgressView->EndRun();
-    pRestartView->EndRun();
-    m_fillPage->EndRun();
+    pEraseProgressView->endRun();
+    pRestartView->endRun();
+    m_fillPage->endRun();
     SwitchPage(StartPage);
 }
 
-QString EraseScanFlowModel::DeviceLeftText(const QStringList &erased, const QStringList &notErased)
+QString EraseScanFlowModel::deviceLeftText(const QStringList &erased, const QStringList &notErased)
 {
     auto names = [](const QStringList &shown) {
         QStringList escaped;
@@ -181,27 +181,27 @@ void EraseScanFlowModel::tellDeviceLeft(const QStringList &erased, const QString
         return shown;
     };
     writeLog("the device left during an erase.");
-    ZuMessageBox box(DeviceLeftText(names(erased), names(notErased)), DeviceRestartView::tr("Data Erasing Failed"),
+    ZuMessageBox box(deviceLeftText(names(erased), names(notErased)), DeviceRestartView::tr("Data Erasing Failed"),
                      ZuMessageBox::Ok, Shell::services()->window());
     box.setIconImage(QStringLiteral("tip_warning.png"));
     box.exec();
 }
 
-void EraseScanFlowModel::OnRestartDeviceArrived()
+void EraseScanFlowModel::onRestartDeviceArrived()
 {
     pRestartView->OnDeviceReconnected();
 }
 
-void EraseScanFlowModel::OnRestartDeviceStateChanged()
+void EraseScanFlowModel::onRestartDeviceStateChanged()
 {
     pRestartView->OnDeviceStateChanged();
 }
 
-void EraseScanFlowModel::ResumeAfterRestart()
+void EraseScanFlowModel::resumeAfterRestart()
 {
     if (currentPage() != RestartPage)
         return;
-    if (!pRestartView->IsAwaitedDevice()) {
+    if (!pRestartView->isAwaitedDevice()) {
         // Another device: the restarted one is still awaited.
         writeLog("another device connected during the restart of an erase.");
         pRestartView->OnDeviceStateChanged();

@@ -50,13 +50,13 @@ public:
     };
 
     bool IsResultPageShown() const override;
-    void OnDeviceConnected() override;
-    void ResetPages() override;
-    void OnRestartDeviceArrived() override;
-    void OnRestartDeviceStateChanged() override;
+    void onDeviceConnected() override;
+    void resetPages() override;
+    void onRestartDeviceArrived() override;
+    void onRestartDeviceStateChanged() override;
     // Fills the free space when passes are left, else shows the finished page; a device
     // other than the one that restarted changes nothing.
-    void ResumeAfterRestart() override;
+    void resumeAfterRestart() override;
 
     ScanAnalyzeView *analysisPage() const { return m_analysisPage; }
     CompleteEraseView *fillPage() const { return m_fillPage; }
@@ -66,7 +66,7 @@ public:
 
     // The box text when the device left mid-erase: the names (plain text, already shown
     // as the user knows them) of what was and was not erased; the fragment flow's too.
-    static QString DeviceLeftText(const QStringList &erased, const QStringList &notErased);
+    static QString deviceLeftText(const QStringList &erased, const QStringList &notErased);
 
     // The flow's pages read the confirmation and erase progress pages through these, the
     // main window's security-level menu the confirmation page.

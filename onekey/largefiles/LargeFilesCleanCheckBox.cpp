@@ -16,12 +16,12 @@ LargeFilesCleanCheckBox::LargeFilesCleanCheckBox(QWidget *parent)
     m_checkBox->setIconSize(QSize(12, 12));
     centreInCell(this, m_checkBox);
     connect(m_checkBox, &QCheckBox::stateChanged, this, &LargeFilesCleanCheckBox::clickedTableCheckBox);
-    m_checkBox->setStyleSheet(IndicatorStyleSheet());
+    m_checkBox->setStyleSheet(indicatorStyleSheet());
 }
 
 LargeFilesCleanCheckBox::~LargeFilesCleanCheckBox() = default;
 
-QString LargeFilesCleanCheckBox::IndicatorStyleSheet()
+QString LargeFilesCleanCheckBox::indicatorStyleSheet()
 {
     return ZuCustomCheckBox::indicatorStyleSheet(
                QStringLiteral("checkbox2_normal.png"), QStringLiteral("checkbox2_hover.png"),

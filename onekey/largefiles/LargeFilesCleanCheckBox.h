@@ -26,7 +26,7 @@ public:
 
     // The six indicator rules with the "checkbox2_" skin images and the indicator's size;
     // the page's select-all box wears them too.
-    static QString IndicatorStyleSheet();
+    static QString indicatorStyleSheet();
 
 signals:
     void clickedTable(int mRow, int mColumn);

@@ -230,7 +230,7 @@ void LargeFilesCleanView::InitView()
     m_headerBox = new QCheckBox(tableWidget->horizontalHeader());
     m_headerBox->setObjectName(QStringLiteral("headerCheckBox"));
     m_headerBox->setGeometry((widths[0] - 12) / 2, (40 - 12) / 2, 12, 12);
-    m_headerBox->setStyleSheet(LargeFilesCleanCheckBox::IndicatorStyleSheet());
+    m_headerBox->setStyleSheet(LargeFilesCleanCheckBox::indicatorStyleSheet());
     m_headerBox->setCheckState(Qt::Unchecked);
 
     connect(m_headerBox, &QCheckBox::clicked, this, &LargeFilesCleanView::headerClicked_Slot);
@@ -258,7 +258,7 @@ void LargeFilesCleanView::InitView()
          {static_cast<QWidget *>(label_2), static_cast<QWidget *>(label_3), static_cast<QWidget *>(lineEdit_size)})
         widget->setFont(style.fontForStyle(8));
 
-    SetActionsEnabled(false);
+    setActionsEnabled(false);
 }
 
 void LargeFilesCleanView::InitTableHeader()
@@ -275,13 +275,13 @@ void LargeFilesCleanView::InitTableHeader()
 
 // ---- Rows ----------------------------------------------------------------------------
 
-QString LargeFilesCleanView::Extension(const QString &secondText)
+QString LargeFilesCleanView::extension(const QString &secondText)
 {
     const int dot = secondText.lastIndexOf(QLatin1Char('.'));
     return dot < 0 ? secondText : secondText.mid(dot);
 }
 
-QString LargeFilesCleanView::DefaultThumbnail(const QString &extension)
+QString LargeFilesCleanView::defaultThumbnail(const QString &extension)
 {
     // Plain substring tests on the lower-cased lists, as the lists are written.
     const QString lower = extension.toLower();
@@ -294,26 +294,26 @@ QString LargeFilesCleanView::DefaultThumbnail(const QString &extension)
     return QStringLiteral("large_files_document_def.png");
 }
 
-double LargeFilesCleanView::RoundedMegabytes(quint64 bytes)
+double LargeFilesCleanView::roundedMegabytes(quint64 bytes)
 {
     return QString::number(double(bytes) / 1024.0 / 1024.0, 'f', 2).toDouble();
 }
 
-int LargeFilesCleanView::RecordCount() const
+int LargeFilesCleanView::recordCount() const
 {
     return m_model->recordCount();
 }
 
 void LargeFilesCleanView::LoadLargeFiles(QList<OneKeyItemRecord> *list)
 {
-    SetActionsEnabled(false);
+    setActionsEnabled(false);
     for (ZuCustomNOButton *button : {PushButtonNext, pushButton_exportOnly})
         button->setStyleSheet(QStringLiteral("QPushButton{color:#999999;}"));
     // The formats of the box: each one once, in order.
     QSet<QString> distinct;
     if (list) {
         for (const OneKeyItemRecord &record : qAsConst(*list))
-            distinct.insert(Extension(record.m_name).toUpper());
+            distinct.insert(extension(record.m_name).toUpper());
     }
     QStringList formats(distinct.cbegin(), distinct.cend());
     std::sort(formats.begin(), formats.end());
@@ -327,12 +327,12 @@ void LargeFilesCleanView::LoadLargeFiles(QList<OneKeyItemRecord> *list)
     if (m_model->rowCount() > 0)
         tableWidget->selectRow(0);
     // Records that arrive checked show checked; the actions wait for the next change.
-    SetActionsEnabled(false);
+    setActionsEnabled(false);
     // The box is usable whenever there are rows, even after an empty list had disabled it.
-    m_headerBox->setEnabled(RecordCount() > 0);
+    m_headerBox->setEnabled(recordCount() > 0);
 }
 
-QRect LargeFilesCleanView::RowCellRect(int row, int column)
+QRect LargeFilesCleanView::rowCellRect(int row, int column)
 {
     const QModelIndex index = m_model->index(row, column);
     if (!index.isValid())
@@ -341,15 +341,15 @@ QRect LargeFilesCleanView::RowCellRect(int row, int column)
     return tableWidget->visualRect(index);
 }
 
-QRect LargeFilesCleanView::RowCheckBoxRect(int row)
+QRect LargeFilesCleanView::rowCheckBoxRect(int row)
 {
-    const QRect cell = RowCellRect(row, LargeFilesModel::CheckColumn);
+    const QRect cell = rowCellRect(row, LargeFilesModel::CheckColumn);
     return cell.isValid() ? LargeFilesDelegate::boxRect(cell) : QRect();
 }
 
-QRect LargeFilesCleanView::RowThumbnailRect(int row)
+QRect LargeFilesCleanView::rowThumbnailRect(int row)
 {
-    const QRect cell = RowCellRect(row, LargeFilesModel::ThumbnailColumn);
+    const QRect cell = rowCellRect(row, LargeFilesModel::ThumbnailColumn);
     return cell.isValid() ? LargeFilesDelegate::pictureRect(cell) : QRect();
 }
 
@@ -357,10 +357,10 @@ QRect LargeFilesCleanView::RowThumbnailRect(int row)
 
 void LargeFilesCleanView::checkTitleCheckBox()
 {
-    if (RecordCount() == 0) {
+    if (recordCount() == 0) {
         m_headerBox->setCheckState(Qt::Unchecked);
         m_headerBox->setEnabled(false);
-        SetActionsEnabled(false);
+        setActionsEnabled(false);
         return;
     }
     m_headerBox->setEnabled(true);
@@ -373,7 +373,7 @@ void LargeFilesCleanView::checkTitleCheckBox()
         m_headerBox->setCheckState(Qt::PartiallyChecked);
     else
         m_headerBox->setCheckState(Qt::Unchecked);
-    SetActionsEnabled(checked > 0);
+    setActionsEnabled(checked > 0);
 }
 
 void LargeFilesCleanView::headerClicked_Slot(bool checked)
@@ -389,10 +389,10 @@ void LargeFilesCleanView::ResetView()
     m_headerBox->setCheckState(Qt::Unchecked);
     if (m_model->checkedCount() > 0)
         m_model->setAllChecked(false);
-    SetActionsEnabled(false);
+    setActionsEnabled(false);
 }
 
-void LargeFilesCleanView::SetActionsEnabled(bool enabled)
+void LargeFilesCleanView::setActionsEnabled(bool enabled)
 {
     PushButtonNext->setButtonEnabled(enabled);
     pushButton_exportOnly->setButtonEnabled(enabled);
@@ -415,7 +415,7 @@ void LargeFilesCleanView::filterSizeSlot()
     checkTitleCheckBox();
 }
 
-bool LargeFilesCleanView::AnyRecordChecked() const
+bool LargeFilesCleanView::anyRecordChecked() const
 {
     return m_model->anyRecordChecked();
 }
@@ -424,8 +424,8 @@ bool LargeFilesCleanView::AnyRecordChecked() const
 
 void LargeFilesCleanView::slotExportOnly()
 {
-    if (!AnyRecordChecked()) {
-        TellNotStarted(true);
+    if (!anyRecordChecked()) {
+        tellNotStarted(true);
         return;
     }
     Shell::services()->setOtherTabsEnabled(false);
@@ -435,8 +435,8 @@ void LargeFilesCleanView::slotExportOnly()
 
 void LargeFilesCleanView::showNextViewSlot()
 {
-    if (!AnyRecordChecked() || Shell::services()->connectedDevice() == 0) {
-        TellNotStarted(false);
+    if (!anyRecordChecked() || Shell::services()->connectedDevice() == 0) {
+        tellNotStarted(false);
         return;
     }
     ShellServices *shell = Shell::services();
@@ -447,7 +447,7 @@ void LargeFilesCleanView::showNextViewSlot()
     // The device went away meanwhile: nothing runs, so the list comes back.
     shell->setOtherTabsEnabled(true);
     emit onShowNextLargeFilesDeleteView(OneKeyPage::LargeFiles);
-    TellNotStarted(false);
+    tellNotStarted(false);
 }
 
 void LargeFilesCleanView::showBackViewSlot()
@@ -461,17 +461,17 @@ void LargeFilesCleanView::showBackViewSlot()
         emit onShowBackView(OneKeyPage::Start);
 }
 
-void LargeFilesCleanView::TellNotStarted(bool exportOnly)
+void LargeFilesCleanView::tellNotStarted(bool exportOnly)
 {
-    if (!AnyRecordChecked())
-        Tell(tr("Please select at least one file."));
+    if (!anyRecordChecked())
+        tell(tr("Please select at least one file."));
     else if (exportOnly)
-        Tell(tr("The files could not be exported. Please make sure your device is connected and try again."));
+        tell(tr("The files could not be exported. Please make sure your device is connected and try again."));
     else
-        Tell(tr("The files could not be deleted. Please make sure your device is connected and try again."));
+        tell(tr("The files could not be deleted. Please make sure your device is connected and try again."));
 }
 
-void LargeFilesCleanView::Tell(const QString &text)
+void LargeFilesCleanView::tell(const QString &text)
 {
     ZuMessageBox box(text, tr("Warning"), ZuMessageBox::Ok, Shell::services()->window());
     box.setIconImage(QStringLiteral("tip_warning.png"));

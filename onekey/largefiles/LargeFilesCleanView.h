@@ -43,17 +43,17 @@ public:
     // Takes the store's large-file list (null: none) and rebuilds the format box and the rows.
     void LoadLargeFiles(QList<OneKeyItemRecord> *list);
     // Back asks this whether the quick-scan flag was set (and clears it).
-    void SetQuickScanHook(std::function<bool()> takeQuickScan) { m_takeQuickScan = std::move(takeQuickScan); }
+    void setQuickScanHook(std::function<bool()> takeQuickScan) { m_takeQuickScan = std::move(takeQuickScan); }
     // Says that the job could not start (nothing checked, or no device).
-    void TellNotStarted(bool exportOnly);
+    void tellNotStarted(bool exportOnly);
 
     // The extension of a record's second text: from its last "." on, else the whole text.
-    static QString Extension(const QString &secondText);
+    static QString extension(const QString &secondText);
     // The skin picture of a file kind without a thumbnail of its own: video, music,
     // archive, or the document picture for any other file.
-    static QString DefaultThumbnail(const QString &extension);
+    static QString defaultThumbnail(const QString &extension);
     // The size as the filter reads it: MB printed with two decimals and read back.
-    static double RoundedMegabytes(quint64 bytes);
+    static double roundedMegabytes(quint64 bytes);
 
     QTableView *table() const { return tableWidget; }
     LargeFilesModel *model() const { return m_model; }
@@ -62,8 +62,8 @@ public:
     int formatFilterIndex() const { return m_formatIndex; }
     // Where the check box and the thumbnail of a row are painted, in the table's viewport
     // (the row scrolled into view first); empty for a missing row.
-    QRect RowCheckBoxRect(int row);
-    QRect RowThumbnailRect(int row);
+    QRect rowCheckBoxRect(int row);
+    QRect rowThumbnailRect(int row);
 
 signals:
     void onShowBackView(int page);
@@ -83,11 +83,11 @@ private:
     void setupForm();
     void InitView();
     void InitTableHeader();
-    QRect RowCellRect(int row, int column);
-    void SetActionsEnabled(bool enabled);
-    bool AnyRecordChecked() const;
-    int RecordCount() const;
-    void Tell(const QString &text);
+    QRect rowCellRect(int row, int column);
+    void setActionsEnabled(bool enabled);
+    bool anyRecordChecked() const;
+    int recordCount() const;
+    void tell(const QString &text);
 
     // Form.
     QLabel *label_4 = nullptr;

@@ -42,7 +42,7 @@ void LargeFilesModel::setList(QList<OneKeyItemRecord> *list)
     endResetModel();
 }
 
-bool LargeFilesModel::Above(quint64 bytes, qint64 megabytes)
+bool LargeFilesModel::above(quint64 bytes, qint64 megabytes)
 {
     // MB rounded to two decimals is above m exactly when bytes / 2^20 > m + 0.005; the
     // quotient is a binary fraction, so it never equals m + 0.005 and no tie needs a rule.
@@ -60,10 +60,10 @@ void LargeFilesModel::filter(qint64 minMegabytes, const QString &format)
     m_rows.reserve(records);
     {
         CGlobalData *store = CGlobalData::GetInstance();
-        std::lock_guard<std::mutex> locker(store->Mutex());
+        std::lock_guard<std::mutex> locker(store->mutex());
         for (int index = 0; index < records; ++index) {
             OneKeyItemRecord &record = (*m_list)[index];
-            if (Above(record.m_size, minMegabytes)
+            if (above(record.m_size, minMegabytes)
                 && (format.isEmpty() || record.m_name.contains(format, Qt::CaseInsensitive)))
                 m_rows.append(index);
             else
@@ -94,7 +94,7 @@ void LargeFilesModel::setAllChecked(bool checked)
         return;
     {
         CGlobalData *store = CGlobalData::GetInstance();
-        std::lock_guard<std::mutex> locker(store->Mutex());
+        std::lock_guard<std::mutex> locker(store->mutex());
         const int records = recordCount();
         for (int record : qAsConst(m_rows)) {
             if (record < records)
@@ -148,7 +148,7 @@ QPixmap LargeFilesModel::picture(const OneKeyItemRecord &record) const
         m_unreadable.insert(path);
     }
     const QString kind = AppStyle::instance().skinPath()
-                         + LargeFilesCleanView::DefaultThumbnail(LargeFilesCleanView::Extension(record.m_name));
+                         + LargeFilesCleanView::defaultThumbnail(LargeFilesCleanView::extension(record.m_name));
     QPixmap fallback;
     if (!QPixmapCache::find(kind, &fallback) && fallback.load(kind))
         QPixmapCache::insert(kind, fallback);
@@ -164,7 +164,7 @@ QVariant LargeFilesModel::data(const QModelIndex &index, int role) const
     case Qt::DisplayRole:
         switch (index.column()) {
         case NameColumn: return record.m_key;
-        case FormatColumn: return LargeFilesCleanView::Extension(record.m_name).toUpper();
+        case FormatColumn: return LargeFilesCleanView::extension(record.m_name).toUpper();
         case SizeColumn: return formatSize(record.m_size, 2);
         default: return QVariant();
         }
@@ -187,7 +187,7 @@ bool LargeFilesModel::setData(const QModelIndex &index, const QVariant &value, i
     const bool checked = value.toInt() == Qt::Checked;
     {
         CGlobalData *store = CGlobalData::GetInstance();
-        std::lock_guard<std::mutex> locker(store->Mutex());
+        std::lock_guard<std::mutex> locker(store->mutex());
         bool &flag = (*m_list)[m_rows.at(index.row())].m_checked;
         if (flag == checked)
             return true;

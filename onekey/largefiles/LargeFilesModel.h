@@ -38,7 +38,7 @@ public:
     // decimals) whose name holds format (any, when empty); the others lose their check.
     void filter(qint64 minMegabytes, const QString &format);
     // Whether a record of bytes reads more than megabytes MB once rounded to two decimals.
-    static bool Above(quint64 bytes, qint64 megabytes);
+    static bool above(quint64 bytes, qint64 megabytes);
 
     int recordOfRow(int row) const { return m_rows.at(row); }
     // The row of a record, -1 when a search left it out (O(log n)).

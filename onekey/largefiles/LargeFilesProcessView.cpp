@@ -30,12 +30,12 @@ LargeFilesProcessView::LargeFilesProcessView(QWidget *parent, int kind)
     setupForm();
     m_exportTotal = 0;
     labelInfo->setFont(AppStyle::instance().fontForStyle(8));
-    if (!ApplyKind())
+    if (!applyKind())
         return;
     if (m_kind == kLargeExport)
         widgetPro->setProgressValue(1);
     else
-        StartForecast();
+        startForecast();
 }
 
 LargeFilesProcessView::~LargeFilesProcessView() = default;
@@ -92,7 +92,7 @@ void LargeFilesProcessView::setupForm()
     btnStop->setStateTextColors(Qt::white, Qt::white, Qt::white, Qt::white, Qt::white);
     btnStop->setText(tr("Stop"));
     stripRow->addWidget(btnStop, 0, Qt::AlignVCenter);
-    connect(btnStop, &ZuCustomNOButton::clicked, this, &LargeFilesProcessView::ClickedStop);
+    connect(btnStop, &ZuCustomNOButton::clicked, this, &LargeFilesProcessView::clickedStop);
     page->addWidget(strip);
 
     auto *line = new QLabel(this);
@@ -121,24 +121,24 @@ void LargeFilesProcessView::setupForm()
         widget->setAttribute(Qt::WA_TranslucentBackground);
 }
 
-bool LargeFilesProcessView::ApplyKind()
+bool LargeFilesProcessView::applyKind()
 {
     const QString phone = QStringLiteral("/device_mini.png");
     switch (m_kind) {
     case kPhotoExport:
-        ApplyViewInfo(phone, QStringLiteral("/photos_exporting.gif"),
+        applyViewInfo(phone, QStringLiteral("/photos_exporting.gif"),
                       tr("Exporting photos, please do not use the device to avoid any abnormity."));
         return true;
     case kPhotoDelete:
-        ApplyViewInfo(phone, QStringLiteral("/photos_deleting.gif"),
+        applyViewInfo(phone, QStringLiteral("/photos_deleting.gif"),
                       tr("Deleting photos, please do not use the device to avoid any abnormity."));
         return true;
     case kLargeExport:
-        ApplyViewInfo(phone, QStringLiteral("/large_files_exporting.gif"),
+        applyViewInfo(phone, QStringLiteral("/large_files_exporting.gif"),
                       tr("Exporting large files, please do not use the device to avoid any abnormity."));
         return true;
     case kLargeDelete:
-        ApplyViewInfo(phone, QStringLiteral("/large_files_exporting.gif"),
+        applyViewInfo(phone, QStringLiteral("/large_files_exporting.gif"),
                       tr("Deleting large files, please do not use the device to avoid any abnormity."));
         return true;
     default:
@@ -148,7 +148,7 @@ bool LargeFilesProcessView::ApplyKind()
     }
 }
 
-void LargeFilesProcessView::ApplyViewInfo(const QString &phone, const QString &gif, const QString &info)
+void LargeFilesProcessView::applyViewInfo(const QString &phone, const QString &gif, const QString &info)
 {
     const QString skin = AppStyle::instance().skinPath();
     m_phonePicture = phone;
@@ -166,7 +166,7 @@ QString LargeFilesProcessView::infoText() const
     return labelInfo->text();
 }
 
-void LargeFilesProcessView::StartForecast()
+void LargeFilesProcessView::startForecast()
 {
     widgetPro->startAnimation();
     widgetPro->setRemainingMinutes(5);
@@ -176,7 +176,7 @@ void LargeFilesProcessView::showEvent(QShowEvent *event)
 {
     // Each job starts with the full forecast, however long the page waited since the last.
     if (m_kind == kPhotoExport || m_kind == kPhotoDelete || m_kind == kLargeDelete)
-        StartForecast();
+        startForecast();
     QWidget::showEvent(event);
 }
 
@@ -185,7 +185,7 @@ void LargeFilesProcessView::ResetProgress()
     widgetPro->setProgressValue(1);
 }
 
-int LargeFilesProcessView::ExportPercent(int n, int total)
+int LargeFilesProcessView::exportPercent(int n, int total)
 {
     if (total == 0)
         return 0;
@@ -195,10 +195,10 @@ int LargeFilesProcessView::ExportPercent(int n, int total)
 
 void LargeFilesProcessView::SetLargeFileView(int n)
 {
-    widgetPro->setProgressValue(ExportPercent(n, m_exportTotal));
+    widgetPro->setProgressValue(exportPercent(n, m_exportTotal));
 }
 
-int LargeFilesProcessView::ResultPageOf(int kind)
+int LargeFilesProcessView::resultPageOf(int kind)
 {
     switch (kind) {
     case kPhotoExport: return OneKeyPage::PhotosExported;
@@ -209,7 +209,7 @@ int LargeFilesProcessView::ResultPageOf(int kind)
     }
 }
 
-void LargeFilesProcessView::ClickedStop()
+void LargeFilesProcessView::clickedStop()
 {
     const bool deleting = m_kind == kPhotoDelete || m_kind == kLargeDelete;
     const QString text =
@@ -218,5 +218,5 @@ void LargeFilesProcessView::ClickedStop()
     // The job may have ended while the box was up: then the answer stops nothing.
     if (!RunStopBox::confirm(this, text, m_run, QStringLiteral("tip_warning.png")))
         return;
-    emit onClickedCancel(ResultPageOf(m_kind));
+    emit onClickedCancel(resultPageOf(m_kind));
 }

@@ -33,9 +33,9 @@ public:
 
     // The finished page a Stop of this kind shows (PhotosExported, PhotosDeleted,
     // LargeExported, LargeDeleted; -1 for another kind).
-    static int ResultPageOf(int kind);
+    static int resultPageOf(int kind);
     // The percentage of n reported files out of total, 0 for a total of 0.
-    static int ExportPercent(int n, int total);
+    static int exportPercent(int n, int total);
 
     int kind() const { return m_kind; }
     QString infoText() const;
@@ -54,16 +54,16 @@ signals:
 
 public slots:
     void SetLargeFileView(int n);
-    void ClickedStop();
+    void clickedStop();
 
 protected:
     void showEvent(QShowEvent *event) override;
 
 private:
     void setupForm();
-    bool ApplyKind();
-    void ApplyViewInfo(const QString &phone, const QString &gif, const QString &info);
-    void StartForecast();
+    bool applyKind();
+    void applyViewInfo(const QString &phone, const QString &gif, const QString &info);
+    void startForecast();
 
     int m_kind;
     QString m_phonePicture;

@@ -133,7 +133,7 @@ ImageCompressionScanReslut::ImageCompressionScanReslut(QWidget *parent)
         button->setStyleSheet(QStringLiteral("color: rgb(255, 255, 255);"));
     }
 
-    LayOutPage();
+    layOutPage();
 
     SetupView();
     for (QLabel *label : {label_compress_size, label_7, label_8})
@@ -146,7 +146,7 @@ ImageCompressionScanReslut::ImageCompressionScanReslut(QWidget *parent)
 }
 
 // The two columns side by side, the rule and the bottom bar.
-void ImageCompressionScanReslut::LayOutPage()
+void ImageCompressionScanReslut::layOutPage()
 {
     auto *compressColumn = new QVBoxLayout;
     compressColumn->setSpacing(0);
@@ -231,7 +231,7 @@ void ImageCompressionScanReslut::SetupView()
     }
 }
 
-quint64 ImageCompressionScanReslut::CompressSaving(const QList<quint64> &sizes)
+quint64 ImageCompressionScanReslut::compressSaving(const QList<quint64> &sizes)
 {
     quint64 total = 0;
     for (quint64 size : sizes)
@@ -239,7 +239,7 @@ quint64 ImageCompressionScanReslut::CompressSaving(const QList<quint64> &sizes)
     return total;
 }
 
-void ImageCompressionScanReslut::ShowCompressText(quint64 bytes)
+void ImageCompressionScanReslut::showCompressText(quint64 bytes)
 {
     label_compress_size->setText(tr("<font color = '%1'>%2</font> space can be saved by lossless photo compression.")
                                      .arg(QLatin1String(kHighlight), formatSize(bytes, 2)));
@@ -252,8 +252,8 @@ void ImageCompressionScanReslut::UpdateSavingEstimates()
     sizes.reserve(lists.m_photoCompress.size());
     for (const OneKeyItemRecord &record : lists.m_photoCompress)
         sizes.append(record.m_size);
-    const quint64 compress = CompressSaving(sizes);
-    ShowCompressText(compress);
+    const quint64 compress = compressSaving(sizes);
+    showCompressText(compress);
     pushButton_compress->setButtonEnabled(compress > 0);
 
     quint64 exportTotal = 0;
@@ -266,7 +266,7 @@ void ImageCompressionScanReslut::UpdateSavingEstimates()
 
 void ImageCompressionScanReslut::SetCompressSavingText(qulonglong bytes)
 {
-    ShowCompressText(bytes);
+    showCompressText(bytes);
 }
 
 void ImageCompressionScanReslut::SLOT_ShowBackView()

@@ -26,10 +26,10 @@ public:
     void SetCompressSavingText(qulonglong bytes);
     // The owner's quick-scan flag: the hook reads and clears it, true when it was set
     // (Back then returns to the overall result without asking). None: never set.
-    void SetQuickScanHook(std::function<bool()> takeQuickScan) { m_takeQuickScan = std::move(takeQuickScan); }
+    void setQuickScanHook(std::function<bool()> takeQuickScan) { m_takeQuickScan = std::move(takeQuickScan); }
 
     // The compression saving of a list of sizes: 75 % of each, truncated per item.
-    static quint64 CompressSaving(const QList<quint64> &sizes);
+    static quint64 compressSaving(const QList<quint64> &sizes);
 
 signals:
     void onShowBackView(int page);
@@ -43,8 +43,8 @@ public slots:
 
 private:
     void SetupView();
-    void LayOutPage();
-    void ShowCompressText(quint64 bytes);
+    void layOutPage();
+    void showCompressText(quint64 bytes);
 
     std::function<bool()> m_takeQuickScan;
     QLabel *label_compress_size = nullptr;

@@ -74,7 +74,7 @@ ImageExportBrowseView::ImageExportBrowseView(QWidget *parent)
     setObjectName(QStringLiteral("ImageExportBrowseView"));
     m_loadTimer = new QTimer(this);
     m_loadTimer->setInterval(0);
-    connect(m_loadTimer, &QTimer::timeout, this, &ImageExportBrowseView::LoadPendingPictures);
+    connect(m_loadTimer, &QTimer::timeout, this, &ImageExportBrowseView::loadPendingPictures);
     InitControls();
     InitConnections();
 }
@@ -139,7 +139,7 @@ QHBoxLayout *ImageExportBrowseView::BuildHeader()
 }
 
 // Select-all bar, the current-day bar and the scroll area of date groups.
-QVBoxLayout *ImageExportBrowseView::BuildList()
+QVBoxLayout *ImageExportBrowseView::buildList()
 {
     QFont font10(QStringLiteral("Segoe UI"));
     font10.setPointSize(10);
@@ -224,7 +224,7 @@ void ImageExportBrowseView::InitControls()
     row2->addWidget(separator);
     page->addLayout(row2);
 
-    QVBoxLayout *body = BuildList();
+    QVBoxLayout *body = buildList();
     auto *row3 = new QHBoxLayout;
     row3->setContentsMargins(40, 0, 40, 0);
     row3->addLayout(body);
@@ -256,14 +256,14 @@ void ImageExportBrowseView::InitControls()
     pushButton_start->setButtonEnabled(false);
 
     // One sheet for the page: its two boxes, the date groups and every tile.
-    setStyleSheet(pageCheckRules() + ImagePreviewControls::StyleSheet()
+    setStyleSheet(pageCheckRules() + ImagePreviewControls::tileStyleSheet()
                   + QStringLiteral("QWidget#widget_3 {background-color: #e9f3fe;}"
                                    "QWidget#widget_4 {border: 1px solid rgb(238, 238, 238);}"));
 }
 
 void ImageExportBrowseView::InitConnections()
 {
-    connect(scrollArea->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { UpdateViewport(); });
+    connect(scrollArea->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { updateViewport(); });
     scrollArea->viewport()->installEventFilter(this);
     connect(pushButton_start, &QPushButton::clicked, this, &ImageExportBrowseView::slotExportDelete);
     connect(pushButton_exportOnly, &QPushButton::clicked, this, &ImageExportBrowseView::slotExportOnly);
@@ -289,30 +289,30 @@ void ImageExportBrowseView::BuildDateGroups()
 void ImageExportBrowseView::CreateDateGroupWidgets()
 {
     if (isVisible())
-        EnsureBuilt();
+        ensureBuilt();
 }
 
-void ImageExportBrowseView::EnsureBuilt()
+void ImageExportBrowseView::ensureBuilt()
 {
     if (m_stale)
-        Rebuild();
+        rebuild();
 }
 
 void ImageExportBrowseView::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    EnsureBuilt();
-    UpdateViewport();
+    ensureBuilt();
+    updateViewport();
 }
 
 bool ImageExportBrowseView::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == scrollArea->viewport() && event->type() == QEvent::Resize) {
         for (int day : qAsConst(m_live)) {
-            const PhotoDayIndex::Day &d = m_days.Days().at(day);
+            const PhotoDayIndex::Day &d = m_days.days().at(day);
             m_groups.at(day)->setGeometry(kGroupLeft, d.top, scrollArea->viewport()->width() - kGroupLeft, d.height);
         }
-        UpdateViewport();
+        updateViewport();
     }
     return QWidget::eventFilter(watched, event);
 }
@@ -328,69 +328,69 @@ void ImageExportBrowseView::ClearDateGroups()
     m_live.clear();
 }
 
-void ImageExportBrowseView::Rebuild()
+void ImageExportBrowseView::rebuild()
 {
     m_stale = false;
     ClearDateGroups();
-    m_days.Build(m_photoList, true);
-    m_groups.fill(nullptr, m_days.Count());
+    m_days.build(m_photoList, true);
+    m_groups.fill(nullptr, m_days.count());
 
-    if (m_days.PhotoCount() > 0) {
+    if (m_days.photoCount() > 0) {
         quint64 total = 0;
         for (const PhotoRecord &record : qAsConst(*m_photoList))
             total += record.m_size;
-        label_checkCount->setText(QString::number(m_days.PhotoCount()));
+        label_checkCount->setText(QString::number(m_days.photoCount()));
         label_allExpectSize->setText(formatSize(total, 2));
         label_checkSize->setText(formatSize(total, 2));
     }
     QStringList dates;
-    dates.reserve(m_days.Count());
-    for (const PhotoDayIndex::Day &day : m_days.Days())
+    dates.reserve(m_days.count());
+    for (const PhotoDayIndex::Day &day : m_days.days())
         dates.append(day.date);
     m_filling = true;
     comboBox->setItemList(dates);
     m_filling = false;
     checkBox_currentDatePhoto->setCheckState(Qt::Checked);
     checkBox_selectAll->setCheckState(Qt::Checked);
-    const bool any = m_days.Count() > 0;
+    const bool any = m_days.count() > 0;
     pushButton_exportOnly->setButtonEnabled(any);
     pushButton_start->setButtonEnabled(any);
 
-    scrollAreaWidgetContents->setMinimumHeight(m_days.ContentHeight());
+    scrollAreaWidgetContents->setMinimumHeight(m_days.contentHeight());
     scrollArea->verticalScrollBar()->setValue(0);
-    UpdateViewport();
+    updateViewport();
 }
 
-ImagePreviewControls *ImageExportBrowseView::GroupOfDay(int day) const
+ImagePreviewControls *ImageExportBrowseView::groupOfDay(int day) const
 {
     return day >= 0 && day < m_groups.size() ? m_groups.at(day) : nullptr;
 }
 
-int ImageExportBrowseView::LiveGroupCount() const
+int ImageExportBrowseView::liveGroupCount() const
 {
     return m_live.size();
 }
 
-ImagePreviewControls *ImageExportBrowseView::EnsureGroup(int day)
+ImagePreviewControls *ImageExportBrowseView::ensureGroup(int day)
 {
     if (ImagePreviewControls *group = m_groups.at(day))
         return group;
-    const PhotoDayIndex::Day &d = m_days.Days().at(day);
+    const PhotoDayIndex::Day &d = m_days.days().at(day);
     auto *group = new ImagePreviewControls(m_photoList, d.date, d.indices, this, scrollAreaWidgetContents);
     group->setGeometry(kGroupLeft, d.top, scrollArea->viewport()->width() - kGroupLeft, d.height);
     group->SetFixedHeight(d.height);
     // A new group starts with its box checked; the records may say otherwise.
-    const int state = DayCheckState(day);
-    group->DateCheckBox()->setCheckState(toCheckState(state));
+    const int state = dayCheckState(day);
+    group->dateCheckBox()->setCheckState(toCheckState(state));
     group->show();
     m_groups[day] = group;
     m_live.append(day);
     return group;
 }
 
-void ImageExportBrowseView::UpdateViewport()
+void ImageExportBrowseView::updateViewport()
 {
-    if (m_stale || m_days.Count() == 0 || !isVisible())
+    if (m_stale || m_days.count() == 0 || !isVisible())
         return;
     const int top = scrollArea->verticalScrollBar()->value();
     const int height = qMax(1, scrollArea->viewport()->height());
@@ -403,7 +403,7 @@ void ImageExportBrowseView::UpdateViewport()
 
     for (int i = m_live.size() - 1; i >= 0; --i) {
         const int day = m_live.at(i);
-        const PhotoDayIndex::Day &d = m_days.Days().at(day);
+        const PhotoDayIndex::Day &d = m_days.days().at(day);
         if (d.top + d.height < keepTop || d.top > keepBottom) {
             m_groups.at(day)->DeleteAllThumbnails();
             delete m_groups.at(day);
@@ -417,16 +417,16 @@ void ImageExportBrowseView::UpdateViewport()
     // end) costs one screen, whatever it passed and whatever lies around it.
     const int columns = ImagePreviewControls::kColumns;
     m_pending.clear();
-    for (int day = qMax(0, m_days.DayAt(buildTop)); day < m_days.Count(); ++day) {
-        const PhotoDayIndex::Day &d = m_days.Days().at(day);
+    for (int day = qMax(0, m_days.dayAt(buildTop)); day < m_days.count(); ++day) {
+        const PhotoDayIndex::Day &d = m_days.days().at(day);
         if (d.top >= buildBottom)
             break;
-        const int rowsTop = d.top + ImagePreviewControls::RowTop(0);
-        const RowSpan near = RowsWithin(rowsTop, buildTop, buildBottom);
+        const int rowsTop = d.top + ImagePreviewControls::rowTop(0);
+        const RowSpan near = rowsWithin(rowsTop, buildTop, buildBottom);
         ImagePreviewControls *group = m_groups.at(day);
         if (d.top < bottom && d.top + d.height > top) {
-            group = EnsureGroup(day);
-            RowSpan shown = RowsWithin(rowsTop, top, bottom);
+            group = ensureGroup(day);
+            RowSpan shown = rowsWithin(rowsTop, top, bottom);
             shown.first = qBound(near.first, shown.first, near.last);
             shown.last = qBound(shown.first, shown.last, near.last);
             group->LoadThumbnails(shown.first * columns, shown.last * columns);
@@ -439,15 +439,15 @@ void ImageExportBrowseView::UpdateViewport()
             m_pending.append({day, near.first * columns, near.last * columns});
         }
         if (group) {
-            const RowSpan keep = RowsWithin(rowsTop, keepTop, keepBottom);
-            group->ReleaseTilesOutside(keep.first * columns, keep.last * columns);
+            const RowSpan keep = rowsWithin(rowsTop, keepTop, keepBottom);
+            group->releaseTilesOutside(keep.first * columns, keep.last * columns);
         }
     }
     if (!m_pending.isEmpty())
         m_loadTimer->start();
 }
 
-ImageExportBrowseView::RowSpan ImageExportBrowseView::RowsWithin(int rowsTop, int from, int to)
+ImageExportBrowseView::RowSpan ImageExportBrowseView::rowsWithin(int rowsTop, int from, int to)
 {
     // Row r covers [rowsTop + r * pitch, rowsTop + r * pitch + tile height). Rounded
     // down, also below zero: a row that starts just under the range is not in it.
@@ -461,7 +461,7 @@ ImageExportBrowseView::RowSpan ImageExportBrowseView::RowsWithin(int rowsTop, in
     return span;
 }
 
-void ImageExportBrowseView::LoadPendingPictures()
+void ImageExportBrowseView::loadPendingPictures()
 {
     if (m_stale || !isVisible()) {
         m_pending.clear();
@@ -476,8 +476,8 @@ void ImageExportBrowseView::LoadPendingPictures()
             m_pending.removeFirst();
             continue;
         }
-        ImagePreviewControls *group = EnsureGroup(range.day);
-        if (range.from >= range.to || range.from >= group->TileCount()) {
+        ImagePreviewControls *group = ensureGroup(range.day);
+        if (range.from >= range.to || range.from >= group->tileCount()) {
             m_pending.removeFirst();
             continue;
         }
@@ -488,16 +488,16 @@ void ImageExportBrowseView::LoadPendingPictures()
         m_loadTimer->stop();
 }
 
-bool ImageExportBrowseView::HasPendingPictures() const
+bool ImageExportBrowseView::hasPendingPictures() const
 {
     return !m_pending.isEmpty();
 }
 
-int ImageExportBrowseView::DayCheckState(int day) const
+int ImageExportBrowseView::dayCheckState(int day) const
 {
-    if (!m_photoList || day < 0 || day >= m_days.Count())
+    if (!m_photoList || day < 0 || day >= m_days.count())
         return 0;
-    const QVector<int> &indices = m_days.Days().at(day).indices;
+    const QVector<int> &indices = m_days.days().at(day).indices;
     int checked = 0;
     for (int index : indices) {
         if (index < m_photoList->size() && m_photoList->at(index).m_checked)
@@ -518,21 +518,21 @@ void ImageExportBrowseView::OnGroupStateChanged(ImagePreviewControls *)
 void ImageExportBrowseView::SyncCurrentDateCheckBox()
 {
     const int i = comboBox->currentIndex();
-    if (i < 0 || i >= m_days.Count())
+    if (i < 0 || i >= m_days.count())
         return;
-    checkBox_currentDatePhoto->setCheckState(toCheckState(DayCheckState(i)));
+    checkBox_currentDatePhoto->setCheckState(toCheckState(dayCheckState(i)));
 }
 
 void ImageExportBrowseView::UpdateSelectAllState()
 {
     int all = 0;
     int none = 0;
-    for (int day = 0; day < m_days.Count(); ++day) {
-        const int state = DayCheckState(day);
+    for (int day = 0; day < m_days.count(); ++day) {
+        const int state = dayCheckState(day);
         all += state == 2 ? 1 : 0;
         none += state == 0 ? 1 : 0;
     }
-    const int days = m_days.Count();
+    const int days = m_days.count();
     const Qt::CheckState state = all == days ? Qt::Checked : none == days ? Qt::Unchecked : Qt::PartiallyChecked;
     checkBox_selectAll->setCheckState(state);
     const bool enable = state != Qt::Unchecked;
@@ -546,7 +546,7 @@ void ImageExportBrowseView::UpdateSelectionTotals()
         return;
     int count = 0;
     quint64 size = 0;
-    const int end = qMin(m_days.PhotoCount(), m_photoList->size());
+    const int end = qMin(m_days.photoCount(), m_photoList->size());
     for (int i = 0; i < end; ++i) {
         const PhotoRecord &record = m_photoList->at(i);
         if (record.m_checked) {
@@ -568,7 +568,7 @@ void ImageExportBrowseView::slotCheckBoxSelectAll(bool check)
     }
     // One pass over the records; the built groups follow without asking the page back.
     m_bulk = true;
-    const int end = qMin(m_days.PhotoCount(), m_photoList->size());
+    const int end = qMin(m_days.photoCount(), m_photoList->size());
     for (int i = 0; i < end; ++i)
         (*m_photoList)[i].m_checked = check;
     for (int day : qAsConst(m_live)) {
@@ -584,14 +584,14 @@ void ImageExportBrowseView::slotCheckBoxSelectAll(bool check)
 void ImageExportBrowseView::slotCheckBoxCurrentDate(bool check)
 {
     const int i = comboBox->currentIndex();
-    if (!m_photoList || i < 0 || i >= m_days.Count())
+    if (!m_photoList || i < 0 || i >= m_days.count())
         return;
     m_bulk = true;
     if (ImagePreviewControls *group = m_groups.at(i)) {
         group->SetDateChecked(check);
         group->SetAllChecked(check);
     } else {
-        for (int index : m_days.Days().at(i).indices) {
+        for (int index : m_days.days().at(i).indices) {
             if (index < m_photoList->size())
                 (*m_photoList)[index].m_checked = check;
         }
@@ -604,22 +604,22 @@ void ImageExportBrowseView::slotCheckBoxCurrentDate(bool check)
 
 void ImageExportBrowseView::slotComboBox(int index)
 {
-    if (m_filling || m_stale || index < 0 || index >= m_days.Count())
+    if (m_filling || m_stale || index < 0 || index >= m_days.count())
         return;
     // The day's group comes to the top; the viewport update builds it and its pictures.
-    scrollArea->verticalScrollBar()->setValue(m_days.Days().at(index).top);
-    UpdateViewport();
-    checkBox_currentDatePhoto->setCheckState(toCheckState(DayCheckState(index)));
+    scrollArea->verticalScrollBar()->setValue(m_days.days().at(index).top);
+    updateViewport();
+    checkBox_currentDatePhoto->setCheckState(toCheckState(dayCheckState(index)));
 }
 
 void ImageExportBrowseView::slotExportOnly()
 {
-    StartExport(kExportOnly, OneKeyPage::PhotoExporting);
+    startExport(kExportOnly, OneKeyPage::PhotoExporting);
 }
 
 void ImageExportBrowseView::slotExportDelete()
 {
-    StartExport(kExportDelete, OneKeyPage::PhotoExportDeleting);
+    startExport(kExportDelete, OneKeyPage::PhotoExportDeleting);
 }
 
 void ImageExportBrowseView::slotShowBackView()
@@ -627,7 +627,7 @@ void ImageExportBrowseView::slotShowBackView()
     emit onBackScanReslutView(OneKeyPage::PhotoResult);
 }
 
-void ImageExportBrowseView::StartExport(int code, int page)
+void ImageExportBrowseView::startExport(int code, int page)
 {
     if (!m_photoList || m_photoList->isEmpty())
         return;
@@ -639,7 +639,7 @@ void ImageExportBrowseView::StartExport(int code, int page)
         }
     }
     if (!picked) {
-        Tell(tr("Please select at least one photo."));
+        tell(tr("Please select at least one photo."));
         return;
     }
     ShellServices *shell = Shell::services();
@@ -653,15 +653,15 @@ void ImageExportBrowseView::StartExport(int code, int page)
     }
     if (posted <= 0) {
         shell->setOtherTabsEnabled(true);
-        Tell(tr("The photos could not be exported. Please make sure your device is connected and try again."));
+        tell(tr("The photos could not be exported. Please make sure your device is connected and try again."));
         if (isVisible())
-            EnsureBuilt();
+            ensureBuilt();
         return;
     }
     emit code == kExportDelete ? onStartDelete(page) : onStartExport(page);
 }
 
-void ImageExportBrowseView::Tell(const QString &text)
+void ImageExportBrowseView::tell(const QString &text)
 {
     ZuMessageBox box(text, tr("Warning"), ZuMessageBox::Ok, Shell::services()->window());
     box.setIconImage(QStringLiteral("tip_warning.png"));

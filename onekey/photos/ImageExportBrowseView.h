@@ -48,14 +48,14 @@ public:
     void OnGroupStateChanged(ImagePreviewControls *group) override;
 
     // For tests and the benchmark.
-    const PhotoDayIndex &DayIndex() const { return m_days; }
-    ImagePreviewControls *GroupOfDay(int day) const;
-    int LiveGroupCount() const;
-    int DayCheckState(int day) const; // 0 none, 1 some, 2 all
-    ZuStyleScrollArea *ScrollArea() const { return scrollArea; }
-    void EnsureBuilt();
+    const PhotoDayIndex &dayIndex() const { return m_days; }
+    ImagePreviewControls *groupOfDay(int day) const;
+    int liveGroupCount() const;
+    int dayCheckState(int day) const; // 0 none, 1 some, 2 all
+    ZuStyleScrollArea *photoScrollArea() const { return scrollArea; }
+    void ensureBuilt();
     // Pictures of the rows around the screen still waiting for the event loop.
-    bool HasPendingPictures() const;
+    bool hasPendingPictures() const;
 
 signals:
     void onStartExport(int page);
@@ -77,18 +77,18 @@ protected:
 private:
     void InitControls();
     QHBoxLayout *BuildHeader();
-    QVBoxLayout *BuildList();
+    QVBoxLayout *buildList();
     void InitConnections();
-    void Rebuild();
+    void rebuild();
     void ClearDateGroups();
-    void UpdateViewport();
-    ImagePreviewControls *EnsureGroup(int day);
+    void updateViewport();
+    ImagePreviewControls *ensureGroup(int day);
     void UpdateSelectAllState();
     void UpdateSelectionTotals();
     void SyncCurrentDateCheckBox();
-    void StartExport(int code, int page);
-    void Tell(const QString &text);
-    void LoadPendingPictures();
+    void startExport(int code, int page);
+    void tell(const QString &text);
+    void loadPendingPictures();
 
     struct PendingRange
     {
@@ -104,7 +104,7 @@ private:
     };
     // The tile rows of a group whose rows start at rowsTop (contents coordinates) that
     // reach into [from, to); not clamped to the group's row count.
-    static RowSpan RowsWithin(int rowsTop, int from, int to);
+    static RowSpan rowsWithin(int rowsTop, int from, int to);
 
     QList<PhotoRecord> *m_photoList = nullptr;
     PhotoDayIndex m_days;

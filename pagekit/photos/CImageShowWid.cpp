@@ -35,9 +35,9 @@ CImageShowWid::CImageShowWid(int viewMode, QList<PhotoRecord> *photos, QWidget *
     , m_viewMode(viewMode)
     , m_photos(photos)
 {
-    BuildForm();
+    buildForm();
     if (m_photos)
-        m_days = PhotoDayIndex::GroupByDate(*m_photos);
+        m_days = PhotoDayIndex::groupByDate(*m_photos);
     m_total = m_photos ? m_photos->size() : 0;
     m_bars.fill(nullptr, m_days.size());
     m_tiles.resize(m_days.size());
@@ -45,8 +45,8 @@ CImageShowWid::CImageShowWid(int viewMode, QList<PhotoRecord> *photos, QWidget *
     for (const PhotoDayIndex::Day &day : qAsConst(m_days))
         dates << day.date;
     comboBox->setItemList(dates);
-    SyncCurrentDateBox();
-    UpdateSelectAll();
+    syncCurrentDateBox();
+    updateSelectAll();
 
     if (m_total < 5) {
         for (int i = 0; i < m_total; ++i)
@@ -61,12 +61,12 @@ CImageShowWid::CImageShowWid(int viewMode, QList<PhotoRecord> *photos, QWidget *
             [this](bool check) { slotCheckBoxSelectAll(clickedValue(checkBox_selectAll, check)); });
     connect(checkBox_selectAll, &QCheckBox::stateChanged, this, &CImageShowWid::SlotStateChanged);
     connect(checkBox_currentDatePhoto, &QCheckBox::clicked, this, &CImageShowWid::SlotTimeCheckClicked);
-    connect(comboBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &CImageShowWid::SlotComboBox);
+    connect(comboBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &CImageShowWid::slotComboBox);
 }
 
 CImageShowWid::~CImageShowWid() = default;
 
-void CImageShowWid::BuildForm()
+void CImageShowWid::buildForm()
 {
     setObjectName(QStringLiteral("CImageShowWid"));
     setWindowTitle(QStringLiteral("CImageShowWid"));
@@ -129,12 +129,12 @@ void CImageShowWid::BuildForm()
     scrollAreaWidgetContents->setObjectName(QStringLiteral("scrollAreaWidgetContents"));
     scrollAreaWidgetContents->setGeometry(0, 0, 769, 405);
     // One style sheet for every tile, instead of one per tile.
-    scrollAreaWidgetContents->setStyleSheet(EraseImageControls::StyleSheet());
+    scrollAreaWidgetContents->setStyleSheet(EraseImageControls::tileStyleSheet());
     scrollAreaWidgetContents->installEventFilter(this);
     scrollArea->setWidget(scrollAreaWidgetContents);
     verticalLayout->addWidget(scrollArea);
 
-    const QString boxes = CPhotoTimeCheckBar::CheckBoxStyleSheet();
+    const QString boxes = CPhotoTimeCheckBar::checkBoxStyleSheet();
     checkBox_selectAll->setStyleSheet(boxes + QStringLiteral("QCheckBox {color: rgb(76, 76, 76);}"));
     checkBox_currentDatePhoto->setStyleSheet(boxes);
     checkBox_selectAll->setCheckState(Qt::Checked);
@@ -149,17 +149,17 @@ void CImageShowWid::BuildForm()
     }
 }
 
-QString CImageShowWid::DayDate(int day) const
+QString CImageShowWid::dayDate(int day) const
 {
     return day >= 0 && day < m_days.size() ? m_days.at(day).date : QString();
 }
 
-int CImageShowWid::DayPhotoCount(int day) const
+int CImageShowWid::dayPhotoCount(int day) const
 {
     return day >= 0 && day < m_days.size() ? m_days.at(day).indices.size() : 0;
 }
 
-int CImageShowWid::DayCheckState(int day) const
+int CImageShowWid::dayCheckState(int day) const
 {
     if (day < 0 || day >= m_days.size() || !m_photos)
         return 0;
@@ -169,19 +169,19 @@ int CImageShowWid::DayCheckState(int day) const
     return int(stateOf(checked, m_days.at(day).indices.size()));
 }
 
-EraseImageControls *CImageShowWid::Tile(int day, int k) const
+EraseImageControls *CImageShowWid::tile(int day, int k) const
 {
     if (day < 0 || day >= m_tiles.size())
         return nullptr;
     return m_tiles.at(day).value(k);
 }
 
-bool CImageShowWid::IsBuilding() const
+bool CImageShowWid::isBuilding() const
 {
     return m_timer && m_timer->isActive();
 }
 
-int CImageShowWid::DayOfDate(const QString &date) const
+int CImageShowWid::dayOfDate(const QString &date) const
 {
     for (int d = 0; d < m_days.size(); ++d) {
         if (m_days.at(d).date == date)
@@ -199,7 +199,7 @@ void CImageShowWid::PlaceNextPhoto()
         // A day starts on a row of its own, under its bar.
         auto *bar = new CPhotoTimeCheckBar(m_viewMode, day.date, scrollAreaWidgetContents);
         bar->SetCount(day.indices.size());
-        bar->SetCheckState(DayCheckState(m_buildDay));
+        bar->SetCheckState(dayCheckState(m_buildDay));
         bar->setGeometry(0, m_y, scrollAreaWidgetContents->width(), CPhotoTimeCheckBar::kHeight);
         connect(bar, &CPhotoTimeCheckBar::SignalCheckboxClicked, this, &CImageShowWid::SlotTimebarCheckboxClicked);
         bar->show();
@@ -226,16 +226,16 @@ void CImageShowWid::PlaceNextPhoto()
         m_buildDay += 1;
         m_buildInDay = 0;
     }
-    GrowContents();
+    growContents();
 }
 
-void CImageShowWid::GrowContents()
+void CImageShowWid::growContents()
 {
     const int rowOpen = m_column > 0 ? kRowPitch : 0;
     scrollAreaWidgetContents->setMinimumHeight(m_y + rowOpen + kBottomMargin);
 }
 
-void CImageShowWid::BuildStep()
+void CImageShowWid::buildStep()
 {
     if (m_paused)
         return;
@@ -252,7 +252,7 @@ void CImageShowWid::BuildStep()
     }
     // A long list waits at the end of every batch until the user scrolls down to it;
     // a user already looking at the end would have no scroll left to give.
-    if (m_total > kBatch && m_built % kBatch == 0 && !(isVisible() && AtEndOfBuilt())) {
+    if (m_total > kBatch && m_built % kBatch == 0 && !(isVisible() && atEndOfBuilt())) {
         if (m_timer)
             m_timer->stop();
         m_paused = true;
@@ -261,10 +261,10 @@ void CImageShowWid::BuildStep()
 
 void CImageShowWid::SlotTimeoutDone()
 {
-    BuildStep();
+    buildStep();
 }
 
-bool CImageShowWid::AtEndOfBuilt() const
+bool CImageShowWid::atEndOfBuilt() const
 {
     const QScrollBar *bar = scrollArea->verticalScrollBar();
     return bar->value() + scrollArea->viewport()->height() >= m_y - kRowPitch;
@@ -272,11 +272,11 @@ bool CImageShowWid::AtEndOfBuilt() const
 
 void CImageShowWid::onScrollValue(int)
 {
-    if (m_paused && AtEndOfBuilt())
-        ContinueBuild();
+    if (m_paused && atEndOfBuilt())
+        continueBuild();
 }
 
-void CImageShowWid::ContinueBuild()
+void CImageShowWid::continueBuild()
 {
     if (!m_paused)
         return;
@@ -287,7 +287,7 @@ void CImageShowWid::ContinueBuild()
 
 // ---- Check protocol: every state is counted from the records ----
 
-void CImageShowWid::ApplyDay(int day, bool check)
+void CImageShowWid::applyDay(int day, bool check)
 {
     if (day < 0 || day >= m_days.size() || !m_photos)
         return;
@@ -301,7 +301,7 @@ void CImageShowWid::ApplyDay(int day, bool check)
         bar->SetChecked(check);
 }
 
-void CImageShowWid::UpdateSelectAll()
+void CImageShowWid::updateSelectAll()
 {
     bool any = false;
     bool all = true;
@@ -317,18 +317,18 @@ void CImageShowWid::UpdateSelectAll()
     checkBox_selectAll->setCheckState(all ? Qt::Checked : any ? Qt::PartiallyChecked : Qt::Unchecked);
 }
 
-void CImageShowWid::SyncCurrentDateBox()
+void CImageShowWid::syncCurrentDateBox()
 {
     const int day = comboBox->currentIndex();
     if (day >= 0 && day < m_days.size())
-        checkBox_currentDatePhoto->setCheckState(static_cast<Qt::CheckState>(DayCheckState(day)));
+        checkBox_currentDatePhoto->setCheckState(static_cast<Qt::CheckState>(dayCheckState(day)));
 }
 
 void CImageShowWid::SlotTimebarCheckboxClicked(const QString &date, bool check)
 {
-    ApplyDay(DayOfDate(date), check);
-    UpdateSelectAll();
-    SyncCurrentDateBox();
+    applyDay(dayOfDate(date), check);
+    updateSelectAll();
+    syncCurrentDateBox();
 }
 
 void CImageShowWid::SlotTimeCheckClicked(bool check)
@@ -338,24 +338,24 @@ void CImageShowWid::SlotTimeCheckClicked(bool check)
     const int day = comboBox->currentIndex();
     if (day < 0 || day >= m_days.size())
         return;
-    ApplyDay(day, value);
-    UpdateSelectAll();
+    applyDay(day, value);
+    updateSelectAll();
 }
 
-void CImageShowWid::SlotComboBox(int)
+void CImageShowWid::slotComboBox(int)
 {
-    SyncCurrentDateBox();
+    syncCurrentDateBox();
 }
 
 void CImageShowWid::SlotCheckBoxStateChangeSync(const QString &date)
 {
-    const int day = DayOfDate(date);
+    const int day = dayOfDate(date);
     if (day >= 0) {
         if (CPhotoTimeCheckBar *bar = m_bars.at(day))
-            bar->SetCheckState(DayCheckState(day));
+            bar->SetCheckState(dayCheckState(day));
     }
-    SyncCurrentDateBox();
-    UpdateSelectAll();
+    syncCurrentDateBox();
+    updateSelectAll();
 }
 
 void CImageShowWid::slotCheckBoxSelectAll(bool check)
@@ -363,7 +363,7 @@ void CImageShowWid::slotCheckBoxSelectAll(bool check)
     checkBox_selectAll->setCheckState(check ? Qt::Checked : Qt::Unchecked);
     checkBox_currentDatePhoto->setCheckState(check ? Qt::Checked : Qt::Unchecked);
     for (int day = 0; day < m_days.size(); ++day)
-        ApplyDay(day, check);
+        applyDay(day, check);
 }
 
 void CImageShowWid::SetSelectAll(bool check)

@@ -55,23 +55,23 @@ public:
 
     // One build step, as the timer runs it (nothing while paused); public so tests
     // can drive the build.
-    void BuildStep();
+    void buildStep();
     // Ends a batch pause (a scroll to the end of what is built does it).
-    void ContinueBuild();
-    int BuiltCount() const { return m_built; }
-    bool IsBuilding() const;
-    bool IsPaused() const { return m_paused; }
-    int DayCount() const { return m_days.size(); }
-    QString DayDate(int day) const;
-    int DayPhotoCount(int day) const;
-    int DayCheckState(int day) const; // 0 none, 1 some, 2 all, from the records
+    void continueBuild();
+    int builtCount() const { return m_built; }
+    bool isBuilding() const;
+    bool isPaused() const { return m_paused; }
+    int dayCount() const { return m_days.size(); }
+    QString dayDate(int day) const;
+    int dayPhotoCount(int day) const;
+    int dayCheckState(int day) const; // 0 none, 1 some, 2 all, from the records
     // Null while the build has not reached the day / the photo.
-    CPhotoTimeCheckBar *Bar(int day) const { return m_bars.value(day); }
-    EraseImageControls *Tile(int day, int k) const;
-    QCheckBox *SelectAllBox() const { return checkBox_selectAll; }
-    QCheckBox *CurrentDateBox() const { return checkBox_currentDatePhoto; }
-    ZuStyleComboBox *DayCombo() const { return comboBox; }
-    ZuStyleScrollArea *ScrollArea() const { return scrollArea; }
+    CPhotoTimeCheckBar *bar(int day) const { return m_bars.value(day); }
+    EraseImageControls *tile(int day, int k) const;
+    QCheckBox *selectAllBox() const { return checkBox_selectAll; }
+    QCheckBox *currentDateBox() const { return checkBox_currentDatePhoto; }
+    ZuStyleComboBox *dayCombo() const { return comboBox; }
+    ZuStyleScrollArea *photoScrollArea() const { return scrollArea; }
 
 signals:
     // Relays every state change of the select-all box (0, 1, 2).
@@ -86,20 +86,20 @@ private slots:
     void SlotTimebarCheckboxClicked(const QString &date, bool check);
     void SlotTimeCheckClicked(bool check);
     void SlotCheckBoxStateChangeSync(const QString &date);
-    void SlotComboBox(int index);
+    void slotComboBox(int index);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void BuildForm();
+    void buildForm();
     void PlaceNextPhoto();
-    void GrowContents();
-    void ApplyDay(int day, bool check);
-    void UpdateSelectAll();
-    void SyncCurrentDateBox();
-    int DayOfDate(const QString &date) const;
-    bool AtEndOfBuilt() const;
+    void growContents();
+    void applyDay(int day, bool check);
+    void updateSelectAll();
+    void syncCurrentDateBox();
+    int dayOfDate(const QString &date) const;
+    bool atEndOfBuilt() const;
 
     int m_viewMode;
     QList<PhotoRecord> *m_photos;

@@ -61,15 +61,15 @@ CPhotoTimeCheckBar::CPhotoTimeCheckBar(int mode, const QString &date, QWidget *p
     if (mode == 0)
         checkBox_currentDatePhoto->hide();
     setStyleSheet(QStringLiteral("background-color: #E5F3FF;"));
-    checkBox_currentDatePhoto->setStyleSheet(CheckBoxStyleSheet());
+    checkBox_currentDatePhoto->setStyleSheet(checkBoxStyleSheet());
     connect(checkBox_currentDatePhoto, &QCheckBox::clicked, this, &CPhotoTimeCheckBar::SlotCheckboxClicked);
 }
 
 CPhotoTimeCheckBar::~CPhotoTimeCheckBar() = default;
 
-QString CPhotoTimeCheckBar::CheckBoxStyleSheet()
+QString CPhotoTimeCheckBar::checkBoxStyleSheet()
 {
-    return PhotoTile::IndicatorRules(QStringLiteral("QCheckBox"),
+    return PhotoTile::indicatorRules(QStringLiteral("QCheckBox"),
                                      {QStringLiteral("checkState1.png"), QStringLiteral("checkState4.png"),
                                       QStringLiteral("checkState5.png"), QStringLiteral("checkState2.png"),
                                       QStringLiteral("checkState3.png"), QStringLiteral("checkState6.png")});

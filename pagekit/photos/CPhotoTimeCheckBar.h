@@ -21,7 +21,7 @@ public:
     ~CPhotoTimeCheckBar() override;
 
     // The six tri-state indicator rules of the grid's boxes (checkState1 .. 6).
-    static QString CheckBoxStyleSheet();
+    static QString checkBoxStyleSheet();
 
     void SetCount(int count);
     // Neither emits SignalCheckboxClicked.

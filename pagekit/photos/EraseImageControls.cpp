@@ -15,7 +15,7 @@ EraseImageControls::EraseImageControls(const PhotoRecordRef &record, int mode, Q
     setObjectName(QStringLiteral("EraseImageControls"));
     setWindowTitle(QStringLiteral("EraseImageControls"));
     setFixedSize(kSize, kSize);
-    CreateControls(QSize(100, 100), QPoint(70, 70));
+    createControls(QSize(100, 100), QPoint(70, 70));
     label_2 = new QLabel(this);
     label_2->setObjectName(QStringLiteral("label_2"));
     label_2->setGeometry(10, 75, 24, 15);
@@ -26,9 +26,9 @@ EraseImageControls::EraseImageControls(const PhotoRecordRef &record, int mode, Q
 
 EraseImageControls::~EraseImageControls() = default;
 
-QString EraseImageControls::StyleSheet()
+QString EraseImageControls::tileStyleSheet()
 {
-    return IndicatorRules(QStringLiteral("EraseImageControls QCheckBox"),
+    return indicatorRules(QStringLiteral("EraseImageControls QCheckBox"),
                           {QStringLiteral("checkbox1_normal.png"), QStringLiteral("checkbox1_hover.png"),
                            QStringLiteral("checkbox1_selected.png"), QStringLiteral("checkbox1_selected_hover.png"),
                            QStringLiteral("checkbox1_half_selected.png"),
@@ -48,13 +48,13 @@ void EraseImageControls::InitControls()
         checkBox->hide();
 }
 
-bool EraseImageControls::IsVideo() const
+bool EraseImageControls::isVideo() const
 {
     const PhotoRecord *photo = m_record.get();
     return photo && photo->m_mediaKind == 1;
 }
 
-QString EraseImageControls::DateText() const
+QString EraseImageControls::dateText() const
 {
     const PhotoRecord *photo = m_record.get();
     return photo ? photo->m_date : QString();
@@ -63,7 +63,7 @@ QString EraseImageControls::DateText() const
 void EraseImageControls::LoadThumbnail()
 {
     const PhotoRecord *photo = m_record.get();
-    const bool video = IsVideo();
+    const bool video = isVideo();
     if (photo)
         label->showThumbnail(photo->m_thumbnail, static_cast<int>(photo->m_id), static_cast<qint64>(photo->m_size), 100,
                              100, false, video ? 1 : 0, m_mode);
@@ -99,14 +99,14 @@ void EraseImageControls::SetChecked(bool check)
 void EraseImageControls::ApplyCheckState(bool check)
 {
     if (m_mode != 0)
-        check = ShowPick(m_record.get(), check);
+        check = showPick(m_record.get(), check);
     label->refreshPixmap(check);
 }
 
-void EraseImageControls::EmitUserChange()
+void EraseImageControls::emitUserChange()
 {
     emit onCheckBoxStateChange();
-    emit onCheckBoxStateChangeAdd(DateText());
+    emit onCheckBoxStateChangeAdd(dateText());
 }
 
 void EraseImageControls::slotLabelClicked(bool check)
@@ -116,7 +116,7 @@ void EraseImageControls::slotLabelClicked(bool check)
     ApplyCheckState(check);
     if (checkBox->isChecked() != check)
         label->slotCheckBox(checkBox->isChecked());
-    EmitUserChange();
+    emitUserChange();
 }
 
 void EraseImageControls::slotCheckBoxClicked(bool check)
@@ -125,11 +125,11 @@ void EraseImageControls::slotCheckBoxClicked(bool check)
         return;
     ApplyCheckState(check);
     label->slotCheckBox(checkBox->isChecked());
-    EmitUserChange();
+    emitUserChange();
 }
 
 void EraseImageControls::paintEvent(QPaintEvent *event)
 {
-    PaintHoverFrame(QColor(Qt::blue));
+    paintHoverFrame(QColor(Qt::blue));
     QWidget::paintEvent(event);
 }

@@ -13,7 +13,7 @@ class ZuStyleLabel;
 // record; mode 0 (deleted-data results) only shows the picture. The record is reached
 // through a PhotoRecordRef, so a list that changed reads as "no record" instead of
 // pointing at freed memory. The check-box images come from an ancestor's style sheet
-// (StyleSheet()), so a tile costs no style sheet of its own. GUI thread only.
+// (tileStyleSheet()), so a tile costs no style sheet of its own. GUI thread only.
 class EraseImageControls : public PhotoTile
 {
     Q_OBJECT
@@ -25,7 +25,7 @@ public:
     ~EraseImageControls() override;
 
     // The tile check-box rules; set once on an ancestor of the tiles.
-    static QString StyleSheet();
+    static QString tileStyleSheet();
 
     // Loads the picture (the default photo or video picture when it cannot be read),
     // sets the video marker and shows the record's checked state.
@@ -33,9 +33,9 @@ public:
     void ShowRecordState() override;
     void SetChecked(bool check) override;
 
-    int Mode() const { return m_mode; }
-    bool IsVideo() const;
-    QString DateText() const;
+    int mode() const { return m_mode; }
+    bool isVideo() const;
+    QString dateText() const;
     QLabel *videoMarker() const { return label_2; }
 
 signals:
@@ -52,7 +52,7 @@ protected:
 private:
     void InitControls();
     void ApplyCheckState(bool check);
-    void EmitUserChange();
+    void emitUserChange();
 
     QLabel *label_2 = nullptr;
     PhotoRecordRef m_record;

@@ -10,7 +10,7 @@
 namespace {
 
 // The one-key photo list carries no media kind; its device names carry the suffix.
-bool isVideo(const PhotoRecord &photo)
+bool isVideoRecord(const PhotoRecord &photo)
 {
     if (photo.m_mediaKind == 1)
         return true;
@@ -26,11 +26,11 @@ ImageControls::ImageControls(const PhotoRecordRef &record, QWidget *parent)
 {
     setObjectName(QStringLiteral("ImageControls"));
     setFixedSize(kWidth, kHeight);
-    CreateControls(QSize(120, 110), QPoint(90, 80));
+    createControls(QSize(120, 110), QPoint(90, 80));
     checkBox->setFixedSize(20, 20);
     checkBox->setIconSize(QSize(20, 20));
     if (const PhotoRecord *photo = m_record.get())
-        m_video = isVideo(*photo);
+        m_video = isVideoRecord(*photo);
     if (m_video) {
         auto *marker = new QLabel(QStringLiteral("\u25B6"), this);
         marker->setObjectName(QStringLiteral("videoMarker"));
@@ -82,7 +82,7 @@ void ImageControls::SetChecked(bool check)
 void ImageControls::ApplyCheckState(bool check)
 {
     // A record that left the list (exported and deleted) can no longer be picked.
-    ShowPick(m_record.get(), check);
+    showPick(m_record.get(), check);
 }
 
 void ImageControls::slotLabelClicked(bool check)
@@ -102,6 +102,6 @@ void ImageControls::slotCheckBoxClicked(bool check)
 
 void ImageControls::paintEvent(QPaintEvent *event)
 {
-    PaintHoverFrame(QColor(QStringLiteral("#2990ff")));
+    paintHoverFrame(QColor(QStringLiteral("#2990ff")));
     QWidget::paintEvent(event);
 }

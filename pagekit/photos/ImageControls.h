@@ -10,7 +10,7 @@ class ZuStyleLabel;
 // and a blue frame while the pointer is over it. It shows, and on a click changes,
 // the checked flag of its record, which it reaches through a PhotoRecordRef. A video
 // carries a small play marker. The check-box images come from the style sheet of an
-// ancestor (ImagePreviewControls::StyleSheet), so a tile costs no style sheet of its
+// ancestor (ImagePreviewControls::tileStyleSheet), so a tile costs no style sheet of its
 // own. Built and driven by its date group; GUI thread only.
 class ImageControls : public PhotoTile
 {
@@ -30,7 +30,7 @@ public:
     void ShowRecordState() override;
     // Writes the record and shows the state; emits nothing.
     void SetChecked(bool check) override;
-    bool IsVideo() const { return m_video; }
+    bool isVideo() const { return m_video; }
 
 public slots:
     void slotLabelClicked(bool check);

@@ -48,7 +48,7 @@ ImagePreviewControls::ImagePreviewControls(QList<PhotoRecord> *list, const QStri
                 break;
         }
     }
-    Setup();
+    setup();
 }
 
 ImagePreviewControls::ImagePreviewControls(QList<PhotoRecord> *list, const QString &date, const QVector<int> &indices,
@@ -63,12 +63,12 @@ ImagePreviewControls::ImagePreviewControls(QList<PhotoRecord> *list, const QStri
     , m_tileKind(tileKind)
     , m_indices(indices)
 {
-    Setup();
+    setup();
 }
 
 ImagePreviewControls::~ImagePreviewControls() = default;
 
-void ImagePreviewControls::Setup()
+void ImagePreviewControls::setup()
 {
     setObjectName(QStringLiteral("ImagePreviewControls"));
     setAttribute(Qt::WA_StyledBackground, false);
@@ -112,13 +112,13 @@ int ImagePreviewControls::GroupHeight(int count, PhotoTileKind kind)
     return kBarHeight + kTopMargin + rows * pitch - (rows > 0 ? gap : 0);
 }
 
-QString ImagePreviewControls::StyleSheet()
+QString ImagePreviewControls::tileStyleSheet()
 {
     const QString font = QStringLiteral("font-family: \"Segoe UI\"; font-size: 10pt;");
     return indicatorRules(QStringLiteral("QCheckBox#checkBox_Date"), QStringLiteral("checkbox2"))
            + indicatorRules(QStringLiteral("ImageControls QCheckBox"), QStringLiteral("checkbox1"))
            + QStringLiteral("ImageControls QCheckBox {background-color: transparent;}")
-           + EraseImageControls::StyleSheet()
+           + EraseImageControls::tileStyleSheet()
            + QStringLiteral("ImagePreviewControls QWidget#widget {background-color: #e9f3fe;}")
            + QStringLiteral("QCheckBox#checkBox_Date {color: rgb(97, 108, 114); %1}").arg(font)
            + QStringLiteral("QLabel#label_DateNum_2 {color: #787878; %1}").arg(font)
@@ -131,36 +131,36 @@ void ImagePreviewControls::SetFixedHeight(int height)
     setMaximumHeight(height);
 }
 
-PhotoTile *ImagePreviewControls::TileAt(int k) const
+PhotoTile *ImagePreviewControls::tileAt(int k) const
 {
     return k >= 0 && k < m_tiles.size() ? m_tiles.at(k) : nullptr;
 }
 
-ImageControls *ImagePreviewControls::Tile(int k) const
+ImageControls *ImagePreviewControls::tile(int k) const
 {
-    return qobject_cast<ImageControls *>(TileAt(k));
+    return qobject_cast<ImageControls *>(tileAt(k));
 }
 
-bool ImagePreviewControls::IsTileLoaded(int k) const
+bool ImagePreviewControls::isTileLoaded(int k) const
 {
     return k >= 0 && k < m_loaded.size() && m_loaded.at(k);
 }
 
-int ImagePreviewControls::LeftMargin() const
+int ImagePreviewControls::leftMargin() const
 {
     return m_indices.size() < kColumns ? 22 : 10;
 }
 
-void ImagePreviewControls::PlaceTile(int k)
+void ImagePreviewControls::placeTile(int k)
 {
     if (m_tileKind == PhotoTileKind::Erase)
-        m_tiles[k]->move(LeftMargin() + (k % kColumns) * kEraseColumnPitch,
+        m_tiles[k]->move(leftMargin() + (k % kColumns) * kEraseColumnPitch,
                          kBarHeight + kTopMargin + (k / kColumns) * kEraseRowPitch);
     else
-        m_tiles[k]->move(LeftMargin() + (k % kColumns) * kColumnPitch, RowTop(k / kColumns));
+        m_tiles[k]->move(leftMargin() + (k % kColumns) * kColumnPitch, rowTop(k / kColumns));
 }
 
-void ImagePreviewControls::BuildTiles(int from, int to)
+void ImagePreviewControls::buildTiles(int from, int to)
 {
     from = qMax(0, from);
     to = qMin(to, m_indices.size());
@@ -175,17 +175,17 @@ void ImagePreviewControls::BuildTiles(int from, int to)
             tile = new ImageControls(record, this);
         connect(tile, &PhotoTile::onCheckBoxStateChange, this, &ImagePreviewControls::slotCheckAllControlState);
         m_tiles[k] = tile;
-        PlaceTile(k);
+        placeTile(k);
         tile->show();
         m_created += 1;
     }
 }
 
-bool ImagePreviewControls::LoadTile(int k)
+bool ImagePreviewControls::loadTile(int k)
 {
     if (k < 0 || k >= m_indices.size() || m_loaded.at(k))
         return false;
-    BuildTiles(k, k + 1);
+    buildTiles(k, k + 1);
     PhotoTile *tile = m_tiles.at(k);
     if (!tile->IsBuilt()) {
         tile->LoadThumbnail();
@@ -201,7 +201,7 @@ void ImagePreviewControls::LoadThumbnails(int from, int to)
     from = qMax(0, from);
     to = qMin(to, m_indices.size());
     for (int k = from; k < to; ++k)
-        LoadTile(k);
+        loadTile(k);
 }
 
 void ImagePreviewControls::LoadNextBatch(bool forward)
@@ -211,21 +211,21 @@ void ImagePreviewControls::LoadNextBatch(bool forward)
     int loaded = 0;
     if (forward) {
         while (m_front < m_indices.size() && loaded < kBatch) {
-            if (LoadTile(m_front))
+            if (loadTile(m_front))
                 loaded += 1;
             m_front += 1;
         }
     } else {
         m_back = qMin(m_back, m_indices.size() - 1);
         while (m_back >= 0 && loaded < kBatch) {
-            if (LoadTile(m_back))
+            if (loadTile(m_back))
                 loaded += 1;
             m_back -= 1;
         }
     }
 }
 
-void ImagePreviewControls::ReleaseTilesOutside(int from, int to)
+void ImagePreviewControls::releaseTilesOutside(int from, int to)
 {
     for (int k = 0; k < m_tiles.size(); ++k) {
         if ((k >= from && k < to) || !m_tiles.at(k))
@@ -245,12 +245,12 @@ void ImagePreviewControls::ReleaseTilesOutside(int from, int to)
 
 void ImagePreviewControls::DeleteAllThumbnails()
 {
-    ReleaseTilesOutside(0, 0);
+    releaseTilesOutside(0, 0);
     m_front = 0;
     m_back = m_indices.size() - 1;
 }
 
-int ImagePreviewControls::CountChecked() const
+int ImagePreviewControls::countChecked() const
 {
     if (!m_list)
         return 0;
@@ -303,7 +303,7 @@ void ImagePreviewControls::slotCheckBoxChange(bool check)
 
 void ImagePreviewControls::slotCheckAllControlState()
 {
-    const int checked = CountChecked();
+    const int checked = countChecked();
     const int total = m_indices.size();
     m_dateBox->setCheckState(checked == total ? Qt::Checked : checked == 0 ? Qt::Unchecked : Qt::PartiallyChecked);
     if (m_owner)

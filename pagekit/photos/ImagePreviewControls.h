@@ -22,7 +22,7 @@ class QLabel;
 // records by index and id (PhotoRecordRef). The checked state lives in the records, so
 // the date box is counted from them and is right for tiles never created. Check mode 0
 // (a view without picking) hides the date box and ignores every check request.
-// The look comes from StyleSheet(), which the owner sets once on an ancestor.
+// The look comes from tileStyleSheet(), which the owner sets once on an ancestor.
 // Free of any page's specifics; GUI thread only.
 class ImagePreviewControls : public QWidget
 {
@@ -52,26 +52,26 @@ public:
     // Height of a group of count photos: the bar, the top margin and the tile rows.
     static int GroupHeight(int count, PhotoTileKind kind = PhotoTileKind::Export);
     // The date-box and tile check-box images; set once on an ancestor of the groups.
-    static QString StyleSheet();
+    static QString tileStyleSheet();
 
     void SetFixedHeight(int height);
-    QString DateText() const { return m_date; }
-    int PhotoCount() const { return m_count; }
-    int TileCount() const { return m_indices.size(); }
+    QString dateText() const { return m_date; }
+    int photoCount() const { return m_count; }
+    int tileCount() const { return m_indices.size(); }
     // The tile of the k-th photo, or null while it is not created (Tile: null as well
     // for a group of erase tiles).
-    PhotoTile *TileAt(int k) const;
-    ImageControls *Tile(int k) const;
-    PhotoTileKind TileKind() const { return m_tileKind; }
-    int CreatedTileCount() const { return m_created; }
-    int LoadedTileCount() const { return m_loadedCount; }
-    bool IsTileLoaded(int k) const;
-    int LeftMargin() const;
+    PhotoTile *tileAt(int k) const;
+    ImageControls *tile(int k) const;
+    PhotoTileKind tileKind() const { return m_tileKind; }
+    int createdTileCount() const { return m_created; }
+    int loadedTileCount() const { return m_loadedCount; }
+    bool isTileLoaded(int k) const;
+    int leftMargin() const;
     // Top of tile row r in group coordinates.
-    static int RowTop(int row) { return kBarHeight + kTopMargin + row * kRowPitch; }
+    static int rowTop(int row) { return kBarHeight + kTopMargin + row * kRowPitch; }
 
     // Creates the tiles k in [from, to) that do not exist yet, without pictures.
-    void BuildTiles(int from, int to);
+    void buildTiles(int from, int to);
     // Forward batch: the pictures of tiles [from, to) (created when missing); the
     // forward position moves past them.
     void LoadThumbnails(int from, int to);
@@ -81,15 +81,15 @@ public:
     void LoadNextBatch(bool forward);
     bool IsAllLoaded() const { return m_loadedCount == m_indices.size(); }
     // Deletes the tiles outside [from, to); their pictures are loaded again on demand.
-    void ReleaseTilesOutside(int from, int to);
+    void releaseTilesOutside(int from, int to);
     void DeleteAllThumbnails();
 
     void SetAllChecked(bool check);
     void SetDateChecked(bool check);
     int DateCheckState() const; // 0 none, 1 some, 2 all
-    int CheckMode() const { return m_checkMode; }
-    QCheckBox *DateCheckBox() const { return m_dateBox; }
-    QLabel *CountLabel() const { return m_countLabel; }
+    int checkMode() const { return m_checkMode; }
+    QCheckBox *dateCheckBox() const { return m_dateBox; }
+    QLabel *countLabel() const { return m_countLabel; }
 
 public slots:
     void slotCheckBoxChange(bool check);
@@ -99,10 +99,10 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    void Setup();
-    bool LoadTile(int k);
-    void PlaceTile(int k);
-    int CountChecked() const;
+    void setup();
+    bool loadTile(int k);
+    void placeTile(int k);
+    int countChecked() const;
 
     QList<PhotoRecord> *m_list;
     QString m_date;

@@ -8,13 +8,13 @@
 #include <QHash>
 #include <algorithm>
 
-QString PhotoDayIndex::DateText(quint64 deviceTime)
+QString PhotoDayIndex::dateText(quint64 deviceTime)
 {
     // The low 32 bits carry the time, as the device reports it.
     return DeviceTime::format(static_cast<qint64>(static_cast<quint32>(deviceTime)), QStringLiteral("yyyy-MM-dd"));
 }
 
-void PhotoDayIndex::Build(QList<PhotoRecord> *list, bool pick, PhotoTileKind kind, bool undatedToday)
+void PhotoDayIndex::build(QList<PhotoRecord> *list, bool pick, PhotoTileKind kind, bool undatedToday)
 {
     m_days.clear();
     m_contentHeight = 0;
@@ -57,7 +57,7 @@ void PhotoDayIndex::Build(QList<PhotoRecord> *list, bool pick, PhotoTileKind kin
     m_contentHeight = y;
 }
 
-QVector<PhotoDayIndex::Day> PhotoDayIndex::GroupByDate(const QList<PhotoRecord> &list)
+QVector<PhotoDayIndex::Day> PhotoDayIndex::groupByDate(const QList<PhotoRecord> &list)
 {
     QVector<Day> days;
     QHash<QString, int> dayOfDate;
@@ -75,7 +75,7 @@ QVector<PhotoDayIndex::Day> PhotoDayIndex::GroupByDate(const QList<PhotoRecord> 
     return days;
 }
 
-int PhotoDayIndex::DayAt(int y) const
+int PhotoDayIndex::dayAt(int y) const
 {
     if (m_days.isEmpty())
         return -1;

@@ -28,20 +28,20 @@ public:
 
     // kind: the tiles the groups will hold (their heights differ). undatedToday files
     // a photo without a time (0) under today's date instead of the device's epoch.
-    void Build(QList<PhotoRecord> *list, bool pick, PhotoTileKind kind = PhotoTileKind::Export,
+    void build(QList<PhotoRecord> *list, bool pick, PhotoTileKind kind = PhotoTileKind::Export,
                bool undatedToday = false);
     // The list's records by their date text as it stands: one day per distinct text,
     // newest first, list order within a day (a stable sort by day). No layout.
-    static QVector<Day> GroupByDate(const QList<PhotoRecord> &list);
-    const QVector<Day> &Days() const { return m_days; }
-    int Count() const { return m_days.size(); }
-    int ContentHeight() const { return m_contentHeight; }
+    static QVector<Day> groupByDate(const QList<PhotoRecord> &list);
+    const QVector<Day> &days() const { return m_days; }
+    int count() const { return m_days.size(); }
+    int contentHeight() const { return m_contentHeight; }
     // Index of the first day whose group reaches below y (clamped to the last day).
-    int DayAt(int y) const;
-    int PhotoCount() const { return m_photoCount; }
+    int dayAt(int y) const;
+    int photoCount() const { return m_photoCount; }
 
     // The day text of a device time, through the one device-time helper.
-    static QString DateText(quint64 deviceTime);
+    static QString dateText(quint64 deviceTime);
 
 private:
     QVector<Day> m_days;

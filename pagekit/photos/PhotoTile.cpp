@@ -7,7 +7,7 @@
 #include <QCheckBox>
 #include <QPainter>
 
-QString PhotoTile::IndicatorRules(const QString &selector, const QStringList &images)
+QString PhotoTile::indicatorRules(const QString &selector, const QStringList &images)
 {
     static const char *const states[] = {"unchecked",     "unchecked:hover", "checked",
                                          "checked:hover", "indeterminate",   "indeterminate:hover"};
@@ -24,7 +24,7 @@ bool PhotoTile::IsChecked() const
     return checkBox->isChecked();
 }
 
-void PhotoTile::CreateControls(const QSize &thumbSize, const QPoint &boxPos)
+void PhotoTile::createControls(const QSize &thumbSize, const QPoint &boxPos)
 {
     label = new ZuStyleLabel(this);
     label->setObjectName(QStringLiteral("label"));
@@ -38,7 +38,7 @@ void PhotoTile::CreateControls(const QSize &thumbSize, const QPoint &boxPos)
     connect(label, &ZuStyleLabel::cursorLeaveSignal, this, &PhotoTile::slotCursorLeave);
 }
 
-bool PhotoTile::ShowPick(PhotoRecord *photo, bool check)
+bool PhotoTile::showPick(PhotoRecord *photo, bool check)
 {
     if (photo)
         photo->m_checked = check;
@@ -61,7 +61,7 @@ void PhotoTile::slotCursorLeave()
     update();
 }
 
-void PhotoTile::PaintHoverFrame(const QColor &color)
+void PhotoTile::paintHoverFrame(const QColor &color)
 {
     if (!m_hover)
         return;

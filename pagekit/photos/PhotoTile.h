@@ -39,7 +39,7 @@ public:
     // The six check-box indicator rules (unchecked, unchecked:hover, checked,
     // checked:hover, indeterminate, indeterminate:hover) for selector, each with the
     // skin image of the same position in images.
-    static QString IndicatorRules(const QString &selector, const QStringList &images);
+    static QString indicatorRules(const QString &selector, const QStringList &images);
 
 signals:
     // The user checked or unchecked the photo (never SetChecked or ShowRecordState).
@@ -54,12 +54,12 @@ protected:
     // Makes the thumbnail (thumbSize, one pixel in from the edge, so the hover frame
     // around it shows) and the check box at boxPos, and has the thumbnail report the
     // pointer to slotCursorEnter/Leave.
-    void CreateControls(const QSize &thumbSize, const QPoint &boxPos);
+    void createControls(const QSize &thumbSize, const QPoint &boxPos);
     // Writes check to the record and shows it in the box; a record that left the list
     // (null) can no longer be picked, so it shows unchecked. Returns the check shown.
-    bool ShowPick(PhotoRecord *photo, bool check);
+    bool showPick(PhotoRecord *photo, bool check);
     // Draws the hover frame (a 1 px rectangle of the given colour round the tile).
-    void PaintHoverFrame(const QColor &color);
+    void paintHoverFrame(const QColor &color);
 
     // Qt children, made by CreateControls.
     ZuStyleLabel *label = nullptr;

@@ -63,14 +63,14 @@ void TestEngineController::stopTask()
     QFETCH(bool, processEnds);
     QFETCH(quint32, bits);
     CController *controller = CController::GetInstance();
-    controller->ClearStopBit(~0u);
+    controller->clearStopBit(~0u);
     DummyProcess backup(backupName());
     DummyProcess otherCase(backupName().toLower());
     QVERIFY(backup.start());
     QVERIFY(otherCase.start());
 
     controller->StopTask(type);
-    QCOMPARE(controller->StopBits(), bits);
+    QCOMPARE(controller->stopBits(), bits);
     if (processEnds) {
         QVERIFY(backup.waitForEnd(10000));
         QCOMPARE(backup.process().exitStatus(), QProcess::CrashExit); // killed
@@ -78,35 +78,35 @@ void TestEngineController::stopTask()
         QVERIFY(!backup.waitForEnd(50));
     }
     QVERIFY(otherCase.isRunning()); // names match exactly, case included
-    controller->ClearStopBit(~0u);
+    controller->clearStopBit(~0u);
 }
 
 void TestEngineController::stopBitIsTakenOnce()
 {
     CController *controller = CController::GetInstance();
-    controller->ClearStopBit(~0u);
+    controller->clearStopBit(~0u);
     QCOMPARE(CCtrlCallback::IsStop(0), 0);
     controller->StopTask(0); // no process to end: the bit is set all the same
     controller->StopTask(2);
-    QCOMPARE(controller->StopBits(), quint32(5));
+    QCOMPARE(controller->stopBits(), quint32(5));
     QCOMPARE(CCtrlCallback::IsStop(1), 0);
     QCOMPARE(CCtrlCallback::IsStop(0), -1);
     QCOMPARE(CCtrlCallback::IsStop(0), 0); // cleared by the first test
     QCOMPARE(CCtrlCallback::IsStop(7), 0);
-    QCOMPARE(controller->StopBits(), quint32(4));
+    QCOMPARE(controller->stopBits(), quint32(4));
     QCOMPARE(CCtrlCallback::IsStop(2), -1);
-    QCOMPARE(controller->StopBits(), quint32(0));
+    QCOMPARE(controller->stopBits(), quint32(0));
 }
 
 void TestEngineController::stopAllRaisesTheGeneration()
 {
     CCtrlCallback before;
-    QVERIFY(!before.IsStoppedByStopAll());
+    QVERIFY(!before.isStoppedByStopAll());
     CController::GetInstance()->StopAll();
-    QVERIFY(before.IsStoppedByStopAll());
+    QVERIFY(before.isStoppedByStopAll());
     CCtrlCallback after; // built after the stop: not stopped, and does not revive 'before'
-    QVERIFY(!after.IsStoppedByStopAll());
-    QVERIFY(before.IsStoppedByStopAll());
+    QVERIFY(!after.isStoppedByStopAll());
+    QVERIFY(before.isStoppedByStopAll());
 }
 
 void TestEngineController::controllerWatcherSignalsITunesClose()
@@ -114,7 +114,7 @@ void TestEngineController::controllerWatcherSignalsITunesClose()
     // The controller's own watcher runs from construction and reports through the hub.
     HubRecorder recorder; // queued, as the main window receives it
     recorder.recordITunes = true;
-    QCOMPARE(CController::GetInstance()->ITunesWatcher()->WatchedName(), watchedName());
+    QCOMPARE(CController::GetInstance()->iTunesWatcher()->watchedName(), watchedName());
     DummyProcess iTunes(watchedName());
     QVERIFY(iTunes.start());
     QVERIFY(iTunes.waitForEnd(30000));

@@ -76,10 +76,10 @@ void TestEngineDevice::init()
 
 void TestEngineDevice::cleanup()
 {
-    DeviceConnectionManager *connection = CController::GetInstance()->Connection();
-    for (int i = 0; i < 64 && connection->DeviceCount() > 0; ++i)
+    DeviceConnectionManager *connection = CController::GetInstance()->connection();
+    for (int i = 0; i < 64 && connection->deviceCount() > 0; ++i)
         detach(connection->GetDevice(0).first);
-    QCOMPARE(connection->DeviceCount(), 0);
+    QCOMPARE(connection->deviceCount(), 0);
     ZuSimClearFaults();
     QVERIFY(!m_recorder->wrongThread);
     delete m_recorder;
@@ -106,8 +106,8 @@ void TestEngineDevice::arrivalAndConnect()
 {
     CController *controller = CController::GetInstance();
     QVERIFY(attach(5));
-    QCOMPARE(controller->Connection()->GetDevice(0).first, 5);
-    QVERIFY(controller->Connection()->GetDevice(0).second);
+    QCOMPARE(controller->connection()->GetDevice(0).first, 5);
+    QVERIFY(controller->connection()->GetDevice(0).second);
     QVERIFY(controller->PostConnectDevTask());
     QVERIFY(drainWorker());
     QCOMPARE(m_recorder->lines, QStringList({"singalDevConnToPC()", "signalConnToDev(3, 5)"}));
@@ -140,7 +140,7 @@ void TestEngineDevice::connectAnswers()
     QVERIFY(controller->PostConnectDevTask());
     QVERIFY(drainWorker());
     QCOMPARE(m_recorder->lines.last(), signal);
-    QCOMPARE(controller->Connection()->DeviceCount(), deviceStays ? 1 : 0);
+    QCOMPARE(controller->connection()->deviceCount(), deviceStays ? 1 : 0);
     if (deviceStays) {
         // The device waits for the user; a new connect can be posted for it.
         ZuSimSetConnectAnswer(9, 12);
@@ -159,16 +159,16 @@ void TestEngineDevice::twoDevices()
     CController *controller = CController::GetInstance();
     QVERIFY(attach(1));
     QVERIFY(attach(2));
-    QCOMPARE(controller->Connection()->DeviceCount(), 2);
-    QCOMPARE(controller->Connection()->GetDevice(0).first, 1);
-    QCOMPARE(controller->Connection()->GetDevice(1).first, 2);
-    QCOMPARE(controller->Connection()->GetDevice(2).second, nullptr);
+    QCOMPARE(controller->connection()->deviceCount(), 2);
+    QCOMPARE(controller->connection()->GetDevice(0).first, 1);
+    QCOMPARE(controller->connection()->GetDevice(1).first, 2);
+    QCOMPARE(controller->connection()->GetDevice(2).second, nullptr);
     QVERIFY(controller->PostConnectDevTask());
     QVERIFY(drainWorker());
     QCOMPARE(m_recorder->lines.last(), QStringLiteral("signalConnToDev(3, 1)"));
 
     QVERIFY(detach(1));
-    QCOMPARE(controller->Connection()->GetDevice(0).first, 2);
+    QCOMPARE(controller->connection()->GetDevice(0).first, 2);
     QVERIFY(controller->PostConnectDevTask());
     QVERIFY(drainWorker());
     QCOMPARE(m_recorder->lines.last(), QStringLiteral("signalConnToDev(3, 2)"));
@@ -182,17 +182,17 @@ void TestEngineDevice::arrivalWithoutObjectTakesNoPlace()
     QVERIFY(attach(1));
     ZuSimFailGetter(3, ZU_SIM_GET_DEVICE);
     QVERIFY(attach(3));
-    QCOMPARE(controller->Connection()->DeviceCount(), 1);
-    QCOMPARE(controller->Connection()->GetDevice(0).first, 1);
-    QVERIFY(controller->Connection()->GetDevice(0).second);
-    QCOMPARE(controller->Connection()->GetDevice(1).second, nullptr);
+    QCOMPARE(controller->connection()->deviceCount(), 1);
+    QCOMPARE(controller->connection()->GetDevice(0).first, 1);
+    QVERIFY(controller->connection()->GetDevice(0).second);
+    QCOMPARE(controller->connection()->GetDevice(1).second, nullptr);
     detach(3);
 }
 
 void TestEngineDevice::removalIsSignExtended()
 {
     QVERIFY(attach(-1));
-    QCOMPARE(CController::GetInstance()->Connection()->GetDevice(0).first, -1);
+    QCOMPARE(CController::GetInstance()->connection()->GetDevice(0).first, -1);
     QVERIFY(CController::GetInstance()->PostConnectDevTask());
     QVERIFY(drainWorker());
     QCOMPARE(m_recorder->lines.last(), QStringLiteral("signalConnToDev(3, -1)"));
@@ -249,8 +249,8 @@ void TestEngineDevice::taskBuiltAfterDeviceLeftDoesNothing()
     QVERIFY(detach(6));
     m_recorder->clear();
     auto *task = new CConnectTask(NotifyConnToDev);
-    QVERIFY(!task->HasWork());
-    QVERIFY(!task->Callback());
+    QVERIFY(!task->hasWork());
+    QVERIFY(!task->callback());
     CController::GetInstance()->PostTask(task);
     QVERIFY(drainWorker());
     QVERIFY(m_recorder->lines.isEmpty());
@@ -290,7 +290,7 @@ void TestEngineDevice::stormOfArrivalsAndRemovalsDuringPosting()
     QVERIFY(drainWorker());
     for (int h = 100; h < 104; ++h)
         ZuSimDetachDevice(h, 0);
-    QTRY_COMPARE_WITH_TIMEOUT(controller->Connection()->DeviceCount(), 0, 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(controller->connection()->deviceCount(), 0, 20000);
     QVERIFY(drainWorker());
     // Every connect signal names one of the storm's devices or reports a failure.
     for (const QString &line : m_recorder->lines) {

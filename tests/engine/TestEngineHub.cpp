@@ -130,11 +130,11 @@ void TestEngineHub::notifyFunctionsEmit_data()
     row("wechat erase", [] { NotifyEraseWeChatData(); }, SIGNAL(signalEraseWeChatData()), {});
     row("app sizes", [] { NotifyLoadAppSize(); }, SIGNAL(signalLoadAppSize()), {});
     row("itunes", [] { NotifyITunesClose(); }, SIGNAL(signalsiTunesClose()), {});
-    row("load failed", [] { NotifyLoadFailed(CTaskCallback::LoadCallLog, -4); }, SIGNAL(signalLoadFailed(int, int)),
+    row("load failed", [] { notifyLoadFailed(CTaskCallback::LoadCallLog, -4); }, SIGNAL(signalLoadFailed(int, int)),
         {3, -4});
-    row("scan failed", [] { NotifyOneKeyScanFailed(OneKeyStorageFiles, -4); }, SIGNAL(signalOneKeyScanFailed(int, int)),
+    row("scan failed", [] { notifyOneKeyScanFailed(OneKeyStorageFiles, -4); }, SIGNAL(signalOneKeyScanFailed(int, int)),
         {int(OneKeyStorageFiles), -4});
-    row("erase failed", [] { NotifyEraseFailed(CTaskCallback::EraseWeChat, -1); }, SIGNAL(signalEraseFailed(int, int)),
+    row("erase failed", [] { notifyEraseFailed(CTaskCallback::EraseWeChat, -1); }, SIGNAL(signalEraseFailed(int, int)),
         {112, -1});
 }
 

@@ -40,13 +40,13 @@ static QString ownName()
 void TestEngineITunes::watchedNameDefaultsToITunes()
 {
     qunsetenv("VESTO_ITUNES_WATCHER");
-    QCOMPARE(CheckItunesThread(countNotice).WatchedName(), QStringLiteral("iTunes.exe"));
+    QCOMPARE(CheckItunesThread(countNotice).watchedName(), QStringLiteral("iTunes.exe"));
     qputenv("VESTO_ITUNES_WATCHER", "on");
-    QCOMPARE(CheckItunesThread(countNotice).WatchedName(), QStringLiteral("iTunes.exe"));
+    QCOMPARE(CheckItunesThread(countNotice).watchedName(), QStringLiteral("iTunes.exe"));
     // The seam the controller's test uses; a name given directly wins.
     qputenv("VESTO_ITUNES_WATCHER", ownName().toLatin1());
-    QCOMPARE(CheckItunesThread(countNotice).WatchedName(), ownName());
-    QCOMPARE(CheckItunesThread(countNotice, nullptr, QStringLiteral("a.exe")).WatchedName(), QStringLiteral("a.exe"));
+    QCOMPARE(CheckItunesThread(countNotice).watchedName(), ownName());
+    QCOMPARE(CheckItunesThread(countNotice, nullptr, QStringLiteral("a.exe")).watchedName(), QStringLiteral("a.exe"));
     qunsetenv("VESTO_ITUNES_WATCHER");
 }
 
@@ -60,10 +60,10 @@ void TestEngineITunes::watcherEndsITunesAndNotifiesOncePerWindow()
     QVERIFY(second.start());
 
     // One process per pass.
-    watcher.RunPass();
+    watcher.runPass();
     QCOMPARE(g_iTunesNotices.load(), 1);
     QVERIFY(first.waitForEnd(10000) != second.waitForEnd(50));
-    watcher.RunPass();
+    watcher.runPass();
     QVERIFY(first.waitForEnd(10000));
     QVERIFY(second.waitForEnd(10000));
     QCOMPARE(g_iTunesNotices.load(), 1); // same window: no second notice
@@ -73,7 +73,7 @@ void TestEngineITunes::watcherEndsITunesAndNotifiesOncePerWindow()
     for (int pass = 3; pass <= 25; ++pass) {
         DummyProcess again(ownName());
         QVERIFY(again.start());
-        watcher.RunPass();
+        watcher.runPass();
         QVERIFY(again.waitForEnd(10000));
         QCOMPARE(g_iTunesNotices.load(), pass < 20 ? 1 : 2);
     }
@@ -132,14 +132,14 @@ void TestEngineITunes::watcherLeavesAProcessWhoseProgramChanged()
 
     g_iTunesNotices = 0;
     CheckItunesThread watcher(countNotice, nullptr, ownName());
-    QTRY_COMPARE(watcher.FindITunes(), pid);
+    QTRY_COMPARE(watcher.findITunes(), pid);
     // Its program changes between the look and the end (the 2 s wait).
     process.write("go\n");
     QTRY_COMPARE(CONSOLE::CProcessConsole::executableName(pid), QStringLiteral("sleep"));
-    QVERIFY(!watcher.EndITunes(pid));
+    QVERIFY(!watcher.endITunes(pid));
     QVERIFY(!process.waitForFinished(20));
     QCOMPARE(process.state(), QProcess::Running);
-    QCOMPARE(watcher.FindITunes(), 0u);
+    QCOMPARE(watcher.findITunes(), 0u);
     QCOMPARE(g_iTunesNotices.load(), 0);
     process.kill();
     process.waitForFinished(5000);

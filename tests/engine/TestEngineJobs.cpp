@@ -92,14 +92,14 @@ void TestEngineJobs::initTestCase()
     controller->SetDevDisconnectCallback(NotifyDevDisconnFromPC, this);
     controller->StartDeviceMonitor();
     QVERIFY(ZuSimAttachDevice(kHandle, 0));
-    QTRY_COMPARE_WITH_TIMEOUT(controller->Connection()->DeviceCount(), 1, 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(controller->connection()->deviceCount(), 1, 20000);
 }
 
 void TestEngineJobs::init()
 {
     ZuSimClearFaults();
     m_recorder = new HubRecorder;
-    CController::GetInstance()->ClearStopBit(~0u);
+    CController::GetInstance()->clearStopBit(~0u);
 }
 
 void TestEngineJobs::cleanup()
@@ -114,10 +114,10 @@ void TestEngineJobs::reattach()
 {
     // After a fault made the device leave: bring it back for the tests that follow.
     CController *controller = CController::GetInstance();
-    QTRY_COMPARE_WITH_TIMEOUT(controller->Connection()->DeviceCount(), 0, 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(controller->connection()->deviceCount(), 0, 20000);
     ZuSimClearFaults();
     QVERIFY(ZuSimAttachDevice(kHandle, 0));
-    QTRY_COMPARE_WITH_TIMEOUT(controller->Connection()->DeviceCount(), 1, 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(controller->connection()->deviceCount(), 1, 20000);
 }
 
 QStringList TestEngineJobs::run(const std::function<void()> &post)
@@ -161,7 +161,7 @@ void TestEngineJobs::backupStoppedByStopTask()
     QVERIFY(!lines.contains(QStringLiteral("signalBackupDevData(20, 0)")));
     QCOMPARE(lines.last(), QStringLiteral("signalBackupDevData(24, 1003)"));
     QCOMPARE(lines.size() - only(QStringLiteral("signalBackupDevData(66")).size(), 1); // one end
-    QCOMPARE(controller->StopBits() & 1u, 0u);                                         // taken by the callback
+    QCOMPARE(controller->stopBits() & 1u, 0u);                                         // taken by the callback
 }
 
 void TestEngineJobs::staleStopBitDoesNotStopALaterBackup()
@@ -170,14 +170,14 @@ void TestEngineJobs::staleStopBitDoesNotStopALaterBackup()
     controller->StopTask(0); // nothing runs
     controller->StopTask(1);
     controller->StopTask(2);
-    QCOMPARE(controller->StopBits(), 7u);
+    QCOMPARE(controller->stopBits(), 7u);
     QStringList lines = run([controller] { controller->PostBackupTask(); });
     QCOMPARE(lines.last(), QStringLiteral("signalBackupDevData(20, 0)"));
-    QCOMPARE(controller->StopBits(), 6u); // only the backup's bit was cleared by posting
+    QCOMPARE(controller->stopBits(), 6u); // only the backup's bit was cleared by posting
     lines = run([controller] { controller->PostFillTask(); });
     QVERIFY(!lines.isEmpty());
     QCOMPARE(lines.last(), QStringLiteral("signalFillDataSignal(12, 100)"));
-    QCOMPARE(controller->StopBits(), 2u);
+    QCOMPARE(controller->stopBits(), 2u);
 }
 
 void TestEngineJobs::backupFailureCode()
@@ -248,7 +248,7 @@ void TestEngineJobs::failedEraseIsNoErase()
     QMap<qint64, QVector<qint64>> accounts;
     {
         CGlobalData *store = CGlobalData::GetInstance();
-        std::lock_guard<std::mutex> locker(store->Mutex());
+        std::lock_guard<std::mutex> locker(store->mutex());
         for (const WeChatAccountRecord &account : store->m_weChatAccounts)
             accounts[account.m_id] << account.m_conversations.value(0)->m_id;
     }
@@ -332,7 +332,7 @@ void TestEngineJobs::refusedJobEndsAsFailure()
     if (post == LargeFileDelete) {
         run([controller] { controller->PostOneKeyScan(ScanLargeFiles); });
         CGlobalData *store = CGlobalData::GetInstance();
-        std::lock_guard<std::mutex> locker(store->Mutex());
+        std::lock_guard<std::mutex> locker(store->mutex());
         QVERIFY(!store->m_oneKeyResult.m_largeFiles.isEmpty());
         store->m_oneKeyResult.m_largeFiles[0].m_checked = true;
     }
@@ -393,7 +393,7 @@ void TestEngineJobs::kindIdsNameTheSameKinds()
         const auto task = CEraseRecordTask::Kind(k);
         const DataKindInfo *kind = findDataKind(CEraseRecordTask::dataKind(task));
         QVERIFY(kind);
-        QString callback = QString::fromLatin1(CEraseRecordTask::CallbackName(task));
+        QString callback = QString::fromLatin1(CEraseRecordTask::callbackName(task));
         callback = callback.mid(5, callback.size() - 5 - 8); // "CCtrl" ... "Callback"
         QCOMPARE(bare(QString::fromLatin1(QMetaMethod::fromSignal(kind->erased).name())),
                  bare(QStringLiteral("signal") + callback));
@@ -420,9 +420,9 @@ void TestEngineJobs::stoppedQueueRunsNoErase()
     const int deleted = before - ZuSimRecordCount(kHandle, "calls", false);
     QVERIFY(deleted > 0);
     auto *task = new CEraseCallLogDataTask(0, nullptr, NotifyEraseCallLogData);
-    QVERIFY(task->HasWork());
+    QVERIFY(task->hasWork());
     controller->StopAll();
-    QVERIFY(task->IsStopped());
+    QVERIFY(task->isStopped());
     run([controller, task] { controller->PostTask(task); });
     QCOMPARE(ZuSimRecordCount(kHandle, "calls", true), before);
     QVERIFY(m_recorder->lines.isEmpty());
@@ -454,7 +454,7 @@ void TestEngineJobs::removalMidLoadKeepsLastCompleteLists()
     QVERIFY2(lines.contains(QStringLiteral("signalLoadCallLogData()")), qPrintable(lines.join('\n')));
     QList<CallLogRecord> complete;
     {
-        std::lock_guard<std::mutex> locker(store->Mutex());
+        std::lock_guard<std::mutex> locker(store->mutex());
         complete = store->m_obLCallLogSession;
     }
     QVERIFY(!complete.isEmpty());
@@ -465,7 +465,7 @@ void TestEngineJobs::removalMidLoadKeepsLastCompleteLists()
     lines = run([controller] { controller->PostLoadCallLogDataTask(); });
     QCOMPARE(only(QStringLiteral("signalLoad")), QStringList{QStringLiteral("signalLoadFailed(3, -4)")});
     {
-        std::lock_guard<std::mutex> locker(store->Mutex());
+        std::lock_guard<std::mutex> locker(store->mutex());
         QCOMPARE(store->m_obLCallLogSession.size(), complete.size());
         QCOMPARE(store->m_obLCallLogSession.first().m_id, complete.first().m_id);
     }
@@ -480,7 +480,7 @@ void TestEngineJobs::removalMidScanKeepsLastCompleteLists()
     QCOMPARE(only(QStringLiteral("signalOneKeyScanRespond")).size(), 5);
     int storage = 0;
     {
-        std::lock_guard<std::mutex> locker(store->Mutex());
+        std::lock_guard<std::mutex> locker(store->mutex());
         storage = store->m_oneKeyResult.m_storageFiles.size();
     }
     QVERIFY(storage > 1);
@@ -495,7 +495,7 @@ void TestEngineJobs::removalMidScanKeepsLastCompleteLists()
                   QStringLiteral("signalOneKeyScanFailed(128, -4)"), QStringLiteral("signalOneKeyScanFailed(256, -4)"),
                   QStringLiteral("signalOneKeyScanFailed(512, -4)")}));
     {
-        std::lock_guard<std::mutex> locker(store->Mutex());
+        std::lock_guard<std::mutex> locker(store->mutex());
         QCOMPARE(store->m_oneKeyResult.m_storageFiles.size(), storage);
     }
     reattach();
@@ -580,8 +580,8 @@ void TestEngineJobs::oneKeyScanPostsTenTasksInOrder()
     const OneKeyScanResult &result = CGlobalData::GetInstance()->m_oneKeyResult;
     for (int i = 0; i < order.size(); ++i) {
         QCOMPARE(lines.at(i),
-                 QStringLiteral("signalOneKeyScanRespond(%1, %2)").arg(order.at(i)).arg(result.Count(order.at(i))));
-        QVERIFY(result.Count(order.at(i)) > 0);
+                 QStringLiteral("signalOneKeyScanRespond(%1, %2)").arg(order.at(i)).arg(result.count(order.at(i))));
+        QVERIFY(result.count(order.at(i)) > 0);
     }
 }
 
@@ -590,29 +590,29 @@ void TestEngineJobs::oneKeyScanWithoutFlagsOrDevice()
     CController *controller = CController::GetInstance();
     QVERIFY(run([controller] { controller->PostOneKeyScan(ScanAll); }).size() == 10);
     OneKeyScanResult &result = CGlobalData::GetInstance()->m_oneKeyResult;
-    const int large = result.Count(OneKeyLargeFiles);
+    const int large = result.count(OneKeyLargeFiles);
     QCOMPARE(run([controller] { QCOMPARE(controller->PostOneKeyScan(0), 0); }), QStringList());
     for (int category : {OneKeyCrashLogs, OneKeyDownloadedTemp, OneKeyITunesCaches, OneKeyPhotoCaches,
                          OneKeyStorageFiles, OneKeyTempFiles})
-        QCOMPARE(result.Count(category), 0);
-    QCOMPARE(result.Count(OneKeyLargeFiles), large); // not among the six
+        QCOMPARE(result.count(category), 0);
+    QCOMPARE(result.count(OneKeyLargeFiles), large); // not among the six
 
     // Without a device nothing is emptied.
     QVERIFY(run([controller] { controller->PostOneKeyScan(ScanJunk); }).size() == 5);
     ZuSimDetachDevice(kHandle, 0);
-    QTRY_COMPARE_WITH_TIMEOUT(controller->Connection()->DeviceCount(), 0, 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(controller->connection()->deviceCount(), 0, 20000);
     QCOMPARE(controller->PostOneKeyScan(ScanAll), 0);
     QCOMPARE(controller->PostOneKeyClear(OneKeyStorageFiles), 0);
-    QVERIFY(result.Count(OneKeyStorageFiles) > 0);
+    QVERIFY(result.count(OneKeyStorageFiles) > 0);
     QVERIFY(ZuSimAttachDevice(kHandle, 0));
-    QTRY_COMPARE_WITH_TIMEOUT(controller->Connection()->DeviceCount(), 1, 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(controller->connection()->deviceCount(), 1, 20000);
 }
 
 void TestEngineJobs::scanAfterStopAllDoesNotMix()
 {
     CController *controller = CController::GetInstance();
     run([controller] { controller->PostOneKeyScan(ScanLargeFiles); });
-    const int fresh = CGlobalData::GetInstance()->m_oneKeyResult.Count(OneKeyLargeFiles);
+    const int fresh = CGlobalData::GetInstance()->m_oneKeyResult.count(OneKeyLargeFiles);
     QVERIFY(fresh > 0);
 
     ZuSimSetTimeScale(0.05);
@@ -625,7 +625,7 @@ void TestEngineJobs::scanAfterStopAllDoesNotMix()
     QCOMPARE(m_recorder->lines, QStringList({QStringLiteral("signalOneKeyScanRespond(8, %1)").arg(fresh)}));
     const QList<OneKeyItemRecord> items = CGlobalData::GetInstance()->m_oneKeyResult.m_largeFiles;
     QCOMPARE(items.size(), fresh);
-    QCOMPARE(CGlobalData::GetInstance()->m_oneKeyResult.Count(OneKeyTempFiles), 0);
+    QCOMPARE(CGlobalData::GetInstance()->m_oneKeyResult.count(OneKeyTempFiles), 0);
 }
 
 void TestEngineJobs::cleanCodesEndAndFreeSpace_data()
@@ -646,7 +646,7 @@ void TestEngineJobs::cleanCodesEndAndFreeSpace()
     CController *controller = CController::GetInstance();
     const int scanFlags = code == OneKeyPhotoCompress ? ScanPhotos : code == OneKeyTempFiles ? ScanTempFiles : ScanJunk;
     run([controller, scanFlags] { controller->PostOneKeyScan(scanFlags); });
-    const int before = CGlobalData::GetInstance()->m_oneKeyResult.Count(code);
+    const int before = CGlobalData::GetInstance()->m_oneKeyResult.count(code);
     QVERIFY(before > 0);
     const qint64 freeBefore = ZuSimFreeSpace(kHandle);
 
@@ -666,10 +666,10 @@ void TestEngineJobs::cleanCodesEndAndFreeSpace()
         QVERIFY2(line.endsWith(QLatin1String(", item)")), qPrintable(line));
     QVERIFY(ZuSimFreeSpace(kHandle) > freeBefore);
     if (code == OneKeyPhotoCompress) // each compressed photo (14) left the compress list
-        QCOMPARE(CGlobalData::GetInstance()->m_oneKeyResult.Count(OneKeyPhotoCompress),
+        QCOMPARE(CGlobalData::GetInstance()->m_oneKeyResult.count(OneKeyPhotoCompress),
                  before - only(QStringLiteral("signalOneKeyClearRespond(2048, 14, item")).size());
     else
-        QCOMPARE(CGlobalData::GetInstance()->m_oneKeyResult.Count(code), 0);
+        QCOMPARE(CGlobalData::GetInstance()->m_oneKeyResult.count(code), 0);
 }
 
 void TestEngineJobs::exportWithoutSelectionRunsNothing()
@@ -739,15 +739,15 @@ void TestEngineJobs::failedJobKeepsWhatItDidNotReport()
         photo.m_checked = true;
     for (OneKeyItemRecord &file : result.m_largeFiles)
         file.m_checked = true;
-    const int before = result.Count(category);
+    const int before = result.count(category);
     QVERIFY(before > 3);
     ZuSimFailAtNotification(kHandle, ZU_SIM_JOB_CLEAN, 3, -1);
     run([controller, code] { QCOMPARE(controller->PostOneKeyClear(code), 1); });
     QCOMPARE(only(QStringLiteral("signalOneKeyClearRespond(%1, 19").arg(code)).size(), 1);
     const int done = only(QStringLiteral("signalOneKeyClearRespond(%1, 14, item").arg(code)).size();
     QCOMPARE(done, 2);
-    QCOMPARE(result.Count(category), before - done);
-    QVERIFY(result.Count(category) >= ZuSimRecordCount(kHandle, kind.toLatin1().constData(), false));
+    QCOMPARE(result.count(category), before - done);
+    QVERIFY(result.count(category) >= ZuSimRecordCount(kHandle, kind.toLatin1().constData(), false));
 }
 
 // The item the device finished while a stop was on its way is still reported (and leaves
@@ -782,7 +782,7 @@ void TestEngineJobs::eraseDoneAfterStopIsReported()
     m_recorder->clear();
     CCtrlEraseNoteDataCallback done(NotifyEraseNoteData);
     CCtrlEraseCallLogDataCallback failed(NotifyEraseCallLogData);
-    failed.SetFailureReport(NotifyEraseFailed, findDataKind(KindCallHistory)->eraseFailure);
+    failed.setFailureReport(notifyEraseFailed, findDataKind(KindCallHistory)->eraseFailure);
     CController::GetInstance()->StopAll();
     QCOMPARE(done.OnStateChange(ZU_NOTIFY_JOB_DONE, 3, 0, nullptr), -1);
     QCOMPARE(failed.OnStateChange(ZU_NOTIFY_JOB_FAILED, ZU_ERROR_DEVICE_GONE, 0, nullptr), -1);

@@ -25,7 +25,7 @@ using Post = void (CController::*)();
 int countOf(const QString &kind)
 {
     CGlobalData *s = CGlobalData::GetInstance();
-    std::lock_guard<std::mutex> locker(s->Mutex());
+    std::lock_guard<std::mutex> locker(s->mutex());
     if (kind == "sms")
         return s->m_smsConversations.size();
     if (kind == "smsAttachments")
@@ -73,7 +73,7 @@ int countOf(const QString &kind)
 qint64 firstId(const QString &kind)
 {
     CGlobalData *s = CGlobalData::GetInstance();
-    std::lock_guard<std::mutex> locker(s->Mutex());
+    std::lock_guard<std::mutex> locker(s->mutex());
     if (kind == "sms")
         return s->m_smsConversations.value(0).m_id;
     if (kind == "calls")
@@ -102,7 +102,7 @@ qint64 firstId(const QString &kind)
 // Erases records in the library as the erase jobs do, outside the engine.
 bool eraseInLibrary(const QString &kind, qint64 id)
 {
-    IBaseDevice *device = CController::GetInstance()->Connection()->GetDevice(0).second;
+    IBaseDevice *device = CController::GetInstance()->connection()->GetDevice(0).second;
     IPrivacyDataManager *manager = nullptr;
     if (!device || device->GetPrivacyDataManager(&manager) != 0 || !manager)
         return false;
@@ -163,7 +163,7 @@ bool eraseInLibrary(const QString &kind, qint64 id)
         manager->GetWeChatDatabase(&d);
         qint64 account = 0;
         {
-            std::lock_guard<std::mutex> locker(CGlobalData::GetInstance()->Mutex());
+            std::lock_guard<std::mutex> locker(CGlobalData::GetInstance()->mutex());
             account = CGlobalData::GetInstance()->m_weChatAccounts.value(0).m_id;
         }
         IWeChatAccount *a = d ? d->FindAccount(ZuHandle(account)) : nullptr;
@@ -210,7 +210,7 @@ void TestEngineLoadContent::initTestCase()
     controller->SetDevDisconnectCallback(NotifyDevDisconnFromPC, this);
     controller->StartDeviceMonitor();
     QVERIFY(ZuSimAttachDevice(ZuSimDefaultHandle(), 0));
-    QVERIFY(QTest::qWaitFor([] { return CController::GetInstance()->Connection()->DeviceCount() > 0; }, 20000));
+    QVERIFY(QTest::qWaitFor([] { return CController::GetInstance()->connection()->deviceCount() > 0; }, 20000));
 }
 
 void TestEngineLoadContent::init()
@@ -281,7 +281,7 @@ void TestEngineLoadContent::everyKindFillsItsList()
         QVERIFY(drainWorker());
         const QStringList reports = m_recorder->lines.filter(QStringLiteral("signalLoad"));
         QCOMPARE(reports, signal.isEmpty() ? QStringList() : QStringList{signal});
-        std::lock_guard<std::mutex> locker(s->Mutex());
+        std::lock_guard<std::mutex> locker(s->mutex());
         QCOMPARE(info->count(*s), count);
     }
 }
@@ -297,7 +297,7 @@ void TestEngineLoadContent::contentOfEachKind()
     QVERIFY(loadKind(&CController::PostLoadWeChatDataTask, "signalLoadWeChatData()"));
     QVERIFY(loadKind(&CController::PostLoadKikDataTask, "signalLoadKikData()"));
     CGlobalData *s = CGlobalData::GetInstance();
-    std::lock_guard<std::mutex> locker(s->Mutex());
+    std::lock_guard<std::mutex> locker(s->mutex());
 
     QCOMPARE(s->m_contacts.size(), 2);
     QCOMPARE(s->m_contacts.at(1).m_name, QStringLiteral("Lee"));
@@ -311,9 +311,9 @@ void TestEngineLoadContent::contentOfEachKind()
     QVERIFY(QFileInfo::exists(conversation.m_messages.at(1).m_attachments.at(0).m_path));
     QVERIFY(s->m_smsConversations.at(1).m_messages.isEmpty());
 
-    QCOMPARE(CallLogRecord::DurationText(s->m_obLCallLogSession.at(0).m_duration), QStringLiteral("01:02:05"));
+    QCOMPARE(CallLogRecord::durationText(s->m_obLCallLogSession.at(0).m_duration), QStringLiteral("01:02:05"));
     QCOMPARE(s->m_obLCallLogSession.at(0).m_name, QStringLiteral("Ann"));
-    QCOMPARE(CallLogRecord::DurationText(s->m_obLCallLogSession.at(1).m_duration), QStringLiteral("00:00:00"));
+    QCOMPARE(CallLogRecord::durationText(s->m_obLCallLogSession.at(1).m_duration), QStringLiteral("00:00:00"));
     QVERIFY(s->m_obLCallLogSession.at(1).m_deleted);
 
     const NoteRecord note = s->m_notes.at(0);
@@ -392,14 +392,14 @@ void TestEngineLoadContent::backupMakesTheNextLoadReadContactsAgain()
 {
     CGlobalData *s = CGlobalData::GetInstance();
     auto contacts = [s] {
-        std::lock_guard<std::mutex> locker(s->Mutex());
+        std::lock_guard<std::mutex> locker(s->mutex());
         return s->m_contacts.size();
     };
     QVERIFY(loadKind(&CController::PostLoadSMSDataTask, "signalLoadSMSData()"));
     QCOMPARE(contacts(), 2);
     {
         // Mark the book so a second read would show.
-        std::lock_guard<std::mutex> locker(s->Mutex());
+        std::lock_guard<std::mutex> locker(s->mutex());
         s->m_contacts.clear();
     }
     QVERIFY(loadKind(&CController::PostLoadCallLogDataTask, "signalLoadCallLogData()"));

@@ -82,7 +82,7 @@ int load(Kind kind, IBaseDevice *device)
 {
     std::unique_ptr<CProcessLoadTask> loader = makeLoader(kind);
     const int before = g_notified;
-    loader->LoadFrom(device);
+    loader->loadFrom(device);
     return g_notified - before;
 }
 
@@ -90,7 +90,7 @@ int load(Kind kind, IBaseDevice *device)
 int storeCount(Kind kind)
 {
     CGlobalData *s = CGlobalData::GetInstance();
-    std::lock_guard<std::mutex> locker(s->Mutex());
+    std::lock_guard<std::mutex> locker(s->mutex());
     switch (kind) {
     case Contacts: return s->m_contacts.size();
     case Sms: return s->m_smsConversations.size();
@@ -279,7 +279,7 @@ void hookAt(FakePrivacyDevice &device, Kind kind, int index, std::function<void(
 void resetStore()
 {
     CGlobalData *s = CGlobalData::GetInstance();
-    std::lock_guard<std::mutex> locker(s->Mutex());
+    std::lock_guard<std::mutex> locker(s->mutex());
     s->m_contactsLoaded = false;
     s->m_contacts.clear();
 }
@@ -287,7 +287,7 @@ void resetStore()
 void setContacts(const QList<ContactRecord> &contacts)
 {
     CGlobalData *s = CGlobalData::GetInstance();
-    std::lock_guard<std::mutex> locker(s->Mutex());
+    std::lock_guard<std::mutex> locker(s->mutex());
     s->m_contacts = contacts;
     s->m_contactsLoaded = true;
 }
@@ -476,7 +476,7 @@ void TestEngineLoaders::contactNameIndex()
     QFETCH(QList<ContactRecord>, contacts);
     QFETCH(QString, number);
     QFETCH(QString, name);
-    QCOMPARE(ContactNameIndex(contacts).Find(number), name);
+    QCOMPARE(ContactNameIndex(contacts).find(number), name);
     setContacts(contacts);
     QCOMPARE(CGlobalData::GetInstance()->FindContactName(number), name); // same answer as the store
 }
@@ -529,8 +529,8 @@ void TestEngineLoaders::contactNameIndexAgreesOnGeneratedBooks()
             } else {
                 number = random.bounded(10) == 0 ? text(longLength + 5) : text(random.bounded(10));
             }
-            QCOMPARE(index.Find(number), CGlobalData::GetInstance()->FindContactName(number));
-            QCOMPARE(index.Find(number), CGlobalData::GetInstance()->FindContactName(number)); // remembered
+            QCOMPARE(index.find(number), CGlobalData::GetInstance()->FindContactName(number));
+            QCOMPARE(index.find(number), CGlobalData::GetInstance()->FindContactName(number)); // remembered
         }
     }
 }
@@ -594,7 +594,7 @@ void TestEngineLoaders::contactsReadOnceUntilReset()
     QCOMPARE(device.manager.contacts.job.runs, 1);
     {
         // What posting a backup does.
-        std::lock_guard<std::mutex> locker(CGlobalData::GetInstance()->Mutex());
+        std::lock_guard<std::mutex> locker(CGlobalData::GetInstance()->mutex());
         CGlobalData::GetInstance()->m_contactsLoaded = false;
     }
     QCOMPARE(load(Calls, &device), 1);
@@ -607,7 +607,7 @@ void TestEngineLoaders::stopInContactsStepLeavesThemUnread()
     FakePrivacyDevice device;
     fill(device, Contacts, 3);
     fill(device, Sms, 2);
-    hookAt(device, Contacts, 1, [] { StopToken::RaiseAll(); });
+    hookAt(device, Contacts, 1, [] { StopToken::raiseAll(); });
     QCOMPARE(load(Sms, &device), 0);
     CGlobalData *s = CGlobalData::GetInstance();
     QVERIFY(!s->m_contactsLoaded);     // a half-read book is read again next time
@@ -713,7 +713,7 @@ void TestEngineLoaders::callDurations()
     device.manager.calls.list.items.push_back(item);
     QCOMPARE(load(Calls, &device), 1);
     const CallLogRecord record = CGlobalData::GetInstance()->m_obLCallLogSession.value(0);
-    QCOMPARE(CallLogRecord::DurationText(record.m_duration), duration);
+    QCOMPARE(CallLogRecord::durationText(record.m_duration), duration);
     QCOMPARE(record.m_id, qint64(9));
     QCOMPARE(record.m_callType, 65);
     QCOMPARE(record.m_time, 60u);
@@ -789,7 +789,7 @@ void TestEngineLoaders::callsShareNumberTexts()
             QCOMPARE(texts.value(record.m_number, record.m_number.constData()), record.m_number.constData());
         texts.insert(record.m_number, record.m_number.constData());
         const int seconds = item.duration;
-        QCOMPARE(CallLogRecord::DurationText(record.m_duration), QStringLiteral("%1:%2:%3")
+        QCOMPARE(CallLogRecord::durationText(record.m_duration), QStringLiteral("%1:%2:%3")
                                                                      .arg(seconds / 3600, 2, 10, QLatin1Char('0'))
                                                                      .arg(seconds % 3600 / 60, 2, 10, QLatin1Char('0'))
                                                                      .arg(seconds % 60, 2, 10, QLatin1Char('0')));
@@ -1553,9 +1553,9 @@ void TestEngineLoaders::stopBeforeLoad()
     if (kind != Contacts)
         setContacts({});
     std::unique_ptr<CProcessLoadTask> loader = makeLoader(kind); // posted...
-    StopToken::RaiseAll();                                       // ...then stopped
+    StopToken::raiseAll();                                       // ...then stopped
     const int before = g_notified;
-    loader->LoadFrom(&device);
+    loader->loadFrom(&device);
     QCOMPARE(g_notified, before);
     if (kind != Contacts)
         QCOMPARE(storeCount(kind), 2); // untouched: the load never began
@@ -1578,7 +1578,7 @@ void TestEngineLoaders::stopDuringLoad()
     if (kind != Contacts)
         setContacts({});
     fill(device, kind, 3);
-    hookAt(device, kind, 1, [] { StopToken::RaiseAll(); });
+    hookAt(device, kind, 1, [] { StopToken::raiseAll(); });
     QCOMPARE(load(kind, &device), 0);
     QCOMPARE(storeCount(kind), 0);
     if (kind == Contacts)

@@ -39,7 +39,7 @@ private:
 class GateTask : public CTask
 {
 public:
-    explicit GateTask(QSharedPointer<TestSemaphore> gate) { SetProcess(new GateProcess(gate)); }
+    explicit GateTask(QSharedPointer<TestSemaphore> gate) { setProcess(new GateProcess(gate)); }
 };
 
 using Post = void (CController::*)();
@@ -85,10 +85,10 @@ void TestEngineLoadPosting::initTestCase()
 void TestEngineLoadPosting::init()
 {
     m_recorder = new HubRecorder;
-    DeviceConnectionManager *connection = CController::GetInstance()->Connection();
-    if (connection->DeviceCount() == 0) {
+    DeviceConnectionManager *connection = CController::GetInstance()->connection();
+    if (connection->deviceCount() == 0) {
         QVERIFY(ZuSimAttachDevice(m_handle, 0));
-        QVERIFY(QTest::qWaitFor([&] { return connection->DeviceCount() > 0; }, 20000));
+        QVERIFY(QTest::qWaitFor([&] { return connection->deviceCount() > 0; }, 20000));
     }
     QVERIFY(drainWorker());
     m_recorder->clear();
@@ -146,9 +146,9 @@ void TestEngineLoadPosting::stopBeforeRunEndsSilently()
 void TestEngineLoadPosting::nothingWithoutDevice()
 {
     QFETCH(Post, post);
-    DeviceConnectionManager *connection = CController::GetInstance()->Connection();
+    DeviceConnectionManager *connection = CController::GetInstance()->connection();
     ZuSimDetachDevice(m_handle, 0);
-    QVERIFY(QTest::qWaitFor([&] { return connection->DeviceCount() == 0; }, 20000));
+    QVERIFY(QTest::qWaitFor([&] { return connection->deviceCount() == 0; }, 20000));
     m_recorder->clear();
     (CController::GetInstance()->*post)();
     QVERIFY(drainWorker());
@@ -172,7 +172,7 @@ void TestEngineLoadPosting::repeatedReloadsOfEveryKind()
     // Meanwhile the GUI thread reads what the pages read, under the store's mutex.
     CGlobalData *store = CGlobalData::GetInstance();
     for (int i = 0; i < 50; ++i) {
-        std::lock_guard<std::mutex> locker(store->Mutex());
+        std::lock_guard<std::mutex> locker(store->mutex());
         QVERIFY(store->m_weChatAccounts.size() >= 0);
         QVERIFY(store->m_notes.size() >= 0);
     }

@@ -42,7 +42,7 @@ void TestEngineRecords::defaults()
 {
     const CallLogRecord call;
     const CallLogRecord copy = call;
-    QCOMPARE(CallLogRecord::DurationText(copy.m_duration), QStringLiteral("0S"));
+    QCOMPARE(CallLogRecord::durationText(copy.m_duration), QStringLiteral("0S"));
     QVERIFY(copy.m_checked);
 
     const CalendarRecord event;
@@ -489,24 +489,24 @@ void TestEngineRecords::oneKeyListsByCategory()
                                        OneKeyDownloadedTemp, OneKeyCrashLogs,  OneKeyITunesCaches, OneKeyPhotoCompress};
     QSet<QList<OneKeyItemRecord> *> lists;
     for (int category : itemCategories) {
-        QList<OneKeyItemRecord> *list = result.ItemList(category);
+        QList<OneKeyItemRecord> *list = result.itemList(category);
         QVERIFY(list);
         lists.insert(list);
         list->append(OneKeyItemRecord());
-        QCOMPARE(result.Count(category), 1);
+        QCOMPARE(result.count(category), 1);
     }
     QCOMPARE(lists.size(), itemCategories.size()); // one list each
-    QVERIFY(!result.ItemList(OneKeyApps));
-    QVERIFY(!result.ItemList(OneKeyPhotoExport));
-    QVERIFY(!result.ItemList(3));
+    QVERIFY(!result.itemList(OneKeyApps));
+    QVERIFY(!result.itemList(OneKeyPhotoExport));
+    QVERIFY(!result.itemList(3));
     result.m_apps << AppResultInfo();
     result.m_photoExport << PhotoRecord();
-    QCOMPARE(result.Count(OneKeyApps), 1);
-    QCOMPARE(result.Count(OneKeyPhotoExport), 1);
-    QCOMPARE(result.Count(7), 0);
+    QCOMPARE(result.count(OneKeyApps), 1);
+    QCOMPARE(result.count(OneKeyPhotoExport), 1);
+    QCOMPARE(result.count(7), 0);
     for (int category : itemCategories + QList<int>({OneKeyApps, OneKeyPhotoExport})) {
-        result.Clear(category);
-        QCOMPARE(result.Count(category), 0);
+        result.clear(category);
+        QCOMPARE(result.count(category), 0);
     }
 }
 

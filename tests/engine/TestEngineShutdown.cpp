@@ -65,15 +65,15 @@ void TestEngineShutdown::controllerShutdownWithJobRunning()
     controller->StartDeviceMonitor();
     HubRecorder recorder;
     QVERIFY(ZuSimAttachDevice(11, 0));
-    QTRY_COMPARE_WITH_TIMEOUT(controller->Connection()->DeviceCount(), 1, 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(controller->connection()->deviceCount(), 1, 20000);
 
     ZuSimSetTimeScale(0.2); // long enough to be caught running
     QVERIFY(controller->PostConnectDevTask());
     QVERIFY(controller->PostConnectDevTask()); // queued behind it: dropped unrun
     QTRY_VERIFY_WITH_TIMEOUT(ZuSimRunningJobs() > 0, 20000);
-    controller->Shutdown();
-    QVERIFY(controller->Worker()->isFinished());
-    QVERIFY(controller->ITunesWatcher()->isFinished());
+    controller->shutdown();
+    QVERIFY(controller->worker()->isFinished());
+    QVERIFY(controller->iTunesWatcher()->isFinished());
     QCoreApplication::processEvents();
     QVERIFY(recorder.count(QStringLiteral("signalConnToDev")) <= 1);
 
@@ -87,11 +87,11 @@ void TestEngineShutdown::controllerShutdownWithJobRunning()
     QVERIFY(ZuSimAttachDevice(12, 0));
     QTRY_COMPARE_WITH_TIMEOUT(ZuSimPendingEvents(), 0, 20000);
     QCoreApplication::processEvents();
-    QCOMPARE(controller->Connection()->DeviceCount(), 1);
-    QCOMPARE(controller->Connection()->GetDevice(0).first, 11);
+    QCOMPARE(controller->connection()->deviceCount(), 1);
+    QCOMPARE(controller->connection()->GetDevice(0).first, 11);
     QVERIFY2(recorder.lines.isEmpty(), qPrintable(recorder.lines.join(QLatin1Char(' '))));
     QCOMPARE(ZuSimRunningJobs(), 0);
-    controller->Shutdown(); // idempotent; the destructor at exit runs it again
+    controller->shutdown(); // idempotent; the destructor at exit runs it again
 }
 
 QTEST_GUILESS_MAIN(TestEngineShutdown)

@@ -82,9 +82,9 @@ public:
     RecordingTask(Journal *journal, int id, TestSemaphore *gate = nullptr, std::atomic<int> *destroyed = nullptr,
                   bool withCallback = false)
     {
-        SetProcess(new RecordingProcess(journal, id, gate, destroyed));
+        setProcess(new RecordingProcess(journal, id, gate, destroyed));
         if (withCallback)
-            AdoptCallback(new RecordingCallback(journal, id));
+            adoptCallback(new RecordingCallback(journal, id));
     }
 };
 
@@ -115,7 +115,7 @@ public:
             void Process() override { m_s->release(); }
             TestSemaphore *m_s;
         };
-        SetProcess(new Release(done));
+        setProcess(new Release(done));
     }
 };
 
@@ -179,7 +179,7 @@ void TestEngineWorker::emptyTaskRunsWithoutEffect()
     CCtrlThread worker;
     TestSemaphore done;
     auto *task = new EmptyTask(&deleted);
-    QVERIFY(!task->HasWork());
+    QVERIFY(!task->hasWork());
     worker.PostTask(task);
     worker.PostTask(new SignalTask(&done));
     QVERIFY(done.tryAcquire(1, 30000));
@@ -212,7 +212,7 @@ void TestEngineWorker::shutdownWhenIdle()
 {
     auto *worker = new CCtrlThread;
     QVERIFY(worker->isRunning());
-    worker->Shutdown();
+    worker->shutdown();
     QVERIFY(worker->isFinished());
     // Posting after shutdown deletes the task unrun.
     std::atomic<int> deleted{0};

@@ -268,7 +268,7 @@ void TestDownload::getProbeShowsTheStartOfTheBody()
         QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("^Get file size reply------------: \"")
                                                             + QString::fromLatin1(file.left(4096)) + "\"$"));
     DownloadControl control;
-    control.GetFileSizeByGet(QUrl(url(QStringLiteral("/probe.bin"))));
+    control.getFileSizeByGet(QUrl(url(QStringLiteral("/probe.bin"))));
     QCOMPARE(m_server.methods().mid(before), QStringList{QStringLiteral("GET")});
     QVERIFY(QDir(m_out->path()).entryList(QDir::Files).isEmpty());
 }

@@ -269,9 +269,9 @@ void TestSmtpMail::conversation()
     CSmtpMail mail(int(server.port()), QStringLiteral("localhost"), QString::fromLatin1(kUser),
                    QString::fromLatin1(password), QString::fromLatin1(kRecipient),
                    QStringLiteral("Tekmaro Vesto Pro for Win Feedback!"), body);
-    mail.SetExtraCaCertificates({m_certs.caCertificate()});
-    mail.SetRequireTls(requireTls);
-    mail.SetTimeout(timeoutMs);
+    mail.setExtraCaCertificates({m_certs.caCertificate()});
+    mail.setRequireTls(requireTls);
+    mail.setTimeout(timeoutMs);
     if (attachment != NoFile)
         mail.AddAttachment(filePath);
 
@@ -342,8 +342,8 @@ void TestSmtpMail::secretsNeverLogged()
         CSmtpMail mail(int(server.port()), QStringLiteral("localhost"), QString::fromLatin1(kUser),
                        QString::fromLatin1(passwords[i]), QString::fromLatin1(kRecipient), QStringLiteral("s"),
                        userText);
-        mail.SetExtraCaCertificates({m_certs.caCertificate()});
-        mail.SetTimeout(3000);
+        mail.setExtraCaCertificates({m_certs.caCertificate()});
+        mail.setTimeout(3000);
         results[i] = mail.Send();
     }
     capture.stop();
@@ -382,8 +382,8 @@ void TestSmtpMail::echoedCredentialsNeverLogged()
     OutputCapture capture;
     CSmtpMail mail(int(server.port()), QStringLiteral("localhost"), QString::fromLatin1(kUser),
                    QString::fromLatin1(kPassword), QString::fromLatin1(kRecipient), QStringLiteral("s"), "text");
-    mail.SetRequireTls(false);
-    mail.SetTimeout(10000);
+    mail.setRequireTls(false);
+    mail.setTimeout(10000);
     const int result = mail.Send();
     capture.stop();
     QCOMPARE(result, int(CSmtpMail::LoginRefused535));
@@ -433,7 +433,7 @@ void TestSmtpMail::unusableSettingsNeverConnect()
     QVERIFY2(server.start(QStringLiteral("notls"), QString(), QString(), QString::fromLatin1(kUser), kPassword, &error),
              qPrintable(error));
     CSmtpMail mail(int(server.port()), host, user, password, recipient, QStringLiteral("s"), "text");
-    mail.SetRequireTls(false);
+    mail.setRequireTls(false);
     QCOMPARE(mail.Send(), int(CSmtpMail::Failed));
     QVERIFY(server.events().isEmpty());
 }
@@ -470,10 +470,10 @@ void TestSmtpMail::misbehavingServers()
              qPrintable(error));
     CSmtpMail mail(int(server.port()), QStringLiteral("localhost"), QString::fromLatin1(kUser),
                    QString::fromLatin1(kPassword), QString::fromLatin1(kRecipient), QStringLiteral("s"), "text");
-    mail.SetRequireTls(false);
-    mail.SetTimeout(stepMs);
+    mail.setRequireTls(false);
+    mail.setTimeout(stepMs);
     if (exchangeMs > 0)
-        mail.SetExchangeTimeout(exchangeMs);
+        mail.setExchangeTimeout(exchangeMs);
     QCOMPARE(mail.Send(), int(CSmtpMail::Failed));
     QCOMPARE(int(mail.failure()), failure);
     const QStringList events = server.events();
@@ -484,7 +484,7 @@ void TestSmtpMail::misbehavingServers()
         QCOMPARE(events.value(events.size() - 1), lastCommand);
 }
 
-// Cancel() from another thread ends a send that waits for a silent server.
+// cancel() from another thread ends a send that waits for a silent server.
 void TestSmtpMail::cancelEndsAWaitingSend()
 {
     SmtpTestServer server;
@@ -494,14 +494,14 @@ void TestSmtpMail::cancelEndsAWaitingSend()
              qPrintable(error));
     CSmtpMail mail(int(server.port()), QStringLiteral("localhost"), QString::fromLatin1(kUser),
                    QString::fromLatin1(kPassword), QString::fromLatin1(kRecipient), QStringLiteral("s"), "text");
-    mail.SetRequireTls(false);
+    mail.setRequireTls(false);
     // Far beyond the wait below: only the cancel can end the send in time.
-    mail.SetTimeout(300000);
+    mail.setTimeout(300000);
     int result = -1;
     std::unique_ptr<QThread> sender(QThread::create([&mail, &result] { result = mail.Send(); }));
     sender->start();
     QTRY_VERIFY_WITH_TIMEOUT(server.events().contains(QStringLiteral("CONNECT")), 20000);
-    mail.Cancel();
+    mail.cancel();
     QVERIFY(sender->wait(60000));
     QCOMPARE(result, int(CSmtpMail::Failed));
     QCOMPARE(mail.failure(), CSmtpMail::Failure::Cancelled);

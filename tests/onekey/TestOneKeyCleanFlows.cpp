@@ -153,7 +153,7 @@ void TestOneKeyCleanFlows::junkCleanEndToEnd()
         const int category = JunkCleanScanResultView::categoryOf(row);
         OneKeyScanResult copy = before;
         quint64 size = 0;
-        for (const OneKeyItemRecord &item : *copy.ItemList(category))
+        for (const OneKeyItemRecord &item : *copy.itemList(category))
             size += item.m_size;
         if (category == OneKeyCrashLogs && size < 0x500000)
             size = 0;

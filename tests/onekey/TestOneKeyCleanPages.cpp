@@ -76,22 +76,22 @@ AppResultInfo app(const QString &id, const QString &name, quint64 size)
 void setStoreApps(const QList<AppResultInfo> &apps)
 {
     CGlobalData *store = CGlobalData::GetInstance();
-    std::lock_guard<std::mutex> locker(store->Mutex());
+    std::lock_guard<std::mutex> locker(store->mutex());
     store->m_oneKeyResult.m_apps = apps;
 }
 
 QList<AppResultInfo> storeApps()
 {
     CGlobalData *store = CGlobalData::GetInstance();
-    std::lock_guard<std::mutex> locker(store->Mutex());
+    std::lock_guard<std::mutex> locker(store->mutex());
     return store->m_oneKeyResult.m_apps;
 }
 
 void setJunkList(int category, const QList<OneKeyItemRecord> &list)
 {
     CGlobalData *store = CGlobalData::GetInstance();
-    std::lock_guard<std::mutex> locker(store->Mutex());
-    *store->m_oneKeyResult.ItemList(category) = list;
+    std::lock_guard<std::mutex> locker(store->mutex());
+    *store->m_oneKeyResult.itemList(category) = list;
 }
 
 OneKeyClearItem cleaned(quint64 size)
@@ -167,7 +167,7 @@ void TestOneKeyCleanPages::init()
     QuickScanFlag::set(false);
     ZuMessageBox::clearNextAnswers();
     CGlobalData *store = CGlobalData::GetInstance();
-    std::lock_guard<std::mutex> locker(store->Mutex());
+    std::lock_guard<std::mutex> locker(store->mutex());
     store->m_oneKeyResult = OneKeyScanResult();
     store->m_deviceInfo.m_deviceId = kDevice;
     store->m_deviceInfo.m_totalSpace = qint64(64) << 30;
@@ -384,17 +384,17 @@ void TestOneKeyCleanPages::modelJunkEndsCountDown()
     QCOMPARE(shell.tabsCalls, (QList<bool>{false}));
     CTaskCallback *hub = CTaskCallback::GetInstance();
     const int end = CCtrlOneKeyClearCallback::kEndNotify;
-    hub->EmitOneKeyClearRespond(OneKeyPhotoCaches, ZU_NOTIFY_ITEM_DONE, cleaned(1000));
-    hub->EmitOneKeyClearRespond(OneKeyPhotoCaches, ZU_NOTIFY_ITEM_DONE, cleaned(2000));
-    hub->EmitOneKeyClearRespond(OneKeyPhotoCaches, end, OneKeyClearItem());
-    hub->EmitOneKeyClearRespond(OneKeyStorageFiles, ZU_NOTIFY_ITEM_DONE, cleaned(30000));
-    hub->EmitOneKeyClearRespond(OneKeyStorageFiles, end, OneKeyClearItem());
+    hub->emitOneKeyClearRespond(OneKeyPhotoCaches, ZU_NOTIFY_ITEM_DONE, cleaned(1000));
+    hub->emitOneKeyClearRespond(OneKeyPhotoCaches, ZU_NOTIFY_ITEM_DONE, cleaned(2000));
+    hub->emitOneKeyClearRespond(OneKeyPhotoCaches, end, OneKeyClearItem());
+    hub->emitOneKeyClearRespond(OneKeyStorageFiles, ZU_NOTIFY_ITEM_DONE, cleaned(30000));
+    hub->emitOneKeyClearRespond(OneKeyStorageFiles, end, OneKeyClearItem());
     QTRY_COMPARE(junk->m_nCleanTaskCount, 1);
     // The first ends only count down: the tabs stay locked, the progress page stays.
     QCOMPARE(model.currentPage(), int(OneKeyPage::JunkCleaning));
     QCOMPARE(shell.tabsCalls, (QList<bool>{false}));
-    hub->EmitOneKeyClearRespond(OneKeyITunesCaches, ZU_NOTIFY_ITEM_DONE, cleaned(400000));
-    hub->EmitOneKeyClearRespond(OneKeyITunesCaches, end, OneKeyClearItem());
+    hub->emitOneKeyClearRespond(OneKeyITunesCaches, ZU_NOTIFY_ITEM_DONE, cleaned(400000));
+    hub->emitOneKeyClearRespond(OneKeyITunesCaches, end, OneKeyClearItem());
     QTRY_COMPARE(model.currentPage(), int(OneKeyPage::JunkCleaned));
     const quint64 sum = 1000 + 2000 + 30000 + 400000;
     QCOMPARE(model.page(OneKeyPage::JunkCleaned)->findChild<QLabel *>(QStringLiteral("label_compression_size"))->text(),
@@ -426,12 +426,12 @@ void TestOneKeyCleanPages::modelJunkStopCountsWhatWasFreed()
     CTaskCallback *hub = CTaskCallback::GetInstance();
     junk->m_nCleanTaskCount = 2;
     model.slotJunkCleanStarted(OneKeyPage::JunkCleaning);
-    hub->EmitOneKeyClearRespond(OneKeyCrashLogs, ZU_NOTIFY_ITEM_DONE, cleaned(777));
+    hub->emitOneKeyClearRespond(OneKeyCrashLogs, ZU_NOTIFY_ITEM_DONE, cleaned(777));
     QCoreApplication::processEvents();
     // Still on their way when Stop is pressed.
-    hub->EmitOneKeyClearRespond(OneKeyCrashLogs, ZU_NOTIFY_ITEM_DONE, cleaned(5000));
-    hub->EmitOneKeyClearRespond(OneKeyCrashLogs, CCtrlOneKeyClearCallback::kEndNotify, OneKeyClearItem());
-    hub->EmitOneKeyClearRespond(OneKeyDownloadedTemp, CCtrlOneKeyClearCallback::kEndNotify, OneKeyClearItem());
+    hub->emitOneKeyClearRespond(OneKeyCrashLogs, ZU_NOTIFY_ITEM_DONE, cleaned(5000));
+    hub->emitOneKeyClearRespond(OneKeyCrashLogs, CCtrlOneKeyClearCallback::kEndNotify, OneKeyClearItem());
+    hub->emitOneKeyClearRespond(OneKeyDownloadedTemp, CCtrlOneKeyClearCallback::kEndNotify, OneKeyClearItem());
     QTest::mouseClick(progress->stopButton(), Qt::LeftButton);
     QCOMPARE(model.currentPage(), int(OneKeyPage::JunkStopped));
     QCOMPARE(shell.tabsCalls, (QList<bool>{false, true}));
@@ -452,8 +452,8 @@ void TestOneKeyCleanPages::modelJunkStopCountsWhatWasFreed()
     // The next run counts its own bytes only.
     junk->m_nCleanTaskCount = 1;
     model.slotJunkCleanStarted(OneKeyPage::JunkCleaning);
-    hub->EmitOneKeyClearRespond(OneKeyStorageFiles, ZU_NOTIFY_ITEM_DONE, cleaned(42));
-    hub->EmitOneKeyClearRespond(OneKeyStorageFiles, CCtrlOneKeyClearCallback::kEndNotify, OneKeyClearItem());
+    hub->emitOneKeyClearRespond(OneKeyStorageFiles, ZU_NOTIFY_ITEM_DONE, cleaned(42));
+    hub->emitOneKeyClearRespond(OneKeyStorageFiles, CCtrlOneKeyClearCallback::kEndNotify, OneKeyClearItem());
     QTRY_COMPARE(model.currentPage(), int(OneKeyPage::JunkCleaned));
     QCOMPARE(model.page(OneKeyPage::JunkCleaned)->findChild<QLabel *>(QStringLiteral("label_compression_size"))->text(),
              formatSize(42, 2));
@@ -503,9 +503,9 @@ void TestOneKeyCleanPages::modelJunkFailureNeverEndsOnSuccess()
     junk->m_nCleanTaskCount = 2;
     model.slotJunkCleanStarted(OneKeyPage::JunkCleaning);
     ZuMessageBox::setNextAnswer(ZuMessageBox::Ok);
-    hub->EmitOneKeyClearRespond(OneKeyPhotoCaches, ZU_NOTIFY_ITEM_DONE, cleaned(1500));
-    hub->EmitOneKeyClearRespond(OneKeyPhotoCaches, CCtrlOneKeyClearCallback::kEndNotify, OneKeyClearItem());
-    hub->EmitOneKeyClearRespond(OneKeyDownloadedTemp, ZU_NOTIFY_JOB_FAILED, OneKeyClearItem());
+    hub->emitOneKeyClearRespond(OneKeyPhotoCaches, ZU_NOTIFY_ITEM_DONE, cleaned(1500));
+    hub->emitOneKeyClearRespond(OneKeyPhotoCaches, CCtrlOneKeyClearCallback::kEndNotify, OneKeyClearItem());
+    hub->emitOneKeyClearRespond(OneKeyDownloadedTemp, ZU_NOTIFY_JOB_FAILED, OneKeyClearItem());
     QTRY_COMPARE(model.currentPage(), int(OneKeyPage::JunkStopped));
     QCOMPARE(ZuMessageBox::lastAnsweredText(),
              QStringLiteral("Cleaning failed for some unknown errors. Please try it again."));
@@ -577,9 +577,9 @@ void TestOneKeyCleanPages::progressStop()
     QFETCH(int, target);
     TaskExecuteView view(nullptr, page);
     QVERIFY(!view.IsCancelled());
-    const quint64 generation = StopToken::Generation();
+    const quint64 generation = StopToken::generation();
     quint64 generationAtSignal = 0;
-    connect(&view, &TaskExecuteView::onClickedCancel, this, [&] { generationAtSignal = StopToken::Generation(); });
+    connect(&view, &TaskExecuteView::onClickedCancel, this, [&] { generationAtSignal = StopToken::generation(); });
     QSignalSpy cancelled(&view, &TaskExecuteView::onClickedCancel);
     QTest::mouseClick(view.stopButton(), Qt::LeftButton);
     QCOMPARE(cancelled.count(), 1);

@@ -355,8 +355,8 @@ void TestOneKeyFlows::stopThenNewScanCounts()
     // Responses of the stopped run still on their way: one queued before the next scan is
     // posted, as a late worker would leave it.
     QSignalSpy rows(model(), &ZuOneKeyClearModel::signalScanReturn);
-    CTaskCallback::GetInstance()->EmitOneKeyScanRespond(OneKeyStorageFiles, 3);
-    CTaskCallback::GetInstance()->EmitOneKeyScanRespond(OneKeyApps, 2);
+    CTaskCallback::GetInstance()->emitOneKeyScanRespond(OneKeyStorageFiles, 3);
+    CTaskCallback::GetInstance()->emitOneKeyScanRespond(OneKeyApps, 2);
     ZuSimSetTimeScale(0.001);
     click(model()->page(OneKeyPage::OverallResult)->findChild<QPushButton *>(QStringLiteral("pushButton_2")));
     QCOMPARE(model()->currentPage(), int(OneKeyPage::QuickScanning));
@@ -574,7 +574,7 @@ void TestOneKeyFlows::deviceLeavesMidScan()
     QVERIFY(model()->page(OneKeyPage::Start)->isVisible());
     QVERIFY(!model()->isScanRunning());
     // Whatever the left run still had queued changes nothing now.
-    CTaskCallback::GetInstance()->EmitOneKeyScanRespond(OneKeyApps, 1);
+    CTaskCallback::GetInstance()->emitOneKeyScanRespond(OneKeyApps, 1);
     QCoreApplication::processEvents();
     QCoreApplication::processEvents();
     QCOMPARE(model()->currentPage(), int(OneKeyPage::Start));
@@ -621,7 +621,7 @@ void TestOneKeyFlows::lateFailureAfterDeviceLeftOpensNoTab()
     QTRY_COMPARE_WITH_TIMEOUT(ZuSimRunningJobs(), 0, kWait);
     ZuSimSetTimeScale(0.001);
     // The clean's failure, also one that comes after the removal, changes no lock.
-    CTaskCallback::GetInstance()->EmitOneKeyClearRespond(OneKeyTempFiles, ZU_NOTIFY_JOB_FAILED, OneKeyClearItem());
+    CTaskCallback::GetInstance()->emitOneKeyClearRespond(OneKeyTempFiles, ZU_NOTIFY_JOB_FAILED, OneKeyClearItem());
     QCoreApplication::processEvents();
     QCoreApplication::processEvents();
     QVERIFY(m_flow->allTabs(false));

@@ -171,7 +171,7 @@ void TestOneKeyPages::init()
     QuickScanFlag::set(false);
     ZuMessageBox::clearNextAnswers();
     CGlobalData *store = CGlobalData::GetInstance();
-    std::lock_guard<std::mutex> locker(store->Mutex());
+    std::lock_guard<std::mutex> locker(store->mutex());
     store->m_oneKeyResult = OneKeyScanResult();
     setDevice(kDevice, 64 * GiB, 16 * GiB);
 }
@@ -213,14 +213,14 @@ void TestOneKeyPages::deviceConnectedResetsTotalAndShowsStart()
     model.SwitchPage(OneKeyPage::LargeFiles);
     const int resets = model.resetCount();
     QuickScanFlag::set(true);
-    model.OnDeviceConnected();
+    model.onDeviceConnected();
     QVERIFY(!QuickScanFlag::isSet());
     QCOMPARE(model.currentPage(), int(OneKeyPage::Start));
     QCOMPARE(model.totalReleased(), quint64(0));
     QCOMPARE(model.resetCount(), resets + 1);
     // A start page that hid itself for a scan comes back with it.
     model.page(OneKeyPage::Start)->hide();
-    model.ResetPages();
+    model.resetPages();
     QVERIFY(model.page(OneKeyPage::Start)->isVisible());
 }
 
@@ -791,7 +791,7 @@ void TestOneKeyPages::stopAnswersOnlyItsRun()
     QFETCH(WhileAsking, meanwhile);
     QFETCH(bool, stops);
     RecordingShellServices shell;
-    RunGuard run(int(FeatureModel::OneKeyClean));
+    RunGuard run{int(FeatureModel::OneKeyClean)};
     run.begin();
     QWidget window;
     QWidget *page = nullptr;
@@ -824,7 +824,7 @@ void TestOneKeyPages::stopAnswersOnlyItsRun()
         large->setRunGuard(&run);
         stopped.reset(new QSignalSpy(large, &LargeFilesProcessView::onClickedCancel));
         ask = [large] {
-            large->ClickedStop();
+            large->clickedStop();
         };
         page = large;
         break;

@@ -37,7 +37,7 @@ const char *kindOfRow(int row)
 int offered(int row)
 {
     OneKeyScanResult lists = oneKeySnapshot();
-    return lists.ItemList(JunkCleanScanResultView::categoryOf(row))->size();
+    return lists.itemList(JunkCleanScanResultView::categoryOf(row))->size();
 }
 } // namespace
 

@@ -86,8 +86,8 @@ void TestRunGuard::stillMyRun()
     run.begin();
     QVERIFY(run.isCurrent());
     const quint64 ticket = run.ticket();
-    QCOMPARE(run.stopGeneration(), StopToken::Generation());
-    const quint64 postedAtBegin = StopToken::Generation();
+    QCOMPARE(run.stopGeneration(), StopToken::generation());
+    const quint64 postedAtBegin = StopToken::generation();
     QDialog box(&window);
     box.show();
     run.closeOnEnd(&box);
@@ -104,7 +104,7 @@ void TestRunGuard::stillMyRun()
         run.end();
         run.begin();
         break;
-    case Meanwhile::StopAll: StopToken::RaiseAll(); break;
+    case Meanwhile::StopAll: StopToken::raiseAll(); break;
     case Meanwhile::DeviceLeft:
         QVERIFY(RunGuard::deviceLeft(ZU_ERROR_DEVICE_GONE));
         QVERIFY(run.endAsDeviceLeft());
@@ -123,7 +123,7 @@ void TestRunGuard::stillMyRun()
     // A job posted at the begin stays of the run (a late item of a stopped run still
     // counts there); only whether the run is current decides for the running one.
     QVERIFY(run.postedInRun(postedAtBegin));
-    QCOMPARE(run.postedInRun(StopToken::Generation()), postedNow);
+    QCOMPARE(run.postedInRun(StopToken::generation()), postedNow);
     QCOMPARE(RunGuard::answerCounts(&run, ticket, stop, kTab), answers);
     QCOMPARE(box.isVisible(), boxOpen);
     // A notification of a new run is current, whatever became of the old one.

@@ -36,7 +36,7 @@ QList<bool> &tabsCalls()
 void setDeviceSpace(qint64 freeBytes, qint64 totalBytes)
 {
     CGlobalData *store = CGlobalData::GetInstance();
-    std::lock_guard<std::mutex> lock(store->Mutex());
+    std::lock_guard<std::mutex> lock(store->mutex());
     store->m_deviceInfo.m_freeSpace = freeBytes;
     store->m_deviceInfo.m_totalSpace = totalBytes;
 }
@@ -117,7 +117,7 @@ void TestScanProcessView::confirmedStop()
     view.setTargets(PageTargets().withStopped(stoppedTarget));
     view.show();
     QSignalSpy next(&view, &ZuStyleScanProcessView::ShowNextView);
-    const quint64 generation = StopToken::Generation();
+    const quint64 generation = StopToken::generation();
     const StopToken runningJob; // a job built before the stop
 
     ZuMessageBox::setNextAnswer(ZuMessageBox::Yes);
@@ -125,8 +125,8 @@ void TestScanProcessView::confirmedStop()
 
     QCOMPARE(ZuMessageBox::lastAnsweredText(), kStopText);
     QCOMPARE(tabsCalls(), QList<bool>{true});
-    QCOMPARE(StopToken::Generation(), generation + 1);
-    QVERIFY(runningJob.IsStopped());
+    QCOMPARE(StopToken::generation(), generation + 1);
+    QVERIFY(runningJob.isStopped());
     QCOMPARE(next.count(), 1);
     QCOMPARE(next.at(0).at(0).toInt(), nextPage);
 }
@@ -144,11 +144,11 @@ void TestScanProcessView::declinedStop()
     ZuStyleScanProcessView view(m_skin->path() + "scan.gif", nullptr, 1);
     view.show();
     QSignalSpy next(&view, &ZuStyleScanProcessView::ShowNextView);
-    const quint64 generation = StopToken::Generation();
+    const quint64 generation = StopToken::generation();
     ZuMessageBox::setNextAnswer(answer);
     view.StopScan();
     QCOMPARE(ZuMessageBox::pendingAnswers(), 0);
-    QCOMPARE(StopToken::Generation(), generation);
+    QCOMPARE(StopToken::generation(), generation);
     QCOMPARE(next.count(), 0);
     QCOMPARE(tabsCalls(), QList<bool>());
     QVERIFY(view.isVisible());
@@ -162,13 +162,13 @@ void TestScanProcessView::scanEndedWhileAsking()
     page.show();
     QVERIFY(QTest::qWaitForWindowExposed(&page));
     QSignalSpy next(view, &ZuStyleScanProcessView::ShowNextView);
-    const quint64 generation = StopToken::Generation();
+    const quint64 generation = StopToken::generation();
     QTimer::singleShot(0, view, [view] {
         view->hide();
         ModalAnswerer::answerNext(QStringLiteral("pushButton_yes"));
     });
     view->StopScan();
-    QCOMPARE(StopToken::Generation(), generation);
+    QCOMPARE(StopToken::generation(), generation);
     QCOMPARE(next.count(), 0);
     QCOMPARE(tabsCalls(), QList<bool>());
 }

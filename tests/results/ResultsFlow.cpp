@@ -56,7 +56,7 @@ ZuScanResultView *ResultsFlow::scan(const QString &fixturePath, int feature)
                                           : ZuErasePrivateDataModel::GetInstance()->pScanPrivateFileResultView;
     QCoreApplication::processEvents();
     startScan(view);
-    if (!QTest::qWaitFor([view] { return view->IsResultLoaded(); }, kWait))
+    if (!QTest::qWaitFor([view] { return view->isResultLoaded(); }, kWait))
         return nullptr;
     return view;
 }

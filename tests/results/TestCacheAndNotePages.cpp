@@ -233,7 +233,7 @@ void TestCacheAndNotePages::cacheEntriesExpandAndCollapse()
 
     // The first click on entry 0 shows its three files right below it.
     clickCell(&page, 0, SafariCache::ItemColumn);
-    QVERIFY(page.IsExpanded(0));
+    QVERIFY(page.isExpanded(0));
     QCOMPARE(cellText(&page, 0, SafariCache::MarkerColumn), QStringLiteral("1"));
     QCOMPARE(page.model()->rowCount(), 6);
     for (int file = 0; file < 3; ++file) {
@@ -278,7 +278,7 @@ void TestCacheAndNotePages::cacheEntriesExpandAndCollapse()
 
     // The box of an entry does not expand or collapse it.
     clickRowBox(&page, 0);
-    QVERIFY(page.IsExpanded(0));
+    QVERIFY(page.isExpanded(0));
     QVERIFY(!list.at(0).m_checked);
 
     // The second click hides the files again, the third shows the same ones.

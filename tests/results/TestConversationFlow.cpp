@@ -42,7 +42,7 @@ const int kWait = 10000;
 
 QList<qint64> pickedIds(ZuScanResultView *view, int kind)
 {
-    for (const ScanKindPick &pick : view->EraseSelection()) {
+    for (const ScanKindPick &pick : view->eraseSelection()) {
         if (pick.kind == kind)
             return pick.ids;
     }
@@ -51,8 +51,8 @@ QList<qint64> pickedIds(ZuScanResultView *view, int kind)
 
 QWidget *openKind(ZuScanResultView *view, int kind)
 {
-    emit view->kindTree()->itemClicked(view->KindItem(kind), 0);
-    QWidget *page = view->KindPage(kind);
+    emit view->kindTree()->itemClicked(view->kindItem(kind), 0);
+    QWidget *page = view->kindPage(kind);
     return page && page->isVisible() ? page : nullptr;
 }
 
@@ -129,7 +129,7 @@ void TestConversationFlow::messageTickReachesHandOff()
     ZuScanResultView *view = scan(3);
     QVERIFY(view);
     // The message kind opens first.
-    auto *page = qobject_cast<MessageView *>(view->KindPage(ScanKind::Message));
+    auto *page = qobject_cast<MessageView *>(view->kindPage(ScanKind::Message));
     QVERIFY(page && page->isVisible());
     QList<SmsConversationRecord> &conversations = view->lists().smsConversations;
     QCOMPARE(page->model()->rowCount(), conversations.size());
@@ -140,11 +140,11 @@ void TestConversationFlow::messageTickReachesHandOff()
     const qint64 kept = conversations.at(1).m_id;
     clickBox(page, 0);
     QVERIFY(!conversations.at(0).m_checked);
-    QCOMPARE(view->KindBox(ScanKind::Message)->checkState(), 1);
+    QCOMPARE(view->kindBox(ScanKind::Message)->checkState(), 1);
     QCOMPARE(pickedIds(view, ScanKind::Message), QList<qint64>{kept});
 
     // The tree box takes it back to all, page and records alike.
-    emit view->KindBox(ScanKind::Message)->clicked(true);
+    emit view->kindBox(ScanKind::Message)->clicked(true);
     QVERIFY(conversations.at(0).m_checked);
     QCOMPARE(page->rowState(0), 2);
     QCOMPARE(pickedIds(view, ScanKind::Message).size(), 2);
@@ -161,7 +161,7 @@ void TestConversationFlow::chatTickReachesHandOff()
     QCOMPARE(whatsapp->paneWidgets().size(), 2); // the picture, then the text
     saveShot(m_window, QStringLiteral("conversation_whatsapp"));
     clickBox(whatsapp, 1);
-    QCOMPARE(view->KindBox(ScanKind::WhatsApp)->checkState(), 1);
+    QCOMPARE(view->kindBox(ScanKind::WhatsApp)->checkState(), 1);
     QCOMPARE(pickedIds(view, ScanKind::WhatsApp), QList<qint64>{view->lists().whatsAppSessions.at(0).m_id});
 
     // Viber reads the window's converted list.
@@ -199,7 +199,7 @@ void TestConversationFlow::weChatMessageTickReachesStoreAndDevice()
     QVERIFY(!contactA->m_messages.at(0)->m_checked);
     QVERIFY(!contactA->m_checked);
     QCOMPARE(page->rowState(a), 0);
-    QCOMPARE(view->KindBox(ScanKind::WeChat)->checkState(), 1);
+    QCOMPARE(view->kindBox(ScanKind::WeChat)->checkState(), 1);
     QCOMPARE(pickedIds(view, ScanKind::WeChat), QList<qint64>{b});
 
     // The device library now holds the message's selection: the next load reads it.
@@ -261,11 +261,11 @@ void TestConversationFlow::deletedScanPages()
 {
     ZuScanResultView *view = scan(2);
     QVERIFY(view);
-    auto *messages = qobject_cast<MessageView *>(view->KindPage(ScanKind::Message));
+    auto *messages = qobject_cast<MessageView *>(view->kindPage(ScanKind::Message));
     QVERIFY(messages && messages->isVisible());
     QVERIFY(messages->table()->isColumnHidden(0));
     // The second account's page is a WeChat page of its own, made with the load.
-    auto *account = qobject_cast<ZuWechatView *>(view->WeChatAccountPage(1));
+    auto *account = qobject_cast<ZuWechatView *>(view->weChatAccountPage(1));
     QVERIFY(account);
     QCOMPARE(account->accountIndex(), 1);
     QCOMPARE(account->model()->rowCount(), 1);
@@ -279,7 +279,7 @@ void TestConversationFlow::deletedScanPages()
     saveShot(m_window, QStringLiteral("conversation_wechat_deleted"));
 
     // The account's tree box reaches its page and its records.
-    emit view->WeChatAccountBox(1)->clicked(false);
+    emit view->weChatAccountBox(1)->clicked(false);
     QCOMPARE(account->rowState(0), 0);
     const QList<qint64> picked = pickedIds(view, ScanKind::WeChat);
     const qint64 work = view->lists().weChatAccounts.at(1).m_conversations.at(0)->m_id;

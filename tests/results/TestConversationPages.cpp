@@ -131,8 +131,8 @@ void openRow(ConversationPage *page, int row)
 QStringList shownTexts(ConversationPage *page, int row)
 {
     const ConversationPage::RowTexts texts = page->rowTexts(row);
-    return ConversationRowDelegate::ShownTexts({texts.name, texts.date, texts.content},
-                                               ConversationRowDelegate::ListFont());
+    return ConversationRowDelegate::shownTexts({texts.name, texts.date, texts.content},
+                                               ConversationRowDelegate::listFont());
 }
 
 QString keyOf(ConversationPage *page, int row)
@@ -249,7 +249,7 @@ void TestConversationPages::messageRowBatches()
     QList<SmsConversationRecord> list = conversations(count);
     list[count - 1].m_checked = false;
     MessageView page(1, &list);
-    page.SetResultState(&m_state);
+    page.setResultState(&m_state);
     page.ReloadData();
     // Every conversation is a row at once, read from its record; no widget per row.
     QCOMPARE(page.model()->rowCount(), count);
@@ -285,7 +285,7 @@ void TestConversationPages::messageBatches()
     QFETCH(QList<int>, shown);
     QList<SmsConversationRecord> list = conversations(2, messages);
     MessageView page(1, &list);
-    page.SetResultState(&m_state);
+    page.setResultState(&m_state);
     page.ReloadData();
     // The first conversation opens with its first batch and is the current row, so
     // scrolling its pane loads its next batch.
@@ -326,7 +326,7 @@ void TestConversationPages::messageAttachmentsAndTexts()
     SmsMessageRecord empty;
     list[0].m_messages << message << empty;
     MessageView page(1, &list);
-    page.SetResultState(&m_state);
+    page.setResultState(&m_state);
     page.ReloadData();
     QCOMPARE(bubbleCount(&page), 4);
     QStringList dates;
@@ -344,7 +344,7 @@ void TestConversationPages::messageCheckProtocol()
 {
     QList<SmsConversationRecord> list = conversations(60);
     MessageView page(1, &list);
-    page.SetResultState(&m_state);
+    page.setResultState(&m_state);
     QSignalSpy spy(&page, &MessageView::checkCheckSignal);
     page.ReloadData();
     QCOMPARE(spy.count(), 0);
@@ -386,7 +386,7 @@ void TestConversationPages::messageTreeBoxReachesUnbuiltRows()
 {
     QList<SmsConversationRecord> list = conversations(60);
     MessageView page(0, &list);
-    page.SetResultState(&m_state);
+    page.setResultState(&m_state);
     page.ReloadData();
     QVERIFY(page.table()->isColumnHidden(0));
     QSignalSpy spy(&page, &MessageView::checkCheckSignal);
@@ -404,7 +404,7 @@ void TestConversationPages::messageRowsBeforeResultsShown()
     m_state.setLoaded(false);
     QList<SmsConversationRecord> list = conversations(3);
     MessageView page(1, &list);
-    page.SetResultState(&m_state);
+    page.setResultState(&m_state);
     page.ReloadData();
     clickBox(&page, 1);
     QCOMPARE(page.rowState(1), 2);
@@ -417,7 +417,7 @@ void TestConversationPages::messageTitleFallsBackToAddress()
     list[0].m_names.clear();
     list[0].m_addresses = QStringLiteral("  +49  30\t999 ");
     MessageView page(1, &list);
-    page.SetResultState(&m_state);
+    page.setResultState(&m_state);
     page.ReloadData();
     QCOMPARE(page.titleLabel()->text(), list.at(0).m_addresses);
     QCOMPARE(shownTexts(&page, 0).mid(0, 2), (QStringList{QStringLiteral("+49 30 999"), QStringLiteral("01/02/2026")}));
@@ -428,7 +428,7 @@ void TestConversationPages::chatRowBatches()
 {
     QList<WhatsAppSessionRecord> list = chats(120);
     ZuWhatsappView page(1, 1, &list);
-    page.SetResultState(&m_state);
+    page.setResultState(&m_state);
     page.ReloadData();
     QCOMPARE(page.captionLabel()->text(), QStringLiteral("Viber"));
     QCOMPARE(page.model()->rowCount(), 120);
@@ -456,7 +456,7 @@ void TestConversationPages::chatMessagesAndTicks()
     picture.m_attachment = attachment;
     list[2].m_messages.prepend(picture);
     ZuWhatsappView page(0, 1, &list);
-    page.SetResultState(&m_state);
+    page.setResultState(&m_state);
     page.ReloadData();
     QCOMPARE(bubbleCount(&page), 20);
     QCOMPARE(page.titleLabel()->text(), QStringLiteral("Chat 0 "));
@@ -495,7 +495,7 @@ void TestConversationPages::weChatTypeTable()
 {
     fillWeChat();
     ZuWechatView page(1, &CGlobalData::GetInstance()->m_weChatAccounts);
-    page.SetResultState(&m_state);
+    page.setResultState(&m_state);
     page.InitData();
     QCOMPARE(page.model()->rowCount(), 4);
     QCOMPARE(page.captionLabel()->text(), QStringLiteral("WeChat"));
@@ -525,7 +525,7 @@ void TestConversationPages::weChatBatches()
 {
     fillWeChat();
     ZuWechatView page(1, &CGlobalData::GetInstance()->m_weChatAccounts);
-    page.SetResultState(&m_state);
+    page.setResultState(&m_state);
     page.InitData();
     page.onSliderChanged(0, -10); // nothing open yet
     QCOMPARE(page.messageRows().size(), 0);
@@ -552,7 +552,7 @@ void TestConversationPages::weChatContactRows()
     for (int i = 0; i < 116; ++i)
         accounts[0].m_conversations << contact(QStringLiteral("wxid_%1").arg(i), QStringLiteral("C%1").arg(i), {1});
     ZuWechatView page(0, &accounts);
-    page.SetResultState(&m_state);
+    page.setResultState(&m_state);
     page.InitData();
     QCOMPARE(page.model()->rowCount(), 120);
     QCOMPARE(keyOf(&page, 119), QStringLiteral("wxid_115"));
@@ -586,12 +586,12 @@ void TestConversationPages::namesEndBeforeTheDate()
 {
     QFETCH(QString, name);
     QFETCH(int, width);
-    const QFont font = ConversationRowDelegate::ListFont();
-    const QFont contentFont = ConversationRowDelegate::ContentFont();
-    const QStringList shown = ConversationRowDelegate::ShownTexts(
+    const QFont font = ConversationRowDelegate::listFont();
+    const QFont contentFont = ConversationRowDelegate::contentFont();
+    const QStringList shown = ConversationRowDelegate::shownTexts(
         {name, QStringLiteral("2026-01-02 10:00"), QStringLiteral("See you tomorrow at the station, by the clock")},
         font);
-    const QStringList fitted = ConversationRowDelegate::FittedTexts(shown, width, font, contentFont);
+    const QStringList fitted = ConversationRowDelegate::fittedTexts(shown, width, font, contentFont);
     const QFontMetrics metrics(font);
     QVERIFY2(metrics.horizontalAdvance(fitted.at(0)) + 6 + metrics.horizontalAdvance(fitted.at(1)) <= width,
              qPrintable(fitted.at(0)));
@@ -608,7 +608,7 @@ void TestConversationPages::weChatMessageAndContactChecks()
     fillWeChat();
     auto &accounts = CGlobalData::GetInstance()->m_weChatAccounts;
     ZuWechatView page(1, &accounts);
-    page.SetResultState(&m_state);
+    page.setResultState(&m_state);
     QSignalSpy spy(&page, QOverload<int, int>::of(&ZuWechatView::checkCheckSignal));
     page.InitData();
     openRow(&page, 1);
@@ -649,7 +649,7 @@ void TestConversationPages::weChatTreeBoxAndAccounts()
     fillWeChat();
     auto &accounts = CGlobalData::GetInstance()->m_weChatAccounts;
     ZuWechatView second(1, &accounts, 1);
-    second.SetResultState(&m_state);
+    second.setResultState(&m_state);
     second.InitData();
     QCOMPARE(second.model()->rowCount(), 1);
     second.receiveLeftCheckBoxState(false, 0); // another account's box
@@ -661,7 +661,7 @@ void TestConversationPages::weChatTreeBoxAndAccounts()
     QVERIFY(accounts.at(0).m_conversations.at(0)->m_checked); // the first account is untouched
 
     ZuWechatView first(1, &accounts);
-    first.SetResultState(&m_state);
+    first.setResultState(&m_state);
     first.InitData();
     QSignalSpy spy(&first, QOverload<int, int>::of(&ZuWechatView::checkCheckSignal));
     openRow(&first, 1);
@@ -676,7 +676,7 @@ void TestConversationPages::weChatAccountOutOfRange()
 {
     fillWeChat();
     ZuWechatView page(1, &CGlobalData::GetInstance()->m_weChatAccounts, 5);
-    page.SetResultState(&m_state);
+    page.setResultState(&m_state);
     QSignalSpy spy(&page, QOverload<int, int>::of(&ZuWechatView::checkCheckSignal));
     QVERIFY(!page.account());
     page.InitData();
@@ -687,7 +687,7 @@ void TestConversationPages::weChatAccountOutOfRange()
     QCOMPARE(page.model()->rowCount(), 0);
     QCOMPARE(spy.count(), 0);
     ZuWechatView negative(1, nullptr, -1);
-    negative.SetResultState(&m_state);
+    negative.setResultState(&m_state);
     QVERIFY(!negative.account());
 }
 
@@ -700,7 +700,7 @@ void TestConversationPages::weChatBeforeResultsShown()
         m->m_checked = false;
     three->m_checked = false;
     ZuWechatView page(1, &accounts);
-    page.SetResultState(&m_state);
+    page.setResultState(&m_state);
     page.InitData();
     m_state.setLoaded(false);
     QCOMPARE(page.rowState(1), 0);
@@ -741,17 +741,17 @@ void TestConversationPages::labelsFit()
     std::unique_ptr<QWidget> shown;
     if (page == 0) {
         auto *view = new MessageView(1, &messages);
-        view->SetResultState(&m_state);
+        view->setResultState(&m_state);
         view->ReloadData();
         shown.reset(view);
     } else if (page == 1) {
         auto *view = new ZuWhatsappView(2, 1, &chatList);
-        view->SetResultState(&m_state);
+        view->setResultState(&m_state);
         view->ReloadData();
         shown.reset(view);
     } else {
         auto *view = new ZuWechatView(1, &CGlobalData::GetInstance()->m_weChatAccounts);
-        view->SetResultState(&m_state);
+        view->setResultState(&m_state);
         view->InitData();
         openRow(view, 1);
         shown.reset(view);
@@ -798,7 +798,7 @@ void TestConversationPages::messageDatesWrittenWhenShown()
         sms.last().m_messages << message;
     }
     MessageView messages(1, &sms);
-    messages.SetResultState(&m_state);
+    messages.setResultState(&m_state);
     messages.ReloadData();
     for (int i = 0; i < times.size(); ++i)
         QCOMPARE(messages.rowTexts(i).date, expected.at(i));
@@ -826,11 +826,11 @@ void TestConversationPages::messageDatesWrittenWhenShown()
         whatsApp[0].m_messages << message;
     }
     for (const QList<WhatsAppSessionRecord> &chatList :
-         {whatsApp, QList<WhatsAppSessionRecord>{ScanResultLists::FromViber(viber)},
-          QList<WhatsAppSessionRecord>{ScanResultLists::FromKik(kik)}}) {
+         {whatsApp, QList<WhatsAppSessionRecord>{ScanResultLists::fromViber(viber)},
+          QList<WhatsAppSessionRecord>{ScanResultLists::fromKik(kik)}}) {
         QList<WhatsAppSessionRecord> shown = chatList;
         ZuWhatsappView page(0, 1, &shown);
-        page.SetResultState(&m_state);
+        page.setResultState(&m_state);
         page.ReloadData();
         QCOMPARE(page.rowTexts(0).date, expected.first());
         QCOMPARE(bubbleDates(&page), expected);
@@ -851,7 +851,7 @@ void TestConversationPages::messageDatesWrittenWhenShown()
     account.m_conversations << session;
     CGlobalData::GetInstance()->m_weChatAccounts = {account};
     ZuWechatView weChat(1, &CGlobalData::GetInstance()->m_weChatAccounts);
-    weChat.SetResultState(&m_state);
+    weChat.setResultState(&m_state);
     weChat.InitData();
     QCOMPARE(weChat.rowTexts(0).date, DeviceTime::format(times.first(), iso));
     openRow(&weChat, 0);

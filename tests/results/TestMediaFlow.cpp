@@ -56,7 +56,7 @@ void saveShot(QWidget *window, const QString &name)
 // The erase read-out of a kind: its ids, {-1} when the kind is not handed on.
 ScanKindPick pickOf(ZuScanResultView *view, int kind)
 {
-    for (const ScanKindPick &pick : view->EraseSelection()) {
+    for (const ScanKindPick &pick : view->eraseSelection()) {
         if (pick.kind == kind)
             return pick;
     }
@@ -67,8 +67,8 @@ ScanKindPick pickOf(ZuScanResultView *view, int kind)
 
 QWidget *openPage(ZuScanResultView *view, int kind)
 {
-    emit view->kindTree()->itemClicked(view->KindItem(kind), 0);
-    QWidget *page = view->KindPage(kind);
+    emit view->kindTree()->itemClicked(view->kindItem(kind), 0);
+    QWidget *page = view->kindPage(kind);
     return page && page->isVisible() ? page : nullptr;
 }
 
@@ -129,29 +129,29 @@ void TestMediaFlow::photoGridPicksReachTheErase()
     QCOMPARE(photos.size(), 230); // the present photos only
     auto *grid = qobject_cast<CImageShowWid *>(openPage(view, ScanKind::Photo));
     QVERIFY(grid);
-    QCOMPARE(grid->DayCount(), 3);
-    QCOMPARE(view->KindBox(ScanKind::Photo)->checkState(), 2);
+    QCOMPARE(grid->dayCount(), 3);
+    QCOMPARE(view->kindBox(ScanKind::Photo)->checkState(), 2);
     // The build pauses after its first batch, inside the newest day.
-    QTRY_VERIFY_WITH_TIMEOUT(grid->IsPaused(), kWait);
-    QCOMPARE(grid->BuiltCount(), CImageShowWid::kBatch);
-    QVERIFY(!grid->Bar(1));
+    QTRY_VERIFY_WITH_TIMEOUT(grid->isPaused(), kWait);
+    QCOMPARE(grid->builtCount(), CImageShowWid::kBatch);
+    QVERIFY(!grid->bar(1));
     saveShot(m_window, QStringLiteral("photo_grid_private"));
 
     // One photo of the newest day, and the whole oldest day, not built on screen.
-    EraseImageControls *tile = grid->Tile(0, 3);
+    EraseImageControls *tile = grid->tile(0, 3);
     QTest::mouseClick(tile->checkBoxWidget(), Qt::LeftButton);
-    QCOMPARE(grid->Bar(0)->CheckState(), 1);
-    grid->DayCombo()->setCurrentIndex(2);
-    QTest::mouseClick(grid->CurrentDateBox(), Qt::LeftButton);
-    QCOMPARE(grid->DayCheckState(2), 0);
-    QCOMPARE(view->KindBox(ScanKind::Photo)->checkState(), 1);
+    QCOMPARE(grid->bar(0)->CheckState(), 1);
+    grid->dayCombo()->setCurrentIndex(2);
+    QTest::mouseClick(grid->currentDateBox(), Qt::LeftButton);
+    QCOMPARE(grid->dayCheckState(2), 0);
+    QCOMPARE(view->kindBox(ScanKind::Photo)->checkState(), 1);
 
     // The read-out: every photo but the oldest day and the unticked one (the newest day
     // comes first in the list, so the grid's fourth tile is the list's fourth photo).
     QVERIFY(!photos.at(3).m_checked);
     QList<qint64> expected;
     for (int i = 0; i < photos.size(); ++i) {
-        if (i != 3 && photos.at(i).m_date != grid->DayDate(2))
+        if (i != 3 && photos.at(i).m_date != grid->dayDate(2))
             expected << photos.at(i).m_id;
     }
     QCOMPARE(expected.size(), 230 - 50 - 1);
@@ -159,23 +159,23 @@ void TestMediaFlow::photoGridPicksReachTheErase()
     QCOMPARE(checkedIds(photos), expected);
 
     // Building the rest shows the same state.
-    grid->ContinueBuild();
-    QTRY_VERIFY_WITH_TIMEOUT(grid->IsPaused() || !grid->IsBuilding(), kWait);
-    while (grid->IsPaused()) {
-        grid->ContinueBuild();
-        QTRY_VERIFY_WITH_TIMEOUT(grid->IsPaused() || !grid->IsBuilding(), kWait);
+    grid->continueBuild();
+    QTRY_VERIFY_WITH_TIMEOUT(grid->isPaused() || !grid->isBuilding(), kWait);
+    while (grid->isPaused()) {
+        grid->continueBuild();
+        QTRY_VERIFY_WITH_TIMEOUT(grid->isPaused() || !grid->isBuilding(), kWait);
     }
-    QCOMPARE(grid->BuiltCount(), 230);
-    QCOMPARE(grid->Bar(2)->CheckState(), 0);
-    QCOMPARE(grid->Bar(1)->CheckState(), 2);
-    QVERIFY(!grid->Tile(2, 10)->IsChecked());
+    QCOMPARE(grid->builtCount(), 230);
+    QCOMPARE(grid->bar(2)->CheckState(), 0);
+    QCOMPARE(grid->bar(1)->CheckState(), 2);
+    QVERIFY(!grid->tile(2, 10)->IsChecked());
 
     // The kind box reaches the grid and every record; reopening shows the same grid.
-    view->OnKindBoxClicked(ScanKind::Photo, false);
-    QCOMPARE(grid->SelectAllBox()->checkState(), Qt::Unchecked);
+    view->onKindBoxClicked(ScanKind::Photo, false);
+    QCOMPARE(grid->selectAllBox()->checkState(), Qt::Unchecked);
     QCOMPARE(pickOf(view, ScanKind::Photo).ids, QList<qint64>{-1});
-    view->OnKindBoxClicked(ScanKind::Photo, true);
-    QCOMPARE(grid->SelectAllBox()->checkState(), Qt::Checked);
+    view->onKindBoxClicked(ScanKind::Photo, true);
+    QCOMPARE(grid->selectAllBox()->checkState(), Qt::Checked);
     QCOMPARE(pickOf(view, ScanKind::Photo).ids.size(), 230);
     QVERIFY(openPage(view, ScanKind::SmsAttachment));
     QVERIFY(!grid->isVisible());
@@ -188,25 +188,25 @@ void TestMediaFlow::attachmentPicturesReachTheErase()
     QVERIFY(view);
     auto *page = qobject_cast<PhotoView *>(openPage(view, ScanKind::SmsAttachment));
     QVERIFY(page);
-    QCOMPARE(page->GroupCount(), 1); // no picture time: filed under today
+    QCOMPARE(page->groupCount(), 1); // no picture time: filed under today
     QList<PhotoRecord> &list = view->lists().smsAttachments;
     QCOMPARE(pickOf(view, ScanKind::SmsAttachment).ids, checkedIds(list));
     QVERIFY(!list.isEmpty());
     saveShot(m_window, QStringLiteral("attachment_pictures_private"));
 
-    QTest::mouseClick(page->SelectAllBox(), Qt::LeftButton); // checked -> unchecked
-    QCOMPARE(view->KindBox(ScanKind::SmsAttachment)->checkState(), 0);
+    QTest::mouseClick(page->selectAllBox(), Qt::LeftButton); // checked -> unchecked
+    QCOMPARE(view->kindBox(ScanKind::SmsAttachment)->checkState(), 0);
     QCOMPARE(pickOf(view, ScanKind::SmsAttachment).ids, QList<qint64>{-1});
     QCOMPARE(checkedIds(list), QList<qint64>{});
-    view->OnKindBoxClicked(ScanKind::SmsAttachment, true);
-    QCOMPARE(page->SelectAllBox()->checkState(), Qt::Checked);
+    view->onKindBoxClicked(ScanKind::SmsAttachment, true);
+    QCOMPARE(page->selectAllBox()->checkState(), Qt::Checked);
     QCOMPARE(pickOf(view, ScanKind::SmsAttachment).ids.size(), list.size());
 
     // A kind box cleared before the page first opens keeps it cleared.
-    view->OnKindBoxClicked(ScanKind::NoteAttachment, false);
+    view->onKindBoxClicked(ScanKind::NoteAttachment, false);
     auto *notes = qobject_cast<PhotoView *>(openPage(view, ScanKind::NoteAttachment));
     QVERIFY(notes);
-    QCOMPARE(notes->SelectAllBox()->checkState(), Qt::Unchecked);
+    QCOMPARE(notes->selectAllBox()->checkState(), Qt::Unchecked);
     QCOMPARE(checkedIds(view->lists().noteAttachments), QList<qint64>{});
 }
 
@@ -216,7 +216,7 @@ void TestMediaFlow::voiceMemosGoAsAKind()
     QVERIFY(view);
     auto *page = qobject_cast<VoiceMemos *>(openPage(view, ScanKind::VoiceMemo));
     QVERIFY(page);
-    QCOMPARE(page->ShownCount(), 2); // the deleted memos
+    QCOMPARE(page->shownCount(), 2); // the deleted memos
     auto *tile = qobject_cast<CommomImgCtrlLabel *>(page->table()->cellWidget(0, 0));
     QVERIFY(tile);
     QCOMPARE(tile->nameLabel()->text(), QStringLiteral("Memo 2"));
@@ -228,21 +228,21 @@ void TestMediaFlow::voiceMemosGoAsAKind()
     saveShot(page->menu(), QStringLiteral("voice_memos_menu"));
     page->uncheckAllAction()->trigger();
     page->menu()->hide();
-    QCOMPARE(view->KindBox(ScanKind::VoiceMemo)->checkState(), 0);
+    QCOMPARE(view->kindBox(ScanKind::VoiceMemo)->checkState(), 0);
     QCOMPARE(pickOf(view, ScanKind::VoiceMemo).ids, QList<qint64>{-1});
     page->checkAllAction()->trigger();
-    QCOMPARE(view->KindBox(ScanKind::VoiceMemo)->checkState(), 2);
+    QCOMPARE(view->kindBox(ScanKind::VoiceMemo)->checkState(), 2);
     QVERIFY(pickOf(view, ScanKind::VoiceMemo).wholeKind);
     // The kind box is echoed by the page.
-    view->OnKindBoxClicked(ScanKind::VoiceMemo, false);
-    QCOMPARE(view->KindBox(ScanKind::VoiceMemo)->checkState(), 0);
+    view->onKindBoxClicked(ScanKind::VoiceMemo, false);
+    QCOMPARE(view->kindBox(ScanKind::VoiceMemo)->checkState(), 0);
 
     // The deleted-data grid shows its photo without any box.
     auto *grid = qobject_cast<CImageShowWid *>(openPage(view, ScanKind::Photo));
     QVERIFY(grid);
-    QVERIFY(!grid->SelectAllBox()->isVisible());
-    QTRY_VERIFY(grid->Tile(0, 0));
-    QVERIFY(!grid->Tile(0, 0)->checkBoxWidget()->isVisible());
+    QVERIFY(!grid->selectAllBox()->isVisible());
+    QTRY_VERIFY(grid->tile(0, 0));
+    QVERIFY(!grid->tile(0, 0)->checkBoxWidget()->isVisible());
     saveShot(m_window, QStringLiteral("photo_grid_deleted"));
 }
 

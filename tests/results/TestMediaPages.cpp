@@ -83,14 +83,14 @@ int checkedCount(const QList<PhotoRecord> &list)
 QList<int> loadedPerGroup(const PhotoView &page)
 {
     QList<int> loaded;
-    for (int g = 0; g < page.GroupCount(); ++g)
-        loaded << page.Group(g)->LoadedTileCount();
+    for (int g = 0; g < page.groupCount(); ++g)
+        loaded << page.group(g)->loadedTileCount();
     return loaded;
 }
 
 EraseImageControls *tileOf(const PhotoView &page, int group, int k)
 {
-    return qobject_cast<EraseImageControls *>(page.Group(group)->TileAt(k));
+    return qobject_cast<EraseImageControls *>(page.group(group)->tileAt(k));
 }
 
 void saveShot(QWidget *widget, const QString &name)
@@ -263,7 +263,7 @@ void TestMediaPages::memoMenuModeZero()
     QList<VoiceMemoRecord> list = memos(3);
     const QList<VoiceMemoRecord> before = list;
     VoiceMemos page(0, &list);
-    page.SetResultState(&s_state);
+    page.setResultState(&s_state);
     page.ReloadData();
     QSignalSpy reported(&page, &VoiceMemos::checkCheckSignal);
     QCOMPARE(page.menu()->actions().size(), 2);
@@ -280,7 +280,7 @@ void TestMediaPages::memoMenuModeZero()
 
     QList<VoiceMemoRecord> none;
     VoiceMemos empty(0, &none);
-    empty.SetResultState(&s_state);
+    empty.setResultState(&s_state);
     QSignalSpy silent(&empty, &VoiceMemos::checkCheckSignal);
     empty.ReloadData();
     empty.checkAllAction()->trigger();
@@ -293,7 +293,7 @@ void TestMediaPages::memoTilesModeOne()
     s_state.setLoaded(true);
     QList<VoiceMemoRecord> list = memos(4);
     VoiceMemos page(1, &list);
-    page.SetResultState(&s_state);
+    page.setResultState(&s_state);
     page.ReloadData();
     page.show();
     QSignalSpy reported(&page, &VoiceMemos::checkCheckSignal);
@@ -323,7 +323,7 @@ void TestMediaPages::memoMenuWaitsForResults()
     s_state.setLoaded(false);
     QList<VoiceMemoRecord> list = memos(3);
     VoiceMemos page(0, &list);
-    page.SetResultState(&s_state);
+    page.setResultState(&s_state);
     page.ReloadData();
     page.show();
     QSignalSpy reported(&page, &VoiceMemos::checkCheckSignal);
@@ -344,25 +344,25 @@ void TestMediaPages::pictureGroupsByDay()
 {
     QList<PhotoRecord> list = pictures({QDate(2024, 3, 1), QDate(2024, 3, 5), QDate(2024, 3, 1)});
     PhotoView page(1, &list);
-    QCOMPARE(page.GroupCount(), 2);
-    QCOMPARE(page.DayCombo()->count(), 2);
-    QCOMPARE(page.DayCombo()->itemText(0), QStringLiteral("2024-03-05"));
-    QCOMPARE(page.DayCombo()->itemText(1), QStringLiteral("2024-03-01"));
-    QCOMPARE(page.Group(1)->PhotoCount(), 2);
+    QCOMPARE(page.groupCount(), 2);
+    QCOMPARE(page.dayCombo()->count(), 2);
+    QCOMPARE(page.dayCombo()->itemText(0), QStringLiteral("2024-03-05"));
+    QCOMPARE(page.dayCombo()->itemText(1), QStringLiteral("2024-03-01"));
+    QCOMPARE(page.group(1)->photoCount(), 2);
     QCOMPARE(checkedCount(list), 3); // building picks every picture
-    QCOMPARE(page.Group(0)->height(), ImagePreviewControls::GroupHeight(1, PhotoTileKind::Erase));
+    QCOMPARE(page.group(0)->height(), ImagePreviewControls::GroupHeight(1, PhotoTileKind::Erase));
 
     // Pictures without a time are filed under today.
     QList<PhotoRecord> undated = pictures({QDate(), QDate()});
     undated[0].m_date = QStringLiteral("1999-01-01");
     PhotoView today(1, &undated);
-    QCOMPARE(today.GroupCount(), 1);
-    QCOMPARE(today.DayCombo()->itemText(0), QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")));
+    QCOMPARE(today.groupCount(), 1);
+    QCOMPARE(today.dayCombo()->itemText(0), QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")));
 
     QList<PhotoRecord> none;
     PhotoView empty(1, &none);
-    QCOMPARE(empty.GroupCount(), 0);
-    QCOMPARE(empty.DayCombo()->count(), 0);
+    QCOMPARE(empty.groupCount(), 0);
+    QCOMPARE(empty.dayCombo()->count(), 0);
     empty.slotComboBox(0);
     empty.onScrollValue(300);
 }
@@ -392,8 +392,8 @@ void TestMediaPages::pictureFirstFill()
     page.resize(802, 590);
     page.show();
     QVERIFY(QTest::qWaitForWindowExposed(&page));
-    QScrollBar *bar = page.ScrollArea()->verticalScrollBar();
-    QTRY_VERIFY(bar->maximum() > 0 || page.DayIndex().ContentHeight() <= page.ScrollArea()->viewport()->height());
+    QScrollBar *bar = page.photoScrollArea()->verticalScrollBar();
+    QTRY_VERIFY(bar->maximum() > 0 || page.dayIndex().contentHeight() <= page.photoScrollArea()->viewport()->height());
     for (int step = 0; step < 20 && bar->value() < bar->maximum(); ++step)
         bar->setValue(qMin(bar->maximum(), bar->value() + 100));
     int total = 0;
@@ -414,26 +414,26 @@ void TestMediaPages::pictureChecks()
     EraseImageControls *tile = tileOf(page, 0, 2);
     QVERIFY(tile);
     QTest::mouseClick(tile->checkBoxWidget(), Qt::LeftButton);
-    QCOMPARE(page.Group(0)->DateCheckState(), 1);
-    QCOMPARE(page.CurrentDateBox()->checkState(), Qt::PartiallyChecked); // the combo shows day 0
-    QCOMPARE(page.SelectAllBox()->checkState(), Qt::PartiallyChecked);
+    QCOMPARE(page.group(0)->DateCheckState(), 1);
+    QCOMPARE(page.currentDateBox()->checkState(), Qt::PartiallyChecked); // the combo shows day 0
+    QCOMPARE(page.selectAllBox()->checkState(), Qt::PartiallyChecked);
     QCOMPARE(reported.last().at(0).toInt(), 1);
 
     // The combo's other day: the current-date box shows it and sets it.
-    page.DayCombo()->setCurrentIndex(1);
-    QCOMPARE(page.CurrentDateBox()->checkState(), Qt::Checked);
-    QTest::mouseClick(page.CurrentDateBox(), Qt::LeftButton);
-    QCOMPARE(page.Group(1)->DateCheckState(), 0);
+    page.dayCombo()->setCurrentIndex(1);
+    QCOMPARE(page.currentDateBox()->checkState(), Qt::Checked);
+    QTest::mouseClick(page.currentDateBox(), Qt::LeftButton);
+    QCOMPARE(page.group(1)->DateCheckState(), 0);
     QCOMPARE(checkedCount(list), 5);
 
     // Select All off: every picture unpicked, both boxes and the last report 0.
-    QTest::mouseClick(page.SelectAllBox(), Qt::LeftButton); // partly -> checked
+    QTest::mouseClick(page.selectAllBox(), Qt::LeftButton); // partly -> checked
     QCOMPARE(checkedCount(list), 9);
     QCOMPARE(reported.last().at(0).toInt(), 2);
-    QTest::mouseClick(page.SelectAllBox(), Qt::LeftButton);
+    QTest::mouseClick(page.selectAllBox(), Qt::LeftButton);
     QCOMPARE(checkedCount(list), 0);
-    QCOMPARE(page.SelectAllBox()->checkState(), Qt::Unchecked);
-    QCOMPARE(page.CurrentDateBox()->checkState(), Qt::Unchecked);
+    QCOMPARE(page.selectAllBox()->checkState(), Qt::Unchecked);
+    QCOMPARE(page.currentDateBox()->checkState(), Qt::Unchecked);
     QCOMPARE(reported.last().at(0).toInt(), 0);
 }
 
@@ -443,20 +443,20 @@ void TestMediaPages::pictureCategoryBoxAndModeZero()
     PhotoView off(1, &list);
     off.ApplyCategoryBoxState(false);
     QCOMPARE(checkedCount(list), 0);
-    QCOMPARE(off.SelectAllBox()->checkState(), Qt::Unchecked);
-    QCOMPARE(off.CurrentDateBox()->checkState(), Qt::Unchecked);
+    QCOMPARE(off.selectAllBox()->checkState(), Qt::Unchecked);
+    QCOMPARE(off.currentDateBox()->checkState(), Qt::Unchecked);
 
     QList<PhotoRecord> kept = picturesOn(QDate(2024, 3, 5), 4);
     PhotoView on(1, &kept);
     on.ApplyCategoryBoxState(true);
     QCOMPARE(checkedCount(kept), 4);
-    QCOMPARE(on.SelectAllBox()->checkState(), Qt::Checked);
+    QCOMPARE(on.selectAllBox()->checkState(), Qt::Checked);
 
     QList<PhotoRecord> shown = picturesOn(QDate(2024, 3, 5), 4);
     PhotoView page(0, &shown);
     page.show();
-    QVERIFY(!page.SelectAllBox()->isVisible());
-    QVERIFY(!page.CurrentDateBox()->isVisible());
+    QVERIFY(!page.selectAllBox()->isVisible());
+    QVERIFY(!page.currentDateBox()->isVisible());
     page.ApplyCategoryBoxState(false);
     page.receiveLeftCheckBoxState(false);
     page.slotCheckBoxCurrentDate(false);

@@ -222,7 +222,7 @@ void TestRecordTablePages::callLengthsWrittenWhenShown()
     CallLogView page(1, &list);
     page.ReloadData();
     QCOMPARE(cellText(&page, 1, CallLogView::DurationColumn), text);
-    QCOMPARE(CallLogRecord::DurationText(seconds), text);
+    QCOMPARE(CallLogRecord::durationText(seconds), text);
 }
 
 void TestRecordTablePages::callTypesFitTheirColumn_data()

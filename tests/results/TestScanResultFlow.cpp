@@ -52,7 +52,7 @@ QString fixture(const char *name)
 // Count shown by a kind's tree item, -1 without the item.
 int shownCount(ZuScanResultView *view, int kind)
 {
-    QTreeWidgetItem *item = view->KindItem(kind);
+    QTreeWidgetItem *item = view->kindItem(kind);
     if (!item)
         return -1;
     const QString text = item->text(2);
@@ -85,8 +85,8 @@ void saveShot(QWidget *window, const QString &name)
 // Opens a kind's page as a click on its tree item does.
 RecordTablePage *openRecordPage(ZuScanResultView *view, int kind)
 {
-    emit view->kindTree()->itemClicked(view->KindItem(kind), 0);
-    auto *page = qobject_cast<RecordTablePage *>(view->KindPage(kind));
+    emit view->kindTree()->itemClicked(view->kindItem(kind), 0);
+    auto *page = qobject_cast<RecordTablePage *>(view->kindPage(kind));
     return page && page->isVisible() ? page : nullptr;
 }
 
@@ -97,7 +97,7 @@ QString cellText(RecordTablePage *page, int row, int column)
 
 QList<qint64> pickedIds(ZuScanResultView *view, int kind)
 {
-    for (const ScanKindPick &pick : view->EraseSelection()) {
+    for (const ScanKindPick &pick : view->eraseSelection()) {
         if (pick.kind == kind)
             return pick.ids;
     }
@@ -175,7 +175,7 @@ ZuScanResultView *TestScanResultFlow::openResults(int feature)
 void TestScanResultFlow::runScan(ZuScanResultView *view)
 {
     startScan(view);
-    QTRY_VERIFY_WITH_TIMEOUT(view->IsResultLoaded(), kWait);
+    QTRY_VERIFY_WITH_TIMEOUT(view->isResultLoaded(), kWait);
 }
 
 void TestScanResultFlow::deletedDataScan()
@@ -194,20 +194,20 @@ void TestScanResultFlow::deletedDataScan()
                                              {VoiceMemo, 1},      {WeChat, 1}};
     for (const auto &kind : expected) {
         QCOMPARE(shownCount(view, kind.first), kind.second);
-        QVERIFY(!view->KindItem(kind.first)->isDisabled());
-        QCOMPARE(view->KindBox(kind.first)->checkState(), 2);
+        QVERIFY(!view->kindItem(kind.first)->isDisabled());
+        QCOMPARE(view->kindBox(kind.first)->checkState(), 2);
     }
     // The second WeChat account keeps its deleted conversation: an item of its own.
     QCOMPARE(view->kindTree()->topLevelItemCount(), 11);
     QTreeWidgetItem *account = view->kindTree()->topLevelItem(10);
     QCOMPARE(account->text(3), QStringLiteral("WeChat_1"));
     QCOMPARE(account->text(2), QStringLiteral("WeChat_1 (1)"));
-    QCOMPARE(view->WeChatAccountBox(1)->checkState(), 2);
+    QCOMPARE(view->weChatAccountBox(1)->checkState(), 2);
     // Header: 2 conversations + 1 contact + one record each of eight kinds + 2 WeChat.
     QCOMPARE(headerCount(view), QStringLiteral("12"));
-    QCOMPARE(view->CurrentItem(), view->KindItem(Message));
-    QVERIFY(view->KindItem(Message)->isSelected());
-    QVERIFY(view->KindPage(Message) && view->KindPage(Message)->isVisible());
+    QCOMPARE(view->currentItem(), view->kindItem(Message));
+    QVERIFY(view->kindItem(Message)->isSelected());
+    QVERIFY(view->kindPage(Message) && view->kindPage(Message)->isVisible());
     QVERIFY(eraseNowEnabled(view));
     QVERIFY(!button(view, "pushButton_2")->isVisible());
     saveShot(m_window, QStringLiteral("scan_results_deleted"));
@@ -251,7 +251,7 @@ void TestScanResultFlow::privateDataScan()
     // 2+1 messages, 3 photos, 2+1 notes, 2 calls, 2+1 WhatsApp, 2 history, 2 cookies,
     // 1 cache, 2 Viber, 1+1 Kik, 2 WeChat.
     QCOMPARE(headerCount(view), QStringLiteral("25"));
-    QCOMPARE(view->CurrentItem(), view->KindItem(Message));
+    QCOMPARE(view->currentItem(), view->kindItem(Message));
     QVERIFY(eraseNowEnabled(view));
     QCOMPARE(view->findChild<QLabel *>(QStringLiteral("label_Scan_Type"))->text(), QStringLiteral("    Private Data"));
     // Converted chats: one per store conversation, in order.
@@ -267,24 +267,24 @@ void TestScanResultFlow::stopAnsweredNoThenYes()
     // Photos are the seventh load: it never finishes, voice memos and WeChat wait behind it.
     ZuSimHoldLoads("photos", true);
     startScan(view);
-    QTRY_VERIFY_WITH_TIMEOUT(view->IsKindDone(ScanLoad::Bookmark), kWait);
+    QTRY_VERIFY_WITH_TIMEOUT(view->isKindDone(ScanLoad::Bookmark), kWait);
 
     ZuMessageBox::setNextAnswer(2);
     button(view, "pushButton_2")->click();
-    QVERIFY(view->IsScanRunning());
-    QVERIFY(!view->IsResultLoaded());
+    QVERIFY(view->isScanRunning());
+    QVERIFY(!view->isResultLoaded());
 
     ZuMessageBox::setNextAnswer(1);
     button(view, "pushButton_2")->click();
-    QVERIFY(!view->IsScanRunning());
-    QTRY_VERIFY_WITH_TIMEOUT(view->IsResultLoaded(), kWait);
+    QVERIFY(!view->isScanRunning());
+    QTRY_VERIFY_WITH_TIMEOUT(view->isResultLoaded(), kWait);
     // The kinds that reported keep their counts; the cut-off ones count 0, disabled.
     QCOMPARE(shownCount(view, ScanKind::Message), 2);
     QCOMPARE(shownCount(view, ScanKind::Bookmark), 1);
     for (int kind : {ScanKind::Photo, ScanKind::VoiceMemo, ScanKind::WeChat}) {
         QCOMPARE(shownCount(view, kind), 0);
-        QVERIFY(view->KindItem(kind)->isDisabled());
-        QCOMPARE(view->KindBox(kind)->checkState(), 0);
+        QVERIFY(view->kindItem(kind)->isDisabled());
+        QCOMPARE(view->kindBox(kind)->checkState(), 0);
     }
     QCOMPARE(headerCount(view), QStringLiteral("8"));
     QVERIFY(eraseNowEnabled(view));
@@ -293,7 +293,7 @@ void TestScanResultFlow::stopAnsweredNoThenYes()
     ZuSimHoldLoads("photos", false);
     QVERIFY(engineSettled(kWait));
     QCOMPARE(shownCount(view, ScanKind::Photo), 0);
-    for (const ScanKindPick &pick : view->EraseSelection())
+    for (const ScanKindPick &pick : view->eraseSelection())
         QVERIFY(pick.kind != ScanKind::Photo && pick.kind != ScanKind::WeChat);
     // A second Stop cannot end the scan again.
     QVERIFY(!button(view, "pushButton_2")->isVisible());
@@ -308,7 +308,7 @@ void TestScanResultFlow::emptyScanShowsNoDataPage()
     QVERIFY(view->scanningPage()->isVisible());
     QVERIFY(view->scanningPage()->textBox()->isVisible());
     QVERIFY(!eraseNowEnabled(view));
-    QVERIFY(!view->CurrentItem());
+    QVERIFY(!view->currentItem());
     for (int i = 0; i < view->kindTree()->topLevelItemCount(); ++i)
         QVERIFY(view->kindTree()->topLevelItem(i)->isDisabled());
     // The scanning animation gives way to the still no-data picture.
@@ -356,13 +356,13 @@ void TestScanResultFlow::backDuringScanStopsAndNextScanMatches()
     ZuScanResultView *view = openResults(2);
     ZuSimHoldLoads("photos", true);
     startScan(view);
-    QTRY_VERIFY_WITH_TIMEOUT(view->IsKindDone(ScanLoad::Bookmark), kWait);
+    QTRY_VERIFY_WITH_TIMEOUT(view->isKindDone(ScanLoad::Bookmark), kWait);
     ZuMessageBox::setNextAnswer(1);
     button(view, "btnBack")->click();
     auto *model = qobject_cast<EraseScanFlowModel *>(m_window->model(2));
     QCOMPARE(model->stackedWidget()->currentIndex(), int(EraseScanFlowModel::StartPage));
     QVERIFY(!view->IsShowing());
-    QVERIFY(!view->IsScanRunning());
+    QVERIFY(!view->isScanRunning());
     // The window and the store are empty again.
     QCOMPARE(CGlobalData::GetInstance()->m_smsConversations.size(), 0);
     QCOMPARE(shownCount(view, ScanKind::Message), 0);
@@ -370,8 +370,8 @@ void TestScanResultFlow::backDuringScanStopsAndNextScanMatches()
     // The stopped load ends; the loads queued behind it never report.
     ZuSimHoldLoads("photos", false);
     QVERIFY(engineSettled(kWait));
-    QVERIFY(!view->IsKindDone(ScanLoad::Photo));
-    QVERIFY(!view->IsKindDone(ScanLoad::WeChat));
+    QVERIFY(!view->isKindDone(ScanLoad::Photo));
+    QVERIFY(!view->isKindDone(ScanLoad::WeChat));
 
     model->SwitchPage(EraseScanFlowModel::ScanResultPage);
     runScan(view);
@@ -407,7 +407,7 @@ void TestScanResultFlow::failedLoadsEndTheScanWithNothingOffered()
     runScan(view);
     for (const ScanKindInfo *info : scanKindsOfMode(0))
         QCOMPARE(shownCount(view, info->kind), 0);
-    QVERIFY(view->EraseSelection().isEmpty());
+    QVERIFY(view->eraseSelection().isEmpty());
     QVERIFY(!eraseNowEnabled(view));
     QVERIFY(view->scanningPage() && view->scanningPage()->isVisible());
 }
@@ -443,11 +443,11 @@ void TestScanResultFlow::privateCacheAndNotePagesReachTheReadOut()
     const QRect entry = cache->table()->visualRect(cache->model()->index(4, 0));
     QTest::mouseClick(cache->table()->viewport(), Qt::LeftButton, {}, ZuCheckStateDelegate::boxRect(entry).center());
     QVERIFY(!store->safariCache.at(1).m_checked);
-    QCOMPARE(view->KindBox(ScanKind::SafariCache)->checkState(), 1);
+    QCOMPARE(view->kindBox(ScanKind::SafariCache)->checkState(), 1);
     QCOMPARE(pickedIds(view, ScanKind::SafariCache),
              (QList<qint64>{store->safariCache.at(0).m_id, store->safariCache.at(2).m_id}));
     // The tree box unticks every entry, and the page follows.
-    view->OnKindBoxClicked(ScanKind::SafariCache, false);
+    view->onKindBoxClicked(ScanKind::SafariCache, false);
     QTRY_COMPARE(cache->headerBox()->checkState(), 0);
     QCOMPARE(pickedIds(view, ScanKind::SafariCache), QList<qint64>{-1});
 
@@ -477,16 +477,16 @@ void TestScanResultFlow::privateCacheAndNotePagesReachTheReadOut()
     const QRect second = notes->table()->visualRect(notes->model()->index(1, 0));
     QTest::mouseClick(notes->table()->viewport(), Qt::LeftButton, {}, ZuCheckStateDelegate::boxRect(second).center());
     QVERIFY(!store->notes.at(1).m_checked);
-    QCOMPARE(view->KindBox(ScanKind::Note)->checkState(), 1);
+    QCOMPARE(view->kindBox(ScanKind::Note)->checkState(), 1);
     QCOMPARE(pickedIds(view, ScanKind::Note), (QList<qint64>{store->notes.at(0).m_id, store->notes.at(2).m_id}));
     QTest::mouseClick(notes->table()->viewport(), Qt::LeftButton, {}, ZuCheckStateDelegate::boxRect(second).center());
-    QCOMPARE(view->KindBox(ScanKind::Note)->checkState(), 2);
+    QCOMPARE(view->kindBox(ScanKind::Note)->checkState(), 2);
     QCOMPARE(pickedIds(view, ScanKind::Note).size(), 3);
     // The tree box clears the page; the page's rows follow without a word back.
-    view->OnKindBoxClicked(ScanKind::Note, false);
+    view->onKindBoxClicked(ScanKind::Note, false);
     QCOMPARE(notes->CheckState(), 0);
-    QCOMPARE(view->KindBox(ScanKind::Note)->checkState(), 0);
-    for (const ScanKindPick &pick : view->EraseSelection())
+    QCOMPARE(view->kindBox(ScanKind::Note)->checkState(), 0);
+    for (const ScanKindPick &pick : view->eraseSelection())
         QVERIFY(pick.kind != ScanKind::Note && pick.kind != ScanKind::SafariCache);
 }
 
@@ -520,10 +520,10 @@ void TestScanResultFlow::contactNamesDoNotDependOnTheLoadOrder()
             ZuSimHoldLoads("calendar", true);
         startScan(view);
         if (callsAfterMessages) {
-            QTRY_VERIFY_WITH_TIMEOUT(view->IsKindDone(ScanLoad::Message), kWait);
+            QTRY_VERIFY_WITH_TIMEOUT(view->isKindDone(ScanLoad::Message), kWait);
             ZuSimHoldLoads("calendar", false);
         }
-        QTRY_VERIFY_WITH_TIMEOUT(view->IsResultLoaded(), kWait);
+        QTRY_VERIFY_WITH_TIMEOUT(view->isResultLoaded(), kWait);
         RecordTablePage *calls = openRecordPage(view, ScanKind::CallHistory);
         QVERIFY2(calls, qPrintable(QStringLiteral("run %1").arg(run)));
         QCOMPARE(calls->model()->rowCount(), 2);
@@ -551,14 +551,14 @@ void TestScanResultFlow::backDuringTheLoadsUnlocksEveryTab()
     QVERIFY(m_flow->clickButton(QStringLiteral("pushButton_scan")));
     QVERIFY(m_flow->waitForPage(feature, EraseScanFlowModel::ScanResultPage, kWait));
     ZuScanResultView *view = ZuEraseDeletedFilesModel::GetInstance()->pScanDeleteFileResultView;
-    QTRY_VERIFY_WITH_TIMEOUT(view->IsKindDone(ScanLoad::Bookmark), kWait);
-    QVERIFY(view->IsScanRunning());
+    QTRY_VERIFY_WITH_TIMEOUT(view->isKindDone(ScanLoad::Bookmark), kWait);
+    QVERIFY(view->isScanRunning());
     QVERIFY(!m_flow->tabEnabled(FeatureModel::OneKeyClean));
 
     m_flow->answerNextBox(ZuMessageBox::Yes);
     QVERIFY(m_flow->clickButton(QStringLiteral("btnBack")));
     QVERIFY(m_flow->waitForPage(feature, EraseScanFlowModel::StartPage));
-    QVERIFY(!view->IsScanRunning());
+    QVERIFY(!view->isScanRunning());
     QVERIFY(m_flow->allTabs(true));
     ZuSimHoldLoads("photos", false);
     QTRY_COMPARE_WITH_TIMEOUT(ZuSimRunningJobs(), 0, kWait);
@@ -590,18 +590,18 @@ void TestScanResultFlow::privateRecordPagesReachBoxesAndStore()
     const QRect cell = calls->table()->visualRect(calls->model()->index(0, 0));
     QTest::mouseClick(calls->table()->viewport(), Qt::LeftButton, {}, ZuCheckStateDelegate::boxRect(cell).center());
     QVERIFY(!store->callLogs.at(0).m_checked);
-    QCOMPARE(view->KindBox(ScanKind::CallHistory)->checkState(), 1);
+    QCOMPARE(view->kindBox(ScanKind::CallHistory)->checkState(), 1);
     QCOMPARE(pickedIds(view, ScanKind::CallHistory), QList<qint64>{store->callLogs.at(1).m_id});
 
     // The header box clears the page: the kind leaves the read-out.
     QTest::mouseClick(calls->headerBox()->box(), Qt::LeftButton); // some -> all
-    QCOMPARE(view->KindBox(ScanKind::CallHistory)->checkState(), 2);
+    QCOMPARE(view->kindBox(ScanKind::CallHistory)->checkState(), 2);
     QTest::mouseClick(calls->headerBox()->box(), Qt::LeftButton); // all -> none
-    QCOMPARE(view->KindBox(ScanKind::CallHistory)->checkState(), 0);
+    QCOMPARE(view->kindBox(ScanKind::CallHistory)->checkState(), 0);
     QCOMPARE(pickedIds(view, ScanKind::CallHistory), QList<qint64>{-1});
 
     // The tree box ticks the page again.
-    view->OnKindBoxClicked(ScanKind::CallHistory, true);
+    view->onKindBoxClicked(ScanKind::CallHistory, true);
     QTRY_COMPARE(calls->headerBox()->checkState(), 2);
     QCOMPARE(pickedIds(view, ScanKind::CallHistory).size(), 2);
 
@@ -611,14 +611,14 @@ void TestScanResultFlow::privateRecordPagesReachBoxesAndStore()
     QCOMPARE(history->model()->rowCount(), 2);
     const QRect visit = history->table()->visualRect(history->model()->index(1, 0));
     QTest::mouseClick(history->table()->viewport(), Qt::LeftButton, {}, ZuCheckStateDelegate::boxRect(visit).center());
-    QCOMPARE(view->KindBox(ScanKind::SafariHistory)->checkState(), 1);
+    QCOMPARE(view->kindBox(ScanKind::SafariHistory)->checkState(), 1);
     QCOMPARE(pickedIds(view, ScanKind::SafariHistory), QList<qint64>{store->safariHistory.at(0).m_id});
 
     RecordTablePage *cookies = openRecordPage(view, ScanKind::SafariCookie);
     QVERIFY(cookies);
     QCOMPARE(cookies->model()->rowCount(), 2);
     QCOMPARE(cellText(cookies, 0, 4), QStringLiteral("100 B"));
-    view->OnKindBoxClicked(ScanKind::SafariCookie, false);
+    view->onKindBoxClicked(ScanKind::SafariCookie, false);
     QCOMPARE(pickedIds(view, ScanKind::SafariCookie), QList<qint64>{-1});
     QVERIFY(!store->safariCookies.at(1).m_checked);
 }
@@ -644,9 +644,9 @@ void TestScanResultFlow::deletedRecordPagesShowTheFixture()
     QCOMPARE(cellText(contacts, 0, ContactView::PhoneColumn), QStringLiteral("+49303333"));
     saveShot(m_window, QStringLiteral("contacts_page"));
     // Contacts go as a whole kind: the tree box alone decides.
-    view->OnKindBoxClicked(ScanKind::Contact, false);
+    view->onKindBoxClicked(ScanKind::Contact, false);
     QCOMPARE(contacts->CheckState(), 0);
-    for (const ScanKindPick &pick : view->EraseSelection())
+    for (const ScanKindPick &pick : view->eraseSelection())
         QVERIFY(pick.kind != ScanKind::Contact);
 
     auto *calendar = qobject_cast<CallendarView *>(openRecordPage(view, ScanKind::Calendar));

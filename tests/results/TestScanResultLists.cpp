@@ -83,14 +83,14 @@ void TestScanResultLists::countingRules()
     QFETCH(int, kind);
     QFETCH(int, shown);
     ScanResultLists lists(CGlobalData::GetInstance());
-    QCOMPARE(lists.ApplyLoad(load, viewMode), added);
-    QCOMPARE(lists.Count(kind), shown);
+    QCOMPARE(lists.applyLoad(load, viewMode), added);
+    QCOMPARE(lists.count(kind), shown);
 }
 
 void TestScanResultLists::attachmentPhotosCarryTheSourceFlag()
 {
     ScanResultLists lists(CGlobalData::GetInstance());
-    lists.ApplyLoad(ScanLoad::WhatsApp, 1);
+    lists.applyLoad(ScanLoad::WhatsApp, 1);
     QCOMPARE(lists.whatsAppAttachments.size(), 1);
     const PhotoRecord &photo = lists.whatsAppAttachments.first();
     QCOMPARE(photo.m_id, qint64(21));
@@ -102,7 +102,7 @@ void TestScanResultLists::attachmentPhotosCarryTheSourceFlag()
 void TestScanResultLists::viberAndKikConversion()
 {
     ScanResultLists lists(CGlobalData::GetInstance());
-    lists.ApplyLoad(ScanLoad::Viber, 1);
+    lists.applyLoad(ScanLoad::Viber, 1);
     QCOMPARE(lists.viberSessions.size(), 2);
     QCOMPARE(lists.viberSessions.at(0).m_name, QStringLiteral("Anna"));
     QCOMPARE(lists.viberSessions.at(1).m_name, QStringLiteral("+4930")); // the fallback name
@@ -110,9 +110,9 @@ void TestScanResultLists::viberAndKikConversion()
 
     ViberSessionRecord nameless;
     nameless.m_messages << ViberMessageRecord();
-    QCOMPARE(ScanResultLists::FromViber(nameless).m_name, QStringLiteral("unknown"));
+    QCOMPARE(ScanResultLists::fromViber(nameless).m_name, QStringLiteral("unknown"));
     KikSessionRecord kik = CGlobalData::GetInstance()->m_kikSessions.first();
-    const WhatsAppSessionRecord chat = ScanResultLists::FromKik(kik);
+    const WhatsAppSessionRecord chat = ScanResultLists::fromKik(kik);
     QCOMPARE(chat.m_name, QStringLiteral("unknow"));
     QVERIFY(chat.m_messages.first().m_hasAttachment);
     QCOMPARE(chat.m_messages.first().m_attachment->m_localFile, QStringLiteral("/tmp/k.jpg"));
@@ -136,42 +136,42 @@ void TestScanResultLists::wechatFiltersAccounts()
     QFETCH(int, added);
     QFETCH(int, firstAccount);
     ScanResultLists lists(CGlobalData::GetInstance());
-    QCOMPARE(lists.ApplyLoad(ScanLoad::WeChat, viewMode), added);
-    QCOMPARE(lists.WeChatAccountCount(), accounts);
-    QCOMPARE(lists.Count(ScanKind::WeChat), firstAccount);
+    QCOMPARE(lists.applyLoad(ScanLoad::WeChat, viewMode), added);
+    QCOMPARE(lists.weChatAccountCount(), accounts);
+    QCOMPARE(lists.count(ScanKind::WeChat), firstAccount);
 }
 
 void TestScanResultLists::droppedLoadLeavesNothingToErase()
 {
     ScanResultLists lists(CGlobalData::GetInstance());
-    lists.ApplyLoad(ScanLoad::Kik, 1);
-    lists.DropLoad(ScanLoad::Kik);
-    lists.DropLoad(ScanLoad::Photo);
-    QCOMPARE(lists.Count(ScanKind::Kik), 0);
+    lists.applyLoad(ScanLoad::Kik, 1);
+    lists.dropLoad(ScanLoad::Kik);
+    lists.dropLoad(ScanLoad::Photo);
+    QCOMPARE(lists.count(ScanKind::Kik), 0);
     QCOMPARE(lists.kikSessions.size(), 0);
     QCOMPARE(lists.kikAttachments.size(), 0);
-    QCOMPARE(lists.Pick(ScanKind::Photo).ids.size(), 0);
+    QCOMPARE(lists.pick(ScanKind::Photo).ids.size(), 0);
 }
 
 void TestScanResultLists::checksGoIntoTheWindowsLists()
 {
     CGlobalData *store = CGlobalData::GetInstance();
     ScanResultLists lists(store);
-    lists.ApplyLoad(ScanLoad::CallLog, 1);
+    lists.applyLoad(ScanLoad::CallLog, 1);
     lists.SetChecked(ScanKind::CallHistory, false);
     for (const CallLogRecord &call : lists.callLogs)
         QVERIFY(!call.m_checked);
     for (const CallLogRecord &call : store->m_obLCallLogSession)
         QVERIFY(call.m_checked); // the store's records are not the window's picks
     lists.callLogs[1].m_checked = true;
-    const ScanKindPick pick = lists.Pick(ScanKind::CallHistory);
+    const ScanKindPick pick = lists.pick(ScanKind::CallHistory);
     QCOMPARE(pick.ids, QList<qint64>{2});
     QVERIFY(!pick.wholeKind);
-    QVERIFY(lists.Pick(ScanKind::Contact).wholeKind);
+    QVERIFY(lists.pick(ScanKind::Contact).wholeKind);
 
-    lists.ApplyLoad(ScanLoad::WeChat, 0);
-    lists.SetWeChatAccountChecked(1, false);
-    QCOMPARE(lists.PickedWeChatConversations(), QList<qint64>{51});
+    lists.applyLoad(ScanLoad::WeChat, 0);
+    lists.setWeChatAccountChecked(1, false);
+    QCOMPARE(lists.pickedWeChatConversations(), QList<qint64>{51});
 }
 
 // A view that drops nothing holds no second copy of the records; a tick still changes
@@ -184,7 +184,7 @@ void TestScanResultLists::viewKeepingEveryRecordSharesTheStoresList()
                           store->m_photos.end());
     QCOMPARE(store->m_photos.size(), 2);
     ScanResultLists lists(store);
-    QCOMPARE(lists.ApplyLoad(ScanLoad::Photo, 1), 2);
+    QCOMPARE(lists.applyLoad(ScanLoad::Photo, 1), 2);
     QVERIFY(lists.photos.isSharedWith(store->m_photos));
     lists.SetChecked(ScanKind::Photo, false);
     for (const PhotoRecord &photo : lists.photos)
@@ -192,7 +192,7 @@ void TestScanResultLists::viewKeepingEveryRecordSharesTheStoresList()
     for (const PhotoRecord &photo : store->m_photos)
         QVERIFY(photo.m_checked);
     // A view that drops some copies what it keeps.
-    QCOMPARE(lists.ApplyLoad(ScanLoad::Photo, 0), 0);
+    QCOMPARE(lists.applyLoad(ScanLoad::Photo, 0), 0);
     QVERIFY(lists.photos.isEmpty());
 }
 
@@ -217,7 +217,7 @@ void TestScanResultLists::filteringLeavesTheStoreWhole()
     const int firstChatMessages = store->m_weChatAccounts.at(0).m_conversations.at(0)->m_messages.size();
     ScanResultLists lists(store);
     for (int i = 0; i < kScanLoadCount; ++i)
-        lists.ApplyLoad(static_cast<ScanLoad>(i), viewMode);
+        lists.applyLoad(static_cast<ScanLoad>(i), viewMode);
     QCOMPARE(store->m_contacts.size(), contacts);
     QCOMPARE(store->m_smsConversations.size(), conversations);
     QCOMPARE(store->m_obLCallLogSession.size(), calls);
@@ -234,9 +234,9 @@ void TestScanResultLists::filteringLeavesTheStoreWhole()
 void TestScanResultLists::clearAllEmptiesConvertedChats()
 {
     ScanResultLists lists(CGlobalData::GetInstance());
-    lists.ApplyLoad(ScanLoad::Viber, 1);
-    lists.ApplyLoad(ScanLoad::Kik, 1);
-    lists.ClearAll();
+    lists.applyLoad(ScanLoad::Viber, 1);
+    lists.applyLoad(ScanLoad::Kik, 1);
+    lists.clearAll();
     QVERIFY(lists.viberSessions.isEmpty());
     QVERIFY(lists.kikSessions.isEmpty());
     QCOMPARE(CGlobalData::GetInstance()->m_viberSessions.size(), 0);

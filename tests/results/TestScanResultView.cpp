@@ -26,27 +26,27 @@ void emitLoad(ScanLoad load)
 {
     CTaskCallback *hub = CTaskCallback::GetInstance();
     switch (load) {
-    case ScanLoad::Message: hub->EmitLoadSMSData(); break;
-    case ScanLoad::Photo: hub->EmitLoadPhotoAndVideoData(); break;
-    case ScanLoad::Note: hub->EmitLoadNoteData(); break;
-    case ScanLoad::CallLog: hub->EmitLoadCallLogData(); break;
-    case ScanLoad::WhatsApp: hub->EmitLoadWhatsAppData(); break;
-    case ScanLoad::SafariHistory: hub->EmitLoadSafariHistoryData(); break;
-    case ScanLoad::SafariCookie: hub->EmitLoadSafariCookieData(); break;
-    case ScanLoad::SafariCache: hub->EmitLoadSafariCacheData(); break;
-    case ScanLoad::Viber: hub->EmitLoadViberData(); break;
-    case ScanLoad::Kik: hub->EmitLoadKikData(); break;
-    case ScanLoad::WeChat: hub->EmitLoadWeChatData(); break;
-    case ScanLoad::Calendar: hub->EmitLoadCallendarData(); break;
-    case ScanLoad::Bookmark: hub->EmitLoadBookMarkData(); break;
-    case ScanLoad::VoiceMemo: hub->EmitLoadVoiceMemosData(); break;
+    case ScanLoad::Message: hub->emitLoadSMSData(); break;
+    case ScanLoad::Photo: hub->emitLoadPhotoAndVideoData(); break;
+    case ScanLoad::Note: hub->emitLoadNoteData(); break;
+    case ScanLoad::CallLog: hub->emitLoadCallLogData(); break;
+    case ScanLoad::WhatsApp: hub->emitLoadWhatsAppData(); break;
+    case ScanLoad::SafariHistory: hub->emitLoadSafariHistoryData(); break;
+    case ScanLoad::SafariCookie: hub->emitLoadSafariCookieData(); break;
+    case ScanLoad::SafariCache: hub->emitLoadSafariCacheData(); break;
+    case ScanLoad::Viber: hub->emitLoadViberData(); break;
+    case ScanLoad::Kik: hub->emitLoadKikData(); break;
+    case ScanLoad::WeChat: hub->emitLoadWeChatData(); break;
+    case ScanLoad::Calendar: hub->emitLoadCallendarData(); break;
+    case ScanLoad::Bookmark: hub->emitLoadBookMarkData(); break;
+    case ScanLoad::VoiceMemo: hub->emitLoadVoiceMemosData(); break;
     case ScanLoad::Count: break;
     }
 }
 
 QString itemText(ZuScanResultView *view, int kind)
 {
-    return view->KindItem(kind)->text(2);
+    return view->kindItem(kind)->text(2);
 }
 
 bool eraseNowEnabled(ZuScanResultView *view)
@@ -113,7 +113,7 @@ void TestScanResultView::finishScan(ZuScanResultView *view)
     view->StartScan();
     for (ScanLoad load : scanLoadsOfMode(view->loadMode()))
         emitLoad(load);
-    QTRY_VERIFY(view->IsResultLoaded());
+    QTRY_VERIFY(view->isResultLoaded());
 }
 
 void TestScanResultView::treeOfEachMode_data()
@@ -148,7 +148,7 @@ void TestScanResultView::treeOfEachMode()
         QCOMPARE(box->checkState(), 0);
     }
     // Kinds of the other mode have no box.
-    QCOMPARE(view.KindBox(viewMode == 0 ? ScanKind::Viber : ScanKind::Contact), nullptr);
+    QCOMPARE(view.kindBox(viewMode == 0 ? ScanKind::Viber : ScanKind::Contact), nullptr);
     QVERIFY(!eraseNowEnabled(&view));
 }
 
@@ -157,19 +157,19 @@ void TestScanResultView::refreshShowsCountsIconsAndTooltips()
     m_view->StartScan();
     emitLoad(ScanLoad::Photo);
     QCOMPARE(itemText(m_view, ScanKind::Photo), QStringLiteral("Photos &\nVideos (2)"));
-    QCOMPARE(m_view->KindItem(ScanKind::Photo)->toolTip(2), QStringLiteral("Photos &\nVideos (2)"));
-    QVERIFY(!m_view->KindItem(ScanKind::Photo)->isDisabled());
-    QCOMPARE(m_view->KindBox(ScanKind::Photo)->checkState(), 2);
+    QCOMPARE(m_view->kindItem(ScanKind::Photo)->toolTip(2), QStringLiteral("Photos &\nVideos (2)"));
+    QVERIFY(!m_view->kindItem(ScanKind::Photo)->isDisabled());
+    QCOMPARE(m_view->kindBox(ScanKind::Photo)->checkState(), 2);
     // A kind whose load has not ended shows 0 even when its store list holds records.
     QVERIFY(!CGlobalData::GetInstance()->m_obLCallLogSession.isEmpty());
     QCOMPARE(itemText(m_view, ScanKind::CallHistory), QStringLiteral("Call History (0)"));
-    QVERIFY(m_view->KindItem(ScanKind::CallHistory)->isDisabled());
+    QVERIFY(m_view->kindItem(ScanKind::CallHistory)->isDisabled());
     // A second refresh keeps the two-line name.
     m_view->RefreshKindItems(true);
     QCOMPARE(itemText(m_view, ScanKind::Photo), QStringLiteral("Photos &\nVideos (2)"));
     m_view->RefreshKindItems(false);
     QCOMPARE(itemText(m_view, ScanKind::Photo), QStringLiteral("Photos &\nVideos (0)"));
-    QVERIFY(m_view->KindItem(ScanKind::Photo)->isDisabled());
+    QVERIFY(m_view->kindItem(ScanKind::Photo)->isDisabled());
 }
 
 void TestScanResultView::progressStepsPerKind_data()
@@ -191,17 +191,17 @@ void TestScanResultView::progressStepsPerKind()
     for (int i = 0; i < loads.size(); ++i) {
         emitLoad(loads.at(i));
         if (i + 1 < loads.size())
-            QCOMPARE(view.ScanProgress(), step * (i + 1));
+            QCOMPARE(view.scanProgress(), step * (i + 1));
     }
-    QCOMPARE(view.ScanProgress(), 99);
-    QVERIFY(!view.IsScanRunning());
+    QCOMPARE(view.scanProgress(), 99);
+    QVERIFY(!view.isScanRunning());
 }
 
 void TestScanResultView::signalsOutsideAScanAreDropped()
 {
     // No scan open: a late signal of a stopped scan counts nothing.
     emitLoad(ScanLoad::CallLog);
-    QVERIFY(!m_view->IsKindDone(ScanLoad::CallLog));
+    QVERIFY(!m_view->isKindDone(ScanLoad::CallLog));
     m_view->StartScan();
     emitLoad(ScanLoad::CallLog);
     const QString once = m_view->findChild<QLabel *>(QStringLiteral("label_SizeCount"))->text();
@@ -216,35 +216,35 @@ void TestScanResultView::otherFeatureShownChangesNothing()
     m_view->StartScan();
     m_shell.modelIndex = 2;
     emitLoad(ScanLoad::CallLog);
-    QVERIFY(!m_view->IsKindDone(ScanLoad::CallLog));
+    QVERIFY(!m_view->isKindDone(ScanLoad::CallLog));
     QCOMPARE(m_view->lists().callLogs.size(), 0); // not taken
 }
 
 void TestScanResultView::failedLoadCountsNothing()
 {
     m_view->StartScan();
-    CTaskCallback::GetInstance()->EmitLoadFailed(CTaskCallback::LoadPhotoAndVideo, -5);
-    QVERIFY(m_view->IsKindDone(ScanLoad::Photo));
+    CTaskCallback::GetInstance()->emitLoadFailed(CTaskCallback::LoadPhotoAndVideo, -5);
+    QVERIFY(m_view->isKindDone(ScanLoad::Photo));
     QCOMPARE(CGlobalData::GetInstance()->m_photos.size(), 0);
-    QCOMPARE(m_view->ScanProgress(), 9);
-    QVERIFY(m_view->KindItem(ScanKind::Photo)->isDisabled());
+    QCOMPARE(m_view->scanProgress(), 9);
+    QVERIFY(m_view->kindItem(ScanKind::Photo)->isDisabled());
     // A load of the other mode's set is not this window's.
-    CTaskCallback::GetInstance()->EmitLoadFailed(CTaskCallback::LoadBookMark, -5);
-    QCOMPARE(m_view->ScanProgress(), 9);
+    CTaskCallback::GetInstance()->emitLoadFailed(CTaskCallback::LoadBookMark, -5);
+    QCOMPARE(m_view->scanProgress(), 9);
 }
 
 void TestScanResultView::boxClickWritesRecordsAndPage()
 {
     finishScan(m_view);
     CGlobalData *store = CGlobalData::GetInstance();
-    m_view->TreeItemClicked(m_view->KindItem(ScanKind::CallHistory), 0);
-    auto *page = qobject_cast<CallLogView *>(m_view->KindPage(ScanKind::CallHistory));
+    m_view->TreeItemClicked(m_view->kindItem(ScanKind::CallHistory), 0);
+    auto *page = qobject_cast<CallLogView *>(m_view->kindPage(ScanKind::CallHistory));
     QVERIFY(page && page->isVisible());
     QCOMPARE(page->model()->rowCount(), m_view->lists().callLogs.size());
     QCOMPARE(store->m_obLCallLogSession.size(), 3); // the store's list stays whole
 
-    m_view->OnKindBoxClicked(ScanKind::CallHistory, false);
-    QCOMPARE(m_view->KindBox(ScanKind::CallHistory)->checkState(), 0);
+    m_view->onKindBoxClicked(ScanKind::CallHistory, false);
+    QCOMPARE(m_view->kindBox(ScanKind::CallHistory)->checkState(), 0);
     for (const CallLogRecord &call : m_view->lists().callLogs)
         QVERIFY(!call.m_checked);
     QCOMPARE(page->CheckState(), 0);
@@ -253,11 +253,11 @@ void TestScanResultView::boxClickWritesRecordsAndPage()
     QVERIFY(eraseNowEnabled(m_view));
 
     // Unchecking a kind whose page was never made still clears its records.
-    m_view->OnKindBoxClicked(ScanKind::Viber, false);
+    m_view->onKindBoxClicked(ScanKind::Viber, false);
     for (const WhatsAppSessionRecord &chat : m_view->lists().viberSessions)
         QVERIFY(!chat.m_checked);
 
-    m_view->OnKindBoxClicked(ScanKind::CallHistory, true);
+    m_view->onKindBoxClicked(ScanKind::CallHistory, true);
     for (const CallLogRecord &call : m_view->lists().callLogs)
         QVERIFY(call.m_checked);
     QCOMPARE(page->CheckState(), 2);
@@ -268,22 +268,22 @@ void TestScanResultView::pageReportsSetTheBox()
 {
     finishScan(m_view);
     for (const ScanKindInfo *info : scanKindsOfMode(1)) {
-        if (m_view->KindBox(info->kind)->checkState() != 0)
-            m_view->OnKindBoxClicked(info->kind, false);
+        if (m_view->kindBox(info->kind)->checkState() != 0)
+            m_view->onKindBoxClicked(info->kind, false);
     }
     QVERIFY(!eraseNowEnabled(m_view));
     // A page with some rows picked reports 1: the box shows it, Erase Now comes back.
     m_view->synchronizeKindCheck(ScanKind::Photo, 1);
-    QCOMPARE(m_view->KindBox(ScanKind::Photo)->checkState(), 1);
+    QCOMPARE(m_view->kindBox(ScanKind::Photo)->checkState(), 1);
     QVERIFY(eraseNowEnabled(m_view));
     m_view->synchronizeKindCheck(ScanKind::Photo, 7); // out of range: box unchanged
-    QCOMPARE(m_view->KindBox(ScanKind::Photo)->checkState(), 1);
+    QCOMPARE(m_view->kindBox(ScanKind::Photo)->checkState(), 1);
     m_view->synchronizeKindCheck(ScanKind::Photo, 0);
     QVERIFY(!eraseNowEnabled(m_view));
     m_view->synchronizeWechatCheckSlot(2, 3); // only the first account's page reports here
-    QCOMPARE(m_view->KindBox(ScanKind::WeChat)->checkState(), 0);
+    QCOMPARE(m_view->kindBox(ScanKind::WeChat)->checkState(), 0);
     m_view->synchronizeWechatCheckSlot(2, 0);
-    QCOMPARE(m_view->KindBox(ScanKind::WeChat)->checkState(), 2);
+    QCOMPARE(m_view->kindBox(ScanKind::WeChat)->checkState(), 2);
     QVERIFY(eraseNowEnabled(m_view));
 }
 
@@ -291,9 +291,9 @@ void TestScanResultView::boxesIgnoredWhileLoading()
 {
     m_view->StartScan();
     emitLoad(ScanLoad::CallLog);
-    CStrangeCheckbox *box = m_view->KindBox(ScanKind::CallHistory);
+    CStrangeCheckbox *box = m_view->kindBox(ScanKind::CallHistory);
     box->setCheckState(0); // what a press does to the box itself
-    m_view->OnKindBoxClicked(ScanKind::CallHistory, false);
+    m_view->onKindBoxClicked(ScanKind::CallHistory, false);
     QCOMPARE(box->checkState(), 2);
     for (const CallLogRecord &call : m_view->lists().callLogs)
         QVERIFY(call.m_checked);
@@ -310,21 +310,21 @@ void TestScanResultView::wechatAccountsAndTheirBoxes()
     QTreeWidget *tree = view.kindTree();
     QCOMPARE(tree->topLevelItemCount(), 11);
     QCOMPARE(tree->topLevelItem(10)->text(3), QStringLiteral("WeChat_1"));
-    QVERIFY(view.WeChatAccountPage(1));
-    QCOMPARE(view.WeChatAccountBox(1)->checkState(), 2);
+    QVERIFY(view.weChatAccountPage(1));
+    QCOMPARE(view.weChatAccountBox(1)->checkState(), 2);
     view.synchronizeWechatListCheckSlot(1, 1);
-    QCOMPARE(view.WeChatAccountBox(1)->checkState(), 1);
-    QCOMPARE(view.KindBox(ScanKind::WeChat)->checkState(), 2);
+    QCOMPARE(view.weChatAccountBox(1)->checkState(), 1);
+    QCOMPARE(view.kindBox(ScanKind::WeChat)->checkState(), 2);
     view.synchronizeWechatListCheckSlot(0, 0); // account 0 reports through the WeChat box
-    QCOMPARE(view.WeChatAccountBox(1)->checkState(), 1);
+    QCOMPARE(view.weChatAccountBox(1)->checkState(), 1);
     view.TreeItemClicked(tree->topLevelItem(10), 0);
-    QVERIFY(view.WeChatAccountPage(1)->isVisible());
+    QVERIFY(view.weChatAccountPage(1)->isVisible());
 
     // A reset takes the account items out again and forgets the pages.
     view.ResetForScan();
     QCOMPARE(tree->topLevelItemCount(), 10);
-    QCOMPARE(view.WeChatAccountBox(1), nullptr);
-    QCOMPARE(view.KindPage(ScanKind::Message), nullptr);
+    QCOMPARE(view.weChatAccountBox(1), nullptr);
+    QCOMPARE(view.kindPage(ScanKind::Message), nullptr);
 }
 
 void TestScanResultView::eraseSelectionReadsBoxesAndFlags()
@@ -333,10 +333,10 @@ void TestScanResultView::eraseSelectionReadsBoxesAndFlags()
     QList<PhotoRecord> &photos = m_view->lists().photos;
     photos[0].m_checked = false; // a page unticked one photo
     m_view->synchronizeKindCheck(ScanKind::Photo, 1);
-    m_view->OnKindBoxClicked(ScanKind::Message, false);
+    m_view->onKindBoxClicked(ScanKind::Message, false);
     QList<int> kinds;
     QList<qint64> photoIds;
-    for (const ScanKindPick &pick : m_view->EraseSelection()) {
+    for (const ScanKindPick &pick : m_view->eraseSelection()) {
         kinds << pick.kind;
         if (pick.kind == ScanKind::Photo)
             photoIds = pick.ids;
@@ -354,15 +354,15 @@ void TestScanResultView::greyedKindOpensNothingAfterStop()
     m_view->StartScan();
     emitLoad(ScanLoad::Message);
     m_view->slotAllTaskEnd(); // what a confirmed Stop runs after stopping the loads
-    QTRY_VERIFY(m_view->IsResultLoaded());
+    QTRY_VERIFY(m_view->isResultLoaded());
     fillStore(CGlobalData::GetInstance()); // the stopped call-log loader's late records
-    QTreeWidgetItem *calls = m_view->KindItem(ScanKind::CallHistory);
+    QTreeWidgetItem *calls = m_view->kindItem(ScanKind::CallHistory);
     QVERIFY(calls->isDisabled());
     QCOMPARE(calls->text(2), QStringLiteral("Call History (0)"));
     emit m_view->kindTree()->itemClicked(calls, 0);
-    QCOMPARE(m_view->KindPage(ScanKind::CallHistory), nullptr);
-    QVERIFY(m_view->KindPage(ScanKind::Message)->isVisible());
-    for (const ScanKindPick &pick : m_view->EraseSelection())
+    QCOMPARE(m_view->kindPage(ScanKind::CallHistory), nullptr);
+    QVERIFY(m_view->kindPage(ScanKind::Message)->isVisible());
+    for (const ScanKindPick &pick : m_view->eraseSelection())
         QVERIFY(pick.kind != ScanKind::CallHistory);
 }
 
@@ -371,22 +371,22 @@ void TestScanResultView::greyedKindOpensNothingAfterStop()
 void TestScanResultView::pageOrModelDeletedLeavesNothingDangling()
 {
     finishScan(m_view);
-    m_view->TreeItemClicked(m_view->KindItem(ScanKind::CallHistory), 0);
-    auto *page = qobject_cast<RecordTablePage *>(m_view->KindPage(ScanKind::CallHistory));
+    m_view->TreeItemClicked(m_view->kindItem(ScanKind::CallHistory), 0);
+    auto *page = qobject_cast<RecordTablePage *>(m_view->kindPage(ScanKind::CallHistory));
     QVERIFY(page && page->isVisible());
     delete page->model();
     QCOMPARE(page->model(), nullptr);
-    m_view->OnKindBoxClicked(ScanKind::CallHistory, false); // reaches the page
+    m_view->onKindBoxClicked(ScanKind::CallHistory, false); // reaches the page
     QCOMPARE(page->CheckState(), 2);
     delete page;
-    QCOMPARE(m_view->KindPage(ScanKind::CallHistory), nullptr);
-    m_view->TreeItemClicked(m_view->KindItem(ScanKind::Photo), 0); // hides every page
-    QVERIFY(m_view->KindPage(ScanKind::Photo)->isVisible());
-    m_view->TreeItemClicked(m_view->KindItem(ScanKind::CallHistory), 0); // made again
-    QVERIFY(m_view->KindPage(ScanKind::CallHistory) && m_view->KindPage(ScanKind::CallHistory)->isVisible());
-    delete m_view->KindPage(ScanKind::Photo);
+    QCOMPARE(m_view->kindPage(ScanKind::CallHistory), nullptr);
+    m_view->TreeItemClicked(m_view->kindItem(ScanKind::Photo), 0); // hides every page
+    QVERIFY(m_view->kindPage(ScanKind::Photo)->isVisible());
+    m_view->TreeItemClicked(m_view->kindItem(ScanKind::CallHistory), 0); // made again
+    QVERIFY(m_view->kindPage(ScanKind::CallHistory) && m_view->kindPage(ScanKind::CallHistory)->isVisible());
+    delete m_view->kindPage(ScanKind::Photo);
     m_view->ResetForScan(); // deletes the pages that are left
-    QCOMPARE(m_view->KindPage(ScanKind::CallHistory), nullptr);
+    QCOMPARE(m_view->kindPage(ScanKind::CallHistory), nullptr);
 }
 
 QTEST_MAIN(TestScanResultView)

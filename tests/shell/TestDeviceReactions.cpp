@@ -231,7 +231,7 @@ void TestDeviceReactions::failedConnectShowsNoDevicePage()
     QTRY_COMPARE_WITH_TIMEOUT(connectCount(), 1, kWait);
     // The failure drops the device from the engine's list and leaves the connecting page
     // for the no-device page with its help link.
-    QTRY_COMPARE_WITH_TIMEOUT(CController::GetInstance()->Connection()->DeviceCount(), 0, kWait);
+    QTRY_COMPARE_WITH_TIMEOUT(CController::GetInstance()->connection()->deviceCount(), 0, kWait);
     QTRY_COMPARE_WITH_TIMEOUT(currentPage(m_window, 5), int(DeviceConnectModel::NoDevicePage), kWait);
     QCOMPARE(m_window->GetCurrentModelIndex(), 5);
     QVERIFY(m_window->model(5)->findChild<QLabel *>(QStringLiteral("labelLink"))->isVisible());
@@ -303,14 +303,14 @@ void TestDeviceReactions::removalResetsEverything()
                               ZuEraseFragmentDataModel::ConfirmPage};
     for (int model = 0; model < 5; ++model)
         qobject_cast<ZuModel *>(m_window->model(model))->SwitchPage(shownPages[model]);
-    const quint64 generation = StopToken::Generation();
+    const quint64 generation = StopToken::generation();
 
     ZuSimDetachDevice(kFirst, 0);
     QTRY_COMPARE_WITH_TIMEOUT(m_window->GetCurrentModelIndex(), 5, kWait);
     QCOMPARE(currentPage(m_window, 5), int(DeviceConnectModel::NoDevicePage));
     QVERIFY(allTabsEnabled(false));
     QCOMPARE(m_window->tabBar()->currentTabIndex(), 0);
-    QVERIFY(StopToken::Generation() > generation);
+    QVERIFY(StopToken::generation() > generation);
     for (int model = 0; model < 5; ++model)
         QCOMPARE(currentPage(m_window, model), int(ZuModel::kFirstPage));
     QCOMPARE(ZuMessageBox::pendingAnswers(), 0);
@@ -323,13 +323,13 @@ void TestDeviceReactions::otherDeviceDoesNotDisturb()
     qobject_cast<ZuModel *>(m_window->model(3))->SwitchPage(EraseScanFlowModel::ErasePage);
     auto *oneKey = qobject_cast<ZuOneKeyClearModel *>(m_window->model(0));
     const int resets = oneKey->resetCount();
-    const quint64 generation = StopToken::Generation();
+    const quint64 generation = StopToken::generation();
 
     m_env->attach(kSecond);
-    QTRY_COMPARE_WITH_TIMEOUT(CController::GetInstance()->Connection()->DeviceCount(), 2, kWait);
+    QTRY_COMPARE_WITH_TIMEOUT(CController::GetInstance()->connection()->deviceCount(), 2, kWait);
     QCoreApplication::processEvents();
     ZuSimDetachDevice(kSecond, 0);
-    QTRY_COMPARE_WITH_TIMEOUT(CController::GetInstance()->Connection()->DeviceCount(), 1, kWait);
+    QTRY_COMPARE_WITH_TIMEOUT(CController::GetInstance()->connection()->deviceCount(), 1, kWait);
     QCoreApplication::processEvents();
 
     QCOMPARE(m_window->GetCurrentModelIndex(), 3);
@@ -337,24 +337,24 @@ void TestDeviceReactions::otherDeviceDoesNotDisturb()
     QVERIFY(allTabsEnabled(true));
     QCOMPARE(connectCount(), 1);
     QCOMPARE(oneKey->resetCount(), resets);
-    QCOMPARE(StopToken::Generation(), generation);
+    QCOMPARE(StopToken::generation(), generation);
 }
 
 void TestDeviceReactions::connectedDeviceLeavesAnotherStays()
 {
     connectFirst();
     m_env->attach(kSecond);
-    QTRY_COMPARE_WITH_TIMEOUT(CController::GetInstance()->Connection()->DeviceCount(), 2, kWait);
+    QTRY_COMPARE_WITH_TIMEOUT(CController::GetInstance()->connection()->deviceCount(), 2, kWait);
     m_window->tabBar()->slotChangeTabBtn(1);
     qobject_cast<ZuModel *>(m_window->model(1))->SwitchPage(ZuEraseAllDataModel::StoppedPage);
-    const quint64 generation = StopToken::Generation();
+    const quint64 generation = StopToken::generation();
 
     // A removal (jobs stopped, features reset), then the remaining device arrives.
     ZuSimDetachDevice(kFirst, 0);
     QTRY_COMPARE_WITH_TIMEOUT(connectCount(), 2, kWait);
     QTRY_COMPARE_WITH_TIMEOUT(m_window->GetCurrentModelIndex(), 0, kWait);
     QTRY_VERIFY_WITH_TIMEOUT(allTabsEnabled(true), kWait);
-    QVERIFY(StopToken::Generation() > generation);
+    QVERIFY(StopToken::generation() > generation);
     QCOMPARE(currentPage(m_window, 1), int(ZuModel::kFirstPage));
 
     // The second device now drives the window: its removal resets it.
@@ -409,24 +409,24 @@ void TestDeviceReactions::resumeAfterRestart()
     switch (model) {
     case 1:
         ZuEraseAllDataModel::GetInstance()->setFillPassesLeft(passes);
-        ZuEraseAllDataModel::GetInstance()->OnDeviceRestarting();
+        ZuEraseAllDataModel::GetInstance()->onDeviceRestarting();
         // The fill job waits before its first notification, so the flow stays on its fill
         // page to be looked at.
         ZuSimHoldJobs(kFirst, ZU_SIM_JOB_FILL, true);
         break;
     case 2:
         ZuEraseDeletedFilesModel::GetInstance()->pEraseSafeConfirm->setFillPassesLeft(passes);
-        ZuEraseDeletedFilesModel::GetInstance()->pRestartView->OnDeviceRestarting();
+        ZuEraseDeletedFilesModel::GetInstance()->pRestartView->onDeviceRestarting();
         ZuSimHoldJobs(kFirst, ZU_SIM_JOB_FILL, true);
         break;
     case 3:
         ZuErasePrivateDataModel::GetInstance()->pEraseSafeConfirm->setFillPassesLeft(passes);
-        ZuErasePrivateDataModel::GetInstance()->pRestartView->OnDeviceRestarting();
+        ZuErasePrivateDataModel::GetInstance()->pRestartView->onDeviceRestarting();
         ZuSimHoldJobs(kFirst, ZU_SIM_JOB_FILL, true);
         break;
     case 4: {
         ZuEraseFragmentDataModel *fragments = ZuEraseFragmentDataModel::GetInstance();
-        fragments->OnDeviceRestarting();
+        fragments->onDeviceRestarting();
         fragments->appSizeRecords().clear();
         appSizeRecordFor(&fragments->appSizeRecords(), deviceId).m_whatsAppSize = QStringLiteral("4096");
         appSizeRecordFor(&fragments->appSizeRecords(), QStringLiteral("other-device")).m_kikSize = QStringLiteral("77");
@@ -446,7 +446,7 @@ void TestDeviceReactions::resumeAfterRestart()
 
     // The restart: the device leaves and comes back.
     ZuSimDetachDevice(kFirst, 0);
-    QTRY_COMPARE_WITH_TIMEOUT(CController::GetInstance()->Connection()->DeviceCount(), 0, kWait);
+    QTRY_COMPARE_WITH_TIMEOUT(CController::GetInstance()->connection()->deviceCount(), 0, kWait);
     QCoreApplication::processEvents();
     QCOMPARE(m_window->GetCurrentModelIndex(), model);
     QCOMPARE(currentPage(m_window, model), model == 1 ? int(ZuEraseAllDataModel::RestartPage) : waitingPages[model]);
@@ -494,19 +494,19 @@ void TestDeviceReactions::restartPageFollowsTheDevice()
     DeviceRestartView *restart = model == 2   ? ZuEraseDeletedFilesModel::GetInstance()->pRestartView
                                  : model == 3 ? ZuErasePrivateDataModel::GetInstance()->pRestartView
                                               : ZuEraseFragmentDataModel::GetInstance()->pRestartView;
-    restart->OnDeviceRestarting();
+    restart->onDeviceRestarting();
     QVERIFY(restart->isReconnectTimerRunning());
 
     // Gone: the time-out starts afresh and keeps running. Back: it stops while the device
     // connects; the connect fails: the flow still waits, so the time-out guards it again.
     ZuSimSetConnectAnswer(kFirst, 7); // the reconnect fails, so the flow does not move on
     ZuSimDetachDevice(kFirst, 0);
-    QTRY_COMPARE_WITH_TIMEOUT(CController::GetInstance()->Connection()->DeviceCount(), 0, kWait);
+    QTRY_COMPARE_WITH_TIMEOUT(CController::GetInstance()->connection()->deviceCount(), 0, kWait);
     QCoreApplication::processEvents();
     QVERIFY(restart->isReconnectTimerRunning());
     ZuSimAttachDevice(kFirst, 0);
     QTRY_COMPARE_WITH_TIMEOUT(connectCount(), 2, kWait);
-    QTRY_COMPARE_WITH_TIMEOUT(CController::GetInstance()->Connection()->DeviceCount(), 0, kWait);
+    QTRY_COMPARE_WITH_TIMEOUT(CController::GetInstance()->connection()->deviceCount(), 0, kWait);
     QTRY_VERIFY_WITH_TIMEOUT(restart->isReconnectTimerRunning(), kWait);
     QCoreApplication::processEvents();
     QCOMPARE(currentPage(m_window, model), restartPage);
@@ -521,7 +521,7 @@ void TestDeviceReactions::arrivalWithoutDeviceDuringRestart()
 {
     m_window->setProgramState(true);
     ZuMessageBox::setNextAnswer(ZuMessageBox::Ok);
-    CTaskCallback::GetInstance()->EmitDevConnToPC();
+    CTaskCallback::GetInstance()->emitDevConnToPC();
     QTRY_COMPARE(ZuMessageBox::pendingAnswers(), 0);
     QCOMPARE(ZuMessageBox::lastAnsweredText(), QStringLiteral("PostConnectDevTask error!"));
     QCOMPARE(m_window->GetCurrentModelIndex(), 5);
@@ -534,10 +534,10 @@ void TestDeviceReactions::lockedScreenWaitsForUnlock()
     m_window->tabBar()->slotChangeTabBtn(2);
     qobject_cast<ZuModel *>(m_window->model(2))->SwitchPage(EraseScanFlowModel::RestartPage);
     ZuEraseDeletedFilesModel::GetInstance()->pEraseSafeConfirm->setFillPassesLeft(0);
-    ZuEraseDeletedFilesModel::GetInstance()->pRestartView->OnDeviceRestarting();
+    ZuEraseDeletedFilesModel::GetInstance()->pRestartView->onDeviceRestarting();
 
     ZuSimDetachDevice(kFirst, 0);
-    QTRY_COMPARE_WITH_TIMEOUT(CController::GetInstance()->Connection()->DeviceCount(), 0, kWait);
+    QTRY_COMPARE_WITH_TIMEOUT(CController::GetInstance()->connection()->deviceCount(), 0, kWait);
     // The device comes back with its screen locked.
     ZuSimAttachDevice(kFirst, 0);
     ZuSimSetLocked(kFirst, true);

@@ -196,12 +196,12 @@ QStringList TestDeviceTextPlain::renderedAnywhere()
 
 bool TestDeviceTextPlain::openKind(ZuScanResultView *view, int kind)
 {
-    QTreeWidgetItem *item = view->KindItem(kind);
+    QTreeWidgetItem *item = view->kindItem(kind);
     if (!item)
         return false;
     emit view->kindTree()->itemClicked(item, 0);
     QApplication::processEvents();
-    return view->KindPage(kind) && view->KindPage(kind)->isVisible();
+    return view->kindPage(kind) && view->kindPage(kind)->isVisible();
 }
 
 ZuScanResultView *TestDeviceTextPlain::scan(int feature)
@@ -218,7 +218,7 @@ ZuScanResultView *TestDeviceTextPlain::scan(int feature)
                                           : ZuErasePrivateDataModel::GetInstance()->pScanPrivateFileResultView;
     QApplication::processEvents();
     startScan(view);
-    if (!QTest::qWaitFor([view] { return view->IsResultLoaded(); }, ResultsFlow::kWait))
+    if (!QTest::qWaitFor([view] { return view->isResultLoaded(); }, ResultsFlow::kWait))
         return nullptr;
     return view;
 }
@@ -252,7 +252,7 @@ void TestDeviceTextPlain::pagesShowDeviceTextPlain()
         QVERIFY2(view, qPrintable(flow->where()));
         for (int kind : run.second) {
             QVERIFY2(openKind(view, kind), qPrintable(QStringLiteral("kind %1").arg(kind)));
-            QVERIFY(shownDeviceTexts(view->KindPage(kind)) > 0);
+            QVERIFY(shownDeviceTexts(view->kindPage(kind)) > 0);
             CHECK_PLAIN(QStringLiteral("feature %1, kind %2").arg(run.first).arg(kind));
         }
     }

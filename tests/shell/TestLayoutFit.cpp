@@ -165,7 +165,7 @@ void TestLayoutFit::labelsFit()
             notErased = fragmentAppNames();
             QCOMPARE(notErased.size(), 15);
         }
-        auto *box = new ZuMessageBox(EraseScanFlowModel::DeviceLeftText(erased, notErased),
+        auto *box = new ZuMessageBox(EraseScanFlowModel::deviceLeftText(erased, notErased),
                                      DeviceRestartView::tr("Data Erasing Failed"), ZuMessageBox::Ok);
         box->setIconImage(QStringLiteral("tip_warning.png"));
         owned.reset(box);

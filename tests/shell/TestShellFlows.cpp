@@ -58,7 +58,7 @@ void TestShellFlows::refusedConnectShowsNoDevicePage()
     ZuSimRefuseRun(handle, ZU_SIM_JOB_CONNECT);
     flow.attachDevice();
     QTRY_VERIFY_WITH_TIMEOUT(flow.logText().contains(QStringLiteral("connect to ios device start.")), 10000);
-    QTRY_COMPARE_WITH_TIMEOUT(CController::GetInstance()->Connection()->DeviceCount(), 0, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(CController::GetInstance()->connection()->deviceCount(), 0, 10000);
     QVERIFY(flow.waitForDisconnected());
     QVERIFY(flow.allTabs(false));
 

@@ -36,7 +36,7 @@ void closeWindow(MainView *window)
 {
     const int handle = ZuSimDefaultHandle();
     ZuSimDetachDevice(handle, 0);
-    QTRY_COMPARE_WITH_TIMEOUT(CController::GetInstance()->Connection()->DeviceCount(), 0, kWait);
+    QTRY_COMPARE_WITH_TIMEOUT(CController::GetInstance()->connection()->deviceCount(), 0, kWait);
     QTRY_COMPARE_WITH_TIMEOUT(ZuSimRunningJobs(), 0, kWait);
     QCoreApplication::processEvents();
     delete window;
@@ -147,17 +147,17 @@ void TestStartPath::processScanWaitsForFirstPaint()
     auto *window = new MainView;
     QObject::disconnect(CTaskCallback::GetInstance(), &CTaskCallback::signalsiTunesClose, window,
                         &MainView::SlotCloseiTunesTip);
-    QVERIFY(CheckItunesThread::ScansHeld());
+    QVERIFY(CheckItunesThread::scansHeld());
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window));
-    QTRY_VERIFY_WITH_TIMEOUT(!CheckItunesThread::ScansHeld(), kWait);
+    QTRY_VERIFY_WITH_TIMEOUT(!CheckItunesThread::scansHeld(), kWait);
     closeWindow(window);
 
     // A window that goes before it ever painted holds nothing either.
     auto *unshown = new MainView;
-    QVERIFY(CheckItunesThread::ScansHeld());
+    QVERIFY(CheckItunesThread::scansHeld());
     delete unshown;
-    QVERIFY(!CheckItunesThread::ScansHeld());
+    QVERIFY(!CheckItunesThread::scansHeld());
 }
 
 void TestStartPath::deviceMonitorStartsAfterFirstPaint()

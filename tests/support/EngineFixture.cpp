@@ -42,5 +42,5 @@ bool attachAndWaitForEngine(int handle, int timeoutMs)
     if (!ZuSimAttachDevice(handle, 0))
         return false;
     CController *controller = CController::GetInstance();
-    return QTest::qWaitFor([controller] { return controller->Connection()->DeviceCount() > 0; }, timeoutMs);
+    return QTest::qWaitFor([controller] { return controller->connection()->deviceCount() > 0; }, timeoutMs);
 }

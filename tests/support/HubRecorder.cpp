@@ -96,7 +96,7 @@ private:
 class SentinelTask : public CTask
 {
 public:
-    explicit SentinelTask(QSharedPointer<TestSemaphore> done) { SetProcess(new ReleaseProcess(done)); }
+    explicit SentinelTask(QSharedPointer<TestSemaphore> done) { setProcess(new ReleaseProcess(done)); }
 };
 } // namespace
 

@@ -100,7 +100,7 @@ void ShellTestEnv::destroyWindow(MainView *window)
     // Every answer a late message box might want.
     for (int i = 0; i < 8; ++i)
         ZuMessageBox::setNextAnswer(ZuMessageBox::Ok);
-    QTRY_COMPARE_WITH_TIMEOUT(CController::GetInstance()->Connection()->DeviceCount(), 0, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(CController::GetInstance()->connection()->deviceCount(), 0, 10000);
     QTRY_COMPARE_WITH_TIMEOUT(ZuSimRunningJobs(), 0, 10000);
     QCoreApplication::processEvents();
     delete window;

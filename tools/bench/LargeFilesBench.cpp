@@ -52,7 +52,7 @@ public:
     {
         QSet<QString> distinct;
         for (const OneKeyItemRecord &record : qAsConst(*list))
-            distinct.insert(LargeFilesCleanView::Extension(record.m_name).toUpper());
+            distinct.insert(LargeFilesCleanView::extension(record.m_name).toUpper());
         QStringList formats(distinct.cbegin(), distinct.cend());
         std::sort(formats.begin(), formats.end());
         beginResetModel();
@@ -89,7 +89,7 @@ public:
         if (role == Qt::DisplayRole) {
             switch (index.column()) {
             case 2: return record.m_key;
-            case 3: return LargeFilesCleanView::Extension(record.m_name).toUpper();
+            case 3: return LargeFilesCleanView::extension(record.m_name).toUpper();
             case 4: return formatSize(record.m_size, 2);
             default: return QVariant();
             }
@@ -108,7 +108,7 @@ private:
     {
         const QString key =
             record.m_path.isEmpty()
-                ? m_skin + LargeFilesCleanView::DefaultThumbnail(LargeFilesCleanView::Extension(record.m_name))
+                ? m_skin + LargeFilesCleanView::defaultThumbnail(LargeFilesCleanView::extension(record.m_name))
                 : record.m_path;
         QPixmap picture;
         if (QPixmapCache::find(QStringLiteral("floor:") + key, &picture))

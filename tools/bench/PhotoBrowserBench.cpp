@@ -204,9 +204,9 @@ int main(int argc, char **argv)
         page->repaint();
         pageMs.push_back(timer.nsecsElapsed() / 1e6);
         if (run == 0) {
-            for (int day = 0; day < page->DayIndex().Count(); ++day)
-                if (ImagePreviewControls *group = page->GroupOfDay(day))
-                    shownPictures += group->LoadedTileCount();
+            for (int day = 0; day < page->dayIndex().count(); ++day)
+                if (ImagePreviewControls *group = page->groupOfDay(day))
+                    shownPictures += group->loadedTileCount();
         }
         built = std::move(page);
         if (run % 2 == 0)
@@ -225,22 +225,22 @@ int main(int argc, char **argv)
 
     // The drag of the scroll bar to its end, from the top, with the margins of the top
     // screen loaded: the jump itself until painted, best of five, and what it built.
-    QScrollBar *bar = page.ScrollArea()->verticalScrollBar();
+    QScrollBar *bar = page.photoScrollArea()->verticalScrollBar();
     const auto settle = [&] {
         QElapsedTimer wait;
         wait.start();
-        while (page.HasPendingPictures() && wait.elapsed() < 5000)
+        while (page.hasPendingPictures() && wait.elapsed() < 5000)
             app.processEvents();
         app.processEvents();
     };
     const auto builtNow = [&](int *groups, int *tiles, int *pictures) {
-        *groups = page.LiveGroupCount();
+        *groups = page.liveGroupCount();
         *tiles = 0;
         *pictures = 0;
-        for (int day = 0; day < page.DayIndex().Count(); ++day) {
-            if (ImagePreviewControls *group = page.GroupOfDay(day)) {
-                *tiles += group->CreatedTileCount();
-                *pictures += group->LoadedTileCount();
+        for (int day = 0; day < page.dayIndex().count(); ++day) {
+            if (ImagePreviewControls *group = page.groupOfDay(day)) {
+                *tiles += group->createdTileCount();
+                *pictures += group->loadedTileCount();
             }
         }
     };
@@ -289,7 +289,7 @@ int main(int argc, char **argv)
     const qint64 scrollTime = clock.elapsed();
     const qint64 worstGap = probe.worstGap();
 
-    out << "photos " << list.size() << (sorted ? " sorted" : " unsorted") << ", days " << page.DayIndex().Count()
+    out << "photos " << list.size() << (sorted ? " sorted" : " unsorted") << ", days " << page.dayIndex().count()
         << "\n";
     out << "first paint ms " << firstPaint << " (median of " << repeat << "), floor ms " << floorPaintMs << " ("
         << shownPictures << " pictures), page / floor " << firstPaint / qMax(floorPaintMs, 1e-3) << "\n";
@@ -299,7 +299,7 @@ int main(int argc, char **argv)
     out << "slowest single step until painted ms " << worstJump << "\n";
     out << "jump to the end from the top ms (best of 5) " << toEnd << ", built then: groups " << endGroups << ", tiles "
         << endTiles << ", pictures " << endPictures << "\n";
-    out << "live groups at the end " << page.LiveGroupCount() << "\n";
+    out << "live groups at the end " << page.liveGroupCount() << "\n";
     out << "peak resident KB " << peakKb() << ", before the page KB " << before << ", growth KB " << (peakKb() - before)
         << "\n";
     return 0;

@@ -70,19 +70,19 @@ int main(int argc, char **argv)
         CImageShowWid grid(1, &list);
         grid.resize(780, 510);
         grid.show();
-        grid.BuildStep(); // the first timer tick: a bar and a tile
+        grid.buildStep(); // the first timer tick: a bar and a tile
         grid.repaint();
         firstPaint = clock.elapsed();
         // Every batch, step by step.
-        while (grid.BuiltCount() < list.size()) {
+        while (grid.builtCount() < list.size()) {
             clock.restart();
-            const int before = grid.BuiltCount();
+            const int before = grid.builtCount();
             do {
-                grid.BuildStep();
-            } while (!grid.IsPaused() && grid.BuiltCount() < list.size());
+                grid.buildStep();
+            } while (!grid.isPaused() && grid.builtCount() < list.size());
             batchMs << clock.elapsed();
-            grid.ContinueBuild();
-            if (grid.BuiltCount() == before)
+            grid.continueBuild();
+            if (grid.builtCount() == before)
                 break;
         }
         clock.restart();
@@ -101,14 +101,14 @@ int main(int argc, char **argv)
         CImageShowWid grid(1, &list);
         grid.resize(780, 510);
         grid.show();
-        QScrollBar *bar = grid.ScrollArea()->verticalScrollBar();
+        QScrollBar *bar = grid.photoScrollArea()->verticalScrollBar();
         const int target = qMin(list.size(), timedBatches * CImageShowWid::kBatch);
         LoopProbe probe;
         QTimer scroller;
         scroller.setInterval(16);
         QObject::connect(&scroller, &QTimer::timeout, [&] {
             bar->setValue(bar->maximum());
-            if (grid.BuiltCount() >= target)
+            if (grid.builtCount() >= target)
                 app.quit();
         });
         clock.restart();
@@ -116,7 +116,7 @@ int main(int argc, char **argv)
         scroller.start();
         app.exec();
         timedMs = clock.elapsed();
-        builtByTimer = grid.BuiltCount();
+        builtByTimer = grid.builtCount();
         worstGap = probe.worstGap();
     }
 

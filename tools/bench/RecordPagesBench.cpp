@@ -132,7 +132,7 @@ private:
         case 1: return r.m_name;
         case 2: return r.m_number;
         case 3: return dates().listDateTime(r.m_time); // written when shown, as the page does
-        default: return CallLogRecord::DurationText(r.m_duration);
+        default: return CallLogRecord::durationText(r.m_duration);
         }
     }
     static QString text(const SafariCacheRecord &r, int column)

@@ -153,7 +153,7 @@ int main(int argc, char **argv)
     }
     CGlobalData *store = CGlobalData::GetInstance();
     {
-        std::lock_guard<std::mutex> locker(store->Mutex());
+        std::lock_guard<std::mutex> locker(store->mutex());
         store->m_contactsLoaded = true; // the private-data scan reads no address book
     }
     std::vector<Stage> stages;
@@ -244,7 +244,7 @@ int main(int argc, char **argv)
     for (const auto &make : loaders) {
         malloc_trim(0);
         const qint64 before = heapBytes();
-        std::unique_ptr<CProcessLoadTask>(make())->LoadFrom(device);
+        std::unique_ptr<CProcessLoadTask>(make())->loadFrom(device);
         malloc_trim(0);
         loaderGrowth.push_back(heapBytes() - before);
     }
@@ -253,12 +253,12 @@ int main(int argc, char **argv)
 
     CTaskCallback *hub = CTaskCallback::GetInstance();
     const std::vector<std::function<void()>> loadSignals = {
-        [hub] { hub->EmitLoadSMSData(); },          [hub] { hub->EmitLoadPhotoAndVideoData(); },
-        [hub] { hub->EmitLoadNoteData(); },         [hub] { hub->EmitLoadCallLogData(); },
-        [hub] { hub->EmitLoadWhatsAppData(); },     [hub] { hub->EmitLoadSafariHistoryData(); },
-        [hub] { hub->EmitLoadSafariCookieData(); }, [hub] { hub->EmitLoadSafariCacheData(); },
-        [hub] { hub->EmitLoadViberData(); },        [hub] { hub->EmitLoadKikData(); },
-        [hub] { hub->EmitLoadWeChatData(); },
+        [hub] { hub->emitLoadSMSData(); },          [hub] { hub->emitLoadPhotoAndVideoData(); },
+        [hub] { hub->emitLoadNoteData(); },         [hub] { hub->emitLoadCallLogData(); },
+        [hub] { hub->emitLoadWhatsAppData(); },     [hub] { hub->emitLoadSafariHistoryData(); },
+        [hub] { hub->emitLoadSafariCookieData(); }, [hub] { hub->emitLoadSafariCacheData(); },
+        [hub] { hub->emitLoadViberData(); },        [hub] { hub->emitLoadKikData(); },
+        [hub] { hub->emitLoadWeChatData(); },
     };
     std::vector<qint64> windowGrowth;
     for (const auto &emitLoad : loadSignals) {
@@ -277,7 +277,7 @@ int main(int argc, char **argv)
     }
     std::printf("\n");
     waited.restart();
-    while (!view->IsResultLoaded() && waited.elapsed() < 60000)
+    while (!view->isResultLoaded() && waited.elapsed() < 60000)
         settle();
     mark("scan reported (tree, counts, window lists)");
 
@@ -303,7 +303,7 @@ int main(int argc, char **argv)
         view->ShowKindPage(kind);
         view->repaint();
         settle();
-        const int count = view->lists().Count(kind);
+        const int count = view->lists().count(kind);
         records += kind == ScanKind::WeChat ? 0 : count;
         std::printf("| %d | %d | %.0f |\n", kind, count, count > 0 ? double(heapBytes() - before) / count : 0.0);
     }

@@ -804,7 +804,7 @@ int main(int argc, char **argv)
             continue;
         if (kind.name == QLatin1String("messages") || kind.name == QLatin1String("calls")) {
             // Measure the kind, not the contacts side step (its own row above).
-            std::lock_guard<std::mutex> locker(store->Mutex());
+            std::lock_guard<std::mutex> locker(store->mutex());
             store->m_contactsLoaded = true;
         }
         // The first run of a job also writes the kind's media files: once before timing.
@@ -830,14 +830,14 @@ int main(int argc, char **argv)
                 } else {
                     if (kind.name == QLatin1String("contacts")) {
                         // The address book loads once per scan: read it again each run.
-                        std::lock_guard<std::mutex> locker(store->Mutex());
+                        std::lock_guard<std::mutex> locker(store->mutex());
                         store->m_contactsLoaded = false;
                     }
                     std::unique_ptr<CProcessLoadTask> loader(kind.make());
                     resetPeak();
                     const qint64 rssBefore = statusKb("VmRSS:");
                     const double cpu = threadCpuMs();
-                    loader->LoadFrom(device);
+                    loader->loadFrom(device);
                     loaderMs = threadCpuMs() - cpu;
                     if (run == 0) {
                         loaderKeptBytes = double(statusKb("VmRSS:") - rssBefore) * 1024;
@@ -852,7 +852,7 @@ int main(int argc, char **argv)
         floors.push_back(floorKept);
         int records = 0;
         {
-            std::lock_guard<std::mutex> locker(store->Mutex());
+            std::lock_guard<std::mutex> locker(store->mutex());
             records = kind.records(store);
         }
         const double perRecord = records > 0 ? 1.0 / records : 0;

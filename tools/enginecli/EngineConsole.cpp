@@ -195,7 +195,7 @@ void EngineConsole::finish()
         return;
     m_quitting = true;
     // Ends device notifications, stops running jobs and joins the engine's threads.
-    CController::GetInstance()->Shutdown();
+    CController::GetInstance()->shutdown();
     QCoreApplication::quit();
 }
 

@@ -38,7 +38,7 @@ void EngineConsole::addJobCommands(CController *c)
     add("check", "set the checked flag of a scanned record: check <category> <index> <0|1>",
         [this](const QStringList &a) {
             CGlobalData *store = CGlobalData::GetInstance();
-            std::lock_guard<std::mutex> locker(store->Mutex());
+            std::lock_guard<std::mutex> locker(store->mutex());
             OneKeyScanResult &r = store->m_oneKeyResult;
             const int category = number(a, 0), index = number(a, 1);
             const bool on = number(a, 2, 1) != 0;
@@ -46,7 +46,7 @@ void EngineConsole::addJobCommands(CController *c)
                 r.m_apps[index].checked = on;
             else if (category == OneKeyPhotoExport && index >= 0 && index < r.m_photoExport.size())
                 r.m_photoExport[index].m_checked = on;
-            else if (QList<OneKeyItemRecord> *items = r.ItemList(category);
+            else if (QList<OneKeyItemRecord> *items = r.itemList(category);
                      items && index >= 0 && index < items->size())
                 (*items)[index].m_checked = on;
             else
@@ -54,7 +54,7 @@ void EngineConsole::addJobCommands(CController *c)
         });
     add("list", "list a one-key category's records: list <category>", [this](const QStringList &a) {
         CGlobalData *store = CGlobalData::GetInstance();
-        std::lock_guard<std::mutex> locker(store->Mutex());
+        std::lock_guard<std::mutex> locker(store->mutex());
         OneKeyScanResult &r = store->m_oneKeyResult;
         const int category = number(a, 0);
         if (category == OneKeyApps) {
@@ -63,7 +63,7 @@ void EngineConsole::addJobCommands(CController *c)
         } else if (category == OneKeyPhotoExport) {
             for (const PhotoRecord &p : r.m_photoExport)
                 m_out << p.m_deviceName << " size=" << p.m_size << " checked=" << p.m_checked << '\n';
-        } else if (QList<OneKeyItemRecord> *items = r.ItemList(category)) {
+        } else if (QList<OneKeyItemRecord> *items = r.itemList(category)) {
             for (const OneKeyItemRecord &item : *items)
                 m_out << item.m_name << " size=" << item.m_size << " checked=" << item.m_checked << '\n';
         }

@@ -40,7 +40,7 @@ void EngineConsole::addLoadCommands(CController *controller)
                       .arg(kindNames()));
     m_commands.insert(QStringLiteral("records"), [this](const QStringList &) {
         CGlobalData *s = CGlobalData::GetInstance();
-        std::lock_guard<std::mutex> locker(s->Mutex());
+        std::lock_guard<std::mutex> locker(s->mutex());
         int weChatConversations = 0;
         for (const WeChatAccountRecord &account : s->m_weChatAccounts)
             weChatConversations += account.m_conversations.size();
@@ -58,7 +58,7 @@ void EngineConsole::addLoadCommands(CController *controller)
     m_commands.insert(QStringLiteral("show"), [this](const QStringList &args) {
         const QString kind = args.value(0);
         CGlobalData *s = CGlobalData::GetInstance();
-        std::lock_guard<std::mutex> locker(s->Mutex());
+        std::lock_guard<std::mutex> locker(s->mutex());
         auto q = [](const QString &text) {
             return QLatin1Char('"') + text + QLatin1Char('"');
         };
@@ -80,7 +80,7 @@ void EngineConsole::addLoadCommands(CController *controller)
             for (const CallLogRecord &r : s->m_obLCallLogSession)
                 m_out << "call id=" << r.m_id << " number=" << q(r.m_number) << " name=" << q(r.m_name)
                       << " date=" << q(dates.listDateTime(r.m_time))
-                      << " duration=" << q(CallLogRecord::DurationText(r.m_duration)) << flags(r.m_checked, r.m_deleted)
+                      << " duration=" << q(CallLogRecord::durationText(r.m_duration)) << flags(r.m_checked, r.m_deleted)
                       << '\n';
         } else if (kind == QLatin1String("notes")) {
             DeviceTime::Formatter dates;
@@ -166,7 +166,7 @@ void EngineConsole::addLoadCommands(CController *controller)
                                  "cookies|cache|photos|whatsapp|wechat|viber|kik|calendar|bookmarks|voicememos|"
                                  "appsizes>"));
     m_commands.insert(QStringLiteral("wechatcheck"), [](const QStringList &args) {
-        CController::GetInstance()->SetWeChatMessageChecked(args.value(0).toLongLong(nullptr, 0),
+        CController::GetInstance()->setWeChatMessageChecked(args.value(0).toLongLong(nullptr, 0),
                                                             args.value(1, QStringLiteral("1")) != QLatin1String("0"));
     });
     m_help.insert(QStringLiteral("wechatcheck"),

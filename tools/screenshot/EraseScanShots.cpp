@@ -108,7 +108,7 @@ VESTO_SCREENSHOT(erase_device_left_box_apps)
     QVector<QImage> images;
     for (const char *language : {"English", "German", "French"}) {
         const ShotLanguage translation(QString::fromLatin1(language));
-        ZuMessageBox box(EraseScanFlowModel::DeviceLeftText(QStringList(), fragmentAppNames()),
+        ZuMessageBox box(EraseScanFlowModel::deviceLeftText(QStringList(), fragmentAppNames()),
                          QCoreApplication::translate("ZuEraseFragmentDataModel", "Data Erasing Failed"),
                          ZuMessageBox::Ok);
         box.setIconImage(QStringLiteral("tip_warning.png"));

@@ -73,7 +73,7 @@ VESTO_SCREENSHOT(erase_return)
 {
     // A deleted-files erase stopped half-way: what was erased and what was not.
     auto *page = new ErasingReturnView;
-    page->SetStepResult(false, {QStringLiteral("Message"), QStringLiteral("Photo&Videos")},
+    page->setStepResult(false, {QStringLiteral("Message"), QStringLiteral("Photo&Videos")},
                         {QStringLiteral("Calendar&Reminder"), QStringLiteral("Bookmark"), QStringLiteral("Voice"),
                          QStringLiteral("SafariHistory"), QStringLiteral("WeChat")});
     return pageShot(page, QSize(825, 585));

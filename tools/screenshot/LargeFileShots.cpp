@@ -97,7 +97,7 @@ QImage stoppedExport()
 {
     ImageCompressionFinshed page(nullptr, 27);
     page.resize(934, 625);
-    page.SetStopped(true);
+    page.setStopped(true);
     page.SetResultTexts(QCoreApplication::translate("OneKeyExportRun", "Export stopped!"),
                         QCoreApplication::translate("OneKeyExportRun", "has been released!"));
     return shoot(&page);

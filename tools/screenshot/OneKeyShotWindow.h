@@ -57,7 +57,7 @@ public:
     {
         CController::GetInstance()->StopAll();
         ZuSimDetachDevice(kDevice, 0);
-        settle([] { return CController::GetInstance()->Connection()->DeviceCount() == 0 && ZuSimRunningJobs() == 0; });
+        settle([] { return CController::GetInstance()->connection()->deviceCount() == 0 && ZuSimRunningJobs() == 0; });
         m_window.reset();
     }
 

@@ -103,10 +103,10 @@ QImage browser()
     page.CreateDateGroupWidgets();
     page.show();
     // One photo of the newest day unpicked, as after a click.
-    if (ImagePreviewControls *group = page.GroupOfDay(0)) {
-        if (ImageControls *tile = group->Tile(2))
+    if (ImagePreviewControls *group = page.groupOfDay(0)) {
+        if (ImageControls *tile = group->tile(2))
             tile->thumbnail()->slotLabelClicked();
-        if (ImageControls *tile = group->Tile(1))
+        if (ImageControls *tile = group->tile(1))
             tile->slotCursorEnter();
     }
     return shoot(&page);

@@ -128,17 +128,17 @@ void fillStore(CGlobalData *store)
 void reportPrivateLoads()
 {
     CTaskCallback *hub = CTaskCallback::GetInstance();
-    hub->EmitLoadSMSData();
-    hub->EmitLoadPhotoAndVideoData();
-    hub->EmitLoadNoteData();
-    hub->EmitLoadCallLogData();
-    hub->EmitLoadWhatsAppData();
-    hub->EmitLoadSafariHistoryData();
-    hub->EmitLoadSafariCookieData();
-    hub->EmitLoadSafariCacheData();
-    hub->EmitLoadViberData();
-    hub->EmitLoadKikData();
-    hub->EmitLoadWeChatData();
+    hub->emitLoadSMSData();
+    hub->emitLoadPhotoAndVideoData();
+    hub->emitLoadNoteData();
+    hub->emitLoadCallLogData();
+    hub->emitLoadWhatsAppData();
+    hub->emitLoadSafariHistoryData();
+    hub->emitLoadSafariCookieData();
+    hub->emitLoadSafariCacheData();
+    hub->emitLoadViberData();
+    hub->emitLoadKikData();
+    hub->emitLoadWeChatData();
 }
 
 QImage callPage(const QString &language)
@@ -168,9 +168,9 @@ VESTO_SCREENSHOT(results_kind_tree)
         reportPrivateLoads();
         QElapsedTimer waited;
         waited.start();
-        while (!view.IsResultLoaded() && waited.elapsed() < 5000)
+        while (!view.isResultLoaded() && waited.elapsed() < 5000)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-        emit view.kindTree()->itemClicked(view.KindItem(ScanKind::CallHistory), 0);
+        emit view.kindTree()->itemClicked(view.kindItem(ScanKind::CallHistory), 0);
         image = shoot(&view);
         view.hide(); // empties the window and the store again
     }

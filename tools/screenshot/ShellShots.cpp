@@ -68,7 +68,7 @@ QImage finish(std::unique_ptr<MainView> window)
 {
     const QImage image = shoot(window.get());
     ZuSimDetachDevice(kHandle, 0);
-    waitFor([] { return CController::GetInstance()->Connection()->DeviceCount() == 0; });
+    waitFor([] { return CController::GetInstance()->connection()->deviceCount() == 0; });
     window.reset();
     return image;
 }

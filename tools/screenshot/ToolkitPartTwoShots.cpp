@@ -51,7 +51,7 @@ void hover(ZuStyleCheckBoxSubImageWidget *box)
 void setDeviceSpace(qint64 freeBytes, qint64 totalBytes)
 {
     CGlobalData *store = CGlobalData::GetInstance();
-    std::lock_guard<std::mutex> lock(store->Mutex());
+    std::lock_guard<std::mutex> lock(store->mutex());
     store->m_deviceInfo.m_freeSpace = freeBytes;
     store->m_deviceInfo.m_totalSpace = totalBytes;
 }

@@ -145,7 +145,7 @@ void TestEraseAllDataModel::runByLevel()
                   ->isHidden(),
              passes > 0);
 
-    m_model->ResumeAfterRestart();
+    m_model->resumeAfterRestart();
     QVERIFY(!m_shell->state);
     if (passes == 0) {
         QCOMPARE(page(), int(Model::FinishedPage));
@@ -257,7 +257,7 @@ void TestEraseAllDataModel::restoreFailure()
 void TestEraseAllDataModel::fillFailureShowsTheCode()
 {
     runToRestart(0);
-    m_model->ResumeAfterRestart();
+    m_model->resumeAfterRestart();
     NotifyFillData(14, 100);
     NotifyFillData(12, 100);
     QCOMPARE(m_model->nRemainingFillPasses, 1);
@@ -300,7 +300,7 @@ void TestEraseAllDataModel::stopDuringTheEraseSteps()
 void TestEraseAllDataModel::stopDuringTheFill()
 {
     runToRestart(1);
-    m_model->ResumeAfterRestart();
+    m_model->resumeAfterRestart();
     NotifyFillData(14, 30);
     ZuMessageBox::setNextAnswer(ZuMessageBox::Ok);
     m_model->stackedWidget()
@@ -352,7 +352,7 @@ void TestEraseAllDataModel::restartTimeoutOnePerExpiryAndAWayOut()
     QVERIFY(!m_model->isRestartTimeoutRunning());
     QVERIFY(!m_shell->state);
     QCOMPARE(lastTabs(*m_shell), 1);
-    m_model->ResumeAfterRestart(); // the device comes back too late: nothing moves
+    m_model->resumeAfterRestart(); // the device comes back too late: nothing moves
     QCOMPARE(page(), int(Model::RestartStoppedPage));
 }
 
@@ -360,18 +360,18 @@ void TestEraseAllDataModel::onlyTheRestartedDeviceResumes()
 {
     m_shell->device = 7;
     runToRestart(1);
-    m_model->OnRestartDeviceStateChanged(); // it leaves
+    m_model->onRestartDeviceStateChanged(); // it leaves
     QVERIFY(m_model->isRestartTimeoutRunning());
     m_shell->device = 9;
-    m_model->OnRestartDeviceArrived();
+    m_model->onRestartDeviceArrived();
     QVERIFY(!m_model->isRestartTimeoutRunning());
-    m_model->ResumeAfterRestart();
+    m_model->resumeAfterRestart();
     QCOMPARE(page(), int(Model::RestartPage));
     QVERIFY(m_model->isRestartTimeoutRunning());
     QVERIFY(m_shell->state);
     m_shell->device = 7;
-    m_model->OnRestartDeviceArrived();
-    m_model->ResumeAfterRestart();
+    m_model->onRestartDeviceArrived();
+    m_model->resumeAfterRestart();
     QCOMPARE(page(), int(Model::FillPage));
     QVERIFY(!m_model->isRestartTimeoutRunning());
 }
@@ -381,7 +381,7 @@ void TestEraseAllDataModel::deviceLeavingMidRunIsTold()
     // During the backup: nothing was erased.
     startRun(1);
     ZuMessageBox::setNextAnswer(ZuMessageBox::Ok);
-    m_model->ResetPages();
+    m_model->resetPages();
     QCOMPARE(page(), int(Model::StartPage));
     QTRY_COMPARE(ZuMessageBox::pendingAnswers(), 0);
     QVERIFY(ZuMessageBox::lastAnsweredText().startsWith(
@@ -391,35 +391,35 @@ void TestEraseAllDataModel::deviceLeavingMidRunIsTold()
     NotifyBackupDevData(20, 0);
     NotifyEraseAllTask(1, 30);
     ZuMessageBox::setNextAnswer(ZuMessageBox::Ok);
-    m_model->ResetPages();
+    m_model->resetPages();
     QTRY_COMPARE(ZuMessageBox::pendingAnswers(), 0);
     QVERIFY(ZuMessageBox::lastAnsweredText().startsWith(
         QLatin1String("The device was disconnected before the erase finished.")));
     // Past the restore: the data is gone; the overwrite is what did not happen.
     runToRestart(1);
     ZuMessageBox::setNextAnswer(ZuMessageBox::Ok);
-    m_model->ResetPages();
+    m_model->resetPages();
     QTRY_COMPARE(ZuMessageBox::pendingAnswers(), 0);
     QCOMPARE(ZuMessageBox::lastAnsweredText(), QStringLiteral("The device was disconnected after its data was erased. "
                                                               "The overwrite of its free space did not finish."));
     runToRestart(1);
-    m_model->ResumeAfterRestart();
+    m_model->resumeAfterRestart();
     QCOMPARE(m_model->phase(), Model::Phase::Fill);
     ZuMessageBox::setNextAnswer(ZuMessageBox::Ok);
-    m_model->ResetPages();
+    m_model->resetPages();
     QTRY_COMPARE(ZuMessageBox::pendingAnswers(), 0);
     QVERIFY(ZuMessageBox::lastAnsweredText().startsWith(
         QLatin1String("The device was disconnected after its data was erased.")));
     // Low: no overwrite was asked for.
     runToRestart(2);
     ZuMessageBox::setNextAnswer(ZuMessageBox::Ok);
-    m_model->ResetPages();
+    m_model->resetPages();
     QTRY_COMPARE(ZuMessageBox::pendingAnswers(), 0);
     QCOMPARE(ZuMessageBox::lastAnsweredText(),
              QStringLiteral("The device was disconnected while it restarted. Its data was erased."));
     // No run: a reset says nothing.
     ZuMessageBox::setNextAnswer(ZuMessageBox::Ok);
-    m_model->ResetPages();
+    m_model->resetPages();
     QCoreApplication::processEvents();
     QCOMPARE(ZuMessageBox::pendingAnswers(), 1);
     ZuMessageBox::clearNextAnswers();
@@ -452,7 +452,7 @@ void TestEraseAllDataModel::deviceGoneFailureTellsOnce()
     const auto reached = Model::Phase(phase);
     if (reached == Model::Phase::Fill) {
         runToRestart(1);
-        m_model->ResumeAfterRestart();
+        m_model->resumeAfterRestart();
     } else {
         startRun(1);
         if (reached != Model::Phase::Backup)
@@ -470,7 +470,7 @@ void TestEraseAllDataModel::deviceGoneFailureTellsOnce()
         case Model::Phase::Backup: NotifyBackupDevData(24, -4); break;
         case Model::Phase::Erase:
             // The step's code, then its failure notification.
-            NotifyEraseFailed(CTaskCallback::EraseAllStep, -4);
+            notifyEraseFailed(CTaskCallback::EraseAllStep, -4);
             NotifyEraseAllTask(1, 32);
             break;
         case Model::Phase::Restore: NotifyRestoreDevData(23, -4); break;
@@ -481,7 +481,7 @@ void TestEraseAllDataModel::deviceGoneFailureTellsOnce()
     // The window takes the flow off the screen, then starts it over.
     const auto removal = [this] {
         m_model->hide();
-        m_model->ResetPages();
+        m_model->resetPages();
     };
     // One box is due: the second answer stays unless a second box comes.
     ZuMessageBox::setNextAnswer(ZuMessageBox::Ok);
@@ -509,11 +509,11 @@ void TestEraseAllDataModel::resetCancelsTheRun()
 {
     runToRestart(1);
     ZuMessageBox::setNextAnswer(ZuMessageBox::Ok); // how far the run got
-    m_model->ResetPages();
+    m_model->resetPages();
     QCOMPARE(page(), int(Model::StartPage));
     QVERIFY(!m_model->isRestartTimeoutRunning());
     QCOMPARE(m_model->phase(), Model::Phase::Idle);
-    m_model->ResumeAfterRestart();
+    m_model->resumeAfterRestart();
     NotifyFillData(12, 100);
     QCOMPARE(page(), int(Model::StartPage));
     QTRY_COMPARE(ZuMessageBox::pendingAnswers(), 0);

@@ -456,7 +456,7 @@ void TestEraseAllFlow::secondDeviceDuringTheRestart()
     const int second = handle() + 1;
     flow.attachDevice(second);
     QVERIFY(QTest::qWaitFor(
-        [] { return ZuSimPendingEvents() == 0 && CController::GetInstance()->Connection()->DeviceCount() == 1; },
+        [] { return ZuSimPendingEvents() == 0 && CController::GetInstance()->connection()->deviceCount() == 1; },
         kRunWait));
     QVERIFY(QTest::qWaitFor([] { return ZuSimRunningJobs() == 0; }, kRunWait));
     QCoreApplication::processEvents();

@@ -111,7 +111,7 @@ void TestEraseAllPages::confirmWord()
 {
     QFETCH(QString, typed);
     QFETCH(bool, accepted);
-    QCOMPARE(EraseAllDataView::IsConfirmWord(typed), accepted);
+    QCOMPARE(EraseAllDataView::isConfirmWord(typed), accepted);
 }
 
 void TestEraseAllPages::eraseNowAsksAndStarts_data()
@@ -249,7 +249,7 @@ void TestEraseAllPages::resultVariants()
     case 0: page.SetErrorVariant(fillLine); break;
     case 1: page.SetCompletedVariant(fillLine); break;
     case 2: page.SetStoppedVariant(fillLine); break;
-    case 4: page.SetErrorAfterDeletionVariant(fillLine); break;
+    case 4: page.setErrorAfterDeletionVariant(fillLine); break;
     default: page.SetStoppedAfterDeletionVariant(fillLine); break;
     }
     auto label = [&page](const char *name) {
@@ -336,7 +336,7 @@ void TestEraseAllPages::fillPercent()
     QFETCH(int, remaining);
     QFETCH(int, pass);
     QFETCH(int, percent);
-    QCOMPARE(ZuEraseAllDataModel::FillPercent(total, remaining, pass), percent);
+    QCOMPARE(ZuEraseAllDataModel::fillPercent(total, remaining, pass), percent);
 }
 
 void TestEraseAllPages::fillPageShowsAndStops()
@@ -400,7 +400,7 @@ void TestEraseAllPages::stopWaitsThenReports()
     EraseAllDataProcessView page;
     page.SetScanningMode();
     page.show();
-    QSignalSpy confirmed(&page, &EraseAllDataProcessView::SignalStopConfirmed);
+    QSignalSpy confirmed(&page, &EraseAllDataProcessView::signalStopConfirmed);
     QSignalSpy stopped(&page, &EraseAllDataProcessView::SignalBackupStop);
     ZuMessageBox::setNextAnswer(ZuMessageBox::Ok);
     page.slotStop();
@@ -417,7 +417,7 @@ void TestEraseAllPages::stopWaitsThenReports()
     // A wait that is cancelled never reports.
     ZuMessageBox::setNextAnswer(ZuMessageBox::Ok);
     page.slotStop();
-    page.CancelStopWait();
+    page.cancelStopWait();
     QVERIFY(!stopped.wait(50));
     QCOMPARE(stopped.count(), 1);
 }
@@ -506,7 +506,7 @@ void TestEraseAllPages::labelsFit()
     if (QTest::currentTestFailed())
         return;
     ErasingReturnView stopped;
-    stopped.SetStepResult(false, {QStringLiteral("Message"), QStringLiteral("Photo&Videos")},
+    stopped.setStepResult(false, {QStringLiteral("Message"), QStringLiteral("Photo&Videos")},
                           {QStringLiteral("Calendar&Reminder"), QStringLiteral("Bookmark"), QStringLiteral("Voice"),
                            QStringLiteral("SafariHistory"), QStringLiteral("WeChat")});
     check(&stopped);

@@ -336,7 +336,7 @@ void TestEraseFragmentModel::runByLevel()
             || !QSettings(settingsFilePath(kCleanIniFileName), QSettings::IniFormat).childGroups().contains(kDevice));
 
     // Back and unlocked: the cache takes the picked apps' new sizes, every other app "-1".
-    m_model->ResumeAfterRestart();
+    m_model->resumeAfterRestart();
     QCOMPARE(page(), int(Model::FinishedPage));
     QCOMPARE(lastTabs(*m_shell), 1);
     QVERIFY(!m_shell->state);
@@ -368,7 +368,7 @@ void TestEraseFragmentModel::doneFlagsStartFreshEachRun()
     QCOMPARE(lastTabs(*m_shell), 1);
     QVERIFY(!m_model->isPageSwitchPending());
     NotifyRestoreDevData(22, 0);
-    m_model->ResumeAfterRestart();
+    m_model->resumeAfterRestart();
     QCOMPARE(page(), int(Model::StartPage));
 
     // ... does not hold up the next run, which waits for no erase of its own.
@@ -413,12 +413,12 @@ void TestEraseFragmentModel::endsCancelThePendingSwitch()
         m_model->slotRestoreStop(6);
         QVERIFY(!m_shell->state);
     } else if (end == QLatin1String("erase")) {
-        NotifyEraseFailed(CTaskCallback::EraseWhatsApp, -1);
+        notifyEraseFailed(CTaskCallback::EraseWhatsApp, -1);
     } else if (end == QLatin1String("stop")) {
         ZuMessageBox::setNextAnswer(ZuMessageBox::Yes);
         m_model->erasePage()->findChild<QPushButton *>(QStringLiteral("pushButton_2"))->click();
     } else {
-        m_model->ResetPages();
+        m_model->resetPages();
     }
     QCOMPARE(page(), endPage);
     QCOMPARE(m_model->phase(), Phase::Idle);
@@ -429,7 +429,7 @@ void TestEraseFragmentModel::endsCancelThePendingSwitch()
     NotifyEraseWhatsAppData();
     NotifyLoadAppSize();
     NotifyRestoreDevData(22, 0);
-    m_model->ResumeAfterRestart();
+    m_model->resumeAfterRestart();
     QCOMPARE(page(), endPage);
     QVERIFY(!QFile::exists(settingsFilePath(kCleanIniFileName)));
     const bool restored = end == QLatin1String("restore") || end == QLatin1String("restart");
@@ -502,7 +502,7 @@ void TestEraseFragmentModel::restartStopEndsTheRunAtOnce()
     // The page shows its cancelling look a while; the run is over already.
     QCOMPARE(m_model->phase(), Phase::Idle);
     NotifyRestoreDevData(22, 0);
-    m_model->ResumeAfterRestart();
+    m_model->resumeAfterRestart();
     QCOMPARE(page(), int(Model::RestartPage));
     QTRY_COMPARE(page(), int(Model::ReturnPage));
     // The apps were erased before the restore: the deletion step is ticked.
@@ -530,7 +530,7 @@ void TestEraseFragmentModel::eraseStopAnsweredAfterTheRestartBegan()
     QCOMPARE(m_model->phase(), Phase::Restart);
     QVERIFY(m_shell->state);
     // The device comes back: the run ends as it would have and the cache is written.
-    m_model->ResumeAfterRestart();
+    m_model->resumeAfterRestart();
     QCOMPARE(page(), int(Model::FinishedPage));
     QVERIFY(QSettings(settingsFilePath(kCleanIniFileName), QSettings::IniFormat).childGroups().contains(kDevice));
 }
@@ -544,11 +544,11 @@ void TestEraseFragmentModel::sizeLoadFailureKeepsTheCache()
     scanToGrid({0});
     startRun(0);
     NotifyEraseWhatsAppData();
-    NotifyLoadFailed(CTaskCallback::LoadAppSize, -1);
+    notifyLoadFailed(CTaskCallback::LoadAppSize, -1);
     // The run goes on to its restore; only the cache is not updated.
     QCOMPARE(logCount(QStringLiteral("Fragment restore data start.")), 1);
     NotifyRestoreDevData(22, 0);
-    m_model->ResumeAfterRestart();
+    m_model->resumeAfterRestart();
     QCOMPARE(page(), int(Model::FinishedPage));
     QSettings ini(settingsFilePath(kCleanIniFileName), QSettings::IniFormat);
     QCOMPARE(ini.value(kDevice + QStringLiteral("/WhatsAppSpaceSize")).toString(), QStringLiteral("123"));

@@ -176,7 +176,7 @@ bool TestEraseScanFlow::scan(FlowDriver &flow, FeatureModel feature)
         || !flow.waitForPage(feature, Page::ScanResultPage, kRunWait))
         return false;
     ZuScanResultView *view = results(feature);
-    if (!QTest::qWaitFor([view] { return view->IsResultLoaded(); }, kRunWait))
+    if (!QTest::qWaitFor([view] { return view->isResultLoaded(); }, kRunWait))
         return false;
     return QTest::qWaitFor([&flow] { return flow.allTabs(true); }, kRunWait);
 }
@@ -227,8 +227,8 @@ void TestEraseScanFlow::privateDataRun()
                                               [](const SmsConversationRecord &c) { return c.m_checked; }));
     const int notes = ZuSimRecordCount(handle, "notes", true);
     QVERIFY(notes > 0);
-    view->OnKindBoxClicked(ScanKind::Note, false);
-    QCOMPARE(view->KindBox(ScanKind::Note)->checkState(), 0);
+    view->onKindBoxClicked(ScanKind::Note, false);
+    QCOMPARE(view->kindBox(ScanKind::Note)->checkState(), 0);
 
     // Find My iPhone on: the tip, nothing else; off again: the run goes on.
     ZuSimSetFindMyIPhone(handle, true);
@@ -295,7 +295,7 @@ void TestEraseScanFlow::deletedFilesRunAtLow()
     for (int i = 0; i < 3; ++i)
         photos[i].m_checked = false;
     view->synchronizeKindCheck(ScanKind::Photo, 1);
-    view->OnKindBoxClicked(ScanKind::CallHistory, false);
+    view->onKindBoxClicked(ScanKind::CallHistory, false);
     const int deletedCalls = deletedCount("calls");
     QVERIFY(deletedCalls > 0);
     QVERIFY(deletedCount("bookmarks") > 0 && deletedCount("voiceMemos") > 0);
@@ -475,7 +475,7 @@ void TestEraseScanFlow::eraseRequests()
     ScanResultLists &lists = view->lists();
     const int listed = kind == ScanKind::Photo ? lists.photos.size() : lists.callLogs.size();
     if (check == 0) {
-        view->OnKindBoxClicked(kind, false);
+        view->onKindBoxClicked(kind, false);
     } else if (check == 1) {
         QVERIFY(listed > unpicked);
         for (int i = 0; i < unpicked; ++i) {
@@ -817,7 +817,7 @@ void TestEraseScanFlow::refusedJobEndsAsItsFailure()
         // Nothing was backed up, loaded or erased.
         QCOMPARE(ZuSimHasBackup(handle), hadBackup);
         QCOMPARE(ZuSimRecordCount(handle, "messages", true), messages);
-        QVERIFY(!results(kind)->IsResultLoaded());
+        QVERIFY(!results(kind)->isResultLoaded());
         return;
     }
     QVERIFY(log.contains(QStringLiteral("restore data start. restore type:1")));

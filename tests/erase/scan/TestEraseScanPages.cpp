@@ -195,7 +195,7 @@ void TestEraseScanPages::confirmWord()
 {
     QFETCH(QString, typed);
     QFETCH(bool, accepted);
-    QCOMPARE(EraseSafeConfirm::IsConfirmWord(typed), accepted);
+    QCOMPARE(EraseSafeConfirm::isConfirmWord(typed), accepted);
 
     // On the page: a refused word shows only the "Attention" box and starts nothing.
     EraseSafeConfirm *confirm = m_deleted->pEraseSafeConfirm;
@@ -231,7 +231,7 @@ void TestEraseScanPages::estimate()
     QFETCH(qint64, freeBytes);
     QFETCH(int, passes);
     QFETCH(int, minutes);
-    QCOMPARE(EraseSafeConfirm::EstimateMinutes(total, freeBytes, passes), minutes);
+    QCOMPARE(EraseSafeConfirm::estimateMinutes(total, freeBytes, passes), minutes);
 }
 
 void TestEraseScanPages::levelLink_data()
@@ -338,12 +338,12 @@ void TestEraseScanPages::eraseProgressWaitsForItsCategories()
     QVERIFY(progress->isRunning());
     QCOMPARE(progress->eraseList()->shownItems(), (QStringList{QStringLiteral("Bookmark"), QStringLiteral("Message")}));
     QSignalSpy switches(progress, &DeviceRestartView::SignalSwitchPage);
-    CTaskCallback::GetInstance()->EmitEraseSMSData();
+    CTaskCallback::GetInstance()->emitEraseSMSData();
     QCoreApplication::processEvents();
     QCOMPARE(switches.count(), 0);
     QVERIFY(progress->isFinished(0));
     QVERIFY(!progress->isFinished(17));
-    CTaskCallback::GetInstance()->EmitEraseBookMarkData();
+    CTaskCallback::GetInstance()->emitEraseBookMarkData();
     QTRY_COMPARE(m_deleted->currentPage(), int(EraseScanFlowModel::RestartPage));
     QCOMPARE(switches.count(), 1);
     QCOMPARE(switches.at(0).at(0).toInt(), 5);
@@ -366,8 +366,8 @@ void TestEraseScanPages::lateNotificationAfterStopChangesNothing()
     QCOMPARE(m_deleted->currentPage(), int(EraseScanFlowModel::ReturnPage));
     QCOMPARE(lastTabs(*m_shell), 1);
     // The stopped erase reports after all: no restore, no page change.
-    CTaskCallback::GetInstance()->EmitEraseSMSData();
-    CTaskCallback::GetInstance()->EmitEraseFailed(CTaskCallback::EraseSMS, -1);
+    CTaskCallback::GetInstance()->emitEraseSMSData();
+    CTaskCallback::GetInstance()->emitEraseFailed(CTaskCallback::EraseSMS, -1);
     QCoreApplication::processEvents();
     QCOMPARE(m_deleted->currentPage(), int(EraseScanFlowModel::ReturnPage));
     QCOMPARE(ZuMessageBox::pendingAnswers(), 0);
@@ -386,7 +386,7 @@ void TestEraseScanPages::eraseStopAnsweredAfterTheEraseFinished()
         [this] { return m_deleted->currentPage() == EraseScanFlowModel::RestartPage; },
         [&noButton] {
             noButton = QApplication::activeModalWidget()->findChild<QPushButton *>("pushButton_no")->text();
-            CTaskCallback::GetInstance()->EmitEraseSMSData();
+            CTaskCallback::GetInstance()->emitEraseSMSData();
         });
     progress->stopButton()->click();
     QVERIFY(late.answered());
@@ -406,7 +406,7 @@ void TestEraseScanPages::restoreStopAnsweredAfterTheRestartBegan()
     // The restore reports the restart while the box is open; Yes comes after that.
     LateBoxAnswer late(
         QStringLiteral("pushButton_yes"), [this] { return m_shell->state; },
-        [] { CTaskCallback::GetInstance()->EmitRestoreDevData(22, 0); });
+        [] { CTaskCallback::GetInstance()->emitRestoreDevData(22, 0); });
     restart->stopButton()->click();
     QVERIFY(late.answered());
     QCoreApplication::processEvents();
@@ -415,7 +415,7 @@ void TestEraseScanPages::restoreStopAnsweredAfterTheRestartBegan()
     QVERIFY(restart->isRunning());
     // The device comes back: the fill pass runs.
     m_deleted->pEraseSafeConfirm->nRemainingFillPasses = 1;
-    m_deleted->ResumeAfterRestart();
+    m_deleted->resumeAfterRestart();
     QCOMPARE(m_deleted->currentPage(), int(EraseScanFlowModel::FillPage));
 }
 
@@ -425,7 +425,7 @@ void TestEraseScanPages::eraseStopTellsWhatWasErased()
     showPage(m_deleted, EraseScanFlowModel::ErasePage);
     progress->SetEraseSelection(
         {{QStringLiteral("Message"), true}, {QStringLiteral("Bookmark"), true}, {QStringLiteral("Voice"), true}});
-    CTaskCallback::GetInstance()->EmitEraseSMSData();
+    CTaskCallback::GetInstance()->emitEraseSMSData();
     QCoreApplication::processEvents();
     ZuMessageBox::setNextAnswer(ZuMessageBox::Yes);
     progress->stopButton()->click();
@@ -440,7 +440,7 @@ void TestEraseScanPages::eraseStopTellsWhatWasErased()
     // A stop after every kind was erased (on the restore page) ticks the deletion.
     showPage(m_deleted, EraseScanFlowModel::ErasePage);
     progress->SetEraseSelection({{QStringLiteral("Message"), true}});
-    CTaskCallback::GetInstance()->EmitEraseSMSData();
+    CTaskCallback::GetInstance()->emitEraseSMSData();
     QTRY_COMPARE(m_deleted->currentPage(), int(EraseScanFlowModel::RestartPage));
     ZuMessageBox::setNextAnswer(ZuMessageBox::Yes);
     m_deleted->pRestartView->stopButton()->click();
@@ -454,11 +454,11 @@ void TestEraseScanPages::deviceLeavingMidEraseTellsWhatWasErased()
     DeviceRestartView *progress = m_deleted->pEraseProgressView;
     showPage(m_deleted, EraseScanFlowModel::ErasePage);
     progress->SetEraseSelection({{QStringLiteral("Message"), true}, {QStringLiteral("Bookmark"), true}});
-    CTaskCallback::GetInstance()->EmitEraseSMSData();
+    CTaskCallback::GetInstance()->emitEraseSMSData();
     QCoreApplication::processEvents();
     // The window starts over as the device left.
     ZuMessageBox::setNextAnswer(ZuMessageBox::Ok);
-    m_deleted->ResetPages();
+    m_deleted->resetPages();
     QCOMPARE(m_deleted->currentPage(), int(EraseScanFlowModel::StartPage));
     QTRY_COMPARE(ZuMessageBox::pendingAnswers(), 0);
     QCOMPARE(ZuMessageBox::lastAnsweredText(),
@@ -466,7 +466,7 @@ void TestEraseScanPages::deviceLeavingMidEraseTellsWhatWasErased()
                             "Bookmark"));
     // A reset with no erase running says nothing.
     ZuMessageBox::setNextAnswer(ZuMessageBox::Ok);
-    m_deleted->ResetPages();
+    m_deleted->resetPages();
     QCoreApplication::processEvents();
     QCOMPARE(ZuMessageBox::pendingAnswers(), 1);
     ZuMessageBox::clearNextAnswers();
@@ -479,8 +479,8 @@ void TestEraseScanPages::failedEraseEndsOnTheFailurePage()
     showPage(m_private, EraseScanFlowModel::ErasePage);
     progress->SetEraseSelection({{QStringLiteral("Message"), true}, {QStringLiteral("Note"), true}});
     ZuMessageBox::setNextAnswer(ZuMessageBox::Ok);
-    CTaskCallback::GetInstance()->EmitEraseSMSData();
-    CTaskCallback::GetInstance()->EmitEraseFailed(CTaskCallback::EraseNote, -1);
+    CTaskCallback::GetInstance()->emitEraseSMSData();
+    CTaskCallback::GetInstance()->emitEraseFailed(CTaskCallback::EraseNote, -1);
     QTRY_COMPARE(m_private->currentPage(), int(EraseScanFlowModel::ResultPage));
     QCOMPARE(ZuMessageBox::lastAnsweredText(), QStringLiteral("Some of the selected data could not be erased. Please "
                                                               "reconnect your device and try it again. (error code: "
@@ -489,7 +489,7 @@ void TestEraseScanPages::failedEraseEndsOnTheFailurePage()
              QStringLiteral("Operation error"));
     QCOMPARE(lastTabs(*m_shell), 1);
     // Never the finished page, and a late erase report does not post the restore.
-    CTaskCallback::GetInstance()->EmitEraseNoteData();
+    CTaskCallback::GetInstance()->emitEraseNoteData();
     QCoreApplication::processEvents();
     QCOMPARE(m_private->currentPage(), int(EraseScanFlowModel::ResultPage));
 }
@@ -522,20 +522,20 @@ void TestEraseScanPages::deviceGoneFailureTellsOnce()
     showPage(m_deleted, EraseScanFlowModel::ErasePage);
     m_deleted->pEraseProgressView->SetEraseSelection(
         {{QStringLiteral("Message"), true}, {QStringLiteral("Bookmark"), true}});
-    hub->EmitEraseSMSData();
+    hub->emitEraseSMSData();
     if (step >= EraseScanFlowModel::RestartPage)
-        hub->EmitEraseBookMarkData();
+        hub->emitEraseBookMarkData();
     if (step == EraseScanFlowModel::FillPage) {
-        hub->EmitRestoreDevData(22, 0);
-        m_deleted->ResumeAfterRestart();
+        hub->emitRestoreDevData(22, 0);
+        m_deleted->resumeAfterRestart();
     }
     QCoreApplication::processEvents();
     QCOMPARE(m_deleted->currentPage(), step);
     const auto failure = [hub, step] {
         if (step == EraseScanFlowModel::ErasePage)
-            hub->EmitEraseFailed(CTaskCallback::EraseBookMark, -4);
+            hub->emitEraseFailed(CTaskCallback::EraseBookMark, -4);
         else if (step == EraseScanFlowModel::RestartPage)
-            hub->EmitRestoreDevData(23, -4);
+            hub->emitRestoreDevData(23, -4);
         else
             hub->EmitFillData(19, -4);
         QCoreApplication::processEvents();
@@ -543,7 +543,7 @@ void TestEraseScanPages::deviceGoneFailureTellsOnce()
     // The window takes the flow off the screen, then starts it over.
     const auto removal = [this] {
         m_deleted->hide();
-        m_deleted->ResetPages();
+        m_deleted->resetPages();
     };
     // One box is due: the second answer stays unless a second box comes.
     ZuMessageBox::setNextAnswer(ZuMessageBox::Ok);
@@ -575,7 +575,7 @@ void TestEraseScanPages::notificationsOfAnotherFeatureAreIgnored()
     showPage(m_deleted, EraseScanFlowModel::ErasePage);
     progress->SetEraseSelection({{QStringLiteral("Message"), true}});
     m_shell->modelIndex = 0;
-    CTaskCallback::GetInstance()->EmitEraseSMSData();
+    CTaskCallback::GetInstance()->emitEraseSMSData();
     QCoreApplication::processEvents();
     QVERIFY(!progress->isFinished(0));
     QCOMPARE(m_deleted->currentPage(), int(EraseScanFlowModel::ErasePage));
@@ -589,27 +589,27 @@ void TestEraseScanPages::restoreProgressAndRestart()
     m_shell->device = 7;
     showPage(m_deleted, EraseScanFlowModel::RestartPage);
     QVERIFY(restart->isRunning());
-    CTaskCallback::GetInstance()->EmitRestoreDevData(68, 40);
+    CTaskCallback::GetInstance()->emitRestoreDevData(68, 40);
     QCoreApplication::processEvents();
     QCOMPARE(percentOf(restart->progressPanel()), QStringLiteral("40%"));
-    CTaskCallback::GetInstance()->EmitRestoreDevData(68, 100);
+    CTaskCallback::GetInstance()->emitRestoreDevData(68, 100);
     QCoreApplication::processEvents();
     QCOMPARE(percentOf(restart->progressPanel()), QStringLiteral("99%"));
-    CTaskCallback::GetInstance()->EmitRestoreDevData(22, 0);
+    CTaskCallback::GetInstance()->emitRestoreDevData(22, 0);
     QCoreApplication::processEvents();
     QCOMPARE(restart->infoText(), QStringLiteral("Restarting device,please wait..."));
     QVERIFY(m_shell->state);
     QVERIFY(!restart->stopButton()->isVisible());
     QVERIFY(restart->isReconnectTimerRunning());
-    QVERIFY(restart->IsAwaitedDevice());
+    QVERIFY(restart->isAwaitedDevice());
     m_shell->device = 8;
-    QVERIFY(!restart->IsAwaitedDevice());
+    QVERIFY(!restart->isAwaitedDevice());
     // Another device connecting does not resume the run.
-    m_deleted->ResumeAfterRestart();
+    m_deleted->resumeAfterRestart();
     QCOMPARE(m_deleted->currentPage(), int(EraseScanFlowModel::RestartPage));
     m_shell->device = 7;
     m_deleted->pEraseSafeConfirm->nRemainingFillPasses = 0;
-    m_deleted->ResumeAfterRestart();
+    m_deleted->resumeAfterRestart();
     QCOMPARE(m_deleted->currentPage(), int(EraseScanFlowModel::FinishedPage));
     QCOMPARE(lastTabs(*m_shell), 1);
     QVERIFY(!m_shell->state); // hiding the restart page clears the program state
@@ -630,7 +630,7 @@ void TestEraseScanPages::restoreFailure()
     QFETCH(QString, start);
     showPage(m_deleted, EraseScanFlowModel::RestartPage);
     ZuMessageBox::setNextAnswer(ZuMessageBox::Ok);
-    CTaskCallback::GetInstance()->EmitRestoreDevData(23, code);
+    CTaskCallback::GetInstance()->emitRestoreDevData(23, code);
     QTRY_COMPARE(m_deleted->currentPage(), int(EraseScanFlowModel::ResultPage));
     QVERIFY(ZuMessageBox::lastAnsweredText().startsWith(start));
     QVERIFY(ZuMessageBox::lastAnsweredText().endsWith(QStringLiteral("(error code: %1)").arg(code)));
@@ -641,7 +641,7 @@ void TestEraseScanPages::restartTimeoutOneBoxAtATime()
 {
     DeviceRestartView *restart = m_deleted->pRestartView;
     showPage(m_deleted, EraseScanFlowModel::RestartPage);
-    CTaskCallback::GetInstance()->EmitRestoreDevData(22, 0);
+    CTaskCallback::GetInstance()->emitRestoreDevData(22, 0);
     QCoreApplication::processEvents();
     // The timer keeps running while the box is up; further expiries add no second box.
     // Its interval is made 1 ms once a box is up: restarted, it expires again while the
@@ -721,7 +721,7 @@ void TestEraseScanPages::fillTwoPasses()
     hub->EmitFillData(12, 100);
     QTRY_COMPARE(m_deleted->currentPage(), int(EraseScanFlowModel::FinishedPage));
     QCOMPARE(lastTabs(*m_shell), 1);
-    QCOMPARE(CompleteEraseView::FillPercent(1, false, 100), 100);
+    QCOMPARE(CompleteEraseView::fillPercent(1, false, 100), 100);
 }
 
 void TestEraseScanPages::fillOnePassAndFailure()

@@ -56,14 +56,14 @@ const auto kOneKey = FeatureModel::OneKeyClean;
 QList<OneKeyItemRecord> largeFiles()
 {
     CGlobalData *store = CGlobalData::GetInstance();
-    std::lock_guard<std::mutex> lock(store->Mutex());
+    std::lock_guard<std::mutex> lock(store->mutex());
     return store->m_oneKeyResult.m_largeFiles;
 }
 
 QList<PhotoRecord> exportList()
 {
     CGlobalData *store = CGlobalData::GetInstance();
-    std::lock_guard<std::mutex> lock(store->Mutex());
+    std::lock_guard<std::mutex> lock(store->mutex());
     return store->m_oneKeyResult.m_photoExport;
 }
 
@@ -185,7 +185,7 @@ void checkRows(FlowDriver &flow, const QList<int> &rows)
 {
     for (int row : rows)
         QTest::mouseClick(list(flow)->table()->viewport(), Qt::LeftButton, Qt::NoModifier,
-                          list(flow)->RowCheckBoxRect(row).center());
+                          list(flow)->rowCheckBoxRect(row).center());
 }
 
 // Waits until the hub has delivered a fresh scan response on the GUI thread: every
@@ -622,7 +622,7 @@ void TestLargeFileFlows::exportWithoutDeviceStaysAndSaysSo()
     RecordingShellServices services;
     {
         CGlobalData *store = CGlobalData::GetInstance();
-        std::lock_guard<std::mutex> lock(store->Mutex());
+        std::lock_guard<std::mutex> lock(store->mutex());
         OneKeyItemRecord record;
         record.m_key = record.m_name = QStringLiteral("IMG_1.MOV");
         record.m_size = 1 << 24;
@@ -633,7 +633,7 @@ void TestLargeFileFlows::exportWithoutDeviceStaysAndSaysSo()
     model.RefreshResultPages();
     model.SwitchPage(OneKeyPage::LargeFiles);
     auto *page = model.pageAs<LargeFilesCleanView>(OneKeyPage::LargeFiles);
-    QTest::mouseClick(page->table()->viewport(), Qt::LeftButton, Qt::NoModifier, page->RowCheckBoxRect(0).center());
+    QTest::mouseClick(page->table()->viewport(), Qt::LeftButton, Qt::NoModifier, page->rowCheckBoxRect(0).center());
     ZuMessageBox::setNextAnswer(ZuMessageBox::Ok);
     QTest::mouseClick(page->findChild<ZuCustomNOButton *>(QStringLiteral("pushButton_exportOnly")), Qt::LeftButton);
     QCOMPARE(ZuMessageBox::pendingAnswers(), 0);

@@ -123,7 +123,7 @@ void search(LargeFilesCleanView &page, const QString &size, int format = -1)
 // A click on the row's painted box.
 void clickRow(LargeFilesCleanView &page, int row)
 {
-    const QRect box = page.RowCheckBoxRect(row);
+    const QRect box = page.rowCheckBoxRect(row);
     QVERIFY(box.isValid());
     QTest::mouseClick(page.table()->viewport(), Qt::LeftButton, Qt::NoModifier, box.center());
 }
@@ -224,7 +224,7 @@ void TestLargeFilePages::thumbnailStretchedOverItsCell()
     File file{QStringLiteral("a.MOV"), 1 << 20};
     file.thumbnail = m_skin.path() + QStringLiteral("thumb.png"); // 300 x 200
     load(page, {file});
-    const QRect picture = page.RowThumbnailRect(0);
+    const QRect picture = page.rowThumbnailRect(0);
     QCOMPARE(picture.size(), QSize(47, 41));
     const QRect cell = page.table()->visualRect(page.model()->index(0, LargeFilesModel::ThumbnailColumn));
     QVERIFY(cell.contains(picture));
@@ -246,7 +246,7 @@ void TestLargeFilePages::clickBesideTheBoxChangesNothing()
     QVERIFY(QTest::qWaitForWindowExposed(&page));
     const quint64 mb = 20 * 1024 * 1024;
     load(page, {{QStringLiteral("a.MOV"), mb}, {QStringLiteral("b.MOV"), mb}});
-    const QRect box = page.RowCheckBoxRect(1);
+    const QRect box = page.rowCheckBoxRect(1);
     QTest::mouseClick(page.table()->viewport(), Qt::LeftButton, Qt::NoModifier, box.topLeft() - QPoint(4, 0));
     QCOMPARE(flags(), QList<bool>({false, false}));
     clickRow(page, 1);
@@ -290,7 +290,7 @@ void TestLargeFilePages::sizeTestReadsAsTheText()
     for (qint64 megabytes : {0, 1, 10, 300, 4095, 999999}) {
         const quint64 boundary = quint64(megabytes) * 1048576 + 5243; // about m + 0.005 MB
         for (quint64 bytes = boundary > 3000 ? boundary - 3000 : 0; bytes < boundary + 3000; ++bytes) {
-            if (LargeFilesModel::Above(bytes, megabytes) != (LargeFilesCleanView::RoundedMegabytes(bytes) > megabytes))
+            if (LargeFilesModel::above(bytes, megabytes) != (LargeFilesCleanView::roundedMegabytes(bytes) > megabytes))
                 QFAIL(qPrintable(QStringLiteral("%1 bytes, %2 MB").arg(bytes).arg(megabytes)));
         }
     }
@@ -416,15 +416,15 @@ void TestLargeFilePages::thumbnailByKind()
     QFETCH(bool, ownThumbnail);
     QFETCH(QString, fallback);
     QFETCH(QRgb, colour);
-    QCOMPARE(LargeFilesCleanView::DefaultThumbnail(LargeFilesCleanView::Extension(name)),
-             ownThumbnail ? LargeFilesCleanView::DefaultThumbnail(LargeFilesCleanView::Extension(name)) : fallback);
+    QCOMPARE(LargeFilesCleanView::defaultThumbnail(LargeFilesCleanView::extension(name)),
+             ownThumbnail ? LargeFilesCleanView::defaultThumbnail(LargeFilesCleanView::extension(name)) : fallback);
     LargeFilesCleanView page;
     page.show();
     QVERIFY(QTest::qWaitForWindowExposed(&page));
     File file{name, 1 << 20};
     file.thumbnail = ownThumbnail ? m_skin.path() + QStringLiteral("thumb.png") : QStringLiteral("/no/such.png");
     load(page, {file});
-    const QPoint centre = page.RowThumbnailRect(0).center();
+    const QPoint centre = page.rowThumbnailRect(0).center();
     QCOMPARE(painted(page).pixel(centre), colour);
 }
 
@@ -445,7 +445,7 @@ void TestLargeFilePages::kindPicturesShowTheRowBehind()
     QTableView *table = page.table();
     const QImage shown = painted(page);
     for (int row = 0; row < 8; ++row) {
-        const QPoint corner = page.RowThumbnailRect(row).topLeft() + QPoint(1, 1);
+        const QPoint corner = page.rowThumbnailRect(row).topLeft() + QPoint(1, 1);
         const QPoint beside(table->columnViewportPosition(2) + 4, corner.y());
         QCOMPARE(shown.pixelColor(corner), shown.pixelColor(beside));
     }
@@ -556,7 +556,7 @@ void TestLargeFilePages::back()
     QFETCH(QList<int>, requests);
     LargeFilesCleanView page;
     int asked = 0;
-    page.SetQuickScanHook([&asked, quickScan] {
+    page.setQuickScanHook([&asked, quickScan] {
         ++asked;
         return quickScan;
     });
@@ -696,7 +696,7 @@ void TestLargeFilePages::exportPercent()
     auto *bar = page.progressPanel()->findChild<QProgressBar *>();
     for (int i = 0; i < reported.size(); ++i) {
         page.SetLargeFileView(reported.at(i));
-        QCOMPARE(LargeFilesProcessView::ExportPercent(reported.at(i), total), percents.at(i));
+        QCOMPARE(LargeFilesProcessView::exportPercent(reported.at(i), total), percents.at(i));
         if (percents.at(i) <= 100)
             QCOMPARE(bar->value(), percents.at(i));
     }

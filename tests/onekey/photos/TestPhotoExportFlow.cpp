@@ -29,7 +29,7 @@ namespace {
 
 const int kHandle = 1;
 
-int NotifyConnect(int, void *)
+int notifyConnect(int, void *)
 {
     return 0;
 }
@@ -90,11 +90,11 @@ void TestPhotoExportFlow::initTestCase()
         },
         Qt::QueuedConnection);
     CController *controller = CController::GetInstance();
-    controller->SetDevConnectCallback(NotifyConnect, this);
-    controller->SetDevDisconnectCallback(NotifyConnect, this);
+    controller->SetDevConnectCallback(notifyConnect, this);
+    controller->SetDevDisconnectCallback(notifyConnect, this);
     controller->StartDeviceMonitor();
     QVERIFY(ZuSimAttachDevice(kHandle, 0));
-    QTRY_COMPARE_WITH_TIMEOUT(controller->Connection()->DeviceCount(), 1, 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(controller->connection()->deviceCount(), 1, 20000);
     QVERIFY(scanPhotos());
     QVERIFY(exportList().size() > 20);
 }
@@ -135,10 +135,10 @@ void TestPhotoExportFlow::exportOnlyWritesThePicks()
     page.resize(934, 625);
     page.SetPhotoList(&exportList());
     page.show();
-    QVERIFY(page.DayIndex().Count() > 2);
+    QVERIFY(page.dayIndex().count() > 2);
     // The user unticks the newest day.
-    QTest::mouseClick(page.GroupOfDay(0)->DateCheckBox(), Qt::LeftButton);
-    QCOMPARE(page.DayCheckState(0), 0);
+    QTest::mouseClick(page.groupOfDay(0)->dateCheckBox(), Qt::LeftButton);
+    QCOMPARE(page.dayCheckState(0), 0);
     const QSet<QString> picked = namesOf(exportList(), true);
     QVERIFY(!picked.isEmpty() && picked.size() < exportList().size());
     QSignalSpy started(&page, &ImageExportBrowseView::onStartExport);
@@ -160,12 +160,12 @@ void TestPhotoExportFlow::backUpAndDeleteRemovesThePicks()
     page.SetPhotoList(&exportList());
     page.show();
     QTest::mouseClick(page.findChild<QCheckBox *>(QStringLiteral("checkBox_selectAll")), Qt::LeftButton);
-    ImagePreviewControls *newest = page.GroupOfDay(0);
-    QVERIFY(newest->TileCount() >= 1);
+    ImagePreviewControls *newest = page.groupOfDay(0);
+    QVERIFY(newest->tileCount() >= 1);
     QSet<qint64> pickedIds;
-    for (int k = 0; k < qMin(3, newest->TileCount()); ++k) {
-        QTest::mousePress(newest->Tile(k)->thumbnail(), Qt::LeftButton);
-        pickedIds.insert(exportList().at(page.DayIndex().Days().at(0).indices.at(k)).m_id);
+    for (int k = 0; k < qMin(3, newest->tileCount()); ++k) {
+        QTest::mousePress(newest->tile(k)->thumbnail(), Qt::LeftButton);
+        pickedIds.insert(exportList().at(page.dayIndex().days().at(0).indices.at(k)).m_id);
     }
     const QSet<QString> picked = namesOf(exportList(), true);
     QCOMPARE(picked.size(), pickedIds.size());
@@ -174,7 +174,7 @@ void TestPhotoExportFlow::backUpAndDeleteRemovesThePicks()
         [&page] {
             page.slotExportDelete();
             // The job takes the picks out of the list as it deletes them: no tile outlives them.
-            QCOMPARE(page.LiveGroupCount(), 0);
+            QCOMPARE(page.liveGroupCount(), 0);
         },
         OneKeyPhotoExportThenDelete));
     // Exactly the picks left the list, as the job reported them deleted.
@@ -193,7 +193,7 @@ void TestPhotoExportFlow::backUpAndDeleteRemovesThePicks()
     page.SetPhotoList(&exportList());
     page.BuildDateGroups();
     page.show();
-    QCOMPARE(page.DayIndex().PhotoCount(), exportList().size());
+    QCOMPARE(page.dayIndex().photoCount(), exportList().size());
 }
 
 int main(int argc, char **argv)

@@ -30,14 +30,14 @@ const auto kOneKey = FeatureModel::OneKeyClean;
 QList<PhotoRecord> exportList()
 {
     CGlobalData *store = CGlobalData::GetInstance();
-    std::lock_guard<std::mutex> lock(store->Mutex());
+    std::lock_guard<std::mutex> lock(store->mutex());
     return store->m_oneKeyResult.m_photoExport;
 }
 
 int compressCount()
 {
     CGlobalData *store = CGlobalData::GetInstance();
-    std::lock_guard<std::mutex> lock(store->Mutex());
+    std::lock_guard<std::mutex> lock(store->mutex());
     return store->m_oneKeyResult.m_photoCompress.size();
 }
 
@@ -114,7 +114,7 @@ void TestPhotoFlows::backupAndCompress()
     quint64 shrink = 0; // what the compressed photos no longer hold on the device
     {
         CGlobalData *store = CGlobalData::GetInstance();
-        std::lock_guard<std::mutex> lock(store->Mutex());
+        std::lock_guard<std::mutex> lock(store->mutex());
         for (const OneKeyItemRecord &record : store->m_oneKeyResult.m_photoCompress) {
             saving += record.m_size * 75 / 100;
             shrink += record.m_size - record.m_lastNumber;
@@ -160,9 +160,9 @@ void TestPhotoFlows::exportOnlyExportsThePicks()
     QVERIFY(flow.clickButton(QStringLiteral("pushButton_export")));
     QVERIFY(flow.waitForPage(kOneKey, OneKeyPage::PhotoExportBrowser));
     auto *browser = pageOf<ImageExportBrowseView>(flow, OneKeyPage::PhotoExportBrowser);
-    QVERIFY(browser && browser->GroupOfDay(0));
+    QVERIFY(browser && browser->groupOfDay(0));
     // Untick the newest day.
-    QTest::mouseClick(browser->GroupOfDay(0)->DateCheckBox(), Qt::LeftButton);
+    QTest::mouseClick(browser->groupOfDay(0)->dateCheckBox(), Qt::LeftButton);
     const QSet<QString> picked = fileNames(exportList(), true);
     QVERIFY(!picked.isEmpty() && picked.size() < exportList().size());
     QVERIFY(flow.clickButton(QStringLiteral("pushButton_exportOnly")));
@@ -181,7 +181,7 @@ void TestPhotoFlows::backUpAndDeleteRemovesThePicks()
     QVERIFY(flow.waitForPage(kOneKey, OneKeyPage::PhotoExportBrowser));
     auto *browser = pageOf<ImageExportBrowseView>(flow, OneKeyPage::PhotoExportBrowser);
     QTest::mouseClick(browser->findChild<QCheckBox *>(QStringLiteral("checkBox_selectAll")), Qt::LeftButton);
-    QTest::mouseClick(browser->GroupOfDay(0)->DateCheckBox(), Qt::LeftButton);
+    QTest::mouseClick(browser->groupOfDay(0)->dateCheckBox(), Qt::LeftButton);
     const QSet<QString> picked = fileNames(exportList(), true);
     QVERIFY(!picked.isEmpty());
     QVERIFY(flow.clickButton(QStringLiteral("pushButton_start")));
@@ -195,7 +195,7 @@ void TestPhotoFlows::backUpAndDeleteRemovesThePicks()
     QVERIFY(!left.intersects(picked));
     QVERIFY(flow.clickButton(QStringLiteral("pushButton_export")));
     QVERIFY(flow.waitForPage(kOneKey, OneKeyPage::PhotoExportBrowser));
-    QCOMPARE(browser->DayIndex().PhotoCount(), left.size());
+    QCOMPARE(browser->dayIndex().photoCount(), left.size());
 }
 
 QTEST_MAIN(TestPhotoFlows)

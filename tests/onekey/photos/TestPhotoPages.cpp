@@ -228,7 +228,7 @@ void TestPhotoPages::backFromResultPage()
     QFETCH(QList<int>, pages);
     ImageCompressionScanReslut page;
     bool flag = quickScan;
-    page.SetQuickScanHook([&flag] {
+    page.setQuickScanHook([&flag] {
         const bool was = flag;
         flag = false;
         return was;
@@ -308,11 +308,11 @@ void TestPhotoPages::browserShowsDaysNewestFirst()
     for (const PhotoRecord &record : list)
         QVERIFY(record.m_checked);
     // The newest day is on screen with its pictures; the oldest is not built at all.
-    ImagePreviewControls *newest = page.GroupOfDay(0);
+    ImagePreviewControls *newest = page.groupOfDay(0);
     QVERIFY(newest);
-    QCOMPARE(newest->DateText(), QStringLiteral("2024-02-29"));
-    QVERIFY(newest->Tile(0) && newest->Tile(0)->IsBuilt());
-    QVERIFY(!page.GroupOfDay(2));
+    QCOMPARE(newest->dateText(), QStringLiteral("2024-02-29"));
+    QVERIFY(newest->tile(0) && newest->tile(0)->IsBuilt());
+    QVERIFY(!page.groupOfDay(2));
     QVERIFY(enabled(&page, "pushButton_exportOnly"));
     QVERIFY(enabled(&page, "pushButton_start"));
     QCOMPARE(child<QCheckBox>(&page, "checkBox_selectAll")->checkState(), Qt::Checked);
@@ -325,10 +325,10 @@ void TestPhotoPages::browserIsBuiltWhenShown()
     page.SetPhotoList(&list);
     page.BuildDateGroups();
     page.CreateDateGroupWidgets();
-    QCOMPARE(page.DayIndex().Count(), 0); // a load after a scan costs nothing
+    QCOMPARE(page.dayIndex().count(), 0); // a load after a scan costs nothing
     QVERIFY(!list.at(0).m_checked);
     page.show();
-    QCOMPARE(page.DayIndex().Count(), 1);
+    QCOMPARE(page.dayIndex().count(), 1);
     QVERIFY(list.at(0).m_checked);
 }
 
@@ -340,9 +340,9 @@ void TestPhotoPages::uncheckingOnePhoto()
     page.resize(934, 625);
     page.SetPhotoList(&list);
     page.show();
-    ImagePreviewControls *group = page.GroupOfDay(0);
+    ImagePreviewControls *group = page.groupOfDay(0);
     QVERIFY(group);
-    ImageControls *tile = group->Tile(9); // list index 5 + 9 = 14
+    ImageControls *tile = group->tile(9); // list index 5 + 9 = 14
     QVERIFY(tile && tile->IsBuilt());
     QTest::mousePress(tile->thumbnail(), Qt::LeftButton);
     QVERIFY(!list.at(14).m_checked);
@@ -367,17 +367,17 @@ void TestPhotoPages::selectAllBox()
     QCOMPARE(all->checkState(), Qt::Unchecked);
     QCOMPARE(child<QCheckBox>(&page, "checkBox_currentDatePhoto")->checkState(), Qt::Unchecked);
     for (int day = 0; day < 3; ++day) {
-        QCOMPARE(page.DayCheckState(day), 0);
-        if (ImagePreviewControls *group = page.GroupOfDay(day))
+        QCOMPARE(page.dayCheckState(day), 0);
+        if (ImagePreviewControls *group = page.groupOfDay(day))
             QCOMPARE(group->DateCheckState(), 0);
     }
     QVERIFY(!enabled(&page, "pushButton_exportOnly"));
     QVERIFY(!enabled(&page, "pushButton_start"));
     QCOMPARE(labelText(&page, "label_checkCount"), QStringLiteral("0"));
     QCOMPARE(labelText(&page, "label_checkSize"), QStringLiteral("0.00Byte"));
-    QVERIFY(!page.GroupOfDay(0)->Tile(0)->IsChecked());
+    QVERIFY(!page.groupOfDay(0)->tile(0)->IsChecked());
     // From unchecked (and from partly checked) a click picks everything again.
-    QTest::mousePress(page.GroupOfDay(0)->Tile(0)->thumbnail(), Qt::LeftButton);
+    QTest::mousePress(page.groupOfDay(0)->tile(0)->thumbnail(), Qt::LeftButton);
     QCOMPARE(all->checkState(), Qt::PartiallyChecked);
     QTest::mouseClick(all, Qt::LeftButton);
     QCOMPARE(all->checkState(), Qt::Checked);
@@ -399,7 +399,7 @@ void TestPhotoPages::currentDayBox()
     for (int i = 0; i < 200; ++i)
         QVERIFY(!list.at(i).m_checked);
     QVERIFY(list.at(200).m_checked);
-    QCOMPARE(page.DayCheckState(1), 0);
+    QCOMPARE(page.dayCheckState(1), 0);
     QCOMPARE(child<QCheckBox>(&page, "checkBox_selectAll")->checkState(), Qt::PartiallyChecked);
     QCOMPARE(labelText(&page, "label_checkCount"), QStringLiteral("3"));
 }
@@ -413,12 +413,12 @@ void TestPhotoPages::dateJump()
     page.show();
     list[5].m_checked = false; // a pick on the oldest day, made before the jump
     child<ZuStyleComboBox>(&page, "comboBox")->setCurrentIndex(3);
-    const PhotoDayIndex::Day &day = page.DayIndex().Days().at(3);
-    QCOMPARE(page.ScrollArea()->verticalScrollBar()->value(),
-             qMin(day.top, page.ScrollArea()->verticalScrollBar()->maximum()));
-    ImagePreviewControls *group = page.GroupOfDay(3);
+    const PhotoDayIndex::Day &day = page.dayIndex().days().at(3);
+    QCOMPARE(page.photoScrollArea()->verticalScrollBar()->value(),
+             qMin(day.top, page.photoScrollArea()->verticalScrollBar()->maximum()));
+    ImagePreviewControls *group = page.groupOfDay(3);
     QVERIFY(group);
-    QVERIFY(group->Tile(0) && group->Tile(0)->IsBuilt());
+    QVERIFY(group->tile(0) && group->tile(0)->IsBuilt());
     QCOMPARE(child<QCheckBox>(&page, "checkBox_currentDatePhoto")->checkState(), Qt::PartiallyChecked);
     QCOMPARE(group->DateCheckState(), 1);
 }
@@ -430,23 +430,23 @@ void TestPhotoPages::scrollingLoadsEveryTileAndKeepsFew()
     page.resize(934, 625);
     page.SetPhotoList(&list);
     page.show();
-    QScrollBar *bar = page.ScrollArea()->verticalScrollBar();
+    QScrollBar *bar = page.photoScrollArea()->verticalScrollBar();
     QSet<qint64> seen;
     int mostGroups = 0;
     int mostTiles = 0;
     const auto look = [&] {
         int tiles = 0;
-        for (int day = 0; day < page.DayIndex().Count(); ++day) {
-            ImagePreviewControls *group = page.GroupOfDay(day);
+        for (int day = 0; day < page.dayIndex().count(); ++day) {
+            ImagePreviewControls *group = page.groupOfDay(day);
             if (!group)
                 continue;
-            tiles += group->CreatedTileCount();
-            for (int k = 0; k < group->TileCount(); ++k) {
-                if (group->IsTileLoaded(k))
-                    seen.insert(list.at(page.DayIndex().Days().at(day).indices.at(k)).m_id);
+            tiles += group->createdTileCount();
+            for (int k = 0; k < group->tileCount(); ++k) {
+                if (group->isTileLoaded(k))
+                    seen.insert(list.at(page.dayIndex().days().at(day).indices.at(k)).m_id);
             }
         }
-        mostGroups = qMax(mostGroups, page.LiveGroupCount());
+        mostGroups = qMax(mostGroups, page.liveGroupCount());
         mostTiles = qMax(mostTiles, tiles);
     };
     // Down in big steps, then up in small ones.
@@ -481,16 +481,16 @@ void TestPhotoPages::jumpBuildsOnlyTheScreen()
     page.resize(934, 625);
     page.SetPhotoList(&list);
     page.show();
-    QTRY_VERIFY(!page.HasPendingPictures());
-    QScrollBar *bar = page.ScrollArea()->verticalScrollBar();
-    QWidget *viewport = page.ScrollArea()->viewport();
-    const PhotoDayIndex &days = page.DayIndex();
+    QTRY_VERIFY(!page.hasPendingPictures());
+    QScrollBar *bar = page.photoScrollArea()->verticalScrollBar();
+    QWidget *viewport = page.photoScrollArea()->viewport();
+    const PhotoDayIndex &days = page.dayIndex();
     int target = bar->maximum();
     if (where == QLatin1String("middle")) {
         target = bar->maximum() / 2;
     } else if (where == QLatin1String("row below")) {
         // The first tile row of day 20 starts 50 px under the screen's bottom edge.
-        const int rowsTop = days.Days().at(20).top + ImagePreviewControls::RowTop(0);
+        const int rowsTop = days.days().at(20).top + ImagePreviewControls::rowTop(0);
         target = rowsTop - 50 - viewport->height();
     }
     bar->setValue(target);
@@ -501,57 +501,57 @@ void TestPhotoPages::jumpBuildsOnlyTheScreen()
     // The jump itself builds the groups and tiles on screen, each with its picture, and
     // nothing else: not what it passed, nor the margins around the screen.
     int shownTiles = 0;
-    for (int day = 0; day < days.Count(); ++day) {
-        ImagePreviewControls *group = page.GroupOfDay(day);
-        const PhotoDayIndex::Day &d = days.Days().at(day);
+    for (int day = 0; day < days.count(); ++day) {
+        ImagePreviewControls *group = page.groupOfDay(day);
+        const PhotoDayIndex::Day &d = days.days().at(day);
         const bool crosses = d.top < bar->value() + screen.height() && d.top + d.height > bar->value();
         QCOMPARE(bool(group), crosses);
         if (!group)
             continue;
-        for (int k = 0; k < group->TileCount(); ++k) {
-            ImageControls *tile = group->Tile(k);
-            const QRect rect(group->mapTo(viewport, QPoint(0, 0)) + QPoint(0, ImagePreviewControls::RowTop(k / 5)),
+        for (int k = 0; k < group->tileCount(); ++k) {
+            ImageControls *tile = group->tile(k);
+            const QRect rect(group->mapTo(viewport, QPoint(0, 0)) + QPoint(0, ImagePreviewControls::rowTop(k / 5)),
                              QSize(ImageControls::kWidth, ImageControls::kHeight));
             QCOMPARE(bool(tile), rect.intersects(screen));
             if (tile) {
                 QVERIFY(onScreen(tile));
-                QVERIFY(tile->IsBuilt() && group->IsTileLoaded(k));
+                QVERIFY(tile->IsBuilt() && group->isTileLoaded(k));
                 shownTiles += 1;
             }
         }
     }
     QVERIFY(shownTiles > 0);
-    QVERIFY(page.HasPendingPictures());
-    const int screenGroups = page.LiveGroupCount();
+    QVERIFY(page.hasPendingPictures());
+    const int screenGroups = page.liveGroupCount();
     // The margins follow from the event loop.
-    QTRY_VERIFY(!page.HasPendingPictures());
-    QVERIFY(page.LiveGroupCount() >= screenGroups);
+    QTRY_VERIFY(!page.hasPendingPictures());
+    QVERIFY(page.liveGroupCount() >= screenGroups);
 
     // The day boxes still write every record of their day, built or not: the date box
     // of a group on screen with most of its tiles never built...
     int partial = -1;
-    for (int day = 0; day < days.Count() && partial < 0; ++day) {
-        ImagePreviewControls *group = page.GroupOfDay(day);
-        if (group && group->CreatedTileCount() < group->TileCount())
+    for (int day = 0; day < days.count() && partial < 0; ++day) {
+        ImagePreviewControls *group = page.groupOfDay(day);
+        if (group && group->createdTileCount() < group->tileCount())
             partial = day;
     }
     if (partial >= 0) {
-        ImagePreviewControls *group = page.GroupOfDay(partial);
-        QTest::mouseClick(group->DateCheckBox(), Qt::LeftButton, {}, QPoint(5, 5));
-        for (int index : days.Days().at(partial).indices)
+        ImagePreviewControls *group = page.groupOfDay(partial);
+        QTest::mouseClick(group->dateCheckBox(), Qt::LeftButton, {}, QPoint(5, 5));
+        for (int index : days.days().at(partial).indices)
             QVERIFY(!list.at(index).m_checked);
-        QCOMPARE(page.DayCheckState(partial), 0);
+        QCOMPARE(page.dayCheckState(partial), 0);
     }
     // ...and the current-day box of a day whose group is not built at all.
-    const int unbuilt = page.GroupOfDay(0) ? days.Count() - 1 : 0;
+    const int unbuilt = page.groupOfDay(0) ? days.count() - 1 : 0;
     ZuStyleComboBox *combo = child<ZuStyleComboBox>(&page, "comboBox");
     combo->setCurrentIndex(unbuilt);
     bar->setValue(unbuilt == 0 ? bar->maximum() : 0);
-    QVERIFY(!page.GroupOfDay(unbuilt));
+    QVERIFY(!page.groupOfDay(unbuilt));
     QTest::mouseClick(child<QCheckBox>(&page, "checkBox_currentDatePhoto"), Qt::LeftButton);
-    for (int index : days.Days().at(unbuilt).indices)
+    for (int index : days.days().at(unbuilt).indices)
         QVERIFY(!list.at(index).m_checked);
-    QCOMPARE(page.DayCheckState(unbuilt), 0);
+    QCOMPARE(page.dayCheckState(unbuilt), 0);
     QCOMPARE(child<QCheckBox>(&page, "checkBox_selectAll")->checkState(), Qt::PartiallyChecked);
 }
 
@@ -597,7 +597,7 @@ void TestPhotoPages::exportWithoutDevice()
     QCOMPARE(m_shell->tabsCalls, (QList<bool>{false, true}));
     QVERIFY(ZuMessageBox::lastAnsweredText().startsWith(QStringLiteral("The photos could not be exported.")));
     QCOMPARE(list.size(), 7);
-    QVERIFY(page.GroupOfDay(0));
+    QVERIFY(page.groupOfDay(0));
 }
 
 void TestPhotoPages::emptyListDoesNothing()
@@ -651,7 +651,7 @@ void TestPhotoPages::labelsFit()
         group.resize(743, 160);
         group.show();
         QVERIFY(QTest::qWaitForWindowExposed(&group));
-        QCOMPARE(group.CountLabel()->text(), QCoreApplication::translate("ImagePreviewControls", "1 photo"));
+        QCOMPARE(group.countLabel()->text(), QCoreApplication::translate("ImagePreviewControls", "1 photo"));
         checkLabelsFit(&group);
     }
     QCoreApplication::removeTranslator(&translator);

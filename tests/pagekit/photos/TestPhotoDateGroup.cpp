@@ -30,8 +30,8 @@ QList<PhotoRecord> dayOf(int count, const QString &date = QStringLiteral("2024-0
 QVector<int> loadedTiles(const ImagePreviewControls &group)
 {
     QVector<int> loaded;
-    for (int k = 0; k < group.TileCount(); ++k) {
-        if (group.IsTileLoaded(k))
+    for (int k = 0; k < group.tileCount(); ++k) {
+        if (group.isTileLoaded(k))
             loaded.append(k);
     }
     return loaded;
@@ -115,8 +115,8 @@ void TestPhotoDateGroup::batches()
     QFETCH(bool, allLoaded);
     QList<PhotoRecord> list = dayOf(count);
     ImagePreviewControls group(&list, QStringLiteral("2024-02-29"), count, nullptr, nullptr);
-    QCOMPARE(group.TileCount(), count);
-    QCOMPARE(group.CreatedTileCount(), 0); // nothing is built before it is asked for
+    QCOMPARE(group.tileCount(), count);
+    QCOMPARE(group.createdTileCount(), 0); // nothing is built before it is asked for
     const QStringList words = steps.split(QLatin1Char(' '));
     QCOMPARE(words.size(), loadedAfter.size());
     for (int i = 0; i < words.size(); ++i) {
@@ -133,8 +133,8 @@ void TestPhotoDateGroup::batches()
     }
     QCOMPARE(group.IsAllLoaded(), allLoaded);
     for (int k : loadedTiles(group)) {
-        QVERIFY(group.Tile(k));
-        QVERIFY(group.Tile(k)->IsBuilt());
+        QVERIFY(group.tile(k));
+        QVERIFY(group.tile(k)->IsBuilt());
     }
 }
 
@@ -160,7 +160,7 @@ void TestPhotoDateGroup::heights()
     // The last row's tiles end inside the group: nothing is cut off.
     if (count > 0) {
         const int lastRow = (count - 1) / 5;
-        QCOMPARE(ImagePreviewControls::RowTop(lastRow) + ImageControls::kHeight, height);
+        QCOMPARE(ImagePreviewControls::rowTop(lastRow) + ImageControls::kHeight, height);
     }
 }
 
@@ -180,10 +180,10 @@ void TestPhotoDateGroup::margins()
     QFETCH(int, left);
     QList<PhotoRecord> list = dayOf(count);
     ImagePreviewControls group(&list, QStringLiteral("2024-02-29"), count, nullptr, nullptr);
-    group.BuildTiles(0, count);
-    QCOMPARE(group.LeftMargin(), left);
+    group.buildTiles(0, count);
+    QCOMPARE(group.leftMargin(), left);
     for (int k = 0; k < count; ++k)
-        QCOMPARE(group.Tile(k)->pos(), QPoint(left + (k % 5) * 130, 40 + (k / 5) * 120));
+        QCOMPARE(group.tile(k)->pos(), QPoint(left + (k % 5) * 130, 40 + (k / 5) * 120));
 }
 
 void TestPhotoDateGroup::onlyTheExactDateGetsTiles()
@@ -192,13 +192,13 @@ void TestPhotoDateGroup::onlyTheExactDateGetsTiles()
     list[1].m_date = QStringLiteral("2024-02-28");
     list[2].m_date = QStringLiteral("2024-02-29 ");
     ImagePreviewControls group(&list, QStringLiteral("2024-02-29"), 0, nullptr, nullptr);
-    QCOMPARE(group.TileCount(), 2);
-    QCOMPARE(group.PhotoCount(), 0);
-    QCOMPARE(group.CountLabel()->text(), QStringLiteral("0 photos"));
+    QCOMPARE(group.tileCount(), 2);
+    QCOMPARE(group.photoCount(), 0);
+    QCOMPARE(group.countLabel()->text(), QStringLiteral("0 photos"));
     ImagePreviewControls limited(&list, QStringLiteral("2024-02-29"), 1, nullptr, nullptr);
-    QCOMPARE(limited.TileCount(), 1);
-    QCOMPARE(limited.CountLabel()->text(), QStringLiteral("1 photo"));
-    QCOMPARE(limited.DateCheckBox()->text(), QStringLiteral("2024-02-29"));
+    QCOMPARE(limited.tileCount(), 1);
+    QCOMPARE(limited.countLabel()->text(), QStringLiteral("1 photo"));
+    QCOMPARE(limited.dateCheckBox()->text(), QStringLiteral("2024-02-29"));
 }
 
 void TestPhotoDateGroup::emptyGroupIsChecked()
@@ -221,7 +221,7 @@ void TestPhotoDateGroup::checkProtocol()
     parent.show();
     group.LoadThumbnails(0, 3); // tiles 3..6 stay unbuilt
     QCOMPARE(group.DateCheckState(), 2);
-    QTest::mousePress(group.Tile(1)->thumbnail(), Qt::LeftButton);
+    QTest::mousePress(group.tile(1)->thumbnail(), Qt::LeftButton);
     QCOMPARE(list.at(1).m_checked, false);
     QCOMPARE(group.DateCheckState(), 1);
     QCOMPARE(owner.calls, 1);
@@ -230,13 +230,13 @@ void TestPhotoDateGroup::checkProtocol()
     for (const PhotoRecord &record : list)
         QVERIFY(!record.m_checked);
     QCOMPARE(group.DateCheckState(), 0);
-    QVERIFY(!group.Tile(0)->IsChecked());
+    QVERIFY(!group.tile(0)->IsChecked());
     QVERIFY(owner.calls >= 2);
     group.LoadThumbnails(3, 7);
-    QVERIFY(!group.Tile(5)->IsChecked());
-    QTest::mousePress(group.Tile(5)->thumbnail(), Qt::LeftButton);
+    QVERIFY(!group.tile(5)->IsChecked());
+    QTest::mousePress(group.tile(5)->thumbnail(), Qt::LeftButton);
     QCOMPARE(group.DateCheckState(), 1);
-    QTest::mouseClick(group.DateCheckBox(), Qt::LeftButton); // some -> all
+    QTest::mouseClick(group.dateCheckBox(), Qt::LeftButton); // some -> all
     QCOMPARE(group.DateCheckState(), 2);
     for (const PhotoRecord &record : list)
         QVERIFY(record.m_checked);
@@ -247,19 +247,19 @@ void TestPhotoDateGroup::checkModeZeroIsInert()
     QList<PhotoRecord> list = dayOf(3);
     Owner owner;
     ImagePreviewControls group(&list, QStringLiteral("2024-02-29"), 3, &owner, nullptr, 0);
-    QVERIFY(group.DateCheckBox()->isHidden());
+    QVERIFY(group.dateCheckBox()->isHidden());
     QVERIFY(!group.findChild<QLabel *>(QStringLiteral("label_DateNum_2"))->isHidden());
     group.SetAllChecked(false);
     group.SetDateChecked(false);
     for (const PhotoRecord &record : list)
         QVERIFY(record.m_checked);
     QCOMPARE(group.DateCheckState(), 2);
-    group.DateCheckBox()->setCheckState(Qt::Unchecked);
+    group.dateCheckBox()->setCheckState(Qt::Unchecked);
     group.slotCheckBoxChange(false);
     QCOMPARE(group.DateCheckState(), 2);
     QCOMPARE(owner.calls, 0);
     ImagePreviewControls picking(&list, QStringLiteral("2024-02-29"), 3, &owner, nullptr, 1);
-    QVERIFY(!picking.DateCheckBox()->isHidden());
+    QVERIFY(!picking.dateCheckBox()->isHidden());
     QVERIFY(picking.findChild<QLabel *>(QStringLiteral("label_DateNum_2"))->isHidden());
 }
 
@@ -269,15 +269,15 @@ void TestPhotoDateGroup::releasedTilesLoadAgain()
     ImagePreviewControls group(&list, QStringLiteral("2024-02-29"), 100, nullptr, nullptr);
     group.LoadThumbnails(0, 100);
     QVERIFY(group.IsAllLoaded());
-    group.ReleaseTilesOutside(40, 60);
-    QCOMPARE(group.CreatedTileCount(), 20);
+    group.releaseTilesOutside(40, 60);
+    QCOMPARE(group.createdTileCount(), 20);
     QCOMPARE(loadedTiles(group), range(40, 60));
-    QVERIFY(!group.Tile(0));
+    QVERIFY(!group.tile(0));
     group.LoadNextBatch(true);
     group.LoadNextBatch(true);
     QVERIFY(group.IsAllLoaded());
     group.DeleteAllThumbnails();
-    QCOMPARE(group.CreatedTileCount(), 0);
+    QCOMPARE(group.createdTileCount(), 0);
 }
 
 void TestPhotoDateGroup::dayIndexDates_data()
@@ -300,13 +300,13 @@ void TestPhotoDateGroup::dayIndexDates()
 {
     QFETCH(qint64, utcSeconds);
     QFETCH(QString, date);
-    QCOMPARE(PhotoDayIndex::DateText(quint64(utcSeconds - 978307200)), date);
+    QCOMPARE(PhotoDayIndex::dateText(quint64(utcSeconds - 978307200)), date);
     // The day index writes the same text, with its own formatter.
     QList<PhotoRecord> list = dayOf(2, QString());
     list[0].m_time = quint64(utcSeconds - 978307200);
     list[1].m_time = list[0].m_time;
     PhotoDayIndex index;
-    index.Build(&list, false);
+    index.build(&list, false);
     QCOMPARE(list.at(0).m_date, date);
     QVERIFY(list.at(0).m_date.isSharedWith(list.at(1).m_date)); // one text per day
 }
@@ -325,46 +325,46 @@ void TestPhotoDateGroup::dayIndexGroupsAndSorts()
     for (PhotoRecord &record : list)
         record.m_checked = false;
     PhotoDayIndex index;
-    index.Build(&list, true);
-    QCOMPARE(index.Count(), 3);
-    QCOMPARE(index.Days().at(0).date, QStringLiteral("2024-02-29"));
-    QCOMPARE(index.Days().at(1).date, QStringLiteral("2023-12-31"));
-    QCOMPARE(index.Days().at(1).indices, (QVector<int>{1, 4}));
-    QCOMPARE(index.Days().at(2).indices, (QVector<int>{0, 2}));
+    index.build(&list, true);
+    QCOMPARE(index.count(), 3);
+    QCOMPARE(index.days().at(0).date, QStringLiteral("2024-02-29"));
+    QCOMPARE(index.days().at(1).date, QStringLiteral("2023-12-31"));
+    QCOMPARE(index.days().at(1).indices, (QVector<int>{1, 4}));
+    QCOMPARE(index.days().at(2).indices, (QVector<int>{0, 2}));
     for (const PhotoRecord &record : list)
         QVERIFY(record.m_checked);
     QCOMPARE(list.at(3).m_date, QStringLiteral("2024-02-29"));
     // Layout: one under the other, found again from a position.
-    QCOMPARE(index.Days().at(0).top, 10);
-    QCOMPARE(index.Days().at(1).top, 10 + 152 + 6);
-    QCOMPARE(index.DayAt(0), 0);
-    QCOMPARE(index.DayAt(161), 0);
-    QCOMPARE(index.DayAt(162), 1);
-    QCOMPARE(index.DayAt(100000), 2);
+    QCOMPARE(index.days().at(0).top, 10);
+    QCOMPARE(index.days().at(1).top, 10 + 152 + 6);
+    QCOMPARE(index.dayAt(0), 0);
+    QCOMPARE(index.dayAt(161), 0);
+    QCOMPARE(index.dayAt(162), 1);
+    QCOMPARE(index.dayAt(100000), 2);
 
     // Undated photos filed under today share the day of a photo taken today.
     const qint64 now = QDateTime::currentSecsSinceEpoch() - 978307200;
     list[1].m_time = 0;
     list[3].m_time = quint64(now);
-    index.Build(&list, false, PhotoTileKind::Erase, true);
-    QCOMPARE(index.Count(), 3);
-    QCOMPARE(index.Days().at(0).date, QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")));
-    QCOMPARE(index.Days().at(0).indices, (QVector<int>{1, 3}));
+    index.build(&list, false, PhotoTileKind::Erase, true);
+    QCOMPARE(index.count(), 3);
+    QCOMPARE(index.days().at(0).date, QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")));
+    QCOMPARE(index.days().at(0).indices, (QVector<int>{1, 3}));
 
     // Over many times (every 97 minutes for two years, in an unordered list) the days are
     // the ones the dates give.
     QList<PhotoRecord> many = dayOf(10000, QString());
     for (int i = 0; i < many.size(); ++i)
         many[i].m_time = quint64(700000000 + qint64((i * 7919) % many.size()) * 97 * 60);
-    index.Build(&many, false);
-    const QVector<PhotoDayIndex::Day> byText = PhotoDayIndex::GroupByDate(many);
-    QCOMPARE(index.Count(), byText.size());
+    index.build(&many, false);
+    const QVector<PhotoDayIndex::Day> byText = PhotoDayIndex::groupByDate(many);
+    QCOMPARE(index.count(), byText.size());
     for (int d = 0; d < byText.size(); ++d) {
-        QCOMPARE(index.Days().at(d).date, byText.at(d).date);
-        QCOMPARE(index.Days().at(d).indices, byText.at(d).indices);
+        QCOMPARE(index.days().at(d).date, byText.at(d).date);
+        QCOMPARE(index.days().at(d).indices, byText.at(d).indices);
     }
     for (const PhotoRecord &record : qAsConst(many))
-        QCOMPARE(record.m_date, PhotoDayIndex::DateText(record.m_time));
+        QCOMPARE(record.m_date, PhotoDayIndex::dateText(record.m_time));
 }
 
 int main(int argc, char **argv)

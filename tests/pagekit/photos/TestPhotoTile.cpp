@@ -189,7 +189,7 @@ void TestPhotoTile::missingPictureShowsDefault()
     const QImage normal = tile.thumbnail()->normalPixmap().toImage();
     QCOMPARE(normal.size(), QSize(120, 110));
     QCOMPARE(QColor(normal.pixel(60, 55)), expected);
-    QCOMPARE(tile.IsVideo(), marker);
+    QCOMPARE(tile.isVideo(), marker);
     QCOMPARE(tile.findChild<QLabel *>(QStringLiteral("videoMarker")) != nullptr, marker);
 }
 

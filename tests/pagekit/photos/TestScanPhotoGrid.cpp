@@ -57,16 +57,16 @@ int checkedCount(const QList<PhotoRecord> &list, const QString &date = QString()
 void buildAll(CImageShowWid &grid)
 {
     int last = -1;
-    while (grid.BuiltCount() != last) {
-        last = grid.BuiltCount();
-        grid.BuildStep();
+    while (grid.builtCount() != last) {
+        last = grid.builtCount();
+        grid.buildStep();
     }
-    while (grid.IsPaused()) {
-        grid.ContinueBuild();
+    while (grid.isPaused()) {
+        grid.continueBuild();
         last = -1;
-        while (grid.BuiltCount() != last) {
-            last = grid.BuiltCount();
-            grid.BuildStep();
+        while (grid.builtCount() != last) {
+            last = grid.builtCount();
+            grid.buildStep();
         }
     }
 }
@@ -75,11 +75,11 @@ void buildAll(CImageShowWid &grid)
 int stepUntilStill(CImageShowWid &grid)
 {
     int last = -1;
-    while (grid.BuiltCount() != last) {
-        last = grid.BuiltCount();
-        grid.BuildStep();
+    while (grid.builtCount() != last) {
+        last = grid.builtCount();
+        grid.buildStep();
     }
-    return grid.BuiltCount();
+    return grid.builtCount();
 }
 
 } // namespace
@@ -284,23 +284,23 @@ void TestScanPhotoGrid::gridBatches()
     QFETCH(QVector<int>, pauses);
     QList<PhotoRecord> list = oneDay(count);
     CImageShowWid grid(1, &list);
-    QCOMPARE(grid.BuiltCount(), builtAtOnce);
-    QCOMPARE(grid.IsBuilding(), timer);
+    QCOMPARE(grid.builtCount(), builtAtOnce);
+    QCOMPARE(grid.isBuilding(), timer);
     for (int i = 0; i < pauses.size(); ++i) {
         QCOMPARE(stepUntilStill(grid), pauses.at(i));
-        QCOMPARE(grid.IsPaused(), i + 1 < pauses.size());
-        grid.BuildStep();
-        QCOMPARE(grid.BuiltCount(), pauses.at(i)); // a pause holds
-        grid.ContinueBuild();
+        QCOMPARE(grid.isPaused(), i + 1 < pauses.size());
+        grid.buildStep();
+        QCOMPARE(grid.builtCount(), pauses.at(i)); // a pause holds
+        grid.continueBuild();
     }
-    QVERIFY(!grid.IsBuilding());
-    QCOMPARE(grid.DayCount(), 1);
-    QCOMPARE(grid.Bar(0)->countLabel()->text(), QString::number(count));
+    QVERIFY(!grid.isBuilding());
+    QCOMPARE(grid.dayCount(), 1);
+    QCOMPARE(grid.bar(0)->countLabel()->text(), QString::number(count));
     // Five to a row; a sixth tile starts a new row.
     if (count >= 6) {
-        QCOMPARE(grid.Tile(0, 5)->x(), grid.Tile(0, 0)->x());
-        QCOMPARE(grid.Tile(0, 5)->y(), grid.Tile(0, 0)->y() + CImageShowWid::kRowPitch);
-        QCOMPARE(grid.Tile(0, 4)->y(), grid.Tile(0, 0)->y());
+        QCOMPARE(grid.tile(0, 5)->x(), grid.tile(0, 0)->x());
+        QCOMPARE(grid.tile(0, 5)->y(), grid.tile(0, 0)->y() + CImageShowWid::kRowPitch);
+        QCOMPARE(grid.tile(0, 4)->y(), grid.tile(0, 0)->y());
     }
 }
 
@@ -312,20 +312,20 @@ void TestScanPhotoGrid::gridPausesAndResumesOnScroll()
     grid.show();
     QVERIFY(QTest::qWaitForWindowExposed(&grid));
     // The timer builds on its own up to the first pause.
-    QTRY_COMPARE_WITH_TIMEOUT(grid.BuiltCount(), 100, 10000);
-    QVERIFY(grid.IsPaused());
-    QVERIFY(!grid.IsBuilding());
-    QScrollBar *bar = grid.ScrollArea()->verticalScrollBar();
+    QTRY_COMPARE_WITH_TIMEOUT(grid.builtCount(), 100, 10000);
+    QVERIFY(grid.isPaused());
+    QVERIFY(!grid.isBuilding());
+    QScrollBar *bar = grid.photoScrollArea()->verticalScrollBar();
     QTRY_VERIFY(bar->maximum() > 0);
     bar->setValue(bar->maximum() / 4); // not the end of what is built: nothing more
-    QVERIFY(grid.IsPaused());
+    QVERIFY(grid.isPaused());
     bar->setValue(bar->maximum());
-    QVERIFY(!grid.IsPaused());
-    QTRY_COMPARE_WITH_TIMEOUT(grid.BuiltCount(), 200, 10000);
+    QVERIFY(!grid.isPaused());
+    QTRY_COMPARE_WITH_TIMEOUT(grid.builtCount(), 200, 10000);
     QTRY_VERIFY(bar->maximum() > 0);
     bar->setValue(bar->maximum());
-    QTRY_COMPARE_WITH_TIMEOUT(grid.BuiltCount(), 250, 10000);
-    QTRY_VERIFY(!grid.IsBuilding());
+    QTRY_COMPARE_WITH_TIMEOUT(grid.builtCount(), 250, 10000);
+    QTRY_VERIFY(!grid.isBuilding());
 }
 
 void TestScanPhotoGrid::oneBarPerDayInStableOrder()
@@ -335,26 +335,26 @@ void TestScanPhotoGrid::oneBarPerDayInStableOrder()
     QList<PhotoRecord> list = photos(days.size(), [&](int i) { return days.at(i); });
     CImageShowWid grid(1, &list);
     buildAll(grid);
-    QCOMPARE(grid.DayCount(), 3);
-    QCOMPARE(grid.DayDate(0), QStringLiteral("2024-06-02"));
-    QCOMPARE(grid.DayDate(1), QStringLiteral("2024-05-01"));
-    QCOMPARE(grid.DayDate(2), QStringLiteral("2023-01-01"));
-    QCOMPARE(grid.DayPhotoCount(1), 2);
-    QCOMPARE(grid.DayCombo()->count(), 3);
+    QCOMPARE(grid.dayCount(), 3);
+    QCOMPARE(grid.dayDate(0), QStringLiteral("2024-06-02"));
+    QCOMPARE(grid.dayDate(1), QStringLiteral("2024-05-01"));
+    QCOMPARE(grid.dayDate(2), QStringLiteral("2023-01-01"));
+    QCOMPARE(grid.dayPhotoCount(1), 2);
+    QCOMPARE(grid.dayCombo()->count(), 3);
     // Within a day the list order holds.
-    QCOMPARE(grid.Tile(1, 0)->DateText(), QStringLiteral("2024-05-01"));
-    QVERIFY(grid.Tile(1, 0)->y() == grid.Tile(1, 1)->y());
-    QVERIFY(grid.Tile(1, 0)->x() < grid.Tile(1, 1)->x());
+    QCOMPARE(grid.tile(1, 0)->dateText(), QStringLiteral("2024-05-01"));
+    QVERIFY(grid.tile(1, 0)->y() == grid.tile(1, 1)->y());
+    QVERIFY(grid.tile(1, 0)->x() < grid.tile(1, 1)->x());
     // One bar per day, each above its day.
     QCOMPARE(grid.findChildren<CPhotoTimeCheckBar *>().size(), 3);
-    QVERIFY(grid.Bar(1)->y() < grid.Tile(1, 0)->y());
-    QVERIFY(grid.Bar(1)->y() > grid.Tile(0, 1)->y());
+    QVERIFY(grid.bar(1)->y() < grid.tile(1, 0)->y());
+    QVERIFY(grid.bar(1)->y() > grid.tile(0, 1)->y());
 
     // Unchecking one day through its bar leaves the other photos of the list.
-    QTest::mouseClick(grid.Bar(1)->checkBox(), Qt::LeftButton); // checked -> unchecked
+    QTest::mouseClick(grid.bar(1)->checkBox(), Qt::LeftButton); // checked -> unchecked
     QCOMPARE(checkedCount(list, QStringLiteral("2024-05-01")), 0);
     QCOMPARE(checkedCount(list), 3);
-    QCOMPARE(grid.SelectAllBox()->checkState(), Qt::PartiallyChecked);
+    QCOMPARE(grid.selectAllBox()->checkState(), Qt::PartiallyChecked);
 }
 
 void TestScanPhotoGrid::dayCheckWritesUnbuiltRecords()
@@ -364,31 +364,31 @@ void TestScanPhotoGrid::dayCheckWritesUnbuiltRecords()
         photos(160, [](int i) { return i < 150 ? QStringLiteral("2024-05-01") : QStringLiteral("2024-04-01"); });
     CImageShowWid grid(1, &list);
     QCOMPARE(stepUntilStill(grid), 100);
-    QVERIFY(grid.IsPaused());
+    QVERIFY(grid.isPaused());
     grid.show();
     QSignalSpy relayed(&grid, &CImageShowWid::SlotStateChanged);
 
     // The bar of the day being built: every record of the day, built or not.
-    emit grid.Bar(0)->SignalCheckboxClicked(QStringLiteral("2024-05-01"), false);
+    emit grid.bar(0)->SignalCheckboxClicked(QStringLiteral("2024-05-01"), false);
     QCOMPARE(checkedCount(list, QStringLiteral("2024-05-01")), 0);
     QCOMPARE(checkedCount(list, QStringLiteral("2024-04-01")), 10);
-    QCOMPARE(grid.SelectAllBox()->checkState(), Qt::PartiallyChecked);
+    QCOMPARE(grid.selectAllBox()->checkState(), Qt::PartiallyChecked);
     QCOMPARE(relayed.last().at(0).toInt(), 1);
 
     // The day not built yet, through the current-date box.
-    grid.DayCombo()->setCurrentIndex(1);
-    QCOMPARE(grid.CurrentDateBox()->checkState(), Qt::Checked);
-    QTest::mouseClick(grid.CurrentDateBox(), Qt::LeftButton);
+    grid.dayCombo()->setCurrentIndex(1);
+    QCOMPARE(grid.currentDateBox()->checkState(), Qt::Checked);
+    QTest::mouseClick(grid.currentDateBox(), Qt::LeftButton);
     QCOMPARE(checkedCount(list), 0);
-    QCOMPARE(grid.SelectAllBox()->checkState(), Qt::Unchecked);
+    QCOMPARE(grid.selectAllBox()->checkState(), Qt::Unchecked);
     QCOMPARE(relayed.last().at(0).toInt(), 0);
 
     // Tiles built later show their records: the rest of the build is unchecked.
     buildAll(grid);
-    QVERIFY(grid.Bar(1));
-    QCOMPARE(grid.Bar(1)->CheckState(), 0);
-    QVERIFY(!grid.Tile(0, 120)->IsChecked());
-    QVERIFY(!grid.Tile(1, 0)->IsChecked());
+    QVERIFY(grid.bar(1));
+    QCOMPARE(grid.bar(1)->CheckState(), 0);
+    QVERIFY(!grid.tile(0, 120)->IsChecked());
+    QVERIFY(!grid.tile(1, 0)->IsChecked());
 }
 
 void TestScanPhotoGrid::selectAllRecountUsesThreeStates()
@@ -399,41 +399,41 @@ void TestScanPhotoGrid::selectAllRecountUsesThreeStates()
     CImageShowWid grid(1, &list);
     buildAll(grid);
     grid.show();
-    EraseImageControls *a0 = grid.Tile(0, 0);
-    EraseImageControls *b0 = grid.Tile(1, 0);
+    EraseImageControls *a0 = grid.tile(0, 0);
+    EraseImageControls *b0 = grid.tile(1, 0);
 
     QTest::mouseClick(a0->checkBoxWidget(), Qt::LeftButton); // uncheck one photo of A
-    QCOMPARE(grid.Bar(0)->CheckState(), 1);
-    QCOMPARE(grid.Bar(1)->CheckState(), 2);
-    QCOMPARE(grid.SelectAllBox()->checkState(), Qt::PartiallyChecked);
+    QCOMPARE(grid.bar(0)->CheckState(), 1);
+    QCOMPARE(grid.bar(1)->CheckState(), 2);
+    QCOMPARE(grid.selectAllBox()->checkState(), Qt::PartiallyChecked);
 
     // B partly checked too; completing A again must not show select-all checked while a
     // photo of B stays unchecked.
     QTest::mouseClick(b0->checkBoxWidget(), Qt::LeftButton);
     QTest::mousePress(a0->thumbnail(), Qt::LeftButton);
-    QCOMPARE(grid.Bar(0)->CheckState(), 2);
-    QCOMPARE(grid.Bar(1)->CheckState(), 1);
-    QCOMPARE(grid.SelectAllBox()->checkState(), Qt::PartiallyChecked);
+    QCOMPARE(grid.bar(0)->CheckState(), 2);
+    QCOMPARE(grid.bar(1)->CheckState(), 1);
+    QCOMPARE(grid.selectAllBox()->checkState(), Qt::PartiallyChecked);
 
     // Unchecking every photo one by one ends with every box unchecked.
     for (int day = 0; day < 2; ++day) {
-        for (int k = 0; k < grid.DayPhotoCount(day); ++k) {
-            if (grid.Tile(day, k)->IsChecked())
-                QTest::mouseClick(grid.Tile(day, k)->checkBoxWidget(), Qt::LeftButton);
+        for (int k = 0; k < grid.dayPhotoCount(day); ++k) {
+            if (grid.tile(day, k)->IsChecked())
+                QTest::mouseClick(grid.tile(day, k)->checkBoxWidget(), Qt::LeftButton);
         }
     }
     QCOMPARE(checkedCount(list), 0);
-    QCOMPARE(grid.Bar(0)->CheckState(), 0);
-    QCOMPARE(grid.Bar(1)->CheckState(), 0);
-    QCOMPARE(grid.SelectAllBox()->checkState(), Qt::Unchecked);
+    QCOMPARE(grid.bar(0)->CheckState(), 0);
+    QCOMPARE(grid.bar(1)->CheckState(), 0);
+    QCOMPARE(grid.selectAllBox()->checkState(), Qt::Unchecked);
 
     // A click on select-all while partly checked checks everything.
     QTest::mousePress(b0->thumbnail(), Qt::LeftButton);
-    QCOMPARE(grid.SelectAllBox()->checkState(), Qt::PartiallyChecked);
-    QTest::mouseClick(grid.SelectAllBox(), Qt::LeftButton);
-    QCOMPARE(grid.SelectAllBox()->checkState(), Qt::Checked);
+    QCOMPARE(grid.selectAllBox()->checkState(), Qt::PartiallyChecked);
+    QTest::mouseClick(grid.selectAllBox(), Qt::LeftButton);
+    QCOMPARE(grid.selectAllBox()->checkState(), Qt::Checked);
     QCOMPARE(checkedCount(list), 5);
-    QCOMPARE(grid.Bar(1)->CheckState(), 2);
+    QCOMPARE(grid.bar(1)->CheckState(), 2);
 }
 
 void TestScanPhotoGrid::selectAllClearsEveryRecord()
@@ -444,12 +444,12 @@ void TestScanPhotoGrid::selectAllClearsEveryRecord()
     QCOMPARE(stepUntilStill(grid), 100);
     grid.SetSelectAll(false);
     QCOMPARE(checkedCount(list), 0);
-    QCOMPARE(grid.SelectAllBox()->checkState(), Qt::Unchecked);
+    QCOMPARE(grid.selectAllBox()->checkState(), Qt::Unchecked);
     // Bars created later are unchecked.
     buildAll(grid);
-    for (int day = 0; day < grid.DayCount(); ++day) {
-        if (grid.Bar(day))
-            QCOMPARE(grid.Bar(day)->CheckState(), 0);
+    for (int day = 0; day < grid.dayCount(); ++day) {
+        if (grid.bar(day))
+            QCOMPARE(grid.bar(day)->CheckState(), 0);
     }
     grid.slotCheckBoxSelectAll(true);
     QCOMPARE(checkedCount(list), 260);
@@ -460,17 +460,17 @@ void TestScanPhotoGrid::currentDateBoxFollowsCombo()
     QList<PhotoRecord> list =
         photos(4, [](int i) { return i < 2 ? QStringLiteral("2024-05-02") : QStringLiteral("2024-05-01"); });
     CImageShowWid grid(1, &list);
-    QCOMPARE(grid.BuiltCount(), 4);
+    QCOMPARE(grid.builtCount(), 4);
     grid.show();
-    grid.DayCombo()->setCurrentIndex(1);
-    QTest::mouseClick(grid.Tile(1, 0)->checkBoxWidget(), Qt::LeftButton);
-    QCOMPARE(grid.CurrentDateBox()->checkState(), Qt::PartiallyChecked);
-    grid.DayCombo()->setCurrentIndex(0);
-    QCOMPARE(grid.CurrentDateBox()->checkState(), Qt::Checked);
-    QTest::mouseClick(grid.CurrentDateBox(), Qt::LeftButton);
+    grid.dayCombo()->setCurrentIndex(1);
+    QTest::mouseClick(grid.tile(1, 0)->checkBoxWidget(), Qt::LeftButton);
+    QCOMPARE(grid.currentDateBox()->checkState(), Qt::PartiallyChecked);
+    grid.dayCombo()->setCurrentIndex(0);
+    QCOMPARE(grid.currentDateBox()->checkState(), Qt::Checked);
+    QTest::mouseClick(grid.currentDateBox(), Qt::LeftButton);
     QCOMPARE(checkedCount(list, QStringLiteral("2024-05-02")), 0);
-    QCOMPARE(grid.Bar(0)->CheckState(), 0);
-    QVERIFY(!grid.Tile(0, 1)->IsChecked());
+    QCOMPARE(grid.bar(0)->CheckState(), 0);
+    QVERIFY(!grid.tile(0, 1)->IsChecked());
 }
 
 void TestScanPhotoGrid::modeZeroShowsNoBoxes()
@@ -478,12 +478,12 @@ void TestScanPhotoGrid::modeZeroShowsNoBoxes()
     QList<PhotoRecord> list = oneDay(3);
     CImageShowWid grid(0, &list);
     grid.show();
-    QVERIFY(!grid.SelectAllBox()->isVisible());
-    QVERIFY(!grid.CurrentDateBox()->isVisible());
-    QVERIFY(!grid.Bar(0)->checkBox()->isVisible());
+    QVERIFY(!grid.selectAllBox()->isVisible());
+    QVERIFY(!grid.currentDateBox()->isVisible());
+    QVERIFY(!grid.bar(0)->checkBox()->isVisible());
     for (int k = 0; k < 3; ++k) {
-        QVERIFY(!grid.Tile(0, k)->checkBoxWidget()->isVisible());
-        QTest::mousePress(grid.Tile(0, k)->thumbnail(), Qt::LeftButton);
+        QVERIFY(!grid.tile(0, k)->checkBoxWidget()->isVisible());
+        QTest::mousePress(grid.tile(0, k)->thumbnail(), Qt::LeftButton);
     }
     QCOMPARE(checkedCount(list), 3);
 }
@@ -494,18 +494,18 @@ void TestScanPhotoGrid::manyPhotosBuildLazily()
     QList<PhotoRecord> list =
         photos(10000, [](int i) { return QDate(2020, 1, 1).addDays(i % 200).toString(QStringLiteral("yyyy-MM-dd")); });
     CImageShowWid grid(1, &list);
-    QCOMPARE(grid.BuiltCount(), 0);
-    QCOMPARE(grid.DayCount(), 200);
-    QCOMPARE(grid.DayCombo()->count(), 200);
+    QCOMPARE(grid.builtCount(), 0);
+    QCOMPARE(grid.dayCount(), 200);
+    QCOMPARE(grid.dayCombo()->count(), 200);
     QCOMPARE(stepUntilStill(grid), 100);
     QCOMPARE(grid.findChildren<EraseImageControls *>().size(), 100);
     QCOMPARE(grid.findChildren<CPhotoTimeCheckBar *>().size(), 2); // 50 photos a day
     // The oldest day, far from built, is checked and unchecked through the combo box.
-    grid.DayCombo()->setCurrentIndex(199);
-    emit grid.CurrentDateBox()->clicked(false);
+    grid.dayCombo()->setCurrentIndex(199);
+    emit grid.currentDateBox()->clicked(false);
     QCOMPARE(checkedCount(list, QStringLiteral("2020-01-01")), 0);
-    QCOMPARE(grid.DayCheckState(199), 0);
-    QCOMPARE(grid.SelectAllBox()->checkState(), Qt::PartiallyChecked);
+    QCOMPARE(grid.dayCheckState(199), 0);
+    QCOMPARE(grid.selectAllBox()->checkState(), Qt::PartiallyChecked);
     QCOMPARE(checkedCount(list), 10000 - 50);
 }
 
@@ -519,10 +519,10 @@ void TestScanPhotoGrid::eraseTilesInDateGroup()
              ImagePreviewControls::kBarHeight + ImagePreviewControls::kTopMargin
                  + 2 * ImagePreviewControls::kEraseRowPitch + EraseImageControls::kSize);
     group.LoadThumbnails(0, 12);
-    QVERIFY(!group.Tile(0)); // not an export tile
-    auto *tile = qobject_cast<EraseImageControls *>(group.TileAt(6));
+    QVERIFY(!group.tile(0)); // not an export tile
+    auto *tile = qobject_cast<EraseImageControls *>(group.tileAt(6));
     QVERIFY(tile);
-    QCOMPARE(tile->pos(), QPoint(group.LeftMargin() + ImagePreviewControls::kEraseColumnPitch,
+    QCOMPARE(tile->pos(), QPoint(group.leftMargin() + ImagePreviewControls::kEraseColumnPitch,
                                  ImagePreviewControls::kBarHeight + ImagePreviewControls::kTopMargin
                                      + ImagePreviewControls::kEraseRowPitch));
     group.show();
