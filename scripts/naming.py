@@ -106,7 +106,7 @@ def run_tidy(build, fix, allowed):
                 cmd.insert(1, f"--export-fixes={tmp}/fix{index}.yaml")
             return subprocess.run(cmd, capture_output=True, text=True).stdout
 
-        with ThreadPoolExecutor(os.cpu_count() or 2) as pool:
+        with ThreadPoolExecutor(len(os.sched_getaffinity(0))) as pool:
             outputs = list(pool.map(one, enumerate(units)))
         if fix:
             renames = qt_style_fixes(tmp, allowed)
