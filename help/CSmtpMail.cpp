@@ -221,6 +221,7 @@ int CSmtpMail::Send()
     m_reply.clear();
     m_replyCode = 0;
     m_failure = Failure::None;
+    m_greeted = false;
     m_step = "settings";
     m_exchangeDeadline = QDeadlineTimer(m_exchangeTimeoutMs);
     int result = Failed;
@@ -259,6 +260,11 @@ void CSmtpMail::fail(Failure failure)
 {
     if (m_failure == Failure::None)
         m_failure = failure;
+}
+
+void CSmtpMail::failClosed()
+{
+    fail(m_greeted ? Failure::ConnectionLost : Failure::NoConnection);
 }
 
 bool CSmtpMail::settingsUsable() const
@@ -322,7 +328,7 @@ bool CSmtpMail::waitUntil(const std::function<bool()> &done, const QDeadlineTime
             break;
         }
         if (socket->state() == QAbstractSocket::UnconnectedState) {
-            fail(Failure::NoConnection);
+            failClosed();
             ok = false;
             break;
         }
@@ -362,9 +368,9 @@ bool CSmtpMail::Connect()
     m_step = "greeting";
     // Sent before the client said anything: the one reply whose text is traced.
     m_replyTextShown = true;
-    const bool greeted = expect(220);
+    m_greeted = expect(220);
     m_replyTextShown = false;
-    return greeted;
+    return m_greeted;
 }
 
 bool CSmtpMail::ehlo()
@@ -402,7 +408,7 @@ bool CSmtpMail::startTls()
             errors << e.errorString();
         writeLog("CSmtpMail: TLS handshake failed: %s",
                  qPrintable(errors.isEmpty() ? m_socket->errorString() : errors.join(QStringLiteral("; "))));
-        if (m_failure == Failure::NoConnection)
+        if (m_failure == Failure::ConnectionLost)
             m_failure = Failure::NoTls;
         return false;
     }
@@ -586,7 +592,7 @@ bool CSmtpMail::writeAll(const QByteArray &bytes)
         return false;
     }
     if (!m_socket || m_socket->state() != QAbstractSocket::ConnectedState || m_socket->write(bytes) != bytes.size()) {
-        fail(Failure::NoConnection);
+        failClosed();
         return false;
     }
     QSslSocket *socket = m_socket.get();

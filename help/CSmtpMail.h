@@ -56,9 +56,10 @@ public:
     // Why a send failed, for the user; None after success.
     enum class Failure {
         None,
-        NotConfigured, // no server, account, password or recipient that can be used
-        NoConnection,  // no such host, refused, or the connection was lost
-        NoTls,         // no TLS offered or STARTTLS refused, or the handshake failed
+        NotConfigured,  // no server, account, password or recipient that can be used
+        NoConnection,   // no such host, refused, or closed before the server's greeting
+        ConnectionLost, // closed after the greeting: the mail may or may not have gone
+        NoTls,          // no TLS offered or STARTTLS refused, or the handshake failed
         LoginRefused,
         Refused, // the sender, recipient or message was refused
         TimedOut,
@@ -154,6 +155,8 @@ private:
     // the step's or the exchange's time-out, or cancel().
     bool waitUntil(const std::function<bool()> &done, const QDeadlineTimer &step);
     void fail(Failure failure);
+    // The socket is closed: lost once the server has greeted, else never reached.
+    void failClosed();
     bool ehlo();
     bool settingsUsable() const;
     int sendFile(const SmtpAttachment &attachment);
@@ -179,6 +182,7 @@ private:
     const char *m_step = "";
     bool m_replyTextShown = false; // the server's text of the next reply may be traced
     Failure m_failure = Failure::None;
+    bool m_greeted = false; // the server's 220 came: a close from now on is a lost connection
     std::unique_ptr<QSslSocket> m_socket;
 
     std::atomic<bool> m_cancelled{false};

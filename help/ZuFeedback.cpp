@@ -324,6 +324,9 @@ QStringList ZuFeedback::prepareAttachments()
 
 QString ZuFeedback::statusText(CSmtpMail::Failure failure)
 {
+    // The mail may have arrived: no "Not sent" before the reason.
+    if (failure == CSmtpMail::Failure::ConnectionLost)
+        return failureText(failure);
     return tr("Not sent: %1").arg(failureText(failure));
 }
 
@@ -332,6 +335,8 @@ QString ZuFeedback::failureText(CSmtpMail::Failure failure)
     switch (failure) {
     case CSmtpMail::Failure::NotConfigured: return tr("No mail server is set up for feedback.");
     case CSmtpMail::Failure::NoConnection: return tr("The mail server could not be reached.");
+    case CSmtpMail::Failure::ConnectionLost:
+        return tr("The connection to the mail server was lost; the mail may not have been sent.");
     case CSmtpMail::Failure::NoTls: return tr("No secure connection to the mail server could be made.");
     case CSmtpMail::Failure::LoginRefused: return tr("The mail server refused the login.");
     case CSmtpMail::Failure::Refused: return tr("The mail server refused the mail.");

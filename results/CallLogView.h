@@ -24,11 +24,15 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    // The type column is as wide as the longest type the list holds, the number column
-    // as its title in the language shown; on a narrow page the name and then the number
-    // column give up the room they take.
+    // The name, number and type columns share the room the others leave: each its
+    // designed width, or its widest text on one line (the number column: also its title),
+    // when there is room; else name and number give up what their texts leave spare, then
+    // the longest types break onto a second line; names are elided only on a page too
+    // narrow for that.
     void fitColumns();
 
-    int m_typeWidth = 0;
-    int m_numberWidth = 0;
+    int m_typeWidth = 0;  // every type of the list on one line
+    int m_typeNeed = 0;   // every type on at most two lines
+    int m_nameNeed = 0;   // the widest name whole, at most kNameMaxWidth
+    int m_numberNeed = 0; // the title and the widest number whole
 };

@@ -118,6 +118,7 @@ ConversationPage::ConversationPage(int viewMode, const FormNames &names, QWidget
     m_paneLayout->setContentsMargins(m_paneLayout->contentsMargins().left(), 5, 0, 5);
     m_pane->setWidget(contents);
     m_column->addWidget(m_pane, 1);
+    connect(m_pane, &ZuStyleScrollArea::signalScrollPoint, this, &ConversationPage::onSliderChanged);
 
     const QFont font = AppStyle::instance().fontForStyle(8);
     for (QLabel *label : {m_toLabel, m_title, m_caption})
@@ -191,6 +192,43 @@ void ConversationPage::onViewClicked(const QModelIndex &index)
     // The box column's clicks are the delegate's (rowCheckChanged).
     if (index.isValid() && index.column() != 0)
         isCheckedRow(index.row(), index.column());
+}
+
+void ConversationPage::isCheckedRow(int row, int column)
+{
+    QString key;
+    if (!rowKey(row, &key))
+        return;
+    if (!resultsShown() && rowState(row) != 2)
+        setRowState(row, 2);
+    if (column != 0) {
+        if (key != m_currentKey)
+            showCurrentRow();
+        return;
+    }
+    rowBoxChanged(row, key);
+}
+
+void ConversationPage::showCurrentRow()
+{
+    QString key;
+    if (!rowKey(m_table->currentIndex().row(), &key))
+        return;
+    m_currentKey = key;
+    if (messageCount(key) < 0)
+        return;
+    m_batchStart = 0;
+    showConversation(key, true);
+}
+
+void ConversationPage::onSliderChanged(int, int y)
+{
+    // The conversation the pane shows (opened rows are current rows).
+    if (y == 0 || m_currentKey.isEmpty())
+        return;
+    const int n = messageCount(m_currentKey);
+    if (n >= 0 && nextPaneBatch(n))
+        showConversation(m_currentKey, false);
 }
 
 void ConversationPage::reloadList()

@@ -104,12 +104,25 @@ public:
     QString isoDateTime(qint64 deviceTime) const;
 
 public slots:
-    // A click on a row's cell (column past the box), or a user's change of its box
-    // (column 0; the record already holds the new state).
-    virtual void isCheckedRow(int row, int column) = 0;
+    // A click on a row's cell (column past the box) opens its conversation unless the
+    // pane shows it already; a user's change of its box (column 0; the record already
+    // holds the new state) goes to rowBoxChanged. Before the scan's results are shown
+    // every row stays checked.
+    void isCheckedRow(int row, int column);
+    // The pane scrolled (y 0: at its top): the next batch of the conversation it shows.
+    void onSliderChanged(int x, int y);
 
 protected:
     ConversationPage(int viewMode, const FormNames &names, QWidget *parent);
+
+    // What each page knows of its records, by row key:
+    // the number of messages of the conversation, -1 when the page has none to show.
+    virtual int messageCount(const QString &key) const = 0;
+    // Fills the pane with the batch at m_batchStart of the conversation (anew for batch
+    // 0); withTitle: the pane's header shows the conversation too.
+    virtual void showConversation(const QString &key, bool withTitle) = 0;
+    // The user changed the box of the row: the page reports its state.
+    virtual void rowBoxChanged(int row, const QString &key) = 0;
 
     // Sets up the list: columns in all, the row texts in cellColumn, box states read and
     // written through get and set (set also stores the state), setAll for the whole list.
@@ -192,6 +205,8 @@ protected:
 
 private:
     void onViewClicked(const QModelIndex &index);
+    // The view's current row's conversation from its first batch.
+    void showCurrentRow();
 
     const int m_viewMode;
     QVBoxLayout *m_paneLayout = nullptr;

@@ -46,7 +46,6 @@ MessageView::MessageView(int viewMode, QList<SmsConversationRecord> *records, QW
     m_title->setStyleSheet(QStringLiteral("color: rgb(97, 108, 114);"));
     m_pane->setFont(AppStyle::instance().fontForStyle(8));
     InitTable();
-    connect(m_pane, &ZuStyleScrollArea::signalScrollPoint, this, &MessageView::onSliderChanged);
 }
 
 void MessageView::InitTable()
@@ -89,11 +88,9 @@ void MessageView::ReloadData()
     ShowFirstRecordDetail();
 }
 
-const SmsConversationRecord &MessageView::FindRecordByKey(const QString &key) const
+const SmsConversationRecord *MessageView::FindRecordByKey(const QString &key) const
 {
-    static const SmsConversationRecord none;
-    const SmsConversationRecord *record = findByKey(m_records, key, smsKeyOf);
-    return record ? *record : none;
+    return findByKey(m_records, key, smsKeyOf);
 }
 
 void MessageView::showTitle(const SmsConversationRecord &record)
@@ -120,16 +117,20 @@ void MessageView::ShowFirstRecordDetail()
     showTitle(record);
 }
 
-void MessageView::ShowCurrentRowDetail()
+int MessageView::messageCount(const QString &key) const
 {
-    QString key;
-    if (!rowKey(m_table->currentIndex().row(), &key))
+    const SmsConversationRecord *record = FindRecordByKey(key);
+    return record ? record->m_messages.size() : -1;
+}
+
+void MessageView::showConversation(const QString &key, bool withTitle)
+{
+    const SmsConversationRecord *record = FindRecordByKey(key);
+    if (!record)
         return;
-    m_currentKey = key;
-    const SmsConversationRecord &record = FindRecordByKey(key);
-    m_batchStart = 0;
-    FillMessagePane(record);
-    showTitle(record);
+    FillMessagePane(*record);
+    if (withTitle)
+        showTitle(*record);
 }
 
 void MessageView::FillMessagePane(const SmsConversationRecord &record)
@@ -153,21 +154,6 @@ void MessageView::FillMessagePane(const SmsConversationRecord &record)
     });
 }
 
-void MessageView::onSliderChanged(int, int y)
-{
-    if (y == 0)
-        return;
-    QString key;
-    if (!rowKey(m_table->currentIndex().row(), &key))
-        return;
-    m_currentKey = key;
-    const SmsConversationRecord &record = FindRecordByKey(key);
-    if (record.m_addresses.isEmpty())
-        return;
-    if (nextPaneBatch(record.m_messages.size()))
-        FillMessagePane(record);
-}
-
 void MessageView::receiveLeftCheckBoxState(bool checked)
 {
     m_headerBox->setChecked(checked);
@@ -183,19 +169,8 @@ void MessageView::headerClicked_Slot(bool checked)
         setAllRows(checked);
 }
 
-void MessageView::isCheckedRow(int row, int column)
+void MessageView::rowBoxChanged(int, const QString &)
 {
-    QString key;
-    if (!rowKey(row, &key))
-        return;
-    // Before the scan's results are shown every conversation stays picked.
-    if (!resultsShown() && rowState(row) != 2)
-        setRowState(row, 2);
-    if (column != 0) {
-        if (key != m_currentKey)
-            ShowCurrentRowDetail();
-        return;
-    }
     UpdateHeaderCheckState();
 }
 

@@ -34,15 +34,17 @@ signals:
 public slots:
     void receiveLeftCheckBoxState(bool checked);
     void headerClicked_Slot(bool checked);
-    void isCheckedRow(int row, int column) override;
-    void onSliderChanged(int x, int y);
+
+protected:
+    int messageCount(const QString &key) const override;
+    void showConversation(const QString &key, bool withTitle) override;
+    void rowBoxChanged(int row, const QString &key) override;
 
 private:
     void InitTable();
     void UpdateHeaderCheckState();
-    const SmsConversationRecord &FindRecordByKey(const QString &key) const;
+    const SmsConversationRecord *FindRecordByKey(const QString &key) const;
     void ShowFirstRecordDetail();
-    void ShowCurrentRowDetail();
     void showTitle(const SmsConversationRecord &record);
     void FillMessagePane(const SmsConversationRecord &record);
 

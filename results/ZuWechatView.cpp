@@ -56,7 +56,6 @@ void ZuWechatView::InitView()
     m_caption->setText(tr("WeChat"));
     m_pane->setFixedWidth(360);
     InitContactTable();
-    connect(m_pane, &ZuStyleScrollArea::signalScrollPoint, this, &ZuWechatView::onSliderChanged);
 }
 
 void ZuWechatView::InitContactTable()
@@ -150,18 +149,8 @@ WeChatSessionRecord *ZuWechatView::FindSession(const QString &key) const
     return nullptr;
 }
 
-void ZuWechatView::isCheckedRow(int row, int column)
+void ZuWechatView::rowBoxChanged(int row, const QString &key)
 {
-    QString key;
-    if (rowState(row) < 0 || !rowKey(row, &key))
-        return;
-    if (!resultsShown() && rowState(row) != 2)
-        setRowState(row, 2);
-    if (column != 0) {
-        if (key != m_currentKey)
-            ShowCurrentSession();
-        return;
-    }
     if (!m_hasAccount)
         return;
     if (key == m_currentKey) {
@@ -172,18 +161,24 @@ void ZuWechatView::isCheckedRow(int row, int column)
     EmitCheckState();
 }
 
-void ZuWechatView::ShowCurrentSession()
+int ZuWechatView::messageCount(const QString &key) const
 {
-    QString key;
-    if (!rowKey(m_table->currentIndex().row(), &key))
-        return;
-    m_currentKey = key;
-    WeChatSessionRecord *session = FindSession(key);
+    // A contact with neither text is never opened.
+    const WeChatSessionRecord *session = FindSession(key);
     if (!session || (session->m_text1.isEmpty() && session->m_text2.isEmpty()))
+        return -1;
+    return session->m_messages.size();
+}
+
+void ZuWechatView::showConversation(const QString &key, bool withTitle)
+{
+    WeChatSessionRecord *session = FindSession(key);
+    if (!session)
         return;
-    m_title->setStyleSheet(QStringLiteral("color: #484848;"));
-    m_title->setText(plainLine(session->m_text1));
-    m_batchStart = 0;
+    if (withTitle) {
+        m_title->setStyleSheet(QStringLiteral("color: #484848;"));
+        m_title->setText(plainLine(session->m_text1));
+    }
     FillMessages(session);
 }
 
@@ -218,23 +213,6 @@ void ZuWechatView::FillMessages(WeChatSessionRecord *session)
         m_rows << row;
         addPaneWidget(row);
     });
-}
-
-void ZuWechatView::onSliderChanged(int, int y)
-{
-    if (y == 0)
-        return;
-    QString key;
-    if (!rowKey(m_table->currentIndex().row(), &key))
-        return;
-    // Keys are compared as the text they are; no 8-bit round trip that would lose a
-    // contact whose key is not ASCII.
-    m_currentKey = key;
-    WeChatSessionRecord *session = FindSession(m_currentKey);
-    if (!session || session->m_firstText.isEmpty())
-        return;
-    if (nextPaneBatch(session->m_messages.size()))
-        FillMessages(session);
 }
 
 int ZuWechatView::CheckedMessageCount() const

@@ -46,15 +46,17 @@ signals:
 public slots:
     void receiveLeftCheckBoxState(bool checked);
     void receiveLeftCheckBoxState(bool checked, int indexId);
-    void isCheckedRow(int row, int column) override;
-    void onSliderChanged(int x, int y);
+
+protected:
+    int messageCount(const QString &key) const override;
+    void showConversation(const QString &key, bool withTitle) override;
+    void rowBoxChanged(int row, const QString &key) override;
 
 private:
     void InitView();
     void InitContactTable();
     int recordCount() const;
     WeChatSessionRecord *FindSession(const QString &key) const;
-    void ShowCurrentSession();
     void FillMessages(WeChatSessionRecord *session);
     int CheckedMessageCount() const;
     void SetAllChecked(bool checked);

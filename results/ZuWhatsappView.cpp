@@ -44,7 +44,6 @@ ZuWhatsappView::ZuWhatsappView(int app, int viewMode, QList<WhatsAppSessionRecor
     m_toLabel->setStyleSheet(QStringLiteral("color: rgb(97, 108, 114);\n"));
     m_batchStart = 0;
     InitTable();
-    connect(m_pane, &ZuStyleScrollArea::signalScrollPoint, this, &ZuWhatsappView::onSliderChanged);
     switch (app) {
     case 0: m_caption->setText(tr("WhatsApp")); break;
     case 1: m_caption->setText(tr("Viber")); break;
@@ -84,14 +83,9 @@ void ZuWhatsappView::ReloadData()
     ShowFirstSession();
 }
 
-const WhatsAppSessionRecord &ZuWhatsappView::FindSessionById(const QString &key) const
+const WhatsAppSessionRecord *ZuWhatsappView::FindSessionById(const QString &key) const
 {
-    static const WhatsAppSessionRecord none = [] {
-        WhatsAppSessionRecord empty;
-        return empty;
-    }();
-    const WhatsAppSessionRecord *session = findByKey(m_sessions, key, whatsAppKeyOf);
-    return session ? *session : none;
+    return findByKey(m_sessions, key, whatsAppKeyOf);
 }
 
 void ZuWhatsappView::ShowFirstSession()
@@ -105,17 +99,22 @@ void ZuWhatsappView::ShowFirstSession()
     m_title->setText(session.m_name + QLatin1Char(' ') + session.m_secondText);
 }
 
-void ZuWhatsappView::ShowCurrentSession()
+int ZuWhatsappView::messageCount(const QString &key) const
 {
-    QString key;
-    if (!rowKey(m_table->currentIndex().row(), &key))
+    const WhatsAppSessionRecord *session = FindSessionById(key);
+    return session ? session->m_messages.size() : -1;
+}
+
+void ZuWhatsappView::showConversation(const QString &key, bool withTitle)
+{
+    const WhatsAppSessionRecord *session = FindSessionById(key);
+    if (!session)
         return;
-    m_currentKey = key;
-    const WhatsAppSessionRecord &session = FindSessionById(key);
-    m_batchStart = 0;
-    ShowMessages(session);
-    m_title->setStyleSheet(QStringLiteral("color: #787878;"));
-    m_title->setText(session.m_name + QLatin1Char(' ') + session.m_secondText);
+    ShowMessages(*session);
+    if (withTitle) {
+        m_title->setStyleSheet(QStringLiteral("color: #787878;"));
+        m_title->setText(session->m_name + QLatin1Char(' ') + session->m_secondText);
+    }
 }
 
 void ZuWhatsappView::ShowMessages(const WhatsAppSessionRecord &session)
@@ -138,35 +137,7 @@ void ZuWhatsappView::ShowMessages(const WhatsAppSessionRecord &session)
     });
 }
 
-void ZuWhatsappView::onSliderChanged(int, int sumDy)
-{
-    if (sumDy == 0)
-        return;
-    QString key;
-    if (!rowKey(m_table->currentIndex().row(), &key))
-        return;
-    const WhatsAppSessionRecord &session = FindSessionById(key);
-    if (nextPaneBatch(session.m_messages.size()))
-        ShowMessages(session);
-}
-
-void ZuWhatsappView::isCheckedRow(int row, int column)
-{
-    QString key;
-    if (!rowKey(row, &key))
-        return;
-    // Before the scan's results are shown every conversation stays picked.
-    if (!resultsShown() && rowState(row) != 2)
-        setRowState(row, 2);
-    if (column != 0) {
-        if (key != m_currentKey)
-            ShowCurrentSession();
-        return;
-    }
-    UpdateCheckState();
-}
-
-void ZuWhatsappView::UpdateCheckState()
+void ZuWhatsappView::rowBoxChanged(int, const QString &)
 {
     emit checkCheckSignal(CheckState());
 }

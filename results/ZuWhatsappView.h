@@ -26,17 +26,18 @@ signals:
     void checkCheckSignal(int check);
 
 public slots:
-    void isCheckedRow(int row, int column) override;
-    void onSliderChanged(int sumDx, int sumDy);
     void receiveLeftCheckBoxState(bool check);
+
+protected:
+    int messageCount(const QString &key) const override;
+    void showConversation(const QString &key, bool withTitle) override;
+    void rowBoxChanged(int row, const QString &key) override;
 
 private:
     void InitTable();
-    const WhatsAppSessionRecord &FindSessionById(const QString &key) const;
+    const WhatsAppSessionRecord *FindSessionById(const QString &key) const;
     void ShowFirstSession();
-    void ShowCurrentSession();
     void ShowMessages(const WhatsAppSessionRecord &session);
-    void UpdateCheckState();
 
     QList<WhatsAppSessionRecord> *m_sessions;
 };

@@ -2385,6 +2385,10 @@
         <source>The text has been copied.</source>
         <translation>文本已复制。</translation>
     </message>
+    <message>
+        <source>The connection to the mail server was lost; the mail may not have been sent.</source>
+        <translation>与邮件服务器的连接已断开；邮件可能未发送。</translation>
+    </message>
 </context>
 <context>
     <name>ZuFragmentAppView</name>

@@ -2385,6 +2385,10 @@
         <source>The text has been copied.</source>
         <translation>De tekst is gekopieerd.</translation>
     </message>
+    <message>
+        <source>The connection to the mail server was lost; the mail may not have been sent.</source>
+        <translation>De verbinding met de mailserver is verbroken; de mail is mogelijk niet verzonden.</translation>
+    </message>
 </context>
 <context>
     <name>ZuFragmentAppView</name>

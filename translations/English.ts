@@ -2385,6 +2385,10 @@
         <source>The text has been copied.</source>
         <translation>The text has been copied.</translation>
     </message>
+    <message>
+        <source>The connection to the mail server was lost; the mail may not have been sent.</source>
+        <translation>The connection to the mail server was lost; the mail may not have been sent.</translation>
+    </message>
 </context>
 <context>
     <name>ZuFragmentAppView</name>

@@ -2385,6 +2385,10 @@
         <source>The text has been copied.</source>
         <translation>Le texte a été copié.</translation>
     </message>
+    <message>
+        <source>The connection to the mail server was lost; the mail may not have been sent.</source>
+        <translation>La connexion au serveur de messagerie a été perdue ; le message n&apos;a peut-être pas été envoyé.</translation>
+    </message>
 </context>
 <context>
     <name>ZuFragmentAppView</name>

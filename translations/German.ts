@@ -2385,6 +2385,10 @@
         <source>The text has been copied.</source>
         <translation>Der Text wurde kopiert.</translation>
     </message>
+    <message>
+        <source>The connection to the mail server was lost; the mail may not have been sent.</source>
+        <translation>Die Verbindung zum Mailserver ist abgebrochen; die Mail wurde möglicherweise nicht gesendet.</translation>
+    </message>
 </context>
 <context>
     <name>ZuFragmentAppView</name>

@@ -2385,6 +2385,10 @@
         <source>The text has been copied.</source>
         <translation>Il testo è stato copiato.</translation>
     </message>
+    <message>
+        <source>The connection to the mail server was lost; the mail may not have been sent.</source>
+        <translation>La connessione al server di posta si è interrotta; il messaggio potrebbe non essere stato inviato.</translation>
+    </message>
 </context>
 <context>
     <name>ZuFragmentAppView</name>

@@ -2385,6 +2385,10 @@
         <source>The text has been copied.</source>
         <translation>テキストをコピーしました。</translation>
     </message>
+    <message>
+        <source>The connection to the mail server was lost; the mail may not have been sent.</source>
+        <translation>メールサーバーとの接続が切れました。メールは送信されていない可能性があります。</translation>
+    </message>
 </context>
 <context>
     <name>ZuFragmentAppView</name>

@@ -2385,6 +2385,10 @@
         <source>The text has been copied.</source>
         <translation>O texto foi copiado.</translation>
     </message>
+    <message>
+        <source>The connection to the mail server was lost; the mail may not have been sent.</source>
+        <translation>A ligação ao servidor de correio perdeu-se; o correio pode não ter sido enviado.</translation>
+    </message>
 </context>
 <context>
     <name>ZuFragmentAppView</name>

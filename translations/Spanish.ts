@@ -2385,6 +2385,10 @@
         <source>The text has been copied.</source>
         <translation>El texto se ha copiado.</translation>
     </message>
+    <message>
+        <source>The connection to the mail server was lost; the mail may not have been sent.</source>
+        <translation>Se perdió la conexión con el servidor de correo; es posible que el correo no se haya enviado.</translation>
+    </message>
 </context>
 <context>
     <name>ZuFragmentAppView</name>

@@ -11,7 +11,8 @@
 // port. Modes: "normal" (STARTTLS required before AUTH), "notls",
 // "refuse-mail", "refuse-rcpt", "refuse-data", "never-greet", and the scripted
 // peers without TLS that misbehave as the script's header tells: "early-250",
-// "echo-login", "dribble", "slow-steps", "refuse-tls", "refuse-tls-5xx".
+// "echo-login", "dribble", "slow-steps", "refuse-tls", "refuse-tls-5xx",
+// "close-at-once", "drop-in-message", "drop-at-end".
 // The server ends with this object.
 // Test thread only.
 class SmtpTestServer

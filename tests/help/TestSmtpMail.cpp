@@ -234,6 +234,17 @@ void TestSmtpMail::conversation_data()
     // 8. A peer that accepts and says nothing.
     QTest::newRow("never greets") << "never-greet" << int(Trusted) << QByteArray(kPassword) << true << text
                                   << int(NoFile) << 1 << false << false << int(CSmtpMail::Failure::TimedOut);
+    // 9. A connection closed before the greeting never opened; one closed later was lost,
+    // and then the mail may have gone (the last peer took it whole).
+    QTest::newRow("closed before the greeting")
+        << "close-at-once" << int(Trusted) << QByteArray(kPassword) << false << text << int(NoFile) << 1 << false
+        << false << int(CSmtpMail::Failure::NoConnection);
+    QTest::newRow("lost in the message") << "drop-in-message" << int(Trusted) << QByteArray(kPassword) << false << text
+                                         << int(File6001) << 1 << true << false
+                                         << int(CSmtpMail::Failure::ConnectionLost);
+    QTest::newRow("lost instead of the end's answer")
+        << "drop-at-end" << int(Trusted) << QByteArray(kPassword) << false << text << int(NoFile) << 1 << true << false
+        << int(CSmtpMail::Failure::ConnectionLost);
 }
 
 void TestSmtpMail::conversation()

@@ -443,6 +443,10 @@ void TestZuFeedback::submit_data()
                                    << "Failed<br>The mail server did not answer in time." << true;
     QTest::newRow("STARTTLS refused") << "refuse-tls"
                                       << "Failed<br>No secure connection to the mail server could be made." << true;
+    // The peer took the whole mail and closed instead of answering: it may have arrived.
+    QTest::newRow("connection lost at the end")
+        << "drop-at-end"
+        << "Failed<br>The connection to the mail server was lost; the mail may not have been sent." << true;
 }
 
 void TestZuFeedback::submit()
@@ -455,8 +459,9 @@ void TestZuFeedback::submit()
     QVERIFY2(server.start(mode, m_certs.trustedCertPath(), m_certs.trustedKeyPath(), QString::fromLatin1(kUser),
                           kPassword, &error),
              qPrintable(error));
+    // The scripted peers offer no TLS.
     server.writeMailSettings(appFile(QStringLiteral("config.ini")), m_certs.caCertPath(),
-                             mode == QLatin1String("never-greet") ? 1 : 10);
+                             mode == QLatin1String("never-greet") ? 1 : 10, !mode.startsWith(QLatin1String("drop")));
     qputenv("VESTO_MAIL_PASSWORD", kPassword);
     {
         QFile dump(appFile(QStringLiteral("crashcore.dmp")));

@@ -21,6 +21,10 @@ Scripted modes (no TLS, no aiosmtpd: replies a real server would not send):
   slow-steps    talks normally, each reply 0.4 s after its command
   refuse-tls    offers STARTTLS and answers it "454 4.7.0 TLS not available"
   refuse-tls-5xx  offers STARTTLS and answers it "502 5.5.1 Not implemented"
+  close-at-once   accepts a connection ("CONNECT") and closes it before greeting
+  drop-in-message talks normally, closes the connection at the message's first line
+  drop-at-end     takes the whole message ("MESSAGE"), then closes the connection
+                  instead of answering its end
 The process ends when its standard input closes (the test ends).
 """
 
@@ -170,7 +174,10 @@ class Scripted(asyncio.Protocol):
 
     def connection_made(self, transport):
         self.transport = transport
-        if self.mode == "dribble":
+        if self.mode == "close-at-once":
+            self.recorder.event("CONNECT")
+            self.transport.close()
+        elif self.mode == "dribble":
             self.loop.create_task(self.dribble())
         else:
             self.reply(b"220 localhost scripted")
@@ -194,17 +201,22 @@ class Scripted(asyncio.Protocol):
 
     def data_received(self, data):
         self.buffer += data
-        while b"\n" in self.buffer:
+        while b"\n" in self.buffer and not self.transport.is_closing():
             line, self.buffer = self.buffer.split(b"\n", 1)
             self.line(line.rstrip(b"\r"))
 
     def line(self, line):
         if self.state == "data":
             if line != b".":
+                if self.mode == "drop-in-message":
+                    self.transport.close()
                 self.data.append(line)
                 return
             self.state = "command"
-            if self.mode == "early-250":
+            if self.mode == "drop-at-end":
+                self.recorder.event("MESSAGE")
+                self.transport.close()
+            elif self.mode == "early-250":
                 self.reply(b"554 5.6.0 Message refused")
             else:
                 self.recorder.event("MESSAGE")
@@ -257,7 +269,8 @@ REFUSE_TLS = {
     "refuse-tls": b"454 4.7.0 TLS not available",
     "refuse-tls-5xx": b"502 5.5.1 Not implemented",
 }
-SCRIPTED = ("early-250", "echo-login", "dribble", "slow-steps") + tuple(REFUSE_TLS)
+SCRIPTED = ("early-250", "echo-login", "dribble", "slow-steps", "close-at-once", "drop-in-message",
+            "drop-at-end") + tuple(REFUSE_TLS)
 
 
 class Silent(asyncio.Protocol):

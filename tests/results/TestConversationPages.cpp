@@ -35,6 +35,8 @@
 #include <QTest>
 #include <QTranslator>
 
+#include <memory>
+
 namespace {
 
 const QString kSkin = QStringLiteral(VESTO_BIN_DIR "/skin/");
@@ -178,6 +180,8 @@ private slots:
 
     void weChatTypeTable();
     void weChatBatches();
+    void scrollingLoadsTheShownConversation_data();
+    void scrollingLoadsTheShownConversation();
     void weChatContactRows();
     void namesEndBeforeTheDate_data();
     void namesEndBeforeTheDate();
@@ -543,6 +547,56 @@ void TestConversationPages::weChatBatches()
     QCOMPARE(page.messageRows().size(), 3);
     QCOMPARE(page.batchStart(), 0);
     QVERIFY(page.paneHasStretch());
+}
+
+void TestConversationPages::scrollingLoadsTheShownConversation_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("text messages") << "messages";
+    QTest::newRow("chat app") << "chats";
+    QTest::newRow("WeChat") << "wechat";
+}
+
+// Ticking another row's box opens nothing: scrolling the pane goes on with the
+// conversation it shows (45 messages), not the ticked one (5).
+void TestConversationPages::scrollingLoadsTheShownConversation()
+{
+    QFETCH(QString, kind);
+    QList<SmsConversationRecord> messages = conversations(2, 45);
+    messages[1].m_messages = messages[1].m_messages.mid(0, 5);
+    QList<WhatsAppSessionRecord> sessions = chats(2, 45);
+    sessions[1].m_messages = sessions[1].m_messages.mid(0, 5);
+    WeChatAccountRecord account;
+    account.m_conversations << contact(QStringLiteral("wxid_long"), QStringLiteral("Long"),
+                                       QVector<int>(45, 1).toList())
+                            << contact(QStringLiteral("wxid_short"), QStringLiteral("Short"),
+                                       QVector<int>(5, 1).toList());
+    CGlobalData::GetInstance()->m_weChatAccounts = {account};
+    std::unique_ptr<ConversationPage> page;
+    if (kind == QLatin1String("messages"))
+        page.reset(new MessageView(1, &messages));
+    else if (kind == QLatin1String("chats"))
+        page.reset(new ZuWhatsappView(0, 1, &sessions));
+    else
+        page.reset(new ZuWechatView(1, &CGlobalData::GetInstance()->m_weChatAccounts));
+    page->setResultState(&m_state);
+    if (auto *sms = qobject_cast<MessageView *>(page.get()))
+        sms->ReloadData();
+    else if (auto *chat = qobject_cast<ZuWhatsappView *>(page.get()))
+        chat->ReloadData();
+    else
+        qobject_cast<ZuWechatView *>(page.get())->InitData();
+    openRow(page.get(), 0);
+    const QString shown = page->currentKey();
+    QCOMPARE(page->paneWidgets().size(), 20);
+    clickBox(page.get(), 1);
+    QCOMPARE(page->rowState(1), 0);
+    QCOMPARE(page->currentKey(), shown);
+    page->onSliderChanged(0, -10);
+    QCOMPARE(page->paneWidgets().size(), 40);
+    page->onSliderChanged(0, -20);
+    QCOMPARE(page->paneWidgets().size(), 45);
+    QCOMPARE(page->currentKey(), shown);
 }
 
 void TestConversationPages::weChatContactRows()

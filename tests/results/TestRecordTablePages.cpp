@@ -16,6 +16,7 @@
 #include "ZuHeaderCheckBox.h"
 #include "ZuStyleCheckBoxSubImageWidget.h"
 
+#include <AppStyle.h>
 #include <DeviceTime.h>
 
 #include <QDir>
@@ -77,6 +78,7 @@ class TestRecordTablePages : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void callColumnsPerMode_data();
     void callColumnsPerMode();
     void callTexts_data();
@@ -97,6 +99,13 @@ private slots:
     void cookieTexts();
     void recordTextsArePlain();
 };
+
+void TestRecordTablePages::initTestCase()
+{
+    // The program's fonts: widths are measured as the user sees them.
+    initAppStyle();
+    installFontSubstitutions();
+}
 
 void TestRecordTablePages::callColumnsPerMode_data()
 {
@@ -276,9 +285,11 @@ void TestRecordTablePages::headersFitInEveryLanguage_data()
     const QDir translations(QStringLiteral(VESTO_BIN_DIR "/language/main"));
     for (const QFileInfo &qm : translations.entryInfoList({QStringLiteral("*.qm")}, QDir::Files, QDir::Name))
         languages << qm.absoluteFilePath();
-    const QStringList kinds{QStringLiteral("calls"),     QStringLiteral("contacts"), QStringLiteral("calendar"),
-                            QStringLiteral("bookmarks"), QStringLiteral("history"),  QStringLiteral("cookies"),
-                            QStringLiteral("cache"),     QStringLiteral("notes")};
+    const QStringList kinds{QStringLiteral("calls"),     QStringLiteral("calls of every type"),
+                            QStringLiteral("contacts"),  QStringLiteral("calendar"),
+                            QStringLiteral("bookmarks"), QStringLiteral("history"),
+                            QStringLiteral("cookies"),   QStringLiteral("cache"),
+                            QStringLiteral("notes")};
     for (const QString &language : qAsConst(languages)) {
         const QString name = language.isEmpty() ? QStringLiteral("source texts") : QFileInfo(language).baseName();
         for (const QString &kind : kinds)
@@ -288,7 +299,8 @@ void TestRecordTablePages::headersFitInEveryLanguage_data()
 
 // Each column title whole in its column ("Phone Number" was cut on both sides in French),
 // with the page at the size the results window gives it; the name of a caller without
-// one is in the language shown.
+// one is in the language shown. With every call type and names and numbers as long as the
+// device's, every name stays whole too (French cut them for its wide title and types).
 void TestRecordTablePages::headersFitInEveryLanguage()
 {
     QFETCH(QString, language);
@@ -299,6 +311,21 @@ void TestRecordTablePages::headersFitInEveryLanguage()
     QCoreApplication::installTranslator(&translator);
     QList<CallLogRecord> callList = calls(2);
     callList[0].m_name.clear();
+    if (kind == QLatin1String("calls of every type")) {
+        const QList<int> types{0, 1, 17, 64, 65, -1};
+        const QStringList names{QString(),
+                                QStringLiteral("Ngọc Anh Johnson"),
+                                QStringLiteral("Chloé Fernández"),
+                                QStringLiteral("Jürgen Lefèvre"),
+                                QStringLiteral("Noah Richter"),
+                                QStringLiteral("Sofía Fernández")};
+        callList = calls(types.size());
+        for (int i = 0; i < types.size(); ++i) {
+            callList[i].m_callType = types.at(i);
+            callList[i].m_name = names.at(i);
+            callList[i].m_number = QStringLiteral("+86 138-9919-914%1").arg(i);
+        }
+    }
     QList<ContactRecord> contacts{ContactRecord()};
     QList<CalendarRecord> events{CalendarRecord()};
     QList<BookmarkRecord> marks{BookmarkRecord()};
@@ -307,7 +334,7 @@ void TestRecordTablePages::headersFitInEveryLanguage()
     QList<SafariCacheRecord> cache{SafariCacheRecord()};
     QList<NoteRecord> notes{NoteRecord()};
     std::unique_ptr<RecordTablePage> page;
-    if (kind == QLatin1String("calls"))
+    if (kind.startsWith(QLatin1String("calls")))
         page.reset(new CallLogView(1, &callList));
     else if (kind == QLatin1String("contacts"))
         page.reset(new ContactView(1, &contacts));
@@ -348,8 +375,25 @@ void TestRecordTablePages::headersFitInEveryLanguage()
                        .arg(section.width())
                        .arg(section.left());
     }
+    if (kind == QLatin1String("calls of every type")) {
+        // A name beside its icon on one line; a type on at most two, as the row's height allows.
+        const QFontMetrics cells(table->font());
+        const int textMargin = table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1;
+        const int nameRoom = table->columnWidth(CallLogView::NameColumn) - table->iconSize().width() - 4 * textMargin;
+        const int typeRoom = table->columnWidth(CallLogView::TypeColumn) - 2 * textMargin;
+        for (int row = 0; row < callList.size(); ++row) {
+            const QString name = cellText(page.get(), row, CallLogView::NameColumn);
+            if (cells.horizontalAdvance(name) > nameRoom)
+                cut << QStringLiteral("name \"%1\" has %2").arg(name).arg(nameRoom);
+            const QString type = cellText(page.get(), row, CallLogView::TypeColumn);
+            const QRect wrapped = cells.boundingRect(QRect(0, 0, typeRoom, 1000), Qt::TextWordWrap, type);
+            if (wrapped.width() > typeRoom || wrapped.height() > table->rowHeight(row))
+                cut << QStringLiteral("type \"%1\" has %2").arg(type).arg(typeRoom);
+        }
+    }
     const QString unknown = CallLogView::tr("unknown");
-    const QString name = kind == QLatin1String("calls") ? cellText(page.get(), 0, CallLogView::NameColumn) : unknown;
+    const QString name =
+        kind.startsWith(QLatin1String("calls")) ? cellText(page.get(), 0, CallLogView::NameColumn) : unknown;
     page.reset();
     QCoreApplication::removeTranslator(&translator);
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));

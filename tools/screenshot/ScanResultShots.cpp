@@ -1,5 +1,5 @@
 // Pictures of the scan results window of a private-data scan: the kind tree with a kind
-// selected, the call history page with every call type (English and German), and the
+// selected, the call history page with every call type (English, German and French), and the
 // message and chat pages with emoji in their texts.
 #include "ScreenshotRegistry.h"
 
@@ -49,7 +49,8 @@ const int kCallTypes[] = {0, 1, 17, 64, 65, 3};
 
 QList<CallLogRecord> sampleCalls()
 {
-    const char *names[] = {"Anna Schmidt", "", "Ben", "Zoë Ångström", "王小明", "Old Müller"};
+    // Names as long as the device's contacts give them.
+    const char *names[] = {"Ngọc Anh Johnson", "", "Ben", "Chloé Fernández", "王小明", "Jürgen Lefèvre"};
     QList<CallLogRecord> calls;
     for (int i = 0; i < 6; ++i) {
         CallLogRecord call;
@@ -179,7 +180,8 @@ VESTO_SCREENSHOT(results_kind_tree)
 
 VESTO_SCREENSHOT(results_call_history)
 {
-    return sideBySide({callPage(QStringLiteral("English")), callPage(QStringLiteral("German"))});
+    return sideBySide(
+        {callPage(QStringLiteral("English")), callPage(QStringLiteral("German")), callPage(QStringLiteral("French"))});
 }
 
 VESTO_SCREENSHOT(results_messages)
