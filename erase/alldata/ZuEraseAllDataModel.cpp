@@ -242,7 +242,7 @@ void ZuEraseAllDataModel::SlotBackupCallback(int nNotifyType, int nParam)
     if (nNotifyType == BackupDone) {
         m_phase = Phase::Erase;
         m_step = 1;
-        CController::GetInstance()->PostEraseAllTask(1);
+        CController::GetInstance()->PostEraseAllTask(CController::EraseAllStep1);
         SwitchPage(ProgressPage);
         return;
     }
@@ -289,7 +289,7 @@ void ZuEraseAllDataModel::SlotEraseAllTaskCallback(int nFlage, int nNotifyType)
         } else {
             m_phase = Phase::Restore;
             m_step = 0;
-            CController::GetInstance()->PostRestoreTask(0);
+            CController::GetInstance()->PostRestoreTask(CController::RestoreNothing);
         }
         return;
     }
@@ -376,7 +376,7 @@ void ZuEraseAllDataModel::slotStopConfirmed()
     CController *controller = CController::GetInstance();
     controller->StopAll();
     if (stopped == Phase::Restore)
-        controller->StopTask(1);
+        controller->StopTask(CController::StopRestoreTask);
     writeLog("EraseAllData Stop.");
 }
 
@@ -390,7 +390,7 @@ void ZuEraseAllDataModel::slotStopRestoreTask(int)
 {
     endRun();
     unlockTabs();
-    CController::GetInstance()->StopTask(1);
+    CController::GetInstance()->StopTask(CController::StopRestoreTask);
     Shell::services()->setProgramState(false);
     writeLog("EraseAllData Stop Restart.");
     SwitchPage(RestartStoppedPage);
@@ -400,7 +400,7 @@ void ZuEraseAllDataModel::slotStopFillTask(int)
 {
     endRun();
     unlockTabs();
-    CController::GetInstance()->StopTask(2);
+    CController::GetInstance()->StopTask(CController::StopFillTask);
     writeLog("EraseAllData Stop Fill.");
     SwitchPage(FillStoppedPage);
 }

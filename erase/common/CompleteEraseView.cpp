@@ -199,7 +199,7 @@ void CompleteEraseView::OnFillDataStopBtn()
     if (!question.confirm(this, m_run, m_stop, m_mode) || ((m_mode == 2 || m_mode == 3) && !m_running))
         return;
     m_running = false;
-    CController::GetInstance()->StopTask(2);
+    CController::GetInstance()->StopTask(CController::StopFillTask);
     Shell::services()->setOtherTabsEnabled(true);
     emit SignalSwitchPage(m_targets.stopped);
 }

@@ -251,7 +251,7 @@ void DeviceRestartView::slotEraseFinished()
     if (!m_running || !m_run->tabShown())
         return;
     m_running = false;
-    CController::GetInstance()->PostRestoreTask(1);
+    CController::GetInstance()->PostRestoreTask(CController::RestoreLastBackup);
     writeLog("%s", m_mode == 2 ? "eEraseDeletedDataModel" : "eErasePrivateDataModel");
     emit SignalSwitchPage(m_targets.next);
 }
@@ -380,7 +380,7 @@ void DeviceRestartView::OnRestartStopBtn()
     if (m_kind == 0)
         CController::GetInstance()->StopAll();
     else
-        CController::GetInstance()->StopTask(1);
+        CController::GetInstance()->StopTask(CController::StopRestoreTask);
     Shell::services()->setOtherTabsEnabled(true);
     if (m_mode == 4) {
         m_progress->setGif(skinFile("cache_clean_processBar.gif"));

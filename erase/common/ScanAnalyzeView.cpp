@@ -186,7 +186,7 @@ void ScanAnalyzeView::OnClickedAnalyzeStopBtn()
     m_progress->setGif(AppStyle::instance().skinPath() + QStringLiteral("cache_clean_processBar.gif"));
     m_info->setText(tr("Cancelling, please wait a moment ..."));
     m_stop->hide();
-    CController::GetInstance()->StopTask(0);
+    CController::GetInstance()->StopTask(CController::StopBackupTask);
     m_returnTimer->start(TimeScale::scaled(kReturnHomeMs));
 }
 

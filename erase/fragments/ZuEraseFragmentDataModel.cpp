@@ -295,7 +295,7 @@ void ZuEraseFragmentDataModel::slotScanStop(int page)
 {
     if (m_phase == Phase::Scan || m_phase == Phase::Backup) {
         stopScan();
-        CController::GetInstance()->StopTask(0);
+        CController::GetInstance()->StopTask(CController::StopBackupTask);
     }
     SwitchPage(page);
     unlockTabs();
@@ -381,15 +381,15 @@ void ZuEraseFragmentDataModel::StartErase()
         switch (item.m_id) {
         case kWhatsAppRow:
             m_bWhatsAppDone = false;
-            controller->PostEraseWhatsAppDataTask(0, {});
+            controller->PostEraseWhatsAppDataTask(CController::EraseDeletedRecords, {});
             break;
         case kKikRow:
             m_bKikDone = false;
-            controller->PostEraseKikDataTask(0, {});
+            controller->PostEraseKikDataTask(CController::EraseDeletedRecords, {});
             break;
         case kViberRow:
             m_bViberDone = false;
-            controller->PostEraseViberDataTask(0, {});
+            controller->PostEraseViberDataTask(CController::EraseDeletedRecords, {});
             break;
         default: break;
         }
@@ -457,7 +457,7 @@ void ZuEraseFragmentDataModel::postRestoreWhenReady()
     m_restorePosted = true;
     m_phase = Phase::Restore;
     writeLog("Fragment restore data start.");
-    CController::GetInstance()->PostRestoreTask(1);
+    CController::GetInstance()->PostRestoreTask(CController::RestoreLastBackup);
 }
 
 void ZuEraseFragmentDataModel::slotEraseFailed(int kind, int error)
@@ -535,7 +535,7 @@ void ZuEraseFragmentDataModel::slotEraseStop(int page)
     CController *controller = CController::GetInstance();
     controller->StopAll();
     if (restoring)
-        controller->StopTask(1);
+        controller->StopTask(CController::StopRestoreTask);
     writeLog("Fragment erase stopped.");
 }
 
