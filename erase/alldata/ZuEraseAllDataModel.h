@@ -1,6 +1,5 @@
 #pragma once
 
-#include "EraseFlow.h"
 #include "RunGuard.h"
 #include "ShellServices.h"
 #include "ZuModel.h"

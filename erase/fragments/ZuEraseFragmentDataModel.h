@@ -1,7 +1,6 @@
 #pragma once
 
 #include "AppSizeRecord.h"
-#include "EraseFlow.h"
 #include "RunGuard.h"
 #include "ShellServices.h"
 #include "ZuModel.h"
@@ -24,11 +23,12 @@ class ZuFragmentAppView;
 
 // Page model of "Erase Private Fragments" (model 4 of the main window). Its ten pages
 // (Page) are the states of one run; the shared erase pages ask for the targets
-// (PageTargets) the model hands them. A scan measures the fifteen apps' data sizes
-// against the device's group of "clean.ini", backs the device up and shows the grid; an
-// erase run fills the free space by the security level, erases the WhatsApp, Kik and
-// Viber data of the picked apps, then measures the sizes again, has the device restored
-// and restarted, and the cache is written back once the device is connected again.
+// (PageTargets) the model hands them, and its EraseFlow tells them the model drives
+// them. A scan measures the fifteen apps' data sizes against the device's group of
+// "clean.ini", backs the device up and shows the grid; an erase run fills the free space
+// by the security level, erases the WhatsApp, Kik and Viber data of the picked apps,
+// then measures the sizes again, has the device restored and restarted, and the cache is
+// written back once the device is connected again.
 //
 // A run is a chain: each device task is posted by the slot that hears the end of the one
 // before it. The run's phase decides which notifications count, so a stopped or failed

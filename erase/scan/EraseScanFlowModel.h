@@ -16,14 +16,14 @@ class ZuScanResultView;
 // What the "Erase Deleted Files" (feature 2) and "Erase Private Data" (feature 3)
 // models share: the ten pages of their flow (Page), each page's SignalSwitchPage wired
 // to SwitchPage, and the main window's hooks. The flow lives in the pages, which ask for
-// the targets (PageTargets) the model hands them and learn the rest of the flow from the
-// EraseFlow the feature describes (its tab, the kinds it erases and how, its texts); the
-// pages run the jobs, with the feature's results window. The model only picks the result page's
-// variant for a failure and, after the device's restart, goes on with the fill or the
-// finished page. The device leaving
-// in the middle of the erase, the restore or the fill (its removal, or the job it cut
-// off, whichever comes first) ends the run with one box saying what was erased. One
-// instance per feature, built by the main window; GUI thread only.
+// the targets (PageTargets) the model hands them and learn the rest from the EraseFlow
+// the feature describes (its tab, the kinds it erases and how, its texts), completed
+// here: the pages run the jobs, with the feature's results window. The model only picks
+// the result page's variant for a failure and, after the device's restart, goes on with
+// the fill or the finished page. The device leaving in the middle of the erase, the
+// restore or the fill (its removal, or the job it cut off, whichever comes first) ends
+// the run with one box saying what was erased. One instance per feature, built by the
+// main window; GUI thread only.
 class EraseScanFlowModel : public ZuModel
 {
     Q_OBJECT
