@@ -179,15 +179,15 @@ void CController::StopAll()
 void CController::StopTask(int type)
 {
     switch (type) {
-    case 0:
+    case StopBackupTask:
         killProcessesByName(mobileBackupName());
         m_stopBits.fetch_or(StopBackup);
         break;
-    case 1:
+    case StopRestoreTask:
         killProcessesByName(mobileBackupName());
         m_stopBits.fetch_or(StopRestore);
         break;
-    case 2: m_stopBits.fetch_or(StopFill); break;
+    case StopFillTask: m_stopBits.fetch_or(StopFill); break;
     default: break;
     }
 }

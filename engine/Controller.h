@@ -30,6 +30,14 @@ class CController
 public:
     // Stop bits of the jobs that are stopped one by one.
     enum StopBit : quint32 { StopBackup = 1, StopRestore = 2, StopFill = 4 };
+    // The jobs StopTask stops.
+    enum StopTaskType : int { StopBackupTask = 0, StopRestoreTask = 1, StopFillTask = 2 };
+    // What a restore puts back, as the device library numbers it.
+    enum RestoreType : int { RestoreNothing = 0, RestoreLastBackup = 1 };
+    // The four steps of the erase of the whole device, as the device library numbers them.
+    enum EraseAllStep : int { EraseAllStep1 = 1, EraseAllStep2 = 2, EraseAllStep3 = 4, EraseAllStep4 = 8 };
+    // The record erases' modes: the kind's deleted records, or the given ids.
+    enum RecordEraseMode : int { EraseDeletedRecords = 0, EraseGivenRecords = 1 };
 
     static CController *GetInstance(); // built on the first call (GUI thread)
 
@@ -47,9 +55,9 @@ public:
     // before the task is handed over, so an earlier stop never stops a later job.
     // False when there is no device to back up (nothing posted).
     bool PostBackupTask();
-    void PostRestoreTask(int restoreType);
+    void PostRestoreTask(int restoreType); // a RestoreType
     void PostFillTask();
-    void PostEraseAllTask(int step); // 1, 2, 4 or 8
+    void PostEraseAllTask(int step); // an EraseAllStep
     // Posts one scan per category of the OneKeyScanFlag groups in flags; returns the
     // number posted.
     int PostOneKeyScan(int flags);
@@ -57,7 +65,8 @@ public:
     // app (each leaves the store's app list at once); returns the number posted.
     int PostOneKeyClear(int code);
     void PostLoadAppSizeTask(QStringList names);
-    // Record erases: mode 1 erases the given ids, other modes the kind's deleted records.
+    // Record erases: EraseGivenRecords erases the given ids, other modes (EraseDeletedRecords)
+    // the kind's deleted records.
     // The ids are read while posting.
     void PostEraseSMSDataTask(int mode, const QVector<qint64> &ids);
     void PostEraseCallLogDataTask(int mode, const QVector<qint64> &ids);
@@ -111,8 +120,8 @@ public:
     void setWeChatMessageChecked(qint64 id, bool checked);
 
     // Stopping. StopAll raises the stop generation: every job and loader built before it
-    // answers -1 / stops at its next notification or test. StopTask: 0 backup and 1
-    // restore (both end "AppleMobileBackup.exe" first), 2 fill; other types nothing.
+    // answers -1 / stops at its next notification or test. StopTask (a StopTaskType):
+    // backup and restore (both end "AppleMobileBackup.exe" first), fill; other types nothing.
     void StopAll();
     void StopTask(int type);
     // Test-and-clear of a stop bit; true when it was set. Any thread.

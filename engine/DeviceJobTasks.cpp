@@ -154,10 +154,10 @@ CEraseAllTask::CEraseAllTask(IntIntNotifyFunc notify, int step)
     if (!eraser)
         return;
     switch (step) {
-    case 1: SetJob(eraser->EraseStep1(callback)); break;
-    case 2: SetJob(eraser->EraseStep2(callback)); break;
-    case 4: SetJob(eraser->EraseStep3(callback)); break;
-    case 8: SetJob(eraser->EraseStep4(callback)); break;
+    case CController::EraseAllStep1: SetJob(eraser->EraseStep1(callback)); break;
+    case CController::EraseAllStep2: SetJob(eraser->EraseStep2(callback)); break;
+    case CController::EraseAllStep3: SetJob(eraser->EraseStep3(callback)); break;
+    case CController::EraseAllStep4: SetJob(eraser->EraseStep4(callback)); break;
     default: dropCallback(); break; // no such step: nothing to ask for
     }
 }

@@ -23,19 +23,20 @@ ZuHandleList handles(const RecordIds *ids)
 // Deleted-records erase, selected-records erase, attachment erase.
 template<typename Database> IDeviceJob *eraseRecords(Database *db, int mode, const RecordIds *ids, CCallBack *callback)
 {
-    return mode == 1 ? db->EraseItems(handles(ids), callback) : db->EraseDeleted(callback);
+    return mode == CController::EraseGivenRecords ? db->EraseItems(handles(ids), callback) : db->EraseDeleted(callback);
 }
 
 template<typename Database>
 IDeviceJob *eraseAttachments(Database *db, int mode, const RecordIds *ids, CCallBack *callback)
 {
-    return mode == 1 ? db->EraseAttachments(handles(ids), callback) : db->EraseDeleted(callback);
+    return mode == CController::EraseGivenRecords ? db->EraseAttachments(handles(ids), callback)
+                                                  : db->EraseDeleted(callback);
 }
 
 // The chat kinds know modes 0 and 1 only.
 bool chatMode(int mode)
 {
-    return mode == 0 || mode == 1;
+    return mode == CController::EraseDeletedRecords || mode == CController::EraseGivenRecords;
 }
 
 // What a kind's erase asks of its database: the records (the deleted ones in mode 0, the

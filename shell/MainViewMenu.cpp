@@ -5,8 +5,6 @@
 
 #include "AppStyle.h"
 #include "CrashReport.h"
-#include "EraseAllDataView.h"
-#include "EraseSafeConfirm.h"
 #include "GetMenuStateAndUrl.h"
 #include "LanguageSelectView.h"
 #include "Log.h"
@@ -20,12 +18,9 @@
 #include "WebAddress.h"
 #include "WebLinks.h"
 #include "ZuAbout.h"
-#include "ZuEraseAllDataModel.h"
-#include "ZuEraseDeletedFilesModel.h"
-#include "ZuEraseFragmentDataModel.h"
-#include "ZuErasePrivateDataModel.h"
 #include "ZuFeedback.h"
 #include "ZuMessageBox.h"
+#include "ZuModel.h"
 #include "ZuStyleButton.h"
 #include "libAutoUpdate.h"
 
@@ -222,25 +217,8 @@ void MainView::SlotLevelSetting()
 void MainView::slotMenuLevel(int level)
 {
     securityLevel = level;
-    switch (GetCurrentModelIndex()) {
-    case 1:
-        if (ZuEraseAllDataModel *model = ZuEraseAllDataModel::GetInstance())
-            model->pEraseAllDataView->slotSettingLevel(level);
-        break;
-    case 2:
-        if (ZuEraseDeletedFilesModel *model = ZuEraseDeletedFilesModel::GetInstance())
-            model->pEraseSafeConfirm->onConfirmSettingLevel(level);
-        break;
-    case 3:
-        if (ZuErasePrivateDataModel *model = ZuErasePrivateDataModel::GetInstance())
-            model->pEraseSafeConfirm->onConfirmSettingLevel(level);
-        break;
-    case 4:
-        if (ZuEraseFragmentDataModel *model = ZuEraseFragmentDataModel::GetInstance())
-            model->pEraseSafeConfirm->onConfirmSettingLevel(level);
-        break;
-    default: break;
-    }
+    if (ZuModel *model = currentModel())
+        model->setSecurityLevel(level);
 }
 
 void MainView::SlotCheckVersion()

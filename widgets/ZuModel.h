@@ -44,6 +44,9 @@ public:
     virtual void onRestartDeviceArrived() { }
     virtual void onRestartDeviceStateChanged() { }
     virtual void resumeAfterRestart() { }
+    // The user chose a security level (0 High, 1 Medium, 2 Low) in the window's menu while
+    // this model is shown: a page that shows the level shows the new one.
+    virtual void setSecurityLevel(int /*level*/) { }
 
 public slots:
     // Shows page nIndex. Connected by name as SwitchPage(int).

@@ -191,7 +191,7 @@ void EraseAllDataProcessView::BackupStopTime()
     m_progress->setGif(AppStyle::instance().skinPath() + QStringLiteral("cache_clean_processBar.gif"));
     m_info->setText(tr("Cancelling, please wait a moment ..."));
     m_stop->hide();
-    CController::GetInstance()->StopTask(0);
+    CController::GetInstance()->StopTask(CController::StopBackupTask);
     emit signalStopConfirmed();
     m_stopWait->start(TimeScale::scaled(kStopWaitMs));
 }

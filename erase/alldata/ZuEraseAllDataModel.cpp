@@ -35,8 +35,6 @@ const StepEnd kSteps[] = {{1, 30, 2}, {2, 28, 4}, {4, 29, 8}, {8, 31, 0}};
 
 } // namespace
 
-ZuEraseAllDataModel *ZuEraseAllDataModel::s_instance = nullptr;
-
 QString ZuEraseAllDataModel::backupFailureText(int code)
 {
     switch (code) {
@@ -75,7 +73,10 @@ ZuEraseAllDataModel::ZuEraseAllDataModel(QWidget *parent)
     m_restartTimeout->setSingleShot(true);
     connect(m_restartTimeout, &QTimer::timeout, this, &ZuEraseAllDataModel::slotRestartTimeout);
 
-    m_startPage = new EraseTabPage(this, 1);
+    EraseFlow flow;
+    flow.tab = int(FeatureModel::EraseAllData);
+    flow.checksFindMyIPhone = true;
+    m_startPage = new EraseTabPage(this, flow);
     m_startPage->SetPageTexts(tr("Erase"), tr("Erase All Data "),
                               tr("Erase all data permanently and keep your private data completely gone."));
     m_startPage->setTargets(PageTargets().withNext(LevelPage));
@@ -83,11 +84,11 @@ ZuEraseAllDataModel::ZuEraseAllDataModel(QWidget *parent)
     addPage(StartPage, m_startPage);
     SwitchPage(StartPage);
 
-    pEraseAllDataView = new EraseAllDataView(this);
-    pEraseAllDataView->InitPage();
-    addPage(LevelPage, pEraseAllDataView);
-    connect(pEraseAllDataView, &EraseAllDataView::onErase, this, &ZuEraseAllDataModel::slotErase);
-    connect(pEraseAllDataView, &EraseAllDataView::onBackHome, this, &ZuModel::SwitchPage);
+    m_levelPage = new EraseAllDataView(this);
+    m_levelPage->InitPage();
+    addPage(LevelPage, m_levelPage);
+    connect(m_levelPage, &EraseAllDataView::onErase, this, &ZuEraseAllDataModel::slotErase);
+    connect(m_levelPage, &EraseAllDataView::onBackHome, this, &ZuModel::SwitchPage);
 
     m_progressPage = new EraseAllDataProcessView(this);
     m_progressPage->SetScanningMode();
@@ -140,8 +141,6 @@ ZuEraseAllDataModel::ZuEraseAllDataModel(QWidget *parent)
     addPage(FinishedPage, finished);
     connect(finished, &EraseAllDataFinishedView::SignalSwitchPage, this, &ZuModel::SwitchPage);
 
-    s_instance = this;
-
     CTaskCallback *hub = CTaskCallback::GetInstance();
     connect(hub, &CTaskCallback::signalBackupDevData, this, &ZuEraseAllDataModel::SlotBackupCallback);
     connect(hub, &CTaskCallback::signalEraseAllTask, this, &ZuEraseAllDataModel::SlotEraseAllTaskCallback);
@@ -150,15 +149,11 @@ ZuEraseAllDataModel::ZuEraseAllDataModel(QWidget *parent)
     connect(hub, &CTaskCallback::signalFillDataSignal, this, &ZuEraseAllDataModel::SlotFillDataCallback);
 }
 
-ZuEraseAllDataModel::~ZuEraseAllDataModel()
-{
-    if (s_instance == this)
-        s_instance = nullptr;
-}
+ZuEraseAllDataModel::~ZuEraseAllDataModel() = default;
 
-ZuEraseAllDataModel *ZuEraseAllDataModel::GetInstance()
+void ZuEraseAllDataModel::setSecurityLevel(int level)
 {
-    return s_instance;
+    m_levelPage->slotSettingLevel(level);
 }
 
 EraseAllDataFailureView *ZuEraseAllDataModel::resultPage(int index) const
@@ -218,8 +213,8 @@ void ZuEraseAllDataModel::slotErase(int iPage)
     m_progressPage->cancelStopWait();
     m_progressPage->SetInfoText(tr("Scanning, please wait..."));
     m_progressPage->ShowStopButton();
-    nTotalFillPasses = pEraseAllDataView->nTotalFillPasses;
-    nRemainingFillPasses = pEraseAllDataView->nRemainingFillPasses;
+    nTotalFillPasses = m_levelPage->nTotalFillPasses;
+    nRemainingFillPasses = m_levelPage->nRemainingFillPasses;
     const bool fills = nRemainingFillPasses > 0;
     resultPage(StoppedPage)->SetStoppedVariant(fills);
     resultPage(ErrorPage)->SetErrorVariant(fills);
@@ -242,7 +237,7 @@ void ZuEraseAllDataModel::SlotBackupCallback(int nNotifyType, int nParam)
     if (nNotifyType == BackupDone) {
         m_phase = Phase::Erase;
         m_step = 1;
-        CController::GetInstance()->PostEraseAllTask(1);
+        CController::GetInstance()->PostEraseAllTask(CController::EraseAllStep1);
         SwitchPage(ProgressPage);
         return;
     }
@@ -289,7 +284,7 @@ void ZuEraseAllDataModel::SlotEraseAllTaskCallback(int nFlage, int nNotifyType)
         } else {
             m_phase = Phase::Restore;
             m_step = 0;
-            CController::GetInstance()->PostRestoreTask(0);
+            CController::GetInstance()->PostRestoreTask(CController::RestoreNothing);
         }
         return;
     }
@@ -376,7 +371,7 @@ void ZuEraseAllDataModel::slotStopConfirmed()
     CController *controller = CController::GetInstance();
     controller->StopAll();
     if (stopped == Phase::Restore)
-        controller->StopTask(1);
+        controller->StopTask(CController::StopRestoreTask);
     writeLog("EraseAllData Stop.");
 }
 
@@ -390,7 +385,7 @@ void ZuEraseAllDataModel::slotStopRestoreTask(int)
 {
     endRun();
     unlockTabs();
-    CController::GetInstance()->StopTask(1);
+    CController::GetInstance()->StopTask(CController::StopRestoreTask);
     Shell::services()->setProgramState(false);
     writeLog("EraseAllData Stop Restart.");
     SwitchPage(RestartStoppedPage);
@@ -400,7 +395,7 @@ void ZuEraseAllDataModel::slotStopFillTask(int)
 {
     endRun();
     unlockTabs();
-    CController::GetInstance()->StopTask(2);
+    CController::GetInstance()->StopTask(CController::StopFillTask);
     writeLog("EraseAllData Stop Fill.");
     SwitchPage(FillStoppedPage);
 }

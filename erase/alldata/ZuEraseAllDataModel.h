@@ -51,9 +51,6 @@ public:
     explicit ZuEraseAllDataModel(QWidget *parent = nullptr);
     ~ZuEraseAllDataModel() override;
 
-    // The one instance; null before it is built and after it is gone.
-    static ZuEraseAllDataModel *GetInstance();
-
     void RefreshDeviceInfo();
     void SwitchToPage(int page);
 
@@ -85,13 +82,14 @@ public:
 
     // ---- ZuModel hooks ----
     void onDeviceConnected() override;
+    // The menu's level goes to the level page.
+    void setSecurityLevel(int level) override;
     void resetPages() override;
     void onRestartDeviceArrived() override;
     void onRestartDeviceStateChanged() override;
     void resumeAfterRestart() override;
 
-    // The level page; the main window's security-level menu sets its level.
-    EraseAllDataView *pEraseAllDataView = nullptr;
+    EraseAllDataView *levelPage() const { return m_levelPage; }
 
 signals:
     void onUpdateBackupData(int percent);
@@ -124,8 +122,8 @@ private:
     void tellDeviceLeft(Phase left, bool overwriteDue);
     EraseAllDataFailureView *resultPage(int index) const;
 
-    static ZuEraseAllDataModel *s_instance;
     EraseTabPage *m_startPage = nullptr;
+    EraseAllDataView *m_levelPage = nullptr;
     EraseAllDataProcessView *m_progressPage = nullptr;
     EraseAllDataProcessView *m_restartPage = nullptr;
     FillDataProcessView *m_fillPage = nullptr;

@@ -79,12 +79,10 @@ QString CEraseDataWid::title() const
     return m_title->text();
 }
 
-void CEraseDataWid::SetEraseList(int mode, const QMap<QString, bool> &selection)
+void CEraseDataWid::SetEraseList(const QString &title, const QMap<QString, bool> &selection)
 {
     clearList();
-    m_title->setText(mode == 2   ? tr("The erase deleted data:")
-                     : mode == 4 ? tr("The App fragment erased:")
-                                 : tr("The erase private data:"));
+    m_title->setText(title);
     for (auto it = selection.constBegin(); it != selection.constEnd(); ++it)
         qDebug() << "name:" << it.key() << "state:" << it.value();
     const QString skin = AppStyle::instance().skinPath();

@@ -21,7 +21,8 @@ class CEraseDataWid : public QWidget
 public:
     explicit CEraseDataWid(QWidget *parent = nullptr);
 
-    void SetEraseList(int mode, const QMap<QString, bool> &selection);
+    // Shows the picked keys of selection under title (the flow's words for what it erases).
+    void SetEraseList(const QString &title, const QMap<QString, bool> &selection);
     // The shown names, in grid order.
     QStringList shownItems() const;
     QString title() const;

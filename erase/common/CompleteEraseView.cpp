@@ -5,13 +5,10 @@
 #include "EraseNotify.h"
 #include "EraseProgressBand.h"
 #include "RunStopBox.h"
-#include "EraseSafeConfirm.h"
 #include "Log.h"
 #include "ShellServices.h"
 #include "TaskCallback.h"
 #include "ZuCustomNOButton.h"
-#include "ZuEraseDeletedFilesModel.h"
-#include "ZuErasePrivateDataModel.h"
 #include "ZuMessageBox.h"
 #include "ZuMovieGate.h"
 #include "ZuProgressBarGif.h"
@@ -29,10 +26,10 @@ using namespace EraseNotify;
 
 } // namespace
 
-CompleteEraseView::CompleteEraseView(int mode, QWidget *parent)
+CompleteEraseView::CompleteEraseView(const EraseFlow &flow, QWidget *parent)
     : QWidget(parent)
-    , m_mode(mode)
-    , m_ownRun(mode)
+    , m_flow(flow)
+    , m_ownRun(flow.tab)
 {
     setObjectName(QStringLiteral("CompleteEraseView"));
     setWindowTitle(QStringLiteral("CompleteEraseView"));
@@ -122,17 +119,12 @@ int CompleteEraseView::fillPercent(int passesDue, bool secondPass, int value)
 
 int CompleteEraseView::passesDue() const
 {
-    const EraseSafeConfirm *confirm = nullptr;
-    if (m_mode == 2 && ZuEraseDeletedFilesModel::GetInstance())
-        confirm = ZuEraseDeletedFilesModel::GetInstance()->pEraseSafeConfirm;
-    else if (m_mode == 3 && ZuErasePrivateDataModel::GetInstance())
-        confirm = ZuErasePrivateDataModel::GetInstance()->pEraseSafeConfirm;
-    return confirm ? confirm->nRemainingFillPasses : 1;
+    return m_flow.fillPassesLeft ? m_flow.fillPassesLeft() : 1;
 }
 
 void CompleteEraseView::SlotEraseConducting(int type, int value)
 {
-    if (m_mode == 4)
+    if (!m_flow.pagesRunJobs)
         return;
     qDebug() << "<<<<<<type >>>>> " << type << "value ====== >" << value;
     if (!m_running || !m_run->tabShown())
@@ -196,10 +188,10 @@ void CompleteEraseView::OnFillDataStopBtn()
                               QStringLiteral("/tip_warning.png"),
                               {}};
     // The fill may have ended or failed while the box was open: that outcome stands.
-    if (!question.confirm(this, m_run, m_stop, m_mode) || ((m_mode == 2 || m_mode == 3) && !m_running))
+    if (!question.confirm(this, m_run, m_stop, m_flow.tab) || (m_flow.pagesRunJobs && !m_running))
         return;
     m_running = false;
-    CController::GetInstance()->StopTask(2);
+    CController::GetInstance()->StopTask(CController::StopFillTask);
     Shell::services()->setOtherTabsEnabled(true);
     emit SignalSwitchPage(m_targets.stopped);
 }
@@ -218,7 +210,7 @@ void CompleteEraseView::showEvent(QShowEvent *event)
         m_progress->setProgressValue(0);
         m_secondPass = false;
         // The first pass was posted right before this page was asked for.
-        m_running = m_mode == 2 || m_mode == 3;
+        m_running = m_flow.pagesRunJobs;
     }
     QWidget::showEvent(event);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "EraseFlow.h"
 #include "PageTargets.h"
 #include "RunGuard.h"
 
@@ -10,26 +11,25 @@ class QMovie;
 class ZuCustomNOButton;
 class ZuProgressBarGif;
 
-// The free-space fill page of the features 2, 3 and 4; the mode is the feature index.
-// In modes 2 and 3 it follows the fill itself: its model posts the first pass and shows
-// it; it turns each pass's progress into one percentage for the whole fill, posts the
-// second pass when two are due and ends on its finished target or, after a box with the
-// library's code, on its failed target (the result page). In mode 4 the fragment model
-// drives it through SetFillPercent. Stop asks first, stops the fill and asks for its
-// stopped target (the return page).
+// The free-space fill page of the features 2, 3 and 4. Where the flow's pages run its
+// jobs it follows the fill itself: its model posts the first pass and shows it; it turns
+// each pass's progress into one percentage for the whole fill, posts the second pass when
+// the flow has two due and ends on its finished target or, after a box with the library's
+// code, on its failed target (the result page). Otherwise the model drives it through
+// SetFillPercent. Stop asks first, stops the fill and asks for its stopped target (the
+// return page).
 //
-// A fill counts only while the page runs one: from its show (modes 2 and 3) until it
-// finishes, fails, is stopped or the page is hidden. Built by its model, lives as long
-// as it. GUI thread only.
+// A fill counts only while the page runs one: from its show (where the pages run the
+// jobs) until it finishes, fails, is stopped or the page is hidden. Built by its model,
+// lives as long as it. GUI thread only.
 class CompleteEraseView : public QWidget
 {
     Q_OBJECT
 
 public:
-    CompleteEraseView(int mode, QWidget *parent = nullptr);
+    explicit CompleteEraseView(const EraseFlow &flow, QWidget *parent = nullptr);
     ~CompleteEraseView() override;
 
-    int mode() const { return m_mode; }
     // finished: after the last pass; failed: after a failed pass; stopped: after a
     // confirmed Stop.
     void setTargets(const PageTargets &targets) { m_targets = targets; }
@@ -51,7 +51,7 @@ public:
 signals:
     void SignalSwitchPage(int page);
     void signalUpdateFillProcess(int percent);
-    // Modes 2 and 3: the fill was cut off by the device leaving; the page's run has ended
+    // The page's own fill was cut off by the device leaving; the page's run has ended
     // without a box, the model tells the user.
     void signalDeviceLeft();
 
@@ -67,10 +67,10 @@ protected:
 private:
     int passesDue() const;
 
-    const int m_mode;
+    const EraseFlow m_flow;
     PageTargets m_targets;
     bool m_secondPass = false;
-    bool m_running = false; // modes 2 and 3: a fill pass of the run is under way
+    bool m_running = false; // the page's own fill: a pass of the run is under way
     RunGuard m_ownRun;
     RunGuard *m_run = &m_ownRun;
     QLabel *m_imageMini;

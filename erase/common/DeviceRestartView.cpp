@@ -44,11 +44,11 @@ const char *DeviceRestartView::categoryKey(int category)
     return category >= 0 && category < kCategoryCount ? eraseCategory(category).key : "";
 }
 
-DeviceRestartView::DeviceRestartView(int mode, int kind, QWidget *parent)
+DeviceRestartView::DeviceRestartView(const EraseFlow &flow, int kind, QWidget *parent)
     : QWidget(parent)
-    , m_mode(mode)
+    , m_flow(flow)
     , m_kind(kind)
-    , m_ownRun(mode)
+    , m_ownRun(flow.tab)
     , m_returnTimer(new QTimer(this))
 {
     setObjectName(QStringLiteral("DeviceRestartView"));
@@ -103,9 +103,9 @@ DeviceRestartView::DeviceRestartView(int mode, int kind, QWidget *parent)
         m_restartTimer = new QTimer(this);
         connect(m_restartTimer, &QTimer::timeout, this, &DeviceRestartView::SlotTimeoutDone);
         SetAnalysingState();
-        // The fragment model posts its restore before this page shows and hears it itself;
-        // it drives this page, so a failure shows one box.
-        if (m_mode != 4)
+        // A model that runs the jobs posts its restore before this page shows and hears it
+        // itself; it drives this page, so a failure shows one box.
+        if (m_flow.pagesRunJobs)
             connect(hub, &CTaskCallback::signalRestoreDevData, this, &DeviceRestartView::slotResatrProcess);
         connect(this, &DeviceRestartView::signalUpdateRestoreProcess, this,
                 &DeviceRestartView::slotUpdateBackupProcess);
@@ -162,7 +162,7 @@ void DeviceRestartView::SetEraseSelection(const QMap<QString, bool> &selection, 
             writeLog("%s", eraseCategory(category).selectedLog);
         }
     }
-    m_eraseList->SetEraseList(m_mode, selection);
+    m_eraseList->SetEraseList(m_flow.eraseListTitle, selection);
     // Each run gets its own forecast from the device's figures as they now stand.
     m_progress->startGifProgress(skinFile("cache_clean_processBar.gif"));
     // The user was just told how long the run takes: the page says the same.
@@ -251,8 +251,8 @@ void DeviceRestartView::slotEraseFinished()
     if (!m_running || !m_run->tabShown())
         return;
     m_running = false;
-    CController::GetInstance()->PostRestoreTask(1);
-    writeLog("%s", m_mode == 2 ? "eEraseDeletedDataModel" : "eErasePrivateDataModel");
+    CController::GetInstance()->PostRestoreTask(CController::RestoreLastBackup);
+    writeLog("%s", m_flow.logTag);
     emit SignalSwitchPage(m_targets.next);
 }
 
@@ -269,7 +269,7 @@ void DeviceRestartView::SetAnalysingState()
 
 void DeviceRestartView::slotResatrProcess(int type, int value)
 {
-    if (!m_running || !m_run->tabShown() || m_mode < 2 || m_mode > 4)
+    if (!m_running || !m_run->tabShown())
         return;
     if (type == RestoreProgress) {
         emit signalUpdateRestoreProcess(value);
@@ -371,7 +371,7 @@ void DeviceRestartView::OnRestartStopBtn()
                               {tr("Yes"), EraseDataView::tr("No"), EraseDataView::tr("OK"), tr("Cancel")}};
     // The run may have finished, failed or reached the device's restart while the box was
     // open: then there is nothing left to stop.
-    if (!question.confirm(this, m_run, m_stop, m_mode) || !m_running)
+    if (!question.confirm(this, m_run, m_stop, m_flow.tab) || !m_running)
         return;
     // The run's late notifications change no page from here on.
     m_running = false;
@@ -380,9 +380,9 @@ void DeviceRestartView::OnRestartStopBtn()
     if (m_kind == 0)
         CController::GetInstance()->StopAll();
     else
-        CController::GetInstance()->StopTask(1);
+        CController::GetInstance()->StopTask(CController::StopRestoreTask);
     Shell::services()->setOtherTabsEnabled(true);
-    if (m_mode == 4) {
+    if (!m_flow.pagesRunJobs) {
         m_progress->setGif(skinFile("cache_clean_processBar.gif"));
         m_info->setText(tr("Cancelling, please wait a moment ..."));
         m_stop->hide();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "EraseCategory.h"
+#include "EraseFlow.h"
 #include "PageTargets.h"
 #include "RunGuard.h"
 
@@ -16,24 +17,24 @@ class QTimer;
 class ZuCustomNOButton;
 class ZuProgressBarGif;
 
-// One page class with two kinds, for the features 2, 3 and 4 (the mode).
+// One page class with two kinds, for the features 2, 3 and 4.
 //
-// Kind 0, the erase progress (features 2 and 3): shows the run's categories in the erase
-// list box, marks each one finished when the signal hub reports it erased, and when all
-// are finished posts the restore (type 1) and asks for its next target (the restart
-// page). One that fails ends the run on its failed target (the result page) after a
-// box: a failed erase is never taken for an erased one. One cut off by the device
-// leaving ends it with signalDeviceLeft.
+// Kind 0, the erase progress (flows whose pages run their jobs): shows the run's
+// categories in the erase list box under the flow's title, marks each one finished when
+// the signal hub reports it erased, and when all are finished posts the restore of the
+// last backup and asks for its next target (the restart page). One that fails ends the
+// run on its failed target (the result page) after a box: a failed erase is never taken
+// for an erased one. One cut off by the device leaving ends it with signalDeviceLeft.
 //
-// Kind 1, the restore and restart progress (features 2, 3 and 4): follows the restore;
-// on 22 the device restarts: the main window's program state is raised, so it hands the
-// device's arrival and removal here, and a 300000 ms time-out (time-scaled) reports a
-// device that does not come back. A failed restore ends on the failed target after a
-// box. In mode 4 the fragment model hears the restore (it is posted before this page
-// shows) and drives the page through OnDeviceRestarting and slotUpdateBackupProcess.
+// Kind 1, the restore and restart progress: follows the restore; on 22 the device
+// restarts: the main window's program state is raised, so it hands the device's arrival
+// and removal here, and a 300000 ms time-out (time-scaled) reports a device that does not
+// come back. A failed restore ends on the failed target after a box. In a model-driven
+// flow the model hears the restore (it is posted before this page shows) and drives the
+// page through OnDeviceRestarting and slotUpdateBackupProcess.
 //
-// A confirmed Stop asks for the stopped target (the return page); in mode 4 after the
-// page has shown "Cancelling" for a while.
+// A confirmed Stop asks for the stopped target (the return page); in a model-driven flow
+// after the page has shown "Cancelling" for a while.
 //
 // A run is active from SetEraseSelection (kind 0) or the show (kind 1) until it
 // finishes, fails, is stopped or the page is hidden; notifications outside a run change
@@ -47,10 +48,9 @@ public:
     static constexpr int kCategoryCount = kEraseCategoryCount;
     static const char *categoryKey(int category);
 
-    DeviceRestartView(int mode, int kind, QWidget *parent = nullptr);
+    DeviceRestartView(const EraseFlow &flow, int kind, QWidget *parent = nullptr);
     ~DeviceRestartView() override;
 
-    int mode() const { return m_mode; }
     int kind() const { return m_kind; }
     // next (kind 0): the restart page; failed: where a failed job ends; stopped: where a
     // confirmed Stop ends.
@@ -65,7 +65,7 @@ public:
     CEraseDataWid *eraseList() const { return m_eraseList; }
     ZuCustomNOButton *stopButton() const { return m_stop; }
 
-    // The flow's run, begun by SetEraseSelection in kind 0 of features 2 and 3: its end
+    // The flow's run, begun by SetEraseSelection in kind 0: its end
     // closes the Stop box, a Stop answered after the run moved on changes nothing.
     // Without one the page has a run of its own.
     void setRun(RunGuard *run) { m_run = run; }
@@ -99,7 +99,7 @@ signals:
     void signalStopConfirmed();
     // Kind 0: a kind the stopped run had already started was reported erased after all.
     void signalErasedAfterStop();
-    // Kinds 0 and 1 (features 2 and 3): the run's job was cut off by the device leaving;
+    // Kinds 0 and 1 (the page's own jobs): the run's job was cut off by the device leaving;
     // the page's run has ended without a box, the model tells the user.
     void signalDeviceLeft();
 
@@ -120,7 +120,7 @@ private:
     void eraseFailed(int failedKind, int error);
     void applyLook(bool restart);
 
-    const int m_mode;
+    const EraseFlow m_flow;
     const int m_kind;
     PageTargets m_targets;
     bool m_running = false; // the page's step of the run is under way

@@ -3,7 +3,6 @@
 #include "AppStyle.h"
 #include "CStrangeCheckbox.h"
 #include "Controller.h"
-#include "DeviceRestartView.h"
 #include "EngineTypes.h"
 #include "EraseCategory.h"
 #include "EraseTipDialog.h"
@@ -14,8 +13,6 @@
 #include "SecurityLevel.h"
 #include "ShellServices.h"
 #include "ZuCustomNOButton.h"
-#include "ZuEraseDeletedFilesModel.h"
-#include "ZuErasePrivateDataModel.h"
 #include "ZuMessageBox.h"
 #include "ZuScanResultView.h"
 
@@ -30,17 +27,6 @@
 #include <QVBoxLayout>
 
 namespace {
-// The results window of a flow: 0 private data, 1 deleted files.
-ZuScanResultView *browser(int flow)
-{
-    if (flow == 0) {
-        ZuErasePrivateDataModel *model = ZuErasePrivateDataModel::GetInstance();
-        return model ? model->pScanPrivateFileResultView : nullptr;
-    }
-    ZuEraseDeletedFilesModel *model = ZuEraseDeletedFilesModel::GetInstance();
-    return model ? model->pScanDeleteFileResultView : nullptr;
-}
-
 qint64 gib(qint64 bytes)
 {
     return bytes / 1024 / 1024 / 1024;
@@ -49,9 +35,9 @@ qint64 gib(qint64 bytes)
 const QString kEraseWord = QStringLiteral("delete");
 } // namespace
 
-EraseSafeConfirm::EraseSafeConfirm(int mode, QWidget *parent)
+EraseSafeConfirm::EraseSafeConfirm(const EraseFlow &flow, QWidget *parent)
     : QWidget(parent)
-    , m_mode(mode)
+    , m_flow(flow)
 {
     setObjectName(QStringLiteral("EraseSafeConfirm"));
     const Form form = buildWidgets();
@@ -277,9 +263,9 @@ void EraseSafeConfirm::OnLinkLevel()
 
 void EraseSafeConfirm::OnClickedCancelBtn()
 {
-    if (m_mode == 2 || m_mode == 3)
+    if (m_flow.pagesRunJobs)
         emit SignalSwitchPage(m_targets.cancel);
-    else if (m_mode == 4)
+    else
         emit signalClickedCancelBtn(m_targets.cancel);
 }
 
@@ -339,49 +325,21 @@ void EraseSafeConfirm::OnClickedEraseNowBtn()
     m_selection.clear();
     // The box ran its own event loop: a device that left meanwhile took the feature
     // off the screen, and nothing is started.
-    const int shown = Shell::services()->currentModelIndex();
-    if (shown != m_mode)
+    if (!m_flow.tabShown())
         return;
-    if (m_mode == 4) {
+    if (!m_flow.pagesRunJobs) {
         Shell::services()->setOtherTabsEnabled(false);
         emit SignalSwitchPage(m_targets.next);
         return;
     }
-    if (m_mode == 2 || m_mode == 3)
-        startRun();
+    startRun();
 }
 
 void EraseSafeConfirm::startRun()
 {
     Shell::services()->setOtherTabsEnabled(false);
-    if (m_mode == 2) {
-        PostEraseMessages(1);
-        PostEraseContacts();
-        PostEraseCalendar();
-        PostEraseCallHistory(1);
-        PostEraseNotes(1);
-        PostEraseSafariHistory(1);
-        PostEraseBookmarks();
-        PostErasePhotosAndVideos(1);
-        PostEraseVoiceMemos();
-        PostEraseWeChat(1);
-    } else {
-        PostEraseMessages(0);
-        PostEraseCallHistory(0);
-        PostEraseSafariCookies();
-        PostEraseSafariCache();
-        PostEraseSafariHistory(0);
-        PostErasePhotosAndVideos(0);
-        PostEraseNotes(0);
-        PostEraseMessageAttachments();
-        PostEraseNoteAttachments();
-        PostEraseWhatsApp();
-        PostEraseWhatsAppAttachments();
-        PostEraseWeChat(0);
-        PostEraseViber();
-        PostEraseKik();
-        PostEraseKikAttachments();
-    }
+    for (int kind : m_flow.erasedKinds)
+        postKind(kind);
     if (!m_selection.values().contains(true)) {
         // Nothing was posted: no erase runs, so the run does not start and the user is told.
         Shell::services()->setOtherTabsEnabled(true);
@@ -392,16 +350,9 @@ void EraseSafeConfirm::startRun()
         box.exec();
         return;
     }
-    ZuScanResultView *view = browser(m_mode == 2 ? 1 : 0);
-    if (view)
-        view->ResetForScan();
-    DeviceRestartView *progress = nullptr;
-    if (m_mode == 2 && ZuEraseDeletedFilesModel::GetInstance())
-        progress = ZuEraseDeletedFilesModel::GetInstance()->pEraseProgressView;
-    else if (m_mode == 3 && ZuErasePrivateDataModel::GetInstance())
-        progress = ZuErasePrivateDataModel::GetInstance()->pEraseProgressView;
-    if (progress)
-        progress->SetEraseSelection(m_selection, m_estimatedMinutes);
+    if (m_flow.results)
+        m_flow.results->ResetForScan();
+    emit signalEraseStarting(m_selection, m_estimatedMinutes);
     emit SignalSwitchPage(m_targets.next);
 }
 
@@ -410,13 +361,41 @@ bool EraseSafeConfirm::IsChecked(CStrangeCheckbox *box)
     return box && box->isChecked();
 }
 
-void EraseSafeConfirm::postSelective(int kind, int flow)
+void EraseSafeConfirm::postKind(int kind)
+{
+    const EraseMode mode = m_flow.eraseMode;
+    switch (kind) {
+    case ScanKind::Message: PostEraseMessages(mode); break;
+    case ScanKind::CallHistory: PostEraseCallHistory(mode); break;
+    case ScanKind::SafariCookie: PostEraseSafariCookies(); break;
+    case ScanKind::SafariCache: PostEraseSafariCache(); break;
+    case ScanKind::SafariHistory: PostEraseSafariHistory(mode); break;
+    case ScanKind::Photo: PostErasePhotosAndVideos(mode); break;
+    case ScanKind::Note: PostEraseNotes(mode); break;
+    case ScanKind::SmsAttachment: PostEraseMessageAttachments(); break;
+    case ScanKind::NoteAttachment: PostEraseNoteAttachments(); break;
+    case ScanKind::WhatsApp: PostEraseWhatsApp(); break;
+    case ScanKind::WhatsAppAttachment: PostEraseWhatsAppAttachments(); break;
+    case ScanKind::WeChat: PostEraseWeChat(mode); break;
+    case ScanKind::Viber: PostEraseViber(); break;
+    case ScanKind::Kik: PostEraseKik(); break;
+    case ScanKind::KikAttachment: PostEraseKikAttachments(); break;
+    case ScanKind::Contact: PostEraseContacts(); break;
+    case ScanKind::Calendar: PostEraseCalendar(); break;
+    case ScanKind::Bookmark: PostEraseBookmarks(); break;
+    case ScanKind::VoiceMemo: PostEraseVoiceMemos(); break;
+    default: break;
+    }
+}
+
+void EraseSafeConfirm::postSelective(int kind, EraseMode mode)
 {
     // The category's key and log texts come from its row, its poster from the engine's kinds table.
     const EraseCategory &request = *findEraseCategory(kind);
-    ZuScanResultView *view = browser(flow);
+    ZuScanResultView *view = m_flow.results;
     CStrangeCheckbox *box = view ? view->kindBox(kind) : nullptr;
-    const bool callHistoryLog = kind == ScanKind::CallHistory && flow == 0;
+    const bool deletedFlow = mode == CController::EraseDeletedRecords;
+    const bool callHistoryLog = kind == ScanKind::CallHistory && !deletedFlow;
     if (!box) {
         if (callHistoryLog)
             writeLog("(model != NULL) && (model->pScanPrivateFileResultView != NULL) && "
@@ -437,9 +416,8 @@ void EraseSafeConfirm::postSelective(int kind, int flow)
             writeLog("PostEraseCallHistoryTask -_- size = %d", ids.size());
     }
     if (!ids.isEmpty()) {
-        const bool deletedFlow = flow == 1;
         const QVector<qint64> sent = deletedFlow && !request.idsInDeletedFlow ? QVector<qint64>() : ids;
-        (CController::GetInstance()->*findDataKind(kind)->eraseRecords)(deletedFlow ? 0 : 1, sent);
+        (CController::GetInstance()->*findDataKind(kind)->eraseRecords)(mode, sent);
         if (!deletedFlow)
             qDebug() << request.debugLine << ids.size();
         posted = true;
@@ -453,7 +431,7 @@ void EraseSafeConfirm::postSelective(int kind, int flow)
 void EraseSafeConfirm::postWholeKind(int kind)
 {
     const EraseCategory &request = *findEraseCategory(kind);
-    ZuScanResultView *view = browser(1);
+    ZuScanResultView *view = m_flow.results;
     CStrangeCheckbox *box = view ? view->kindBox(kind) : nullptr;
     const bool contacts = kind == ScanKind::Contact;
     if (!box) {
@@ -481,61 +459,61 @@ void EraseSafeConfirm::postWholeKind(int kind)
     m_selection.insert(QLatin1String(request.key), posted);
 }
 
-void EraseSafeConfirm::PostEraseMessages(int flow)
+void EraseSafeConfirm::PostEraseMessages(EraseMode mode)
 {
-    postSelective(ScanKind::Message, flow);
+    postSelective(ScanKind::Message, mode);
 }
-void EraseSafeConfirm::PostEraseCallHistory(int flow)
+void EraseSafeConfirm::PostEraseCallHistory(EraseMode mode)
 {
-    postSelective(ScanKind::CallHistory, flow);
+    postSelective(ScanKind::CallHistory, mode);
 }
 void EraseSafeConfirm::PostEraseSafariCookies()
 {
-    postSelective(ScanKind::SafariCookie, 0);
+    postSelective(ScanKind::SafariCookie, CController::EraseGivenRecords);
 }
 void EraseSafeConfirm::PostEraseSafariCache()
 {
-    postSelective(ScanKind::SafariCache, 0);
+    postSelective(ScanKind::SafariCache, CController::EraseGivenRecords);
 }
-void EraseSafeConfirm::PostEraseSafariHistory(int flow)
+void EraseSafeConfirm::PostEraseSafariHistory(EraseMode mode)
 {
-    postSelective(ScanKind::SafariHistory, flow);
+    postSelective(ScanKind::SafariHistory, mode);
 }
-void EraseSafeConfirm::PostErasePhotosAndVideos(int flow)
+void EraseSafeConfirm::PostErasePhotosAndVideos(EraseMode mode)
 {
-    postSelective(ScanKind::Photo, flow);
+    postSelective(ScanKind::Photo, mode);
 }
-void EraseSafeConfirm::PostEraseNotes(int flow)
+void EraseSafeConfirm::PostEraseNotes(EraseMode mode)
 {
-    postSelective(ScanKind::Note, flow);
+    postSelective(ScanKind::Note, mode);
 }
 void EraseSafeConfirm::PostEraseMessageAttachments()
 {
-    postSelective(ScanKind::SmsAttachment, 0);
+    postSelective(ScanKind::SmsAttachment, CController::EraseGivenRecords);
 }
 void EraseSafeConfirm::PostEraseNoteAttachments()
 {
-    postSelective(ScanKind::NoteAttachment, 0);
+    postSelective(ScanKind::NoteAttachment, CController::EraseGivenRecords);
 }
 void EraseSafeConfirm::PostEraseWhatsApp()
 {
-    postSelective(ScanKind::WhatsApp, 0);
+    postSelective(ScanKind::WhatsApp, CController::EraseGivenRecords);
 }
 void EraseSafeConfirm::PostEraseWhatsAppAttachments()
 {
-    postSelective(ScanKind::WhatsAppAttachment, 0);
+    postSelective(ScanKind::WhatsAppAttachment, CController::EraseGivenRecords);
 }
 void EraseSafeConfirm::PostEraseViber()
 {
-    postSelective(ScanKind::Viber, 0);
+    postSelective(ScanKind::Viber, CController::EraseGivenRecords);
 }
 void EraseSafeConfirm::PostEraseKik()
 {
-    postSelective(ScanKind::Kik, 0);
+    postSelective(ScanKind::Kik, CController::EraseGivenRecords);
 }
 void EraseSafeConfirm::PostEraseKikAttachments()
 {
-    postSelective(ScanKind::KikAttachment, 0);
+    postSelective(ScanKind::KikAttachment, CController::EraseGivenRecords);
 }
 void EraseSafeConfirm::PostEraseContacts()
 {
@@ -554,11 +532,11 @@ void EraseSafeConfirm::PostEraseVoiceMemos()
     postWholeKind(ScanKind::VoiceMemo);
 }
 
-void EraseSafeConfirm::PostEraseWeChat(int flow)
+void EraseSafeConfirm::PostEraseWeChat(EraseMode mode)
 {
     bool posted = false;
     QMap<qint64, QVector<qint64>> accounts;
-    ZuScanResultView *view = browser(flow);
+    ZuScanResultView *view = m_flow.results;
     if (view) {
         // The conversations the results window hands on: checked, of accounts whose box is checked.
         QSet<qint64> picked;
@@ -577,7 +555,7 @@ void EraseSafeConfirm::PostEraseWeChat(int flow)
         }
     }
     if (!accounts.isEmpty()) {
-        CController::GetInstance()->PostEraseWeChatDataTask(flow == 0 ? 1 : 0, accounts);
+        CController::GetInstance()->PostEraseWeChatDataTask(mode, accounts);
         posted = true;
     }
     m_selection.insert(QLatin1String(findEraseCategory(ScanKind::WeChat)->key), posted);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "EraseFlow.h"
 #include "PageTargets.h"
 
 #include <array>
@@ -14,15 +15,15 @@ class QLineEdit;
 class ZuCustomNOButton;
 class ZuScanResultView;
 
-// The last page before anything is erased in "Erase Deleted Files" (mode 2), "Erase
-// Private Data" (3) and "Erase Private Fragments" (4). It shows the precautions, the
-// security level (a link to the level dialog) and a line edit for the word "delete".
-// Erase Now refuses while Find My iPhone is on, checks the word, estimates the duration,
-// asks for consent, locks the other tabs and then, in modes 2 and 3, posts one erase
-// task per picked category (the nineteen requests below), hands the run's selection to
-// the erase progress page and asks for its next target; in mode 4 it asks for its next
-// target at once and leaves the erase to the fragment model. Cancel asks for the cancel
-// target (the results the user picked from).
+// The last page before anything is erased in "Erase Deleted Files", "Erase Private Data"
+// and "Erase Private Fragments". It shows the precautions, the security level (a link to
+// the level dialog) and a line edit for the word "delete". Erase Now refuses while Find
+// My iPhone is on, checks the word, estimates the duration, asks for consent, locks the
+// other tabs and then, where the flow's pages run its jobs, posts one erase task per
+// category of the flow's list that was picked in its results window, hands the run's
+// selection on (signalEraseStarting) and asks for its next target; otherwise it asks
+// for its next target at once and leaves the erase to the model. Cancel asks for the
+// cancel target (the results the user picked from).
 //
 // The selection maps the fixed, untranslated category keys ("Message", "WeChat", ...)
 // to whether a task was posted. Built by its model, lives as long as it. GUI thread only.
@@ -31,12 +32,11 @@ class EraseSafeConfirm : public QWidget
     Q_OBJECT
 
 public:
-    EraseSafeConfirm(int mode, QWidget *parent = nullptr);
+    explicit EraseSafeConfirm(const EraseFlow &flow, QWidget *parent = nullptr);
 
     void SetTitleText(const QString &title);
     void SetBigImage(const QString &fileName);
 
-    int mode() const { return m_mode; }
     // next: the page a consented erase goes on to; cancel: the page Cancel goes back to.
     void setTargets(const PageTargets &targets) { m_targets = targets; }
     int level() const { return m_level; }
@@ -59,19 +59,21 @@ public:
     // do not count).
     static bool isConfirmWord(const QString &typed);
 
-    // The erase requests, one per category (flow: 0 private data, 1 deleted files).
-    void PostEraseMessages(int flow);
-    void PostEraseCallHistory(int flow);
+    // The erase requests, one per category; those that take a mode erase the picked
+    // records (EraseGivenRecords) or the deleted ones (EraseDeletedRecords).
+    using EraseMode = CController::RecordEraseMode;
+    void PostEraseMessages(EraseMode mode);
+    void PostEraseCallHistory(EraseMode mode);
     void PostEraseSafariCookies();
     void PostEraseSafariCache();
-    void PostEraseSafariHistory(int flow);
-    void PostErasePhotosAndVideos(int flow);
-    void PostEraseNotes(int flow);
+    void PostEraseSafariHistory(EraseMode mode);
+    void PostErasePhotosAndVideos(EraseMode mode);
+    void PostEraseNotes(EraseMode mode);
     void PostEraseMessageAttachments();
     void PostEraseNoteAttachments();
     void PostEraseWhatsApp();
     void PostEraseWhatsAppAttachments();
-    void PostEraseWeChat(int flow);
+    void PostEraseWeChat(EraseMode mode);
     void PostEraseViber();
     void PostEraseKik();
     void PostEraseKikAttachments();
@@ -82,8 +84,12 @@ public:
     static bool IsChecked(CStrangeCheckbox *box);
 
 signals:
+    // Cancel in a model-driven flow; SignalSwitchPage in one whose pages run its jobs.
     void signalClickedCancelBtn(int page);
     void SignalSwitchPage(int page);
+    // The erase tasks of the run were posted: what was posted of each category (key ->
+    // posted) and the minutes the consent box named. Comes before the next target.
+    void signalEraseStarting(const QMap<QString, bool> &selection, int estimatedMinutes);
 
 public slots:
     void onConfirmSettingLevel(int level);
@@ -117,13 +123,15 @@ private:
     void LoadLevelSetting();
     void SetLevelLinkText(int level);
     bool CheckFindMyIPhoneBeforeErase();
+    // The request of a kind of the flow's list, with the flow's mode.
+    void postKind(int kind);
     // One category's request, read from its row of eraseCategory() by its kind.
-    void postSelective(int kind, int flow);
+    void postSelective(int kind, EraseMode mode);
     void postWholeKind(int kind);
     void resetLineEdit();
     void startRun();
 
-    const int m_mode;
+    const EraseFlow m_flow;
     PageTargets m_targets;
     int m_level = 1;
     int m_estimatedMinutes = 0;

@@ -25,9 +25,9 @@ bool isUnactivated()
 }
 } // namespace
 
-EraseTabPage::EraseTabPage(QWidget *parent, int mode)
+EraseTabPage::EraseTabPage(QWidget *parent, const EraseFlow &flow)
     : QWidget(parent)
-    , m_mode(mode)
+    , m_flow(flow)
 {
     setObjectName(QStringLiteral("EraseTabPage"));
     setWindowTitle(QStringLiteral("EraseTabPage"));
@@ -158,12 +158,12 @@ void EraseTabPage::slotNext()
         box.exec();
         return;
     }
-    if (m_mode == 1 && !CheckFindMyIPhoneBeforeErase())
+    if (m_flow.checksFindMyIPhone && !CheckFindMyIPhoneBeforeErase())
         return;
     if (!backupUnlocked())
         return;
     // A dialog ran its own event loop: the device may have left or been replaced.
-    if (Shell::services()->currentModelIndex() != m_mode)
+    if (!m_flow.tabShown())
         return;
     if (isUnactivated()) {
         ZuMessageBox box(tr("your device has not been activated,please set your device!"), QString(), ZuMessageBox::Ok,
@@ -171,24 +171,18 @@ void EraseTabPage::slotNext()
         box.exec();
         return;
     }
-    switch (m_mode) {
-    case 1:
-    case 4: emit SignalSwitchPage(m_targets.next); break;
-    case 2:
-    case 3:
-        emit SignalSwitchPage(m_targets.next);
-        Shell::services()->setOtherTabsEnabled(false);
-        if (!CController::GetInstance()->PostBackupTask()) {
-            // No device to back up: nothing would ever end the analysis.
-            Shell::services()->setOtherTabsEnabled(true);
-            emit SignalSwitchPage(ZuModel::kFirstPage);
-            ZuMessageBox box(tr("The device is not ready, so the scan could not start. Please connect your device and "
-                                "try again."),
-                             QString(), ZuMessageBox::Ok, this);
-            box.setIconImage(QStringLiteral("tip_warning.png"));
-            box.exec();
-        }
-        break;
-    default: break;
+    emit SignalSwitchPage(m_targets.next);
+    if (!m_flow.pagesRunJobs)
+        return;
+    Shell::services()->setOtherTabsEnabled(false);
+    if (!CController::GetInstance()->PostBackupTask()) {
+        // No device to back up: nothing would ever end the analysis.
+        Shell::services()->setOtherTabsEnabled(true);
+        emit SignalSwitchPage(ZuModel::kFirstPage);
+        ZuMessageBox box(tr("The device is not ready, so the scan could not start. Please connect your device and "
+                            "try again."),
+                         QString(), ZuMessageBox::Ok, this);
+        box.setIconImage(QStringLiteral("tip_warning.png"));
+        box.exec();
     }
 }

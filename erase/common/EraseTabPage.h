@@ -1,5 +1,6 @@
 #pragma once
 
+#include "EraseFlow.h"
 #include "PageTargets.h"
 
 #include <QWidget>
@@ -10,20 +11,19 @@ class ZuCustomNOButton;
 
 // The first page of every erase feature: title, description, the device's storage panel
 // and one big button. The button runs the checks that must pass before the device is
-// touched (activated; Find My iPhone off for the erase of the whole device; the
-// password of an encrypted backup), then hands over to the owning model by asking for
-// its next target; features 2 and 3 also lock the other tabs and post the backup that
-// starts their analysis (without a device to back up they go back to the first page and
-// say so). The mode is the feature index (1 to 4). Built by its model, which sets its
-// targets; lives as long as it. GUI thread only.
+// touched (activated; Find My iPhone off where the flow asks for it; the password of an
+// encrypted backup), then hands over to the owning model by asking for its next target;
+// a flow whose pages run its jobs also has the other tabs locked and the backup that
+// starts its analysis posted (without a device to back up it goes back to the first page
+// and says so). Built by its model, which hands it its flow and targets; lives as long as
+// it. GUI thread only.
 class EraseTabPage : public QWidget
 {
     Q_OBJECT
 
 public:
-    EraseTabPage(QWidget *parent, int mode);
+    EraseTabPage(QWidget *parent, const EraseFlow &flow);
 
-    int mode() const { return m_mode; }
     // next: the page the button hands over to.
     void setTargets(const PageTargets &targets) { m_targets = targets; }
     // Button text, title and description, set once by the owning model.
@@ -52,7 +52,7 @@ protected:
 private:
     bool backupUnlocked();
 
-    const int m_mode;
+    const EraseFlow m_flow;
     PageTargets m_targets;
     QLabel *m_title;
     QLabel *m_content;

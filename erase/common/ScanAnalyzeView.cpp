@@ -11,8 +11,6 @@
 #include "TimeScale.h"
 #include "ZuCustomNOButton.h"
 #include "ZuEraseAllDataModel.h"
-#include "ZuEraseDeletedFilesModel.h"
-#include "ZuErasePrivateDataModel.h"
 #include "ZuMessageBox.h"
 #include "ZuModel.h"
 #include "ZuMovieGate.h"
@@ -34,10 +32,10 @@ using namespace EraseNotify;
 const int kReturnHomeMs = 5000;
 } // namespace
 
-ScanAnalyzeView::ScanAnalyzeView(int mode, QWidget *parent)
+ScanAnalyzeView::ScanAnalyzeView(const EraseFlow &flow, QWidget *parent)
     : QWidget(parent)
-    , m_mode(mode)
-    , m_backup(mode)
+    , m_flow(flow)
+    , m_backup(flow.tab)
     , m_returnTimer(new QTimer(this))
 {
     setObjectName(QStringLiteral("ScanAnalyzeView"));
@@ -87,7 +85,7 @@ ScanAnalyzeView::ScanAnalyzeView(int mode, QWidget *parent)
 
     m_progress->setProgressValue(1);
     connect(m_stop, &QPushButton::clicked, this, &ScanAnalyzeView::OnClickedAnalyzeStopBtn);
-    if (m_mode == 2 || m_mode == 3) {
+    if (m_flow.pagesRunJobs) {
         connect(this, &ScanAnalyzeView::signalUpdateBackupProcess, this, &ScanAnalyzeView::slotUpdateBackupProcess,
                 Qt::UniqueConnection);
         connect(CTaskCallback::GetInstance(), &CTaskCallback::signalBackupDevData, this,
@@ -121,23 +119,20 @@ void ScanAnalyzeView::StartAnimation()
 
 void ScanAnalyzeView::postLoads()
 {
-    ZuScanResultView *results = nullptr;
-    if (m_mode == 2 && ZuEraseDeletedFilesModel::GetInstance())
-        results = ZuEraseDeletedFilesModel::GetInstance()->pScanDeleteFileResultView;
-    else if (m_mode == 3 && ZuErasePrivateDataModel::GetInstance())
-        results = ZuErasePrivateDataModel::GetInstance()->pScanPrivateFileResultView;
+    ZuScanResultView *results = m_flow.results;
+    if (!results)
+        return;
     // The window accepts the loads' signals from now on; a stale result is emptied first.
-    if (results)
-        results->StartScan();
-    // The loads of the mode, in the window's order, each posted by its engine kind.
+    results->StartScan();
+    // The window's loads, in its order, each posted by its engine kind.
     CController *controller = CController::GetInstance();
-    for (ScanLoad load : scanLoadsOfMode(m_mode == 2 ? 2 : 3))
+    for (ScanLoad load : scanLoadsOfMode(results->loadMode()))
         (controller->*scanLoadKind(load)->load)();
 }
 
 void ScanAnalyzeView::ShowDevTaskInitEnd(int type, int nParam)
 {
-    // Only modes 2 and 3 run a backup of their own.
+    // Only a flow whose pages run its jobs has a backup of the page's own.
     if (!m_backup.isActive() || !m_backup.tabShown())
         return;
     qDebug() << "=======================type:" << type << "===========================nParam:" << nParam;
@@ -178,7 +173,7 @@ void ScanAnalyzeView::OnClickedAnalyzeStopBtn()
                               QString(),
                               {tr("Yes"), tr("No"), tr("OK"), tr("Cancel")}};
     // The backup may have ended (or failed) while the box was open: nothing to stop then.
-    if (!question.confirm(this, m_run, m_stop, m_mode) || ((m_mode == 2 || m_mode == 3) && !m_backup.isActive()))
+    if (!question.confirm(this, m_run, m_stop, m_flow.tab) || (m_flow.pagesRunJobs && !m_backup.isActive()))
         return;
     // From here on the stopped backup's notifications change nothing.
     m_backup.end();
@@ -186,7 +181,7 @@ void ScanAnalyzeView::OnClickedAnalyzeStopBtn()
     m_progress->setGif(AppStyle::instance().skinPath() + QStringLiteral("cache_clean_processBar.gif"));
     m_info->setText(tr("Cancelling, please wait a moment ..."));
     m_stop->hide();
-    CController::GetInstance()->StopTask(0);
+    CController::GetInstance()->StopTask(CController::StopBackupTask);
     m_returnTimer->start(TimeScale::scaled(kReturnHomeMs));
 }
 
@@ -201,7 +196,7 @@ void ScanAnalyzeView::showEvent(QShowEvent *event)
 {
     if (!event->spontaneous()) {
         m_progress->setProgressValue(0);
-        if (m_mode == 2 || m_mode == 3)
+        if (m_flow.pagesRunJobs)
             m_backup.begin();
     }
     QWidget::showEvent(event);

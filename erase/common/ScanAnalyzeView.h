@@ -1,5 +1,6 @@
 #pragma once
 
+#include "EraseFlow.h"
 #include "PageTargets.h"
 #include "RunGuard.h"
 
@@ -11,31 +12,31 @@ class QTimer;
 class ZuCustomNOButton;
 class ZuProgressBarGif;
 
-// The analysis page of the scanning erase features (mode = feature index 2, 3 or 4):
-// shown while the device is backed up and analysed. In modes 2 and 3 it follows the
-// backup the start page posted: on success it opens the scan of the results window,
-// posts the feature's record loads and asks for its next target (the results); on
-// failure it asks for the first page and explains the code. In mode 4 the fragment model
-// feeds its progress and takes its stop.
+// The analysis page of the scanning erase features: shown while the device is backed up
+// and analysed. Where the flow's pages run its jobs it follows the backup the start page
+// posted: on success it opens the scan of the flow's results window, posts that window's
+// record loads and asks for its next target (the results); on failure it asks for the
+// first page and explains the code. Otherwise the model feeds its progress and takes its
+// stop.
 //
-// In modes 2 and 3 the backup is the page's own run: from its show until the backup
-// ends, a confirmed stop, or its hide; a late notification changes nothing, and the
-// run's end closes an open Stop box. In mode 4 the box goes with the fragment model's
-// run. Built by its model, lives as long as it. GUI thread only.
+// Where the pages run the jobs the backup is the page's own run: from its show until the
+// backup ends, a confirmed stop, or its hide; a late notification changes nothing, and
+// the run's end closes an open Stop box. Otherwise the box goes with the model's run.
+// Built by its model, lives as long as it. GUI thread only.
 class ScanAnalyzeView : public QWidget
 {
     Q_OBJECT
 
 public:
-    ScanAnalyzeView(int mode, QWidget *parent = nullptr);
+    explicit ScanAnalyzeView(const EraseFlow &flow, QWidget *parent = nullptr);
     ~ScanAnalyzeView() override;
 
     void StartAnimation();
-    // Modes 2 and 3: the page's backup is under way.
+    // The page's own backup is under way.
     bool isRunning() const { return m_backup.isActive(); }
-    // Mode 4: the flow's run, whose end closes the Stop box.
+    // A model-driven flow's run, whose end closes the Stop box.
     void setRun(RunGuard *run) { m_run = run; }
-    // Modes 2 and 3, next: the page a finished backup hands over to.
+    // next: the page a finished backup hands over to.
     void setTargets(const PageTargets &targets) { m_targets = targets; }
     ZuProgressBarGif *progressPanel() const { return m_progress; }
     QString infoText() const;
@@ -59,7 +60,7 @@ protected:
 private:
     void postLoads();
 
-    const int m_mode;
+    const EraseFlow m_flow;
     PageTargets m_targets;
     RunGuard m_backup;
     RunGuard *m_run = &m_backup;

@@ -4,13 +4,13 @@
 
 #include <QString>
 
-int securityLevel = 1;
+int securityLevel = SecurityMedium;
 
 int fillPassesForLevel(int level)
 {
     switch (level) {
-    case 0: return 2;
-    case 2: return 0;
+    case SecurityHigh: return 2;
+    case SecurityLow: return 0;
     default: return 1;
     }
 }

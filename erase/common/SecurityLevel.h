@@ -7,6 +7,9 @@ class QString;
 // main window's level slot write it. GUI thread only.
 extern int securityLevel;
 
+// The levels by name, as securityLevel, the "Level" file and the level dialog number them.
+enum SecurityLevel : int { SecurityHigh = 0, SecurityMedium = 1, SecurityLow = 2 };
+
 // Fill passes a level asks for: 2, 1 or 0; any other value counts as Medium.
 int fillPassesForLevel(int level);
 

@@ -65,9 +65,9 @@ void EraseDataView::StartEraseAnimation()
     m_progress->startAnimation();
 }
 
-void EraseDataView::SetEraseList(int mode, const QMap<QString, bool> &apps)
+void EraseDataView::SetEraseList(const QString &title, const QMap<QString, bool> &apps)
 {
-    m_list->SetEraseList(mode, apps);
+    m_list->SetEraseList(title, apps);
 }
 
 void EraseDataView::OnClickedEraseDataStopBtn()

@@ -26,8 +26,8 @@ public:
 
     // Restarts the device picture and the panel's animation with a one-minute forecast.
     void StartEraseAnimation();
-    // Hands the run's picks (app name -> picked) to the erase list box, titled by mode.
-    void SetEraseList(int mode, const QMap<QString, bool> &apps);
+    // Hands the run's picks (app name -> picked) to the erase list box, under title.
+    void SetEraseList(const QString &title, const QMap<QString, bool> &apps);
 
     // The flow's run: its end closes the Stop box; a Stop answered after the run moved on
     // changes nothing.

@@ -1,6 +1,7 @@
 #include "ZuEraseFragmentDataModel.h"
 
 #include "AppStyle.h"
+#include "CEraseDataWid.h"
 #include "CompleteEraseView.h"
 #include "Controller.h"
 #include "DeviceRestartView.h"
@@ -35,14 +36,21 @@ namespace {
 using namespace EraseNotify;
 const int kFeature = int(FeatureModel::EraseFragments);
 
+// The model runs the jobs and drives the shared pages.
+EraseFlow fragmentFlow()
+{
+    EraseFlow flow;
+    flow.tab = kFeature;
+    flow.eraseListTitle = CEraseDataWid::tr("The App fragment erased:");
+    return flow;
+}
+
 // Apps with an erase task of their own, by table index.
 const int kWhatsAppRow = 0;
 const int kKikRow = 3;
 const int kViberRow = 10;
 
 } // namespace
-
-ZuEraseFragmentDataModel *ZuEraseFragmentDataModel::s_instance = nullptr;
 
 ZuEraseFragmentDataModel::ZuEraseFragmentDataModel(QWidget *parent)
     : ZuModel(parent)
@@ -52,7 +60,8 @@ ZuEraseFragmentDataModel::ZuEraseFragmentDataModel(QWidget *parent)
     m_waitTimer->setSingleShot(true);
     connect(m_waitTimer, &QTimer::timeout, this, &ZuEraseFragmentDataModel::slotWaitTime);
     const QString feature = tr("Erase Private Fragments");
-    m_startPage = new EraseTabPage(this, kFeature);
+    const EraseFlow flow = fragmentFlow();
+    m_startPage = new EraseTabPage(this, flow);
     m_startPage->SetPageTexts(tr("Scan"), tr("Erase Incomplete Private Fragments"),
                               tr("The most complete and in-depth erasure for third-party Apps!"));
     m_startPage->setTargets(PageTargets().withNext(AnalysisPage));
@@ -61,7 +70,7 @@ ZuEraseFragmentDataModel::ZuEraseFragmentDataModel(QWidget *parent)
     connect(m_startPage, &EraseTabPage::SignalSwitchPage, this, &ZuEraseFragmentDataModel::slotScanAppSize);
 
     // The page is passive in this mode: the model feeds its progress and takes its stop.
-    m_analysisPage = new ScanAnalyzeView(kFeature);
+    m_analysisPage = new ScanAnalyzeView(flow);
     m_analysisPage->StartAnimation();
     m_analysisPage->setRun(&m_run);
     addPage(AnalysisPage, m_analysisPage);
@@ -70,18 +79,18 @@ ZuEraseFragmentDataModel::ZuEraseFragmentDataModel(QWidget *parent)
     connect(this, &ZuEraseFragmentDataModel::signalUpdateBackupData, m_analysisPage,
             &ScanAnalyzeView::slotUpdateBackupProcess);
 
-    pAppView = new ZuFragmentAppView(this);
-    addPage(AppPage, pAppView);
-    connect(pAppView, &ZuFragmentAppView::signalClickedBack, this, &ZuModel::SwitchPage);
-    connect(pAppView, &ZuFragmentAppView::signalClickedErase, this, &ZuEraseFragmentDataModel::slotFragmentPage);
+    m_appPage = new ZuFragmentAppView(this);
+    addPage(AppPage, m_appPage);
+    connect(m_appPage, &ZuFragmentAppView::signalClickedBack, this, &ZuModel::SwitchPage);
+    connect(m_appPage, &ZuFragmentAppView::signalClickedErase, this, &ZuEraseFragmentDataModel::slotFragmentPage);
 
-    pEraseSafeConfirm = new EraseSafeConfirm(kFeature, this);
-    pEraseSafeConfirm->SetTitleText(tr("Erase Private Fragments  "));
+    m_confirmPage = new EraseSafeConfirm(flow, this);
+    m_confirmPage->SetTitleText(tr("Erase Private Fragments  "));
     // The consent's page is picked by slotStartErase: the fill first when passes are due.
-    pEraseSafeConfirm->setTargets(PageTargets().withNext(FillPage).withCancel(AppPage));
-    addPage(ConfirmPage, pEraseSafeConfirm);
-    connect(pEraseSafeConfirm, &EraseSafeConfirm::signalClickedCancelBtn, this, &ZuModel::SwitchPage);
-    connect(pEraseSafeConfirm, &EraseSafeConfirm::SignalSwitchPage, this, &ZuEraseFragmentDataModel::slotStartErase);
+    m_confirmPage->setTargets(PageTargets().withNext(FillPage).withCancel(AppPage));
+    addPage(ConfirmPage, m_confirmPage);
+    connect(m_confirmPage, &EraseSafeConfirm::signalClickedCancelBtn, this, &ZuModel::SwitchPage);
+    connect(m_confirmPage, &EraseSafeConfirm::SignalSwitchPage, this, &ZuEraseFragmentDataModel::slotStartErase);
 
     m_erasePage = new EraseDataView(this);
     m_erasePage->setRun(&m_run);
@@ -90,19 +99,19 @@ ZuEraseFragmentDataModel::ZuEraseFragmentDataModel(QWidget *parent)
 
     // The model alone hears the restore (it may end before this page shows) and drives
     // the page; the page's own stop ends the run at once and asks for the return page later.
-    pRestartView = new DeviceRestartView(kFeature, 1, this);
-    pRestartView->setRun(&m_run);
-    pRestartView->setTargets(PageTargets().withFailed(ReturnPage).withStopped(ReturnPage));
-    addPage(RestartPage, pRestartView);
-    connect(pRestartView, &DeviceRestartView::signalStopConfirmed, this, &ZuEraseFragmentDataModel::endRun);
-    connect(pRestartView, &DeviceRestartView::SignalSwitchPage, this, &ZuEraseFragmentDataModel::slotRestoreStop);
+    m_restartPage = new DeviceRestartView(flow, 1, this);
+    m_restartPage->setRun(&m_run);
+    m_restartPage->setTargets(PageTargets().withFailed(ReturnPage).withStopped(ReturnPage));
+    addPage(RestartPage, m_restartPage);
+    connect(m_restartPage, &DeviceRestartView::signalStopConfirmed, this, &ZuEraseFragmentDataModel::endRun);
+    connect(m_restartPage, &DeviceRestartView::SignalSwitchPage, this, &ZuEraseFragmentDataModel::slotRestoreStop);
 
     m_returnPage = new ErasingReturnView(this);
     m_returnPage->SetResultImages();
     addPage(ReturnPage, m_returnPage);
     connect(m_returnPage, &ErasingReturnView::SignalSwitchPage, this, &ZuModel::SwitchPage);
 
-    m_fillPage = new CompleteEraseView(kFeature, this);
+    m_fillPage = new CompleteEraseView(flow, this);
     m_fillPage->setRun(&m_run);
     m_fillPage->setTargets(PageTargets().withStopped(ReturnPage));
     addPage(FillPage, m_fillPage);
@@ -118,7 +127,6 @@ ZuEraseFragmentDataModel::ZuEraseFragmentDataModel(QWidget *parent)
     addPage(FinishedPage, finished);
     connect(finished, &EraseAllDataFinishedView::SignalSwitchPage, this, &ZuModel::SwitchPage);
 
-    s_instance = this;
     CGlobalData::GetInstance()->m_fragmentApps.clear();
 
     CTaskCallback *hub = CTaskCallback::GetInstance();
@@ -134,16 +142,7 @@ ZuEraseFragmentDataModel::ZuEraseFragmentDataModel(QWidget *parent)
     connect(hub, &CTaskCallback::signalEraseFailed, this, &ZuEraseFragmentDataModel::slotEraseFailed);
 }
 
-ZuEraseFragmentDataModel::~ZuEraseFragmentDataModel()
-{
-    if (s_instance == this)
-        s_instance = nullptr;
-}
-
-ZuEraseFragmentDataModel *ZuEraseFragmentDataModel::GetInstance()
-{
-    return s_instance;
-}
+ZuEraseFragmentDataModel::~ZuEraseFragmentDataModel() = default;
 
 bool ZuEraseFragmentDataModel::isPageSwitchPending() const
 {
@@ -224,7 +223,7 @@ void ZuEraseFragmentDataModel::showScanResult()
     input.chinese = Shell::services()->currentLanguage().compare(QLatin1String("Chinese"), Qt::CaseInsensitive) == 0;
     input.skinPath = AppStyle::instance().skinPath();
     store->m_fragmentApps = buildFragmentApps(input);
-    pAppView->SetAppList(&store->m_fragmentApps);
+    m_appPage->SetAppList(&store->m_fragmentApps);
 
     Shell::services()->setOtherTabsEnabled(false);
     m_phase = Phase::Backup;
@@ -295,7 +294,7 @@ void ZuEraseFragmentDataModel::slotScanStop(int page)
 {
     if (m_phase == Phase::Scan || m_phase == Phase::Backup) {
         stopScan();
-        CController::GetInstance()->StopTask(0);
+        CController::GetInstance()->StopTask(CController::StopBackupTask);
     }
     SwitchPage(page);
     unlockTabs();
@@ -324,7 +323,7 @@ void ZuEraseFragmentDataModel::slotStartErase(int)
     m_erasesReported = false;
     m_erasePage->StartEraseAnimation();
     m_fillPage->ResetPercentText();
-    m_totalPasses = m_remainingPasses = pEraseSafeConfirm->fillPassesLeft();
+    m_totalPasses = m_remainingPasses = m_confirmPage->fillPassesLeft();
     m_resultPage->SetErrorVariant(m_totalPasses > 0);
     m_run.begin();
     if (m_remainingPasses <= 0) {
@@ -381,15 +380,15 @@ void ZuEraseFragmentDataModel::StartErase()
         switch (item.m_id) {
         case kWhatsAppRow:
             m_bWhatsAppDone = false;
-            controller->PostEraseWhatsAppDataTask(0, {});
+            controller->PostEraseWhatsAppDataTask(CController::EraseDeletedRecords, {});
             break;
         case kKikRow:
             m_bKikDone = false;
-            controller->PostEraseKikDataTask(0, {});
+            controller->PostEraseKikDataTask(CController::EraseDeletedRecords, {});
             break;
         case kViberRow:
             m_bViberDone = false;
-            controller->PostEraseViberDataTask(0, {});
+            controller->PostEraseViberDataTask(CController::EraseDeletedRecords, {});
             break;
         default: break;
         }
@@ -402,7 +401,7 @@ void ZuEraseFragmentDataModel::StartErase()
         writeLog("ZuEraseFragmentDataModel slotStartErase");
         postRestoreWhenReady();
     }
-    m_erasePage->SetEraseList(kFeature, m_eraseApps);
+    m_erasePage->SetEraseList(fragmentFlow().eraseListTitle, m_eraseApps);
     SwitchPage(ErasePage);
     m_waitTimer->start(TimeScale::scaled(kErasePageMs));
 }
@@ -457,7 +456,7 @@ void ZuEraseFragmentDataModel::postRestoreWhenReady()
     m_restorePosted = true;
     m_phase = Phase::Restore;
     writeLog("Fragment restore data start.");
-    CController::GetInstance()->PostRestoreTask(1);
+    CController::GetInstance()->PostRestoreTask(CController::RestoreLastBackup);
 }
 
 void ZuEraseFragmentDataModel::slotEraseFailed(int kind, int error)
@@ -535,7 +534,7 @@ void ZuEraseFragmentDataModel::slotEraseStop(int page)
     CController *controller = CController::GetInstance();
     controller->StopAll();
     if (restoring)
-        controller->StopTask(1);
+        controller->StopTask(CController::StopRestoreTask);
     writeLog("Fragment erase stopped.");
 }
 
@@ -554,7 +553,7 @@ void ZuEraseFragmentDataModel::slotFragmentRestoreCallback(int nNotifyType, int 
     if (!m_run.tabShown() || m_phase != Phase::Restore)
         return;
     if (nNotifyType == RestoreProgress) {
-        pRestartView->slotUpdateBackupProcess(nParam);
+        m_restartPage->slotUpdateBackupProcess(nParam);
         return;
     }
     if (nNotifyType == RestoreRestarts) {
@@ -576,7 +575,7 @@ void ZuEraseFragmentDataModel::onDeviceRestarting()
     m_phase = Phase::Restart;
     m_restartDevice = Shell::services()->connectedDevice();
     SwitchPage(RestartPage);
-    pRestartView->onDeviceRestarting();
+    m_restartPage->onDeviceRestarting();
 }
 
 void ZuEraseFragmentDataModel::slotRestoreStop(int)
@@ -602,12 +601,12 @@ void ZuEraseFragmentDataModel::showReturnPage(bool appsErased)
 
 void ZuEraseFragmentDataModel::onRestartDeviceArrived()
 {
-    pRestartView->OnDeviceReconnected();
+    m_restartPage->OnDeviceReconnected();
 }
 
 void ZuEraseFragmentDataModel::onRestartDeviceStateChanged()
 {
-    pRestartView->OnDeviceStateChanged();
+    m_restartPage->OnDeviceStateChanged();
 }
 
 void ZuEraseFragmentDataModel::resumeAfterRestart()
@@ -631,19 +630,24 @@ void ZuEraseFragmentDataModel::resumeAfterRestart()
 
 bool ZuEraseFragmentDataModel::IsResultPageShown() const
 {
-    return pAppView->IsShown();
+    return m_appPage->IsShown();
 }
 
 void ZuEraseFragmentDataModel::onLeaveConfirmed()
 {
-    pEraseSafeConfirm->onConfirmSettingLevel(securityLevel);
+    m_confirmPage->onConfirmSettingLevel(securityLevel);
+}
+
+void ZuEraseFragmentDataModel::setSecurityLevel(int level)
+{
+    m_confirmPage->onConfirmSettingLevel(level);
 }
 
 void ZuEraseFragmentDataModel::resetPages()
 {
     const Phase left = m_phase;
     endRun();
-    pRestartView->endRun();
+    m_restartPage->endRun();
     SwitchPage(StartPage);
     if (left == Phase::Fill || left == Phase::Erase || left == Phase::Restore || left == Phase::Restart)
         tellDeviceLeft(left);

@@ -23,11 +23,12 @@ class ZuFragmentAppView;
 
 // Page model of "Erase Private Fragments" (model 4 of the main window). Its ten pages
 // (Page) are the states of one run; the shared erase pages ask for the targets
-// (PageTargets) the model hands them. A scan measures the fifteen apps' data sizes
-// against the device's group of "clean.ini", backs the device up and shows the grid; an
-// erase run fills the free space by the security level, erases the WhatsApp, Kik and
-// Viber data of the picked apps, then measures the sizes again, has the device restored
-// and restarted, and the cache is written back once the device is connected again.
+// (PageTargets) the model hands them, and its EraseFlow tells them the model drives
+// them. A scan measures the fifteen apps' data sizes against the device's group of
+// "clean.ini", backs the device up and shows the grid; an erase run fills the free space
+// by the security level, erases the WhatsApp, Kik and Viber data of the picked apps,
+// then measures the sizes again, has the device restored and restarted, and the cache is
+// written back once the device is connected again.
 //
 // A run is a chain: each device task is posted by the slot that hears the end of the one
 // before it. The run's phase decides which notifications count, so a stopped or failed
@@ -62,9 +63,6 @@ public:
     explicit ZuEraseFragmentDataModel(QWidget *parent = nullptr);
     ~ZuEraseFragmentDataModel() override;
 
-    // The one instance; null before it is built and after it is gone.
-    static ZuEraseFragmentDataModel *GetInstance();
-
     void RefreshDeviceInfo();
 
     // The restore reported that the device restarts: the restart page is shown, the main
@@ -76,6 +74,8 @@ public:
     // Leaving the app grid confirms the security level chosen so far.
     void onLeaveConfirmed() override;
     void onDeviceConnected() override { RefreshDeviceInfo(); }
+    // The menu's level goes to the confirmation page.
+    void setSecurityLevel(int level) override;
     void resetPages() override;
     void onRestartDeviceArrived() override;
     void onRestartDeviceStateChanged() override;
@@ -87,16 +87,12 @@ public:
     // The erase page's timed switch to the restart page is armed.
     bool isPageSwitchPending() const;
     std::vector<AppSizeRecord> &appSizeRecords() { return m_appSizeRecords; }
+    ZuFragmentAppView *appPage() const { return m_appPage; }
+    EraseSafeConfirm *confirmPage() const { return m_confirmPage; }
     EraseDataView *erasePage() const { return m_erasePage; }
+    DeviceRestartView *restartPage() const { return m_restartPage; }
     ErasingReturnView *returnPage() const { return m_returnPage; }
     const RunGuard &run() const { return m_run; }
-
-    // The main window's security-level menu sets the level on the confirmation page.
-    EraseSafeConfirm *pEraseSafeConfirm = nullptr;
-    DeviceRestartView *pRestartView = nullptr;
-    ZuFragmentAppView *pAppView = nullptr;
-    // "clean.ini" as read at the scan, with this device's sizes after the run.
-    std::vector<AppSizeRecord> m_appSizeRecords;
 
 signals:
     void signalUpdateBackupData(int percent);
@@ -152,7 +148,8 @@ private:
     // A job ended with the device-gone code: the run ends and the user is told (true).
     bool endIfDeviceLeft(int error);
 
-    static ZuEraseFragmentDataModel *s_instance;
+    // "clean.ini" as read at the scan, with this device's sizes after the run.
+    std::vector<AppSizeRecord> m_appSizeRecords;
     QMap<QString, bool> m_eraseApps;
     QMap<int, QString> m_eraseAppRows; // the run's picked apps by table row
     int m_totalPasses = 1;
@@ -173,6 +170,9 @@ private:
     QTimer *m_waitTimer;
     EraseTabPage *m_startPage;
     ScanAnalyzeView *m_analysisPage;
+    ZuFragmentAppView *m_appPage;
+    EraseSafeConfirm *m_confirmPage;
+    DeviceRestartView *m_restartPage;
     EraseDataView *m_erasePage;
     CompleteEraseView *m_fillPage;
     EraseAllDataFailureView *m_resultPage;

@@ -18,63 +18,70 @@
 
 #include <QTimer>
 
-EraseScanFlowModel::EraseScanFlowModel(int featureIndex, const Texts &texts, QWidget *parent)
+EraseScanFlowModel::EraseScanFlowModel(const EraseFlow &flow, int resultsViewMode, const Texts &texts, QWidget *parent)
     : ZuModel(parent)
-    , m_feature(featureIndex)
-    , m_run(featureIndex)
+    , m_feature(flow.tab)
+    , m_run(flow.tab)
 {
-    pEraseTabPage = new EraseTabPage(this, featureIndex);
-    pEraseTabPage->SetPageTexts(texts.startButton, texts.startTitle, texts.startDescription);
-    pEraseTabPage->setTargets(PageTargets().withNext(AnalysisPage));
-    connect(pEraseTabPage, &EraseTabPage::SignalSwitchPage, this, &ZuModel::SwitchPage);
-    addPage(StartPage, pEraseTabPage);
+    // The pages run the flow's jobs with the feature's results window, which is made
+    // first so the flow can name it.
+    m_scanResultView = new ZuScanResultView(resultsViewMode, flow.tab);
+    EraseFlow pages = flow;
+    pages.pagesRunJobs = true;
+    pages.results = m_scanResultView;
+    pages.fillPassesLeft = [this] {
+        return m_confirmPage->nRemainingFillPasses;
+    };
+
+    m_startPage = new EraseTabPage(this, pages);
+    m_startPage->SetPageTexts(texts.startButton, texts.startTitle, texts.startDescription);
+    m_startPage->setTargets(PageTargets().withNext(AnalysisPage));
+    connect(m_startPage, &EraseTabPage::SignalSwitchPage, this, &ZuModel::SwitchPage);
+    addPage(StartPage, m_startPage);
     SwitchPage(StartPage);
 
-    m_analysisPage = new ScanAnalyzeView(featureIndex);
+    m_analysisPage = new ScanAnalyzeView(pages);
     m_analysisPage->StartAnimation();
     m_analysisPage->setTargets(PageTargets().withNext(ScanResultPage));
     connect(m_analysisPage, &ScanAnalyzeView::SignalSwitchPage, this, &ZuModel::SwitchPage);
     addPage(AnalysisPage, m_analysisPage);
 
-    m_scanResultView = new ZuScanResultView(featureIndex == 2 ? 0 : 1, featureIndex);
     m_scanResultView->setTargets(PageTargets().withNext(ConfirmPage));
     connect(m_scanResultView, &ZuScanResultView::SignalSwitchPage, this, &ZuModel::SwitchPage);
     addPage(ScanResultPage, m_scanResultView);
 
-    pEraseSafeConfirm = new EraseSafeConfirm(featureIndex, this);
-    pEraseSafeConfirm->SetTitleText(texts.confirmTitle);
-    pEraseSafeConfirm->SetBigImage(QLatin1String(texts.confirmIcon));
-    pEraseSafeConfirm->setTargets(PageTargets().withNext(ErasePage).withCancel(ScanResultPage));
-    connect(pEraseSafeConfirm, &EraseSafeConfirm::SignalSwitchPage, this, &ZuModel::SwitchPage);
-    addPage(ConfirmPage, pEraseSafeConfirm);
+    m_confirmPage = new EraseSafeConfirm(pages, this);
+    m_confirmPage->SetTitleText(texts.confirmTitle);
+    m_confirmPage->SetBigImage(QLatin1String(texts.confirmIcon));
+    m_confirmPage->setTargets(PageTargets().withNext(ErasePage).withCancel(ScanResultPage));
+    connect(m_confirmPage, &EraseSafeConfirm::SignalSwitchPage, this, &ZuModel::SwitchPage);
+    addPage(ConfirmPage, m_confirmPage);
 
-    pEraseProgressView = new DeviceRestartView(featureIndex, 0, this);
-    pEraseProgressView->setRun(&m_run);
-    pEraseProgressView->setTargets(PageTargets().withNext(RestartPage).withFailed(ResultPage).withStopped(ReturnPage));
-    connect(pEraseProgressView, &DeviceRestartView::signalErasedAfterStop, this, [this] {
+    m_erasePage = new DeviceRestartView(pages, 0, this);
+    m_erasePage->setRun(&m_run);
+    m_erasePage->setTargets(PageTargets().withNext(RestartPage).withFailed(ResultPage).withStopped(ReturnPage));
+    connect(m_confirmPage, &EraseSafeConfirm::signalEraseStarting, m_erasePage, &DeviceRestartView::SetEraseSelection);
+    connect(m_erasePage, &DeviceRestartView::signalErasedAfterStop, this, [this] {
         if (currentPage() == ReturnPage)
             showFailure(ReturnPage, false);
     });
-    connect(pEraseProgressView, &DeviceRestartView::SignalSwitchPage, this,
-            [this](int page) { showFailure(page, false); });
-    addPage(ErasePage, pEraseProgressView);
+    connect(m_erasePage, &DeviceRestartView::SignalSwitchPage, this, [this](int page) { showFailure(page, false); });
+    addPage(ErasePage, m_erasePage);
 
-    pRestartView = new DeviceRestartView(featureIndex, 1, this);
-    pRestartView->setRun(&m_run);
-    pRestartView->setTargets(PageTargets().withFailed(ResultPage).withStopped(ReturnPage));
-    if (featureIndex == 2)
-        pRestartView->SetAnalysingState();
-    connect(pRestartView, &DeviceRestartView::SignalSwitchPage, this, [this](int page) { showFailure(page, false); });
-    addPage(RestartPage, pRestartView);
+    m_restartPage = new DeviceRestartView(pages, 1, this);
+    m_restartPage->setRun(&m_run);
+    m_restartPage->setTargets(PageTargets().withFailed(ResultPage).withStopped(ReturnPage));
+    connect(m_restartPage, &DeviceRestartView::SignalSwitchPage, this, [this](int page) { showFailure(page, false); });
+    addPage(RestartPage, m_restartPage);
 
-    m_fillPage = new CompleteEraseView(featureIndex, this);
+    m_fillPage = new CompleteEraseView(pages, this);
     m_fillPage->setRun(&m_run);
     m_fillPage->setTargets(PageTargets().withFinished(FinishedPage).withFailed(ResultPage).withStopped(ReturnPage));
     connect(m_fillPage, &CompleteEraseView::SignalSwitchPage, this, [this](int page) { showFailure(page, true); });
     addPage(FillPage, m_fillPage);
 
     // A job cut off by the device leaving ends the run as the removal does.
-    for (DeviceRestartView *page : {pEraseProgressView, pRestartView})
+    for (DeviceRestartView *page : {m_erasePage, m_restartPage})
         connect(page, &DeviceRestartView::signalDeviceLeft, this, [this] { startOver(true); });
     connect(m_fillPage, &CompleteEraseView::signalDeviceLeft, this, [this] { startOver(true); });
 
@@ -100,12 +107,12 @@ void EraseScanFlowModel::showFailure(int page, bool eraseDone)
         m_run.end();
         if (currentPage() == ReturnPage) {
             // A kind reported erased after the stop: the page is brought up to date.
-            const QStringList notErased = pEraseProgressView->notErasedKeys();
-            m_returnPage->setStepResult(notErased.isEmpty(), pEraseProgressView->erasedKeys(), notErased);
+            const QStringList notErased = m_erasePage->notErasedKeys();
+            m_returnPage->setStepResult(notErased.isEmpty(), m_erasePage->erasedKeys(), notErased);
             return;
         }
-        const QStringList notErased = eraseDone ? QStringList() : pEraseProgressView->notErasedKeys();
-        m_returnPage->setStepResult(notErased.isEmpty(), pEraseProgressView->erasedKeys(), notErased);
+        const QStringList notErased = eraseDone ? QStringList() : m_erasePage->notErasedKeys();
+        m_returnPage->setStepResult(notErased.isEmpty(), m_erasePage->erasedKeys(), notErased);
     }
     // A failed or finished run is over.
     if (page == ResultPage || page == FinishedPage)
@@ -113,10 +120,10 @@ void EraseScanFlowModel::showFailure(int page, bool eraseDone)
     if (page == ResultPage) {
         // A failed erase or restore is an error; a failed fill comes after the records were erased.
         // A failed restore comes after every picked kind was erased: the deletion finished.
-        const bool fills = pEraseSafeConfirm->nFillPassTotal > 0;
+        const bool fills = m_confirmPage->nFillPassTotal > 0;
         if (eraseDone)
             m_resultPage->SetCompletedVariant(true);
-        else if (pEraseProgressView->notErasedKeys().isEmpty())
+        else if (m_erasePage->notErasedKeys().isEmpty())
             m_resultPage->setErrorAfterDeletionVariant(fills);
         else
             m_resultPage->SetErrorVariant(fills);
@@ -131,7 +138,12 @@ bool EraseScanFlowModel::IsResultPageShown() const
 
 void EraseScanFlowModel::onDeviceConnected()
 {
-    pEraseTabPage->RefreshDeviceInfo();
+    m_startPage->RefreshDeviceInfo();
+}
+
+void EraseScanFlowModel::setSecurityLevel(int level)
+{
+    m_confirmPage->onConfirmSettingLevel(level);
 }
 
 void EraseScanFlowModel::resetPages()
@@ -147,15 +159,15 @@ void EraseScanFlowModel::startOver(bool deviceLeftMidJob)
 {
     // Past the erase step every picked kind is erased: only the restore or the overwrite is
     // missing.
-    const QStringList erased = pEraseProgressView->erasedKeys();
-    const QStringList notErased = pEraseProgressView->notErasedKeys();
+    const QStringList erased = m_erasePage->erasedKeys();
+    const QStringList notErased = m_erasePage->notErasedKeys();
     // The job's failure and the removal both get here: the one heard first tells, once
     // the window has started over.
     if (deviceLeftMidJob && m_run.endAsDeviceLeft())
         QTimer::singleShot(0, this, [this, erased, notErased] { tellDeviceLeft(erased, notErased); });
     m_run.end();
-    pEraseProgressView->endRun();
-    pRestartView->endRun();
+    m_erasePage->endRun();
+    m_restartPage->endRun();
     m_fillPage->endRun();
     SwitchPage(StartPage);
 }
@@ -189,25 +201,25 @@ void EraseScanFlowModel::tellDeviceLeft(const QStringList &erased, const QString
 
 void EraseScanFlowModel::onRestartDeviceArrived()
 {
-    pRestartView->OnDeviceReconnected();
+    m_restartPage->OnDeviceReconnected();
 }
 
 void EraseScanFlowModel::onRestartDeviceStateChanged()
 {
-    pRestartView->OnDeviceStateChanged();
+    m_restartPage->OnDeviceStateChanged();
 }
 
 void EraseScanFlowModel::resumeAfterRestart()
 {
     if (currentPage() != RestartPage)
         return;
-    if (!pRestartView->isAwaitedDevice()) {
+    if (!m_restartPage->isAwaitedDevice()) {
         // Another device: the restarted one is still awaited.
         writeLog("another device connected during the restart of an erase.");
-        pRestartView->OnDeviceStateChanged();
+        m_restartPage->OnDeviceStateChanged();
         return;
     }
-    const int passes = pEraseSafeConfirm->nRemainingFillPasses;
+    const int passes = m_confirmPage->nRemainingFillPasses;
     if (passes == 0) {
         m_run.end();
         Shell::services()->setOtherTabsEnabled(true);

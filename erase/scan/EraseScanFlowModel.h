@@ -1,5 +1,6 @@
 #pragma once
 
+#include "EraseFlow.h"
 #include "RunGuard.h"
 #include "ZuModel.h"
 
@@ -15,12 +16,14 @@ class ZuScanResultView;
 // What the "Erase Deleted Files" (feature 2) and "Erase Private Data" (feature 3)
 // models share: the ten pages of their flow (Page), each page's SignalSwitchPage wired
 // to SwitchPage, and the main window's hooks. The flow lives in the pages, which ask for
-// the targets (PageTargets) the model hands them; the model only picks the result page's
-// variant for a failure and, after the device's restart, goes on with the fill or the
-// finished page. The device leaving
-// in the middle of the erase, the restore or the fill (its removal, or the job it cut
-// off, whichever comes first) ends the run with one box saying what was erased. One
-// instance per feature, built by the main window; GUI thread only.
+// the targets (PageTargets) the model hands them and learn the rest from the EraseFlow
+// the feature describes (its tab, the kinds it erases and how, its texts), completed
+// here: the pages run the jobs, with the feature's results window. The model only picks
+// the result page's variant for a failure and, after the device's restart, goes on with
+// the fill or the finished page. The device leaving in the middle of the erase, the
+// restore or the fill (its removal, or the job it cut off, whichever comes first) ends
+// the run with one box saying what was erased. One instance per feature, built by the
+// main window; GUI thread only.
 class EraseScanFlowModel : public ZuModel
 {
     Q_OBJECT
@@ -51,6 +54,8 @@ public:
 
     bool IsResultPageShown() const override;
     void onDeviceConnected() override;
+    // The menu's level goes to the confirmation page.
+    void setSecurityLevel(int level) override;
     void resetPages() override;
     void onRestartDeviceArrived() override;
     void onRestartDeviceStateChanged() override;
@@ -58,7 +63,13 @@ public:
     // other than the one that restarted changes nothing.
     void resumeAfterRestart() override;
 
+    EraseTabPage *startPage() const { return m_startPage; }
     ScanAnalyzeView *analysisPage() const { return m_analysisPage; }
+    // The feature's results window.
+    ZuScanResultView *resultsWindow() const { return m_scanResultView; }
+    EraseSafeConfirm *confirmPage() const { return m_confirmPage; }
+    DeviceRestartView *erasePage() const { return m_erasePage; }
+    DeviceRestartView *restartPage() const { return m_restartPage; }
     CompleteEraseView *fillPage() const { return m_fillPage; }
     EraseAllDataFailureView *resultPage() const { return m_resultPage; }
     ErasingReturnView *returnPage() const { return m_returnPage; }
@@ -68,18 +79,11 @@ public:
     // as the user knows them) of what was and was not erased; the fragment flow's too.
     static QString deviceLeftText(const QStringList &erased, const QStringList &notErased);
 
-    // The flow's pages read the confirmation and erase progress pages through these, the
-    // main window's security-level menu the confirmation page.
-    EraseTabPage *pEraseTabPage = nullptr;
-    EraseSafeConfirm *pEraseSafeConfirm = nullptr;
-    DeviceRestartView *pEraseProgressView = nullptr;
-    DeviceRestartView *pRestartView = nullptr;
-
 protected:
-    EraseScanFlowModel(int featureIndex, const Texts &texts, QWidget *parent);
-
-    // The results window; each feature's model names it for others to reach.
-    ZuScanResultView *m_scanResultView = nullptr;
+    // flow: the feature's tab, the kinds its confirmation erases and how, its erase list
+    // title and log tag; the model adds the rest. resultsViewMode: the results window's
+    // view mode (ZuScanResultView).
+    EraseScanFlowModel(const EraseFlow &flow, int resultsViewMode, const Texts &texts, QWidget *parent);
 
 private:
     // The result page tells what failed, the return page what was and was not erased,
@@ -91,6 +95,11 @@ private:
     void tellDeviceLeft(const QStringList &erased, const QStringList &notErased);
 
     const int m_feature;
+    ZuScanResultView *m_scanResultView = nullptr;
+    EraseTabPage *m_startPage = nullptr;
+    EraseSafeConfirm *m_confirmPage = nullptr;
+    DeviceRestartView *m_erasePage = nullptr;
+    DeviceRestartView *m_restartPage = nullptr;
     ScanAnalyzeView *m_analysisPage = nullptr;
     CompleteEraseView *m_fillPage = nullptr;
     EraseAllDataFailureView *m_resultPage = nullptr;

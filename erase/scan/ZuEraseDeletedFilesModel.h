@@ -10,13 +10,4 @@ class ZuEraseDeletedFilesModel : public EraseScanFlowModel
 
 public:
     explicit ZuEraseDeletedFilesModel(QWidget *parent = nullptr);
-    ~ZuEraseDeletedFilesModel() override;
-
-    // The one instance; null before it is built and after it is gone.
-    static ZuEraseDeletedFilesModel *GetInstance();
-
-    ZuScanResultView *pScanDeleteFileResultView = nullptr;
-
-private:
-    static ZuEraseDeletedFilesModel *s_instance;
 };

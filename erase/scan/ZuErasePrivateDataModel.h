@@ -10,13 +10,4 @@ class ZuErasePrivateDataModel : public EraseScanFlowModel
 
 public:
     explicit ZuErasePrivateDataModel(QWidget *parent = nullptr);
-    ~ZuErasePrivateDataModel() override;
-
-    // The one instance; null (with a debug line) before it is built and after it is gone.
-    static ZuErasePrivateDataModel *GetInstance();
-
-    ZuScanResultView *pScanPrivateFileResultView = nullptr;
-
-private:
-    static ZuErasePrivateDataModel *s_instance;
 };

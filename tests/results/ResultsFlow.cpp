@@ -52,8 +52,9 @@ ZuScanResultView *ResultsFlow::scan(const QString &fixturePath, int feature)
         return nullptr;
     auto *model = qobject_cast<EraseScanFlowModel *>(window()->model(feature));
     model->SwitchPage(EraseScanFlowModel::ScanResultPage);
-    ZuScanResultView *view = feature == 2 ? ZuEraseDeletedFilesModel::GetInstance()->pScanDeleteFileResultView
-                                          : ZuErasePrivateDataModel::GetInstance()->pScanPrivateFileResultView;
+    ZuScanResultView *view = feature == 2
+                                 ? qobject_cast<ZuEraseDeletedFilesModel *>(window()->model(2))->resultsWindow()
+                                 : qobject_cast<ZuErasePrivateDataModel *>(window()->model(3))->resultsWindow();
     QCoreApplication::processEvents();
     startScan(view);
     if (!QTest::qWaitFor([view] { return view->isResultLoaded(); }, kWait))

@@ -166,8 +166,9 @@ ZuScanResultView *TestScanResultFlow::openResults(int feature)
         return nullptr;
     auto *model = qobject_cast<EraseScanFlowModel *>(m_window->model(feature));
     model->SwitchPage(EraseScanFlowModel::ScanResultPage);
-    ZuScanResultView *view = feature == 2 ? ZuEraseDeletedFilesModel::GetInstance()->pScanDeleteFileResultView
-                                          : ZuErasePrivateDataModel::GetInstance()->pScanPrivateFileResultView;
+    ZuScanResultView *view = feature == 2
+                                 ? qobject_cast<ZuEraseDeletedFilesModel *>(m_window->model(2))->resultsWindow()
+                                 : qobject_cast<ZuErasePrivateDataModel *>(m_window->model(3))->resultsWindow();
     QCoreApplication::processEvents();
     return view;
 }
@@ -550,7 +551,7 @@ void TestScanResultFlow::backDuringTheLoadsUnlocksEveryTab()
     ZuSimHoldLoads("photos", true);
     QVERIFY(m_flow->clickButton(QStringLiteral("pushButton_scan")));
     QVERIFY(m_flow->waitForPage(feature, EraseScanFlowModel::ScanResultPage, kWait));
-    ZuScanResultView *view = ZuEraseDeletedFilesModel::GetInstance()->pScanDeleteFileResultView;
+    ZuScanResultView *view = qobject_cast<ZuEraseDeletedFilesModel *>(m_window->model(2))->resultsWindow();
     QTRY_VERIFY_WITH_TIMEOUT(view->isKindDone(ScanLoad::Bookmark), kWait);
     QVERIFY(view->isScanRunning());
     QVERIFY(!m_flow->tabEnabled(FeatureModel::OneKeyClean));

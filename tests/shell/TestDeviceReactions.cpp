@@ -211,7 +211,7 @@ void TestDeviceReactions::connectedOpensOneKeyClean()
     // They show the device the store now describes.
     const QString name = CController::GetInstance()->ReadDeviceInfo()->m_deviceName;
     QVERIFY(!name.isEmpty());
-    QVERIFY(ZuErasePrivateDataModel::GetInstance()->pEraseTabPage->deviceLabel().contains(name));
+    QVERIFY(qobject_cast<ZuErasePrivateDataModel *>(m_window->model(3))->startPage()->deviceLabel().contains(name));
 }
 
 void TestDeviceReactions::failedConnectShowsNoDevicePage_data()
@@ -408,24 +408,24 @@ void TestDeviceReactions::resumeAfterRestart()
     const QString deviceId = CController::GetInstance()->ReadDeviceInfo()->m_deviceId;
     switch (model) {
     case 1:
-        ZuEraseAllDataModel::GetInstance()->setFillPassesLeft(passes);
-        ZuEraseAllDataModel::GetInstance()->onDeviceRestarting();
+        qobject_cast<ZuEraseAllDataModel *>(m_window->model(1))->setFillPassesLeft(passes);
+        qobject_cast<ZuEraseAllDataModel *>(m_window->model(1))->onDeviceRestarting();
         // The fill job waits before its first notification, so the flow stays on its fill
         // page to be looked at.
         ZuSimHoldJobs(kFirst, ZU_SIM_JOB_FILL, true);
         break;
     case 2:
-        ZuEraseDeletedFilesModel::GetInstance()->pEraseSafeConfirm->setFillPassesLeft(passes);
-        ZuEraseDeletedFilesModel::GetInstance()->pRestartView->onDeviceRestarting();
+        qobject_cast<ZuEraseDeletedFilesModel *>(m_window->model(2))->confirmPage()->setFillPassesLeft(passes);
+        qobject_cast<ZuEraseDeletedFilesModel *>(m_window->model(2))->restartPage()->onDeviceRestarting();
         ZuSimHoldJobs(kFirst, ZU_SIM_JOB_FILL, true);
         break;
     case 3:
-        ZuErasePrivateDataModel::GetInstance()->pEraseSafeConfirm->setFillPassesLeft(passes);
-        ZuErasePrivateDataModel::GetInstance()->pRestartView->onDeviceRestarting();
+        qobject_cast<ZuErasePrivateDataModel *>(m_window->model(3))->confirmPage()->setFillPassesLeft(passes);
+        qobject_cast<ZuErasePrivateDataModel *>(m_window->model(3))->restartPage()->onDeviceRestarting();
         ZuSimHoldJobs(kFirst, ZU_SIM_JOB_FILL, true);
         break;
     case 4: {
-        ZuEraseFragmentDataModel *fragments = ZuEraseFragmentDataModel::GetInstance();
+        ZuEraseFragmentDataModel *fragments = qobject_cast<ZuEraseFragmentDataModel *>(m_window->model(4));
         fragments->onDeviceRestarting();
         fragments->appSizeRecords().clear();
         appSizeRecordFor(&fragments->appSizeRecords(), deviceId).m_whatsAppSize = QStringLiteral("4096");
@@ -466,7 +466,7 @@ void TestDeviceReactions::resumeAfterRestart()
     QVERIFY(!m_window->lockTip());
 
     if (model == 4) {
-        QVERIFY(ZuEraseFragmentDataModel::GetInstance()->appSizeRecords().empty());
+        QVERIFY(qobject_cast<ZuEraseFragmentDataModel *>(m_window->model(4))->appSizeRecords().empty());
         QSettings cleanIni(settingsFilePath(kCleanIniFileName), QSettings::IniFormat);
         QCOMPARE(cleanIni.value(settingsGroupForDevice(deviceId) + QStringLiteral("/WhatsAppSpaceSize")).toString(),
                  QStringLiteral("4096"));
@@ -491,9 +491,10 @@ void TestDeviceReactions::restartPageFollowsTheDevice()
     const int restartPage =
         model == 4 ? int(ZuEraseFragmentDataModel::RestartPage) : int(EraseScanFlowModel::RestartPage);
     qobject_cast<ZuModel *>(m_window->model(model))->SwitchPage(restartPage);
-    DeviceRestartView *restart = model == 2   ? ZuEraseDeletedFilesModel::GetInstance()->pRestartView
-                                 : model == 3 ? ZuErasePrivateDataModel::GetInstance()->pRestartView
-                                              : ZuEraseFragmentDataModel::GetInstance()->pRestartView;
+    DeviceRestartView *restart =
+        model == 2   ? qobject_cast<ZuEraseDeletedFilesModel *>(m_window->model(2))->restartPage()
+        : model == 3 ? qobject_cast<ZuErasePrivateDataModel *>(m_window->model(3))->restartPage()
+                     : qobject_cast<ZuEraseFragmentDataModel *>(m_window->model(4))->restartPage();
     restart->onDeviceRestarting();
     QVERIFY(restart->isReconnectTimerRunning());
 
@@ -533,8 +534,8 @@ void TestDeviceReactions::lockedScreenWaitsForUnlock()
     connectFirst();
     m_window->tabBar()->slotChangeTabBtn(2);
     qobject_cast<ZuModel *>(m_window->model(2))->SwitchPage(EraseScanFlowModel::RestartPage);
-    ZuEraseDeletedFilesModel::GetInstance()->pEraseSafeConfirm->setFillPassesLeft(0);
-    ZuEraseDeletedFilesModel::GetInstance()->pRestartView->onDeviceRestarting();
+    qobject_cast<ZuEraseDeletedFilesModel *>(m_window->model(2))->confirmPage()->setFillPassesLeft(0);
+    qobject_cast<ZuEraseDeletedFilesModel *>(m_window->model(2))->restartPage()->onDeviceRestarting();
 
     ZuSimDetachDevice(kFirst, 0);
     QTRY_COMPARE_WITH_TIMEOUT(CController::GetInstance()->connection()->deviceCount(), 0, kWait);

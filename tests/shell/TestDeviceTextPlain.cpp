@@ -214,8 +214,9 @@ ZuScanResultView *TestDeviceTextPlain::scan(int feature)
         return nullptr;
     auto *model = qobject_cast<EraseScanFlowModel *>(m_run.window()->model(feature));
     model->SwitchPage(EraseScanFlowModel::ScanResultPage);
-    ZuScanResultView *view = feature == 2 ? ZuEraseDeletedFilesModel::GetInstance()->pScanDeleteFileResultView
-                                          : ZuErasePrivateDataModel::GetInstance()->pScanPrivateFileResultView;
+    ZuScanResultView *view = feature == 2
+                                 ? qobject_cast<ZuEraseDeletedFilesModel *>(m_run.window()->model(2))->resultsWindow()
+                                 : qobject_cast<ZuErasePrivateDataModel *>(m_run.window()->model(3))->resultsWindow();
     QApplication::processEvents();
     startScan(view);
     if (!QTest::qWaitFor([view] { return view->isResultLoaded(); }, ResultsFlow::kWait))

@@ -241,7 +241,7 @@ void TestMainView::switchModel()
 
     if (from == 4 && answer == 1) {
         // Leaving the fragments feature shows the current level on its confirmation page.
-        QCOMPARE(ZuEraseFragmentDataModel::GetInstance()->pEraseSafeConfirm->level(), 0);
+        QCOMPARE(qobject_cast<ZuEraseFragmentDataModel *>(m_window->model(4))->confirmPage()->level(), 0);
     }
 }
 

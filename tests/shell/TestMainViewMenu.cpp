@@ -303,16 +303,16 @@ void TestMainViewMenu::levelGoesToShownPage()
         QVERIFY(w->model(i));
     w->SwitchModel(model);
     QCOMPARE(w->GetCurrentModelIndex(), model);
-    const int before[] = {ZuEraseAllDataModel::GetInstance()->pEraseAllDataView->level(),
-                          ZuEraseDeletedFilesModel::GetInstance()->pEraseSafeConfirm->level(),
-                          ZuErasePrivateDataModel::GetInstance()->pEraseSafeConfirm->level(),
-                          ZuEraseFragmentDataModel::GetInstance()->pEraseSafeConfirm->level()};
+    const int before[] = {qobject_cast<ZuEraseAllDataModel *>(w->model(1))->levelPage()->level(),
+                          qobject_cast<ZuEraseDeletedFilesModel *>(w->model(2))->confirmPage()->level(),
+                          qobject_cast<ZuErasePrivateDataModel *>(w->model(3))->confirmPage()->level(),
+                          qobject_cast<ZuEraseFragmentDataModel *>(w->model(4))->confirmPage()->level()};
     w->slotMenuLevel(level);
     QCOMPARE(securityLevel, level);
-    const int after[] = {ZuEraseAllDataModel::GetInstance()->pEraseAllDataView->level(),
-                         ZuEraseDeletedFilesModel::GetInstance()->pEraseSafeConfirm->level(),
-                         ZuErasePrivateDataModel::GetInstance()->pEraseSafeConfirm->level(),
-                         ZuEraseFragmentDataModel::GetInstance()->pEraseSafeConfirm->level()};
+    const int after[] = {qobject_cast<ZuEraseAllDataModel *>(w->model(1))->levelPage()->level(),
+                         qobject_cast<ZuEraseDeletedFilesModel *>(w->model(2))->confirmPage()->level(),
+                         qobject_cast<ZuErasePrivateDataModel *>(w->model(3))->confirmPage()->level(),
+                         qobject_cast<ZuEraseFragmentDataModel *>(w->model(4))->confirmPage()->level()};
     // Only the page of the shown erase feature learns the new level.
     for (int i = 0; i < 4; ++i)
         QCOMPARE(after[i], i + 1 == model ? level : before[i]);

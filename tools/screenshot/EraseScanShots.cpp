@@ -6,6 +6,7 @@
 #include "CDecodingCheckDig.h"
 #include "CompleteEraseView.h"
 #include "DeviceRestartView.h"
+#include "EraseFlow.h"
 #include "EraseSafeConfirm.h"
 #include "EraseScanFlowModel.h"
 #include "EraseTabPage.h"
@@ -13,6 +14,7 @@
 #include "FragmentAppTable.h"
 #include "GlobalData.h"
 #include "ScanAnalyzeView.h"
+#include "ShellServices.h"
 #include "TaskCallback.h"
 #include "ZuMessageBox.h"
 
@@ -20,6 +22,18 @@
 #include <QLineEdit>
 
 namespace {
+// A scan-erase flow as its model describes it to the pages (tab 2 deleted files, 3 private data).
+EraseFlow scanFlow(int tab)
+{
+    EraseFlow flow;
+    flow.tab = tab;
+    flow.pagesRunJobs = true;
+    flow.eraseListTitle = tab == int(FeatureModel::EraseDeletedFiles)
+                              ? QCoreApplication::translate("CEraseDataWid", "The erase deleted data:")
+                              : QCoreApplication::translate("CEraseDataWid", "The erase private data:");
+    return flow;
+}
+
 template<typename Page> QImage scanPageShot(Page *page, const QSize &size = QSize(846, 551))
 {
     page->resize(size);
@@ -31,7 +45,7 @@ template<typename Page> QImage scanPageShot(Page *page, const QSize &size = QSiz
 
 VESTO_SCREENSHOT(erase_scan_start)
 {
-    auto *page = new EraseTabPage(nullptr, 3);
+    auto *page = new EraseTabPage(nullptr, scanFlow(3));
     page->SetPageTexts(QCoreApplication::translate("ZuErasePrivateDataModel", "Scan"),
                        QCoreApplication::translate("ZuErasePrivateDataModel", "Erase Private Data "),
                        QCoreApplication::translate("ZuErasePrivateDataModel",
@@ -48,7 +62,7 @@ VESTO_SCREENSHOT(erase_scan_start)
 
 VESTO_SCREENSHOT(erase_scan_analysis)
 {
-    auto *page = new ScanAnalyzeView(2);
+    auto *page = new ScanAnalyzeView(scanFlow(2));
     page->StartAnimation();
     page->show(); // showing starts at 0 %
     page->slotUpdateBackupProcess(42);
@@ -57,7 +71,7 @@ VESTO_SCREENSHOT(erase_scan_analysis)
 
 VESTO_SCREENSHOT(erase_scan_confirm)
 {
-    auto *page = new EraseSafeConfirm(3);
+    auto *page = new EraseSafeConfirm(scanFlow(3));
     page->SetTitleText(QCoreApplication::translate("ZuErasePrivateDataModel", "Erase Private Data"));
     page->SetBigImage(QStringLiteral("erase_private_data_icon.png"));
     page->onConfirmSettingLevel(0);
@@ -67,7 +81,7 @@ VESTO_SCREENSHOT(erase_scan_confirm)
 
 VESTO_SCREENSHOT(erase_scan_progress)
 {
-    auto *erasing = new DeviceRestartView(3, 0);
+    auto *erasing = new DeviceRestartView(scanFlow(3), 0);
     erasing->SetEraseSelection({{QStringLiteral("Message"), true},
                                 {QStringLiteral("Call History"), true},
                                 {QStringLiteral("Photo&Videos"), true},
@@ -75,14 +89,14 @@ VESTO_SCREENSHOT(erase_scan_progress)
                                 {QStringLiteral("WhatsApp"), true},
                                 {QStringLiteral("WeChat"), true},
                                 {QStringLiteral("Note"), false}});
-    auto *restarting = new DeviceRestartView(3, 1);
+    auto *restarting = new DeviceRestartView(scanFlow(3), 1);
     restarting->slotUpdateBackupProcess(63);
     return sideBySide({scanPageShot(erasing), scanPageShot(restarting)});
 }
 
 VESTO_SCREENSHOT(erase_scan_fill)
 {
-    auto *page = new CompleteEraseView(3);
+    auto *page = new CompleteEraseView(scanFlow(3));
     page->show(); // showing starts at 0 %
     page->slotUpdateFillProcess(68);
     return scanPageShot(page, QSize(846, 600));

@@ -14,6 +14,7 @@
 #include "ZuFragmentAppView.h"
 #include "AppStyle.h"
 
+#include <QCoreApplication>
 #include <QLineEdit>
 
 namespace {
@@ -118,6 +119,6 @@ VESTO_SCREENSHOT(erase_fragment_progress)
                                       {QStringLiteral("Snapchat"), true},
                                       {QStringLiteral("Kik"), true},
                                       {QStringLiteral("Skype"), false}};
-    page->SetEraseList(4, apps);
+    page->SetEraseList(QCoreApplication::translate("CEraseDataWid", "The App fragment erased:"), apps);
     return pageShot(page, QSize(860, 612));
 }

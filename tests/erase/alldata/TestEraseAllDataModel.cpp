@@ -96,9 +96,9 @@ void TestEraseAllDataModel::startRun(int level)
 {
     securityLevel = level;
     m_model->SwitchPage(Model::LevelPage);
-    m_model->pEraseAllDataView->findChild<QLineEdit *>(QStringLiteral("lineEdit"))->setText(QStringLiteral("delete"));
+    m_model->levelPage()->findChild<QLineEdit *>(QStringLiteral("lineEdit"))->setText(QStringLiteral("delete"));
     ZuMessageBox::setNextAnswer(ZuMessageBox::Yes);
-    m_model->pEraseAllDataView->slotErase();
+    m_model->levelPage()->slotErase();
     QCOMPARE(page(), int(Model::ProgressPage));
     QCOMPARE(m_model->phase(), Model::Phase::Backup);
     QCOMPARE(lastTabs(*m_shell), 0);

@@ -66,7 +66,7 @@ void TestEraseCategories::listBoxShowsEveryCategory()
     for (int index = 0; index < kEraseCategoryCount; ++index)
         all.insert(QLatin1String(eraseCategory(index).key), true);
     CEraseDataWid box;
-    box.SetEraseList(3, all);
+    box.SetEraseList(QStringLiteral("The erase private data:"), all);
     QCOMPARE(box.shownItems().size(), kEraseCategoryCount);
     // The box has one icon per key: a chat app of the fragment erase that is also a
     // category must show the same one.

@@ -1,5 +1,5 @@
 // The fragment erase progress page and its erase list box: items in key order, three to a
-// row, the title by mode, emptied on hide; Stop asks first; every text fits in English
+// row, the title it is given, emptied on hide; Stop asks first; every text fits in English
 // and French.
 #include "CEraseDataWid.h"
 #include "EraseDataView.h"
@@ -61,32 +61,30 @@ void TestEraseDataView::cleanup()
 
 void TestEraseDataView::listShowsTheSelection_data()
 {
-    QTest::addColumn<int>("mode");
     QTest::addColumn<Selection>("selection");
     QTest::addColumn<QString>("title");
     QTest::addColumn<QStringList>("shown");
     QTest::newRow("fragments in key order")
-        << 4 << Selection{{"WhatsApp", true}, {"Viber", true}, {"Kik", true}, {"Skype", false}}
+        << Selection{{"WhatsApp", true}, {"Viber", true}, {"Kik", true}, {"Skype", false}}
         << "The App fragment erased:" << QStringList{"Kik", "Viber", "WhatsApp"};
     QTest::newRow("deleted kinds, names shown")
-        << 2 << Selection{{"Voice", true}, {"Calendar&Reminder", true}, {"Bookmark", true}, {"Contact", true}}
+        << Selection{{"Voice", true}, {"Calendar&Reminder", true}, {"Bookmark", true}, {"Contact", true}}
         << "The erase deleted data:" << QStringList{"Bookmark", "Calendar , Reminder", "Contact", "Voice Memo"};
     QTest::newRow("private: no space in SafariCookie")
-        << 3 << Selection{{"SafariCookie", true}, {"SafariHistory", true}, {"Photo&Videos", true}}
+        << Selection{{"SafariCookie", true}, {"SafariHistory", true}, {"Photo&Videos", true}}
         << "The erase private data:" << QStringList{"Photo & Videos", "SafariCookie", "Safari History"};
     QTest::newRow("unknown keys and nothing picked")
-        << 1 << Selection{{"Netflix", true}, {"WeChat", false}} << "The erase private data:" << QStringList();
-    QTest::newRow("empty") << 4 << Selection() << "The App fragment erased:" << QStringList();
+        << Selection{{"Netflix", true}, {"WeChat", false}} << "The erase private data:" << QStringList();
+    QTest::newRow("empty") << Selection() << "The App fragment erased:" << QStringList();
 }
 
 void TestEraseDataView::listShowsTheSelection()
 {
-    QFETCH(int, mode);
     QFETCH(Selection, selection);
     QFETCH(QString, title);
     QFETCH(QStringList, shown);
     CEraseDataWid box;
-    box.SetEraseList(mode, selection);
+    box.SetEraseList(title, selection);
     QCOMPARE(box.title(), title);
     QCOMPARE(box.shownItems(), shown);
 }
@@ -94,7 +92,8 @@ void TestEraseDataView::listShowsTheSelection()
 void TestEraseDataView::listRowsHoldThree()
 {
     CEraseDataWid box;
-    box.SetEraseList(2, {{"Bookmark", true}, {"Calendar&Reminder", true}, {"Call History", true}, {"Contact", true}});
+    box.SetEraseList(QStringLiteral("The erase deleted data:"),
+                     {{"Bookmark", true}, {"Calendar&Reminder", true}, {"Call History", true}, {"Contact", true}});
     auto *grid = box.findChild<QGridLayout *>(QStringLiteral("gridLayout"));
     QVERIFY(grid);
     QStringList cells;
@@ -113,7 +112,7 @@ void TestEraseDataView::listRowsHoldThree()
 void TestEraseDataView::hidingEmptiesTheList()
 {
     EraseDataView page;
-    page.SetEraseList(4, {{"Snapchat", true}});
+    page.SetEraseList(QStringLiteral("The App fragment erased:"), {{"Snapchat", true}});
     page.show();
     QCOMPARE(page.eraseList()->shownItems(), QStringList({"Snapchat"}));
     page.hide();
@@ -184,7 +183,7 @@ void TestEraseDataView::looks()
         for (const char *app : {"WhatsApp", "WeChat", "Snapchat", "Kik", "Spotify", "Instagram", "Facebook", "Twitter",
                                 "YouTube", "Telegram", "Viber", "Skype", "Chrome", "LINE", "Firefox"})
             all.insert(QString::fromLatin1(app), true);
-        page.SetEraseList(4, all);
+        page.SetEraseList(QStringLiteral("The App fragment erased:"), all);
         page.show();
         QCOMPARE(page.eraseList()->shownItems().size(), 15);
         checkLabelsFit(&page);

@@ -38,7 +38,7 @@ int passesOf(int level)
 
 AppShowWidget *tile(Model *model, int id)
 {
-    return qobject_cast<AppShowWidget *>(model->pAppView->table()->cellWidget(id / 5, id % 5));
+    return qobject_cast<AppShowWidget *>(model->appPage()->table()->cellWidget(id / 5, id % 5));
 }
 } // namespace
 
@@ -115,8 +115,8 @@ bool TestEraseFragmentFlow::confirm(FlowDriver &flow, int level)
         return false;
     // What the confirmation page does on consent: the level's passes, then page 7.
     Model *fragments = model(flow);
-    fragments->pEraseSafeConfirm->onConfirmSettingLevel(level);
-    fragments->pEraseSafeConfirm->setFillPassesLeft(passesOf(level));
+    fragments->confirmPage()->onConfirmSettingLevel(level);
+    fragments->confirmPage()->setFillPassesLeft(passesOf(level));
     fragments->slotStartErase(7);
     return !flow.tabEnabled(FeatureModel::OneKeyClean);
 }

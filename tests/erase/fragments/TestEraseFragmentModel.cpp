@@ -139,7 +139,7 @@ void TestEraseFragmentModel::scanToGrid(const QSet<int> &picks)
     NotifyBackupDevData(20, 0);
     QCOMPARE(page(), int(Model::AppPage));
     for (int id = 0; id < kFragmentAppCount; ++id) {
-        auto *tile = qobject_cast<AppShowWidget *>(m_model->pAppView->table()->cellWidget(id / 5, id % 5));
+        auto *tile = qobject_cast<AppShowWidget *>(m_model->appPage()->table()->cellWidget(id / 5, id % 5));
         QVERIFY(tile);
         if (tile->checkBox()->isChecked() != picks.contains(id))
             tile->checkBox()->click();
@@ -149,10 +149,10 @@ void TestEraseFragmentModel::scanToGrid(const QSet<int> &picks)
 
 void TestEraseFragmentModel::startRun(int passes)
 {
-    m_model->pAppView->eraseNowButton()->click();
+    m_model->appPage()->eraseNowButton()->click();
     QCOMPARE(page(), int(Model::ConfirmPage));
     // What the confirmation page does on consent.
-    m_model->pEraseSafeConfirm->setFillPassesLeft(passes);
+    m_model->confirmPage()->setFillPassesLeft(passes);
     m_model->slotStartErase(7);
     QCOMPARE(lastTabs(*m_shell), 0);
     if (passes == 0)
@@ -206,7 +206,7 @@ void TestEraseFragmentModel::scanShowsTheGridAfterTheBackup()
     QCOMPARE(apps.at(2).m_size, quint64((22 * kMiB + 1) / 10240)); // Snapchat never measured
     QVERIFY(apps.at(2).m_checked);
     QCOMPARE(apps.at(5).m_size, quint64(25 * kMiB / 10240)); // Instagram never measured: its size
-    auto *wechat = qobject_cast<AppShowWidget *>(m_model->pAppView->table()->cellWidget(0, 1));
+    auto *wechat = qobject_cast<AppShowWidget *>(m_model->appPage()->table()->cellWidget(0, 1));
     QCOMPARE(wechat->nameLabel()->text(), QStringLiteral("WeChat(21MB)")); // the figure with its unit
     // The cache itself is not written by a scan.
     QSettings ini(settingsFilePath(kCleanIniFileName), QSettings::IniFormat);
@@ -439,8 +439,8 @@ void TestEraseFragmentModel::endsCancelThePendingSwitch()
 void TestEraseFragmentModel::fillFailureAndFillStop()
 {
     scanToGrid({0});
-    m_model->pAppView->eraseNowButton()->click();
-    m_model->pEraseSafeConfirm->setFillPassesLeft(2);
+    m_model->appPage()->eraseNowButton()->click();
+    m_model->confirmPage()->setFillPassesLeft(2);
     m_model->slotStartErase(7);
     QCOMPARE(page(), int(Model::FillPage));
     NotifyFillData(99, -5);
@@ -453,7 +453,7 @@ void TestEraseFragmentModel::fillFailureAndFillStop()
 
     m_model->SwitchPage(Model::StartPage);
     scanToGrid({0});
-    m_model->pAppView->eraseNowButton()->click();
+    m_model->appPage()->eraseNowButton()->click();
     m_model->slotStartErase(7);
     ZuMessageBox::setNextAnswer(ZuMessageBox::Ok);
     m_model->stackedWidget()->widget(Model::FillPage)->findChild<QPushButton *>("pushButton_2")->click();
@@ -496,9 +496,9 @@ void TestEraseFragmentModel::restartStopEndsTheRunAtOnce()
     NotifyLoadAppSize();
     // The erase page's timed switch; the restore runs and Stop is offered.
     QTRY_COMPARE(page(), int(Model::RestartPage));
-    QVERIFY(m_model->pRestartView->stopButton()->isVisible());
+    QVERIFY(m_model->restartPage()->stopButton()->isVisible());
     ZuMessageBox::setNextAnswer(ZuMessageBox::Yes);
-    m_model->pRestartView->stopButton()->click();
+    m_model->restartPage()->stopButton()->click();
     // The page shows its cancelling look a while; the run is over already.
     QCOMPARE(m_model->phase(), Phase::Idle);
     NotifyRestoreDevData(22, 0);

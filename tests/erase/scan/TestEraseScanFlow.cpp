@@ -158,8 +158,8 @@ void TestEraseScanFlow::cleanup()
 ZuScanResultView *TestEraseScanFlow::results(FeatureModel feature) const
 {
     return feature == FeatureModel::EraseDeletedFiles
-               ? ZuEraseDeletedFilesModel::GetInstance()->pScanDeleteFileResultView
-               : ZuErasePrivateDataModel::GetInstance()->pScanPrivateFileResultView;
+               ? qobject_cast<ZuEraseDeletedFilesModel *>(MainView::GetInstance()->model(2))->resultsWindow()
+               : qobject_cast<ZuErasePrivateDataModel *>(MainView::GetInstance()->model(3))->resultsWindow();
 }
 
 bool TestEraseScanFlow::open(FlowDriver &flow, FeatureModel feature)
@@ -186,7 +186,7 @@ bool TestEraseScanFlow::confirm(FlowDriver &flow, FeatureModel feature)
     if (!flow.clickButton(QStringLiteral("btnEraseNow")) || !flow.waitForPage(feature, Page::ConfirmPage))
         return false;
     auto *model = static_cast<EraseScanFlowModel *>(flow.model(feature));
-    model->pEraseSafeConfirm->lineEdit()->setText(QStringLiteral(" Delete "));
+    model->confirmPage()->lineEdit()->setText(QStringLiteral(" Delete "));
     flow.answerNextBox(ZuMessageBox::Yes);
     return flow.clickButton(QStringLiteral("EraseNowBtn"));
 }
@@ -234,7 +234,7 @@ void TestEraseScanFlow::privateDataRun()
     ZuSimSetFindMyIPhone(handle, true);
     QVERIFY(flow.clickButton(QStringLiteral("btnEraseNow")) && flow.waitForPage(feature, Page::ConfirmPage));
     auto *model = static_cast<EraseScanFlowModel *>(flow.model(feature));
-    model->pEraseSafeConfirm->lineEdit()->setText(QStringLiteral("delete"));
+    model->confirmPage()->lineEdit()->setText(QStringLiteral("delete"));
     DialogScript tip({[](QDialog *d) {
         QCOMPARE(qobject_cast<EraseTipDialog *>(d)->kind(), 1);
         d->findChild<QPushButton *>(QStringLiteral("pushButton_tryAgain"))->click();
@@ -247,9 +247,8 @@ void TestEraseScanFlow::privateDataRun()
     flow.answerNextBox(ZuMessageBox::Yes);
     QVERIFY(flow.clickButton(QStringLiteral("EraseNowBtn")));
     // The erase page names the minutes the consent box named (the fill pass included).
-    QVERIFY(model->pEraseSafeConfirm->estimatedMinutes() > 0);
-    QCOMPARE(model->pEraseProgressView->progressPanel()->forecastMinutes(),
-             model->pEraseSafeConfirm->estimatedMinutes());
+    QVERIFY(model->confirmPage()->estimatedMinutes() > 0);
+    QCOMPARE(model->erasePage()->progressPanel()->forecastMinutes(), model->confirmPage()->estimatedMinutes());
 
     // Erase, restore, restart, one fill pass at Medium, finished.
     QVERIFY(flow.waitForPage(feature, Page::FinishedPage, kRunWait));
@@ -332,7 +331,7 @@ void TestEraseScanFlow::deletedFilesStoppedHalfWay()
                 return;
             stopped = true;
             ZuMessageBox::setNextAnswer(ZuMessageBox::Yes);
-            QTest::mouseClick(model->pEraseProgressView->stopButton(), Qt::LeftButton);
+            QTest::mouseClick(model->erasePage()->stopButton(), Qt::LeftButton);
         },
         Qt::QueuedConnection);
     QVERIFY(confirm(flow, feature));
@@ -397,9 +396,9 @@ void TestEraseScanFlow::stopListsTheRunningKindAsTheDeviceEndsIt()
     QVERIFY(QTest::qWaitFor(
         [handle, notes] { return ZuSimRunningJobs() == 1 && ZuSimRecordCount(handle, "notes", true) < notes; },
         kRunWait));
-    QVERIFY(model->pEraseProgressView->notErasedKeys().contains(QStringLiteral("Note")));
+    QVERIFY(model->erasePage()->notErasedKeys().contains(QStringLiteral("Note")));
     ZuMessageBox::setNextAnswer(ZuMessageBox::Yes);
-    QTest::mouseClick(model->pEraseProgressView->stopButton(), Qt::LeftButton);
+    QTest::mouseClick(model->erasePage()->stopButton(), Qt::LeftButton);
     QVERIFY(flow.waitForPage(kind, Page::ReturnPage));
     ZuSimHoldJobs(handle, ZU_SIM_JOB_ERASE_RECORDS, false);
     QVERIFY(deviceLibrarySettled());
@@ -491,7 +490,7 @@ void TestEraseScanFlow::eraseRequests()
 
     QVERIFY(confirm(flow, model));
     auto *flowModel = static_cast<EraseScanFlowModel *>(flow.model(model));
-    const QMap<QString, bool> selection = flowModel->pEraseSafeConfirm->selection();
+    const QMap<QString, bool> selection = flowModel->confirmPage()->selection();
     // The selection names the kind exactly when its box was (partly) checked.
     QCOMPARE(selection.contains(key), check != 0);
     QCOMPARE(selection.value(key, false), check != 0);
@@ -530,7 +529,7 @@ void TestEraseScanFlow::weChatRequestAcrossAccounts()
     results(feature)->synchronizeKindCheck(ScanKind::WeChat, 1);
     QVERIFY(confirm(flow, feature));
     auto *model = static_cast<EraseScanFlowModel *>(flow.model(feature));
-    QVERIFY(model->pEraseSafeConfirm->selection().value(QStringLiteral("WeChat")));
+    QVERIFY(model->confirmPage()->selection().value(QStringLiteral("WeChat")));
     QVERIFY(flow.waitForPage(feature, Page::FinishedPage, kRunWait));
 
     int loaded = 0;
@@ -645,7 +644,7 @@ void TestEraseScanFlow::failuresEndOnTheFailurePage()
     flow.answerNextBox(ZuMessageBox::Ok);
     auto *model = static_cast<EraseScanFlowModel *>(flow.model(kind));
     QVERIFY(flow.clickButton(QStringLiteral("btnEraseNow")) && flow.waitForPage(kind, Page::ConfirmPage));
-    model->pEraseSafeConfirm->lineEdit()->setText(QStringLiteral("delete"));
+    model->confirmPage()->lineEdit()->setText(QStringLiteral("delete"));
     ZuMessageBox::clearNextAnswers();
     flow.answerNextBox(ZuMessageBox::Yes);
     flow.answerNextBox(ZuMessageBox::Ok);
@@ -657,7 +656,7 @@ void TestEraseScanFlow::failuresEndOnTheFailurePage()
     // Nothing that was still under way moves the run off its failure page.
     QVERIFY(deviceLibrarySettled());
     QCOMPARE(flow.currentPage(kind), int(Page::ResultPage));
-    QVERIFY(!model->pRestartView->isReconnectTimerRunning());
+    QVERIFY(!model->restartPage()->isReconnectTimerRunning());
     // The result lists each step as it really ended.
     QWidget *result = model->stackedWidget()->widget(Page::ResultPage);
     auto label = [result](const char *name) {
@@ -797,7 +796,7 @@ void TestEraseScanFlow::refusedJobEndsAsItsFailure()
     } else {
         QVERIFY(scan(flow, kind));
         QVERIFY(flow.clickButton(QStringLiteral("btnEraseNow")) && flow.waitForPage(kind, Page::ConfirmPage));
-        model->pEraseSafeConfirm->lineEdit()->setText(QStringLiteral("delete"));
+        model->confirmPage()->lineEdit()->setText(QStringLiteral("delete"));
         flow.answerNextBox(ZuMessageBox::Yes);
         flow.answerNextBox(ZuMessageBox::Ok);
         flow.answerNextBox(ZuMessageBox::Ok); // left over unless a further box comes
@@ -875,7 +874,7 @@ void TestEraseScanFlow::stopBoxGoesWithTheRunTheDeviceEnded()
             flow.answerNextBox(ZuMessageBox::Ok);
             ZuSimDetachDevice(handle, 0);
         });
-    QTest::mouseClick(model->pEraseProgressView->stopButton(), Qt::LeftButton);
+    QTest::mouseClick(model->erasePage()->stopButton(), Qt::LeftButton);
     QVERIFY(late.opened());
     QVERIFY(!late.answered());
     QVERIFY(flow.waitForDisconnected(kRunWait));

@@ -157,26 +157,22 @@ void TestEraseScanPages::modelsPageTable()
          {static_cast<EraseScanFlowModel *>(m_deleted), static_cast<EraseScanFlowModel *>(m_private)}) {
         QCOMPARE(model->stackedWidget()->count(), 10);
         QCOMPARE(model->currentPage(), int(EraseScanFlowModel::StartPage));
-        QCOMPARE(model->stackedWidget()->widget(EraseScanFlowModel::StartPage), model->pEraseTabPage);
-        QCOMPARE(model->stackedWidget()->widget(EraseScanFlowModel::ConfirmPage), model->pEraseSafeConfirm);
-        QCOMPARE(model->stackedWidget()->widget(EraseScanFlowModel::ErasePage), model->pEraseProgressView);
-        QCOMPARE(model->stackedWidget()->widget(EraseScanFlowModel::RestartPage), model->pRestartView);
-        QCOMPARE(model->pEraseProgressView->kind(), 0);
-        QCOMPARE(model->pRestartView->kind(), 1);
+        QCOMPARE(model->stackedWidget()->widget(EraseScanFlowModel::StartPage), model->startPage());
+        QCOMPARE(model->stackedWidget()->widget(EraseScanFlowModel::ConfirmPage), model->confirmPage());
+        QCOMPARE(model->stackedWidget()->widget(EraseScanFlowModel::ErasePage), model->erasePage());
+        QCOMPARE(model->stackedWidget()->widget(EraseScanFlowModel::RestartPage), model->restartPage());
+        QCOMPARE(model->erasePage()->kind(), 0);
+        QCOMPARE(model->restartPage()->kind(), 1);
         // Its animation waits while its page is not on screen.
         QVERIFY(model->analysisPage()->findChild<QLabel *>(QStringLiteral("labelImageMax_2"))->movie()->state()
                 != QMovie::Running);
     }
-    QCOMPARE(m_deleted->stackedWidget()->widget(EraseScanFlowModel::ScanResultPage),
-             m_deleted->pScanDeleteFileResultView);
-    QCOMPARE(m_private->stackedWidget()->widget(EraseScanFlowModel::ScanResultPage),
-             m_private->pScanPrivateFileResultView);
-    QCOMPARE(ZuEraseDeletedFilesModel::GetInstance(), m_deleted);
-    QCOMPARE(m_deleted->pEraseSafeConfirm->findChild<QLabel *>(QStringLiteral("label_erase_decription"))->text(),
+    QCOMPARE(m_deleted->stackedWidget()->widget(EraseScanFlowModel::ScanResultPage), m_deleted->resultsWindow());
+    QCOMPARE(m_private->stackedWidget()->widget(EraseScanFlowModel::ScanResultPage), m_private->resultsWindow());
+    QCOMPARE(m_deleted->confirmPage()->findChild<QLabel *>(QStringLiteral("label_erase_decription"))->text(),
              QStringLiteral("Erase Deleted Files"));
     delete m_private;
     m_private = nullptr;
-    QVERIFY(!ZuErasePrivateDataModel::GetInstance());
 }
 
 void TestEraseScanPages::confirmWord_data()
@@ -198,7 +194,7 @@ void TestEraseScanPages::confirmWord()
     QCOMPARE(EraseSafeConfirm::isConfirmWord(typed), accepted);
 
     // On the page: a refused word shows only the "Attention" box and starts nothing.
-    EraseSafeConfirm *confirm = m_deleted->pEraseSafeConfirm;
+    EraseSafeConfirm *confirm = m_deleted->confirmPage();
     showPage(m_deleted, EraseScanFlowModel::ConfirmPage);
     confirm->lineEdit()->setText(typed);
     // A refused word gets the "Attention" box; an accepted one the consent, refused here.
@@ -250,7 +246,7 @@ void TestEraseScanPages::levelLink()
     QFETCH(int, level);
     QFETCH(QString, shown);
     QFETCH(int, passes);
-    EraseSafeConfirm *confirm = m_private->pEraseSafeConfirm;
+    EraseSafeConfirm *confirm = m_private->confirmPage();
     confirm->onConfirmSettingLevel(level);
     QVERIFY(confirm->levelLinkText().contains(QLatin1Char('>') + shown + QLatin1Char('<')));
     QCOMPARE(confirm->level(), level);
@@ -268,7 +264,7 @@ void TestEraseScanPages::levelLink()
 void TestEraseScanPages::nothingToEraseTellsAndStays()
 {
     // No kind of the results is picked: nothing is posted, the page stays, the tabs come back.
-    EraseSafeConfirm *confirm = m_private->pEraseSafeConfirm;
+    EraseSafeConfirm *confirm = m_private->confirmPage();
     m_shell->modelIndex = 3;
     showPage(m_private, EraseScanFlowModel::ConfirmPage);
     confirm->lineEdit()->setText(QStringLiteral("delete"));
@@ -280,19 +276,19 @@ void TestEraseScanPages::nothingToEraseTellsAndStays()
     QCOMPARE(m_private->currentPage(), int(EraseScanFlowModel::ConfirmPage));
     QCOMPARE(m_shell->tabsCalls, (QList<bool>{false, true}));
     QCOMPARE(confirm->selection(), (QMap<QString, bool>{{QStringLiteral("WeChat"), false}}));
-    QVERIFY(!m_private->pEraseProgressView->isRunning());
+    QVERIFY(!m_private->erasePage()->isRunning());
 }
 
 void TestEraseScanPages::eraseListLayout()
 {
     CEraseDataWid box;
-    box.SetEraseList(2, {{QStringLiteral("Voice"), true},
-                         {QStringLiteral("Contact"), true},
-                         {QStringLiteral("Call History"), true},
-                         {QStringLiteral("Bookmark"), true},
-                         {QStringLiteral("Calendar&Reminder"), true},
-                         {QStringLiteral("Note"), false},
-                         {QStringLiteral("NotAKey"), true}});
+    box.SetEraseList(QStringLiteral("The erase deleted data:"), {{QStringLiteral("Voice"), true},
+                                                                 {QStringLiteral("Contact"), true},
+                                                                 {QStringLiteral("Call History"), true},
+                                                                 {QStringLiteral("Bookmark"), true},
+                                                                 {QStringLiteral("Calendar&Reminder"), true},
+                                                                 {QStringLiteral("Note"), false},
+                                                                 {QStringLiteral("NotAKey"), true}});
     QCOMPARE(box.title(), QStringLiteral("The erase deleted data:"));
     // Key order, three to a row, a row per three keys of the map whether shown or not.
     QCOMPARE(box.shownItems(),
@@ -308,21 +304,29 @@ void TestEraseScanPages::eraseListLayout()
     QCOMPARE(textAt(0, 7), QStringLiteral("Call History"));
     QCOMPARE(textAt(1, 1), QStringLiteral("Contact"));
 
-    box.SetEraseList(3, {{QStringLiteral("SafariCookie"), true}, {QStringLiteral("SafariHistory"), true}});
+    box.SetEraseList(QStringLiteral("The erase private data:"),
+                     {{QStringLiteral("SafariCookie"), true}, {QStringLiteral("SafariHistory"), true}});
     QCOMPARE(box.title(), QStringLiteral("The erase private data:"));
     QCOMPARE(box.shownItems(), (QStringList{QStringLiteral("SafariCookie"), QStringLiteral("Safari History")}));
-    box.SetEraseList(4, {});
+    box.SetEraseList(QStringLiteral("The App fragment erased:"), {});
     QCOMPARE(box.title(), QStringLiteral("The App fragment erased:"));
     QVERIFY(box.shownItems().isEmpty());
+
+    // Each feature's erase page titles the list with its own flow's words.
+    const QMap<QString, bool> picked{{QStringLiteral("Message"), true}};
+    m_deleted->erasePage()->SetEraseSelection(picked);
+    QCOMPARE(m_deleted->erasePage()->eraseList()->title(), QStringLiteral("The erase deleted data:"));
+    m_private->erasePage()->SetEraseSelection(picked);
+    QCOMPARE(m_private->erasePage()->eraseList()->title(), QStringLiteral("The erase private data:"));
 }
 
 void TestEraseScanPages::eraseListEmptiedOnHideAndRefill()
 {
     CEraseDataWid box;
     box.show();
-    box.SetEraseList(3, {{QStringLiteral("Message"), true}});
+    box.SetEraseList(QStringLiteral("The erase private data:"), {{QStringLiteral("Message"), true}});
     // A second fill without a hide replaces the first instead of stacking on it.
-    box.SetEraseList(3, {{QStringLiteral("Message"), true}});
+    box.SetEraseList(QStringLiteral("The erase private data:"), {{QStringLiteral("Message"), true}});
     QCOMPARE(box.grid()->count(), 3);
     box.hide();
     QCOMPARE(box.grid()->count(), 0);
@@ -331,7 +335,7 @@ void TestEraseScanPages::eraseListEmptiedOnHideAndRefill()
 
 void TestEraseScanPages::eraseProgressWaitsForItsCategories()
 {
-    DeviceRestartView *progress = m_deleted->pEraseProgressView;
+    DeviceRestartView *progress = m_deleted->erasePage();
     showPage(m_deleted, EraseScanFlowModel::ErasePage);
     progress->SetEraseSelection(
         {{QStringLiteral("Message"), true}, {QStringLiteral("Bookmark"), true}, {QStringLiteral("Note"), false}});
@@ -355,7 +359,7 @@ void TestEraseScanPages::eraseProgressWaitsForItsCategories()
 
 void TestEraseScanPages::lateNotificationAfterStopChangesNothing()
 {
-    DeviceRestartView *progress = m_deleted->pEraseProgressView;
+    DeviceRestartView *progress = m_deleted->erasePage();
     showPage(m_deleted, EraseScanFlowModel::ErasePage);
     progress->SetEraseSelection({{QStringLiteral("Message"), true}});
     ZuMessageBox::setNextAnswer(ZuMessageBox::No);
@@ -375,7 +379,7 @@ void TestEraseScanPages::lateNotificationAfterStopChangesNothing()
 
 void TestEraseScanPages::eraseStopAnsweredAfterTheEraseFinished()
 {
-    DeviceRestartView *progress = m_deleted->pEraseProgressView;
+    DeviceRestartView *progress = m_deleted->erasePage();
     showPage(m_deleted, EraseScanFlowModel::ErasePage);
     progress->SetEraseSelection({{QStringLiteral("Message"), true}});
     QString noButton;
@@ -393,13 +397,13 @@ void TestEraseScanPages::eraseStopAnsweredAfterTheEraseFinished()
     // The erase page's box speaks of erasing and offers Yes and No.
     QCOMPARE(noButton, QStringLiteral("No"));
     QCOMPARE(m_deleted->currentPage(), int(EraseScanFlowModel::RestartPage));
-    QVERIFY(m_deleted->pRestartView->isRunning());
+    QVERIFY(m_deleted->restartPage()->isRunning());
     QVERIFY(m_shell->tabsCalls.isEmpty());
 }
 
 void TestEraseScanPages::restoreStopAnsweredAfterTheRestartBegan()
 {
-    DeviceRestartView *restart = m_deleted->pRestartView;
+    DeviceRestartView *restart = m_deleted->restartPage();
     m_shell->device = 7;
     showPage(m_deleted, EraseScanFlowModel::RestartPage);
     QVERIFY(restart->isRunning());
@@ -414,14 +418,14 @@ void TestEraseScanPages::restoreStopAnsweredAfterTheRestartBegan()
     QVERIFY(m_shell->state);
     QVERIFY(restart->isRunning());
     // The device comes back: the fill pass runs.
-    m_deleted->pEraseSafeConfirm->nRemainingFillPasses = 1;
+    m_deleted->confirmPage()->nRemainingFillPasses = 1;
     m_deleted->resumeAfterRestart();
     QCOMPARE(m_deleted->currentPage(), int(EraseScanFlowModel::FillPage));
 }
 
 void TestEraseScanPages::eraseStopTellsWhatWasErased()
 {
-    DeviceRestartView *progress = m_deleted->pEraseProgressView;
+    DeviceRestartView *progress = m_deleted->erasePage();
     showPage(m_deleted, EraseScanFlowModel::ErasePage);
     progress->SetEraseSelection(
         {{QStringLiteral("Message"), true}, {QStringLiteral("Bookmark"), true}, {QStringLiteral("Voice"), true}});
@@ -443,7 +447,7 @@ void TestEraseScanPages::eraseStopTellsWhatWasErased()
     CTaskCallback::GetInstance()->emitEraseSMSData();
     QTRY_COMPARE(m_deleted->currentPage(), int(EraseScanFlowModel::RestartPage));
     ZuMessageBox::setNextAnswer(ZuMessageBox::Yes);
-    m_deleted->pRestartView->stopButton()->click();
+    m_deleted->restartPage()->stopButton()->click();
     QCOMPARE(m_deleted->currentPage(), int(EraseScanFlowModel::ReturnPage));
     QVERIFY(stopped->deletionDone());
     QCOMPARE(stopped->notErasedText(), QString());
@@ -451,7 +455,7 @@ void TestEraseScanPages::eraseStopTellsWhatWasErased()
 
 void TestEraseScanPages::deviceLeavingMidEraseTellsWhatWasErased()
 {
-    DeviceRestartView *progress = m_deleted->pEraseProgressView;
+    DeviceRestartView *progress = m_deleted->erasePage();
     showPage(m_deleted, EraseScanFlowModel::ErasePage);
     progress->SetEraseSelection({{QStringLiteral("Message"), true}, {QStringLiteral("Bookmark"), true}});
     CTaskCallback::GetInstance()->emitEraseSMSData();
@@ -474,7 +478,7 @@ void TestEraseScanPages::deviceLeavingMidEraseTellsWhatWasErased()
 
 void TestEraseScanPages::failedEraseEndsOnTheFailurePage()
 {
-    DeviceRestartView *progress = m_private->pEraseProgressView;
+    DeviceRestartView *progress = m_private->erasePage();
     m_shell->modelIndex = 3;
     showPage(m_private, EraseScanFlowModel::ErasePage);
     progress->SetEraseSelection({{QStringLiteral("Message"), true}, {QStringLiteral("Note"), true}});
@@ -518,10 +522,9 @@ void TestEraseScanPages::deviceGoneFailureTellsOnce()
     QFETCH(QString, erased);
     QFETCH(QString, notErased);
     CTaskCallback *hub = CTaskCallback::GetInstance();
-    m_deleted->pEraseSafeConfirm->nRemainingFillPasses = 1;
+    m_deleted->confirmPage()->nRemainingFillPasses = 1;
     showPage(m_deleted, EraseScanFlowModel::ErasePage);
-    m_deleted->pEraseProgressView->SetEraseSelection(
-        {{QStringLiteral("Message"), true}, {QStringLiteral("Bookmark"), true}});
+    m_deleted->erasePage()->SetEraseSelection({{QStringLiteral("Message"), true}, {QStringLiteral("Bookmark"), true}});
     hub->emitEraseSMSData();
     if (step >= EraseScanFlowModel::RestartPage)
         hub->emitEraseBookMarkData();
@@ -571,7 +574,7 @@ void TestEraseScanPages::deviceGoneFailureTellsOnce()
 
 void TestEraseScanPages::notificationsOfAnotherFeatureAreIgnored()
 {
-    DeviceRestartView *progress = m_deleted->pEraseProgressView;
+    DeviceRestartView *progress = m_deleted->erasePage();
     showPage(m_deleted, EraseScanFlowModel::ErasePage);
     progress->SetEraseSelection({{QStringLiteral("Message"), true}});
     m_shell->modelIndex = 0;
@@ -580,12 +583,12 @@ void TestEraseScanPages::notificationsOfAnotherFeatureAreIgnored()
     QVERIFY(!progress->isFinished(0));
     QCOMPARE(m_deleted->currentPage(), int(EraseScanFlowModel::ErasePage));
     // Neither page of the other feature acts on it either.
-    QVERIFY(!m_private->pEraseProgressView->isRunning());
+    QVERIFY(!m_private->erasePage()->isRunning());
 }
 
 void TestEraseScanPages::restoreProgressAndRestart()
 {
-    DeviceRestartView *restart = m_deleted->pRestartView;
+    DeviceRestartView *restart = m_deleted->restartPage();
     m_shell->device = 7;
     showPage(m_deleted, EraseScanFlowModel::RestartPage);
     QVERIFY(restart->isRunning());
@@ -608,7 +611,7 @@ void TestEraseScanPages::restoreProgressAndRestart()
     m_deleted->resumeAfterRestart();
     QCOMPARE(m_deleted->currentPage(), int(EraseScanFlowModel::RestartPage));
     m_shell->device = 7;
-    m_deleted->pEraseSafeConfirm->nRemainingFillPasses = 0;
+    m_deleted->confirmPage()->nRemainingFillPasses = 0;
     m_deleted->resumeAfterRestart();
     QCOMPARE(m_deleted->currentPage(), int(EraseScanFlowModel::FinishedPage));
     QCOMPARE(lastTabs(*m_shell), 1);
@@ -639,7 +642,7 @@ void TestEraseScanPages::restoreFailure()
 
 void TestEraseScanPages::restartTimeoutOneBoxAtATime()
 {
-    DeviceRestartView *restart = m_deleted->pRestartView;
+    DeviceRestartView *restart = m_deleted->restartPage();
     showPage(m_deleted, EraseScanFlowModel::RestartPage);
     CTaskCallback::GetInstance()->emitRestoreDevData(22, 0);
     QCoreApplication::processEvents();
@@ -701,7 +704,7 @@ void TestEraseScanPages::restartTimeoutOneBoxAtATime()
 void TestEraseScanPages::fillTwoPasses()
 {
     CompleteEraseView *fill = m_deleted->fillPage();
-    m_deleted->pEraseSafeConfirm->nRemainingFillPasses = 2;
+    m_deleted->confirmPage()->nRemainingFillPasses = 2;
     showPage(m_deleted, EraseScanFlowModel::FillPage);
     QCOMPARE(fill->percentText(), QStringLiteral("0 %"));
     CTaskCallback *hub = CTaskCallback::GetInstance();
@@ -727,7 +730,7 @@ void TestEraseScanPages::fillTwoPasses()
 void TestEraseScanPages::fillOnePassAndFailure()
 {
     CompleteEraseView *fill = m_deleted->fillPage();
-    m_deleted->pEraseSafeConfirm->nRemainingFillPasses = 1;
+    m_deleted->confirmPage()->nRemainingFillPasses = 1;
     showPage(m_deleted, EraseScanFlowModel::FillPage);
     CTaskCallback::GetInstance()->EmitFillData(14, 100);
     QCoreApplication::processEvents();
@@ -739,8 +742,10 @@ void TestEraseScanPages::fillOnePassAndFailure()
     // The records were erased; only the fill failed.
     QCOMPARE(m_deleted->resultPage()->findChild<QLabel *>(QStringLiteral("label_title"))->text(),
              QStringLiteral("Completed"));
-    // Mode 4 is driven by its model: capped at 100.
-    CompleteEraseView fragments(4);
+    // A model-driven flow's page: capped at 100.
+    EraseFlow driven;
+    driven.tab = int(FeatureModel::EraseFragments);
+    CompleteEraseView fragments(driven);
     fragments.SetFillPercent(150);
     QCOMPARE(fragments.percentText(), QStringLiteral("100 %"));
 }
@@ -842,18 +847,20 @@ void TestEraseScanPages::minimiseKeepsTheRunsOfThePages()
 
     // The typed word stays through a minimise; leaving the page forgets it.
     showPage(m_private, EraseScanFlowModel::ConfirmPage);
-    m_private->pEraseSafeConfirm->lineEdit()->setText(QStringLiteral("delete"));
+    m_private->confirmPage()->lineEdit()->setText(QStringLiteral("delete"));
     m_private->showMinimized();
     QCoreApplication::processEvents();
     m_private->showNormal();
     QCoreApplication::processEvents();
-    QCOMPARE(m_private->pEraseSafeConfirm->lineEdit()->text(), QStringLiteral("delete"));
+    QCOMPARE(m_private->confirmPage()->lineEdit()->text(), QStringLiteral("delete"));
     m_private->SwitchPage(EraseScanFlowModel::ScanResultPage);
-    QCOMPARE(m_private->pEraseSafeConfirm->lineEdit()->text(), QString());
+    QCOMPARE(m_private->confirmPage()->lineEdit()->text(), QString());
 }
 
 void TestEraseScanPages::startPageHandOver_data()
 {
+    // The flow's tab, whether its pages run its jobs (the start page locks the tabs and
+    // posts the backup) and whether it checks Find My iPhone, as the models describe them.
     QTest::addColumn<int>("mode");
     QTest::addColumn<bool>("locks");
     QTest::newRow("erase all") << 1 << false;
@@ -870,7 +877,11 @@ void TestEraseScanPages::startPageHandOver()
     CGlobalData::GetInstance()->m_deviceInfo.m_activationState = QStringLiteral("Unactivated");
     // Each flow hands the page its own next page; one no flow uses shows that it is the one asked for.
     const int next = 42;
-    EraseTabPage page(nullptr, mode);
+    EraseFlow flow;
+    flow.tab = mode;
+    flow.pagesRunJobs = locks;
+    flow.checksFindMyIPhone = mode == int(FeatureModel::EraseAllData);
+    EraseTabPage page(nullptr, flow);
     page.setTargets(PageTargets().withNext(next));
     page.show();
     // An unactivated device: the box, and nothing else.
@@ -1021,10 +1032,10 @@ void TestEraseScanPages::labelsFit()
               EraseScanFlowModel::ErasePage, EraseScanFlowModel::RestartPage, EraseScanFlowModel::FillPage}) {
             deletedModel.SwitchPage(page);
             if (page == EraseScanFlowModel::ErasePage)
-                deletedModel.pEraseProgressView->SetEraseSelection({{QStringLiteral("Message"), true},
-                                                                    {QStringLiteral("Calendar&Reminder"), true},
-                                                                    {QStringLiteral("Photo&Videos"), true},
-                                                                    {QStringLiteral("WeChat"), true}});
+                deletedModel.erasePage()->SetEraseSelection({{QStringLiteral("Message"), true},
+                                                             {QStringLiteral("Calendar&Reminder"), true},
+                                                             {QStringLiteral("Photo&Videos"), true},
+                                                             {QStringLiteral("WeChat"), true}});
             QCoreApplication::processEvents();
             checkLabelsFit(deletedModel.stackedWidget()->currentWidget());
             if (QTest::currentTestFailed())

@@ -1,0 +1,8 @@
+#include "EraseFlow.h"
+
+#include "ShellServices.h"
+
+bool EraseFlow::tabShown() const
+{
+    return Shell::services()->currentModelIndex() == tab;
+}

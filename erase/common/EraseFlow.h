@@ -1,0 +1,46 @@
+#pragma once
+
+#include "Controller.h"
+#include "RunGuard.h"
+
+#include <QString>
+#include <QVector>
+
+#include <functional>
+
+class ZuScanResultView;
+
+// What the pages several erase flows share know of the flow that built them. Each flow's
+// model fills one and hands it to its shared pages, beside their PageTargets and RunGuard;
+// a page asks these questions, never which flow or tab it is in. A plain value, copied by
+// each page; the results window and the fill count belong to the model and live as long
+// as its pages. GUI thread only.
+struct EraseFlow
+{
+    // The FeatureModel index of the flow's tab: an answer or a late notification counts
+    // only while it is shown.
+    int tab = RunGuard::kAnyTab;
+    // The start page refuses while Find My iPhone is on.
+    bool checksFindMyIPhone = false;
+    // The shared pages post and follow the flow's device jobs themselves: the start page
+    // posts the backup, the analysis page follows it and posts the loads, the confirmation
+    // page posts the record erases, the erase, restore and fill pages follow their jobs.
+    // Otherwise the model posts and hears the jobs and drives the pages.
+    bool pagesRunJobs = false;
+    // The results window the picks come from and whose loads the analysis posts; none in a
+    // flow without one.
+    ZuScanResultView *results = nullptr;
+    // How the confirmation page erases the picked records, and the kinds it posts, in
+    // posting order (ScanKind ids).
+    CController::RecordEraseMode eraseMode = CController::EraseGivenRecords;
+    QVector<int> erasedKinds;
+    // The fill passes the run still has to make; 1 when the flow does not say.
+    std::function<int()> fillPassesLeft;
+    // The title of the erase page's list of what was erased.
+    QString eraseListTitle;
+    // The log line of the flow's restore.
+    const char *logTag = "";
+
+    // Whether the flow's tab is the one shown.
+    bool tabShown() const;
+};
