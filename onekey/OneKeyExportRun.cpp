@@ -112,6 +112,9 @@ void OneKeyExportRun::notified(int code, int notify, const OneKeyClearItem &resu
         return;
     }
     if (notify == CCtrlOneKeyClearCallback::kFailedNotify) {
+        // The device's removal ends the job and counts what it freed.
+        if (RunGuard::deviceLeft(result.error))
+            return;
         writeLog("One-key job 0x%x failed (error %d).", unsigned(code), result.error);
         cutOff(code, true, result.error);
         return;
@@ -150,6 +153,23 @@ void OneKeyExportRun::ended(int code)
     Shell::services()->setOtherTabsEnabled(true);
 }
 
+bool OneKeyExportRun::endWithDevice(quint64 *reported)
+{
+    const int code = runningCode();
+    m_run.end();
+    m_stoppedCode = 0;
+    const quint64 handled = m_handled;
+    m_handled = 0;
+    if (!deletes(code))
+        return false;
+    if (handled > 0) {
+        emit m_model->signalScanReturn(categoryOf(code));
+        m_model->releaseSpace(handled);
+    }
+    *reported += handled;
+    return true;
+}
+
 void OneKeyExportRun::stop()
 {
     // The job ended while the question was up: its page has already been shown.
@@ -177,7 +197,8 @@ void OneKeyExportRun::stoppedItemDone(int code, quint64 size)
 void OneKeyExportRun::cutOff(int code, bool failed, int error)
 {
     m_run.end();
-    const quint64 handled = m_handled;
+    // The file a deletion was removing as it failed is gone but never reported.
+    const quint64 handled = m_handled + (failed && deletes(code) ? m_model->freedBeyond(m_handled) : 0);
     m_handled = 0;
     m_stoppedHandled = handled;
     if (deletes(code) && handled > 0) {
