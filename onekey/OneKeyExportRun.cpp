@@ -1,6 +1,7 @@
 #include "OneKeyExportRun.h"
 
 #include "Controller.h"
+#include "GlobalData.h"
 #include "ImageCompressionFinshed.h"
 #include "LargeFilesCleanView.h"
 #include "LargeFilesProcessView.h"
@@ -14,6 +15,8 @@
 #include "ZuOneKeyClearModel.h"
 
 #include <zudriver.h>
+
+#include <mutex>
 
 namespace P = OneKeyPage;
 
@@ -38,6 +41,17 @@ bool deletes(int code)
 int categoryOf(int code)
 {
     return code == OneKeyLargeFilesExportThenDelete ? OneKeyLargeFiles : OneKeyPhotoExport;
+}
+
+// Takes out of list the first pick of exactly size bytes.
+template<typename Record> void dropPickOfSize(QList<Record> *list, quint64 size)
+{
+    for (int i = 0; i < list->size(); ++i) {
+        if (list->at(i).m_checked && list->at(i).m_size == size) {
+            list->removeAt(i);
+            return;
+        }
+    }
 }
 } // namespace
 
@@ -197,8 +211,18 @@ void OneKeyExportRun::stoppedItemDone(int code, quint64 size)
 void OneKeyExportRun::cutOff(int code, bool failed, int error)
 {
     m_run.end();
-    // The file a deletion was removing as it failed is gone but never reported.
-    const quint64 handled = m_handled + (failed && deletes(code) ? m_model->freedBeyond(m_handled) : 0);
+    // The file a deletion was removing as it failed is gone but never reported: it counts,
+    // and the pick of its size leaves the store's list so that no page offers it.
+    const quint64 unreported = failed && deletes(code) ? m_model->freedBeyond(m_handled) : 0;
+    if (unreported > 0) {
+        CGlobalData *store = CGlobalData::GetInstance();
+        std::lock_guard<std::mutex> locker(store->mutex());
+        if (code == OneKeyLargeFilesExportThenDelete)
+            dropPickOfSize(&store->m_oneKeyResult.m_largeFiles, unreported);
+        else
+            dropPickOfSize(&store->m_oneKeyResult.m_photoExport, unreported);
+    }
+    const quint64 handled = m_handled + unreported;
     m_handled = 0;
     m_stoppedHandled = handled;
     if (deletes(code) && handled > 0) {

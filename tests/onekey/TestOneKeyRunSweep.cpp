@@ -376,6 +376,18 @@ void TestOneKeyRunSweep::everyRunCutOffEveryWay()
         }
         QCOMPARE(model()->pageAs<OneKeyCleanResultView>(P::OverallResult)->junkRow()->GetSize(), junkLeft);
     }
+    // The large-file and photo lists and their overall rows offer what the phone holds.
+    auto *overall = model()->pageAs<OneKeyCleanResultView>(P::OverallResult);
+    if (run == Run::LargeDelete && cut != Cut::DeviceLeavesAndReturns) {
+        const QList<OneKeyItemRecord> files = oneKeySnapshot().m_largeFiles;
+        QCOMPARE(files.size(), ZuSimRecordCount(kHandle, "largeFiles", false));
+        QCOMPARE(overall->largeFilesRow()->GetSize(), quint64(sumJunkItemSizes(files)));
+    }
+    if (run == Run::PhotoDelete && cut != Cut::DeviceLeavesAndReturns) {
+        const QList<PhotoRecord> photos = oneKeySnapshot().m_photoExport;
+        QCOMPARE(photos.size(), ZuSimRecordCount(kHandle, "photos", false));
+        QCOMPARE(overall->imageRow()->GetSize(), quint64(sumPhotoItemSizes(photos)));
+    }
     // The overall page counts the same release; the start page shows the phone as it is.
     QCOMPARE(model()->pageAs<OneKeyCleanResultView>(P::OverallResult)->releasedSize(), freed);
     model()->showStartPage();
