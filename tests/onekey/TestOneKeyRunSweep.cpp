@@ -60,7 +60,7 @@ struct RunTraits
 RunTraits traitsOf(Run run)
 {
     switch (run) {
-    case Run::QuickScan: return {"quick scan", P::QuickScanning, true, true, ZU_SIM_JOB_SCAN, 2, -1, false};
+    case Run::QuickScan: return {"quick scan", P::QuickScanning, true, true, ZU_SIM_JOB_SCAN, 2, 2, false};
     case Run::Junk: return {"junk clean", P::JunkCleaning, true, false, ZU_SIM_JOB_CLEAN, 3, 2, true};
     case Run::TempFiles: return {"temporary-file clean", P::TempCleaning, true, true, ZU_SIM_JOB_CLEAN, 2, 2, true};
     case Run::Apps: return {"app removal", P::AppManager, false, false, ZU_SIM_JOB_CLEAN, 1, 0, true};
@@ -140,7 +140,6 @@ private:
     quint64 savedTotal() const;
 
     std::unique_ptr<FlowDriver> m_flow;
-    QList<int> m_appRows;
 };
 
 void TestOneKeyRunSweep::cleanup()
@@ -387,6 +386,11 @@ void TestOneKeyRunSweep::everyRunCutOffEveryWay()
         const QList<PhotoRecord> photos = oneKeySnapshot().m_photoExport;
         QCOMPARE(photos.size(), ZuSimRecordCount(kHandle, "photos", false));
         QCOMPARE(overall->imageRow()->GetSize(), quint64(sumPhotoItemSizes(photos)));
+    }
+    if (run == Run::Apps && cut != Cut::DeviceLeavesAndReturns) {
+        const QList<AppResultInfo> apps = oneKeySnapshot().m_apps;
+        QCOMPARE(apps.size(), ZuSimRecordCount(kHandle, "apps", false));
+        QCOMPARE(model()->pageAs<AppManagerView>(P::AppManager)->apps().size(), apps.size());
     }
     // The overall page counts the same release; the start page shows the phone as it is.
     QCOMPARE(model()->pageAs<OneKeyCleanResultView>(P::OverallResult)->releasedSize(), freed);
