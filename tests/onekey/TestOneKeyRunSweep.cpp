@@ -31,6 +31,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDirIterator>
 #include <QLabel>
 #include <QTest>
 
@@ -42,7 +43,7 @@ const int kWait = 20000;
 const auto kOneKey = FeatureModel::OneKeyClean;
 namespace P = OneKeyPage;
 
-enum class Run { QuickScan, Junk, TempFiles, Apps, Compression, PhotoDelete, LargeDelete };
+enum class Run { QuickScan, Junk, TempFiles, Apps, Compression, PhotoExport, PhotoDelete, LargeExport, LargeDelete };
 enum class Cut { StopAtOnce, StopPartWay, StopAfterEnd, DeviceLeavesAndReturns, JobFails };
 
 struct RunTraits
@@ -65,6 +66,8 @@ RunTraits traitsOf(Run run)
     case Run::TempFiles: return {"temporary-file clean", P::TempCleaning, true, true, ZU_SIM_JOB_CLEAN, 2, 2, true};
     case Run::Apps: return {"app removal", P::AppManager, false, false, ZU_SIM_JOB_CLEAN, 1, 0, true};
     case Run::Compression: return {"compression", P::PhotoBackingUp, true, false, ZU_SIM_JOB_CLEAN, 4, 4, true};
+    case Run::PhotoExport: return {"photo export", P::PhotoExporting, true, true, ZU_SIM_JOB_CLEAN, 2, 2, false};
+    case Run::LargeExport: return {"large-file export", P::LargeExporting, true, true, ZU_SIM_JOB_CLEAN, 2, 2, false};
     case Run::PhotoDelete:
         return {"photo back-up-and-delete", P::PhotoExportDeleting, true, true, ZU_SIM_JOB_CLEAN, 2, 2, true};
     case Run::LargeDelete:
@@ -113,7 +116,8 @@ const char *kindOfRow(int row)
 bool isProgressPage(int page)
 {
     return page == P::QuickScanning || page == P::JunkCleaning || page == P::TempCleaning || page == P::PhotoBackingUp
-           || page == P::PhotoCompressing || page == P::PhotoExportDeleting || page == P::LargeDeleting;
+           || page == P::PhotoCompressing || page == P::PhotoExporting || page == P::PhotoExportDeleting
+           || page == P::LargeExporting || page == P::LargeDeleting;
 }
 } // namespace
 
@@ -138,6 +142,8 @@ private:
     void launch(Run run);
     void clickStop(Run run);
     quint64 savedTotal() const;
+    // Files the library has written into the backup folder.
+    int copiesWritten() const;
 
     std::unique_ptr<FlowDriver> m_flow;
 };
@@ -178,15 +184,17 @@ void TestOneKeyRunSweep::prepare(Run run)
         break;
     }
     case Run::Compression:
+    case Run::PhotoExport:
     case Run::PhotoDelete:
         QVERIFY(m_flow->clickButton(QStringLiteral("pushButton_Photos")));
         QVERIFY(m_flow->waitForPage(kOneKey, P::PhotoResult, kWait));
-        if (run == Run::PhotoDelete) {
+        if (run != Run::Compression) {
             QVERIFY(m_flow->clickButton(QStringLiteral("pushButton_export")));
             // Every photo is picked when the browser shows.
             QVERIFY(m_flow->waitForPage(kOneKey, P::PhotoExportBrowser));
         }
         break;
+    case Run::LargeExport:
     case Run::LargeDelete: {
         QVERIFY(m_flow->clickButton(QStringLiteral("pushButton_Large")));
         QVERIFY(m_flow->waitForPage(kOneKey, P::LargeFiles, kWait));
@@ -210,6 +218,8 @@ void TestOneKeyRunSweep::launch(Run run)
         QVERIFY(m_flow->clickButton(QStringLiteral("pushButton_uninstall")));
         break;
     case Run::Compression: QVERIFY(m_flow->clickButton(QStringLiteral("pushButton_compress"))); break;
+    case Run::PhotoExport:
+    case Run::LargeExport: QVERIFY(m_flow->clickButton(QStringLiteral("pushButton_exportOnly"))); break;
     case Run::PhotoDelete: QVERIFY(m_flow->clickButton(QStringLiteral("pushButton_start"))); break;
     case Run::LargeDelete: QVERIFY(m_flow->clickButton(QStringLiteral("PushButtonNext"))); break;
     }
@@ -236,12 +246,23 @@ quint64 TestOneKeyRunSweep::savedTotal() const
     return 0;
 }
 
+int TestOneKeyRunSweep::copiesWritten() const
+{
+    int files = 0;
+    QDirIterator it(m_flow->filePath(QStringLiteral("backup")), QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        ++files;
+    }
+    return files;
+}
+
 void TestOneKeyRunSweep::everyRunCutOffEveryWay_data()
 {
     QTest::addColumn<Run>("run");
     QTest::addColumn<Cut>("cut");
-    for (Run run :
-         {Run::QuickScan, Run::Junk, Run::TempFiles, Run::Apps, Run::Compression, Run::PhotoDelete, Run::LargeDelete}) {
+    for (Run run : {Run::QuickScan, Run::Junk, Run::TempFiles, Run::Apps, Run::Compression, Run::PhotoExport,
+                    Run::PhotoDelete, Run::LargeExport, Run::LargeDelete}) {
         for (Cut cut :
              {Cut::StopAtOnce, Cut::StopPartWay, Cut::StopAfterEnd, Cut::DeviceLeavesAndReturns, Cut::JobFails}) {
             if (applies(run, cut))
@@ -280,6 +301,8 @@ void TestOneKeyRunSweep::everyRunCutOffEveryWay()
         launch(run);
         if (run == Run::QuickScan)
             QTRY_VERIFY_WITH_TIMEOUT(model()->receivedCount() >= 2, kWait);
+        else if (!traits.freesSpace)
+            QTRY_VERIFY_WITH_TIMEOUT(copiesWritten() > 0, kWait);
         else
             QTRY_VERIFY_WITH_TIMEOUT(ZuSimFreeSpace(kHandle) > freeBefore, kWait);
         QVERIFY2(isProgressPage(model()->currentPage()), qPrintable(m_flow->where()));
@@ -353,7 +376,8 @@ void TestOneKeyRunSweep::everyRunCutOffEveryWay()
         // A stopped or failed job never ends on a success page.
         if (run != Run::Apps && cut != Cut::StopAfterEnd)
             QVERIFY(!finished->isSuccessPage());
-        if (finished->mode() != P::NoLargeFile)
+        // An export's page shows what it copied; it frees nothing.
+        if (traits.freesSpace)
             QCOMPARE(finished->findChild<QLabel *>(QStringLiteral("label_compression_size"))->text(),
                      formatSize(freed, 2));
     }
