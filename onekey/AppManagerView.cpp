@@ -324,6 +324,7 @@ void AppManagerView::SLOT_UninstallCheckedApp()
     m_removedSize = 0;
     m_removedCount = 0;
     Shell::services()->setOtherTabsEnabled(false);
+    emit cleanAboutToPost();
     const int posted = CController::GetInstance()->PostOneKeyClear(OneKeyApps);
     if (posted <= 0) {
         // Nothing left for the device (it is gone): the page stays as it was.

@@ -59,6 +59,8 @@ public:
 
 signals:
     void onShowBackView(int page);
+    // Right before the page posts a clean that frees space on the device.
+    void cleanAboutToPost();
     // Emitted with AppManager once the removals were posted: the model's run starts.
     void onUninstallCheckedApp(int page);
 

@@ -6,6 +6,7 @@
 #include "Log.h"
 #include "OneKeyPage.h"
 #include "OneKeySnapshot.h"
+#include "OneKeyTasks.h"
 #include "ShellServices.h"
 #include "TaskCallback.h"
 #include "ZuMessageBox.h"
@@ -34,6 +35,9 @@ void AppRemovalRun::start()
 void AppRemovalRun::notified(int notify, const OneKeyClearItem &result)
 {
     if (!m_run.isCurrent())
+        return;
+    // The device's removal ends the run and counts what it freed.
+    if (notify == CCtrlOneKeyClearCallback::kFailedNotify && RunGuard::deviceLeft(result.error))
         return;
     auto *apps = m_model->pageAs<AppManagerView>(P::AppManager);
     // Only the end of a removal is a removed app; a failure leaves it on the device.
@@ -78,6 +82,18 @@ void AppRemovalRun::finish()
         box.setIconImage(QStringLiteral("tip_warning.png"));
         box.exec();
     }
+}
+
+bool AppRemovalRun::endWithDevice(quint64 *reported)
+{
+    if (!m_run.isActive())
+        return false;
+    const quint64 released = m_model->pageAs<AppManagerView>(P::AppManager)->GetRemovedSize();
+    end();
+    if (released > 0)
+        m_model->releaseSpace(released);
+    *reported += released;
+    return true;
 }
 
 void AppRemovalRun::end()

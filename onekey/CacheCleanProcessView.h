@@ -30,7 +30,7 @@ public:
     qint64 remainingMinutes() const { return m_minutes; }
     bool isCounting() const;
     // The clean's run; without one, Stop's answer counts while the page is visible.
-    void setRunGuard(const RunGuard *run) { m_run = run; }
+    void setRunGuard(RunGuard *run) { m_run = run; }
 
 signals:
     void onShowNextView(int page);
@@ -55,5 +55,5 @@ private:
     QMovie *m_barMovie = nullptr;
     QTimer *m_timer = nullptr;
     qint64 m_minutes = 0;
-    const RunGuard *m_run = nullptr;
+    RunGuard *m_run = nullptr;
 };

@@ -61,6 +61,9 @@ void CompressionRun::notified(int notify, const OneKeyClearItem &result)
         return;
     }
     if (notify == CCtrlOneKeyClearCallback::kFailedNotify) {
+        // The device's removal ends the run; what it freed counts when it is back.
+        if (RunGuard::deviceLeft(result.error))
+            return;
         writeLog("One-key clean 0x%x failed (error %d).", unsigned(OneKeyPhotoCompress), result.error);
         cutOff(true, result.error);
     } else if (notify == CCtrlOneKeyClearCallback::kEndNotify) {
@@ -119,6 +122,16 @@ void CompressionRun::ended()
     emit m_model->signalScanReturn(OneKeyPhotoExport);
     m_model->SwitchPage(P::PhotosCompressed);
     Shell::services()->setOtherTabsEnabled(true);
+}
+
+bool CompressionRun::endWithDevice(FreeSpaceMeter *meter)
+{
+    if (!m_run.isActive() && !m_stoppedWait.isActive())
+        return false;
+    m_run.end();
+    m_stoppedWait.end();
+    *meter = m_meter;
+    return true;
 }
 
 void CompressionRun::stop()

@@ -34,6 +34,9 @@ public:
     void supersede() { m_run.end(); }
     // A new run starts: the stopped run's measurement still to come is dropped.
     void dropStoppedMeasurement() { m_stoppedWait.end(); }
+    // The device left while the compression ran or a stopped one still freed space: meter
+    // receives its free space before and what it counted; false when none was going on.
+    bool endWithDevice(FreeSpaceMeter *meter);
 
     bool isRunning() const { return m_run.isActive(); }
     bool isCurrent() const { return m_run.isCurrent(); }

@@ -17,11 +17,6 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-const int ImageCompressionFinshed::kModes[12] = {
-    OneKeyPage::JunkCleaned,      OneKeyPage::JunkStopped,     OneKeyPage::TempCleaned,   OneKeyPage::TempStopped,
-    OneKeyPage::PhotosCompressed, OneKeyPage::CompressStopped, OneKeyPage::PhotosDeleted, OneKeyPage::PhotosExported,
-    OneKeyPage::NoLargeFile,      OneKeyPage::LargeExported,   OneKeyPage::LargeDeleted,  OneKeyPage::AppsRemoved};
-
 namespace {
 // The box of one centred item of the column: an expanding spacer on both sides.
 QHBoxLayout *centred(QWidget *widget)

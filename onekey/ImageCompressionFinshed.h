@@ -16,9 +16,6 @@ class ImageCompressionFinshed : public QWidget
     Q_OBJECT
 
 public:
-    // The modes (OneKeyPage values) the model builds.
-    static const int kModes[12];
-
     ImageCompressionFinshed(QWidget *parent, int mode);
     ~ImageCompressionFinshed() override;
 

@@ -48,6 +48,8 @@ void JunkCleanRun::stop(int page)
     m_model->pageAs<JunkCleanScanResultView>(P::JunkResult)->m_nCleanTaskCount = 0;
     if (m_stoppedReleased > 0)
         m_model->releaseSpace(m_stoppedReleased);
+    // What the device cleaned before the stop has left the store's lists: no row offers it.
+    announceLists();
     Shell::services()->setOtherTabsEnabled(true);
     m_model->pageAs<ImageCompressionFinshed>(P::JunkStopped)->ShowReleasedSize(m_stoppedReleased);
     m_model->SwitchPage(page);
@@ -60,10 +62,33 @@ void JunkCleanRun::end()
     m_released = 0;
 }
 
-void JunkCleanRun::stoppedItemDone(quint64 size)
+bool JunkCleanRun::endWithDevice(quint64 *reported)
+{
+    if (!m_run.isActive())
+        return false;
+    m_run.end();
+    m_stopped = false;
+    const quint64 released = m_released;
+    m_released = 0;
+    m_model->pageAs<JunkCleanScanResultView>(P::JunkResult)->m_nCleanTaskCount = 0;
+    if (released > 0)
+        m_model->releaseSpace(released);
+    *reported += released;
+    announceLists();
+    return true;
+}
+
+void JunkCleanRun::announceLists()
+{
+    for (int code : {OneKeyStorageFiles, OneKeyPhotoCaches, OneKeyDownloadedTemp, OneKeyCrashLogs, OneKeyITunesCaches})
+        emit m_model->signalScanReturn(code);
+}
+
+void JunkCleanRun::stoppedItemDone(int code, quint64 size)
 {
     m_stoppedReleased += size;
     m_model->releaseSpace(size);
+    emit m_model->signalScanReturn(code);
     m_model->pageAs<ImageCompressionFinshed>(P::JunkStopped)->ShowReleasedSize(m_stoppedReleased);
 }
 
@@ -72,10 +97,13 @@ void JunkCleanRun::notified(int code, int notify, const OneKeyClearItem &result)
     if (!m_run.isCurrent()) {
         const bool item = notify == ZU_NOTIFY_ITEM_DONE && result.kind == OneKeyClearItem::Item;
         if (m_stopped && item && result.item.m_size > 0)
-            stoppedItemDone(result.item.m_size);
+            stoppedItemDone(code, result.item.m_size);
         return;
     }
     const bool failed = notify == CCtrlOneKeyClearCallback::kFailedNotify;
+    // The device's removal ends the run and counts what it freed.
+    if (failed && RunGuard::deviceLeft(result.error))
+        return;
     if (notify != CCtrlOneKeyClearCallback::kEndNotify && !failed) {
         if (result.kind == OneKeyClearItem::Item)
             m_released += result.item.m_size;

@@ -29,11 +29,16 @@ public:
     void notified(int code, int notify, const OneKeyClearItem &result);
     // A device change: late notifications count nowhere.
     void end();
+    // The device left while the clean ran: what it reported cleaned counts now and is added
+    // to reported; false when no clean ran.
+    bool endWithDevice(quint64 *reported);
 
     bool isRunning() const { return m_run.isActive(); }
 
 private:
-    void stoppedItemDone(quint64 size);
+    void stoppedItemDone(int code, quint64 size);
+    // Every junk row and the overall junk row read the store's lists again.
+    void announceLists();
     void finish();
 
     ZuOneKeyClearModel *const m_model;

@@ -256,6 +256,7 @@ void JunkCleanScanResultView::slotDelSize(qulonglong, qulonglong)
 void JunkCleanScanResultView::SLOT_ShowJunkCleanProess()
 {
     // One clean per checked row, in display order: the worker cleans them in that order.
+    emit cleanAboutToPost();
     int posted = 0;
     for (int i = 0; i < RowCount; ++i) {
         if (m_rows[i]->IsSelected())

@@ -36,6 +36,8 @@ signals:
     // nothing was posted.
     void onShowJunkCleanProess(int page);
     void onBack(int page);
+    // Right before the page posts a clean that frees space on the device.
+    void cleanAboutToPost();
 
 public slots:
     void UpdateResult(int category);

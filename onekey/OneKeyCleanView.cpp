@@ -9,6 +9,7 @@
 #include "QuickScanFlag.h"
 #include "ReleasableSpace.h"
 #include "SeparatorLine.h"
+#include "ShellServices.h"
 #include "SizeText.h"
 #include "ZuMessageBox.h"
 #include "ZuStyleButton.h"
@@ -260,12 +261,16 @@ void OneKeyCleanView::showEvent(QShowEvent *event)
 
 void OneKeyCleanView::refresh()
 {
+    // The device's free space changes with every clean: the connect's figures go stale.
+    if (Shell::services()->connectedDevice() != 0)
+        CController::GetInstance()->ReadDeviceInfo();
     const DeviceInfoRecord info = deviceInfoSnapshot();
     DeviceSpaceInfo space;
     space.name = info.m_deviceName + QStringLiteral(" (") + info.m_deviceType + QStringLiteral(")");
     space.free = quint64(info.m_freeSpace);
     space.total = quint64(info.m_totalSpace);
     m_widget11->SetDeviceInfo(space);
+    m_space = space;
     m_widget11->repaint();
 
     std::vector<CleanSizeRecord> records;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "DeviceSpaceInfo.h"
+
 #include <QWidget>
 
 class DeviceInfoWidget;
@@ -19,6 +21,12 @@ class OneKeyCleanView : public QWidget
 public:
     explicit OneKeyCleanView(QWidget *parent = nullptr);
     ~OneKeyCleanView() override;
+
+    // Reads the device's figures (from the device while one is connected) and the saved
+    // total again.
+    void refresh();
+    // The device's figures the storage panel shows.
+    DeviceSpaceInfo shownSpace() const { return m_space; }
 
 signals:
     void ShowNextView(int page);
@@ -44,7 +52,6 @@ private:
     QVBoxLayout *buildTitle(QWidget *layoutWidget);
     QHBoxLayout *buildCategories(QWidget *layoutWidget);
     QVBoxLayout *buildLastClean(QWidget *layoutWidget);
-    void refresh();
 
     QLabel *m_labelTitle = nullptr;
     QLabel *m_labelText = nullptr;
@@ -62,4 +69,5 @@ private:
     QLabel *m_labelSize = nullptr;
     QLabel *m_labelSize2 = nullptr;
     DeviceInfoWidget *m_widget11 = nullptr;
+    DeviceSpaceInfo m_space;
 };

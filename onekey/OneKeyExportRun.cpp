@@ -1,6 +1,7 @@
 #include "OneKeyExportRun.h"
 
 #include "Controller.h"
+#include "GlobalData.h"
 #include "ImageCompressionFinshed.h"
 #include "LargeFilesCleanView.h"
 #include "LargeFilesProcessView.h"
@@ -14,6 +15,8 @@
 #include "ZuOneKeyClearModel.h"
 
 #include <zudriver.h>
+
+#include <mutex>
 
 namespace P = OneKeyPage;
 
@@ -38,6 +41,17 @@ bool deletes(int code)
 int categoryOf(int code)
 {
     return code == OneKeyLargeFilesExportThenDelete ? OneKeyLargeFiles : OneKeyPhotoExport;
+}
+
+// Takes out of list the first pick of exactly size bytes.
+template<typename Record> void dropPickOfSize(QList<Record> *list, quint64 size)
+{
+    for (int i = 0; i < list->size(); ++i) {
+        if (list->at(i).m_checked && list->at(i).m_size == size) {
+            list->removeAt(i);
+            return;
+        }
+    }
 }
 } // namespace
 
@@ -112,6 +126,9 @@ void OneKeyExportRun::notified(int code, int notify, const OneKeyClearItem &resu
         return;
     }
     if (notify == CCtrlOneKeyClearCallback::kFailedNotify) {
+        // The device's removal ends the job and counts what it freed.
+        if (RunGuard::deviceLeft(result.error))
+            return;
         writeLog("One-key job 0x%x failed (error %d).", unsigned(code), result.error);
         cutOff(code, true, result.error);
         return;
@@ -150,6 +167,23 @@ void OneKeyExportRun::ended(int code)
     Shell::services()->setOtherTabsEnabled(true);
 }
 
+bool OneKeyExportRun::endWithDevice(quint64 *reported)
+{
+    const int code = runningCode();
+    m_run.end();
+    m_stoppedCode = 0;
+    const quint64 handled = m_handled;
+    m_handled = 0;
+    if (!deletes(code))
+        return false;
+    if (handled > 0) {
+        emit m_model->signalScanReturn(categoryOf(code));
+        m_model->releaseSpace(handled);
+    }
+    *reported += handled;
+    return true;
+}
+
 void OneKeyExportRun::stop()
 {
     // The job ended while the question was up: its page has already been shown.
@@ -177,7 +211,18 @@ void OneKeyExportRun::stoppedItemDone(int code, quint64 size)
 void OneKeyExportRun::cutOff(int code, bool failed, int error)
 {
     m_run.end();
-    const quint64 handled = m_handled;
+    // The file a deletion was removing as it failed is gone but never reported: it counts,
+    // and the pick of its size leaves the store's list so that no page offers it.
+    const quint64 unreported = failed && deletes(code) ? m_model->freedBeyond(m_handled) : 0;
+    if (unreported > 0) {
+        CGlobalData *store = CGlobalData::GetInstance();
+        std::lock_guard<std::mutex> locker(store->mutex());
+        if (code == OneKeyLargeFilesExportThenDelete)
+            dropPickOfSize(&store->m_oneKeyResult.m_largeFiles, unreported);
+        else
+            dropPickOfSize(&store->m_oneKeyResult.m_photoExport, unreported);
+    }
+    const quint64 handled = m_handled + unreported;
     m_handled = 0;
     m_stoppedHandled = handled;
     if (deletes(code) && handled > 0) {

@@ -34,11 +34,14 @@ public:
     void stop();
     // Another run takes the pages over: the running job's notifications change no page.
     void supersede() { m_run.end(); }
+    // The device left while a job ran: a deletion's reported bytes count now and are added
+    // to reported. False when no deletion ran (an export frees nothing on the device).
+    bool endWithDevice(quint64 *reported);
     // Another job starts: a stopped job's late items count no more.
     void forgetStopped() { m_stoppedCode = 0; }
 
     // The export and delete progress pages ask it whether their Stop box still counts.
-    const RunGuard &guard() const { return m_run; }
+    RunGuard &guard() { return m_run; }
     // The running job's code; 0 when none runs.
     int runningCode() const { return m_run.isActive() ? m_code : 0; }
     bool isCurrent(int code) const { return code != 0 && code == runningCode() && m_run.isCurrent(); }

@@ -13,14 +13,6 @@
 
 namespace P = OneKeyPage;
 
-namespace {
-// How many categories each scan posts: the quick scan, the junk scan, the photo scan; the
-// large-file and the app scan post one each.
-const int kQuickScanCount = 10;
-const int kJunkScanCount = 5;
-const int kPhotoScanCount = 2;
-} // namespace
-
 OneKeyScanRun::OneKeyScanRun(ZuOneKeyClearModel *model)
     : QObject(model)
     , m_model(model)
@@ -41,6 +33,7 @@ void OneKeyScanRun::start(int flags, int scanningPage, Animation animation, bool
     if (!animateAfterPosting)
         animate();
     m_received = 0;
+    m_flags = flags;
     m_failed.clear();
     // The scan takes the pages over: a job still running changes none of them any more.
     m_model->scanTakesOver();
@@ -103,35 +96,31 @@ void OneKeyScanRun::responded(int flags, int count)
         return;
 
     end();
-    showResult(m_received, flags, count);
+    showResult(count);
     // The large-file page says itself that its scan failed.
-    if (!m_failed.isEmpty() && !(m_received == 1 && flags == OneKeyLargeFiles))
+    if (!m_failed.isEmpty() && m_flags != ScanLargeFiles)
         tellScanFailed();
 }
 
 // The end of a scan: the result page of what it scanned, tabs unlocked, lists reloaded.
-void OneKeyScanRun::showResult(int received, int lastFlags, int count)
+void OneKeyScanRun::showResult(int count)
 {
-    switch (received) {
-    case kQuickScanCount:
+    switch (m_flags) {
+    case ScanAll:
         writeLog("Get PostOneKeyScanTask Quick Scan");
         m_model->SwitchPage(P::OverallResult);
         m_model->pageAs<OneKeyCleanResultView>(P::OverallResult)->UpdateClearSize(0, 0);
         m_model->loadExportBrowser();
         QuickScanFlag::set(true);
         break;
-    case kJunkScanCount: m_model->SwitchPage(P::JunkResult); break;
-    case kPhotoScanCount:
+    case ScanJunk: m_model->SwitchPage(P::JunkResult); break;
+    case ScanPhotos:
         m_model->SwitchPage(P::PhotoResult);
         m_model->pageAs<ImageCompressionScanReslut>(P::PhotoResult)->UpdateSavingEstimates();
         m_model->loadExportBrowser();
         break;
-    case 1:
-        if (lastFlags == OneKeyLargeFiles)
-            m_model->SwitchPage(count != 0 ? P::LargeFiles : P::NoLargeFile);
-        else if (lastFlags == OneKeyApps)
-            m_model->SwitchPage(P::AppManager);
-        break;
+    case ScanLargeFiles: m_model->SwitchPage(count != 0 ? P::LargeFiles : P::NoLargeFile); break;
+    case ScanApps: m_model->SwitchPage(P::AppManager); break;
     default: break;
     }
     Shell::services()->setOtherTabsEnabled(true);
@@ -141,7 +130,7 @@ void OneKeyScanRun::showResult(int received, int lastFlags, int count)
 void OneKeyScanRun::failed(int flags, int error)
 {
     writeLog("One-key scan of category 0x%x failed (error %d).", unsigned(flags), error);
-    if (flags == OneKeyLargeFiles && m_expected == 1 && responseIsCurrent()) {
+    if (m_flags == ScanLargeFiles && responseIsCurrent()) {
         // The large-file scan alone: its failure is not "no large file".
         largeFileScanFailed();
         return;

@@ -34,7 +34,7 @@ public:
     void forgetCompleted() { m_completed.clear(); }
 
     // The scanning pages ask it whether their Stop box still counts.
-    const RunGuard &guard() const { return m_run; }
+    RunGuard &guard() { return m_run; }
     bool isRunning() const { return m_run.isActive(); }
     int expectedCount() const { return m_expected; }
     int receivedCount() const { return m_received; }
@@ -42,7 +42,8 @@ public:
 
 private:
     bool responseIsCurrent() const;
-    void showResult(int received, int lastFlags, int count);
+    // The result page of the scan's flags; count: what the last category found.
+    void showResult(int count);
     // A failed large-file scan: back on the start page with a box, tabs unlocked.
     void largeFileScanFailed();
     void tellScanFailed();
@@ -52,6 +53,8 @@ private:
     bool m_barrierPassed = false;
     int m_expected = 0;
     int m_received = 0;
+    int m_flags = 0; // the OneKeyScanFlag groups posted
+
     QList<int> m_failed;
     // Categories with a complete scan since the device connected.
     QList<int> m_completed;

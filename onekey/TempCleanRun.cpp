@@ -48,7 +48,7 @@ void TempCleanRun::start(int page)
     m_model->SwitchPage(page);
 }
 
-void TempCleanRun::notified(int notify)
+void TempCleanRun::notified(int notify, int error)
 {
     if (!m_run.isCurrent()) {
         // Stopped, superseded, or of a device that has left: it changes no page and no lock.
@@ -58,10 +58,17 @@ void TempCleanRun::notified(int notify)
     const bool failed = notify == CCtrlOneKeyClearCallback::kFailedNotify;
     if (!failed && notify != CCtrlOneKeyClearCallback::kEndNotify)
         return;
+    // The device's removal ends the clean; what it freed counts when it is back.
+    if (failed && RunGuard::deviceLeft(error))
+        return;
     m_run.end();
     m_model->pageAs<CacheCleanProcessView>(P::TempCleaning)->StopTimeEstimate();
     if (failed) {
         writeLog("One-key clean 0x%x failed.", unsigned(OneKeyTempFiles));
+        // What the device freed before the failure was freed all the same.
+        quint64 released = 0;
+        if (m_meter.measure(&released))
+            countMeasured(released);
         Shell::services()->setOtherTabsEnabled(true);
         if (m_model->currentPage() == P::TempCleaning) {
             m_model->SwitchPage(P::Start);
@@ -108,6 +115,16 @@ void TempCleanRun::barrierPassed(const OneKeyClearItem &result)
         return;
     // The device settles its free space a while after the clean, as after a complete one.
     m_measureTimer->start(TimeScale::scaled(60000));
+}
+
+bool TempCleanRun::endWithDevice(FreeSpaceMeter *meter)
+{
+    if (!m_run.isActive() && !isMeasurePending())
+        return false;
+    m_run.end();
+    cancelMeasurement();
+    *meter = m_meter;
+    return true;
 }
 
 void TempCleanRun::dropStoppedMeasurement()

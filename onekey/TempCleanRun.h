@@ -25,7 +25,8 @@ public:
     // The start page or the overall page asks for the clean: posted, progress page, tabs
     // locked; with no device nothing runs and the start page says so.
     void start(int page);
-    void notified(int notify);
+    // error: the failure's error code (0 otherwise).
+    void notified(int notify, int error = 0);
     // The progress page's Stop was confirmed.
     void stop(int page);
     void barrierPassed(const OneKeyClearItem &result);
@@ -33,11 +34,14 @@ public:
     void supersede() { m_run.end(); }
     // A new run starts: the stopped run's measurement still to come is dropped.
     void dropStoppedMeasurement();
+    // The device left while the clean ran or its measurement was still to come: meter
+    // receives its free space before and what it counted; false when none was going on.
+    bool endWithDevice(FreeSpaceMeter *meter);
     // A device change or a new clean: no measurement is still to come.
     void cancelMeasurement();
 
     // The progress page asks it whether its Stop box still counts.
-    const RunGuard &guard() const { return m_run; }
+    RunGuard &guard() { return m_run; }
     bool isRunning() const { return m_run.isActive(); }
     bool isCurrent() const { return m_run.isCurrent(); }
     // The minute's wait before measuring, or the end of a stopped clean, is still to come.

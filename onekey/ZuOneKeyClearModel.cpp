@@ -6,6 +6,7 @@
 #include "CacheCleanProcessView.h"
 #include "CleanSizeTotal.h"
 #include "CompressionRun.h"
+#include "Controller.h"
 #include "DeviceFolderName.h"
 #include "ImageCompressionFinshed.h"
 #include "ImageCompressionScanReslut.h"
@@ -128,6 +129,7 @@ void ZuOneKeyClearModel::InitJunkPages()
     addScanningPage(P::JunkScanning, "files_scanning.gif");
     auto *junk = new JunkCleanScanResultView(this);
     addPage(P::JunkResult, junk);
+    connect(junk, &JunkCleanScanResultView::cleanAboutToPost, this, &ZuOneKeyClearModel::noteFreeBeforeClean);
     connect(junk, &JunkCleanScanResultView::onShowJunkCleanProess, this, &ZuOneKeyClearModel::slotJunkCleanStarted);
     connect(junk, &JunkCleanScanResultView::onBack, this, &ZuModel::SwitchPage);
     connect(this, &ZuOneKeyClearModel::signalScanReturn, junk, &JunkCleanScanResultView::UpdateResult);
@@ -180,6 +182,7 @@ void ZuOneKeyClearModel::InitPhotoPages()
             &ZuOneKeyClearModel::slotFreshData);
     auto *browser = new ImageExportBrowseView(this);
     addPage(P::PhotoExportBrowser, browser);
+    connect(browser, &ImageExportBrowseView::cleanAboutToPost, this, &ZuOneKeyClearModel::noteFreeBeforeClean);
     connect(browser, &ImageExportBrowseView::onBackScanReslutView, this, &ZuModel::SwitchPage);
     connect(browser, &ImageExportBrowseView::onStartExport, this, &ZuModel::SwitchPage);
     connect(browser, &ImageExportBrowseView::onStartDelete, this, &ZuModel::SwitchPage);
@@ -204,6 +207,7 @@ void ZuOneKeyClearModel::InitLargeFilePages()
     auto *list = new LargeFilesCleanView(this);
     list->setQuickScanHook([] { return QuickScanFlag::takeReturnPage() == P::OverallResult; });
     addPage(P::LargeFiles, list);
+    connect(list, &LargeFilesCleanView::cleanAboutToPost, this, &ZuOneKeyClearModel::noteFreeBeforeClean);
     connect(list, &LargeFilesCleanView::onShowBackView, this, &ZuModel::SwitchPage);
     connect(list, &LargeFilesCleanView::onShowNextLargeFilesExportView, m_exports, &OneKeyExportRun::startLargeExport);
     connect(list, &LargeFilesCleanView::onShowNextLargeFilesDeleteView, this, &ZuModel::SwitchPage);
@@ -232,6 +236,7 @@ void ZuOneKeyClearModel::InitAppPages()
     addScanningPage(P::AppScanning, "apps_uninstall_sanning.gif");
     auto *apps = new AppManagerView(this);
     addPage(P::AppManager, apps);
+    connect(apps, &AppManagerView::cleanAboutToPost, this, &ZuOneKeyClearModel::noteFreeBeforeClean);
     connect(apps, &AppManagerView::onShowBackView, this, &ZuModel::SwitchPage);
     connect(apps, &AppManagerView::onUninstallCheckedApp, this, &ZuModel::SwitchPage);
     connect(apps, &AppManagerView::onUninstallCheckedApp, m_apps, &AppRemovalRun::start);
@@ -271,21 +276,70 @@ void ZuOneKeyClearModel::onDeviceConnected()
 {
     endRuns();
     m_scan->forgetCompleted();
-    m_released.reset();
+    const bool cutOffBack = !m_cutOffDevice.isEmpty() && m_cutOffDevice == deviceInfoSnapshot().m_deviceId;
+    m_cutOffDevice.clear();
+    if (cutOffBack) {
+        // The library never reports the file it was removing as the device left: the rise
+        // of the free space tells what the clean freed in all.
+        quint64 rise = 0;
+        if (m_cutOffMeter.measure(&rise)) {
+            const quint64 added = m_cutOffMeter.addMeasured(rise);
+            if (added > 0)
+                releaseSpace(added);
+        }
+    } else {
+        m_released.reset();
+    }
     showStartPage();
 }
 
 void ZuOneKeyClearModel::resetPages()
 {
+    noteCutOffClean();
     endRuns();
     showStartPage();
 }
 
+void ZuOneKeyClearModel::noteFreeBeforeClean()
+{
+    m_cleanMeter.noteFreeBefore(CController::GetInstance()->ReadDeviceInfo()->m_freeSpace);
+}
+
+quint64 ZuOneKeyClearModel::freedBeyond(quint64 reported) const
+{
+    quint64 rise = 0;
+    if (!m_cleanMeter.measure(&rise) || rise <= reported)
+        return 0;
+    return rise - reported;
+}
+
+void ZuOneKeyClearModel::noteCutOffClean()
+{
+    quint64 reported = 0;
+    FreeSpaceMeter meter;
+    if (m_junk->endWithDevice(&reported) || m_exports->endWithDevice(&reported) || m_apps->endWithDevice(&reported)) {
+        meter = m_cleanMeter;
+        meter.addMeasured(reported);
+    } else if (!m_tempClean->endWithDevice(&meter) && !m_compression->endWithDevice(&meter)) {
+        return;
+    }
+    m_cutOffDevice = deviceInfoSnapshot().m_deviceId;
+    m_cutOffMeter = meter;
+}
+
 void ZuOneKeyClearModel::showStartPage()
 {
+    const bool shown = page(P::Start)->isVisible();
     SwitchPage(P::Start);
     // "Quick Scan" hides the start page; when no scan page followed it must come back.
     page(P::Start)->show();
+    if (shown)
+        refreshStartPage();
+}
+
+void ZuOneKeyClearModel::refreshStartPage()
+{
+    pageAs<OneKeyCleanView>(P::Start)->refresh();
 }
 
 void ZuOneKeyClearModel::SetOutputFolder(const QString &sub)
@@ -404,6 +458,9 @@ void ZuOneKeyClearModel::releaseSpace(quint64 bytes)
 {
     m_released.add(bytes);
     pageAs<OneKeyCleanResultView>(P::OverallResult)->UpdateClearSize(bytes, 1);
+    // A late item of a stopped clean may land while the start page shows.
+    if (page(P::Start)->isVisible())
+        refreshStartPage();
 }
 
 // ---- Scans ---------------------------------------------------------------------------
@@ -461,7 +518,7 @@ void ZuOneKeyClearModel::SlotClearCallBack(int nScanFlags, int nNtStatus, const 
     } else if (nScanFlags == OneKeyPhotoCompress) {
         m_compression->notified(nNtStatus, result);
     } else if (nScanFlags == OneKeyTempFiles) {
-        m_tempClean->notified(nNtStatus);
+        m_tempClean->notified(nNtStatus, result.error);
     }
 }
 

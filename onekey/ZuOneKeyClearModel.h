@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CleanSizeTotal.h"
+#include "FreeSpaceMeter.h"
 #include "OneKeyPage.h"
 #include "TaskCallback.h"
 #include "ZuModel.h"
@@ -43,10 +44,12 @@ public:
     // ZuModel hooks. Result pages: OverallResult, JunkResult, PhotoResult,
     // PhotoExportBrowser, LargeFiles and AppManager.
     bool IsResultPageShown() const override;
-    // A device connected: the released total starts again and the start page shows.
+    // A device connected: the released total starts again and the start page shows. When
+    // it is the device whose clean its leaving cut off, the total goes on instead and the
+    // rise of its free space since that clean began counts, less what was counted already.
     void onDeviceConnected() override;
     // The device left or the window starts over: the running scan is forgotten and the
-    // start page shows.
+    // start page shows; a clean it cut off counts what the device reported freed.
     void resetPages() override;
 
     // The output sub-path of a job: the device's folder name followed by sub ("/Compress",
@@ -90,6 +93,10 @@ public:
     void jobStarting();
     // A new run starts: a stopped run's measurement still to come is dropped.
     void endStoppedMeasurements();
+    // What the device freed beyond reported since the last clean that counts what the
+    // device reports was posted (0 when unknown): a file the library removed as the job
+    // failed is never reported.
+    quint64 freedBeyond(quint64 reported) const;
     // The box for a copy that could not be written, naming the job's output folder.
     void tellFolderNotWritten();
     // Nothing was posted (no device): the tabs unlock, the start page shows and says so.
@@ -129,6 +136,13 @@ private:
     void addExportProgressPage(int index);
     // Ends the runs a device change ends: late notifications count nowhere.
     void endRuns();
+    // The free space before a clean that counts what the device reports (junk, apps,
+    // deletions): posted right after, so a clean cut off can measure the rest.
+    void noteFreeBeforeClean();
+    // The device left: the clean it cut off, if any, waits for the device to come back.
+    void noteCutOffClean();
+    // The start page shows the device's figures and the saved total again when shown.
+    void refreshStartPage();
 
     OneKeyScanRun *m_scan = nullptr;         // owned through the QObject tree
     JunkCleanRun *m_junk = nullptr;          // owned through the QObject tree
@@ -138,4 +152,8 @@ private:
     TempCleanRun *m_tempClean = nullptr;     // owned through the QObject tree
     QString m_strOutputFolder;
     CleanSizeTotal m_released;
+    FreeSpaceMeter m_cleanMeter;
+    // A clean the device's leaving cut off: the device and what was measured of it.
+    QString m_cutOffDevice; // empty: none
+    FreeSpaceMeter m_cutOffMeter;
 };

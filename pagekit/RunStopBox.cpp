@@ -8,11 +8,11 @@ bool RunStopBox::confirm(QWidget *page, RunGuard *run, const QWidget *stop, int 
     return ask(page, run, run, stop, feature);
 }
 
-bool RunStopBox::confirm(QWidget *asker, const QString &text, const RunGuard *run, const QString &icon)
+bool RunStopBox::confirm(QWidget *asker, const QString &text, RunGuard *run, const QString &icon)
 {
     const RunStopBox question{
         text, QString(), ZuMessageBox::Yes | ZuMessageBox::No, icon, {tr("Yes"), tr("No"), tr("OK"), tr("Cancel")}};
-    return question.ask(asker, run, nullptr, asker, run ? run->feature() : RunGuard::kAnyTab);
+    return question.ask(asker, run, run, asker, run ? run->feature() : RunGuard::kAnyTab);
 }
 
 bool RunStopBox::ask(QWidget *page, const RunGuard *run, RunGuard *closeWith, const QWidget *stop, int feature) const

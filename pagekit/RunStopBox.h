@@ -33,8 +33,8 @@ public:
     // "... Are you sure?" with Yes and No over asker (with the icon image, when given).
     // True when the user answered Yes and the answer still counts: with run, no run began
     // or ended since the box opened, the run's tab is shown and asker is visible; without
-    // one, asker is visible.
-    static bool confirm(QWidget *asker, const QString &text, const RunGuard *run, const QString &icon = QString());
+    // one, asker is visible. The box closes unanswered with run's end.
+    static bool confirm(QWidget *asker, const QString &text, RunGuard *run, const QString &icon = QString());
 
 private:
     bool ask(QWidget *page, const RunGuard *run, RunGuard *closeWith, const QWidget *stop, int feature) const;

@@ -36,7 +36,7 @@ public:
     void setTargets(const PageTargets &targets) { m_targets = targets; }
     // The scan run whose Stop box this page asks; without one, the answer counts while
     // the page is visible.
-    void setRunGuard(const RunGuard *run) { m_run = run; }
+    void setRunGuard(RunGuard *run) { m_run = run; }
 
 signals:
     // The page the model is to show next after a confirmed Stop.
@@ -51,7 +51,7 @@ private:
     QMovie *m_movie;
     int m_pageIndex;
     PageTargets m_targets;
-    const RunGuard *m_run = nullptr;
+    RunGuard *m_run = nullptr;
     int m_startCalls = 0;
     int m_startTypeSum = 0;
 };

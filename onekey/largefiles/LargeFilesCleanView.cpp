@@ -441,6 +441,7 @@ void LargeFilesCleanView::showNextViewSlot()
     }
     ShellServices *shell = Shell::services();
     shell->setOtherTabsEnabled(false);
+    emit cleanAboutToPost();
     emit onShowNextLargeFilesDeleteView(kDeletePage);
     if (CController::GetInstance()->PostOneKeyClear(OneKeyLargeFilesExportThenDelete) > 0)
         return;

@@ -67,6 +67,8 @@ public:
 
 signals:
     void onShowBackView(int page);
+    // Right before the page posts a clean that frees space on the device.
+    void cleanAboutToPost();
     void onShowNextLargeFilesExportView(int page);
     void onShowNextLargeFilesDeleteView(int page);
 

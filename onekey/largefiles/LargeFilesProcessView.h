@@ -44,7 +44,7 @@ public:
     QMovie *movie() const { return m_movie; }
     ZuProgressBarGif *progressPanel() const { return widgetPro; }
     // The job's run; without one, Stop's answer counts while the page is visible.
-    void setRunGuard(const RunGuard *run) { m_run = run; }
+    void setRunGuard(RunGuard *run) { m_run = run; }
 
 signals:
     // Declared for the host; the page never emits it.
@@ -77,5 +77,5 @@ private:
     ZuProgressBarGif *widgetPro = nullptr;
     ZuCustomNOButton *btnStop = nullptr;
     QLabel *labelImageMax = nullptr;
-    const RunGuard *m_run = nullptr;
+    RunGuard *m_run = nullptr;
 };

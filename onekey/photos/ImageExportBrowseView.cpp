@@ -644,6 +644,8 @@ void ImageExportBrowseView::startExport(int code, int page)
     }
     ShellServices *shell = Shell::services();
     shell->setOtherTabsEnabled(false);
+    if (code == kExportDelete)
+        emit cleanAboutToPost();
     const int posted = CController::GetInstance()->PostOneKeyClear(code);
     if (code == kExportDelete) {
         // The job takes the picks out of the list as it deletes them: no tile may

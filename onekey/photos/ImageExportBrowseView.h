@@ -58,6 +58,8 @@ public:
     bool hasPendingPictures() const;
 
 signals:
+    // Right before the page posts a clean that frees space on the device.
+    void cleanAboutToPost();
     void onStartExport(int page);
     void onStartDelete(int page);
     void onBackScanReslutView(int page);

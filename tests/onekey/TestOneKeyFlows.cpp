@@ -28,6 +28,7 @@
 
 #include <zudriver_sim.h>
 
+#include <QApplication>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -533,8 +534,8 @@ void TestOneKeyFlows::tempCleanStopped()
              formatSize(quint64(freed), 2));
 }
 
-// The Stop question was still open when the clean ended and its page showed: the answer
-// stops nothing, and the page keeps what the clean measured.
+// The Stop question was still open when the clean ended: the clean's end closes it
+// unanswered, so no question stays over its page, which keeps what the clean measured.
 void TestOneKeyFlows::tempCleanEndsWhileStopBoxIsOpen()
 {
     connectDevice();
@@ -544,8 +545,10 @@ void TestOneKeyFlows::tempCleanEndsWhileStopBoxIsOpen()
     LateBoxAnswer late(QStringLiteral("pushButton_yes"),
                        [this] { return model()->currentPage() == OneKeyPage::TempCleaned; });
     click(model()->page(OneKeyPage::TempCleaning)->findChild<ZuCustomNOButton *>(QStringLiteral("btnStop")));
-    QVERIFY(late.answered());
-    QCoreApplication::processEvents();
+    QVERIFY(late.opened());
+    QVERIFY(!late.answered());
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    QTRY_COMPARE_WITH_TIMEOUT(model()->currentPage(), int(OneKeyPage::TempCleaned), kWait);
     QCOMPARE(model()->currentPage(), int(OneKeyPage::TempCleaned));
     QVERIFY(engineSettled(kWait));
     QCOMPARE(model()->currentPage(), int(OneKeyPage::TempCleaned));

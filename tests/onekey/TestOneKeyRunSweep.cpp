@@ -1,0 +1,430 @@
+// Every one-key run cut off every way it can be, end to end through the real main window
+// and the simulated device, each row ending in the same check: the figure shown, the
+// saved "AllCleanSize" and the released total are what the phone's free space rose by;
+// the start page shows the phone as it is; the overall junk row offers what is left; and
+// no question stays up once the run has ended.
+#include "AppManagerSubWidget.h"
+#include "AppManagerView.h"
+#include "CleanSizeRecord.h"
+#include "DeviceSettingsFiles.h"
+#include "FlowDriver.h"
+#include "HubRecorder.h"
+#include "ImageCompressionFinshed.h"
+#include "JunkCleanScanResultView.h"
+#include "LargeFilesCleanView.h"
+#include "LateBoxAnswer.h"
+#include "MainView.h"
+#include "OneKeyCleanResultView.h"
+#include "OneKeyCleanView.h"
+#include "OneKeySnapshot.h"
+#include "OneScanResultSubWidget.h"
+#include "QuickScanFlag.h"
+#include "RecordSums.h"
+#include "SizeText.h"
+#include "TaskWidget.h"
+#include "ZuCustomNOButton.h"
+#include "ZuMessageBox.h"
+#include "ZuOneKeyClearModel.h"
+#include "ZuStyleTableWidget.h"
+
+#include <zudriver_sim.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDirIterator>
+#include <QLabel>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+const int kHandle = 1;
+const int kWait = 20000;
+const auto kOneKey = FeatureModel::OneKeyClean;
+namespace P = OneKeyPage;
+
+enum class Run { QuickScan, Junk, TempFiles, Apps, Compression, PhotoExport, PhotoDelete, LargeExport, LargeDelete };
+enum class Cut { StopAtOnce, StopPartWay, StopAfterEnd, DeviceLeavesAndReturns, JobFails };
+
+struct RunTraits
+{
+    const char *name;
+    int progressPage;
+    bool hasStop;
+    bool asksBeforeStop;
+    int jobKind; // ZuSimJob of its device jobs
+    int leaveAt; // the device leaves before this notification of the first job
+    int failAt;  // the jobs fail in place of this notification (0: a failing app)
+    bool freesSpace;
+};
+
+RunTraits traitsOf(Run run)
+{
+    switch (run) {
+    case Run::QuickScan: return {"quick scan", P::QuickScanning, true, true, ZU_SIM_JOB_SCAN, 2, 2, false};
+    case Run::Junk: return {"junk clean", P::JunkCleaning, true, false, ZU_SIM_JOB_CLEAN, 3, 2, true};
+    case Run::TempFiles: return {"temporary-file clean", P::TempCleaning, true, true, ZU_SIM_JOB_CLEAN, 2, 2, true};
+    case Run::Apps: return {"app removal", P::AppManager, false, false, ZU_SIM_JOB_CLEAN, 1, 0, true};
+    case Run::Compression: return {"compression", P::PhotoBackingUp, true, false, ZU_SIM_JOB_CLEAN, 4, 4, true};
+    case Run::PhotoExport: return {"photo export", P::PhotoExporting, true, true, ZU_SIM_JOB_CLEAN, 2, 2, false};
+    case Run::LargeExport: return {"large-file export", P::LargeExporting, true, true, ZU_SIM_JOB_CLEAN, 2, 2, false};
+    case Run::PhotoDelete:
+        return {"photo back-up-and-delete", P::PhotoExportDeleting, true, true, ZU_SIM_JOB_CLEAN, 2, 2, true};
+    case Run::LargeDelete:
+        return {"large-file back-up-and-delete", P::LargeDeleting, true, true, ZU_SIM_JOB_CLEAN, 2, 2, true};
+    }
+    return {};
+}
+
+bool applies(Run run, Cut cut)
+{
+    const RunTraits traits = traitsOf(run);
+    switch (cut) {
+    case Cut::StopAtOnce:
+    case Cut::StopPartWay: return traits.hasStop;
+    case Cut::StopAfterEnd: return traits.asksBeforeStop;
+    case Cut::DeviceLeavesAndReturns: return true;
+    case Cut::JobFails: return traits.failAt >= 0;
+    }
+    return false;
+}
+
+const char *cutName(Cut cut)
+{
+    switch (cut) {
+    case Cut::StopAtOnce: return "Stop answered at once";
+    case Cut::StopPartWay: return "Stop part-way";
+    case Cut::StopAfterEnd: return "Stop answered after the end";
+    case Cut::DeviceLeavesAndReturns: return "the phone leaves and comes back";
+    case Cut::JobFails: return "the phone fails a job";
+    }
+    return "";
+}
+
+// The fixture's kind of each junk row.
+const char *kindOfRow(int row)
+{
+    switch (JunkCleanScanResultView::categoryOf(row)) {
+    case OneKeyCrashLogs: return "crashLogs";
+    case OneKeyPhotoCaches: return "photoCaches";
+    case OneKeyDownloadedTemp: return "downloadedTemp";
+    case OneKeyStorageFiles: return "storageFiles";
+    default: return "iTunesCaches";
+    }
+}
+
+bool isProgressPage(int page)
+{
+    return page == P::QuickScanning || page == P::JunkCleaning || page == P::TempCleaning || page == P::PhotoBackingUp
+           || page == P::PhotoCompressing || page == P::PhotoExporting || page == P::PhotoExportDeleting
+           || page == P::LargeExporting || page == P::LargeDeleting;
+}
+} // namespace
+
+Q_DECLARE_METATYPE(Run)
+Q_DECLARE_METATYPE(Cut)
+
+class TestOneKeyRunSweep : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup();
+    void everyRunCutOffEveryWay_data();
+    void everyRunCutOffEveryWay();
+
+private:
+    ZuOneKeyClearModel *model() const { return qobject_cast<ZuOneKeyClearModel *>(m_flow->model(kOneKey)); }
+    void connectDevice();
+    // From the start page to the page whose button starts the run.
+    void prepare(Run run);
+    // Starts the run; true when it is underway.
+    void launch(Run run);
+    void clickStop(Run run);
+    quint64 savedTotal() const;
+    // Files the library has written into the backup folder.
+    int copiesWritten() const;
+
+    std::unique_ptr<FlowDriver> m_flow;
+};
+
+void TestOneKeyRunSweep::cleanup()
+{
+    m_flow.reset();
+    ZuSimClearFaults();
+    QuickScanFlag::set(false);
+}
+
+void TestOneKeyRunSweep::connectDevice()
+{
+    m_flow->attachDevice(kHandle);
+    QVERIFY(m_flow->waitForConnected());
+    QVERIFY(m_flow->waitForPage(kOneKey, P::Start));
+}
+
+void TestOneKeyRunSweep::prepare(Run run)
+{
+    switch (run) {
+    case Run::QuickScan:
+    case Run::TempFiles: break;
+    case Run::Junk:
+        QVERIFY(m_flow->clickButton(QStringLiteral("pushButton_Junk")));
+        QVERIFY(m_flow->waitForPage(kOneKey, P::JunkResult, kWait));
+        break;
+    case Run::Apps: {
+        QVERIFY(m_flow->clickButton(QStringLiteral("pushButton_Apps")));
+        QVERIFY(m_flow->waitForPage(kOneKey, P::AppManager, kWait));
+        auto *page = model()->pageAs<AppManagerView>(P::AppManager);
+        QVERIFY(page->apps().size() >= 3);
+        for (int row : {0, 1, 2}) {
+            auto *cell =
+                qobject_cast<AppManagerSubWidget *>(page->table()->cellWidget(row, AppManagerView::CheckColumn));
+            QTest::mouseClick(cell->checkBox(), Qt::LeftButton, Qt::NoModifier, QPoint(6, 6));
+        }
+        break;
+    }
+    case Run::Compression:
+    case Run::PhotoExport:
+    case Run::PhotoDelete:
+        QVERIFY(m_flow->clickButton(QStringLiteral("pushButton_Photos")));
+        QVERIFY(m_flow->waitForPage(kOneKey, P::PhotoResult, kWait));
+        if (run != Run::Compression) {
+            QVERIFY(m_flow->clickButton(QStringLiteral("pushButton_export")));
+            // Every photo is picked when the browser shows.
+            QVERIFY(m_flow->waitForPage(kOneKey, P::PhotoExportBrowser));
+        }
+        break;
+    case Run::LargeExport:
+    case Run::LargeDelete: {
+        QVERIFY(m_flow->clickButton(QStringLiteral("pushButton_Large")));
+        QVERIFY(m_flow->waitForPage(kOneKey, P::LargeFiles, kWait));
+        auto *list = model()->pageAs<LargeFilesCleanView>(P::LargeFiles);
+        for (int row : {0, 1, 2, 3})
+            QTest::mouseClick(list->table()->viewport(), Qt::LeftButton, Qt::NoModifier,
+                              list->rowCheckBoxRect(row).center());
+        break;
+    }
+    }
+}
+
+void TestOneKeyRunSweep::launch(Run run)
+{
+    switch (run) {
+    case Run::QuickScan: QVERIFY(m_flow->clickButton(QStringLiteral("pushButton"))); break;
+    case Run::TempFiles: QVERIFY(m_flow->clickButton(QStringLiteral("pushButton_Temporary"))); break;
+    case Run::Junk: QVERIFY(m_flow->clickButton(QStringLiteral("pushButton_clean_junk"))); break;
+    case Run::Apps:
+        m_flow->answerNextBox(ZuMessageBox::Yes);
+        QVERIFY(m_flow->clickButton(QStringLiteral("pushButton_uninstall")));
+        break;
+    case Run::Compression: QVERIFY(m_flow->clickButton(QStringLiteral("pushButton_compress"))); break;
+    case Run::PhotoExport:
+    case Run::LargeExport: QVERIFY(m_flow->clickButton(QStringLiteral("pushButton_exportOnly"))); break;
+    case Run::PhotoDelete: QVERIFY(m_flow->clickButton(QStringLiteral("pushButton_start"))); break;
+    case Run::LargeDelete: QVERIFY(m_flow->clickButton(QStringLiteral("PushButtonNext"))); break;
+    }
+}
+
+void TestOneKeyRunSweep::clickStop(Run run)
+{
+    // The junk and compression pages name their Stop "pushButton", the others "btnStop".
+    const bool task = run == Run::Junk || run == Run::Compression;
+    QWidget *page = model()->page(model()->currentPage());
+    auto *stop = page->findChild<ZuCustomNOButton *>(task ? QStringLiteral("pushButton") : QStringLiteral("btnStop"));
+    QVERIFY2(stop && stop->isVisible() && stop->isEnabled(), qPrintable(m_flow->where()));
+    QTest::mouseClick(stop, Qt::LeftButton, Qt::NoModifier, stop->rect().center());
+}
+
+quint64 TestOneKeyRunSweep::savedTotal() const
+{
+    std::vector<CleanSizeRecord> records;
+    readCleanSizeConfig(&records);
+    for (const CleanSizeRecord &record : records) {
+        if (record.m_deviceId == deviceInfoSnapshot().m_deviceId)
+            return record.m_allCleanSize.toULongLong();
+    }
+    return 0;
+}
+
+int TestOneKeyRunSweep::copiesWritten() const
+{
+    int files = 0;
+    QDirIterator it(m_flow->filePath(QStringLiteral("backup")), QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        ++files;
+    }
+    return files;
+}
+
+void TestOneKeyRunSweep::everyRunCutOffEveryWay_data()
+{
+    QTest::addColumn<Run>("run");
+    QTest::addColumn<Cut>("cut");
+    for (Run run : {Run::QuickScan, Run::Junk, Run::TempFiles, Run::Apps, Run::Compression, Run::PhotoExport,
+                    Run::PhotoDelete, Run::LargeExport, Run::LargeDelete}) {
+        for (Cut cut :
+             {Cut::StopAtOnce, Cut::StopPartWay, Cut::StopAfterEnd, Cut::DeviceLeavesAndReturns, Cut::JobFails}) {
+            if (applies(run, cut))
+                QTest::addRow("%s, %s", traitsOf(run).name, cutName(cut)) << run << cut;
+        }
+    }
+}
+
+void TestOneKeyRunSweep::everyRunCutOffEveryWay()
+{
+    QFETCH(Run, run);
+    QFETCH(Cut, cut);
+    const RunTraits traits = traitsOf(run);
+    m_flow = std::make_unique<FlowDriver>();
+    QVERIFY(m_flow->start());
+    ZuSimSetBackupFolder(QFile::encodeName(m_flow->filePath(QStringLiteral("backup"))).constData());
+    connectDevice();
+    prepare(run);
+    if (QTest::currentTestFailed())
+        return;
+    const qint64 freeBefore = ZuSimFreeSpace(kHandle);
+    bool boxOverEnd = false;
+
+    switch (cut) {
+    case Cut::StopAtOnce:
+        ZuSimHoldJobs(kHandle, traits.jobKind, true);
+        launch(run);
+        QVERIFY(m_flow->waitForPage(kOneKey, traits.progressPage, kWait));
+        if (traits.asksBeforeStop)
+            m_flow->answerNextBox(ZuMessageBox::Yes);
+        clickStop(run);
+        ZuSimHoldJobs(kHandle, traits.jobKind, false);
+        break;
+    case Cut::StopPartWay: {
+        ZuSimSetTimeScale(run == Run::QuickScan ? 0.2 : 2);
+        launch(run);
+        if (run == Run::QuickScan)
+            QTRY_VERIFY_WITH_TIMEOUT(model()->receivedCount() >= 2, kWait);
+        else if (!traits.freesSpace)
+            QTRY_VERIFY_WITH_TIMEOUT(copiesWritten() > 0, kWait);
+        else
+            QTRY_VERIFY_WITH_TIMEOUT(ZuSimFreeSpace(kHandle) > freeBefore, kWait);
+        QVERIFY2(isProgressPage(model()->currentPage()), qPrintable(m_flow->where()));
+        if (traits.asksBeforeStop)
+            m_flow->answerNextBox(ZuMessageBox::Yes);
+        clickStop(run);
+        QTRY_COMPARE_WITH_TIMEOUT(ZuSimRunningJobs(), 0, kWait);
+        ZuSimSetTimeScale(0.001);
+        break;
+    }
+    case Cut::StopAfterEnd: {
+        // The question is up while the run goes on to its end; a late Yes would come after.
+        ZuSimHoldJobs(kHandle, traits.jobKind, true);
+        launch(run);
+        QVERIFY(m_flow->waitForPage(kOneKey, traits.progressPage, kWait));
+        const int kind = traits.jobKind;
+        LateBoxAnswer late(
+            QStringLiteral("pushButton_yes"),
+            [this, &boxOverEnd] {
+                boxOverEnd = !isProgressPage(model()->currentPage()) && !model()->isMeasurePending();
+                return boxOverEnd;
+            },
+            [kind] { ZuSimHoldJobs(kHandle, kind, false); });
+        clickStop(run);
+        QVERIFY(late.opened());
+        ZuSimHoldJobs(kHandle, kind, false);
+        QVERIFY2(!boxOverEnd, "the Stop question stayed up over the finished page");
+        break;
+    }
+    case Cut::DeviceLeavesAndReturns:
+        ZuSimLeaveDuringJob(kHandle, traits.jobKind, traits.leaveAt);
+        launch(run);
+        QVERIFY(m_flow->waitForDisconnected(kWait));
+        QTRY_COMPARE_WITH_TIMEOUT(ZuSimRunningJobs(), 0, kWait);
+        ZuSimClearFaults();
+        connectDevice();
+        break;
+    case Cut::JobFails:
+        if (traits.failAt == 0)
+            ZuSimSetFailingApp(
+                kHandle, model()->pageAs<AppManagerView>(P::AppManager)->apps().at(1).identifier.toUtf8().constData());
+        else
+            ZuSimFailAtNotification(kHandle, traits.jobKind, traits.failAt, ZU_ERROR_FAILED);
+        launch(run);
+        // The failure is told once the run hears of it, after the click.
+        m_flow->answerNextBox(ZuMessageBox::Ok);
+        QTRY_COMPARE_WITH_TIMEOUT(ZuMessageBox::pendingAnswers(), 0, kWait);
+        break;
+    }
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(engineSettled(kWait));
+    QTRY_VERIFY_WITH_TIMEOUT(!model()->isMeasurePending(), kWait);
+    QVERIFY(engineSettled(kWait));
+
+    // No question is left up, and the run has ended where it can be left.
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    QCOMPARE(ZuMessageBox::pendingAnswers(), 0);
+    QVERIFY2(!isProgressPage(model()->currentPage()), qPrintable(m_flow->where()));
+    QVERIFY(m_flow->allTabs(true));
+
+    // Shown = saved = counted = what the phone freed.
+    const qint64 freedSigned = ZuSimFreeSpace(kHandle) - freeBefore;
+    QVERIFY(freedSigned >= 0);
+    const quint64 freed = quint64(freedSigned);
+    if (!traits.freesSpace)
+        QCOMPARE(freed, quint64(0));
+    QCOMPARE(model()->totalReleased(), freed);
+    QCOMPARE(savedTotal(), freed);
+    if (auto *finished = qobject_cast<ImageCompressionFinshed *>(model()->page(model()->currentPage()))) {
+        // A stopped or failed job never ends on a success page.
+        if (run != Run::Apps && cut != Cut::StopAfterEnd)
+            QVERIFY(!finished->isSuccessPage());
+        // An export's page shows what it copied; it frees nothing.
+        if (traits.freesSpace)
+            QCOMPARE(finished->findChild<QLabel *>(QStringLiteral("label_compression_size"))->text(),
+                     formatSize(freed, 2));
+    }
+    // The junk page and the overall junk row offer what the phone still holds (a new
+    // connection starts them over).
+    if (run == Run::Junk && cut != Cut::DeviceLeavesAndReturns) {
+        const OneKeyScanResult lists = oneKeySnapshot();
+        auto *junk = model()->pageAs<JunkCleanScanResultView>(P::JunkResult);
+        quint64 junkLeft = 0;
+        for (int row = 0; row < JunkCleanScanResultView::RowCount; ++row) {
+            OneKeyScanResult copy = lists;
+            const int category = JunkCleanScanResultView::categoryOf(row);
+            quint64 left = quint64(sumJunkItemSizes(*copy.itemList(category)));
+            if (category == OneKeyCrashLogs && left < 0x500000)
+                left = 0;
+            QCOMPARE(junk->row(row)->GetSize(), left);
+            QCOMPARE(int(copy.itemList(category)->size()), ZuSimRecordCount(kHandle, kindOfRow(row), true));
+            junkLeft += left;
+        }
+        QCOMPARE(model()->pageAs<OneKeyCleanResultView>(P::OverallResult)->junkRow()->GetSize(), junkLeft);
+    }
+    // The large-file and photo lists and their overall rows offer what the phone holds.
+    auto *overall = model()->pageAs<OneKeyCleanResultView>(P::OverallResult);
+    if (run == Run::LargeDelete && cut != Cut::DeviceLeavesAndReturns) {
+        const QList<OneKeyItemRecord> files = oneKeySnapshot().m_largeFiles;
+        QCOMPARE(files.size(), ZuSimRecordCount(kHandle, "largeFiles", false));
+        QCOMPARE(overall->largeFilesRow()->GetSize(), quint64(sumJunkItemSizes(files)));
+    }
+    if (run == Run::PhotoDelete && cut != Cut::DeviceLeavesAndReturns) {
+        const QList<PhotoRecord> photos = oneKeySnapshot().m_photoExport;
+        QCOMPARE(photos.size(), ZuSimRecordCount(kHandle, "photos", false));
+        QCOMPARE(overall->imageRow()->GetSize(), quint64(sumPhotoItemSizes(photos)));
+    }
+    if (run == Run::Apps && cut != Cut::DeviceLeavesAndReturns) {
+        const QList<AppResultInfo> apps = oneKeySnapshot().m_apps;
+        QCOMPARE(apps.size(), ZuSimRecordCount(kHandle, "apps", false));
+        QCOMPARE(model()->pageAs<AppManagerView>(P::AppManager)->apps().size(), apps.size());
+    }
+    // The overall page counts the same release; the start page shows the phone as it is.
+    QCOMPARE(model()->pageAs<OneKeyCleanResultView>(P::OverallResult)->releasedSize(), freed);
+    model()->showStartPage();
+    QVERIFY(m_flow->waitForPage(kOneKey, P::Start));
+    auto *start = model()->pageAs<OneKeyCleanView>(P::Start);
+    QCOMPARE(start->findChild<QLabel *>(QStringLiteral("labelSize2"))->text(), formatSize(freed, 2));
+    QCOMPARE(start->shownSpace().free, quint64(ZuSimFreeSpace(kHandle)));
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+}
+
+QTEST_MAIN(TestOneKeyRunSweep)
+#include "TestOneKeyRunSweep.moc"
