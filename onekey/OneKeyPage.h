@@ -1,6 +1,6 @@
 #pragma once
 
-// The 32 pages of the one-key clean model, by their index in its stack. Pages send these
+// The pages of the one-key clean model, by their index in its stack. Pages send these
 // numbers in their navigation signals.
 namespace OneKeyPage {
 enum Page : int {
