@@ -14,6 +14,7 @@ keeps the vendor's interface style, so it is not judged.
 import json
 import os
 import re
+import shlex
 import subprocess
 import sys
 import tempfile
@@ -72,7 +73,10 @@ def translation_units(entries):
 
 def clang_commands(build, folder):
     """The build's compile commands for clang: GCC's precompiled headers (.gch) are unreadable
-    to clang, so each is replaced by its plain header text."""
+    to clang, so each is replaced by its plain header text. Returns them as they are, and with
+    clang's own precompiled headers where several sources share one: parsing the Qt headers
+    was most of each test source's time. A header is built once per set of flags it is used
+    with (clang refuses it under other macros); include folders may differ."""
     with open(os.path.join(build, "compile_commands.json"), encoding="utf-8") as f:
         entries = json.load(f)
     copies = {}
@@ -85,11 +89,60 @@ def clang_commands(build, folder):
                 dst.write(src.read())
         return "-include " + copies[header]
 
+    users = {}
     for entry in entries:
         entry["command"] = re.sub(r"-include (\S+cmake_pch\.hxx)\b", plain, entry["command"])
-    with open(os.path.join(folder, "compile_commands.json"), "w", encoding="utf-8") as f:
-        json.dump(entries, f)
+        args = shlex.split(entry["command"])
+        if "-include" in args and args[args.index("-include") + 1] in copies.values():
+            key = tuple(pch_flags(args))
+            users.setdefault(key, []).append(entry)
+    pchs = {}
+    for number, (key, sharing) in enumerate(users.items()):
+        if len(sharing) >= 3:
+            args = shlex.split(sharing[0]["command"])
+            pchs[key] = (sharing[0]["directory"], [a for a in args if a not in ("-Werror", "-Winvalid-pch")],
+                         os.path.join(folder, f"clang{number}.pch"))
+    with ThreadPoolExecutor(len(os.sched_getaffinity(0))) as pool:
+        built = dict(zip(pchs, pool.map(lambda p: build_pch(*p), pchs.values())))
+    fast = []
+    for entry in entries:
+        args = shlex.split(entry["command"])
+        pch = built.get(tuple(pch_flags(args))) if "-include" in args else None
+        if pch:
+            at = args.index("-include")
+            args[at:at + 2] = ["-include-pch", pch]
+        fast.append(dict(entry, command=shlex.join(args)))
+    for name, db in (("plain", entries), ("fast", fast)):
+        os.mkdir(os.path.join(folder, name))
+        with open(os.path.join(folder, name, "compile_commands.json"), "w", encoding="utf-8") as f:
+            json.dump(db, f)
     return entries
+
+
+def pch_flags(args):
+    """What a precompiled header must match: the flags without the source, the output and the
+    include folders."""
+    flags = []
+    i = 1
+    while i < len(args):
+        if args[i] in ("-o", "-c"):
+            i += 2
+            continue
+        if not args[i].startswith("-I"):
+            flags.append(args[i])
+        i += 1
+    return flags
+
+
+def build_pch(directory, args, pch):
+    """clang's precompiled form of the `-include` header of one compile command; None if it
+    cannot be built (its sources then read the plain header)."""
+    at = args.index("-include")
+    header = args[at + 1]
+    flags = [a for a in pch_flags(args[:at] + args[at + 2:])]
+    cmd = ["clang++"] + flags + ["-Wno-pragma-system-header-outside-header", "-x", "c++-header", header, "-o", pch]
+    done = subprocess.run(cmd, cwd=directory, capture_output=True, text=True)
+    return pch if done.returncode == 0 else None
 
 
 def run_tidy(build, fix, allowed):
@@ -101,10 +154,16 @@ def run_tidy(build, fix, allowed):
 
         def one(index_unit):
             index, unit = index_unit
-            cmd = ["clang-tidy", "-p", tmp, f"--config-file={config}", "--quiet", unit]
-            if fix:
-                cmd.insert(1, f"--export-fixes={tmp}/fix{index}.yaml")
-            return subprocess.run(cmd, capture_output=True, text=True).stdout
+            out = ""
+            # A source its precompiled header does not fit is read again with the plain one.
+            for db in ("fast", "plain"):
+                cmd = ["clang-tidy", "-p", os.path.join(tmp, db), f"--config-file={config}", "--quiet", unit]
+                if fix:
+                    cmd.insert(1, f"--export-fixes={tmp}/fix{index}.yaml")
+                out = subprocess.run(cmd, capture_output=True, text=True).stdout
+                if "[clang-diagnostic-error]" not in out:
+                    break
+            return out
 
         with ThreadPoolExecutor(len(os.sched_getaffinity(0))) as pool:
             outputs = list(pool.map(one, enumerate(units)))

@@ -15,9 +15,21 @@ fi
 cmake --build "$build" -j "$(nproc)" --target program
 exe="$build/bin/vestofree"
 cd "$build/bin"
+# Without a runtime folder (a root shell, a container) Qt warns on every start and makes
+# its own; give it one it accepts: a folder of ours, mode 0700, kept between starts.
+if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
+  runtime="${TMPDIR:-/tmp}/vestofree-runtime-$(id -u)"
+  mkdir -p -m 0700 "$runtime" 2>/dev/null || true
+  if [ -L "$runtime" ] || [ ! -d "$runtime" ] || [ "$(stat -c %u:%a "$runtime")" != "$(id -u):700" ]; then
+    runtime="$(mktemp -d)" # someone else's, or a stray: one of our own for this start
+  fi
+  export XDG_RUNTIME_DIR="$runtime"
+fi
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
-  echo "run: no display found; starting the program under Xvfb (virtual screen :99)."
-  echo "run: take a look with e.g. 'xwd -root -display :99' or use tools/screenshot."
-  exec xvfb-run -a -s "-screen 0 1280x800x24" "$exe" "$@"
+  echo "run: no display found; starting the program under Xvfb."
+  # xvfb-run -a takes the first free screen number: name the one it took.
+  exec xvfb-run -a -s "-screen 0 1280x800x24" sh -c \
+    'echo "run: virtual screen $DISPLAY; take a look with e.g. \"xwd -root -display $DISPLAY\" or use tools/screenshot."; exec "$0" "$@"' \
+    "$exe" "$@"
 fi
 exec "$exe" "$@"
