@@ -67,6 +67,9 @@ public:
     static QString unknownErrorText();
     // The box text of a backup (or analysis) the device left: nothing was erased.
     static QString deviceLeftBeforeEraseText();
+    // The box text after the user gave up on a device that did not come back from its
+    // restart: its data is erased; the fill, when one was due, did not run.
+    static QString restartStoppedText(bool fillDue);
 
     // Fill passes of the current run: 2, 1 or 0 (1 before the first run). Copied from the
     // start page when a run starts; only the fill handler lowers the remaining count.
@@ -123,6 +126,8 @@ private:
     // How far the run got, once the window has started over (nothing without a run).
     void tellDeviceLeft(Phase left, bool overwriteDue);
     EraseAllDataFailureView *resultPage(int index) const;
+    // The step that ran when the user stopped reported its end (done or failed code).
+    void stoppedStepEnded(int notifyType);
 
     static ZuEraseAllDataModel *s_instance;
     EraseTabPage *m_startPage = nullptr;
@@ -133,7 +138,9 @@ private:
     Phase m_phase = Phase::Idle;
     RunGuard m_run{int(FeatureModel::EraseAllData)};
     int m_step = 0;                 // erase step awaited (1, 2, 4, 8)
-    qulonglong m_restartDevice = 0; // device that restarts; only it resumes the run
+    int m_stoppedStep = 0;         // step that ran at a stop, until it reports its end
+    bool m_stoppedPageDue = false; // the cancelling wait ended before that report
+    QString m_restartDevice;       // id of the device that restarts; only it resumes the run
     bool m_awaitingArrival = false;
     bool m_timeoutBoxOpen = false;
 };
