@@ -18,7 +18,9 @@ class QTimer;
 // device task is posted by the slot that receives the notification ending the one before,
 // so at most one task of a run is queued or running. The run's phase decides which
 // notifications count: anything that arrives outside its phase (a stopped or finished
-// run's late notifications) changes nothing.
+// run's late notifications) changes nothing, but for the end of the step a Stop found
+// running: the device cannot take it back, so the stopped page waits for it and says
+// what the device did.
 // A job cut off by the device leaving ends the run as the removal does: one box says how
 // far the erase got, whichever of the two the window hears first.
 // Across the device's restart after the restore the main window hands device events to
@@ -137,7 +139,7 @@ private:
     QTimer *m_restartTimeout = nullptr;
     Phase m_phase = Phase::Idle;
     RunGuard m_run{int(FeatureModel::EraseAllData)};
-    int m_step = 0;                 // erase step awaited (1, 2, 4, 8)
+    int m_step = 0;                // erase step awaited (1, 2, 4, 8)
     int m_stoppedStep = 0;         // step that ran at a stop, until it reports its end
     bool m_stoppedPageDue = false; // the cancelling wait ended before that report
     QString m_restartDevice;       // id of the device that restarts; only it resumes the run

@@ -339,8 +339,7 @@ void DeviceRestartView::OnDeviceStateChanged()
 
 bool DeviceRestartView::isAwaitedDevice() const
 {
-    return m_restartDevice.isEmpty()
-           || CController::GetInstance()->lastDeviceId() == m_restartDevice;
+    return m_restartDevice.isEmpty() || CController::GetInstance()->lastDeviceId() == m_restartDevice;
 }
 
 void DeviceRestartView::SlotTimeoutDone()

@@ -77,16 +77,20 @@ const char *nameOf(Flow flow)
 
 const char *nameOf(Phase phase)
 {
-    static const char *const names[] = {"analysis backup", "step 1", "step 2", "step 3", "step 4",
+    static const char *const names[] = {"analysis backup", "step 1",  "step 2",  "step 3", "step 4",
                                         "erase",           "restore", "restart", "fill"};
     return names[int(phase)];
 }
 
 const char *nameOf(Event event)
 {
-    static const char *const names[] = {"stop",         "stop answered late", "phone leaves",
-                                        "phone fails",  "never comes back, stop",
-                                        "back under a new handle", "second phone meanwhile"};
+    static const char *const names[] = {"stop",
+                                        "stop answered late",
+                                        "phone leaves",
+                                        "phone fails",
+                                        "never comes back, stop",
+                                        "back under a new handle",
+                                        "second phone meanwhile"};
     return names[int(event)];
 }
 
@@ -263,9 +267,9 @@ bool TestEraseSweep::launch(FlowDriver &flow, Flow kind, Phase phase, const std:
     if (!flow.waitForConnected() || !flow.clickTab(feature) || !flow.waitForPage(feature, ZuModel::kFirstPage))
         return false;
     const int handle = ZuSimDefaultHandle();
-    m_before = kind == Flow::EraseAll  ? ZuSimRecordCount(handle, "messages", true)
-               : kind == Flow::Fragments ? ZuSimRecordCount(handle, "whatsapp", true)
-                                           - ZuSimRecordCount(handle, "whatsapp", false)
+    m_before = kind == Flow::EraseAll ? ZuSimRecordCount(handle, "messages", true)
+               : kind == Flow::Fragments
+                   ? ZuSimRecordCount(handle, "whatsapp", true) - ZuSimRecordCount(handle, "whatsapp", false)
                : kind == Flow::DeletedFiles
                    ? ZuSimRecordCount(handle, "notes", true) - ZuSimRecordCount(handle, "notes", false)
                    : ZuSimRecordCount(handle, "messages", true);
@@ -460,9 +464,9 @@ void TestEraseSweep::pageAndPhoneAgree()
         ZuSimHoldJobs(handle, job, false);
     } else if (what == Event::NoReturn) {
         // Told that it does not come back; then the user gives up where the flow lets them.
-        QVERIFY2(QTest::qWaitFor([&boxes] { return boxes.texts.join(QString()).contains("Connection timeout!"); },
-                                 kRunWait),
-                 qPrintable(driver.where()));
+        QVERIFY2(
+            QTest::qWaitFor([&boxes] { return boxes.texts.join(QString()).contains("Connection timeout!"); }, kRunWait),
+            qPrintable(driver.where()));
         if (kind == Flow::EraseAll) {
             QAbstractButton *stop = nullptr;
             QVERIFY(QTest::qWaitFor([&] { return (stop = visibleStop(window)) != nullptr; }, kRunWait));
@@ -536,8 +540,8 @@ void TestEraseSweep::pageAndPhoneAgree()
         QVERIFY2(qobject_cast<EraseAllDataFinishedView *>(driver.model(feature)->stackedWidget()->currentWidget()),
                  qPrintable(report));
         QCOMPARE(driver.window()->connectedDevice(), qulonglong(what == Event::NewHandle ? newHandle : handle));
-        QVERIFY(!driver.logText().contains(
-            QStringLiteral("connect to ios device start. IBaseDevice:%1").arg(unsigned(second), 8, 16, QLatin1Char('0'))));
+        QVERIFY(!driver.logText().contains(QStringLiteral("connect to ios device start. IBaseDevice:%1")
+                                               .arg(unsigned(second), 8, 16, QLatin1Char('0'))));
     }
 }
 
