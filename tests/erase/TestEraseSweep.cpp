@@ -4,6 +4,8 @@
 // (or coming back under a new handle, or a second phone arriving meanwhile). Each row
 // ends with the same truth check: what the last page and the boxes told the user (data
 // erased or not, free space overwritten or not) against what the phone holds and did.
+// Only erase-all offers a Stop once the restart has timed out; in the other flows the
+// phone that stays away is plugged in again. Each row starts a window of its own.
 #include "AppShowWidget.h"
 #include "EraseAllDataFailureView.h"
 #include "EraseAllDataFinishedView.h"
@@ -378,7 +380,6 @@ Told TestEraseSweep::told(FlowDriver &flow, Flow kind, const QStringList &boxes)
             result.deletion = 1;
         }
     }
-    MainView *window = flow.window();
     result.where = flow.where();
     if (flow.currentModel() != int(featureOf(kind)))
         return result;
@@ -401,7 +402,6 @@ Told TestEraseSweep::told(FlowDriver &flow, Flow kind, const QStringList &boxes)
         result.fill = 1;
         result.uncertain = false;
     }
-    Q_UNUSED(window);
     return result;
 }
 
