@@ -101,12 +101,39 @@ bool CController::PostConnectDevTask()
     return true;
 }
 
-bool CController::PostConnectDevTask(int handle)
+QString CController::deviceIdOf(int handle) const
 {
-    // A device that restarted comes back behind any other attached meanwhile.
-    if (!m_connection->moveToFront(handle))
+    const int count = m_connection->deviceCount();
+    for (int i = 0; i < count; ++i) {
+        const DevicePair device = m_connection->GetDevice(i);
+        if (device.first != handle || !device.second)
+            continue;
+        DeviceInfo *info = nullptr;
+        device.second->GetBaseInfo(&info);
+        return info ? QString::fromStdString(zuText(info->uniqueDeviceId)) : QString();
+    }
+    return QString();
+}
+
+QString CController::lastDeviceId() const
+{
+    CGlobalData *store = CGlobalData::GetInstance();
+    std::lock_guard<std::mutex> locker(store->mutex());
+    return store->m_deviceInfo.m_deviceId;
+}
+
+bool CController::PostConnectDevTask(const QString &deviceId)
+{
+    if (deviceId.isEmpty())
         return false;
-    return PostConnectDevTask();
+    const int count = m_connection->deviceCount();
+    for (int i = 0; i < count; ++i) {
+        const int handle = m_connection->GetDevice(i).first;
+        // A device that restarted comes back behind any other attached meanwhile.
+        if (deviceIdOf(handle) == deviceId && m_connection->moveToFront(handle))
+            return PostConnectDevTask();
+    }
+    return false;
 }
 
 DeviceInfoRecord *CController::ReadDeviceInfo()

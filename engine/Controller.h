@@ -47,9 +47,16 @@ public:
 
     // Posting. Without device number 0 nothing is built.
     bool PostConnectDevTask();
-    // Connects the attached device with this handle, which becomes device number 0 first
-    // (the jobs after the connect work on it); false when it is not attached.
-    bool PostConnectDevTask(int handle);
+    // Connects the attached device with this id (its uniqueDeviceId, which a restart does
+    // not change, while the library may hand the device a new handle when it comes back);
+    // it becomes device number 0 first (the jobs after the connect work on it). False when
+    // no attached device has the id.
+    bool PostConnectDevTask(const QString &deviceId);
+    // The id of the attached device with this handle; "" when there is none. Any thread.
+    QString deviceIdOf(int handle) const;
+    // The id of the device the last ReadDeviceInfo read (the per-device settings key); it
+    // stays after the device left. GUI thread.
+    QString lastDeviceId() const;
 
     // Device jobs (ControllerJobs.cpp). Backup, restore and fill clear their stop bit
     // before the task is handed over, so an earlier stop never stops a later job.

@@ -471,11 +471,13 @@ void MainView::setProgramState(bool state)
     const bool was = s_programState;
     s_programState = state;
     if (state && !was) {
-        m_awaitedKnown = m_deviceConnected;
-        m_awaitedHandle = m_connectedHandle;
+        // Known by its id, which a restart keeps: the library may hand the device that
+        // comes back a new handle.
+        m_awaitedId = m_deviceConnected ? m_connectedId : QString();
+        m_awaitedKnown = !m_awaitedId.isEmpty();
     } else if (!state && was) {
         m_awaitedKnown = false;
-        m_awaitedHandle = 0;
+        m_awaitedId.clear();
         // Queued: the page that ended the wait finishes its own switch first.
         if (!m_deviceConnected)
             QTimer::singleShot(0, this, &MainView::afterRestartWait);
@@ -525,7 +527,7 @@ void MainView::SlotDevConnectToPC()
     if (m_deviceConnected)
         return;
     if (m_awaitedKnown) {
-        if (!CController::GetInstance()->PostConnectDevTask(int(m_awaitedHandle))) {
+        if (!CController::GetInstance()->PostConnectDevTask(m_awaitedId)) {
             writeLog("A device other than the restarting one arrived: still waiting.");
             return;
         }
@@ -550,6 +552,7 @@ void MainView::SlotDevDisconnectFromPC(qulonglong handle)
     const bool wasConnected = m_deviceConnected;
     m_deviceConnected = false;
     m_connectedHandle = 0;
+    m_connectedId.clear();
     SlotGetDeviceState(ConnDisconnected);
 
     // The connected device left while another stays attached: that one arrives now. Only
@@ -564,6 +567,8 @@ void MainView::slotConnToDev(int state, DeviceHandle handle)
     if (state == ConnConnected) {
         m_deviceConnected = true;
         m_connectedHandle = qulonglong(handle); // compared with the removal's widened handle
+        // Read now: the device may be gone from the library's list by the time it restarts.
+        m_connectedId = CController::GetInstance()->deviceIdOf(int(handle));
     }
     SlotGetDeviceState(state);
 }

@@ -174,9 +174,11 @@ private:
 
     // The device that reached "connected" (its handle), or 0: only it drives the window.
     qulonglong m_connectedHandle = 0;
+    QString m_connectedId; // its device id
     bool m_deviceConnected = false;
-    // While the program state is raised: the device that restarts; only it is connected.
-    qulonglong m_awaitedHandle = 0;
+    // While the program state is raised: the id of the device that restarts; only it is
+    // connected, under whichever handle it comes back.
+    QString m_awaitedId;
     bool m_awaitedKnown = false;
     bool m_painted = false; // the first paint ends the start
     bool m_monitorStarted = false;

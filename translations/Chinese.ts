@@ -2145,6 +2145,18 @@
         <source>The device was disconnected while it restarted. Its data was erased.</source>
         <translation>设备在重启时断开连接。其数据已被擦除。</translation>
     </message>
+    <message>
+        <source>Data Erasing Stopped</source>
+        <translation>数据擦除已停止</translation>
+    </message>
+    <message>
+        <source>The data on your device has been erased, but the device did not come back from its restart, so its free space was not overwritten. Connect the device to run the erase again if you want its free space overwritten.</source>
+        <translation>您设备上的数据已被擦除，但设备重启后未重新连接，因此其可用空间未被覆盖。如需覆盖可用空间，请连接设备并再次运行擦除。</translation>
+    </message>
+    <message>
+        <source>The data on your device has been erased. The device did not come back from its restart.</source>
+        <translation>您设备上的数据已被擦除。设备重启后未重新连接。</translation>
+    </message>
 </context>
 <context>
     <name>ZuEraseDeletedFilesModel</name>

@@ -2145,6 +2145,18 @@
         <source>The device was disconnected while it restarted. Its data was erased.</source>
         <translation>Het apparaat werd losgekoppeld tijdens het herstarten. De gegevens zijn gewist.</translation>
     </message>
+    <message>
+        <source>Data Erasing Stopped</source>
+        <translation>Gegevens wissen gestopt</translation>
+    </message>
+    <message>
+        <source>The data on your device has been erased, but the device did not come back from its restart, so its free space was not overwritten. Connect the device to run the erase again if you want its free space overwritten.</source>
+        <translation>De gegevens op uw apparaat zijn gewist, maar het apparaat is na de herstart niet teruggekomen, dus de vrije ruimte is niet overschreven. Sluit het apparaat aan en voer het wissen opnieuw uit als u de vrije ruimte wilt laten overschrijven.</translation>
+    </message>
+    <message>
+        <source>The data on your device has been erased. The device did not come back from its restart.</source>
+        <translation>De gegevens op uw apparaat zijn gewist. Het apparaat is na de herstart niet teruggekomen.</translation>
+    </message>
 </context>
 <context>
     <name>ZuEraseDeletedFilesModel</name>

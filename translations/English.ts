@@ -2145,6 +2145,18 @@
         <source>The device was disconnected while it restarted. Its data was erased.</source>
         <translation>The device was disconnected while it restarted. Its data was erased.</translation>
     </message>
+    <message>
+        <source>Data Erasing Stopped</source>
+        <translation>Data Erasing Stopped</translation>
+    </message>
+    <message>
+        <source>The data on your device has been erased, but the device did not come back from its restart, so its free space was not overwritten. Connect the device to run the erase again if you want its free space overwritten.</source>
+        <translation>The data on your device has been erased, but the device did not come back from its restart, so its free space was not overwritten. Connect the device to run the erase again if you want its free space overwritten.</translation>
+    </message>
+    <message>
+        <source>The data on your device has been erased. The device did not come back from its restart.</source>
+        <translation>The data on your device has been erased. The device did not come back from its restart.</translation>
+    </message>
 </context>
 <context>
     <name>ZuEraseDeletedFilesModel</name>

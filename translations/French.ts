@@ -2145,6 +2145,18 @@
         <source>The device was disconnected while it restarted. Its data was erased.</source>
         <translation>L&apos;appareil a été déconnecté pendant son redémarrage. Ses données ont été effacées.</translation>
     </message>
+    <message>
+        <source>Data Erasing Stopped</source>
+        <translation>Effacement des données arrêté</translation>
+    </message>
+    <message>
+        <source>The data on your device has been erased, but the device did not come back from its restart, so its free space was not overwritten. Connect the device to run the erase again if you want its free space overwritten.</source>
+        <translation>Les données de votre appareil ont été effacées, mais l&apos;appareil n&apos;est pas revenu après son redémarrage : son espace libre n&apos;a donc pas été écrasé. Connectez l&apos;appareil et relancez l&apos;effacement si vous voulez que son espace libre soit écrasé.</translation>
+    </message>
+    <message>
+        <source>The data on your device has been erased. The device did not come back from its restart.</source>
+        <translation>Les données de votre appareil ont été effacées. L&apos;appareil n&apos;est pas revenu après son redémarrage.</translation>
+    </message>
 </context>
 <context>
     <name>ZuEraseDeletedFilesModel</name>

@@ -2145,6 +2145,18 @@
         <source>The device was disconnected while it restarted. Its data was erased.</source>
         <translation>Das Gerät wurde während des Neustarts getrennt. Seine Daten wurden gelöscht.</translation>
     </message>
+    <message>
+        <source>Data Erasing Stopped</source>
+        <translation>Datenlöschung angehalten</translation>
+    </message>
+    <message>
+        <source>The data on your device has been erased, but the device did not come back from its restart, so its free space was not overwritten. Connect the device to run the erase again if you want its free space overwritten.</source>
+        <translation>Die Daten auf Ihrem Gerät wurden gelöscht, aber das Gerät ist nach dem Neustart nicht zurückgekehrt, daher wurde sein freier Speicher nicht überschrieben. Verbinden Sie das Gerät und starten Sie das Löschen erneut, wenn sein freier Speicher überschrieben werden soll.</translation>
+    </message>
+    <message>
+        <source>The data on your device has been erased. The device did not come back from its restart.</source>
+        <translation>Die Daten auf Ihrem Gerät wurden gelöscht. Das Gerät ist nach dem Neustart nicht zurückgekehrt.</translation>
+    </message>
 </context>
 <context>
     <name>ZuEraseDeletedFilesModel</name>

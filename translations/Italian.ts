@@ -2145,6 +2145,18 @@
         <source>The device was disconnected while it restarted. Its data was erased.</source>
         <translation>Il dispositivo è stato scollegato durante il riavvio. I suoi dati sono stati cancellati.</translation>
     </message>
+    <message>
+        <source>Data Erasing Stopped</source>
+        <translation>Cancellazione dei dati interrotta</translation>
+    </message>
+    <message>
+        <source>The data on your device has been erased, but the device did not come back from its restart, so its free space was not overwritten. Connect the device to run the erase again if you want its free space overwritten.</source>
+        <translation>I dati del dispositivo sono stati cancellati, ma il dispositivo non è tornato dopo il riavvio, quindi il suo spazio libero non è stato sovrascritto. Collegare il dispositivo ed eseguire di nuovo la cancellazione se si desidera sovrascrivere lo spazio libero.</translation>
+    </message>
+    <message>
+        <source>The data on your device has been erased. The device did not come back from its restart.</source>
+        <translation>I dati del dispositivo sono stati cancellati. Il dispositivo non è tornato dopo il riavvio.</translation>
+    </message>
 </context>
 <context>
     <name>ZuEraseDeletedFilesModel</name>

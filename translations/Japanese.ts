@@ -2145,6 +2145,18 @@
         <source>The device was disconnected while it restarted. Its data was erased.</source>
         <translation>再起動中にデバイスが切断されました。データは消去されました。</translation>
     </message>
+    <message>
+        <source>Data Erasing Stopped</source>
+        <translation>データの消去を停止しました</translation>
+    </message>
+    <message>
+        <source>The data on your device has been erased, but the device did not come back from its restart, so its free space was not overwritten. Connect the device to run the erase again if you want its free space overwritten.</source>
+        <translation>デバイスのデータは消去されましたが、デバイスが再起動から戻らなかったため、空き領域は上書きされていません。空き領域を上書きするには、デバイスを接続して消去をもう一度実行してください。</translation>
+    </message>
+    <message>
+        <source>The data on your device has been erased. The device did not come back from its restart.</source>
+        <translation>デバイスのデータは消去されました。デバイスが再起動から戻りませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>ZuEraseDeletedFilesModel</name>

@@ -2145,6 +2145,18 @@
         <source>The device was disconnected while it restarted. Its data was erased.</source>
         <translation>O dispositivo foi desligado enquanto reiniciava. Os seus dados foram apagados.</translation>
     </message>
+    <message>
+        <source>Data Erasing Stopped</source>
+        <translation>Apagamento de dados parado</translation>
+    </message>
+    <message>
+        <source>The data on your device has been erased, but the device did not come back from its restart, so its free space was not overwritten. Connect the device to run the erase again if you want its free space overwritten.</source>
+        <translation>Os dados do seu dispositivo foram apagados, mas o dispositivo não voltou após o reinício, pelo que o seu espaço livre não foi substituído. Ligue o dispositivo e execute o apagamento novamente se quiser que o espaço livre seja substituído.</translation>
+    </message>
+    <message>
+        <source>The data on your device has been erased. The device did not come back from its restart.</source>
+        <translation>Os dados do seu dispositivo foram apagados. O dispositivo não voltou após o reinício.</translation>
+    </message>
 </context>
 <context>
     <name>ZuEraseDeletedFilesModel</name>

@@ -2145,6 +2145,18 @@
         <source>The device was disconnected while it restarted. Its data was erased.</source>
         <translation>El dispositivo se desconectó mientras se reiniciaba. Sus datos se borraron.</translation>
     </message>
+    <message>
+        <source>Data Erasing Stopped</source>
+        <translation>Borrado de datos detenido</translation>
+    </message>
+    <message>
+        <source>The data on your device has been erased, but the device did not come back from its restart, so its free space was not overwritten. Connect the device to run the erase again if you want its free space overwritten.</source>
+        <translation>Los datos de su dispositivo se han borrado, pero el dispositivo no volvió tras reiniciarse, por lo que su espacio libre no se sobrescribió. Conecte el dispositivo y vuelva a ejecutar el borrado si desea sobrescribir su espacio libre.</translation>
+    </message>
+    <message>
+        <source>The data on your device has been erased. The device did not come back from its restart.</source>
+        <translation>Los datos de su dispositivo se han borrado. El dispositivo no volvió tras reiniciarse.</translation>
+    </message>
 </context>
 <context>
     <name>ZuEraseDeletedFilesModel</name>

@@ -35,6 +35,11 @@ enum ZuSimJob : int {
     ZU_SIM_JOB_CLEAN,         // Clean, ProcessItems, ExportItems, Uninstall
     ZU_SIM_JOB_LOAD,          // database loads
     ZU_SIM_JOB_ERASE_RECORDS, // record erases
+    // One erase-all step; what is armed for ZU_SIM_JOB_ERASE_STEP applies to each of them.
+    ZU_SIM_JOB_ERASE_STEP1,
+    ZU_SIM_JOB_ERASE_STEP2,
+    ZU_SIM_JOB_ERASE_STEP3,
+    ZU_SIM_JOB_ERASE_STEP4,
 };
 
 extern "C" {
@@ -66,6 +71,11 @@ ZUDRIVER_EXPORT void ZuSimSetAutoArrival(bool enabled);
 ZUDRIVER_EXPORT bool ZuSimAttachDevice(int handle, int delayMs);
 // Detaches the device and reports its removal after delayMs (scaled).
 ZUDRIVER_EXPORT void ZuSimDetachDevice(int handle, int delayMs);
+// The id (uniqueDeviceId) of the device: the fixture's for its own handle; a device
+// attached under another handle is another phone, with the fixture's id and "-<handle>".
+// A device that came back from a restart under a new handle keeps its id. The returned
+// text is a thread-local copy; "" for an unknown handle.
+ZUDRIVER_EXPORT const char *ZuSimDeviceId(int handle);
 // Whether the device is attached now.
 ZUDRIVER_EXPORT bool ZuSimIsAttached(int handle);
 // The handle of the fixture's device (the one that arrives by itself).
@@ -101,13 +111,19 @@ ZUDRIVER_EXPORT void ZuSimFailJobCreation(int handle, int job);
 // ZU_ERROR_NOT_STARTED at once and notifies nothing.
 ZUDRIVER_EXPORT void ZuSimRefuseRun(int handle, int job);
 // Jobs of this kind end with the failure code instead of their n-th
-// notification (1-based); for backup the code is the error carried by 24.
+// notification (1-based); for backup the code is the error carried by 24. An erase-all
+// step or a record erase that fails so has not done its work.
 ZUDRIVER_EXPORT void ZuSimFailAtNotification(int handle, int job, int n, int errorCode);
 // The device leaves before the n-th notification of the next job of this kind;
-// the job then ends with its failure notification (error ZU_ERROR_DEVICE_GONE).
+// the job then ends with its failure notification (error ZU_ERROR_DEVICE_GONE). An
+// erase-all step or a record erase the device leaves so has not done its work.
 ZUDRIVER_EXPORT void ZuSimLeaveDuringJob(int handle, int job, int n);
 // After a restore the device leaves and never comes back.
 ZUDRIVER_EXPORT void ZuSimSetNoReturnAfterRestart(int handle, bool never);
+// After its next restore the device comes back as the library's device newHandle (a new
+// arrival, as a real library may hand out): with its content, backup, settings and id.
+// The old handle stays detached. Cleared by ZuSimClearFaults.
+ZUDRIVER_EXPORT void ZuSimSetReturnHandleAfterRestart(int handle, int newHandle);
 // While held, jobs of this kind wait before their first notification: until released,
 // until the device leaves (the job then ends with ZU_ERROR_DEVICE_GONE), or until
 // ZuSimClearFaults / ZuSimReset. Holds a flow on a job's progress page.
@@ -139,5 +155,7 @@ ZUDRIVER_EXPORT int ZuSimRecordCount(int handle, const char *kind, bool withDele
 ZUDRIVER_EXPORT int ZuSimPendingEvents();
 // Number of jobs whose Run is executing now.
 ZUDRIVER_EXPORT int ZuSimRunningJobs();
+// Number of jobs waiting now under ZuSimHoldJobs before their first notification.
+ZUDRIVER_EXPORT int ZuSimHeldJobs();
 
 } // extern "C"

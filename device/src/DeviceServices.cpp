@@ -56,34 +56,39 @@ IDeviceJob *SimRestore::Restore(int restoreType, CCallBack *callback)
     });
 }
 
-IDeviceJob *SimEraser::step(int doneCode, int durationMs, bool wipes, CCallBack *callback)
+IDeviceJob *SimEraser::step(ZuSimJob which, int doneCode, int durationMs, bool wipes, CCallBack *callback)
 {
-    return m_device->makeJob(ZU_SIM_JOB_ERASE_STEP, callback, ZU_NOTIFY_ERASE_STEP_FAILED, 0, [=](JobContext &job) {
-        job.pause(durationMs);
-        if (wipes && job.device()->isAttached())
-            job.device()->setContent(DeviceContent());
-        job.notify(doneCode, 0);
-    });
+    return m_device->makeJob(
+        ZU_SIM_JOB_ERASE_STEP, callback, ZU_NOTIFY_ERASE_STEP_FAILED, 0,
+        [=](JobContext &job) {
+            job.pause(durationMs);
+            // A started step runs to its end whatever the caller answers; one that fails,
+            // or that the device leaves, has not done its work.
+            if (wipes && job.device()->isAttached() && !job.endsAtNextNotification())
+                job.device()->setContent(DeviceContent());
+            job.notify(doneCode, 0);
+        },
+        which);
 }
 
 IDeviceJob *SimEraser::EraseStep1(CCallBack *callback)
 {
-    return step(ZU_NOTIFY_ERASE_STEP1_DONE, kEraseStepMs, false, callback);
+    return step(ZU_SIM_JOB_ERASE_STEP1, ZU_NOTIFY_ERASE_STEP1_DONE, kEraseStepMs, false, callback);
 }
 
 IDeviceJob *SimEraser::EraseStep2(CCallBack *callback)
 {
-    return step(ZU_NOTIFY_ERASE_STEP2_DONE, kEraseStepMs * 2, true, callback);
+    return step(ZU_SIM_JOB_ERASE_STEP2, ZU_NOTIFY_ERASE_STEP2_DONE, kEraseStepMs * 2, true, callback);
 }
 
 IDeviceJob *SimEraser::EraseStep3(CCallBack *callback)
 {
-    return step(ZU_NOTIFY_ERASE_STEP3_DONE, kEraseStepMs, false, callback);
+    return step(ZU_SIM_JOB_ERASE_STEP3, ZU_NOTIFY_ERASE_STEP3_DONE, kEraseStepMs, false, callback);
 }
 
 IDeviceJob *SimEraser::EraseStep4(CCallBack *callback)
 {
-    return step(ZU_NOTIFY_ERASE_STEP4_DONE, kEraseStepMs, false, callback);
+    return step(ZU_SIM_JOB_ERASE_STEP4, ZU_NOTIFY_ERASE_STEP4_DONE, kEraseStepMs, false, callback);
 }
 
 IDeviceJob *SimFiller::Fill(CCallBack *callback)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "zudriver.h"
+#include "zudriver_sim.h"
 
 class SimDevice;
 
@@ -49,7 +50,7 @@ public:
     IDeviceJob *EraseStep4(CCallBack *callback) override;
 
 private:
-    IDeviceJob *step(int doneCode, int durationMs, bool wipes, CCallBack *callback);
+    IDeviceJob *step(ZuSimJob which, int doneCode, int durationMs, bool wipes, CCallBack *callback);
     SimDevice *m_device;
 };
 

@@ -95,6 +95,12 @@ bool ZuSimIsAttached(int handle)
     return device && device->isAttached();
 }
 
+const char *ZuSimDeviceId(int handle)
+{
+    SimDevice *device = knownDevice(handle);
+    return keepText(device ? device->profile().deviceId : QString());
+}
+
 int ZuSimDefaultHandle()
 {
     return Simulator::instance().fixture().profile.handle;
@@ -188,6 +194,12 @@ void ZuSimSetNoReturnAfterRestart(int handle, bool never)
         device->setNoReturnAfterRestart(never);
 }
 
+void ZuSimSetReturnHandleAfterRestart(int handle, int newHandle)
+{
+    if (SimDevice *device = Simulator::instance().device(handle, true))
+        device->setReturnHandle(newHandle);
+}
+
 void ZuSimHoldJobs(int handle, int job, bool hold)
 {
     if (SimDevice *device = Simulator::instance().device(handle, true))
@@ -251,6 +263,11 @@ int ZuSimPendingEvents()
 int ZuSimRunningJobs()
 {
     return Simulator::instance().runningJobs();
+}
+
+int ZuSimHeldJobs()
+{
+    return Simulator::instance().heldJobs();
 }
 
 } // extern "C"

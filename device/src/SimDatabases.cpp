@@ -78,6 +78,11 @@ IDeviceJob *SimDatabaseBase<View>::eraseJob(CCallBack *callback, std::function<i
                                      job.fail(ZU_ERROR_DEVICE_GONE);
                                      return;
                                  }
+                                 // An erase that fails, or that the device leaves, erased nothing.
+                                 if (job.endsAtNextNotification()) {
+                                     job.notify(ZU_NOTIFY_JOB_DONE, 0);
+                                     return;
+                                 }
                                  const int erased = job.device()->editContentAndBackup(erase);
                                  job.device()->shrinkAppData(kind, erased);
                                  job.notify(ZU_NOTIFY_JOB_DONE, erased);

@@ -54,6 +54,12 @@ void SimDevice::resetFrom(const Fixture &fixture)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_profile = fixture.profile;
+    if (m_handle != fixture.profile.handle) {
+        const QString own = QStringLiteral("-%1").arg(unsigned(m_handle), 0, 16);
+        m_profile.deviceId += own;
+        m_profile.serialNumber += own;
+    }
+    m_profile.handle = m_handle;
     m_content = fixture.content;
     // The content starts again, so what earlier temporary-file cleans set the free space to
     // no longer applies.
@@ -66,13 +72,33 @@ void SimDevice::resetFrom(const Fixture &fixture)
     m_connectAnswer = fixture.profile.connectAnswer;
 }
 
-IDeviceJob *SimDevice::makeJob(ZuSimJob kind, CCallBack *callback, int failType, int stopType, SimJob::Body body)
+void SimDevice::takeOver(const SimDevice &other)
+{
+    if (&other == this)
+        return;
+    std::lock(m_mutex, other.m_mutex);
+    std::lock_guard<std::mutex> mine(m_mutex, std::adopt_lock);
+    std::lock_guard<std::mutex> theirs(other.m_mutex, std::adopt_lock);
+    m_profile = other.m_profile;
+    m_profile.handle = m_handle;
+    m_content = other.m_content;
+    m_backup = other.m_backup;
+    m_hasBackup = other.m_hasBackup;
+    m_freeAdjust = other.m_freeAdjust;
+    m_locked = other.m_locked;
+    m_findMyIPhone = other.m_findMyIPhone;
+    m_password = other.m_password;
+    m_connectAnswer = other.m_connectAnswer;
+}
+
+IDeviceJob *SimDevice::makeJob(ZuSimJob kind, CCallBack *callback, int failType, int stopType, SimJob::Body body,
+                               ZuSimJob step)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    if (m_failJobs.count(kind) || m_failJobs.count(ZU_SIM_JOB_ANY))
+    if (m_failJobs.count(kind) || m_failJobs.count(step) || m_failJobs.count(ZU_SIM_JOB_ANY))
         return nullptr;
-    m_jobs.push_back(std::make_unique<SimJob>(this, kind, callback, failType, stopType, std::move(body)));
-    if (m_refuseRuns.count(kind) || m_refuseRuns.count(ZU_SIM_JOB_ANY))
+    m_jobs.push_back(std::make_unique<SimJob>(this, kind, callback, failType, stopType, std::move(body), step));
+    if (m_refuseRuns.count(kind) || m_refuseRuns.count(step) || m_refuseRuns.count(ZU_SIM_JOB_ANY))
         m_jobs.back()->refuseRun();
     return m_jobs.back().get();
 }
@@ -249,12 +275,24 @@ void SimDevice::restart()
     SimDeviceManager *manager = Simulator::instance().manager();
     manager->schedule(ZU_DEVICE_LEFT, m_handle, kLeaveAfterRestoreMs);
     bool never;
+    int returnHandle = m_handle;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         never = m_noReturn;
+        if (m_hasReturnHandle)
+            returnHandle = m_returnHandle;
+        m_hasReturnHandle = false;
     }
-    if (!never)
-        manager->schedule(ZU_DEVICE_ARRIVED, m_handle, kLeaveAfterRestoreMs + kRestartMs);
+    if (never)
+        return;
+    // The same phone may come back as a new arrival under another handle.
+    if (returnHandle != m_handle) {
+        SimDevice *back = Simulator::instance().device(returnHandle, true);
+        if (!back)
+            return;
+        back->takeOver(*this);
+    }
+    manager->schedule(ZU_DEVICE_ARRIVED, returnHandle, kLeaveAfterRestoreMs + kRestartMs);
 }
 
 void SimDevice::failGetter(int getter)
@@ -293,6 +331,13 @@ void SimDevice::setNoReturnAfterRestart(bool never)
     m_noReturn = never;
 }
 
+void SimDevice::setReturnHandle(int newHandle)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_hasReturnHandle = true;
+    m_returnHandle = newHandle;
+}
+
 void SimDevice::holdJobs(int job, bool hold)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -302,10 +347,10 @@ void SimDevice::holdJobs(int job, bool hold)
         m_heldJobs.erase(job);
 }
 
-bool SimDevice::jobsHeld(ZuSimJob kind) const
+bool SimDevice::jobsHeld(ZuSimJob kind, ZuSimJob step) const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    return m_heldJobs.count(kind) || m_heldJobs.count(ZU_SIM_JOB_ANY);
+    return m_heldJobs.count(kind) || m_heldJobs.count(step) || m_heldJobs.count(ZU_SIM_JOB_ANY);
 }
 
 void SimDevice::setTempCleanFreeDelta(qint64 delta)
@@ -345,14 +390,15 @@ void SimDevice::clearFaults()
     m_failAt.clear();
     m_leaveAt.clear();
     m_noReturn = false;
+    m_hasReturnHandle = false;
     m_hasTempCleanDelta = false;
     m_failingApp.clear();
 }
 
-bool SimDevice::leaveFaultHits(ZuSimJob kind, int n)
+bool SimDevice::leaveFaultHits(ZuSimJob kind, int n, ZuSimJob step)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    for (int key : {static_cast<int>(kind), static_cast<int>(ZU_SIM_JOB_ANY)}) {
+    for (int key : {static_cast<int>(kind), static_cast<int>(step), static_cast<int>(ZU_SIM_JOB_ANY)}) {
         auto it = m_leaveAt.find(key);
         if (it != m_leaveAt.end() && it->second == n) {
             m_leaveAt.erase(it); // the device leaves once
@@ -362,10 +408,21 @@ bool SimDevice::leaveFaultHits(ZuSimJob kind, int n)
     return false;
 }
 
-bool SimDevice::failFaultHits(ZuSimJob kind, int n, int *code) const
+bool SimDevice::leaveFaultDue(ZuSimJob kind, int n, ZuSimJob step) const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    for (int key : {static_cast<int>(kind), static_cast<int>(ZU_SIM_JOB_ANY)}) {
+    for (int key : {static_cast<int>(kind), static_cast<int>(step), static_cast<int>(ZU_SIM_JOB_ANY)}) {
+        auto it = m_leaveAt.find(key);
+        if (it != m_leaveAt.end() && it->second == n)
+            return true;
+    }
+    return false;
+}
+
+bool SimDevice::failFaultHits(ZuSimJob kind, int n, int *code, ZuSimJob step) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    for (int key : {static_cast<int>(kind), static_cast<int>(step), static_cast<int>(ZU_SIM_JOB_ANY)}) {
         auto it = m_failAt.find(key);
         if (it != m_failAt.end() && it->second.n == n) {
             *code = it->second.code;

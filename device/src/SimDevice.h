@@ -54,8 +54,12 @@ public:
 
     int handle() const { return m_handle; }
 
-    // Content back to the fixture's; snapshot, faults and answers dropped.
+    // Content back to the fixture's; snapshot, faults and answers dropped. A handle other
+    // than the fixture's is another phone: its id is its own.
     void resetFrom(const Fixture &fixture);
+    // Takes over what the other device is (content, backup, settings, id): the same phone
+    // back under this handle.
+    void takeOver(const SimDevice &other);
 
     bool isAttached() const { return m_attached.load(); }
     void setAttached(bool attached) { m_attached = attached; }
@@ -67,7 +71,8 @@ public:
     void restart();
 
     // Builds a job unless a fault says the factory hands back none.
-    IDeviceJob *makeJob(ZuSimJob kind, CCallBack *callback, int failType, int stopType, SimJob::Body body);
+    IDeviceJob *makeJob(ZuSimJob kind, CCallBack *callback, int failType, int stopType, SimJob::Body body,
+                        ZuSimJob step = ZU_SIM_JOB_ANY);
     // Hands out the object unless a fault says the getter fails.
     template<typename T, typename U> int handOut(ZuSimGetter getter, T **out, U *object)
     {
@@ -84,7 +89,9 @@ public:
     void leaveDuringJob(int job, int n);
     void setNoReturnAfterRestart(bool never);
     void holdJobs(int job, bool hold);
-    bool jobsHeld(ZuSimJob kind) const;
+    bool jobsHeld(ZuSimJob kind, ZuSimJob step = ZU_SIM_JOB_ANY) const;
+    // After the next restore the device comes back as the device newHandle.
+    void setReturnHandle(int newHandle);
     void clearFaults();
     // A temporary-file clean then changes the free space by exactly this much.
     void setTempCleanFreeDelta(qint64 delta);
@@ -94,8 +101,10 @@ public:
     // Removing this app (by id, or by name for an item without one) fails; "" for none.
     void setFailingApp(const QString &appId);
     bool appRemovalFails(const QString &id, const QString &name) const;
-    bool leaveFaultHits(ZuSimJob kind, int n);
-    bool failFaultHits(ZuSimJob kind, int n, int *code) const;
+    bool leaveFaultHits(ZuSimJob kind, int n, ZuSimJob step = ZU_SIM_JOB_ANY);
+    bool failFaultHits(ZuSimJob kind, int n, int *code, ZuSimJob step = ZU_SIM_JOB_ANY) const;
+    // Whether leaveFaultHits would hit, without using the fault up.
+    bool leaveFaultDue(ZuSimJob kind, int n, ZuSimJob step = ZU_SIM_JOB_ANY) const;
 
     // Answers and settings.
     void setConnectAnswer(int answer);
@@ -161,6 +170,8 @@ private:
     std::map<int, FailAt> m_failAt;
     std::map<int, int> m_leaveAt;
     bool m_noReturn = false;
+    bool m_hasReturnHandle = false;
+    int m_returnHandle = 0;
     bool m_hasTempCleanDelta = false;
     QString m_failingApp;
     qint64 m_tempCleanDelta = 0;

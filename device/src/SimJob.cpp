@@ -6,9 +6,11 @@
 #include <chrono>
 #include <thread>
 
-SimJob::SimJob(SimDevice *device, ZuSimJob kind, CCallBack *callback, int failType, int stopType, Body body)
+SimJob::SimJob(SimDevice *device, ZuSimJob kind, CCallBack *callback, int failType, int stopType, Body body,
+               ZuSimJob step)
     : m_device(device)
     , m_kind(kind)
+    , m_step(step)
     , m_callback(callback)
     , m_failType(failType)
     , m_stopType(stopType)
@@ -45,6 +47,15 @@ void JobContext::pause(int milliseconds) const
         std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(ms));
 }
 
+bool JobContext::endsAtNextNotification() const
+{
+    int code = 0;
+    SimDevice *device = m_job->m_device;
+    return !m_ended
+           && (device->failFaultHits(m_job->m_kind, m_sent + 1, &code, m_job->m_step)
+               || device->leaveFaultDue(m_job->m_kind, m_sent + 1, m_job->m_step));
+}
+
 void JobContext::fail(int errorCode)
 {
     if (m_ended)
@@ -60,18 +71,20 @@ bool JobContext::notify(int type, int64_t value1, int64_t value2, void *data)
     if (m_ended)
         return false;
     SimDevice *device = m_job->m_device;
-    if (m_sent == 0) {
-        while (device->jobsHeld(m_job->m_kind) && device->isAttached())
+    if (m_sent == 0 && device->jobsHeld(m_job->m_kind, m_job->m_step)) {
+        Simulator::instance().jobHeld(true);
+        while (device->jobsHeld(m_job->m_kind, m_job->m_step) && device->isAttached())
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        Simulator::instance().jobHeld(false);
     }
     m_sent += 1;
-    if (device->leaveFaultHits(m_job->m_kind, m_sent)) {
+    if (device->leaveFaultHits(m_job->m_kind, m_sent, m_job->m_step)) {
         device->leaveNow();
         fail(ZU_ERROR_DEVICE_GONE);
         return false;
     }
     int failCode = 0;
-    if (device->failFaultHits(m_job->m_kind, m_sent, &failCode)) {
+    if (device->failFaultHits(m_job->m_kind, m_sent, &failCode, m_job->m_step)) {
         fail(failCode);
         return false;
     }

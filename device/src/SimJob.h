@@ -32,6 +32,9 @@ public:
     // notification stays valid while the caller handles it.
     template<typename T> T *keep(T value);
     bool stoppedByCaller() const { return m_stoppedByCaller; }
+    // Whether an armed fault (a failure, or the device leaving) ends the job at its next
+    // notification: a job that ends so has not done its work.
+    bool endsAtNextNotification() const;
     int result() const { return m_result; }
 
 private:
@@ -54,7 +57,10 @@ public:
 
     // failType: the notification that reports a failure of this kind of job;
     // stopType: the notification sent after the caller answered -1 (0: none).
-    SimJob(SimDevice *device, ZuSimJob kind, CCallBack *callback, int failType, int stopType, Body body);
+    // step: the erase-all step the job is (ZU_SIM_JOB_ANY for other jobs); faults armed
+    // for it apply as well as those of the kind.
+    SimJob(SimDevice *device, ZuSimJob kind, CCallBack *callback, int failType, int stopType, Body body,
+           ZuSimJob step = ZU_SIM_JOB_ANY);
     ~SimJob() override = default;
 
     int Run() override;
@@ -62,11 +68,13 @@ public:
     void refuseRun() { m_refuses = true; }
 
     ZuSimJob kind() const { return m_kind; }
+    ZuSimJob step() const { return m_step; }
 
 private:
     friend class JobContext;
     SimDevice *m_device;
     ZuSimJob m_kind;
+    ZuSimJob m_step;
     CCallBack *m_callback;
     int m_failType;
     int m_stopType;

@@ -67,6 +67,9 @@ public:
     void jobStarted() { m_runningJobs.fetch_add(1); }
     void jobEnded() { m_runningJobs.fetch_sub(1); }
     int runningJobs() const { return m_runningJobs.load(); }
+    // A job starts / stops waiting under a hold before its first notification.
+    void jobHeld(bool held) { m_heldJobs.fetch_add(held ? 1 : -1); }
+    int heldJobs() const { return m_heldJobs.load(); }
 
 private:
     Simulator();
@@ -100,6 +103,7 @@ private:
     std::atomic<double> m_timeScale{1.0};
     std::atomic<bool> m_autoArrival{true};
     std::atomic<int> m_runningJobs{0};
+    std::atomic<int> m_heldJobs{0};
     QHash<QString, int> m_loadDelays; // under m_mutex
     QHash<QString, bool> m_loadHolds; // under m_mutex
     int loadDelay(const QString &kind) const;

@@ -19,6 +19,8 @@
 #include <QStackedWidget>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace {
 using namespace EraseNotify;
 // The erase-all step notification that reports a failed step.
@@ -222,6 +224,8 @@ void ZuEraseAllDataModel::slotErase(int iPage)
     resultPage(FillFailedPage)->SetCompletedVariant(fills);
     resultPage(FillStoppedPage)->SetStoppedAfterDeletionVariant(fills);
     m_restartTimeout->stop();
+    m_stoppedStep = 0;
+    m_stoppedPageDue = false;
     m_run.begin();
     m_phase = Phase::Backup;
     m_step = 0;
@@ -262,6 +266,10 @@ void ZuEraseAllDataModel::SlotBackupCallback(int nNotifyType, int nParam)
 
 void ZuEraseAllDataModel::SlotEraseAllTaskCallback(int nFlage, int nNotifyType)
 {
+    if (m_stoppedStep != 0 && nFlage == m_stoppedStep) {
+        stoppedStepEnded(nNotifyType);
+        return;
+    }
     if (!m_run.tabShown() || m_phase != Phase::Erase || nFlage != m_step)
         return;
     if (nNotifyType == StepFailed) {
@@ -292,6 +300,13 @@ void ZuEraseAllDataModel::SlotEraseAllTaskCallback(int nFlage, int nNotifyType)
 
 void ZuEraseAllDataModel::slotEraseStepFailed(int kind, int error)
 {
+    if (kind == CTaskCallback::EraseAllStep && m_stoppedStep != 0 && RunGuard::deviceLeft(error)) {
+        // The device left while the stopped step ran: how far it got is not known.
+        writeLog("EraseAllData erase step %d cut off by the device after the stop.", m_stoppedStep);
+        unlockTabs();
+        startOver();
+        return;
+    }
     if (kind != CTaskCallback::EraseAllStep || !m_run.tabShown() || m_phase != Phase::Erase)
         return;
     writeLog("EraseAllData erase step %d failed. error code:%d", m_step, error);
@@ -364,8 +379,18 @@ void ZuEraseAllDataModel::slotStopConfirmed()
     // The page stopped the backup; whatever the run queued or runs after it stops too, and
     // the run's late notifications no longer count.
     const Phase stopped = m_phase;
-    // Past step 2 the device's data is gone: the stopped page says so.
-    if ((stopped == Phase::Erase && m_step > 2) || stopped == Phase::Restore)
+    if (stopped == Phase::Erase) {
+        // A step the device has started runs to its end whatever is asked: the run posts
+        // no further step and the stopped page waits for the step's report, to say what
+        // the device did.
+        const int step = m_step;
+        endRun();
+        m_stoppedStep = step;
+        writeLog("EraseAllData Stop during erase step %d.", step);
+        return;
+    }
+    // Past the erase steps the device's data is gone: the stopped page says so.
+    if (stopped == Phase::Restore)
         resultPage(StoppedPage)->SetStoppedAfterDeletionVariant(nRemainingFillPasses > 0);
     endRun();
     CController *controller = CController::GetInstance();
@@ -378,7 +403,30 @@ void ZuEraseAllDataModel::slotStopConfirmed()
 void ZuEraseAllDataModel::slotStopBackupTask(int)
 {
     unlockTabs();
+    // The stopped step has not reported yet: its end shows the page.
+    if (m_stoppedStep != 0) {
+        m_stoppedPageDue = true;
+        return;
+    }
     SwitchPage(StoppedPage);
+}
+
+void ZuEraseAllDataModel::stoppedStepEnded(int notifyType)
+{
+    const int step = m_stoppedStep;
+    m_stoppedStep = 0;
+    const bool finished = std::any_of(std::begin(kSteps), std::end(kSteps), [step, notifyType](const StepEnd &end) {
+        return end.step == step && end.doneCode == notifyType;
+    });
+    // Step 2 wipes the device: from its end on, the data is gone.
+    const bool erased = step > 2 || (step == 2 && finished);
+    writeLog("EraseAllData erase step %d %s after the stop.", step, finished ? "finished" : "failed");
+    if (erased)
+        resultPage(StoppedPage)->SetStoppedAfterDeletionVariant(nRemainingFillPasses > 0);
+    if (m_stoppedPageDue) {
+        m_stoppedPageDue = false;
+        SwitchPage(StoppedPage);
+    }
 }
 
 void ZuEraseAllDataModel::slotStopRestoreTask(int)
@@ -386,9 +434,23 @@ void ZuEraseAllDataModel::slotStopRestoreTask(int)
     endRun();
     unlockTabs();
     CController::GetInstance()->StopTask(CController::StopRestoreTask);
-    Shell::services()->setProgramState(false);
     writeLog("EraseAllData Stop Restart.");
+    // The outcome is told before the window, without the device, goes to its connect
+    // page: the page stays while the box is up, the restart wait ends after it.
+    m_restartPage->SetClearProgramStateOnHide(0);
     SwitchPage(RestartStoppedPage);
+    m_restartPage->SetClearProgramStateOnHide(1);
+    if (Shell::services()->connectedDevice() == 0)
+        showBox(tr("Data Erasing Stopped"), restartStoppedText(nRemainingFillPasses > 0));
+    Shell::services()->setProgramState(false);
+}
+
+QString ZuEraseAllDataModel::restartStoppedText(bool fillDue)
+{
+    return fillDue ? tr("The data on your device has been erased, but the device did not come back from its restart, "
+                        "so its free space was not overwritten. Connect the device to run the erase again if you "
+                        "want its free space overwritten.")
+                   : tr("The data on your device has been erased. The device did not come back from its restart.");
 }
 
 void ZuEraseAllDataModel::slotStopFillTask(int)
@@ -406,7 +468,8 @@ void ZuEraseAllDataModel::onDeviceRestarting()
 {
     m_phase = Phase::Restart;
     m_step = 0;
-    m_restartDevice = Shell::services()->connectedDevice();
+    // Known by its id: the library may hand the device a new handle when it is back.
+    m_restartDevice = CController::GetInstance()->lastDeviceId();
     m_awaitingArrival = true;
     Shell::services()->setProgramState(true);
     SwitchPage(RestartPage);
@@ -448,8 +511,8 @@ void ZuEraseAllDataModel::resumeAfterRestart()
 {
     if (m_phase != Phase::Restart)
         return;
-    const qulonglong device = Shell::services()->connectedDevice();
-    if (m_restartDevice != 0 && device != m_restartDevice) {
+    const QString device = CController::GetInstance()->lastDeviceId();
+    if (!m_restartDevice.isEmpty() && device != m_restartDevice) {
         // Another device: the restarted one is still awaited.
         writeLog("EraseAllData another device connected during the restart.");
         m_awaitingArrival = true;
@@ -491,8 +554,11 @@ void ZuEraseAllDataModel::startOver()
 {
     // The device left during the run: once the window has started over, the user learns
     // how far the erase got.
-    const Phase left = m_phase;
+    // A stopped step still running counts as the erase the device left.
+    const Phase left = m_stoppedStep != 0 ? Phase::Erase : m_phase;
     const bool overwriteDue = left == Phase::Fill || nRemainingFillPasses > 0;
+    m_stoppedStep = 0;
+    m_stoppedPageDue = false;
     endRun();
     m_progressPage->cancelStopWait();
     SwitchPage(StartPage);

@@ -18,7 +18,9 @@ class QTimer;
 // device task is posted by the slot that receives the notification ending the one before,
 // so at most one task of a run is queued or running. The run's phase decides which
 // notifications count: anything that arrives outside its phase (a stopped or finished
-// run's late notifications) changes nothing.
+// run's late notifications) changes nothing, but for the end of the step a Stop found
+// running: the device cannot take it back, so the stopped page waits for it and says
+// what the device did.
 // A job cut off by the device leaving ends the run as the removal does: one box says how
 // far the erase got, whichever of the two the window hears first.
 // Across the device's restart after the restore the main window hands device events to
@@ -64,6 +66,9 @@ public:
     static QString unknownErrorText();
     // The box text of a backup (or analysis) the device left: nothing was erased.
     static QString deviceLeftBeforeEraseText();
+    // The box text after the user gave up on a device that did not come back from its
+    // restart: its data is erased; the fill, when one was due, did not run.
+    static QString restartStoppedText(bool fillDue);
 
     // Fill passes of the current run: 2, 1 or 0 (1 before the first run). Copied from the
     // start page when a run starts; only the fill handler lowers the remaining count.
@@ -121,6 +126,8 @@ private:
     // How far the run got, once the window has started over (nothing without a run).
     void tellDeviceLeft(Phase left, bool overwriteDue);
     EraseAllDataFailureView *resultPage(int index) const;
+    // The step that ran when the user stopped reported its end (done or failed code).
+    void stoppedStepEnded(int notifyType);
 
     EraseTabPage *m_startPage = nullptr;
     EraseAllDataView *m_levelPage = nullptr;
@@ -130,8 +137,10 @@ private:
     QTimer *m_restartTimeout = nullptr;
     Phase m_phase = Phase::Idle;
     RunGuard m_run{int(FeatureModel::EraseAllData)};
-    int m_step = 0;                 // erase step awaited (1, 2, 4, 8)
-    qulonglong m_restartDevice = 0; // device that restarts; only it resumes the run
+    int m_step = 0;                // erase step awaited (1, 2, 4, 8)
+    int m_stoppedStep = 0;         // step that ran at a stop, until it reports its end
+    bool m_stoppedPageDue = false; // the cancelling wait ended before that report
+    QString m_restartDevice;       // id of the device that restarts; only it resumes the run
     bool m_awaitingArrival = false;
     bool m_timeoutBoxOpen = false;
 };

@@ -309,7 +309,8 @@ void DeviceRestartView::onDeviceRestarting()
     m_info->setText(tr("Restarting device,please wait..."));
     m_running = true;
     m_restarting = true;
-    m_restartDevice = Shell::services()->connectedDevice();
+    // Known by its id: the library may hand the device a new handle when it is back.
+    m_restartDevice = CController::GetInstance()->lastDeviceId();
     Shell::services()->setProgramState(true);
     m_progress->setGif(skinFile("cache_clean_processBar.gif"));
     m_stop->hide();
@@ -338,7 +339,7 @@ void DeviceRestartView::OnDeviceStateChanged()
 
 bool DeviceRestartView::isAwaitedDevice() const
 {
-    return m_restartDevice == 0 || Shell::services()->connectedDevice() == m_restartDevice;
+    return m_restartDevice.isEmpty() || CController::GetInstance()->lastDeviceId() == m_restartDevice;
 }
 
 void DeviceRestartView::SlotTimeoutDone()

@@ -128,7 +128,7 @@ private:
     bool m_restarting = false;
     bool m_timeoutBoxOpen = false;
     int m_timeouts = 0;
-    qulonglong m_restartDevice = 0;
+    QString m_restartDevice; // id of the device that restarts
     bool m_finished[kCategoryCount];
     bool m_selected[kCategoryCount];
     RunGuard m_ownRun;

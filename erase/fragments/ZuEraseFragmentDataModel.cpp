@@ -171,7 +171,7 @@ void ZuEraseFragmentDataModel::endRun()
     m_phase = Phase::Idle;
     m_waitTimer->stop();
     m_bUpdatePending = false;
-    m_restartDevice = 0;
+    m_restartDevice.clear();
 }
 
 // ---- The scan ------------------------------------------------------------------------
@@ -474,6 +474,8 @@ void ZuEraseFragmentDataModel::slotEraseFailed(int kind, int error)
     endRun();
     CController::GetInstance()->StopAll();
     unlockTabs();
+    // The fill passes ran to their end before the app erases: only the erase failed.
+    m_resultPage->SetErrorVariant(false);
     SwitchPage(ResultPage);
 }
 
@@ -573,7 +575,8 @@ void ZuEraseFragmentDataModel::onDeviceRestarting()
 {
     m_waitTimer->stop();
     m_phase = Phase::Restart;
-    m_restartDevice = Shell::services()->connectedDevice();
+    // Known by its id: the library may hand the device a new handle when it is back.
+    m_restartDevice = CController::GetInstance()->lastDeviceId();
     SwitchPage(RestartPage);
     m_restartPage->onDeviceRestarting();
 }
@@ -614,8 +617,8 @@ void ZuEraseFragmentDataModel::resumeAfterRestart()
     // A stopped or failed run never reaches the finished page.
     if (m_phase != Phase::Restart)
         return;
-    const qulonglong device = Shell::services()->connectedDevice();
-    if (m_restartDevice != 0 && device != m_restartDevice) {
+    const QString device = CController::GetInstance()->lastDeviceId();
+    if (!m_restartDevice.isEmpty() && device != m_restartDevice) {
         writeLog("Fragment another device connected during the restart.");
         return;
     }

@@ -166,7 +166,7 @@ private:
     bool m_erasesReported = false; // every app erase of the run has reported
     bool m_restorePosted = false;
     bool m_sizesApplied = false;
-    qulonglong m_restartDevice = 0;
+    QString m_restartDevice; // id of the device that restarts
     QTimer *m_waitTimer;
     EraseTabPage *m_startPage;
     ScanAnalyzeView *m_analysisPage;

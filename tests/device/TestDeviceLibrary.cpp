@@ -70,6 +70,10 @@ private slots:
     void heldJobWaitsForItsRelease_data();
     void heldJobWaitsForItsRelease();
     void deviceNeverReturnsAfterRestart();
+    void deviceReturnsUnderANewHandle();
+    void anotherHandleIsAnotherPhone();
+    void failingOrAbandonedStepDoesNotWipe_data();
+    void failingOrAbandonedStepDoesNotWipe();
     void malformedFixtureRefused_data();
     void malformedFixtureRefused();
     void missingFixtureGivesNoDevice();
@@ -639,6 +643,88 @@ void TestDeviceLibrary::deviceNeverReturnsAfterRestart()
     QVERIFY(events.events()[before].connectType != 1);
     QCOMPARE(ZuSimPendingEvents(), 0); // nothing will bring it back
     QVERIFY(!ZuSimIsAttached(h));
+}
+
+void TestDeviceLibrary::deviceReturnsUnderANewHandle()
+{
+    // A real library may hand a restarted phone a new handle: it is the same phone, with
+    // its content, backup and id, and the old handle stays away.
+    DeviceEvents &events = *m_events;
+    IBaseDevice *device = attachDefaultDevice(events);
+    QVERIFY(device);
+    const int h = ZuSimDefaultHandle();
+    const int back = h + 0x40;
+    const QByteArray id = ZuSimDeviceId(h);
+    QVERIFY(!id.isEmpty());
+    QVERIFY(takeBackup(device));
+    const int messages = ZuSimRecordCount(h, "messages", true);
+    ZuSimSetReturnHandleAfterRestart(h, back);
+    IDeviceRestore *restore = nullptr;
+    device->GetRestore(&restore);
+    RecordingCallback callback;
+    const int before = events.events().size();
+    runJob(restore->Restore(1, &callback), callback);
+    QVERIFY(events.waitForCount(before + 2));
+    const QVector<DeviceEvent> seen = events.events();
+    QVERIFY(seen[before].connectType != 1);
+    QCOMPARE(seen[before].handle, h);
+    QCOMPARE(seen[before + 1].connectType, 1);
+    QCOMPARE(seen[before + 1].handle, back);
+    QVERIFY(!ZuSimIsAttached(h) && ZuSimIsAttached(back));
+    QCOMPARE(QByteArray(ZuSimDeviceId(back)), id);
+    QCOMPARE(ZuSimRecordCount(back, "messages", true), messages);
+    QVERIFY(ZuSimHasBackup(back));
+    IBaseDevice *returned = nullptr;
+    QCOMPARE(GetiOSPrivacyCleanDevice(&returned, back), 0);
+    DeviceInfo *info = nullptr;
+    QCOMPARE(returned->GetBaseInfo(&info), 0);
+    QCOMPARE(QByteArray(info->uniqueDeviceId), id);
+}
+
+void TestDeviceLibrary::anotherHandleIsAnotherPhone()
+{
+    const int h = ZuSimDefaultHandle();
+    QVERIFY(ZuSimAttachDevice(h, 0));
+    QVERIFY(ZuSimAttachDevice(h + 1, 0));
+    QVERIFY(!QByteArray(ZuSimDeviceId(h + 1)).isEmpty());
+    QVERIFY(QByteArray(ZuSimDeviceId(h + 1)) != QByteArray(ZuSimDeviceId(h)));
+}
+
+void TestDeviceLibrary::failingOrAbandonedStepDoesNotWipe_data()
+{
+    QTest::addColumn<int>("fault"); // 0 none, 1 the step fails, 2 the device leaves
+    QTest::addColumn<bool>("wiped");
+    QTest::newRow("step 2 ends") << 0 << true;
+    QTest::newRow("step 2 fails") << 1 << false;
+    QTest::newRow("the device leaves step 2") << 2 << false;
+}
+
+void TestDeviceLibrary::failingOrAbandonedStepDoesNotWipe()
+{
+    QFETCH(int, fault);
+    QFETCH(bool, wiped);
+    DeviceEvents &events = *m_events;
+    IBaseDevice *device = attachDefaultDevice(events);
+    QVERIFY(device);
+    const int h = ZuSimDefaultHandle();
+    const int messages = ZuSimRecordCount(h, "messages", true);
+    QVERIFY(messages > 0);
+    // Armed for step 2 alone: step 1 runs as ever.
+    if (fault == 1)
+        ZuSimFailAtNotification(h, ZU_SIM_JOB_ERASE_STEP2, 1, ZU_ERROR_FAILED);
+    else if (fault == 2)
+        ZuSimLeaveDuringJob(h, ZU_SIM_JOB_ERASE_STEP2, 1);
+    IDeviceEraser *eraser = nullptr;
+    QCOMPARE(device->GetEraser(&eraser), 0);
+    RecordingCallback first;
+    runJob(eraser->EraseStep1(&first), first);
+    QCOMPARE(first.types(), QVector<int>({30}));
+    RecordingCallback second;
+    runJob(eraser->EraseStep2(&second), second);
+    QCOMPARE(second.types(), QVector<int>({fault == 0 ? 28 : 32}));
+    QCOMPARE(ZuSimRecordCount(h, "messages", true) == 0, wiped);
+    if (fault == 2)
+        QVERIFY(QTest::qWaitFor([] { return ZuSimPendingEvents() == 0; }, 5000));
 }
 
 void TestDeviceLibrary::malformedFixtureRefused_data()

@@ -97,6 +97,10 @@ void ShellTestEnv::destroyWindow(MainView *window)
     for (int handle : qAsConst(m_handles))
         ZuSimDetachDevice(handle, 0);
     m_handles.clear();
+    // A device that came back from its restart under a new handle is attached too.
+    DeviceConnectionManager *connection = CController::GetInstance()->connection();
+    for (int i = 0; i < connection->deviceCount(); ++i)
+        ZuSimDetachDevice(connection->GetDevice(i).first, 0);
     // Every answer a late message box might want.
     for (int i = 0; i < 8; ++i)
         ZuMessageBox::setNextAnswer(ZuMessageBox::Ok);

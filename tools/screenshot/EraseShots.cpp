@@ -11,11 +11,14 @@
 #include "FillDataProcessView.h"
 #include "EraseDataView.h"
 #include "FragmentAppTable.h"
+#include "ZuEraseAllDataModel.h"
 #include "ZuFragmentAppView.h"
+#include "ZuMessageBox.h"
 #include "AppStyle.h"
 
 #include <QCoreApplication>
 #include <QLineEdit>
+#include <QPainter>
 
 namespace {
 template<typename Page> QImage pageShot(Page *page, const QSize &size)
@@ -121,4 +124,33 @@ VESTO_SCREENSHOT(erase_fragment_progress)
                                       {QStringLiteral("Skype"), false}};
     page->SetEraseList(QCoreApplication::translate("CEraseDataWid", "The App fragment erased:"), apps);
     return pageShot(page, QSize(860, 612));
+}
+
+// The three pages an erase-all run stopped by the user ends on, in English and German: a
+// stop in step 1 (nothing erased), a stop in step 2 (the device finished the wipe), and
+// the user giving up on a device that never came back from its restart (with the box
+// that tells it before the window goes to its connect page).
+VESTO_SCREENSHOT(erase_all_stopped_pages)
+{
+    QVector<QImage> rows;
+    for (const char *language : {"English", "German"}) {
+        const ShotLanguage translation(QString::fromLatin1(language));
+        auto *stepOne = new EraseAllDataFailureView;
+        stepOne->SetStoppedVariant(true);
+        auto *stepTwo = new EraseAllDataFailureView;
+        stepTwo->SetStoppedAfterDeletionVariant(true);
+        auto *restart = new EraseAllDataFailureView;
+        restart->SetStoppedAfterDeletionVariant(true);
+        ZuMessageBox box(ZuEraseAllDataModel::restartStoppedText(true),
+                         QCoreApplication::translate("ZuEraseAllDataModel", "Data Erasing Stopped"), ZuMessageBox::Ok);
+        rows << sideBySide({pageShot(stepOne, QSize(855, 626)), pageShot(stepTwo, QSize(855, 626)),
+                            pageShot(restart, QSize(855, 626)), shoot(&box)});
+    }
+    QImage image(qMax(rows[0].width(), rows[1].width()), rows[0].height() + rows[1].height() + 16,
+                 QImage::Format_ARGB32);
+    image.fill(backdropColor());
+    QPainter painter(&image);
+    painter.drawImage(0, 0, rows[0]);
+    painter.drawImage(0, rows[0].height() + 16, rows[1]);
+    return image;
 }

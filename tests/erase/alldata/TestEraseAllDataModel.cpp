@@ -2,6 +2,7 @@
 // order of the device tasks, every failure and stop path, the restart hand-over and the
 // fill passes by level. The device work itself is covered end to end elsewhere.
 #include "EraseAllDataFailureView.h"
+#include "GlobalData.h"
 #include "EraseAllDataProcessView.h"
 #include "EraseAllDataView.h"
 #include "ErasePageSetup.h"
@@ -346,8 +347,12 @@ void TestEraseAllDataModel::restartTimeoutOnePerExpiryAndAWayOut()
     QVERIFY(m_model->isRestartTimeoutRunning());
     // The way out: the restart page now offers its stop.
     QVERIFY(stop->isVisible());
+    // The stop, then the box that tells the outcome before the window moves on.
+    ZuMessageBox::setNextAnswer(ZuMessageBox::Ok);
     ZuMessageBox::setNextAnswer(ZuMessageBox::Ok);
     stop->click();
+    QCOMPARE(ZuMessageBox::pendingAnswers(), 0);
+    QCOMPARE(ZuMessageBox::lastAnsweredText(), Model::restartStoppedText(true));
     QCOMPARE(page(), int(Model::RestartStoppedPage));
     QVERIFY(!m_model->isRestartTimeoutRunning());
     QVERIFY(!m_shell->state);
@@ -359,10 +364,12 @@ void TestEraseAllDataModel::restartTimeoutOnePerExpiryAndAWayOut()
 void TestEraseAllDataModel::onlyTheRestartedDeviceResumes()
 {
     m_shell->device = 7;
+    CGlobalData::GetInstance()->m_deviceInfo.m_deviceId = QStringLiteral("phone-7");
     runToRestart(1);
     m_model->onRestartDeviceStateChanged(); // it leaves
     QVERIFY(m_model->isRestartTimeoutRunning());
     m_shell->device = 9;
+    CGlobalData::GetInstance()->m_deviceInfo.m_deviceId = QStringLiteral("phone-9");
     m_model->onRestartDeviceArrived();
     QVERIFY(!m_model->isRestartTimeoutRunning());
     m_model->resumeAfterRestart();
@@ -370,6 +377,7 @@ void TestEraseAllDataModel::onlyTheRestartedDeviceResumes()
     QVERIFY(m_model->isRestartTimeoutRunning());
     QVERIFY(m_shell->state);
     m_shell->device = 7;
+    CGlobalData::GetInstance()->m_deviceInfo.m_deviceId = QStringLiteral("phone-7");
     m_model->onRestartDeviceArrived();
     m_model->resumeAfterRestart();
     QCOMPARE(page(), int(Model::FillPage));

@@ -425,9 +425,27 @@ void TestEraseAllFlow::deviceThatNeverComesBack()
     QVERIFY(ZuMessageBox::lastAnsweredText().startsWith(QLatin1String("Connection timeout!")));
     QCOMPARE(flow.currentPage(kEraseAll), int(Model::RestartPage));
     QVERIFY(flow.logText().contains(QStringLiteral("EraseAllData device restart timeout.")));
-    // The way out.
+    // The way out. Before the window goes to its connect page, the user learns that the
+    // device was erased and only its free space was not overwritten.
+    QCOMPARE(ZuSimRecordCount(handle(), "messages", true), 0);
     flow.answerNextBox(ZuMessageBox::Ok);
+    int modelWhileTold = -1;
+    int pageWhileTold = -1;
+    QString told;
+    LateBoxAnswer outcome(
+        QStringLiteral("pushButton_ok"), [] { return true; },
+        [&] {
+            modelWhileTold = flow.currentModel();
+            pageWhileTold = flow.currentPage(kEraseAll);
+            if (auto *box = qobject_cast<ZuMessageBox *>(QApplication::activeModalWidget()))
+                told = box->text();
+        });
     QVERIFY(flow.clickButton(QStringLiteral("pushButton_stop")));
+    QVERIFY(outcome.answered());
+    QCOMPARE(modelWhileTold, int(kEraseAll));
+    QCOMPARE(pageWhileTold, int(Model::RestartStoppedPage));
+    QCOMPARE(told, Model::restartStoppedText(true));
+    QVERIFY(deletionShownDone(flow, Model::RestartStoppedPage));
     // Nothing is attached: the window is where a removal leaves it, the tabs locked and
     // no page showing the gone device.
     QVERIFY(flow.waitForDisconnected());

@@ -405,6 +405,7 @@ void TestEraseScanPages::restoreStopAnsweredAfterTheRestartBegan()
 {
     DeviceRestartView *restart = m_deleted->restartPage();
     m_shell->device = 7;
+    CGlobalData::GetInstance()->m_deviceInfo.m_deviceId = QStringLiteral("phone-7");
     showPage(m_deleted, EraseScanFlowModel::RestartPage);
     QVERIFY(restart->isRunning());
     // The restore reports the restart while the box is open; Yes comes after that.
@@ -590,6 +591,7 @@ void TestEraseScanPages::restoreProgressAndRestart()
 {
     DeviceRestartView *restart = m_deleted->restartPage();
     m_shell->device = 7;
+    CGlobalData::GetInstance()->m_deviceInfo.m_deviceId = QStringLiteral("phone-7");
     showPage(m_deleted, EraseScanFlowModel::RestartPage);
     QVERIFY(restart->isRunning());
     CTaskCallback::GetInstance()->emitRestoreDevData(68, 40);
@@ -606,11 +608,13 @@ void TestEraseScanPages::restoreProgressAndRestart()
     QVERIFY(restart->isReconnectTimerRunning());
     QVERIFY(restart->isAwaitedDevice());
     m_shell->device = 8;
+    CGlobalData::GetInstance()->m_deviceInfo.m_deviceId = QStringLiteral("phone-8");
     QVERIFY(!restart->isAwaitedDevice());
     // Another device connecting does not resume the run.
     m_deleted->resumeAfterRestart();
     QCOMPARE(m_deleted->currentPage(), int(EraseScanFlowModel::RestartPage));
     m_shell->device = 7;
+    CGlobalData::GetInstance()->m_deviceInfo.m_deviceId = QStringLiteral("phone-7");
     m_deleted->confirmPage()->nRemainingFillPasses = 0;
     m_deleted->resumeAfterRestart();
     QCOMPARE(m_deleted->currentPage(), int(EraseScanFlowModel::FinishedPage));

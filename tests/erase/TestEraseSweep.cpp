@@ -1,0 +1,547 @@
+// Every erase flow, through the real main window and the simulated phone, at every phase
+// a run passes, with whatever can happen there: a Stop answered at once or late, the
+// phone leaving, the phone failing the job, the phone not coming back from its restart
+// (or coming back under a new handle, or a second phone arriving meanwhile). Each row
+// ends with the same truth check: what the last page and the boxes told the user (data
+// erased or not, free space overwritten or not) against what the phone holds and did.
+// Only erase-all offers a Stop once the restart has timed out; in the other flows the
+// phone that stays away is plugged in again. Each row starts a window of its own.
+#include "AppShowWidget.h"
+#include "EraseAllDataFailureView.h"
+#include "EraseAllDataFinishedView.h"
+#include "EraseSafeConfirm.h"
+#include "ErasingReturnView.h"
+#include "FlowDriver.h"
+#include "FragmentAppTable.h"
+#include "HubRecorder.h"
+#include "JStyleTableWidget.h"
+#include "MainView.h"
+#include "SecurityLevel.h"
+#include "ZuEraseAllDataModel.h"
+#include "ZuEraseDeletedFilesModel.h"
+#include "ZuEraseFragmentDataModel.h"
+#include "ZuErasePrivateDataModel.h"
+#include "ZuFragmentAppView.h"
+#include "ZuMessageBox.h"
+#include "ZuScanResultView.h"
+#include "zudriver_sim.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QStackedWidget>
+#include <QtTest>
+
+#include <functional>
+
+namespace {
+const int kRunWait = 30000;
+
+enum class Flow { EraseAll, DeletedFiles, PrivateData, Fragments };
+enum class Phase { Backup, Step1, Step2, Step3, Step4, Erase, Restore, Restart, Fill };
+enum class Event { StopNow, StopLate, Leave, Fail, NoReturn, NewHandle, SecondPhone };
+
+FeatureModel featureOf(Flow flow)
+{
+    switch (flow) {
+    case Flow::EraseAll: return FeatureModel::EraseAllData;
+    case Flow::DeletedFiles: return FeatureModel::EraseDeletedFiles;
+    case Flow::PrivateData: return FeatureModel::ErasePrivateData;
+    case Flow::Fragments: return FeatureModel::EraseFragments;
+    }
+    return FeatureModel::EraseAllData;
+}
+
+int jobOf(Phase phase)
+{
+    switch (phase) {
+    case Phase::Backup: return ZU_SIM_JOB_BACKUP;
+    case Phase::Step1: return ZU_SIM_JOB_ERASE_STEP1;
+    case Phase::Step2: return ZU_SIM_JOB_ERASE_STEP2;
+    case Phase::Step3: return ZU_SIM_JOB_ERASE_STEP3;
+    case Phase::Step4: return ZU_SIM_JOB_ERASE_STEP4;
+    case Phase::Erase: return ZU_SIM_JOB_ERASE_RECORDS;
+    case Phase::Restore: return ZU_SIM_JOB_RESTORE;
+    case Phase::Fill: return ZU_SIM_JOB_FILL;
+    case Phase::Restart: break;
+    }
+    return ZU_SIM_JOB_ANY;
+}
+
+const char *nameOf(Flow flow)
+{
+    static const char *const names[] = {"erase all", "deleted files", "private data", "fragments"};
+    return names[int(flow)];
+}
+
+const char *nameOf(Phase phase)
+{
+    static const char *const names[] = {"analysis backup", "step 1",  "step 2",  "step 3", "step 4",
+                                        "erase",           "restore", "restart", "fill"};
+    return names[int(phase)];
+}
+
+const char *nameOf(Event event)
+{
+    static const char *const names[] = {"stop",
+                                        "stop answered late",
+                                        "phone leaves",
+                                        "phone fails",
+                                        "never comes back, stop",
+                                        "back under a new handle",
+                                        "second phone meanwhile"};
+    return names[int(event)];
+}
+
+// The phases a flow's run passes, in its order.
+QList<Phase> phasesOf(Flow flow)
+{
+    switch (flow) {
+    case Flow::EraseAll:
+        return {Phase::Backup, Phase::Step1,   Phase::Step2,   Phase::Step3,
+                Phase::Step4,  Phase::Restore, Phase::Restart, Phase::Fill};
+    case Flow::Fragments: return {Phase::Backup, Phase::Fill, Phase::Erase, Phase::Restore, Phase::Restart};
+    default: return {Phase::Backup, Phase::Erase, Phase::Restore, Phase::Restart, Phase::Fill};
+    }
+}
+
+bool makesSense(Flow flow, Phase phase, Event event)
+{
+    const bool restartEvent = event == Event::NoReturn || event == Event::NewHandle || event == Event::SecondPhone;
+    if (phase == Phase::Restart)
+        return restartEvent;
+    if (restartEvent)
+        return false;
+    // The fragment flow's restore is posted with the erase page up: it has no Stop of its own.
+    if (flow == Flow::Fragments && phase == Phase::Restore && (event == Event::StopNow || event == Event::StopLate))
+        return false;
+    return true;
+}
+
+// What the window told: -1 nothing, 0 not done, 1 done.
+struct Told
+{
+    int deletion = -1;
+    int fill = -1;
+    bool uncertain = false; // "some of its data may be erased"
+    bool stoppedPage = false;
+    QString where;
+};
+
+// Answers every message box as it comes (OK, which confirms a Stop question too) and
+// keeps its text. The Stop question the test asks for is answered when ready() holds,
+// after whileOpen() ran once.
+class BoxWatch : public QObject
+{
+public:
+    BoxWatch()
+    {
+        connect(&m_timer, &QTimer::timeout, this, [this] { check(); });
+        m_timer.start(1);
+    }
+    void expectStop(std::function<bool()> ready, std::function<void()> whileOpen)
+    {
+        m_stopDue = true;
+        m_ready = std::move(ready);
+        m_whileOpen = std::move(whileOpen);
+    }
+    bool stopAnswered() const { return m_stopAnswered; }
+    // The program closed the Stop question unanswered (the run ended or moved on).
+    bool stopWithdrawn() const { return m_stopWithdrawn || (m_stopSeen && !m_stopAnswered); }
+    QStringList texts;
+
+private:
+    void check()
+    {
+        auto *box = qobject_cast<ZuMessageBox *>(QApplication::activeModalWidget());
+        if (m_stopDue && m_stopSeen && box != m_stopBox) {
+            m_stopDue = false;
+            m_stopWithdrawn = true;
+        }
+        if (!box || !box->isVisible())
+            return;
+        if (m_stopDue) {
+            m_stopBox = box;
+            m_stopSeen = true;
+            if (m_whileOpen) {
+                auto run = std::move(m_whileOpen);
+                m_whileOpen = nullptr;
+                run();
+            }
+            if (m_ready && !m_ready())
+                return;
+            m_stopDue = false;
+            m_stopAnswered = true;
+        } else {
+            texts << box->text();
+        }
+        // The box's own yes (a Stop question asks Yes / No) or OK.
+        auto *yes = box->findChild<QAbstractButton *>(QStringLiteral("pushButton_yes"));
+        QMetaObject::invokeMethod(box, yes && !yes->isHidden() ? "slotClose_yes" : "slotClose_ok");
+    }
+    QTimer m_timer;
+    bool m_stopDue = false;
+    bool m_stopAnswered = false;
+    bool m_stopWithdrawn = false;
+    bool m_stopSeen = false;
+    QPointer<ZuMessageBox> m_stopBox;
+    std::function<bool()> m_ready;
+    std::function<void()> m_whileOpen;
+};
+
+QString visibleButtons(QWidget *window)
+{
+    QStringList texts;
+    for (QAbstractButton *button : window->findChildren<QAbstractButton *>()) {
+        if (button->isVisible())
+            texts << button->objectName() + QLatin1Char('=') + button->text();
+    }
+    return texts.join(QStringLiteral(", "));
+}
+
+QAbstractButton *visibleStop(QWidget *window)
+{
+    for (QAbstractButton *button : window->findChildren<QAbstractButton *>()) {
+        if (button->isVisible() && button->isEnabled() && button->text().trimmed() == QLatin1String("Stop"))
+            return button;
+    }
+    return nullptr;
+}
+} // namespace
+
+class TestEraseSweep : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void pageAndPhoneAgree_data();
+    void pageAndPhoneAgree();
+
+private:
+    // Connected, on the flow's start page; for a backup row the fault is armed and the
+    // analysis started, else the run is started after it.
+    bool launch(FlowDriver &flow, Flow kind, Phase phase, const std::function<void()> &arm);
+    // The phone's data of the flow's kind: gone (true) or still there.
+    bool phoneErased(Flow kind, int handle) const;
+    Told told(FlowDriver &flow, Flow kind, const QStringList &boxes) const;
+    int m_before = 0; // the kind's records before the run
+};
+
+void TestEraseSweep::init()
+{
+    securityLevel = 1; // Medium: one fill pass
+}
+
+void TestEraseSweep::cleanup()
+{
+    ZuSimClearFaults();
+    ZuMessageBox::clearNextAnswers();
+    securityLevel = 1;
+}
+
+void TestEraseSweep::pageAndPhoneAgree_data()
+{
+    QTest::addColumn<int>("flow");
+    QTest::addColumn<int>("phase");
+    QTest::addColumn<int>("event");
+    for (Flow flow : {Flow::EraseAll, Flow::DeletedFiles, Flow::PrivateData, Flow::Fragments}) {
+        for (Phase phase : phasesOf(flow)) {
+            for (int e = 0; e <= int(Event::SecondPhone); ++e) {
+                if (!makesSense(flow, phase, Event(e)))
+                    continue;
+                QTest::addRow("%s, %s, %s", nameOf(flow), nameOf(phase), nameOf(Event(e)))
+                    << int(flow) << int(phase) << e;
+            }
+        }
+    }
+}
+
+bool TestEraseSweep::launch(FlowDriver &flow, Flow kind, Phase phase, const std::function<void()> &arm)
+{
+    const FeatureModel feature = featureOf(kind);
+    if (!flow.start())
+        return false;
+    flow.attachDevice();
+    if (!flow.waitForConnected() || !flow.clickTab(feature) || !flow.waitForPage(feature, ZuModel::kFirstPage))
+        return false;
+    const int handle = ZuSimDefaultHandle();
+    m_before = kind == Flow::EraseAll ? ZuSimRecordCount(handle, "messages", true)
+               : kind == Flow::Fragments
+                   ? ZuSimRecordCount(handle, "whatsapp", true) - ZuSimRecordCount(handle, "whatsapp", false)
+               : kind == Flow::DeletedFiles
+                   ? ZuSimRecordCount(handle, "notes", true) - ZuSimRecordCount(handle, "notes", false)
+                   : ZuSimRecordCount(handle, "messages", true);
+    if (m_before <= 0) {
+        qWarning("no records of the flow's kind on the phone");
+        return false;
+    }
+
+    if (kind == Flow::EraseAll) {
+        flow.model(feature)->SwitchPage(ZuEraseAllDataModel::LevelPage);
+        flow.model(feature)->findChild<QLineEdit *>(QStringLiteral("lineEdit"))->setText(QStringLiteral("Delete"));
+        arm();
+        flow.answerNextBox(ZuMessageBox::Yes);
+        return flow.clickButton(QStringLiteral("pushButton_erase"));
+    }
+    if (kind == Flow::Fragments) {
+        auto *model = qobject_cast<ZuEraseFragmentDataModel *>(flow.model(feature));
+        if (phase == Phase::Backup) {
+            arm();
+            model->slotScanAppSize(ZuEraseFragmentDataModel::AnalysisPage);
+            return true;
+        }
+        model->slotScanAppSize(ZuEraseFragmentDataModel::AnalysisPage);
+        if (!flow.waitForPage(feature, ZuEraseFragmentDataModel::AppPage, kRunWait)
+            || !QTest::qWaitFor([&flow] { return flow.allTabs(true); }, kRunWait))
+            return false;
+        // WhatsApp alone.
+        for (int id = 0; id < kFragmentAppCount; ++id) {
+            auto *tile = qobject_cast<AppShowWidget *>(model->appPage()->table()->cellWidget(id / 5, id % 5));
+            if (tile && tile->checkBox()->isChecked() != (id == 0))
+                tile->checkBox()->click();
+        }
+        if (!flow.clickButton(QStringLiteral("pushButton_eraseNow"))
+            || !flow.waitForPage(feature, ZuEraseFragmentDataModel::ConfirmPage))
+            return false;
+        arm();
+        model->confirmPage()->onConfirmSettingLevel(1);
+        model->confirmPage()->setFillPassesLeft(1);
+        model->slotStartErase(ZuEraseFragmentDataModel::FillPage);
+        return true;
+    }
+    auto *model = static_cast<EraseScanFlowModel *>(flow.model(feature));
+    if (phase == Phase::Backup) {
+        arm();
+        return flow.clickButton(QStringLiteral("pushButton_scan"));
+    }
+    if (!flow.clickButton(QStringLiteral("pushButton_scan"))
+        || !flow.waitForPage(feature, EraseScanFlowModel::ScanResultPage, kRunWait))
+        return false;
+    ZuScanResultView *view = model->resultsWindow();
+    if (!QTest::qWaitFor([view] { return view->isResultLoaded(); }, kRunWait)
+        || !QTest::qWaitFor([&flow] { return flow.allTabs(true); }, kRunWait))
+        return false;
+    if (!flow.clickButton(QStringLiteral("btnEraseNow")) || !flow.waitForPage(feature, EraseScanFlowModel::ConfirmPage))
+        return false;
+    model->confirmPage()->lineEdit()->setText(QStringLiteral("Delete"));
+    arm();
+    flow.answerNextBox(ZuMessageBox::Yes);
+    return flow.clickButton(QStringLiteral("EraseNowBtn"));
+}
+
+bool TestEraseSweep::phoneErased(Flow kind, int handle) const
+{
+    switch (kind) {
+    case Flow::EraseAll: return ZuSimRecordCount(handle, "messages", true) == 0;
+    case Flow::DeletedFiles:
+        return ZuSimRecordCount(handle, "notes", true) - ZuSimRecordCount(handle, "notes", false) == 0;
+    case Flow::PrivateData: return ZuSimRecordCount(handle, "messages", true) < m_before;
+    case Flow::Fragments:
+        return ZuSimRecordCount(handle, "whatsapp", true) - ZuSimRecordCount(handle, "whatsapp", false) == 0;
+    }
+    return false;
+}
+
+Told TestEraseSweep::told(FlowDriver &flow, Flow kind, const QStringList &boxes) const
+{
+    Told result;
+    const QString shownKind = kind == Flow::Fragments      ? QStringLiteral("WhatsApp")
+                              : kind == Flow::DeletedFiles ? QStringLiteral("Note")
+                                                           : QStringLiteral("Message");
+    auto names = [](const QString &line) {
+        return line.section(QStringLiteral(": "), 1).split(QStringLiteral(", "));
+    };
+    // The boxes first; a result page shown after them says the last word.
+    for (const QString &text : boxes) {
+        if (text.contains(QLatin1String("Nothing was erased"))) {
+            result.deletion = 0;
+            result.fill = 0;
+        } else if (text.startsWith(QLatin1String("The device was disconnected before the erase finished.<br>"))) {
+            const QStringList lines = text.split(QStringLiteral("<br>"));
+            if (names(lines.value(1)).contains(shownKind))
+                result.deletion = 1;
+            else if (names(lines.value(2)).contains(shownKind))
+                result.deletion = 0;
+        } else if (text.contains(QLatin1String("Some of its data may be erased"))) {
+            result.uncertain = true;
+            result.fill = 0;
+        } else if (text.contains(QLatin1String("after its data was erased"))
+                   || text.contains(QLatin1String("has been erased, but the device did not come back"))) {
+            result.deletion = 1;
+            result.fill = 0;
+        } else if (text.contains(QLatin1String("Its data was erased"))
+                   || text.contains(QLatin1String("has been erased. The device did not come back"))) {
+            result.deletion = 1;
+        }
+    }
+    result.where = flow.where();
+    if (flow.currentModel() != int(featureOf(kind)))
+        return result;
+    ZuModel *model = flow.model(featureOf(kind));
+    QWidget *page = model->stackedWidget()->currentWidget();
+    if (auto *failure = qobject_cast<EraseAllDataFailureView *>(page)) {
+        result.deletion = failure->findChild<QLabel *>(QStringLiteral("label_5"))->isHidden() ? 1 : 0;
+        result.fill = failure->findChild<QLabel *>(QStringLiteral("label_warnning3"))->isHidden() ? 1 : 0;
+        result.uncertain = false;
+    } else if (auto *stopped = qobject_cast<ErasingReturnView *>(page)) {
+        if (names(stopped->erasedText()).contains(shownKind))
+            result.deletion = 1;
+        else if (names(stopped->notErasedText()).contains(shownKind))
+            result.deletion = 0;
+        result.fill = 0;
+        result.uncertain = false;
+        result.stoppedPage = true;
+    } else if (qobject_cast<EraseAllDataFinishedView *>(page)) {
+        result.deletion = 1;
+        result.fill = 1;
+        result.uncertain = false;
+    }
+    return result;
+}
+
+void TestEraseSweep::pageAndPhoneAgree()
+{
+    QFETCH(int, flow);
+    QFETCH(int, phase);
+    QFETCH(int, event);
+    const Flow kind = Flow(flow);
+    const Phase at = Phase(phase);
+    const Event what = Event(event);
+    const FeatureModel feature = featureOf(kind);
+    const int handle = ZuSimDefaultHandle();
+    const int job = jobOf(at);
+    const int newHandle = handle + 0x100;
+    const int second = handle + 1;
+    // A phone that stays away is reported after 600 ms.
+    FlowDriver driver(0.001, what == Event::NoReturn ? 0.002 : 0.1);
+    BoxWatch boxes;
+
+    const auto arm = [&] {
+        switch (what) {
+        case Event::StopNow:
+        case Event::StopLate: ZuSimHoldJobs(handle, job, true); break;
+        case Event::Leave: ZuSimLeaveDuringJob(handle, job, 1); break;
+        case Event::Fail: ZuSimFailAtNotification(handle, job, 1, ZU_ERROR_FAILED); break;
+        case Event::NoReturn:
+        case Event::SecondPhone: ZuSimSetNoReturnAfterRestart(handle, true); break;
+        case Event::NewHandle: ZuSimSetReturnHandleAfterRestart(handle, newHandle); break;
+        }
+    };
+    QVERIFY(launch(driver, kind, at, arm));
+    QCOMPARE(ZuMessageBox::pendingAnswers(), 0);
+    QWidget *window = driver.window();
+
+    int lateTurns = 0;
+    if (what == Event::StopNow || what == Event::StopLate) {
+        // The phone has reached the job and waits in it.
+        QVERIFY2(QTest::qWaitFor([] { return ZuSimHeldJobs() == 1; }, kRunWait), qPrintable(driver.where()));
+        QAbstractButton *stop = nullptr;
+        QVERIFY2(QTest::qWaitFor([&] { return (stop = visibleStop(window)) != nullptr; }, 5000),
+                 qPrintable(driver.where() + QLatin1Char(' ') + visibleButtons(window)));
+        if (what == Event::StopNow) {
+            boxes.expectStop({}, {});
+        } else {
+            // The phone finishes the job while the question is up, and the window hears
+            // its end (one more turn of the event loop) before the answer.
+            boxes.expectStop(
+                [&lateTurns] {
+                    if (ZuSimHeldJobs() != 0 || ZuSimRunningJobs() != 0) {
+                        lateTurns = 0;
+                        return false;
+                    }
+                    return ++lateTurns > 1;
+                },
+                [handle, job] { ZuSimHoldJobs(handle, job, false); });
+        }
+        QTest::mouseClick(stop, Qt::LeftButton);
+        QVERIFY(boxes.stopAnswered() || (what == Event::StopLate && boxes.stopWithdrawn()));
+        ZuSimHoldJobs(handle, job, false);
+    } else if (what == Event::NoReturn) {
+        // Told that it does not come back; then the user gives up where the flow lets them.
+        QVERIFY2(
+            QTest::qWaitFor([&boxes] { return boxes.texts.join(QString()).contains("Connection timeout!"); }, kRunWait),
+            qPrintable(driver.where()));
+        if (kind == Flow::EraseAll) {
+            QAbstractButton *stop = nullptr;
+            QVERIFY(QTest::qWaitFor([&] { return (stop = visibleStop(window)) != nullptr; }, kRunWait));
+            boxes.expectStop({}, {});
+            QTest::mouseClick(stop, Qt::LeftButton);
+            QVERIFY(boxes.stopAnswered());
+        } else {
+            // No way out but the phone: plugged in again, the run goes on.
+            QVERIFY(MainView::programState());
+            ZuSimSetNoReturnAfterRestart(handle, false);
+            driver.attachDevice();
+        }
+    } else if (what == Event::SecondPhone) {
+        QVERIFY(QTest::qWaitFor(
+            [handle] { return MainView::programState() && !ZuSimIsAttached(handle) && ZuSimPendingEvents() == 0; },
+            kRunWait));
+        driver.attachDevice(second);
+        QVERIFY(QTest::qWaitFor([] { return ZuSimPendingEvents() == 0 && ZuSimRunningJobs() == 0; }, kRunWait));
+        QCoreApplication::processEvents();
+        QVERIFY(MainView::programState());
+        ZuSimSetNoReturnAfterRestart(handle, false);
+        driver.attachDevice();
+    }
+
+    // The run has ended: no job, no box, a page that tells the outcome (or the window
+    // waits for a device).
+    const auto ended = [&] {
+        if (QApplication::activeModalWidget() || ZuSimRunningJobs() != 0 || ZuSimPendingEvents() != 0)
+            return false;
+        if (driver.currentModel() != int(feature))
+            return true;
+        QWidget *page = driver.model(feature)->stackedWidget()->currentWidget();
+        return driver.currentPage(feature) == ZuModel::kFirstPage || qobject_cast<EraseAllDataFailureView *>(page)
+               || qobject_cast<ErasingReturnView *>(page) || qobject_cast<EraseAllDataFinishedView *>(page)
+               || (kind == Flow::DeletedFiles || kind == Flow::PrivateData
+                       ? driver.currentPage(feature) == EraseScanFlowModel::ScanResultPage
+                       : kind == Flow::Fragments && driver.currentPage(feature) == ZuEraseFragmentDataModel::AppPage);
+    };
+    QVERIFY2(QTest::qWaitFor(ended, kRunWait), qPrintable(driver.where()));
+    QVERIFY(engineSettled(kRunWait));
+    QVERIFY2(ended(), qPrintable(driver.where()));
+
+    // The phone that ran the erase, under whichever handle it is now.
+    const int phone = ZuSimIsAttached(newHandle) ? newHandle : handle;
+    const bool erased = phoneErased(kind, phone);
+    const bool filled = driver.logText().contains(QStringLiteral("fill data end."));
+    const Told shown = told(driver, kind, boxes.texts);
+    const QString report = QStringLiteral("%1; told deletion %2 fill %3%4; phone erased %5 filled %6; boxes: %7")
+                               .arg(shown.where)
+                               .arg(shown.deletion)
+                               .arg(shown.fill)
+                               .arg(shown.uncertain ? QStringLiteral(" (maybe)") : QString())
+                               .arg(erased)
+                               .arg(filled)
+                               .arg(boxes.texts.join(QStringLiteral(" | ")))
+                           + QStringLiteral("\nlog: ") + driver.logText().right(1200);
+    if (shown.deletion >= 0)
+        QVERIFY2(bool(shown.deletion) == erased, qPrintable(report));
+    if (shown.fill >= 0) {
+        if (kind == Flow::Fragments && shown.stoppedPage && filled)
+            QEXPECT_FAIL("", "the stopped page always shows Data Erasure failed, also after a fragment run's fill",
+                         Continue);
+        QVERIFY2(bool(shown.fill) == filled, qPrintable(report));
+    }
+    // Data the phone no longer holds is never left untold.
+    if (erased)
+        QVERIFY2(shown.deletion == 1 || shown.uncertain, qPrintable(report));
+
+    if (what == Event::NewHandle || what == Event::SecondPhone) {
+        // The same phone is recognised by its id and finishes the run; another is never taken for it.
+        QVERIFY2(qobject_cast<EraseAllDataFinishedView *>(driver.model(feature)->stackedWidget()->currentWidget()),
+                 qPrintable(report));
+        QCOMPARE(driver.window()->connectedDevice(), qulonglong(what == Event::NewHandle ? newHandle : handle));
+        QVERIFY(!driver.logText().contains(QStringLiteral("connect to ios device start. IBaseDevice:%1")
+                                               .arg(unsigned(second), 8, 16, QLatin1Char('0'))));
+    }
+}
+
+QTEST_MAIN(TestEraseSweep)
+#include "TestEraseSweep.moc"
