@@ -114,14 +114,17 @@ void ErasingReturnView::SetResultImages()
     m_erasureImage->setPixmap(QPixmap(skin + QStringLiteral("data_erasure_failed.png")));
 }
 
-void ErasingReturnView::setStepResult(bool deletionDone, const QStringList &erased, const QStringList &notErased)
+void ErasingReturnView::setStepResult(bool deletionDone, bool erasureDone, const QStringList &erased,
+                                       const QStringList &notErased)
 {
     m_deletionDone = deletionDone;
+    m_erasureDone = erasureDone;
     const QString skin = AppStyle::instance().skinPath();
     m_deletionImage->setPixmap(QPixmap(
         skin
         + (deletionDone ? QStringLiteral("data_deletion_success.png") : QStringLiteral("data_deletion_failed.png"))));
-    m_erasureImage->setPixmap(QPixmap(skin + QStringLiteral("data_erasure_failed.png")));
+    m_erasureImage->setPixmap(QPixmap(
+        skin + (erasureDone ? QStringLiteral("data_erasure_success.png") : QStringLiteral("data_erasure_failed.png"))));
     auto names = [](const QStringList &keys) {
         QStringList shown;
         for (const QString &key : keys)

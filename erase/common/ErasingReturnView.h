@@ -17,10 +17,12 @@ public:
 
     // Sets the two step pictures (deletion done, erasure failed).
     void SetResultImages();
-    // How the stopped run really ended: the deletion step is ticked only when it finished;
-    // the erased and the not erased items (category keys or app names) are listed.
-    void setStepResult(bool deletionDone, const QStringList &erased, const QStringList &notErased);
+    // How the stopped run really ended: each step (the deletion, the overwrite of the free
+    // space) is ticked only when it finished; the erased and the not erased items (category
+    // keys or app names) are listed.
+    void setStepResult(bool deletionDone, bool erasureDone, const QStringList &erased, const QStringList &notErased);
     bool deletionDone() const { return m_deletionDone; }
+    bool erasureDone() const { return m_erasureDone; }
     QString erasedText() const;
     QString notErasedText() const;
 
@@ -39,4 +41,5 @@ private:
     QLabel *m_erased;
     QLabel *m_notErased;
     bool m_deletionDone = true;
+    bool m_erasureDone = false;
 };

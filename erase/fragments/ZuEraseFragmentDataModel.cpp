@@ -324,6 +324,7 @@ void ZuEraseFragmentDataModel::slotStartErase(int)
     m_erasePage->StartEraseAnimation();
     m_fillPage->ResetPercentText();
     m_totalPasses = m_remainingPasses = m_confirmPage->fillPassesLeft();
+    m_fillDone = false;
     m_resultPage->SetErrorVariant(m_totalPasses > 0);
     m_run.begin();
     if (m_remainingPasses <= 0) {
@@ -351,6 +352,7 @@ void ZuEraseFragmentDataModel::SlotFragmentFillCallback(int nNotifyType, int nPa
             CController::GetInstance()->PostFillTask();
             return;
         }
+        m_fillDone = true;
         m_phase = Phase::Erase;
         StartErase();
         return;
@@ -598,7 +600,7 @@ void ZuEraseFragmentDataModel::showReturnPage(bool appsErased)
                 apps << item.m_deviceName;
         }
     }
-    m_returnPage->setStepResult(appsErased, appsErased ? apps : QStringList(), appsErased ? QStringList() : apps);
+    m_returnPage->setStepResult(appsErased, m_fillDone, appsErased ? apps : QStringList(), appsErased ? QStringList() : apps);
     SwitchPage(ReturnPage);
 }
 

@@ -162,6 +162,8 @@ private:
     bool m_bViberDone = true;
 
     Phase m_phase = Phase::Idle;
+    // The run's last fill pass finished: the stopped page ticks the overwrite of free space.
+    bool m_fillDone = false;
     RunGuard m_run{int(FeatureModel::EraseFragments)};
     bool m_erasesReported = false; // every app erase of the run has reported
     bool m_restorePosted = false;

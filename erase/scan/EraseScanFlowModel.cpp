@@ -108,11 +108,11 @@ void EraseScanFlowModel::showFailure(int page, bool eraseDone)
         if (currentPage() == ReturnPage) {
             // A kind reported erased after the stop: the page is brought up to date.
             const QStringList notErased = m_erasePage->notErasedKeys();
-            m_returnPage->setStepResult(notErased.isEmpty(), m_erasePage->erasedKeys(), notErased);
+            m_returnPage->setStepResult(notErased.isEmpty(), false, m_erasePage->erasedKeys(), notErased);
             return;
         }
         const QStringList notErased = eraseDone ? QStringList() : m_erasePage->notErasedKeys();
-        m_returnPage->setStepResult(notErased.isEmpty(), m_erasePage->erasedKeys(), notErased);
+        m_returnPage->setStepResult(notErased.isEmpty(), false, m_erasePage->erasedKeys(), notErased);
     }
     // A failed or finished run is over.
     if (page == ResultPage || page == FinishedPage)

@@ -392,7 +392,7 @@ Told TestEraseSweep::told(FlowDriver &flow, Flow kind, const QStringList &boxes)
             result.deletion = 1;
         else if (names(stopped->notErasedText()).contains(shownKind))
             result.deletion = 0;
-        result.fill = 0;
+        result.fill = stopped->erasureDone() ? 1 : 0;
         result.uncertain = false;
         result.stoppedPage = true;
     } else if (qobject_cast<EraseAllDataFinishedView *>(page)) {
@@ -524,9 +524,6 @@ void TestEraseSweep::pageAndPhoneAgree()
     if (shown.deletion >= 0)
         QVERIFY2(bool(shown.deletion) == erased, qPrintable(report));
     if (shown.fill >= 0) {
-        if (kind == Flow::Fragments && shown.stoppedPage && filled)
-            QEXPECT_FAIL("", "the stopped page always shows Data Erasure failed, also after a fragment run's fill",
-                         Continue);
         QVERIFY2(bool(shown.fill) == filled, qPrintable(report));
     }
     // Data the phone no longer holds is never left untold.

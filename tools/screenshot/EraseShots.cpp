@@ -77,7 +77,7 @@ VESTO_SCREENSHOT(erase_return)
 {
     // A deleted-files erase stopped half-way: what was erased and what was not.
     auto *page = new ErasingReturnView;
-    page->setStepResult(false, {QStringLiteral("Message"), QStringLiteral("Photo&Videos")},
+    page->setStepResult(false, false, {QStringLiteral("Message"), QStringLiteral("Photo&Videos")},
                         {QStringLiteral("Calendar&Reminder"), QStringLiteral("Bookmark"), QStringLiteral("Voice"),
                          QStringLiteral("SafariHistory"), QStringLiteral("WeChat")});
     return pageShot(page, QSize(825, 585));

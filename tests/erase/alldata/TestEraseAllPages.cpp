@@ -506,7 +506,7 @@ void TestEraseAllPages::labelsFit()
     if (QTest::currentTestFailed())
         return;
     ErasingReturnView stopped;
-    stopped.setStepResult(false, {QStringLiteral("Message"), QStringLiteral("Photo&Videos")},
+    stopped.setStepResult(false, false, {QStringLiteral("Message"), QStringLiteral("Photo&Videos")},
                           {QStringLiteral("Calendar&Reminder"), QStringLiteral("Bookmark"), QStringLiteral("Voice"),
                            QStringLiteral("SafariHistory"), QStringLiteral("WeChat")});
     check(&stopped);

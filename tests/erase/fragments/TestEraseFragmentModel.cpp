@@ -461,6 +461,7 @@ void TestEraseFragmentModel::fillFailureAndFillStop()
     QCOMPARE(lastTabs(*m_shell), 1);
     // Stopped during the fill: no app was erased, and the page says so.
     QVERIFY(!m_model->returnPage()->deletionDone());
+    QVERIFY(!m_model->returnPage()->erasureDone());
     QCOMPARE(m_model->returnPage()->erasedText(), QString());
     QCOMPARE(m_model->returnPage()->notErasedText(), QStringLiteral("Not erased: WhatsApp"));
     NotifyFillData(12, 0);
@@ -505,8 +506,10 @@ void TestEraseFragmentModel::restartStopEndsTheRunAtOnce()
     m_model->resumeAfterRestart();
     QCOMPARE(page(), int(Model::RestartPage));
     QTRY_COMPARE(page(), int(Model::ReturnPage));
-    // The apps were erased before the restore: the deletion step is ticked.
+    // The free space was overwritten and the apps erased before the restore: both steps are
+    // ticked.
     QVERIFY(m_model->returnPage()->deletionDone());
+    QVERIFY(m_model->returnPage()->erasureDone());
     QCOMPARE(m_model->returnPage()->erasedText(), QStringLiteral("Erased: WhatsApp"));
     QVERIFY(!QFile::exists(settingsFilePath(kCleanIniFileName))
             || !QSettings(settingsFilePath(kCleanIniFileName), QSettings::IniFormat).childGroups().contains(kDevice));
