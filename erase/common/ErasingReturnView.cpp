@@ -115,7 +115,7 @@ void ErasingReturnView::SetResultImages()
 }
 
 void ErasingReturnView::setStepResult(bool deletionDone, bool erasureDone, const QStringList &erased,
-                                       const QStringList &notErased)
+                                      const QStringList &notErased)
 {
     m_deletionDone = deletionDone;
     m_erasureDone = erasureDone;

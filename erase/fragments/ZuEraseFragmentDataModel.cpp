@@ -600,7 +600,8 @@ void ZuEraseFragmentDataModel::showReturnPage(bool appsErased)
                 apps << item.m_deviceName;
         }
     }
-    m_returnPage->setStepResult(appsErased, m_fillDone, appsErased ? apps : QStringList(), appsErased ? QStringList() : apps);
+    m_returnPage->setStepResult(appsErased, m_fillDone, appsErased ? apps : QStringList(),
+                                appsErased ? QStringList() : apps);
     SwitchPage(ReturnPage);
 }
 
