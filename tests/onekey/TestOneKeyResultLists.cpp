@@ -6,6 +6,7 @@
 #include "HubRecorder.h"
 #include "ImageCompressionFinshed.h"
 #include "JunkCleanScanResultView.h"
+#include "JunkRowKinds.h"
 #include "MainView.h"
 #include "OneKeySnapshot.h"
 #include "QuickScanFlag.h"
@@ -21,18 +22,6 @@ namespace {
 const int kHandle = 1;
 const int kWait = 20000;
 const auto kOneKey = FeatureModel::OneKeyClean;
-
-// The fixture's kind of each junk row.
-const char *kindOfRow(int row)
-{
-    switch (JunkCleanScanResultView::categoryOf(row)) {
-    case OneKeyCrashLogs: return "crashLogs";
-    case OneKeyPhotoCaches: return "photoCaches";
-    case OneKeyDownloadedTemp: return "downloadedTemp";
-    case OneKeyStorageFiles: return "storageFiles";
-    default: return "iTunesCaches";
-    }
-}
 
 int offered(int row)
 {
@@ -103,14 +92,14 @@ void TestOneKeyResultLists::junkListsAfterACutOffClean()
 
     int left = 0;
     for (int row = 0; row < JunkCleanScanResultView::RowCount; ++row) {
-        const int onDevice = ZuSimRecordCount(kHandle, kindOfRow(row), true);
+        const int onDevice = ZuSimRecordCount(kHandle, fixtureKindOfJunkRow(row), true);
         left += onDevice;
         if (stopped) {
             // Every file the device reported cleaned, the last one as the stop landed too, left.
             QCOMPARE(offered(row), onDevice);
         } else {
             // The file a failing clean took without reporting it is still offered.
-            QVERIFY2(offered(row) >= onDevice && offered(row) <= onDevice + 1, kindOfRow(row));
+            QVERIFY2(offered(row) >= onDevice && offered(row) <= onDevice + 1, fixtureKindOfJunkRow(row));
             QCOMPARE(int(junk->row(row)->GetCount()), offered(row));
         }
     }

@@ -11,6 +11,7 @@
 #include "HubRecorder.h"
 #include "ImageCompressionFinshed.h"
 #include "JunkCleanScanResultView.h"
+#include "JunkRowKinds.h"
 #include "LargeFilesCleanView.h"
 #include "LateBoxAnswer.h"
 #include "MainView.h"
@@ -99,18 +100,6 @@ const char *cutName(Cut cut)
     case Cut::JobFails: return "the phone fails a job";
     }
     return "";
-}
-
-// The fixture's kind of each junk row.
-const char *kindOfRow(int row)
-{
-    switch (JunkCleanScanResultView::categoryOf(row)) {
-    case OneKeyCrashLogs: return "crashLogs";
-    case OneKeyPhotoCaches: return "photoCaches";
-    case OneKeyDownloadedTemp: return "downloadedTemp";
-    case OneKeyStorageFiles: return "storageFiles";
-    default: return "iTunesCaches";
-    }
 }
 
 bool isProgressPage(int page)
@@ -394,7 +383,7 @@ void TestOneKeyRunSweep::everyRunCutOffEveryWay()
             if (category == OneKeyCrashLogs && left < 0x500000)
                 left = 0;
             QCOMPARE(junk->row(row)->GetSize(), left);
-            QCOMPARE(int(copy.itemList(category)->size()), ZuSimRecordCount(kHandle, kindOfRow(row), true));
+            QCOMPARE(int(copy.itemList(category)->size()), ZuSimRecordCount(kHandle, fixtureKindOfJunkRow(row), true));
             junkLeft += left;
         }
         QCOMPARE(model()->pageAs<OneKeyCleanResultView>(P::OverallResult)->junkRow()->GetSize(), junkLeft);
