@@ -108,7 +108,9 @@ function(vesto_add_test name)
   set_tests_properties(${name} PROPERTIES
     ENVIRONMENT "VESTO_TEST_UPDATE_HOST=127.0.0.1:1;QT_QPA_PLATFORM=offscreen;ZUDRIVER_TIME_SCALE=0.001;VESTO_TIME_SCALE=0.001;VESTO_BIN_DIR=${VESTO_BIN_DIR};VESTO_ITUNES_WATCHER=off"
     TIMEOUT ${timeout})
-  if(name IN_LIST VESTO_LONG_TESTS)
+  if(name IN_LIST VESTO_LONGEST_TESTS)
+    set_tests_properties(${name} PROPERTIES COST 200)
+  elseif(name IN_LIST VESTO_LONG_TESTS)
     set_tests_properties(${name} PROPERTIES COST 100)
   endif()
   # Tests that start or end processes by a system-wide name ("iTunes.exe",
