@@ -16,6 +16,11 @@ option(VESTO_TEST_PCH "test programs reuse precompiled Qt headers" ON)
 function(_vesto_test_flags target)
   set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests/bin)
   target_compile_options(${target} PRIVATE ${VESTO_WARNINGS})
+  # Under a sanitizer, optimising a test source costs a quarter of its compile time and
+  # buys nothing: the program's own libraries, where the checks matter, keep their flags.
+  if(VESTO_SANITIZE)
+    target_compile_options(${target} PRIVATE -O0)
+  endif()
   target_compile_definitions(${target} PRIVATE
     VESTO_BIN_DIR="${VESTO_BIN_DIR}"
     VESTO_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
