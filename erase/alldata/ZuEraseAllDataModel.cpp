@@ -23,8 +23,8 @@
 
 namespace {
 using namespace EraseNotify;
-// The erase-all step notification that reports a failed step.
-const int StepFailed = 32;
+// The erase-all step notifications: the end of each step, and a failed step.
+enum StepCode : int { Step1Done = 30, Step2Done = 28, Step3Done = 29, Step4Done = 31, StepFailed = 32 };
 
 // The code that ends each erase step, and the step that follows it (0: the restore).
 struct StepEnd
@@ -33,7 +33,12 @@ struct StepEnd
     int doneCode;
     int next;
 };
-const StepEnd kSteps[] = {{1, 30, 2}, {2, 28, 4}, {4, 29, 8}, {8, 31, 0}};
+const StepEnd kSteps[] = {
+    {CController::EraseAllStep1, Step1Done, CController::EraseAllStep2},
+    {CController::EraseAllStep2, Step2Done, CController::EraseAllStep3},
+    {CController::EraseAllStep3, Step3Done, CController::EraseAllStep4},
+    {CController::EraseAllStep4, Step4Done, 0},
+};
 
 } // namespace
 
@@ -240,7 +245,7 @@ void ZuEraseAllDataModel::SlotBackupCallback(int nNotifyType, int nParam)
         return;
     if (nNotifyType == BackupDone) {
         m_phase = Phase::Erase;
-        m_step = 1;
+        m_step = CController::EraseAllStep1;
         CController::GetInstance()->PostEraseAllTask(CController::EraseAllStep1);
         SwitchPage(ProgressPage);
         return;
@@ -419,7 +424,7 @@ void ZuEraseAllDataModel::stoppedStepEnded(int notifyType)
         return end.step == step && end.doneCode == notifyType;
     });
     // Step 2 wipes the device: from its end on, the data is gone.
-    const bool erased = step > 2 || (step == 2 && finished);
+    const bool erased = step > CController::EraseAllStep2 || (step == CController::EraseAllStep2 && finished);
     writeLog("EraseAllData erase step %d %s after the stop.", step, finished ? "finished" : "failed");
     if (erased)
         resultPage(StoppedPage)->SetStoppedAfterDeletionVariant(nRemainingFillPasses > 0);
