@@ -4,7 +4,7 @@
 // event is built on the emitting thread and read by the slot on the GUI thread, handed
 // over under Qt's event-queue lock) look like races. Only those Qt paths are suppressed;
 // our own code uses standard primitives the checker does see.
-#if defined(__SANITIZE_THREAD__)
+#if defined(VESTO_SANITIZE_THREAD)
 extern "C" const char *__tsan_default_suppressions()
 {
     return "race:QWaitCondition::~QWaitCondition\n"

@@ -73,6 +73,13 @@ template<typename Item> struct ItemView
     std::vector<Item *> items;
 };
 
+// Some operations below override the interface's only for some of the interfaces a
+// template is made for, so they cannot say override; clang would ask for it.
+#if defined(__clang__)
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Winconsistent-missing-override"
+#endif
+
 // A database of plain items (contacts, calls, Safari data, calendar,
 // bookmarks, voice memos): Load turns each record of the kind into an item.
 // EraseItems overrides the interface's operation where it has one.
@@ -224,6 +231,9 @@ public:
 private:
     Build m_build;
 };
+#if defined(__clang__)
+#pragma clang diagnostic pop
+#endif
 
 using SimWhatsAppDatabase = SimChatDatabase<IWhatsAppDatabase, SimWhatsAppSession, WhatsAppAttachmentItem>;
 using SimViberDatabase = SimChatDatabase<IViberDatabase, SimViberSession, int>;

@@ -498,13 +498,13 @@ void SimDevice::shrinkAppData(const QString &kind, int erasedRecords)
         {QStringLiteral("viber"), QStringLiteral("com.viber")},
     };
     // A chat database keeps indexes, thumbnails and logs beside each record.
-    const qint64 perRecord = 64 * 1024;
+    constexpr qint64 perRecord = 64 * 1024;
     const QString appId = appOfKind.value(kind);
     if (appId.isEmpty() || erasedRecords <= 0)
         return;
     std::lock_guard<std::mutex> lock(m_mutex);
     // The erase edited the snapshot too, so a restore from it keeps the smaller app.
-    const auto shrink = [&appId, erasedRecords, perRecord](DeviceContent &content) {
+    const auto shrink = [&appId, erasedRecords](DeviceContent &content) {
         for (ContentRecord &app : content.list(QStringLiteral("apps"))) {
             if (app.text("id") != appId)
                 continue;

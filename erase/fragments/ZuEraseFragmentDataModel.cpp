@@ -693,7 +693,7 @@ void ZuEraseFragmentDataModel::tellDeviceLeft(Phase left)
     const QString title = tr("Data Erasing Failed");
     writeLog("Fragment the device left during the run.");
     // Once the window has started over.
-    QTimer::singleShot(0, this, [this, title, text] {
+    QTimer::singleShot(0, this, [title, text] {
         ZuMessageBox box(text, title, ZuMessageBox::Ok, Shell::services()->window());
         box.setIconImage(QStringLiteral("tip_warning.png"));
         box.exec();

@@ -416,7 +416,7 @@ void TestCleanCategories::unwritableBackupStopsAndKeepsItems()
 
 void TestCleanCategories::finishedScansReleaseTheirItems()
 {
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#if defined(VESTO_SANITIZE_ADDRESS) || defined(VESTO_SANITIZE_THREAD)
     QSKIP("the sanitizers keep freed memory in quarantine: resident size says nothing here");
 #endif
     // 50,000 photos, scanned ten times: memory after the tenth scan stays within 10 % of
