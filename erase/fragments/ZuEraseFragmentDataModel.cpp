@@ -569,7 +569,10 @@ void ZuEraseFragmentDataModel::slotFragmentRestoreCallback(int nNotifyType, int 
         return;
     endRun();
     unlockTabs();
-    showReturnPage(true);
+    // The picked apps and the fill passes (run first) are done; the phone ended the run, not
+    // the user.
+    m_resultPage->setErrorAfterDeletionVariant(false);
+    SwitchPage(ResultPage);
     showBox(tr("Data Erasing Failed"), DeviceRestartView::restoreFailureText(nParam));
 }
 

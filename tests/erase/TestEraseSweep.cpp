@@ -126,8 +126,8 @@ struct Told
 {
     int deletion = -1;
     int fill = -1;
-    bool uncertain = false; // "some of its data may be erased"
-    bool stoppedPage = false;
+    bool uncertain = false;     // "some of its data may be erased"
+    bool stoppedByUser = false; // the page says the user stopped the run
     QString where;
 };
 
@@ -387,6 +387,8 @@ Told TestEraseSweep::told(FlowDriver &flow, Flow kind, const QStringList &boxes)
         result.deletion = failure->findChild<QLabel *>(QStringLiteral("label_5"))->isHidden() ? 1 : 0;
         result.fill = failure->findChild<QLabel *>(QStringLiteral("label_warnning3"))->isHidden() ? 1 : 0;
         result.uncertain = false;
+        result.stoppedByUser = failure->findChild<QLabel *>(QStringLiteral("label_title"))->text()
+                               == QLatin1String("Operation stopped by user");
     } else if (auto *stopped = qobject_cast<ErasingReturnView *>(page)) {
         if (names(stopped->erasedText()).contains(shownKind))
             result.deletion = 1;
@@ -394,7 +396,7 @@ Told TestEraseSweep::told(FlowDriver &flow, Flow kind, const QStringList &boxes)
             result.deletion = 0;
         result.fill = stopped->erasureDone() ? 1 : 0;
         result.uncertain = false;
-        result.stoppedPage = true;
+        result.stoppedByUser = true; // its title
     } else if (qobject_cast<EraseAllDataFinishedView *>(page)) {
         result.deletion = 1;
         result.fill = 1;
@@ -529,6 +531,9 @@ void TestEraseSweep::pageAndPhoneAgree()
     // Data the phone no longer holds is never left untold.
     if (erased)
         QVERIFY2(shown.deletion == 1 || shown.uncertain, qPrintable(report));
+    // A run the phone ended is never blamed on the user.
+    if (shown.stoppedByUser)
+        QVERIFY2(boxes.stopAnswered(), qPrintable(QStringLiteral("told stopped by user; ") + report));
 
     if (what == Event::NewHandle || what == Event::SecondPhone) {
         // The same phone is recognised by its id and finishes the run; another is never taken for it.

@@ -73,6 +73,14 @@ VESTO_SCREENSHOT(erase_result_variants)
     return sideBySide({sideBySide({images[0], images[1]}), sideBySide({images[2], images[3]})});
 }
 
+VESTO_SCREENSHOT(erase_result_error_after_deletion)
+{
+    // A failed restore: the picked data and the fill are done, only the restore is not.
+    auto *page = new EraseAllDataFailureView;
+    page->setErrorAfterDeletionVariant(false);
+    return pageShot(page, QSize(855, 626));
+}
+
 VESTO_SCREENSHOT(erase_return)
 {
     // A deleted-files erase stopped half-way: what was erased and what was not.

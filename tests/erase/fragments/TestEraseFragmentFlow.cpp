@@ -238,9 +238,9 @@ void TestEraseFragmentFlow::failuresEndOnTheirPage_data()
     QTest::addColumn<int>("restores");
     QTest::newRow("fill") << int(ZU_SIM_JOB_FILL) << 3 << -5 << int(Model::ResultPage) << "" << 0;
     QTest::newRow("app erase") << int(ZU_SIM_JOB_ERASE_RECORDS) << 1 << -1 << int(Model::ResultPage) << "" << 0;
-    QTest::newRow("restore, -36") << int(ZU_SIM_JOB_RESTORE) << 2 << -36 << int(Model::ReturnPage)
+    QTest::newRow("restore, -36") << int(ZU_SIM_JOB_RESTORE) << 2 << -36 << int(Model::ResultPage)
                                   << "Your iDevice doesn't have enough storage" << 1;
-    QTest::newRow("restore, other code") << int(ZU_SIM_JOB_RESTORE) << 2 << -1 << int(Model::ReturnPage)
+    QTest::newRow("restore, other code") << int(ZU_SIM_JOB_RESTORE) << 2 << -1 << int(Model::ResultPage)
                                          << "There may be unknown error with your iTunes." << 1;
 }
 
@@ -286,7 +286,7 @@ void TestEraseFragmentFlow::refusedJobEndsAsItsFailure_data()
                                            "iTunes and try it again. (error code: -1)");
     QTest::newRow("backup") << int(ZU_SIM_JOB_BACKUP) << int(Model::StartPage) << unknown << 0;
     QTest::newRow("fill") << int(ZU_SIM_JOB_FILL) << int(Model::ResultPage) << QString() << 0;
-    QTest::newRow("restore") << int(ZU_SIM_JOB_RESTORE) << int(Model::ReturnPage) << unknown << 1;
+    QTest::newRow("restore") << int(ZU_SIM_JOB_RESTORE) << int(Model::ResultPage) << unknown << 1;
 }
 
 void TestEraseFragmentFlow::refusedJobEndsAsItsFailure()

@@ -384,7 +384,7 @@ void TestEraseFragmentModel::endsCancelThePendingSwitch_data()
     QTest::addColumn<QString>("end");
     QTest::addColumn<int>("endPage");
     QTest::newRow("stop") << "stop" << int(Model::StartPage);
-    QTest::newRow("restore failure") << "restore" << int(Model::ReturnPage);
+    QTest::newRow("restore failure") << "restore" << int(Model::ResultPage);
     QTest::newRow("app erase failure") << "erase" << int(Model::ResultPage);
     QTest::newRow("device gone") << "reset" << int(Model::StartPage);
     QTest::newRow("restart given up") << "restart" << int(Model::ReturnPage);
@@ -483,7 +483,11 @@ void TestEraseFragmentModel::restoreFailureOnTheRestartPageShowsOneBox()
     NotifyRestoreDevData(23, -36);
     QCOMPARE(ZuMessageBox::pendingAnswers(), 1);
     ZuMessageBox::clearNextAnswers();
-    QCOMPARE(page(), int(Model::ReturnPage));
+    // An error page, not one that says the user stopped; the app was erased.
+    QCOMPARE(page(), int(Model::ResultPage));
+    const QWidget *result = m_model->stackedWidget()->widget(Model::ResultPage);
+    QCOMPARE(result->findChild<QLabel *>("label_title")->text(), QStringLiteral("Operation error"));
+    QVERIFY(result->findChild<QLabel *>("label_5")->isHidden());
     QCOMPARE(m_model->phase(), Phase::Idle);
     QCOMPARE(lastTabs(*m_shell), 1);
     QCOMPARE(logCount(QStringLiteral("Fragment restore data start.")), 1);
