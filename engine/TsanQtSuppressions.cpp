@@ -13,10 +13,9 @@ extern "C" const char *__tsan_default_suppressions()
            // Queued delivery: the event and its argument copies.
            "race:QObject::event\n"
            "race:QCoreApplicationPrivate::sendPostedEvents\n"
-           // The hub's emit functions copy the arguments into the event (the few
-           // historical ones are spelt Emit).
-           "race:CTaskCallback::emit\n"
-           "race:CTaskCallback::Emit\n"
+           // The hub's emit functions copy the arguments into the event. Named by their
+           // file: clang's line tables name a function without its class.
+           "race:engine/TaskCallback.cpp\n"
            // QtTest's watchdog thread.
            "race:libQt5Test.so\n";
 }

@@ -11,7 +11,7 @@ PACKAGES=(
   fonts-open-sans fonts-wqy-microhei fonts-noto-color-emoji
   python3 python3-aiosmtpd openssl
   lld clang-format clang-tidy
-  clang libclang-rt-dev
+  clang libclang-rt-dev llvm
 )
 
 missing=()
