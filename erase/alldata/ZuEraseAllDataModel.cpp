@@ -231,6 +231,7 @@ void ZuEraseAllDataModel::slotErase(int iPage)
     m_restartTimeout->stop();
     m_stoppedStep = 0;
     m_stoppedPageDue = false;
+    m_stoppedInRestore = false;
     m_run.begin();
     m_phase = Phase::Backup;
     m_step = 0;
@@ -394,9 +395,12 @@ void ZuEraseAllDataModel::slotStopConfirmed()
         writeLog("EraseAllData Stop during erase step %d.", step);
         return;
     }
-    // Past the erase steps the device's data is gone: the stopped page says so.
-    if (stopped == Phase::Restore)
+    // Past the erase steps the device's data is gone: the stopped page says so. The restore
+    // may have ended unheard, and its restart takes the device away before that page shows.
+    if (stopped == Phase::Restore) {
         resultPage(StoppedPage)->SetStoppedAfterDeletionVariant(nRemainingFillPasses > 0);
+        m_stoppedInRestore = true;
+    }
     endRun();
     CController *controller = CController::GetInstance();
     controller->StopAll();
@@ -407,6 +411,7 @@ void ZuEraseAllDataModel::slotStopConfirmed()
 
 void ZuEraseAllDataModel::slotStopBackupTask(int)
 {
+    m_stoppedInRestore = false;
     unlockTabs();
     // The stopped step has not reported yet: its end shows the page.
     if (m_stoppedStep != 0) {
@@ -560,10 +565,12 @@ void ZuEraseAllDataModel::startOver()
     // The device left during the run: once the window has started over, the user learns
     // how far the erase got.
     // A stopped step still running counts as the erase the device left.
-    const Phase left = m_stoppedStep != 0 ? Phase::Erase : m_phase;
+    // A stop in the restore phase whose page has not shown: the data is gone.
+    const Phase left = m_stoppedStep != 0 ? Phase::Erase : m_stoppedInRestore ? Phase::Restart : m_phase;
     const bool overwriteDue = left == Phase::Fill || nRemainingFillPasses > 0;
     m_stoppedStep = 0;
     m_stoppedPageDue = false;
+    m_stoppedInRestore = false;
     endRun();
     m_progressPage->cancelStopWait();
     SwitchPage(StartPage);

@@ -425,6 +425,23 @@ void TestEraseAllDataModel::deviceLeavingMidRunIsTold()
     QTRY_COMPARE(ZuMessageBox::pendingAnswers(), 0);
     QCOMPARE(ZuMessageBox::lastAnsweredText(),
              QStringLiteral("The device was disconnected while it restarted. Its data was erased."));
+    // Stopped in the restore phase, whose end the window had not heard: the restart takes
+    // the device away before the stopped page shows. The data is gone, and the user is told.
+    startRun(1);
+    NotifyBackupDevData(20, 0);
+    NotifyEraseAllTask(1, 30);
+    NotifyEraseAllTask(2, 28);
+    NotifyEraseAllTask(4, 29);
+    NotifyEraseAllTask(8, 31);
+    QCOMPARE(m_model->phase(), Model::Phase::Restore);
+    ZuMessageBox::setNextAnswer(ZuMessageBox::Ok);
+    m_model->stackedWidget()->widget(Model::ProgressPage)->findChild<QPushButton *>("pushButton_stop")->click();
+    QCOMPARE(m_model->phase(), Model::Phase::Idle);
+    ZuMessageBox::setNextAnswer(ZuMessageBox::Ok);
+    m_model->resetPages();
+    QTRY_COMPARE(ZuMessageBox::pendingAnswers(), 0);
+    QCOMPARE(ZuMessageBox::lastAnsweredText(), QStringLiteral("The device was disconnected after its data was erased. "
+                                                              "The overwrite of its free space did not finish."));
     // No run: a reset says nothing.
     ZuMessageBox::setNextAnswer(ZuMessageBox::Ok);
     m_model->resetPages();
