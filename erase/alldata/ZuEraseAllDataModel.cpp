@@ -231,7 +231,7 @@ void ZuEraseAllDataModel::slotErase(int iPage)
     m_restartTimeout->stop();
     m_stoppedStep = 0;
     m_stoppedPageDue = false;
-    m_stoppedInRestore = false;
+    m_stopErasedData = false;
     m_run.begin();
     m_phase = Phase::Backup;
     m_step = 0;
@@ -399,7 +399,7 @@ void ZuEraseAllDataModel::slotStopConfirmed()
     // may have ended unheard, and its restart takes the device away before that page shows.
     if (stopped == Phase::Restore) {
         resultPage(StoppedPage)->SetStoppedAfterDeletionVariant(nRemainingFillPasses > 0);
-        m_stoppedInRestore = true;
+        m_stopErasedData = true;
     }
     endRun();
     CController *controller = CController::GetInstance();
@@ -411,7 +411,7 @@ void ZuEraseAllDataModel::slotStopConfirmed()
 
 void ZuEraseAllDataModel::slotStopBackupTask(int)
 {
-    m_stoppedInRestore = false;
+    m_stopErasedData = false;
     unlockTabs();
     // The stopped step has not reported yet: its end shows the page.
     if (m_stoppedStep != 0) {
@@ -436,7 +436,9 @@ void ZuEraseAllDataModel::stoppedStepEnded(int notifyType)
     if (m_stoppedPageDue) {
         m_stoppedPageDue = false;
         SwitchPage(StoppedPage);
+        return;
     }
+    m_stopErasedData = erased;
 }
 
 void ZuEraseAllDataModel::slotStopRestoreTask(int)
@@ -565,12 +567,12 @@ void ZuEraseAllDataModel::startOver()
     // The device left during the run: once the window has started over, the user learns
     // how far the erase got.
     // A stopped step still running counts as the erase the device left.
-    // A stop in the restore phase whose page has not shown: the data is gone.
-    const Phase left = m_stoppedStep != 0 ? Phase::Erase : m_stoppedInRestore ? Phase::Restart : m_phase;
+    // A stop whose page has not shown yet may have left the data gone.
+    const Phase left = m_stoppedStep != 0 ? Phase::Erase : m_stopErasedData ? Phase::Restart : m_phase;
     const bool overwriteDue = left == Phase::Fill || nRemainingFillPasses > 0;
     m_stoppedStep = 0;
     m_stoppedPageDue = false;
-    m_stoppedInRestore = false;
+    m_stopErasedData = false;
     endRun();
     m_progressPage->cancelStopWait();
     SwitchPage(StartPage);

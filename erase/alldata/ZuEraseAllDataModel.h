@@ -140,8 +140,9 @@ private:
     int m_step = 0;                // erase step awaited (1, 2, 4, 8)
     int m_stoppedStep = 0;         // step that ran at a stop, until it reports its end
     bool m_stoppedPageDue = false; // the cancelling wait ended before that report
-    // A stop taken in the restore phase: the data is gone, and a restart may still follow.
-    bool m_stoppedInRestore = false;
+    // A stop whose page has not shown yet left the device's data gone (a stopped step that
+    // got past the wipe, a stop in the restore phase): the device may leave before that page.
+    bool m_stopErasedData = false;
     QString m_restartDevice; // id of the device that restarts; only it resumes the run
     bool m_awaitingArrival = false;
     bool m_timeoutBoxOpen = false;

@@ -442,6 +442,20 @@ void TestEraseAllDataModel::deviceLeavingMidRunIsTold()
     QTRY_COMPARE(ZuMessageBox::pendingAnswers(), 0);
     QCOMPARE(ZuMessageBox::lastAnsweredText(), QStringLiteral("The device was disconnected after its data was erased. "
                                                               "The overwrite of its free space did not finish."));
+    // Stopped in step 3, which then ends past the wipe; the device leaves before the stopped
+    // page shows.
+    startRun(1);
+    NotifyBackupDevData(20, 0);
+    NotifyEraseAllTask(1, 30);
+    NotifyEraseAllTask(2, 28);
+    ZuMessageBox::setNextAnswer(ZuMessageBox::Ok);
+    m_model->stackedWidget()->widget(Model::ProgressPage)->findChild<QPushButton *>("pushButton_stop")->click();
+    NotifyEraseAllTask(4, 29);
+    ZuMessageBox::setNextAnswer(ZuMessageBox::Ok);
+    m_model->resetPages();
+    QTRY_COMPARE(ZuMessageBox::pendingAnswers(), 0);
+    QVERIFY(ZuMessageBox::lastAnsweredText().startsWith(
+        QLatin1String("The device was disconnected after its data was erased.")));
     // No run: a reset says nothing.
     ZuMessageBox::setNextAnswer(ZuMessageBox::Ok);
     m_model->resetPages();
