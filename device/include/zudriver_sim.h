@@ -128,6 +128,11 @@ ZUDRIVER_EXPORT void ZuSimSetReturnHandleAfterRestart(int handle, int newHandle)
 // until the device leaves (the job then ends with ZU_ERROR_DEVICE_GONE), or until
 // ZuSimClearFaults / ZuSimReset. Holds a flow on a job's progress page.
 ZUDRIVER_EXPORT void ZuSimHoldJobs(int handle, int job, bool hold);
+// While n > 0, clean, export and back-up-and-delete jobs of this kind wait at the start of
+// their n-th item (before its wait, its change on the device and its notification): until
+// n is set to 0, the device leaves or ZuSimClearFaults / ZuSimReset. ZuSimHeldJobs counts
+// them. Holds a stopped job's last item until the next job has been posted.
+ZUDRIVER_EXPORT void ZuSimHoldItem(int handle, int job, int n);
 ZUDRIVER_EXPORT void ZuSimClearFaults();
 // The next temporary-file cleans of the device leave its free space changed by exactly
 // freeDelta bytes (positive, zero or negative) before they report their end, whatever

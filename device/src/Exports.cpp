@@ -206,6 +206,12 @@ void ZuSimHoldJobs(int handle, int job, bool hold)
         device->holdJobs(job, hold);
 }
 
+void ZuSimHoldItem(int handle, int job, int n)
+{
+    if (SimDevice *device = Simulator::instance().device(handle, true))
+        device->holdItem(job, n);
+}
+
 void ZuSimClearFaults()
 {
     for (auto &entry : Simulator::instance().devices())

@@ -153,7 +153,7 @@ IDeviceJob *SimCleanCategory::Clean(CCallBack *callback)
         int removed = 0;
         const qint64 freeBefore = job.device()->freeSpace();
         for (;;) {
-            job.pause(kCleanItemMs);
+            job.itemPause(kCleanItemMs);
             // One record at a time, so the free space rises as the clean goes. A record is
             // removed exactly when its done notification reached the caller: a failure
             // reported in its place leaves it on the device.
@@ -197,7 +197,7 @@ IDeviceJob *SimCleanCategory::ExportItems(CCallBack *callback)
         const QString deviceId = job.device()->profile().deviceId;
         int done = 0;
         for (const CleanItem &wanted : items) {
-            job.pause(kProcessItemMs);
+            job.itemPause(kProcessItemMs);
             const QVector<ContentRecord> records = job.device()->content().list(m_kind);
             const int index = findRecord(records, wanted);
             if (index < 0)
@@ -234,7 +234,7 @@ IDeviceJob *SimCleanCategory::ProcessItems(CCallBack *callback)
                                                           : QStringLiteral("Export");
         int done = 0;
         for (const CleanItem &wanted : items) {
-            job.pause(kProcessItemMs);
+            job.itemPause(kProcessItemMs);
             const QVector<ContentRecord> records = job.device()->content().list(m_kind);
             const int index = findRecord(records, wanted);
             if (index < 0)

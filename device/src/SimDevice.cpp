@@ -353,6 +353,22 @@ bool SimDevice::jobsHeld(ZuSimJob kind, ZuSimJob step) const
     return m_heldJobs.count(kind) || m_heldJobs.count(step) || m_heldJobs.count(ZU_SIM_JOB_ANY);
 }
 
+void SimDevice::holdItem(int job, int n)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (n > 0)
+        m_heldItem[job] = n;
+    else
+        m_heldItem.erase(job);
+}
+
+bool SimDevice::itemHeld(ZuSimJob kind, int n) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const auto found = m_heldItem.find(kind);
+    return found != m_heldItem.end() && found->second == n;
+}
+
 void SimDevice::setTempCleanFreeDelta(qint64 delta)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -387,6 +403,7 @@ void SimDevice::clearFaults()
     m_failJobs.clear();
     m_refuseRuns.clear();
     m_heldJobs.clear();
+    m_heldItem.clear();
     m_failAt.clear();
     m_leaveAt.clear();
     m_noReturn = false;

@@ -47,6 +47,19 @@ void JobContext::pause(int milliseconds) const
         std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(ms));
 }
 
+void JobContext::itemPause(int milliseconds)
+{
+    m_items += 1;
+    SimDevice *device = m_job->m_device;
+    if (device->itemHeld(m_job->m_kind, m_items)) {
+        Simulator::instance().jobHeld(true);
+        while (device->itemHeld(m_job->m_kind, m_items) && device->isAttached())
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        Simulator::instance().jobHeld(false);
+    }
+    pause(milliseconds);
+}
+
 bool JobContext::endsAtNextNotification() const
 {
     int code = 0;

@@ -27,6 +27,9 @@ public:
     void fail(int errorCode);
     // Sleeps the job's share of time, multiplied by the time scale.
     void pause(int milliseconds) const;
+    // The start of the job's next item: waits while the item is held (ZuSimHoldItem),
+    // then pauses like pause.
+    void itemPause(int milliseconds);
     SimDevice *device() const;
     // Keeps a copy of an item until Run returns, so a pointer handed on with a
     // notification stays valid while the caller handles it.
@@ -40,6 +43,7 @@ public:
 private:
     SimJob *m_job;
     int m_sent = 0;
+    int m_items = 0;
     bool m_ended = false;
     bool m_stoppedByCaller = false;
     int m_result = 0;
