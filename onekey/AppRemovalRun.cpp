@@ -84,7 +84,7 @@ void AppRemovalRun::finish()
     }
 }
 
-bool AppRemovalRun::endWithDevice(quint64 *reported)
+bool AppRemovalRun::endWithDevice()
 {
     if (!m_run.isActive())
         return false;
@@ -92,7 +92,6 @@ bool AppRemovalRun::endWithDevice(quint64 *reported)
     end();
     if (released > 0)
         m_model->releaseSpace(released);
-    *reported += released;
     return true;
 }
 

@@ -22,9 +22,9 @@ public:
     void start();
     void notified(int notify, const OneKeyClearItem &result);
     void end();
-    // The device left while apps were being removed: the removed apps' bytes count now and
-    // are added to reported; false when no removal ran.
-    bool endWithDevice(quint64 *reported);
+    // The device left while apps were being removed: the removed apps' bytes count now;
+    // false when no removal ran.
+    bool endWithDevice();
 
     bool isRunning() const { return m_run.isActive(); }
 

@@ -14,6 +14,8 @@ public:
     void add(quint64 bytes);
     // Starts again at 0 (a device connected).
     void reset();
+    // Goes on from total (a device whose clean its leaving cut off is back).
+    void carryOn(quint64 total) { m_total = total; }
     quint64 total() const { return m_total; }
     // How many times the total started again.
     int resetCount() const { return m_resetCount; }

@@ -27,7 +27,8 @@ void CompressionRun::start(int page)
 {
     m_model->endStoppedMeasurements();
     // Released space is the rise of the free space from here to the end.
-    m_meter.noteFreeBefore(CController::GetInstance()->ReadDeviceInfo()->m_freeSpace);
+    m_mark = m_model->ledger()->mark();
+    m_counted = 0;
     // No device (it may have left before the window heard of it): no job runs, so no
     // progress page may wait for one.
     if (CController::GetInstance()->PostOneKeyClear(OneKeyPhotoCompress) <= 0) {
@@ -89,11 +90,14 @@ void CompressionRun::itemDone(int notify, const OneKeyClearItem &result)
     }
 }
 
-void CompressionRun::countMeasured(quint64 released)
+bool CompressionRun::countMeasured()
 {
-    const quint64 added = m_meter.addMeasured(released);
-    if (added > 0)
-        m_model->releaseSpace(added);
+    quint64 released = 0;
+    if (!m_model->ledger()->uncounted(m_mark, &released))
+        return false;
+    m_counted += released;
+    m_model->releaseSpace(released);
+    return true;
 }
 
 // The end: the finished page with the output folder and what the device's free space rose
@@ -106,10 +110,8 @@ void CompressionRun::ended()
     m_model->SetOutputFolder(QStringLiteral("/Compress"));
     finished->SetFolderPath(m_model->outputFolder());
     finished->ShowCompressedTotal();
-    quint64 released = 0;
-    if (m_meter.measure(&released)) {
-        countMeasured(released);
-        finished->SetReleasedSize(m_meter.counted());
+    if (countMeasured()) {
+        finished->SetReleasedSize(m_counted);
         finished->SetResultTexts(tr("Congratulations! Compressed successfully."), tr("has been released!"));
     } else {
         writeLog("Compression: free space unknown, nothing counted.");
@@ -124,13 +126,13 @@ void CompressionRun::ended()
     Shell::services()->setOtherTabsEnabled(true);
 }
 
-bool CompressionRun::endWithDevice(FreeSpaceMeter *meter)
+bool CompressionRun::endWithDevice(FreedSpaceLedger::Mark *mark)
 {
     if (!m_run.isActive() && !m_stoppedWait.isActive())
         return false;
     m_run.end();
     m_stoppedWait.end();
-    *meter = m_meter;
+    *mark = m_mark;
     return true;
 }
 
@@ -152,11 +154,9 @@ void CompressionRun::cutOff(bool failed, int error)
     auto *finished = m_model->pageAs<ImageCompressionFinshed>(P::CompressStopped);
     m_model->SetOutputFolder(QStringLiteral("/Compress"));
     finished->SetFolderPath(m_model->outputFolder());
-    quint64 released = 0;
-    if (m_meter.measure(&released)) {
-        countMeasured(released);
+    if (countMeasured()) {
         finished->SetResultTexts(tr("Compress stopped!"), tr("has been released!"));
-        finished->ShowReleasedSize(m_meter.counted());
+        finished->ShowReleasedSize(m_counted);
     } else {
         finished->SetResultTexts(tr("Compress stopped!"), tr("estimated; no released space could be measured."));
         finished->ShowReleasedSize(m_saving);
@@ -184,12 +184,10 @@ void CompressionRun::barrierPassed(const OneKeyClearItem &result)
     if (!m_stoppedWait.isCurrent() || !m_stoppedWait.postedInRun(result.generation))
         return;
     m_stoppedWait.end();
-    quint64 released = 0;
-    if (!m_meter.measure(&released))
+    if (!countMeasured())
         return;
-    countMeasured(released);
     auto *stopped = m_model->pageAs<ImageCompressionFinshed>(P::CompressStopped);
     stopped->SetResultTexts(tr("Compress stopped!"), tr("has been released!"));
-    stopped->ShowReleasedSize(m_meter.counted());
+    stopped->ShowReleasedSize(m_counted);
     emit m_model->signalScanReturn(OneKeyPhotoExport);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FreeSpaceMeter.h"
+#include "FreedSpaceLedger.h"
 #include "RunGuard.h"
 
 #include <QObject>
@@ -10,7 +10,7 @@ struct OneKeyClearItem;
 
 // The photo compression, one run at a time: backups and compressions move its progress
 // pages, the estimate (75 % of each photo's size) only moves them. Released space is the
-// rise of the free space from its start to its end; only when the free space cannot be
+// rise of the free space from its start to its end that no other run counted; only when the free space cannot be
 // read does its finished page show the estimate, worded as one, and nothing is counted.
 // A stopped or failed run shows the stopped page with the rise so far; a stopped one
 // counts the rest once the worker has passed it (a barrier posted after the stop).
@@ -34,9 +34,9 @@ public:
     void supersede() { m_run.end(); }
     // A new run starts: the stopped run's measurement still to come is dropped.
     void dropStoppedMeasurement() { m_stoppedWait.end(); }
-    // The device left while the compression ran or a stopped one still freed space: meter
-    // receives its free space before and what it counted; false when none was going on.
-    bool endWithDevice(FreeSpaceMeter *meter);
+    // The device left while the compression ran or a stopped one still freed space: mark
+    // receives where it started; false when none was going on.
+    bool endWithDevice(FreedSpaceLedger::Mark *mark);
 
     bool isRunning() const { return m_run.isActive(); }
     bool isCurrent() const { return m_run.isCurrent(); }
@@ -50,13 +50,16 @@ private:
     void itemDone(int notify, const OneKeyClearItem &result);
     void ended();
     void cutOff(bool failed, int error);
-    void countMeasured(quint64 released);
+    // Counts what the device freed since the start that no run has counted; false when
+    // it cannot be measured.
+    bool countMeasured();
 
     ZuOneKeyClearModel *const m_model;
     RunGuard m_run;
     // The stopped run waiting for the worker to pass it.
     RunGuard m_stoppedWait;
-    FreeSpaceMeter m_meter;
+    FreedSpaceLedger::Mark m_mark;
+    quint64 m_counted = 0; // what this compression counted
     int m_backups = 0;
     int m_compressed = 0;
     quint64 m_saving = 0;

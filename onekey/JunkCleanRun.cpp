@@ -29,7 +29,6 @@ void JunkCleanRun::start(int page)
 {
     // The kinds are posted; each starts from nothing, whatever an earlier run left.
     m_released = 0;
-    m_stopped = false;
     m_failed = false;
     m_run.begin();
     m_model->endStoppedMeasurements();
@@ -41,8 +40,8 @@ void JunkCleanRun::stop(int page)
 {
     // The progress page has stopped every job. What the device reported cleaned was freed:
     // it counts, and so does what it still reports done before the jobs end.
+    m_model->ledger()->stopped(FreedSpaceLedger::Reporter::Junk, m_run.stopGeneration());
     m_run.end();
-    m_stopped = true;
     m_stoppedReleased = m_released;
     m_released = 0;
     m_model->pageAs<JunkCleanScanResultView>(P::JunkResult)->m_nCleanTaskCount = 0;
@@ -58,22 +57,19 @@ void JunkCleanRun::stop(int page)
 void JunkCleanRun::end()
 {
     m_run.end();
-    m_stopped = false;
     m_released = 0;
 }
 
-bool JunkCleanRun::endWithDevice(quint64 *reported)
+bool JunkCleanRun::endWithDevice()
 {
     if (!m_run.isActive())
         return false;
     m_run.end();
-    m_stopped = false;
     const quint64 released = m_released;
     m_released = 0;
     m_model->pageAs<JunkCleanScanResultView>(P::JunkResult)->m_nCleanTaskCount = 0;
     if (released > 0)
         m_model->releaseSpace(released);
-    *reported += released;
     announceLists();
     return true;
 }
@@ -94,9 +90,11 @@ void JunkCleanRun::stoppedItemDone(int code, quint64 size)
 
 void JunkCleanRun::notified(int code, int notify, const OneKeyClearItem &result)
 {
-    if (!m_run.isCurrent()) {
-        const bool item = notify == ZU_NOTIFY_ITEM_DONE && result.kind == OneKeyClearItem::Item;
-        if (m_stopped && item && result.item.m_size > 0)
+    // An item of a stopped run may come while a later run is current: its generation tells.
+    const bool item = notify == ZU_NOTIFY_ITEM_DONE && result.kind == OneKeyClearItem::Item;
+    if (!m_run.isCurrent() || (item && !m_run.postedInRun(result.generation))) {
+        const bool late = m_model->ledger()->isLateReport(FreedSpaceLedger::Reporter::Junk, result.generation);
+        if (late && item && result.item.m_size > 0)
             stoppedItemDone(code, result.item.m_size);
         return;
     }

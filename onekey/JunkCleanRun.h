@@ -11,8 +11,9 @@ struct OneKeyClearItem;
 // device reports cleaned, counted from 0, the kinds' ends counted down, then the cleaned
 // page (or, when a kind failed, the stopped page and a box). A Stop or a device change
 // ends it and what it still had queued is dropped; a stopped run still counts what the
-// device reports done before its jobs end, until the next junk clean or a device change.
-// Owned by the model; GUI thread only.
+// device reports done before its job ends (by the generation it was posted in), also
+// once another clean runs, until it stops again or the device changes. Owned by the
+// model; GUI thread only.
 class JunkCleanRun : public QObject
 {
     Q_OBJECT
@@ -29,9 +30,9 @@ public:
     void notified(int code, int notify, const OneKeyClearItem &result);
     // A device change: late notifications count nowhere.
     void end();
-    // The device left while the clean ran: what it reported cleaned counts now and is added
-    // to reported; false when no clean ran.
-    bool endWithDevice(quint64 *reported);
+    // The device left while the clean ran: what it reported cleaned counts now; false when
+    // no clean ran.
+    bool endWithDevice();
 
     bool isRunning() const { return m_run.isActive(); }
 
@@ -45,6 +46,5 @@ private:
     RunGuard m_run;
     quint64 m_released = 0;
     bool m_failed = false;
-    bool m_stopped = false;
     quint64 m_stoppedReleased = 0;
 };

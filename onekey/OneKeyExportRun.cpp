@@ -1,7 +1,6 @@
 #include "OneKeyExportRun.h"
 
 #include "Controller.h"
-#include "GlobalData.h"
 #include "ImageCompressionFinshed.h"
 #include "LargeFilesCleanView.h"
 #include "LargeFilesProcessView.h"
@@ -15,8 +14,6 @@
 #include "ZuOneKeyClearModel.h"
 
 #include <zudriver.h>
-
-#include <mutex>
 
 namespace P = OneKeyPage;
 
@@ -43,16 +40,6 @@ int categoryOf(int code)
     return code == OneKeyLargeFilesExportThenDelete ? OneKeyLargeFiles : OneKeyPhotoExport;
 }
 
-// Takes out of list the first pick of exactly size bytes.
-template<typename Record> void dropPickOfSize(QList<Record> *list, quint64 size)
-{
-    for (int i = 0; i < list->size(); ++i) {
-        if (list->at(i).m_checked && list->at(i).m_size == size) {
-            list->removeAt(i);
-            return;
-        }
-    }
-}
 } // namespace
 
 OneKeyExportRun::OneKeyExportRun(ZuOneKeyClearModel *model)
@@ -71,11 +58,9 @@ void OneKeyExportRun::start(int code)
     m_model->jobStarting();
     m_code = code;
     m_run.begin();
-    // What an earlier, stopped job summed never reaches this one.
+    // What an earlier, stopped job sums never reaches this one.
     m_handled = 0;
     m_largeExported = 0;
-    m_stoppedCode = 0;
-    m_stoppedHandled = 0;
 }
 
 void OneKeyExportRun::startLargeExport(int page)
@@ -104,11 +89,10 @@ void OneKeyExportRun::startLargeExport(int page)
 
 OneKeyExportRun::Belongs OneKeyExportRun::runOf(int code, const OneKeyClearItem &result) const
 {
-    if (!m_run.postedInRun(result.generation))
-        return Belongs::Other;
-    if (isCurrent(code))
+    if (isCurrent(code) && m_run.postedInRun(result.generation))
         return Belongs::Running;
-    return code == m_stoppedCode ? Belongs::Stopped : Belongs::Other;
+    const bool late = m_model->ledger()->isLateReport(FreedSpaceLedger::Reporter::Exports, result.generation);
+    return late && code == m_stoppedCode ? Belongs::Stopped : Belongs::Other;
 }
 
 void OneKeyExportRun::notified(int code, int notify, const OneKeyClearItem &result)
@@ -167,7 +151,7 @@ void OneKeyExportRun::ended(int code)
     Shell::services()->setOtherTabsEnabled(true);
 }
 
-bool OneKeyExportRun::endWithDevice(quint64 *reported)
+bool OneKeyExportRun::endWithDevice()
 {
     const int code = runningCode();
     m_run.end();
@@ -180,7 +164,6 @@ bool OneKeyExportRun::endWithDevice(quint64 *reported)
         emit m_model->signalScanReturn(categoryOf(code));
         m_model->releaseSpace(handled);
     }
-    *reported += handled;
     return true;
 }
 
@@ -190,19 +173,22 @@ void OneKeyExportRun::stop()
     const int code = runningCode();
     if (!code)
         return;
+    // An item the device still reports done counts for this job, whatever runs next.
+    m_model->ledger()->stopped(FreedSpaceLedger::Reporter::Exports, m_run.stopGeneration());
+    m_stoppedCode = code;
     CController::GetInstance()->StopAll();
     cutOff(code, false, 0);
-    // Until the next job, an item the device still reports done counts for this one.
-    m_stoppedCode = code;
 }
 
 void OneKeyExportRun::stoppedItemDone(int code, quint64 size)
 {
     m_stoppedHandled += size;
     if (deletes(code)) {
-        emit m_model->signalScanReturn(categoryOf(code));
         m_model->releaseSpace(size);
+        m_model->reloadList(categoryOf(code));
     }
+    // The device ends the stopped job before it starts the next: no later job has shown
+    // this page yet.
     m_model->pageAs<ImageCompressionFinshed>(finishedPageOf(code))->SetReleasedSize(m_stoppedHandled);
 }
 
@@ -211,24 +197,22 @@ void OneKeyExportRun::stoppedItemDone(int code, quint64 size)
 void OneKeyExportRun::cutOff(int code, bool failed, int error)
 {
     m_run.end();
-    // The file a deletion was removing as it failed is gone but never reported: it counts,
-    // and the pick of its size leaves the store's list so that no page offers it.
-    const quint64 unreported = failed && deletes(code) ? m_model->freedBeyond(m_handled) : 0;
-    if (unreported > 0) {
-        CGlobalData *store = CGlobalData::GetInstance();
-        std::lock_guard<std::mutex> locker(store->mutex());
-        if (code == OneKeyLargeFilesExportThenDelete)
-            dropPickOfSize(&store->m_oneKeyResult.m_largeFiles, unreported);
-        else
-            dropPickOfSize(&store->m_oneKeyResult.m_photoExport, unreported);
-    }
-    const quint64 handled = m_handled + unreported;
+    quint64 handled = m_handled;
     m_handled = 0;
-    m_stoppedHandled = handled;
     if (deletes(code) && handled > 0) {
         emit m_model->signalScanReturn(categoryOf(code));
         m_model->releaseSpace(handled);
     }
+    if (failed && deletes(code)) {
+        // The file a deletion was removing as it failed is gone but never reported: what
+        // the device freed beyond what every run counted is this job's, and the device's
+        // list tells which picks are gone.
+        const quint64 unreported = m_model->ledger()->countUncounted(m_model->cleanMark());
+        handled += unreported;
+        if (unreported > 0)
+            m_model->rereadList(categoryOf(code));
+    }
+    m_stoppedHandled = handled;
     ImageCompressionFinshed *finished = m_model->pageAs<ImageCompressionFinshed>(finishedPageOf(code));
     finished->setStopped(true);
     finished->SetResultTexts(deletes(code) ? tr("Deletion stopped!") : tr("Export stopped!"), tr("has been released!"));

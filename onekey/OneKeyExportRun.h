@@ -11,9 +11,12 @@ struct OneKeyClearItem;
 // The photo and large-file exports and deletions (the four export codes of OneKeyCategory),
 // one at a time while the tabs are locked. A run counts from 0, and a notification counts
 // only while its job is the running one and was posted in the run. A confirmed Stop, a
-// failure or the device going ends it on the stopped look of its finished page; an item the
-// device reports done after a Stop still counts on that page until the next job. Owned by
-// the model; GUI thread only.
+// failure or the device going ends it on the stopped look of its finished page. An item the
+// device reports done after a Stop counts for the stopped job (its page, the released
+// total, the lists), also once the next job runs, until the device changes. A failed
+// deletion counts what the device freed by its free space, and the list is read from the
+// device again, so no file it removed unreported is offered. Owned by the model; GUI
+// thread only.
 class OneKeyExportRun : public QObject
 {
     Q_OBJECT
@@ -34,11 +37,9 @@ public:
     void stop();
     // Another run takes the pages over: the running job's notifications change no page.
     void supersede() { m_run.end(); }
-    // The device left while a job ran: a deletion's reported bytes count now and are added
-    // to reported. False when no deletion ran (an export frees nothing on the device).
-    bool endWithDevice(quint64 *reported);
-    // Another job starts: a stopped job's late items count no more.
-    void forgetStopped() { m_stoppedCode = 0; }
+    // The device left while a job ran: a deletion's reported bytes count now. False when
+    // no deletion ran (an export frees nothing on the device).
+    bool endWithDevice();
 
     // The export and delete progress pages ask it whether their Stop box still counts.
     RunGuard &guard() { return m_run; }

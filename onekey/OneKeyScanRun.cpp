@@ -1,17 +1,52 @@
 #include "OneKeyScanRun.h"
 
 #include "Controller.h"
+#include "OneKeyTasks.h"
+#include "StopToken.h"
 #include "Log.h"
 #include "ImageCompressionScanReslut.h"
 #include "OneKeyCleanResultView.h"
 #include "OneKeyPage.h"
+#include "OneKeySnapshot.h"
 #include "QuickScanFlag.h"
 #include "ShellServices.h"
 #include "ZuMessageBox.h"
 #include "ZuOneKeyClearModel.h"
 #include "ZuStyleScanProcessView.h"
 
+#include <mutex>
+
 namespace P = OneKeyPage;
+
+namespace {
+
+// What names a file across two reads of the device's list.
+QString identity(const OneKeyItemRecord &file)
+{
+    return QString::number(file.m_secondInt) + QLatin1Char('/') + file.m_key + QLatin1Char('/') + file.m_name;
+}
+
+QString identity(const PhotoRecord &photo)
+{
+    return QString::number(photo.m_id) + QLatin1Char('/') + photo.m_deviceName;
+}
+
+template<typename Record> QSet<QString> picksOf(const QList<Record> &list)
+{
+    QSet<QString> picks;
+    for (const Record &record : list) {
+        if (record.m_checked)
+            picks.insert(identity(record));
+    }
+    return picks;
+}
+
+template<typename Record> void pickAgain(QList<Record> *list, const QSet<QString> &picks)
+{
+    for (Record &record : *list)
+        record.m_checked = picks.contains(identity(record));
+}
+} // namespace
 
 OneKeyScanRun::OneKeyScanRun(ZuOneKeyClearModel *model)
     : QObject(model)
@@ -77,8 +112,43 @@ bool OneKeyScanRun::responseIsCurrent() const
     return m_run.isCurrent() && m_barrierPassed;
 }
 
+void OneKeyScanRun::reread(int category)
+{
+    const OneKeyScanResult lists = oneKeySnapshot();
+    const QSet<QString> picks =
+        category == OneKeyLargeFiles ? picksOf(lists.m_largeFiles) : picksOf(lists.m_photoExport);
+    m_rereads.append({category, StopToken::generation(), picks});
+    CController::GetInstance()->PostTask(new COneKeyScanTask(NotifyOneKeyScanRespond, category));
+}
+
+bool OneKeyScanRun::takeReread(int category)
+{
+    // A StopAll drops a task not yet run and cuts a running one off: it may never answer.
+    const quint64 now = StopToken::generation();
+    for (int i = 0; i < m_rereads.size(); ++i) {
+        if (m_rereads.at(i).generation != now) {
+            m_rereads.removeAt(i--);
+        } else if (m_rereads.at(i).category == category) {
+            const Reread reread = m_rereads.takeAt(i);
+            CGlobalData *store = CGlobalData::GetInstance();
+            std::lock_guard<std::mutex> locker(store->mutex());
+            if (category == OneKeyLargeFiles)
+                pickAgain(&store->m_oneKeyResult.m_largeFiles, reread.picks);
+            else
+                pickAgain(&store->m_oneKeyResult.m_photoExport, reread.picks);
+            return true;
+        }
+    }
+    return false;
+}
+
 void OneKeyScanRun::responded(int flags, int count)
 {
+    // The worker runs tasks in order: a list read again answers before any later scan.
+    if (takeReread(flags)) {
+        m_model->reloadList(flags);
+        return;
+    }
     if (!responseIsCurrent()) {
         // Stopped since it was posted (the Stop of the scanning page, the device leaving).
         if (m_run.isActive() && m_run.stopPassed())
@@ -130,6 +200,8 @@ void OneKeyScanRun::showResult(int count)
 void OneKeyScanRun::failed(int flags, int error)
 {
     writeLog("One-key scan of category 0x%x failed (error %d).", unsigned(flags), error);
+    if (takeReread(flags))
+        return;
     if (m_flags == ScanLargeFiles && responseIsCurrent()) {
         // The large-file scan alone: its failure is not "no large file".
         largeFileScanFailed();

@@ -4,6 +4,8 @@
 
 #include <QList>
 #include <QObject>
+#include <QSet>
+#include <QString>
 
 class ZuOneKeyClearModel;
 
@@ -12,7 +14,11 @@ class ZuOneKeyClearModel;
 // queued before the scan was posted (the barrier the scan puts into the event queue has
 // not come through yet) or delivered after a StopAll belongs to an older run and is
 // dropped. A failed category still answers for it, so the scan ends; the end names the
-// failed categories. Owned by the model; GUI thread only.
+// failed categories. A category's list can also be read again on its own, without a page
+// (after a failed deletion): its answer, the first of that category while no StopAll came
+// since it was posted, keeps the picks of the files still there and only reloads the
+// pages that offer the list. Owned by the model;
+// GUI thread only.
 class OneKeyScanRun : public QObject
 {
     Q_OBJECT
@@ -30,8 +36,14 @@ public:
     // The engine's answers for one category: flags is the OneKeyCategory bit that answered.
     void responded(int flags, int count);
     void failed(int flags, int error);
-    // A new device: no category has a complete scan any more.
-    void forgetCompleted() { m_completed.clear(); }
+    // A new device: no category has a complete scan any more, and no list is read again.
+    void forgetCompleted()
+    {
+        m_completed.clear();
+        m_rereads.clear();
+    }
+    // Posts the scan of one category whose answer only reloads the pages of its list.
+    void reread(int category);
 
     // The scanning pages ask it whether their Stop box still counts.
     RunGuard &guard() { return m_run; }
@@ -41,6 +53,15 @@ public:
     QList<int> failedCategories() const { return m_failed; }
 
 private:
+    struct Reread
+    {
+        int category;
+        quint64 generation;
+        QSet<QString> picks; // the files picked when it was posted
+    };
+    // An answer of category that belongs to a list read again (taken from the waiting
+    // ones): the picks still on the device are picked again.
+    bool takeReread(int category);
     bool responseIsCurrent() const;
     // The result page of the scan's flags; count: what the last category found.
     void showResult(int count);
@@ -58,4 +79,6 @@ private:
     QList<int> m_failed;
     // Categories with a complete scan since the device connected.
     QList<int> m_completed;
+    // Lists read again whose answer is still to come, in posting order.
+    QList<Reread> m_rereads;
 };

@@ -32,10 +32,10 @@ void TempCleanRun::start(int page)
 {
     auto *progress = m_model->pageAs<CacheCleanProcessView>(P::TempCleaning);
     progress->StartTimeEstimate();
-    const DeviceInfoRecord info = deviceInfoSnapshot();
     m_model->endStoppedMeasurements();
     cancelMeasurement();
-    m_meter.noteFreeBefore(info.m_freeSpace);
+    m_mark = m_model->ledger()->mark();
+    m_counted = 0;
     Shell::services()->setOtherTabsEnabled(false);
     if (CController::GetInstance()->PostOneKeyClear(OneKeyTempFiles) <= 0) {
         progress->StopTimeEstimate();
@@ -67,8 +67,8 @@ void TempCleanRun::notified(int notify, int error)
         writeLog("One-key clean 0x%x failed.", unsigned(OneKeyTempFiles));
         // What the device freed before the failure was freed all the same.
         quint64 released = 0;
-        if (m_meter.measure(&released))
-            countMeasured(released);
+        if (m_model->ledger()->uncounted(m_mark, &released))
+            count(released);
         Shell::services()->setOtherTabsEnabled(true);
         if (m_model->currentPage() == P::TempCleaning) {
             m_model->SwitchPage(P::Start);
@@ -101,9 +101,9 @@ void TempCleanRun::stop(int page)
     auto *stopped = m_model->pageAs<ImageCompressionFinshed>(P::TempStopped);
     stopped->SetResultTexts(tr("Cleanup stopped!"), tr("has been released!"));
     quint64 released = 0;
-    if (m_meter.measure(&released))
-        countMeasured(released);
-    stopped->ShowReleasedSize(m_meter.counted());
+    if (m_model->ledger()->uncounted(m_mark, &released))
+        count(released);
+    stopped->ShowReleasedSize(m_counted);
     m_model->SwitchPage(page);
     m_stoppedWait.begin();
     CController::GetInstance()->PostTask(new COneKeyBarrierTask(NotifyOneKeyClearRespond, OneKeyTempFiles));
@@ -117,13 +117,13 @@ void TempCleanRun::barrierPassed(const OneKeyClearItem &result)
     m_measureTimer->start(TimeScale::scaled(60000));
 }
 
-bool TempCleanRun::endWithDevice(FreeSpaceMeter *meter)
+bool TempCleanRun::endWithDevice(FreedSpaceLedger::Mark *mark)
 {
     if (!m_run.isActive() && !isMeasurePending())
         return false;
     m_run.end();
     cancelMeasurement();
-    *meter = m_meter;
+    *mark = m_mark;
     return true;
 }
 
@@ -145,11 +145,10 @@ bool TempCleanRun::isMeasurePending() const
     return m_measureTimer->isActive() || m_stoppedWait.isActive();
 }
 
-void TempCleanRun::countMeasured(quint64 released)
+void TempCleanRun::count(quint64 released)
 {
-    const quint64 added = m_meter.addMeasured(released);
-    if (added > 0)
-        m_model->releaseSpace(added);
+    m_counted += released;
+    m_model->releaseSpace(released);
 }
 
 void TempCleanRun::measure()
@@ -160,7 +159,7 @@ void TempCleanRun::measure()
     }
     quint64 released = 0;
     DeviceInfoRecord info;
-    const bool measured = m_meter.measure(&released, &info);
+    const bool measured = m_model->ledger()->uncounted(m_mark, &released, &info);
     Shell::services()->setOtherTabsEnabled(true);
     if (!measured) {
         // Gone or unreadable: nothing can be measured, so nothing is shown or saved.
@@ -170,12 +169,12 @@ void TempCleanRun::measure()
     }
     auto *finished = m_model->pageAs<ImageCompressionFinshed>(P::TempCleaned);
     m_model->SwitchPage(P::TempCleaned);
-    if (quint64(info.m_freeSpace) < m_meter.freeBefore()) {
+    if (info.m_freeSpace < m_mark.freeBefore) {
         failed();
         return;
     }
-    finished->SetReleasedSize(released);
-    countMeasured(released);
+    count(released);
+    finished->SetReleasedSize(m_counted);
     finished->SetResultTexts(tr("Congratulations! Cleanup completed."), tr("has been released!"));
     finished->PlayIconMovie(QStringLiteral("succeed_icon.gif"));
     CleanSizeTotal::recordUsedSpace(info);
@@ -189,12 +188,12 @@ void TempCleanRun::measureStopped()
     Shell::services()->setOtherTabsEnabled(true);
     quint64 released = 0;
     DeviceInfoRecord info;
-    if (!m_meter.measure(&released, &info)) {
+    if (!m_model->ledger()->uncounted(m_mark, &released, &info)) {
         writeLog("Stopped temporary-file clean: free space unknown, nothing more counted.");
         return;
     }
-    countMeasured(released);
-    m_model->pageAs<ImageCompressionFinshed>(P::TempStopped)->ShowReleasedSize(m_meter.counted());
+    count(released);
+    m_model->pageAs<ImageCompressionFinshed>(P::TempStopped)->ShowReleasedSize(m_counted);
     CleanSizeTotal::recordUsedSpace(info);
     emit m_model->signalScanReturn(OneKeyTempFiles);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FreeSpaceMeter.h"
+#include "FreedSpaceLedger.h"
 #include "RunGuard.h"
 
 #include <QObject>
@@ -11,8 +11,9 @@ struct DeviceInfoRecord;
 
 // The temporary-file clean, one run at a time. Released space is what was measured: after
 // the clean's end a single-shot timer waits a minute (a device change or the window going
-// away cancels it), then counts the rise of the device's free space; no rise counts
-// nothing, a fall is a failed clean. A stopped clean counts the rise so far at once and
+// away cancels it), then counts the rise of the device's free space that no other run
+// counted (a stopped run's last item finished meanwhile); no rise counts nothing, a fall
+// is a failed clean. A stopped clean counts the rise so far at once and
 // the rest once the worker has passed it (a barrier posted after the stop) and its minute
 // has passed, with the tabs locked until then. Owned by the model; GUI thread only.
 class TempCleanRun : public QObject
@@ -34,9 +35,9 @@ public:
     void supersede() { m_run.end(); }
     // A new run starts: the stopped run's measurement still to come is dropped.
     void dropStoppedMeasurement();
-    // The device left while the clean ran or its measurement was still to come: meter
-    // receives its free space before and what it counted; false when none was going on.
-    bool endWithDevice(FreeSpaceMeter *meter);
+    // The device left while the clean ran or its measurement was still to come: mark
+    // receives where the clean started; false when none was going on.
+    bool endWithDevice(FreedSpaceLedger::Mark *mark);
     // A device change or a new clean: no measurement is still to come.
     void cancelMeasurement();
 
@@ -51,13 +52,14 @@ private:
     void measure();
     void measureStopped();
     void failed();
-    void countMeasured(quint64 released);
+    void count(quint64 released);
     void recordUsedSpace(const DeviceInfoRecord &info);
 
     ZuOneKeyClearModel *const m_model;
     RunGuard m_run;
     // The stopped clean waiting for the worker to pass it, then for its minute.
     RunGuard m_stoppedWait;
-    FreeSpaceMeter m_meter;
+    FreedSpaceLedger::Mark m_mark;
+    quint64 m_counted = 0;            // what this clean counted
     QTimer *m_measureTimer = nullptr; // owned through the QObject tree
 };

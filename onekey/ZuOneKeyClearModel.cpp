@@ -4,7 +4,6 @@
 #include "AppRemovalRun.h"
 #include "AppStyle.h"
 #include "CacheCleanProcessView.h"
-#include "CleanSizeTotal.h"
 #include "CompressionRun.h"
 #include "Controller.h"
 #include "DeviceFolderName.h"
@@ -37,6 +36,8 @@ ZuOneKeyClearModel::ZuOneKeyClearModel(QWidget *parent)
     : ZuModel(parent)
 {
     setObjectName(QStringLiteral("ZuOneKeyClearModel"));
+    m_ledger = new FreedSpaceLedger(this);
+    connect(m_ledger, &FreedSpaceLedger::counted, this, &ZuOneKeyClearModel::released);
     // The runs first: the pages read their guards.
     m_scan = new OneKeyScanRun(this);
     m_junk = new JunkCleanRun(this);
@@ -71,11 +72,13 @@ ZuStyleScanProcessView *ZuOneKeyClearModel::addScanningPage(int index, const cha
     return scanning;
 }
 
-ImageCompressionFinshed *ZuOneKeyClearModel::addFinishedPage(int index)
+ImageCompressionFinshed *ZuOneKeyClearModel::addFinishedPage(int index, void (ZuOneKeyClearModel::*onDone)(int))
 {
     auto *finished = new ImageCompressionFinshed(this, index);
     finished->setObjectName(QStringLiteral("finishedPage%1").arg(index));
     addPage(index, finished);
+    if (onDone)
+        connect(finished, &ImageCompressionFinshed::onShowEndView, this, onDone);
     return finished;
 }
 
@@ -129,7 +132,7 @@ void ZuOneKeyClearModel::InitJunkPages()
     addScanningPage(P::JunkScanning, "files_scanning.gif");
     auto *junk = new JunkCleanScanResultView(this);
     addPage(P::JunkResult, junk);
-    connect(junk, &JunkCleanScanResultView::cleanAboutToPost, this, &ZuOneKeyClearModel::noteFreeBeforeClean);
+    connect(junk, &JunkCleanScanResultView::cleanAboutToPost, this, [this] { m_cleanMark = m_ledger->mark(); });
     connect(junk, &JunkCleanScanResultView::onShowJunkCleanProess, this, &ZuOneKeyClearModel::slotJunkCleanStarted);
     connect(junk, &JunkCleanScanResultView::onBack, this, &ZuModel::SwitchPage);
     connect(this, &ZuOneKeyClearModel::signalScanReturn, junk, &JunkCleanScanResultView::UpdateResult);
@@ -138,10 +141,8 @@ void ZuOneKeyClearModel::InitJunkPages()
     connect(cleaning, &TaskExecuteView::onClickedCancel, m_junk, &JunkCleanRun::stop);
     cleaning->SetMaxSize(int(junk->GetSelectedSize()));
     cleaning->SetMaxValue(junk->GetSelectedCount());
-    for (int index : {int(P::JunkCleaned), int(P::JunkStopped)}) {
-        ImageCompressionFinshed *finished = addFinishedPage(index);
-        connect(finished, &ImageCompressionFinshed::onShowEndView, this, &ZuModel::SwitchPage);
-    }
+    for (int index : {int(P::JunkCleaned), int(P::JunkStopped)})
+        addFinishedPage(index, &ZuModel::SwitchPage);
 }
 
 void ZuOneKeyClearModel::InitCachePages()
@@ -151,9 +152,8 @@ void ZuOneKeyClearModel::InitCachePages()
     connect(cleaning, &CacheCleanProcessView::onShowNextView, this, &ZuModel::SwitchPage);
     connect(cleaning, &CacheCleanProcessView::onClickedCancel, m_tempClean, &TempCleanRun::stop);
     cleaning->setRunGuard(&m_tempClean->guard());
-    connect(addFinishedPage(P::TempCleaned), &ImageCompressionFinshed::onShowEndView, this,
-            &ZuOneKeyClearModel::slotFreshData);
-    connect(addFinishedPage(P::TempStopped), &ImageCompressionFinshed::onShowEndView, this, &ZuModel::SwitchPage);
+    addFinishedPage(P::TempCleaned, &ZuOneKeyClearModel::slotFreshData);
+    addFinishedPage(P::TempStopped, &ZuModel::SwitchPage);
 }
 
 void ZuOneKeyClearModel::InitPhotoPages()
@@ -176,13 +176,11 @@ void ZuOneKeyClearModel::InitPhotoPages()
             &TaskExecuteView::SetExportData);
     connect(this, &ZuOneKeyClearModel::signalExpression, pageAs<TaskExecuteView>(P::PhotoCompressing),
             &TaskExecuteView::SetExpressionData);
-    connect(addFinishedPage(P::PhotosCompressed), &ImageCompressionFinshed::onShowEndView, this,
-            &ZuOneKeyClearModel::slotFreshData);
-    connect(addFinishedPage(P::CompressStopped), &ImageCompressionFinshed::onShowEndView, this,
-            &ZuOneKeyClearModel::slotFreshData);
+    addFinishedPage(P::PhotosCompressed, &ZuOneKeyClearModel::slotFreshData);
+    addFinishedPage(P::CompressStopped, &ZuOneKeyClearModel::slotFreshData);
     auto *browser = new ImageExportBrowseView(this);
     addPage(P::PhotoExportBrowser, browser);
-    connect(browser, &ImageExportBrowseView::cleanAboutToPost, this, &ZuOneKeyClearModel::noteFreeBeforeClean);
+    connect(browser, &ImageExportBrowseView::cleanAboutToPost, this, [this] { m_cleanMark = m_ledger->mark(); });
     connect(browser, &ImageExportBrowseView::onBackScanReslutView, this, &ZuModel::SwitchPage);
     connect(browser, &ImageExportBrowseView::onStartExport, this, &ZuModel::SwitchPage);
     connect(browser, &ImageExportBrowseView::onStartDelete, this, &ZuModel::SwitchPage);
@@ -193,21 +191,20 @@ void ZuOneKeyClearModel::InitPhotoPages()
             [this] { m_exports->start(OneKeyPhotoExportThenDelete); });
     for (int index : {int(P::PhotoExporting), int(P::PhotoExportDeleting)})
         addExportProgressPage(index);
-    connect(addFinishedPage(P::PhotosDeleted), &ImageCompressionFinshed::onShowEndView, this,
+    connect(addFinishedPage(P::PhotosDeleted, nullptr), &ImageCompressionFinshed::onShowEndView, this,
             &ZuOneKeyClearModel::slotScanPhotos);
-    connect(addFinishedPage(P::PhotosExported), &ImageCompressionFinshed::onShowEndView, this,
-            &ZuOneKeyClearModel::slotFreshData);
+    addFinishedPage(P::PhotosExported, &ZuOneKeyClearModel::slotFreshData);
     photos->UpdateSavingEstimates();
 }
 
 void ZuOneKeyClearModel::InitLargeFilePages()
 {
     addScanningPage(P::LargeScanning, "files_scanning.gif");
-    connect(addFinishedPage(P::NoLargeFile), &ImageCompressionFinshed::onShowEndView, this, &ZuModel::SwitchPage);
+    addFinishedPage(P::NoLargeFile, &ZuModel::SwitchPage);
     auto *list = new LargeFilesCleanView(this);
     list->setQuickScanHook([] { return QuickScanFlag::takeReturnPage() == P::OverallResult; });
     addPage(P::LargeFiles, list);
-    connect(list, &LargeFilesCleanView::cleanAboutToPost, this, &ZuOneKeyClearModel::noteFreeBeforeClean);
+    connect(list, &LargeFilesCleanView::cleanAboutToPost, this, [this] { m_cleanMark = m_ledger->mark(); });
     connect(list, &LargeFilesCleanView::onShowBackView, this, &ZuModel::SwitchPage);
     connect(list, &LargeFilesCleanView::onShowNextLargeFilesExportView, m_exports, &OneKeyExportRun::startLargeExport);
     connect(list, &LargeFilesCleanView::onShowNextLargeFilesDeleteView, this, &ZuModel::SwitchPage);
@@ -225,10 +222,8 @@ void ZuOneKeyClearModel::InitLargeFilePages()
     connect(m_exports, &OneKeyExportRun::largeExported, this, &ZuOneKeyClearModel::signalLargeExport);
     connect(this, &ZuOneKeyClearModel::signalLargeExport, pageAs<LargeFilesProcessView>(P::LargeExporting),
             &LargeFilesProcessView::SetLargeFileView);
-    connect(addFinishedPage(P::LargeExported), &ImageCompressionFinshed::onShowEndView, this,
-            &ZuOneKeyClearModel::slotFreshData);
-    connect(addFinishedPage(P::LargeDeleted), &ImageCompressionFinshed::onShowEndView, this,
-            &ZuOneKeyClearModel::slotFreshData);
+    addFinishedPage(P::LargeExported, &ZuOneKeyClearModel::slotFreshData);
+    addFinishedPage(P::LargeDeleted, &ZuOneKeyClearModel::slotFreshData);
 }
 
 void ZuOneKeyClearModel::InitAppPages()
@@ -236,12 +231,11 @@ void ZuOneKeyClearModel::InitAppPages()
     addScanningPage(P::AppScanning, "apps_uninstall_sanning.gif");
     auto *apps = new AppManagerView(this);
     addPage(P::AppManager, apps);
-    connect(apps, &AppManagerView::cleanAboutToPost, this, &ZuOneKeyClearModel::noteFreeBeforeClean);
+    connect(apps, &AppManagerView::cleanAboutToPost, this, [this] { m_cleanMark = m_ledger->mark(); });
     connect(apps, &AppManagerView::onShowBackView, this, &ZuModel::SwitchPage);
     connect(apps, &AppManagerView::onUninstallCheckedApp, this, &ZuModel::SwitchPage);
     connect(apps, &AppManagerView::onUninstallCheckedApp, m_apps, &AppRemovalRun::start);
-    ImageCompressionFinshed *removed = addFinishedPage(P::AppsRemoved);
-    connect(removed, &ImageCompressionFinshed::onShowEndView, this, &ZuOneKeyClearModel::slotFreshData);
+    ImageCompressionFinshed *removed = addFinishedPage(P::AppsRemoved, &ZuOneKeyClearModel::slotFreshData);
     connect(removed, &ImageCompressionFinshed::onShowNextView, this, &ZuModel::SwitchPage);
 }
 
@@ -276,20 +270,7 @@ void ZuOneKeyClearModel::onDeviceConnected()
 {
     endRuns();
     m_scan->forgetCompleted();
-    const bool cutOffBack = !m_cutOffDevice.isEmpty() && m_cutOffDevice == deviceInfoSnapshot().m_deviceId;
-    m_cutOffDevice.clear();
-    if (cutOffBack) {
-        // The library never reports the file it was removing as the device left: the rise
-        // of the free space tells what the clean freed in all.
-        quint64 rise = 0;
-        if (m_cutOffMeter.measure(&rise)) {
-            const quint64 added = m_cutOffMeter.addMeasured(rise);
-            if (added > 0)
-                releaseSpace(added);
-        }
-    } else {
-        m_released.reset();
-    }
+    m_ledger->deviceConnected(deviceInfoSnapshot().m_deviceId);
     showStartPage();
 }
 
@@ -300,31 +281,15 @@ void ZuOneKeyClearModel::resetPages()
     showStartPage();
 }
 
-void ZuOneKeyClearModel::noteFreeBeforeClean()
-{
-    m_cleanMeter.noteFreeBefore(CController::GetInstance()->ReadDeviceInfo()->m_freeSpace);
-}
-
-quint64 ZuOneKeyClearModel::freedBeyond(quint64 reported) const
-{
-    quint64 rise = 0;
-    if (!m_cleanMeter.measure(&rise) || rise <= reported)
-        return 0;
-    return rise - reported;
-}
-
 void ZuOneKeyClearModel::noteCutOffClean()
 {
-    quint64 reported = 0;
-    FreeSpaceMeter meter;
-    if (m_junk->endWithDevice(&reported) || m_exports->endWithDevice(&reported) || m_apps->endWithDevice(&reported)) {
-        meter = m_cleanMeter;
-        meter.addMeasured(reported);
-    } else if (!m_tempClean->endWithDevice(&meter) && !m_compression->endWithDevice(&meter)) {
-        return;
-    }
-    m_cutOffDevice = deviceInfoSnapshot().m_deviceId;
-    m_cutOffMeter = meter;
+    // What the cut-off clean reported counts now; the rest is measured when its device
+    // is back, from where the clean started.
+    FreedSpaceLedger::Mark mark;
+    if (m_junk->endWithDevice() || m_exports->endWithDevice() || m_apps->endWithDevice())
+        m_ledger->noteCutOff(m_cleanMark);
+    else if (m_tempClean->endWithDevice(&mark) || m_compression->endWithDevice(&mark))
+        m_ledger->noteCutOff(mark);
 }
 
 void ZuOneKeyClearModel::showStartPage()
@@ -361,36 +326,6 @@ void ZuOneKeyClearModel::RefreshResultPages()
     apps->SetApps(lists.m_apps);
 }
 
-bool ZuOneKeyClearModel::isMeasurePending() const
-{
-    return m_tempClean->isMeasurePending() || m_compression->isMeasurePending();
-}
-
-bool ZuOneKeyClearModel::isJunkCleanRunning() const
-{
-    return m_junk->isRunning();
-}
-
-bool ZuOneKeyClearModel::isAppRemovalRunning() const
-{
-    return m_apps->isRunning();
-}
-
-bool ZuOneKeyClearModel::isScanRunning() const
-{
-    return m_scan->isRunning();
-}
-
-int ZuOneKeyClearModel::receivedCount() const
-{
-    return m_scan->receivedCount();
-}
-
-QList<int> ZuOneKeyClearModel::failedScanCategories() const
-{
-    return m_scan->failedCategories();
-}
-
 int ZuOneKeyClearModel::runningExport() const
 {
     if (m_compression->isRunning())
@@ -413,7 +348,6 @@ bool ZuOneKeyClearModel::jobIsCurrent(int code) const
 
 void ZuOneKeyClearModel::scanTakesOver()
 {
-    endStoppedMeasurements();
     m_exports->supersede();
     m_compression->supersede();
     m_tempClean->supersede();
@@ -422,14 +356,7 @@ void ZuOneKeyClearModel::scanTakesOver()
 void ZuOneKeyClearModel::jobStarting()
 {
     scanTakesOver();
-    // Until the next job, a stopped export's late items counted for it.
-    m_exports->forgetStopped();
-}
-
-void ZuOneKeyClearModel::endStoppedMeasurements()
-{
-    m_tempClean->dropStoppedMeasurement();
-    m_compression->dropStoppedMeasurement();
+    endStoppedMeasurements();
 }
 
 void ZuOneKeyClearModel::tellNotStarted(const QString &text)
@@ -454,9 +381,8 @@ void ZuOneKeyClearModel::tellFolderNotWritten()
     box.exec();
 }
 
-void ZuOneKeyClearModel::releaseSpace(quint64 bytes)
+void ZuOneKeyClearModel::released(quint64 bytes)
 {
-    m_released.add(bytes);
     pageAs<OneKeyCleanResultView>(P::OverallResult)->UpdateClearSize(bytes, 1);
     // A late item of a stopped clean may land while the start page shows.
     if (page(P::Start)->isVisible())
@@ -488,6 +414,16 @@ void ZuOneKeyClearModel::SlotOneKeyScanLargeFile()
 void ZuOneKeyClearModel::SlotOneKeyScanApp()
 {
     m_scan->start(ScanApps, P::AppScanning, OneKeyScanRun::Animation::Plain, false, true);
+}
+
+void ZuOneKeyClearModel::reloadList(int category)
+{
+    emit signalScanReturn(category);
+    if (category == OneKeyLargeFiles)
+        pageAs<LargeFilesCleanView>(P::LargeFiles)
+            ->LoadLargeFiles(&CGlobalData::GetInstance()->m_oneKeyResult.m_largeFiles);
+    else if (category == OneKeyPhotoExport)
+        loadExportBrowser();
 }
 
 void ZuOneKeyClearModel::loadExportBrowser()
@@ -526,16 +462,6 @@ void ZuOneKeyClearModel::SlotInitExporeImage(int page)
 {
     loadExportBrowser();
     SwitchPage(page);
-}
-
-void ZuOneKeyClearModel::slotClearCache(int page)
-{
-    m_tempClean->start(page);
-}
-
-void ZuOneKeyClearModel::slotJunkCleanStarted(int page)
-{
-    m_junk->start(page);
 }
 
 // ---- Navigation ----------------------------------------------------------------------

@@ -1,8 +1,12 @@
 #pragma once
 
-#include "CleanSizeTotal.h"
-#include "FreeSpaceMeter.h"
+#include "AppRemovalRun.h"
+#include "CompressionRun.h"
+#include "FreedSpaceLedger.h"
+#include "JunkCleanRun.h"
 #include "OneKeyPage.h"
+#include "OneKeyScanRun.h"
+#include "TempCleanRun.h"
 #include "TaskCallback.h"
 #include "ZuModel.h"
 
@@ -10,13 +14,8 @@
 
 struct DeviceInfoRecord;
 
-class AppRemovalRun;
-class CompressionRun;
 class ImageCompressionFinshed;
-class JunkCleanRun;
 class OneKeyExportRun;
-class OneKeyScanRun;
-class TempCleanRun;
 class ZuStyleScanProcessView;
 
 // Page model of the one-key clean (model 0 of the main window): 32 pages built once (see
@@ -26,7 +25,9 @@ class ZuStyleScanProcessView;
 // exports and deletions (OneKeyExportRun), the compression (CompressionRun) and the
 // temporary-file clean (TempCleanRun). The model routes the engine's responses to them
 // (queued from the signal hub, connected once in the constructor) and keeps what they
-// share: the released total, saved in "CleanSizeConfig.ini", and the output folder.
+// share: the output folder, and the ledger of what each run freed on each phone
+// (FreedSpaceLedger: the released total saved in "CleanSizeConfig.ini", what a measured
+// run may count, the stopped runs that may still report, the cleans cut off per phone).
 //
 // One job of the tabs' lock runs at a time: an export or deletion, the compression or the
 // temporary-file clean. A job or a scan that starts takes the pages over from the one
@@ -45,8 +46,8 @@ public:
     // PhotoExportBrowser, LargeFiles and AppManager.
     bool IsResultPageShown() const override;
     // A device connected: the released total starts again and the start page shows. When
-    // it is the device whose clean its leaving cut off, the total goes on instead and the
-    // rise of its free space since that clean began counts, less what was counted already.
+    // it is a device whose clean its leaving cut off, its total goes on instead and what
+    // it freed since that clean began counts, less what the runs counted already.
     void onDeviceConnected() override;
     // The device left or the window starts over: the running scan is forgotten and the
     // start page shows; a clean it cut off counts what the device reported freed.
@@ -59,18 +60,18 @@ public:
     void RefreshResultPages();
     // Whether a measurement is still to come: the minute's wait before measuring a
     // temporary-file clean, or the end of a stopped temporary-file clean or compression.
-    bool isMeasurePending() const;
-    bool isJunkCleanRunning() const;
-    bool isAppRemovalRunning() const;
+    bool isMeasurePending() const { return m_tempClean->isMeasurePending() || m_compression->isMeasurePending(); }
+    bool isJunkCleanRunning() const { return m_junk->isRunning(); }
+    bool isAppRemovalRunning() const { return m_apps->isRunning(); }
 
     QWidget *page(int index) const { return m_stackedWidget->widget(index); }
     template<typename Page> Page *pageAs(int index) const { return qobject_cast<Page *>(page(index)); }
 
-    quint64 totalReleased() const { return m_released.total(); }
-    int resetCount() const { return m_released.resetCount(); }
+    quint64 totalReleased() const { return m_ledger->total(); }
+    int resetCount() const { return m_ledger->resetCount(); }
     QString outputFolder() const { return m_strOutputFolder; }
-    bool isScanRunning() const;
-    int receivedCount() const;
+    bool isScanRunning() const { return m_scan->isRunning(); }
+    int receivedCount() const { return m_scan->receivedCount(); }
     // The action code of the running export or deletion (an export code of OneKeyCategory),
     // compression (OneKeyPhotoCompress) or temporary-file clean (OneKeyTempFiles); 0 when
     // none runs.
@@ -78,25 +79,34 @@ public:
     // Whether a notification of the job with this code belongs to the running job.
     bool jobIsCurrent(int code) const;
     // Categories whose scan failed in the last scan.
-    QList<int> failedScanCategories() const;
+    QList<int> failedScanCategories() const { return m_scan->failedCategories(); }
 
     // ---- What the runs share -------------------------------------------------------
-    // Adds bytes to the total, saves it and tells the overall result page.
-    void releaseSpace(quint64 bytes);
+    FreedSpaceLedger *ledger() const { return m_ledger; }
+    // Adds bytes a run freed to the total, saves it and tells the overall result page.
+    void releaseSpace(quint64 bytes) { m_ledger->count(bytes); }
+    // Where the last clean that counts what the device reports (junk, apps, deletions)
+    // was posted: a clean cut off measures the rest from there.
+    const FreedSpaceLedger::Mark &cleanMark() const { return m_cleanMark; }
+    // The pages that offer the category's list read the store's list again.
+    void reloadList(int category);
+    // The device's list of the category is read again, and the pages follow it.
+    void rereadList(int category) { m_scan->reread(category); }
     void showStartPage();
     // The photo browser loads the store's export list (built when shown).
     void loadExportBrowser();
-    // A scan starts: a job still running changes no page any more.
+    // A scan starts: a job still running changes no page any more. A stopped run still
+    // counts what the device reports or frees until its job ends: a scan frees nothing.
     void scanTakesOver();
     // A job of the tabs' lock starts: it takes the pages over from any other, and a
     // stopped run's measurement still to come is dropped.
     void jobStarting();
     // A new run starts: a stopped run's measurement still to come is dropped.
-    void endStoppedMeasurements();
-    // What the device freed beyond reported since the last clean that counts what the
-    // device reports was posted (0 when unknown): a file the library removed as the job
-    // failed is never reported.
-    quint64 freedBeyond(quint64 reported) const;
+    void endStoppedMeasurements()
+    {
+        m_tempClean->dropStoppedMeasurement();
+        m_compression->dropStoppedMeasurement();
+    }
     // The box for a copy that could not be written, naming the job's output folder.
     void tellFolderNotWritten();
     // Nothing was posted (no device): the tabs unlock, the start page shows and says so.
@@ -119,9 +129,9 @@ public slots:
     void slotClearFinishView(int page);
     void slotFreshData(int page);
     void slotScanPhotos();
-    void slotClearCache(int page);
+    void slotClearCache(int page) { m_tempClean->start(page); }
     // The junk result page posted its kinds: counters from 0, tabs locked, progress page.
-    void slotJunkCleanStarted(int page);
+    void slotJunkCleanStarted(int page) { m_junk->start(page); }
 
 private:
     void InitPages();
@@ -132,15 +142,15 @@ private:
     void InitLargeFilePages();
     void InitAppPages();
     ZuStyleScanProcessView *addScanningPage(int index, const char *gif);
-    ImageCompressionFinshed *addFinishedPage(int index);
+    // A finished page whose Done (or Back) leads to onDone (when given).
+    ImageCompressionFinshed *addFinishedPage(int index, void (ZuOneKeyClearModel::*onDone)(int));
     void addExportProgressPage(int index);
     // Ends the runs a device change ends: late notifications count nowhere.
     void endRuns();
-    // The free space before a clean that counts what the device reports (junk, apps,
-    // deletions): posted right after, so a clean cut off can measure the rest.
-    void noteFreeBeforeClean();
     // The device left: the clean it cut off, if any, waits for the device to come back.
     void noteCutOffClean();
+    // Counted bytes: the overall page adds them, the start page shows the total.
+    void released(quint64 bytes);
     // The start page shows the device's figures and the saved total again when shown.
     void refreshStartPage();
 
@@ -151,9 +161,6 @@ private:
     CompressionRun *m_compression = nullptr; // owned through the QObject tree
     TempCleanRun *m_tempClean = nullptr;     // owned through the QObject tree
     QString m_strOutputFolder;
-    CleanSizeTotal m_released;
-    FreeSpaceMeter m_cleanMeter;
-    // A clean the device's leaving cut off: the device and what was measured of it.
-    QString m_cutOffDevice; // empty: none
-    FreeSpaceMeter m_cutOffMeter;
+    FreedSpaceLedger *m_ledger = nullptr; // owned through the QObject tree
+    FreedSpaceLedger::Mark m_cleanMark;
 };

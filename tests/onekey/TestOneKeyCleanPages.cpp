@@ -94,11 +94,13 @@ void setJunkList(int category, const QList<OneKeyItemRecord> &list)
     *store->m_oneKeyResult.itemList(category) = list;
 }
 
+// An item reported done by a job posted now.
 OneKeyClearItem cleaned(quint64 size)
 {
     OneKeyClearItem result;
     result.kind = OneKeyClearItem::Item;
     result.item.m_size = size;
+    result.generation = StopToken::generation();
     return result;
 }
 

@@ -2,7 +2,9 @@
 // and the simulated device, each row ending in the same check: the figure shown, the
 // saved "AllCleanSize" and the released total are what the phone's free space rose by;
 // the start page shows the phone as it is; the overall junk row offers what is left; and
-// no question stays up once the run has ended.
+// no question stays up once the run has ended. The same check follows a stopped run whose
+// last item the phone finishes after the next job was posted, and a clean cut off by the
+// phone leaving while another phone comes and goes.
 #include "AppManagerSubWidget.h"
 #include "AppManagerView.h"
 #include "CleanSizeRecord.h"
@@ -13,6 +15,7 @@
 #include "JunkCleanScanResultView.h"
 #include "JunkRowKinds.h"
 #include "LargeFilesCleanView.h"
+#include "LargeFilesModel.h"
 #include "LateBoxAnswer.h"
 #include "MainView.h"
 #include "OneKeyCleanResultView.h"
@@ -34,6 +37,7 @@
 #include <QCheckBox>
 #include <QDirIterator>
 #include <QLabel>
+#include <QPushButton>
 #include <QTest>
 
 #include <memory>
@@ -46,6 +50,8 @@ namespace P = OneKeyPage;
 
 enum class Run { QuickScan, Junk, TempFiles, Apps, Compression, PhotoExport, PhotoDelete, LargeExport, LargeDelete };
 enum class Cut { StopAtOnce, StopPartWay, StopAfterEnd, DeviceLeavesAndReturns, JobFails };
+// What follows a stopped run while the phone still finishes its last item.
+enum class Then { PhotoExport, TempFiles, JunkClean, QuickScan, DeletionFails, DeletionPhoneLeaves };
 
 struct RunTraits
 {
@@ -112,6 +118,7 @@ bool isProgressPage(int page)
 
 Q_DECLARE_METATYPE(Run)
 Q_DECLARE_METATYPE(Cut)
+Q_DECLARE_METATYPE(Then)
 
 class TestOneKeyRunSweep : public QObject
 {
@@ -121,6 +128,9 @@ private slots:
     void cleanup();
     void everyRunCutOffEveryWay_data();
     void everyRunCutOffEveryWay();
+    void stoppedRunsLastItemAfterTheNextJob_data();
+    void stoppedRunsLastItemAfterTheNextJob();
+    void cutOffCleanWithAnotherPhoneBetween();
 
 private:
     ZuOneKeyClearModel *model() const { return qobject_cast<ZuOneKeyClearModel *>(m_flow->model(kOneKey)); }
@@ -131,6 +141,19 @@ private:
     void launch(Run run);
     void clickStop(Run run);
     quint64 savedTotal() const;
+    // The saved "AllCleanSize" of the device with this id (0 without a group).
+    static quint64 savedTotalOf(const QString &deviceId);
+    // Clicks the button of a row of the overall result page ("widgetLargeFiles", ...).
+    void openOverallRow(const char *row);
+    void pickLargeFiles();
+    // The junk page's rows and the overall junk row offer what the store's lists hold,
+    // which is what the phone holds.
+    void checkJunkRows();
+    // The large-file list, the store's list and the overall row hold what the phone holds.
+    void checkLargeFileLists();
+    // What the one-key tab says was released, saved and counted, against freed; the
+    // overall page counts from its last scan (shownSinceScan).
+    void checkReleased(quint64 freed, quint64 shownSinceScan);
     // Files the library has written into the backup folder.
     int copiesWritten() const;
 
@@ -226,13 +249,71 @@ void TestOneKeyRunSweep::clickStop(Run run)
 
 quint64 TestOneKeyRunSweep::savedTotal() const
 {
+    return savedTotalOf(deviceInfoSnapshot().m_deviceId);
+}
+
+quint64 TestOneKeyRunSweep::savedTotalOf(const QString &deviceId)
+{
     std::vector<CleanSizeRecord> records;
     readCleanSizeConfig(&records);
     for (const CleanSizeRecord &record : records) {
-        if (record.m_deviceId == deviceInfoSnapshot().m_deviceId)
+        if (record.m_deviceId == deviceId)
             return record.m_allCleanSize.toULongLong();
     }
     return 0;
+}
+
+void TestOneKeyRunSweep::openOverallRow(const char *row)
+{
+    QVERIFY(m_flow->waitForPage(kOneKey, P::OverallResult));
+    auto *widget = model()->page(P::OverallResult)->findChild<QWidget *>(QLatin1String(row));
+    QVERIFY(widget);
+    auto *button = widget->findChild<QPushButton *>(QStringLiteral("pushButton"));
+    QVERIFY(button && button->isVisible());
+    QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
+}
+
+void TestOneKeyRunSweep::pickLargeFiles()
+{
+    QVERIFY(m_flow->waitForPage(kOneKey, P::LargeFiles));
+    auto *list = model()->pageAs<LargeFilesCleanView>(P::LargeFiles);
+    for (int row : {0, 1, 2})
+        QTest::mouseClick(list->table()->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          list->rowCheckBoxRect(row).center());
+}
+
+void TestOneKeyRunSweep::checkJunkRows()
+{
+    const OneKeyScanResult lists = oneKeySnapshot();
+    auto *junk = model()->pageAs<JunkCleanScanResultView>(P::JunkResult);
+    quint64 junkLeft = 0;
+    for (int row = 0; row < JunkCleanScanResultView::RowCount; ++row) {
+        OneKeyScanResult copy = lists;
+        const int category = JunkCleanScanResultView::categoryOf(row);
+        quint64 left = quint64(sumJunkItemSizes(*copy.itemList(category)));
+        if (category == OneKeyCrashLogs && left < 0x500000)
+            left = 0;
+        QCOMPARE(junk->row(row)->GetSize(), left);
+        QCOMPARE(int(copy.itemList(category)->size()), ZuSimRecordCount(kHandle, fixtureKindOfJunkRow(row), true));
+        junkLeft += left;
+    }
+    QCOMPARE(model()->pageAs<OneKeyCleanResultView>(P::OverallResult)->junkRow()->GetSize(), junkLeft);
+}
+
+void TestOneKeyRunSweep::checkLargeFileLists()
+{
+    const QList<OneKeyItemRecord> files = oneKeySnapshot().m_largeFiles;
+    QCOMPARE(files.size(), ZuSimRecordCount(kHandle, "largeFiles", false));
+    QCOMPARE(model()->pageAs<LargeFilesCleanView>(P::LargeFiles)->model()->recordCount(), files.size());
+    QCOMPARE(model()->pageAs<OneKeyCleanResultView>(P::OverallResult)->largeFilesRow()->GetSize(),
+             quint64(sumJunkItemSizes(files)));
+}
+
+void TestOneKeyRunSweep::checkReleased(quint64 freed, quint64 shownSinceScan)
+{
+    QCOMPARE(model()->totalReleased(), freed);
+    QCOMPARE(savedTotal(), freed);
+    QCOMPARE(model()->pageAs<OneKeyCleanResultView>(P::OverallResult)->releasedSize(), shownSinceScan);
 }
 
 int TestOneKeyRunSweep::copiesWritten() const
@@ -413,6 +494,205 @@ void TestOneKeyRunSweep::everyRunCutOffEveryWay()
     QCOMPARE(start->findChild<QLabel *>(QStringLiteral("labelSize2"))->text(), formatSize(freed, 2));
     QCOMPARE(start->shownSpace().free, quint64(ZuSimFreeSpace(kHandle)));
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
+}
+
+void TestOneKeyRunSweep::stoppedRunsLastItemAfterTheNextJob_data()
+{
+    QTest::addColumn<Run>("stopped");
+    QTest::addColumn<Then>("then");
+    QTest::addRow("large-file deletion stopped, then a photo export") << Run::LargeDelete << Then::PhotoExport;
+    QTest::addRow("large-file deletion stopped, then a temporary-file clean") << Run::LargeDelete << Then::TempFiles;
+    QTest::addRow("junk clean stopped, then a temporary-file clean") << Run::Junk << Then::TempFiles;
+    QTest::addRow("junk clean stopped, then a junk clean") << Run::Junk << Then::JunkClean;
+    QTest::addRow("temporary-file clean stopped, then a quick scan") << Run::TempFiles << Then::QuickScan;
+    QTest::addRow("junk clean stopped, then a deletion that fails") << Run::Junk << Then::DeletionFails;
+    QTest::addRow("junk clean stopped, then a deletion the phone leaves") << Run::Junk << Then::DeletionPhoneLeaves;
+}
+
+// Stop part-way, Done, and at once the next job from the overall page, while the phone
+// still works on the stopped run's last item (held there): that item counts for the
+// stopped run, the next job counts only what it freed itself, and the sum is the phone's.
+void TestOneKeyRunSweep::stoppedRunsLastItemAfterTheNextJob()
+{
+    QFETCH(Run, stopped);
+    QFETCH(Then, then);
+    const RunTraits traits = traitsOf(stopped);
+    m_flow = std::make_unique<FlowDriver>();
+    QVERIFY(m_flow->start());
+    ZuSimSetBackupFolder(QFile::encodeName(m_flow->filePath(QStringLiteral("backup"))).constData());
+    connectDevice();
+    QVERIFY(m_flow->clickButton(QStringLiteral("pushButton")));
+    QVERIFY(m_flow->waitForPage(kOneKey, P::OverallResult, kWait));
+    const qint64 freeBefore = ZuSimFreeSpace(kHandle);
+
+    // The stopped run: its first item done, its second held before the phone starts it.
+    ZuSimHoldItem(kHandle, ZU_SIM_JOB_CLEAN, 2);
+    if (stopped == Run::TempFiles) {
+        openOverallRow("widgetCacheClean");
+    } else {
+        openOverallRow(stopped == Run::Junk ? "widgetJunkClean" : "widgetLargeFiles");
+        if (stopped == Run::Junk)
+            QVERIFY(m_flow->waitForPage(kOneKey, P::JunkResult));
+        else
+            pickLargeFiles();
+        launch(stopped);
+    }
+    QVERIFY(m_flow->waitForPage(kOneKey, traits.progressPage, kWait));
+    QTRY_COMPARE_WITH_TIMEOUT(ZuSimHeldJobs(), 1, kWait);
+    QCoreApplication::sendPostedEvents();
+    if (traits.asksBeforeStop)
+        m_flow->answerNextBox(ZuMessageBox::Yes);
+    clickStop(stopped);
+    if (QTest::currentTestFailed())
+        return;
+    const int stoppedPage = stopped == Run::Junk        ? int(P::JunkStopped)
+                            : stopped == Run::TempFiles ? int(P::TempStopped)
+                                                        : int(P::LargeDeleted);
+    QVERIFY(m_flow->waitForPage(kOneKey, stoppedPage));
+    // What the phone cleaned before the stop has left every row at once.
+    if (stopped == Run::Junk)
+        checkJunkRows();
+    if (QTest::currentTestFailed())
+        return;
+    const qint64 freeAtStop = ZuSimFreeSpace(kHandle);
+    QVERIFY(m_flow->clickButton(QStringLiteral("pushButton_done")));
+
+    // The next job is posted while the phone still works on the stopped run; it waits
+    // before its first item.
+    if (then == Then::QuickScan)
+        ZuSimHoldJobs(kHandle, ZU_SIM_JOB_SCAN, true);
+    switch (then) {
+    case Then::PhotoExport:
+        openOverallRow("widgetImage");
+        QVERIFY(m_flow->waitForPage(kOneKey, P::PhotoResult));
+        QVERIFY(m_flow->clickButton(QStringLiteral("pushButton_export")));
+        QVERIFY(m_flow->waitForPage(kOneKey, P::PhotoExportBrowser));
+        launch(Run::PhotoExport);
+        QVERIFY(m_flow->waitForPage(kOneKey, P::PhotoExporting));
+        break;
+    case Then::TempFiles:
+        openOverallRow("widgetCacheClean");
+        QVERIFY(m_flow->waitForPage(kOneKey, P::TempCleaning));
+        break;
+    case Then::JunkClean:
+        openOverallRow("widgetJunkClean");
+        QVERIFY(m_flow->waitForPage(kOneKey, P::JunkResult));
+        launch(Run::Junk);
+        QVERIFY(m_flow->waitForPage(kOneKey, P::JunkCleaning));
+        break;
+    case Then::QuickScan:
+        QVERIFY(m_flow->waitForPage(kOneKey, P::OverallResult));
+        QVERIFY(m_flow->clickButton(QStringLiteral("pushButton_2")));
+        QVERIFY(m_flow->waitForPage(kOneKey, P::QuickScanning));
+        break;
+    case Then::DeletionFails:
+    case Then::DeletionPhoneLeaves:
+        openOverallRow("widgetLargeFiles");
+        pickLargeFiles();
+        launch(Run::LargeDelete);
+        QVERIFY(m_flow->waitForPage(kOneKey, P::LargeDeleting));
+        break;
+    }
+    if (QTest::currentTestFailed())
+        return;
+    // The phone finishes the stopped run's item; the next job waits before its first.
+    ZuSimHoldItem(kHandle, ZU_SIM_JOB_CLEAN, then == Then::QuickScan ? 0 : 1);
+    QTRY_VERIFY_WITH_TIMEOUT(ZuSimFreeSpace(kHandle) > freeAtStop && ZuSimHeldJobs() == 1, kWait);
+    const quint64 stoppedFreed = quint64(ZuSimFreeSpace(kHandle) - freeBefore);
+    if (then == Then::DeletionFails)
+        ZuSimFailAtNotification(kHandle, ZU_SIM_JOB_CLEAN, 2, ZU_ERROR_FAILED);
+    if (then == Then::DeletionPhoneLeaves)
+        ZuSimLeaveDuringJob(kHandle, ZU_SIM_JOB_CLEAN, 2);
+    if (then == Then::DeletionFails)
+        m_flow->answerNextBox(ZuMessageBox::Ok);
+    ZuSimHoldItem(kHandle, ZU_SIM_JOB_CLEAN, 0);
+    ZuSimHoldJobs(kHandle, ZU_SIM_JOB_SCAN, false);
+    if (then == Then::DeletionPhoneLeaves) {
+        QVERIFY(m_flow->waitForDisconnected(kWait));
+        QTRY_COMPARE_WITH_TIMEOUT(ZuSimRunningJobs(), 0, kWait);
+        ZuSimClearFaults();
+        connectDevice();
+    }
+    if (then == Then::DeletionFails)
+        QTRY_COMPARE_WITH_TIMEOUT(ZuMessageBox::pendingAnswers(), 0, kWait);
+    QVERIFY(engineSettled(kWait));
+    QTRY_VERIFY_WITH_TIMEOUT(!model()->isMeasurePending(), kWait);
+    QVERIFY(engineSettled(kWait));
+    ZuSimClearFaults();
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    QVERIFY2(!isProgressPage(model()->currentPage()), qPrintable(m_flow->where()));
+    QVERIFY(m_flow->allTabs(true));
+
+    // Each run's page shows what it freed itself; the sum is the phone's.
+    const quint64 freed = quint64(ZuSimFreeSpace(kHandle) - freeBefore);
+    QVERIFY(freed >= stoppedFreed);
+    auto shownOn = [this](int page) {
+        return model()->page(page)->findChild<QLabel *>(QStringLiteral("label_compression_size"))->text();
+    };
+    QCOMPARE(shownOn(stoppedPage), formatSize(stoppedFreed, 2));
+    if (then == Then::TempFiles)
+        QCOMPARE(shownOn(P::TempCleaned), formatSize(freed - stoppedFreed, 2));
+    if (then == Then::JunkClean)
+        QCOMPARE(shownOn(P::JunkCleaned), formatSize(freed - stoppedFreed, 2));
+    if (then == Then::DeletionFails)
+        QCOMPARE(shownOn(P::LargeDeleted), formatSize(freed - stoppedFreed, 2));
+    if (then == Then::PhotoExport || then == Then::QuickScan)
+        QCOMPARE(freed, stoppedFreed);
+    // The rescan ends after the phone finished the stopped run.
+    checkReleased(freed, then == Then::QuickScan ? 0 : freed);
+    // The lists offer what the phone holds (a new connection starts them over).
+    if (then != Then::DeletionPhoneLeaves) {
+        checkJunkRows();
+        checkLargeFileLists();
+    }
+    model()->showStartPage();
+    QVERIFY(m_flow->waitForPage(kOneKey, P::Start));
+    auto *start = model()->pageAs<OneKeyCleanView>(P::Start);
+    QCOMPARE(start->findChild<QLabel *>(QStringLiteral("labelSize2"))->text(), formatSize(freed, 2));
+}
+
+// A back-up-and-delete cut off by the phone leaving; another phone comes and goes; the
+// first one back: what the clean freed counts for it in all, and nothing of it for the
+// other phone.
+void TestOneKeyRunSweep::cutOffCleanWithAnotherPhoneBetween()
+{
+    const int kOther = 2;
+    m_flow = std::make_unique<FlowDriver>();
+    QVERIFY(m_flow->start());
+    ZuSimSetBackupFolder(QFile::encodeName(m_flow->filePath(QStringLiteral("backup"))).constData());
+    connectDevice();
+    const QString firstId = QString::fromUtf8(ZuSimDeviceId(kHandle));
+    prepare(Run::LargeDelete);
+    if (QTest::currentTestFailed())
+        return;
+    const qint64 freeBefore = ZuSimFreeSpace(kHandle);
+    ZuSimLeaveDuringJob(kHandle, ZU_SIM_JOB_CLEAN, 3);
+    launch(Run::LargeDelete);
+    QVERIFY(m_flow->waitForDisconnected(kWait));
+    QTRY_COMPARE_WITH_TIMEOUT(ZuSimRunningJobs(), 0, kWait);
+    ZuSimClearFaults();
+    QVERIFY(freeBefore < ZuSimFreeSpace(kHandle));
+
+    // The other phone: nothing of the first one's clean is its own.
+    m_flow->attachDevice(kOther);
+    QVERIFY(m_flow->waitForConnected());
+    QVERIFY(m_flow->waitForPage(kOneKey, P::Start));
+    QCOMPARE(deviceInfoSnapshot().m_deviceId, QString::fromUtf8(ZuSimDeviceId(kOther)));
+    QVERIFY(engineSettled(kWait));
+    QCOMPARE(model()->totalReleased(), quint64(0));
+    QCOMPARE(savedTotalOf(QString::fromUtf8(ZuSimDeviceId(kOther))), quint64(0));
+    m_flow->detachDevice(kOther);
+    QVERIFY(m_flow->waitForDisconnected(kWait));
+
+    connectDevice();
+    QVERIFY(engineSettled(kWait));
+    QCOMPARE(deviceInfoSnapshot().m_deviceId, firstId);
+    const quint64 freed = quint64(ZuSimFreeSpace(kHandle) - freeBefore);
+    QCOMPARE(model()->totalReleased(), freed);
+    QCOMPARE(savedTotalOf(firstId), freed);
+    QCOMPARE(savedTotalOf(QString::fromUtf8(ZuSimDeviceId(kOther))), quint64(0));
+    auto *start = model()->pageAs<OneKeyCleanView>(P::Start);
+    QCOMPARE(start->findChild<QLabel *>(QStringLiteral("labelSize2"))->text(), formatSize(freed, 2));
 }
 
 QTEST_MAIN(TestOneKeyRunSweep)
