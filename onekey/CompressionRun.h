@@ -40,7 +40,8 @@ public:
 
     bool isRunning() const { return m_run.isActive(); }
     bool isCurrent() const { return m_run.isCurrent(); }
-    bool isMeasurePending() const { return m_stoppedWait.isActive(); }
+    // A StopAll after the stop drops the barrier: then nothing more is to come.
+    bool isMeasurePending() const { return m_stoppedWait.isCurrent(); }
 
 signals:
     void backedUp(int count);

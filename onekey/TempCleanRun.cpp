@@ -142,7 +142,8 @@ void TempCleanRun::cancelMeasurement()
 
 bool TempCleanRun::isMeasurePending() const
 {
-    return m_measureTimer->isActive() || m_stoppedWait.isActive();
+    // A StopAll after the stop drops the barrier: then nothing more is to come.
+    return m_measureTimer->isActive() || m_stoppedWait.isCurrent();
 }
 
 void TempCleanRun::count(quint64 released)
