@@ -138,7 +138,6 @@ public:
 
     // Not called by the program; kept for the backup stop by process.
     void AbortBackupProcess();
-    int testAbortBackup();
 
     void shutdown();
 

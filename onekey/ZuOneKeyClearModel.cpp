@@ -371,11 +371,6 @@ bool ZuOneKeyClearModel::isJunkCleanRunning() const
     return m_junk->isRunning();
 }
 
-bool ZuOneKeyClearModel::isAppRemovalRunning() const
-{
-    return m_apps->isRunning();
-}
-
 bool ZuOneKeyClearModel::isScanRunning() const
 {
     return m_scan->isRunning();

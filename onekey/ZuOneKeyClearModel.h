@@ -61,7 +61,6 @@ public:
     // temporary-file clean, or the end of a stopped temporary-file clean or compression.
     bool isMeasurePending() const;
     bool isJunkCleanRunning() const;
-    bool isAppRemovalRunning() const;
 
     QWidget *page(int index) const { return m_stackedWidget->widget(index); }
     template<typename Page> Page *pageAs(int index) const { return qobject_cast<Page *>(page(index)); }
