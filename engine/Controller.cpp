@@ -203,7 +203,7 @@ void CController::StopAll()
     StopToken::raiseAll();
 }
 
-void CController::StopTask(int type)
+void CController::StopTask(StopTaskType type)
 {
     switch (type) {
     case StopBackupTask:
