@@ -99,6 +99,8 @@ private slots:
     void linksOpenTheirPages();
     void startPageHandOver_data();
     void startPageHandOver();
+    void flowTabReadAsItsGuardReadsIt_data();
+    void flowTabReadAsItsGuardReadsIt();
     void passwordDialogSubmitsOnEnter_data();
     void passwordDialogSubmitsOnEnter();
     void labelsFit_data();
@@ -985,6 +987,28 @@ void TestEraseScanPages::tipDialogKinds()
     QCOMPARE(ZuMessageBox::lastAnsweredText(), QStringLiteral("Password can not be empty!"));
     QCOMPARE(password.result(), 0);
     QCOMPARE(password.lineEdit()->echoMode(), QLineEdit::Password);
+}
+
+void TestEraseScanPages::flowTabReadAsItsGuardReadsIt_data()
+{
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<bool>("shown");
+    const int deleted = int(FeatureModel::EraseDeletedFiles);
+    QTest::newRow("the flow's tab") << deleted << true;
+    QTest::newRow("another tab") << int(FeatureModel::ErasePrivateData) << false;
+    QTest::newRow("no tab of its own") << int(RunGuard::kAnyTab) << true;
+}
+
+// A shared page asks the flow, its guard asks the guard: both answer alike.
+void TestEraseScanPages::flowTabReadAsItsGuardReadsIt()
+{
+    QFETCH(int, tab);
+    QFETCH(bool, shown);
+    m_shell->modelIndex = int(FeatureModel::EraseDeletedFiles);
+    EraseFlow flow;
+    flow.tab = tab;
+    QCOMPARE(flow.tabShown(), shown);
+    QCOMPARE(RunGuard(tab).tabShown(), shown);
 }
 
 void TestEraseScanPages::passwordDialogSubmitsOnEnter_data()
