@@ -30,7 +30,7 @@ EraseScanFlowModel::EraseScanFlowModel(const EraseFlow &flow, int resultsViewMod
     pages.pagesRunJobs = true;
     pages.results = m_scanResultView;
     pages.fillPassesLeft = [this] {
-        return m_confirmPage->nRemainingFillPasses;
+        return m_confirmPage->fillPassesLeft();
     };
 
     m_startPage = new EraseTabPage(this, pages);
@@ -120,7 +120,7 @@ void EraseScanFlowModel::showFailure(int page, bool eraseDone)
     if (page == ResultPage) {
         // A failed erase or restore is an error; a failed fill comes after the records were erased.
         // A failed restore comes after every picked kind was erased: the deletion finished.
-        const bool fills = m_confirmPage->nFillPassTotal > 0;
+        const bool fills = m_confirmPage->fillPassesTotal() > 0;
         if (eraseDone)
             m_resultPage->SetCompletedVariant(true);
         else if (m_erasePage->notErasedKeys().isEmpty())
@@ -219,7 +219,7 @@ void EraseScanFlowModel::resumeAfterRestart()
         m_restartPage->OnDeviceStateChanged();
         return;
     }
-    const int passes = m_confirmPage->nRemainingFillPasses;
+    const int passes = m_confirmPage->fillPassesLeft();
     if (passes == 0) {
         m_run.end();
         Shell::services()->setOtherTabsEnabled(true);

@@ -257,8 +257,8 @@ void TestEraseScanPages::levelLink()
     confirm->lineEdit()->setText(QStringLiteral("delete"));
     ZuMessageBox::setNextAnswer(ZuMessageBox::No);
     QTest::mouseClick(confirm->findChild<QPushButton *>(QStringLiteral("EraseNowBtn")), Qt::LeftButton);
-    QCOMPARE(confirm->nFillPassTotal, passes);
-    QCOMPARE(confirm->nRemainingFillPasses, passes);
+    QCOMPARE(confirm->fillPassesTotal(), passes);
+    QCOMPARE(confirm->fillPassesLeft(), passes);
     QVERIFY(ZuMessageBox::lastAnsweredText().contains(QString::number(confirm->estimatedMinutes())));
     QVERIFY(m_shell->tabsCalls.isEmpty());
 }
@@ -421,7 +421,7 @@ void TestEraseScanPages::restoreStopAnsweredAfterTheRestartBegan()
     QVERIFY(m_shell->state);
     QVERIFY(restart->isRunning());
     // The device comes back: the fill pass runs.
-    m_deleted->confirmPage()->nRemainingFillPasses = 1;
+    m_deleted->confirmPage()->setFillPassesLeft(1);
     m_deleted->resumeAfterRestart();
     QCOMPARE(m_deleted->currentPage(), int(EraseScanFlowModel::FillPage));
 }
@@ -525,7 +525,7 @@ void TestEraseScanPages::deviceGoneFailureTellsOnce()
     QFETCH(QString, erased);
     QFETCH(QString, notErased);
     CTaskCallback *hub = CTaskCallback::GetInstance();
-    m_deleted->confirmPage()->nRemainingFillPasses = 1;
+    m_deleted->confirmPage()->setFillPassesLeft(1);
     showPage(m_deleted, EraseScanFlowModel::ErasePage);
     m_deleted->erasePage()->SetEraseSelection({{QStringLiteral("Message"), true}, {QStringLiteral("Bookmark"), true}});
     hub->emitEraseSMSData();
@@ -617,7 +617,7 @@ void TestEraseScanPages::restoreProgressAndRestart()
     QCOMPARE(m_deleted->currentPage(), int(EraseScanFlowModel::RestartPage));
     m_shell->device = 7;
     CGlobalData::GetInstance()->m_deviceInfo.m_deviceId = QStringLiteral("phone-7");
-    m_deleted->confirmPage()->nRemainingFillPasses = 0;
+    m_deleted->confirmPage()->setFillPassesLeft(0);
     m_deleted->resumeAfterRestart();
     QCOMPARE(m_deleted->currentPage(), int(EraseScanFlowModel::FinishedPage));
     QCOMPARE(lastTabs(*m_shell), 1);
@@ -710,7 +710,7 @@ void TestEraseScanPages::restartTimeoutOneBoxAtATime()
 void TestEraseScanPages::fillTwoPasses()
 {
     CompleteEraseView *fill = m_deleted->fillPage();
-    m_deleted->confirmPage()->nRemainingFillPasses = 2;
+    m_deleted->confirmPage()->setFillPassesLeft(2);
     showPage(m_deleted, EraseScanFlowModel::FillPage);
     QCOMPARE(fill->percentText(), QStringLiteral("0 %"));
     CTaskCallback *hub = CTaskCallback::GetInstance();
@@ -736,7 +736,7 @@ void TestEraseScanPages::fillTwoPasses()
 void TestEraseScanPages::fillOnePassAndFailure()
 {
     CompleteEraseView *fill = m_deleted->fillPage();
-    m_deleted->confirmPage()->nRemainingFillPasses = 1;
+    m_deleted->confirmPage()->setFillPassesLeft(1);
     showPage(m_deleted, EraseScanFlowModel::FillPage);
     CTaskCallback::GetInstance()->EmitFillData(14, 100);
     QCoreApplication::processEvents();
