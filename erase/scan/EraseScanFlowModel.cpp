@@ -57,7 +57,7 @@ EraseScanFlowModel::EraseScanFlowModel(const EraseFlow &flow, int resultsViewMod
     connect(m_confirmPage, &EraseSafeConfirm::SignalSwitchPage, this, &ZuModel::SwitchPage);
     addPage(ConfirmPage, m_confirmPage);
 
-    m_erasePage = new DeviceRestartView(pages, 0, this);
+    m_erasePage = new DeviceRestartView(pages, DeviceRestartView::Erasing, this);
     m_erasePage->setRun(&m_run);
     m_erasePage->setTargets(PageTargets().withNext(RestartPage).withFailed(ResultPage).withStopped(ReturnPage));
     connect(m_confirmPage, &EraseSafeConfirm::signalEraseStarting, m_erasePage, &DeviceRestartView::SetEraseSelection);
@@ -68,7 +68,7 @@ EraseScanFlowModel::EraseScanFlowModel(const EraseFlow &flow, int resultsViewMod
     connect(m_erasePage, &DeviceRestartView::SignalSwitchPage, this, [this](int page) { showFailure(page, false); });
     addPage(ErasePage, m_erasePage);
 
-    m_restartPage = new DeviceRestartView(pages, 1, this);
+    m_restartPage = new DeviceRestartView(pages, DeviceRestartView::Restarting, this);
     m_restartPage->setRun(&m_run);
     m_restartPage->setTargets(PageTargets().withFailed(ResultPage).withStopped(ReturnPage));
     connect(m_restartPage, &DeviceRestartView::SignalSwitchPage, this, [this](int page) { showFailure(page, false); });

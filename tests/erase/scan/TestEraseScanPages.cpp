@@ -163,8 +163,8 @@ void TestEraseScanPages::modelsPageTable()
         QCOMPARE(model->stackedWidget()->widget(EraseScanFlowModel::ConfirmPage), model->confirmPage());
         QCOMPARE(model->stackedWidget()->widget(EraseScanFlowModel::ErasePage), model->erasePage());
         QCOMPARE(model->stackedWidget()->widget(EraseScanFlowModel::RestartPage), model->restartPage());
-        QCOMPARE(model->erasePage()->kind(), 0);
-        QCOMPARE(model->restartPage()->kind(), 1);
+        QCOMPARE(model->erasePage()->kind(), DeviceRestartView::Erasing);
+        QCOMPARE(model->restartPage()->kind(), DeviceRestartView::Restarting);
         // Its animation waits while its page is not on screen.
         QVERIFY(model->analysisPage()->findChild<QLabel *>(QStringLiteral("labelImageMax_2"))->movie()->state()
                 != QMovie::Running);
