@@ -203,7 +203,7 @@ void CController::StopAll()
     StopToken::raiseAll();
 }
 
-void CController::StopTask(int type)
+void CController::StopTask(StopTaskType type)
 {
     switch (type) {
     case StopBackupTask:
@@ -233,11 +233,6 @@ void CController::AbortBackupProcess()
 {
     killProcessesByName(mobileBackupName());
     m_abortFlag = true;
-}
-
-int CController::testAbortBackup()
-{
-    return m_abortFlag.exchange(false) ? -1 : 0;
 }
 
 IBaseDevice *CController::deviceZero() const

@@ -36,8 +36,10 @@ public:
     enum RestoreType : int { RestoreNothing = 0, RestoreLastBackup = 1 };
     // The four steps of the erase of the whole device, as the device library numbers them.
     enum EraseAllStep : int { EraseAllStep1 = 1, EraseAllStep2 = 2, EraseAllStep3 = 4, EraseAllStep4 = 8 };
-    // The record erases' modes: the kind's deleted records, or the given ids.
-    enum RecordEraseMode : int { EraseDeletedRecords = 0, EraseGivenRecords = 1 };
+    // The record erases' modes (EngineTypes.h), also by these names.
+    using RecordEraseMode = ::RecordEraseMode;
+    static constexpr RecordEraseMode EraseDeletedRecords = ::EraseDeletedRecords;
+    static constexpr RecordEraseMode EraseGivenRecords = ::EraseGivenRecords;
 
     static CController *GetInstance(); // built on the first call (GUI thread)
 
@@ -62,9 +64,9 @@ public:
     // before the task is handed over, so an earlier stop never stops a later job.
     // False when there is no device to back up (nothing posted).
     bool PostBackupTask();
-    void PostRestoreTask(int restoreType); // a RestoreType
+    void PostRestoreTask(RestoreType restoreType);
     void PostFillTask();
-    void PostEraseAllTask(int step); // an EraseAllStep
+    void PostEraseAllTask(EraseAllStep step);
     // Posts one scan per category of the OneKeyScanFlag groups in flags; returns the
     // number posted.
     int PostOneKeyScan(int flags);
@@ -75,23 +77,23 @@ public:
     // Record erases: EraseGivenRecords erases the given ids, other modes (EraseDeletedRecords)
     // the kind's deleted records.
     // The ids are read while posting.
-    void PostEraseSMSDataTask(int mode, const QVector<qint64> &ids);
-    void PostEraseCallLogDataTask(int mode, const QVector<qint64> &ids);
-    void PostEraseNoteDataTask(int mode, const QVector<qint64> &ids);
-    void PostEraseSMSAttachmentTask(int mode, const QVector<qint64> &ids);
-    void PostEraseNoteAttachmentTask(int mode, const QVector<qint64> &ids);
-    void PostEraseSafariHistoryDataTask(int mode, const QVector<qint64> &ids);
-    void PostEraseSafariCookieDataTask(int mode, const QVector<qint64> &ids);
-    void PostEraseSafariCacheDataTask(int mode, const QVector<qint64> &ids);
-    void PostErasePhotoAndVideoDataTask(int mode, const QVector<qint64> &ids);
-    void PostEraseWhatsAppDataTask(int mode, const QVector<qint64> &ids);
-    void PostEraseWhatsAppAttachmentDataTask(int mode, const QVector<qint64> &ids);
-    void PostEraseViberDataTask(int mode, const QVector<qint64> &ids);
-    void PostEraseKikDataTask(int mode, const QVector<qint64> &ids);
-    void PostEraseKikAttachmentDataTask(int mode, const QVector<qint64> &ids);
+    void PostEraseSMSDataTask(RecordEraseMode mode, const QVector<qint64> &ids);
+    void PostEraseCallLogDataTask(RecordEraseMode mode, const QVector<qint64> &ids);
+    void PostEraseNoteDataTask(RecordEraseMode mode, const QVector<qint64> &ids);
+    void PostEraseSMSAttachmentTask(RecordEraseMode mode, const QVector<qint64> &ids);
+    void PostEraseNoteAttachmentTask(RecordEraseMode mode, const QVector<qint64> &ids);
+    void PostEraseSafariHistoryDataTask(RecordEraseMode mode, const QVector<qint64> &ids);
+    void PostEraseSafariCookieDataTask(RecordEraseMode mode, const QVector<qint64> &ids);
+    void PostEraseSafariCacheDataTask(RecordEraseMode mode, const QVector<qint64> &ids);
+    void PostErasePhotoAndVideoDataTask(RecordEraseMode mode, const QVector<qint64> &ids);
+    void PostEraseWhatsAppDataTask(RecordEraseMode mode, const QVector<qint64> &ids);
+    void PostEraseWhatsAppAttachmentDataTask(RecordEraseMode mode, const QVector<qint64> &ids);
+    void PostEraseViberDataTask(RecordEraseMode mode, const QVector<qint64> &ids);
+    void PostEraseKikDataTask(RecordEraseMode mode, const QVector<qint64> &ids);
+    void PostEraseKikAttachmentDataTask(RecordEraseMode mode, const QVector<qint64> &ids);
     // One task per account with a non-empty list, in ascending account order; the batch
     // emits signalEraseWeChatData once, after its last job. Returns the number posted.
-    int PostEraseWeChatDataTask(int mode, const QMap<qint64, QVector<qint64>> &accounts);
+    int PostEraseWeChatDataTask(RecordEraseMode mode, const QMap<qint64, QVector<qint64>> &accounts);
     void PostEraseContactDataTask();
     void PostEraseCalendarDataTask();
     void PostEraseBookMarkDataTask();
@@ -130,7 +132,7 @@ public:
     // answers -1 / stops at its next notification or test. StopTask (a StopTaskType):
     // backup and restore (both end "AppleMobileBackup.exe" first), fill; other types nothing.
     void StopAll();
-    void StopTask(int type);
+    void StopTask(StopTaskType type);
     // Test-and-clear of a stop bit; true when it was set. Any thread.
     bool takeStopBit(quint32 bit);
     void clearStopBit(quint32 bit);
@@ -138,7 +140,6 @@ public:
 
     // Not called by the program; kept for the backup stop by process.
     void AbortBackupProcess();
-    int testAbortBackup();
 
     void shutdown();
 

@@ -42,7 +42,7 @@ bool CController::PostBackupTask()
     return true;
 }
 
-void CController::PostRestoreTask(int restoreType)
+void CController::PostRestoreTask(RestoreType restoreType)
 {
     if (!hasDevice(this))
         return;
@@ -62,7 +62,7 @@ void CController::PostFillTask()
     writeLog("fill data start.");
 }
 
-void CController::PostEraseAllTask(int step)
+void CController::PostEraseAllTask(EraseAllStep step)
 {
     if (!hasDevice(this))
         return;
@@ -151,77 +151,77 @@ void CController::PostLoadAppSizeTask(QStringList names)
     PostTask(new CLoadAppSizeTask(names, NotifyLoadAppSize));
 }
 
-void CController::PostEraseSMSDataTask(int mode, const QVector<qint64> &ids)
+void CController::PostEraseSMSDataTask(RecordEraseMode mode, const QVector<qint64> &ids)
 {
     postErase<CEraseSMSDataTask>(this, mode, ids, NotifyEraseSMSData);
 }
 
-void CController::PostEraseCallLogDataTask(int mode, const QVector<qint64> &ids)
+void CController::PostEraseCallLogDataTask(RecordEraseMode mode, const QVector<qint64> &ids)
 {
     postErase<CEraseCallLogDataTask>(this, mode, ids, NotifyEraseCallLogData);
 }
 
-void CController::PostEraseNoteDataTask(int mode, const QVector<qint64> &ids)
+void CController::PostEraseNoteDataTask(RecordEraseMode mode, const QVector<qint64> &ids)
 {
     postErase<CEraseNoteDataTask>(this, mode, ids, NotifyEraseNoteData);
 }
 
-void CController::PostEraseSMSAttachmentTask(int mode, const QVector<qint64> &ids)
+void CController::PostEraseSMSAttachmentTask(RecordEraseMode mode, const QVector<qint64> &ids)
 {
     postErase<CEraseSMSAttachmentTask>(this, mode, ids, NotifyEraseSMSAttachmentData);
 }
 
-void CController::PostEraseNoteAttachmentTask(int mode, const QVector<qint64> &ids)
+void CController::PostEraseNoteAttachmentTask(RecordEraseMode mode, const QVector<qint64> &ids)
 {
     postErase<CEraseNoteAttachmentTask>(this, mode, ids, NotifyEraseNoteAttachmentData);
 }
 
-void CController::PostEraseSafariHistoryDataTask(int mode, const QVector<qint64> &ids)
+void CController::PostEraseSafariHistoryDataTask(RecordEraseMode mode, const QVector<qint64> &ids)
 {
     postErase<CEraseSafariHistoryDataTask>(this, mode, ids, NotifyEraseSafariHistoryData);
 }
 
-void CController::PostEraseSafariCookieDataTask(int mode, const QVector<qint64> &ids)
+void CController::PostEraseSafariCookieDataTask(RecordEraseMode mode, const QVector<qint64> &ids)
 {
     postErase<CEraseSafariCookieDataTask>(this, mode, ids, NotifyEraseSafariCookieData);
 }
 
-void CController::PostEraseSafariCacheDataTask(int mode, const QVector<qint64> &ids)
+void CController::PostEraseSafariCacheDataTask(RecordEraseMode mode, const QVector<qint64> &ids)
 {
     postErase<CEraseSafariCacheDataTask>(this, mode, ids, NotifyEraseSafariCacheData);
 }
 
-void CController::PostErasePhotoAndVideoDataTask(int mode, const QVector<qint64> &ids)
+void CController::PostErasePhotoAndVideoDataTask(RecordEraseMode mode, const QVector<qint64> &ids)
 {
     postErase<CErasePhotoAndVideoDataTask>(this, mode, ids, NotifyErasePhotoAndVideoData);
 }
 
-void CController::PostEraseWhatsAppDataTask(int mode, const QVector<qint64> &ids)
+void CController::PostEraseWhatsAppDataTask(RecordEraseMode mode, const QVector<qint64> &ids)
 {
     postErase<CEraseWhatsAppDataTask>(this, mode, ids, NotifyEraseWhatsAppData);
 }
 
-void CController::PostEraseWhatsAppAttachmentDataTask(int mode, const QVector<qint64> &ids)
+void CController::PostEraseWhatsAppAttachmentDataTask(RecordEraseMode mode, const QVector<qint64> &ids)
 {
     postErase<CEraseWhatsAppAttachmentDataTask>(this, mode, ids, NotifyEraseWhatsAppAttachmentData);
 }
 
-void CController::PostEraseViberDataTask(int mode, const QVector<qint64> &ids)
+void CController::PostEraseViberDataTask(RecordEraseMode mode, const QVector<qint64> &ids)
 {
     postErase<CEraseViberDataTask>(this, mode, ids, NotifyEraseViberData);
 }
 
-void CController::PostEraseKikDataTask(int mode, const QVector<qint64> &ids)
+void CController::PostEraseKikDataTask(RecordEraseMode mode, const QVector<qint64> &ids)
 {
     postErase<CEraseKikDataTask>(this, mode, ids, NotifyEraseKikData);
 }
 
-void CController::PostEraseKikAttachmentDataTask(int mode, const QVector<qint64> &ids)
+void CController::PostEraseKikAttachmentDataTask(RecordEraseMode mode, const QVector<qint64> &ids)
 {
     postErase<CEraseKikAttachmentDataTask>(this, mode, ids, NotifyEraseKikAttachmentData);
 }
 
-int CController::PostEraseWeChatDataTask(int mode, const QMap<qint64, QVector<qint64>> &accounts)
+int CController::PostEraseWeChatDataTask(RecordEraseMode mode, const QMap<qint64, QVector<qint64>> &accounts)
 {
     if (!hasDevice(this))
         return 0;

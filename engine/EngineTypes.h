@@ -91,6 +91,10 @@ enum DataKind : int {
     KindKikAttachments = 30
 };
 
+// The record erases' modes, as the device library numbers them: the kind's deleted
+// records, or the given ids.
+enum RecordEraseMode : int { EraseDeletedRecords = 0, EraseGivenRecords = 1 };
+
 // One row of the kinds table: how a kind is loaded, where its records land, which signal
 // reports the load, and how its records are erased.
 struct DataKindInfo
@@ -103,9 +107,9 @@ struct DataKindInfo
     void (CTaskCallback::*loaded)();
     // Records in the kind's store list; the caller holds the store's mutex.
     int (*count)(const CGlobalData &store);
-    // Erases the given records (mode 1) or the kind's deleted records; null where the
-    // kind is erased whole (eraseWhole) or per account (WeChat).
-    void (CController::*eraseRecords)(int mode, const QVector<qint64> &ids);
+    // Erases the given records (EraseGivenRecords) or the kind's deleted records; null
+    // where the kind is erased whole (eraseWhole) or per account (WeChat).
+    void (CController::*eraseRecords)(RecordEraseMode mode, const QVector<qint64> &ids);
     void (CController::*eraseWhole)(); // null unless the kind is erased as a whole
     void (CTaskCallback::*erased)();   // reports an erase of the kind
     // The CTaskCallback::FailedKind that signalLoadFailed names for the kind's load.

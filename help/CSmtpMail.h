@@ -117,17 +117,12 @@ public:
     // Any thread: ends a running Send() at its next wait (Failed, Failure::Cancelled),
     // or makes the next one end at once. Nothing more is sent to the server.
     void cancel();
-    bool isCancelled() const { return m_cancelled; }
     // Why the last Send() failed.
     Failure failure() const { return m_failure; }
 
     // RFC 4648 base64 (standard alphabet, "=" padding, no line breaks). Null
     // when data is null.
     static QByteArray Base64Encode(const char *data, int count);
-
-    // The server's last reply (all its lines) and its code; 0 before any.
-    QByteArray lastReply() const { return m_reply; }
-    int lastReplyCode() const { return m_replyCode; }
 
 private:
     int run();

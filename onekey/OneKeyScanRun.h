@@ -48,7 +48,6 @@ public:
     // The scanning pages ask it whether their Stop box still counts.
     RunGuard &guard() { return m_run; }
     bool isRunning() const { return m_run.isActive(); }
-    int expectedCount() const { return m_expected; }
     int receivedCount() const { return m_received; }
     QList<int> failedCategories() const { return m_failed; }
 

@@ -62,7 +62,6 @@ public:
     // temporary-file clean, or the end of a stopped temporary-file clean or compression.
     bool isMeasurePending() const { return m_tempClean->isMeasurePending() || m_compression->isMeasurePending(); }
     bool isJunkCleanRunning() const { return m_junk->isRunning(); }
-    bool isAppRemovalRunning() const { return m_apps->isRunning(); }
 
     QWidget *page(int index) const { return m_stackedWidget->widget(index); }
     template<typename Page> Page *pageAs(int index) const { return qobject_cast<Page *>(page(index)); }

@@ -56,6 +56,8 @@ public:
 
     // Whether the flow's tab is shown (always true for kAnyTab).
     bool tabShown() const;
+    // The same rule for any FeatureModel index or kAnyTab; EraseFlow asks it too.
+    static bool isShown(int feature);
 
     // The answer to a box opened under ticket still counts: no run began or ended since,
     // the tab is shown, and asker (when given) is still visible. A box that may open
@@ -79,7 +81,6 @@ public:
     void closeOnEnd(QDialog *box);
 
 private:
-    static bool isShown(int feature);
     void closeBoxes();
 
     const int m_feature;

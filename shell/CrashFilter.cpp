@@ -75,11 +75,6 @@ void crashFilter(int signalNumber, siginfo_t *info, void *)
 
 } // namespace
 
-const char *crashDumpFileName()
-{
-    return kDumpName;
-}
-
 void installCrashFilter()
 {
     // backtrace() loads its unwinder on first use, which allocates: do that now, not in

@@ -5,6 +5,3 @@
 // with async-signal-safe calls only, on an alternate stack) and then lets the signal's
 // default action end the process. Call once, on the GUI thread, at start-up.
 void installCrashFilter();
-
-// The name of the dump file, relative to the working directory.
-const char *crashDumpFileName();

@@ -4,7 +4,6 @@
 #include "Log.h"
 #include "TextFile.h"
 #include "ProgramStart.h"
-#include "SiblingProgram.h"
 #include "ZuWindowShadow.h"
 #include "ui_LanguageSelectView.h"
 
@@ -163,11 +162,6 @@ bool LanguageSelectView::writeLanguageName(const QString &name)
         return false;
     }
     return true;
-}
-
-void LanguageSelectView::restartApplication()
-{
-    SiblingProgram::startDetached(QStringLiteral("RestartApp.exe"));
 }
 
 void LanguageSelectView::paintEvent(QPaintEvent *event)

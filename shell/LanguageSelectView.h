@@ -41,8 +41,6 @@ private:
     // Writes the name whole (UTF-8, no line end, no byte-order mark); false leaves
     // the previous file as it was.
     static bool writeLanguageName(const QString &name);
-    // Not called by the program: the restart is the main window's job.
-    void restartApplication();
 
     Ui::LanguageSelectView *ui;
     int m_currentIndex = 0;

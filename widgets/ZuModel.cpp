@@ -18,12 +18,13 @@ ZuModel::~ZuModel() = default;
 
 void ZuModel::addPage(int index, QWidget *page)
 {
-    if (index < 0 || !page)
-        return;
-    if (index <= m_stackedWidget->count())
-        m_stackedWidget->insertWidget(index, page);
-    else
-        m_stackedWidget->addWidget(page);
+    // A page that landed elsewhere would surface much later as a wrong or null page in
+    // a flow: stop at the add that breaks the numbering.
+    const int next = m_stackedWidget->count();
+    if (index != next || !page)
+        qFatal("%s::addPage: %s page %d where page %d is next; add each page at its own index, in order",
+               metaObject()->className(), page ? "added" : "null", index, next);
+    m_stackedWidget->addWidget(page);
 }
 
 int ZuModel::currentPage() const

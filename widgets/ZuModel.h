@@ -19,8 +19,9 @@ public:
     explicit ZuModel(QWidget *parent = nullptr);
     ~ZuModel() override;
 
-    // Inserts the page at index; an index past the end appends it. A negative
-    // index or a null page adds nothing.
+    // Adds the page at its index, which must be the next free one (count()): pages are
+    // added in the order of their numbers. A gap, an index taken already or a null page
+    // is a fault in the model and ends the program with a message naming the index.
     void addPage(int index, QWidget *page);
 
     QStackedWidget *stackedWidget() const { return m_stackedWidget; }

@@ -131,7 +131,7 @@ void EraseAllDataProcessView::ShowStopButton()
     m_stop->show();
 }
 
-void EraseAllDataProcessView::SetClearProgramStateOnHide(int clear)
+void EraseAllDataProcessView::SetClearProgramStateOnHide(bool clear)
 {
     m_clearOnHide = clear;
 }
@@ -212,7 +212,7 @@ void EraseAllDataProcessView::SlotEraseReturnHome()
 void EraseAllDataProcessView::hideEvent(QHideEvent *event)
 {
     // A minimise hides the page too, but the device is still restarting.
-    if (m_clearOnHide == 1 && !event->spontaneous())
+    if (m_clearOnHide && !event->spontaneous())
         Shell::services()->setProgramState(false);
     QWidget::hideEvent(event);
 }

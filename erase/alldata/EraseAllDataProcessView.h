@@ -27,9 +27,9 @@ public:
     void SetRestartingMode();
     void SetInfoText(const QString &text);
     void ShowStopButton();
-    // 1: the program hiding the page clears the main window's restart flag (a minimise
+    // True: the program hiding the page clears the main window's restart flag (a minimise
     // does not).
-    void SetClearProgramStateOnHide(int clear);
+    void SetClearProgramStateOnHide(bool clear);
     // The flow's run: its end closes the Stop box; a Stop answered after the run moved on
     // changes nothing.
     void setRun(RunGuard *run) { m_run = run; }
@@ -72,6 +72,6 @@ private:
     QMovie *m_deviceMovie = nullptr;
     QTimer *m_stopWait;
     bool m_scanningMode = true;
-    int m_clearOnHide = 0;
+    bool m_clearOnHide = false;
     RunGuard *m_run = nullptr;
 };

@@ -20,24 +20,27 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 using namespace EraseNotify;
 // The erase-all step notifications: the end of each step, and a failed step.
 enum StepCode : int { Step1Done = 30, Step2Done = 28, Step3Done = 29, Step4Done = 31, StepFailed = 32 };
 
-// The code that ends each erase step, and the step that follows it (0: the restore).
+// The code that ends each erase step, and the step that follows it: another step, or after
+// the last one no step but the restore.
 struct StepEnd
 {
-    int step;
+    CController::EraseAllStep step;
     int doneCode;
-    int next;
+    std::optional<CController::EraseAllStep> next;
 };
+constexpr std::optional<CController::EraseAllStep> kThenRestore = std::nullopt;
 const StepEnd kSteps[] = {
     {CController::EraseAllStep1, Step1Done, CController::EraseAllStep2},
     {CController::EraseAllStep2, Step2Done, CController::EraseAllStep3},
     {CController::EraseAllStep3, Step3Done, CController::EraseAllStep4},
-    {CController::EraseAllStep4, Step4Done, 0},
+    {CController::EraseAllStep4, Step4Done, kThenRestore},
 };
 
 } // namespace
@@ -126,7 +129,7 @@ ZuEraseAllDataModel::ZuEraseAllDataModel(QWidget *parent)
 
     m_restartPage = new EraseAllDataProcessView(this);
     m_restartPage->SetRestartingMode();
-    m_restartPage->SetClearProgramStateOnHide(1);
+    m_restartPage->SetClearProgramStateOnHide(true);
     m_restartPage->setRun(&m_run);
     addPage(RestartPage, m_restartPage);
     connect(m_restartPage, &EraseAllDataProcessView::signalRestartStop, this,
@@ -282,7 +285,7 @@ void ZuEraseAllDataModel::SlotEraseAllTaskCallback(int nFlage, int nNotifyType)
         // A failed step ends the run: the device was not erased as asked.
         writeLog("EraseAllData erase step %d failed.", nFlage);
         // Past step 2 the device's data is gone: the page says so.
-        if (nFlage > 2)
+        if (nFlage > CController::EraseAllStep2)
             resultPage(ErrorPage)->setErrorAfterDeletionVariant(nRemainingFillPasses > 0);
         endRun();
         unlockTabs();
@@ -292,9 +295,9 @@ void ZuEraseAllDataModel::SlotEraseAllTaskCallback(int nFlage, int nNotifyType)
     for (const StepEnd &end : kSteps) {
         if (end.step != nFlage || end.doneCode != nNotifyType)
             continue;
-        if (end.next != 0) {
-            m_step = end.next;
-            CController::GetInstance()->PostEraseAllTask(end.next);
+        if (end.next != kThenRestore) {
+            m_step = *end.next;
+            CController::GetInstance()->PostEraseAllTask(*end.next);
         } else {
             m_phase = Phase::Restore;
             m_step = 0;
@@ -449,9 +452,9 @@ void ZuEraseAllDataModel::slotStopRestoreTask(int)
     writeLog("EraseAllData Stop Restart.");
     // The outcome is told before the window, without the device, goes to its connect
     // page: the page stays while the box is up, the restart wait ends after it.
-    m_restartPage->SetClearProgramStateOnHide(0);
+    m_restartPage->SetClearProgramStateOnHide(false);
     SwitchPage(RestartStoppedPage);
-    m_restartPage->SetClearProgramStateOnHide(1);
+    m_restartPage->SetClearProgramStateOnHide(true);
     if (Shell::services()->connectedDevice() == 0)
         showBox(tr("Data Erasing Stopped"), restartStoppedText(nRemainingFillPasses > 0));
     Shell::services()->setProgramState(false);

@@ -72,8 +72,7 @@ public:
 
     // Fill passes of the current run: 2, 1 or 0 (1 before the first run). Copied from the
     // start page when a run starts; only the fill handler lowers the remaining count.
-    int nTotalFillPasses = 1;
-    int nRemainingFillPasses = 1;
+    int fillPassesTotal() const { return nTotalFillPasses; }
     int fillPassesLeft() const { return nRemainingFillPasses; }
     void setFillPassesLeft(int passes) { nRemainingFillPasses = passes; }
 
@@ -137,6 +136,8 @@ private:
     QTimer *m_restartTimeout = nullptr;
     Phase m_phase = Phase::Idle;
     RunGuard m_run{int(FeatureModel::EraseAllData)};
+    int nTotalFillPasses = 1;
+    int nRemainingFillPasses = 1;
     int m_step = 0;                // erase step awaited (1, 2, 4, 8)
     int m_stoppedStep = 0;         // step that ran at a stop, until it reports its end
     bool m_stoppedPageDue = false; // the cancelling wait ended before that report

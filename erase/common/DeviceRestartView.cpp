@@ -18,7 +18,6 @@
 #include "ZuMovieGate.h"
 #include "ZuProgressBarGif.h"
 
-#include <QDebug>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHideEvent>
@@ -44,7 +43,7 @@ const char *DeviceRestartView::categoryKey(int category)
     return category >= 0 && category < kCategoryCount ? eraseCategory(category).key : "";
 }
 
-DeviceRestartView::DeviceRestartView(const EraseFlow &flow, int kind, QWidget *parent)
+DeviceRestartView::DeviceRestartView(const EraseFlow &flow, Kind kind, QWidget *parent)
     : QWidget(parent)
     , m_flow(flow)
     , m_kind(kind)
@@ -99,7 +98,7 @@ DeviceRestartView::DeviceRestartView(const EraseFlow &flow, int kind, QWidget *p
     connect(m_returnTimer, &QTimer::timeout, this, &DeviceRestartView::SlotRestoreReturn);
 
     CTaskCallback *hub = CTaskCallback::GetInstance();
-    if (m_kind == 1) {
+    if (m_kind == Restarting) {
         m_restartTimer = new QTimer(this);
         connect(m_restartTimer, &QTimer::timeout, this, &DeviceRestartView::SlotTimeoutDone);
         SetAnalysingState();
@@ -109,7 +108,7 @@ DeviceRestartView::DeviceRestartView(const EraseFlow &flow, int kind, QWidget *p
             connect(hub, &CTaskCallback::signalRestoreDevData, this, &DeviceRestartView::slotResatrProcess);
         connect(this, &DeviceRestartView::signalUpdateRestoreProcess, this,
                 &DeviceRestartView::slotUpdateBackupProcess);
-    } else if (m_kind == 0) {
+    } else {
         m_info->setText(tr("Erasing data..."));
         m_progress->startGifProgress(skinFile("cache_clean_processBar.gif"));
         for (int category = 0; category < kCategoryCount; ++category)
@@ -117,8 +116,6 @@ DeviceRestartView::DeviceRestartView(const EraseFlow &flow, int kind, QWidget *p
                     [this, category] { markFinished(category); });
         connect(hub, &CTaskCallback::signalEraseFailed, this, &DeviceRestartView::eraseFailed);
         connect(this, &DeviceRestartView::signEraseFinished, this, &DeviceRestartView::slotEraseFinished);
-    } else {
-        qDebug() << "You need set a type!!!";
     }
 }
 
@@ -171,7 +168,7 @@ void DeviceRestartView::SetEraseSelection(const QMap<QString, bool> &selection, 
     m_stop->show();
     m_running = true;
     m_stopped = false;
-    if (m_kind == 0)
+    if (m_kind == Erasing)
         m_run->begin();
 }
 
@@ -361,7 +358,7 @@ void DeviceRestartView::OnRestartStopBtn()
     // The erase progress page erases; only the restore page restarts the device. The
     // erase texts are the fragment erase page's.
     const QString text =
-        m_kind == 0
+        m_kind == Erasing
             ? EraseDataView::tr("It may damage your data or device if you stop erasing. Are you sure you want to stop "
                                 "now?")
             : tr("It may damage your data or device if you stop restarting. Are you sure you want to stop now?");
@@ -376,9 +373,9 @@ void DeviceRestartView::OnRestartStopBtn()
         return;
     // The run's late notifications change no page from here on.
     m_running = false;
-    m_stopped = m_kind == 0;
+    m_stopped = m_kind == Erasing;
     emit signalStopConfirmed();
-    if (m_kind == 0)
+    if (m_kind == Erasing)
         CController::GetInstance()->StopAll();
     else
         CController::GetInstance()->StopTask(CController::StopRestoreTask);
@@ -402,14 +399,14 @@ void DeviceRestartView::endRun()
 {
     m_running = false;
     m_returnTimer->stop();
-    if (m_kind == 1)
+    if (m_kind == Restarting)
         SetAnalysingState();
 }
 
 void DeviceRestartView::showEvent(QShowEvent *event)
 {
     // The restore was posted right before this page was asked for.
-    if (m_kind == 1 && !event->spontaneous())
+    if (m_kind == Restarting && !event->spontaneous())
         m_running = true;
     QWidget::showEvent(event);
 }

@@ -19,14 +19,14 @@ class ZuProgressBarGif;
 
 // One page class with two kinds, for the features 2, 3 and 4.
 //
-// Kind 0, the erase progress (flows whose pages run their jobs): shows the run's
+// Erasing, the erase progress (flows whose pages run their jobs): shows the run's
 // categories in the erase list box under the flow's title, marks each one finished when
 // the signal hub reports it erased, and when all are finished posts the restore of the
 // last backup and asks for its next target (the restart page). One that fails ends the
 // run on its failed target (the result page) after a box: a failed erase is never taken
 // for an erased one. One cut off by the device leaving ends it with signalDeviceLeft.
 //
-// Kind 1, the restore and restart progress: follows the restore; on 22 the device
+// Restarting, the restore and restart progress: follows the restore; on 22 the device
 // restarts: the main window's program state is raised, so it hands the device's arrival
 // and removal here, and a 300000 ms time-out (time-scaled) reports a device that does not
 // come back. A failed restore ends on the failed target after a box. In a model-driven
@@ -36,7 +36,7 @@ class ZuProgressBarGif;
 // A confirmed Stop asks for the stopped target (the return page); in a model-driven flow
 // after the page has shown "Cancelling" for a while.
 //
-// A run is active from SetEraseSelection (kind 0) or the show (kind 1) until it
+// A run is active from SetEraseSelection (Erasing) or the show (Restarting) until it
 // finishes, fails, is stopped or the page is hidden; notifications outside a run change
 // nothing. Built by its model, lives as long as it. GUI thread only.
 class DeviceRestartView : public QWidget
@@ -48,11 +48,14 @@ public:
     static constexpr int kCategoryCount = kEraseCategoryCount;
     static const char *categoryKey(int category);
 
-    DeviceRestartView(const EraseFlow &flow, int kind, QWidget *parent = nullptr);
+    // The page's two kinds (above).
+    enum Kind { Erasing, Restarting };
+
+    DeviceRestartView(const EraseFlow &flow, Kind kind, QWidget *parent = nullptr);
     ~DeviceRestartView() override;
 
-    int kind() const { return m_kind; }
-    // next (kind 0): the restart page; failed: where a failed job ends; stopped: where a
+    Kind kind() const { return m_kind; }
+    // next (Erasing): the restart page; failed: where a failed job ends; stopped: where a
     // confirmed Stop ends.
     void setTargets(const PageTargets &targets) { m_targets = targets; }
     bool isRunning() const { return m_running; }
@@ -65,19 +68,19 @@ public:
     CEraseDataWid *eraseList() const { return m_eraseList; }
     ZuCustomNOButton *stopButton() const { return m_stop; }
 
-    // The flow's run, begun by SetEraseSelection in kind 0: its end
+    // The flow's run, begun by SetEraseSelection in the Erasing kind: its end
     // closes the Stop box, a Stop answered after the run moved on changes nothing.
     // Without one the page has a run of its own.
     void setRun(RunGuard *run) { m_run = run; }
-    // Kind 0: the run's selection (key -> a task was posted); starts the run. The
+    // Erasing: the run's selection (key -> a task was posted); starts the run. The
     // forecast is the minutes the consent box named (none: the device's used space).
     void SetEraseSelection(const QMap<QString, bool> &selection, int estimatedMinutes = 0);
-    // Kind 0: the keys of the last run's selection that were reported erased / not.
+    // Erasing: the keys of the last run's selection that were reported erased / not.
     QStringList erasedKeys() const;
     QStringList notErasedKeys() const;
-    // Kind 1: the waiting look (1 %, "Analying data,please wait...", timer stopped).
+    // Restarting: the waiting look (1 %, "Analying data,please wait...", timer stopped).
     void SetAnalysingState();
-    // Kind 1, the restore reported 22: the program state is raised and the wait for the
+    // Restarting, the restore reported 22: the program state is raised and the wait for the
     // same device begins.
     void onDeviceRestarting();
     // The device came back (the wait goes on until it is connected) / went away again.
@@ -97,9 +100,9 @@ signals:
     void signEraseFinished();
     // The user confirmed the stop; the page asks for its stopped target after it.
     void signalStopConfirmed();
-    // Kind 0: a kind the stopped run had already started was reported erased after all.
+    // Erasing: a kind the stopped run had already started was reported erased after all.
     void signalErasedAfterStop();
-    // Kinds 0 and 1 (the page's own jobs): the run's job was cut off by the device leaving;
+    // Both kinds (the page's own jobs): the run's job was cut off by the device leaving;
     // the page's run has ended without a box, the model tells the user.
     void signalDeviceLeft();
 
@@ -121,10 +124,10 @@ private:
     void applyLook(bool restart);
 
     const EraseFlow m_flow;
-    const int m_kind;
+    const Kind m_kind;
     PageTargets m_targets;
     bool m_running = false; // the page's step of the run is under way
-    bool m_stopped = false; // kind 0: the run was stopped; late reports still count as erased
+    bool m_stopped = false; // Erasing: the run was stopped; late reports still count as erased
     bool m_restarting = false;
     bool m_timeoutBoxOpen = false;
     int m_timeouts = 0;

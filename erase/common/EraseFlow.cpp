@@ -1,8 +1,6 @@
 #include "EraseFlow.h"
 
-#include "ShellServices.h"
-
 bool EraseFlow::tabShown() const
 {
-    return Shell::services()->currentModelIndex() == tab;
+    return RunGuard::isShown(tab);
 }

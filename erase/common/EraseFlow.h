@@ -18,7 +18,7 @@ class ZuScanResultView;
 struct EraseFlow
 {
     // The FeatureModel index of the flow's tab: an answer or a late notification counts
-    // only while it is shown.
+    // only while it is shown. kAnyTab: always (the flow's guards read it the same way).
     int tab = RunGuard::kAnyTab;
     // The start page refuses while Find My iPhone is on.
     bool checksFindMyIPhone = false;
@@ -41,6 +41,6 @@ struct EraseFlow
     // The log line of the flow's restore.
     const char *logTag = "";
 
-    // Whether the flow's tab is the one shown.
+    // Whether the flow's tab is the one shown, by RunGuard's rule.
     bool tabShown() const;
 };

@@ -308,8 +308,8 @@ void EraseSafeConfirm::OnClickedEraseNowBtn()
         return;
     }
     if (m_level >= 0 && m_level <= 2) {
-        nFillPassTotal = fillPassesForLevel(m_level);
-        nRemainingFillPasses = nFillPassTotal;
+        m_fillPassTotal = fillPassesForLevel(m_level);
+        nRemainingFillPasses = m_fillPassTotal;
     }
     const DeviceInfoRecord info = CGlobalData::GetInstance()->m_deviceInfo;
     m_estimatedMinutes = estimateMinutes(info.m_totalSpace, info.m_freeSpace, nRemainingFillPasses);

@@ -47,8 +47,7 @@ public:
 
     // Fill passes of the confirmed run (2 High, 1 Medium, 0 Low; 1 before the first
     // confirmation): the total and the passes the run still has to make.
-    int nFillPassTotal = 1;
-    int nRemainingFillPasses = 1;
+    int fillPassesTotal() const { return m_fillPassTotal; }
     int fillPassesLeft() const { return nRemainingFillPasses; }
     void setFillPassesLeft(int passes) { nRemainingFillPasses = passes; }
 
@@ -133,6 +132,8 @@ private:
 
     const EraseFlow m_flow;
     PageTargets m_targets;
+    int m_fillPassTotal = 1;
+    int nRemainingFillPasses = 1;
     int m_level = 1;
     int m_estimatedMinutes = 0;
     QMap<QString, bool> m_selection;

@@ -99,7 +99,7 @@ ZuEraseFragmentDataModel::ZuEraseFragmentDataModel(QWidget *parent)
 
     // The model alone hears the restore (it may end before this page shows) and drives
     // the page; the page's own stop ends the run at once and asks for the return page later.
-    m_restartPage = new DeviceRestartView(flow, 1, this);
+    m_restartPage = new DeviceRestartView(flow, DeviceRestartView::Restarting, this);
     m_restartPage->setRun(&m_run);
     m_restartPage->setTargets(PageTargets().withFailed(ReturnPage).withStopped(ReturnPage));
     addPage(RestartPage, m_restartPage);

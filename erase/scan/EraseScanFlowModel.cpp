@@ -30,7 +30,7 @@ EraseScanFlowModel::EraseScanFlowModel(const EraseFlow &flow, int resultsViewMod
     pages.pagesRunJobs = true;
     pages.results = m_scanResultView;
     pages.fillPassesLeft = [this] {
-        return m_confirmPage->nRemainingFillPasses;
+        return m_confirmPage->fillPassesLeft();
     };
 
     m_startPage = new EraseTabPage(this, pages);
@@ -57,7 +57,7 @@ EraseScanFlowModel::EraseScanFlowModel(const EraseFlow &flow, int resultsViewMod
     connect(m_confirmPage, &EraseSafeConfirm::SignalSwitchPage, this, &ZuModel::SwitchPage);
     addPage(ConfirmPage, m_confirmPage);
 
-    m_erasePage = new DeviceRestartView(pages, 0, this);
+    m_erasePage = new DeviceRestartView(pages, DeviceRestartView::Erasing, this);
     m_erasePage->setRun(&m_run);
     m_erasePage->setTargets(PageTargets().withNext(RestartPage).withFailed(ResultPage).withStopped(ReturnPage));
     connect(m_confirmPage, &EraseSafeConfirm::signalEraseStarting, m_erasePage, &DeviceRestartView::SetEraseSelection);
@@ -68,7 +68,7 @@ EraseScanFlowModel::EraseScanFlowModel(const EraseFlow &flow, int resultsViewMod
     connect(m_erasePage, &DeviceRestartView::SignalSwitchPage, this, [this](int page) { showFailure(page, false); });
     addPage(ErasePage, m_erasePage);
 
-    m_restartPage = new DeviceRestartView(pages, 1, this);
+    m_restartPage = new DeviceRestartView(pages, DeviceRestartView::Restarting, this);
     m_restartPage->setRun(&m_run);
     m_restartPage->setTargets(PageTargets().withFailed(ResultPage).withStopped(ReturnPage));
     connect(m_restartPage, &DeviceRestartView::SignalSwitchPage, this, [this](int page) { showFailure(page, false); });
@@ -120,7 +120,7 @@ void EraseScanFlowModel::showFailure(int page, bool eraseDone)
     if (page == ResultPage) {
         // A failed erase or restore is an error; a failed fill comes after the records were erased.
         // A failed restore comes after every picked kind was erased: the deletion finished.
-        const bool fills = m_confirmPage->nFillPassTotal > 0;
+        const bool fills = m_confirmPage->fillPassesTotal() > 0;
         if (eraseDone)
             m_resultPage->SetCompletedVariant(true);
         else if (m_erasePage->notErasedKeys().isEmpty())
@@ -219,7 +219,7 @@ void EraseScanFlowModel::resumeAfterRestart()
         m_restartPage->OnDeviceStateChanged();
         return;
     }
-    const int passes = m_confirmPage->nRemainingFillPasses;
+    const int passes = m_confirmPage->fillPassesLeft();
     if (passes == 0) {
         m_run.end();
         Shell::services()->setOtherTabsEnabled(true);

@@ -50,9 +50,9 @@ void TestEngineController::stopTask_data()
     QTest::addColumn<int>("type");
     QTest::addColumn<bool>("processEnds");
     QTest::addColumn<quint32>("bits");
-    QTest::newRow("backup") << 0 << true << quint32(1);
-    QTest::newRow("restore") << 1 << true << quint32(2);
-    QTest::newRow("fill") << 2 << false << quint32(4);
+    QTest::newRow("backup") << int(CController::StopBackupTask) << true << quint32(1);
+    QTest::newRow("restore") << int(CController::StopRestoreTask) << true << quint32(2);
+    QTest::newRow("fill") << int(CController::StopFillTask) << false << quint32(4);
     QTest::newRow("other") << 5 << false << quint32(0);
     QTest::newRow("negative") << -1 << false << quint32(0);
 }
@@ -69,7 +69,7 @@ void TestEngineController::stopTask()
     QVERIFY(backup.start());
     QVERIFY(otherCase.start());
 
-    controller->StopTask(type);
+    controller->StopTask(CController::StopTaskType(type)); // unknown types too
     QCOMPARE(controller->stopBits(), bits);
     if (processEnds) {
         QVERIFY(backup.waitForEnd(10000));
@@ -86,8 +86,8 @@ void TestEngineController::stopBitIsTakenOnce()
     CController *controller = CController::GetInstance();
     controller->clearStopBit(~0u);
     QCOMPARE(CCtrlCallback::IsStop(0), 0);
-    controller->StopTask(0); // no process to end: the bit is set all the same
-    controller->StopTask(2);
+    controller->StopTask(CController::StopBackupTask); // no process to end: the bit is set all the same
+    controller->StopTask(CController::StopFillTask);
     QCOMPARE(controller->stopBits(), quint32(5));
     QCOMPARE(CCtrlCallback::IsStop(1), 0);
     QCOMPARE(CCtrlCallback::IsStop(0), -1);

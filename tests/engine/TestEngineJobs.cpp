@@ -155,7 +155,7 @@ void TestEngineJobs::backupStoppedByStopTask()
     m_recorder->clear();
     controller->PostBackupTask();
     QTRY_VERIFY_WITH_TIMEOUT(m_recorder->count(QStringLiteral("signalBackupDevData(66")) > 0, 20000);
-    controller->StopTask(0);
+    controller->StopTask(CController::StopBackupTask);
     QVERIFY(drainWorker());
     const QStringList lines = m_recorder->lines;
     QVERIFY(!lines.contains(QStringLiteral("signalBackupDevData(20, 0)")));
@@ -167,9 +167,9 @@ void TestEngineJobs::backupStoppedByStopTask()
 void TestEngineJobs::staleStopBitDoesNotStopALaterBackup()
 {
     CController *controller = CController::GetInstance();
-    controller->StopTask(0); // nothing runs
-    controller->StopTask(1);
-    controller->StopTask(2);
+    controller->StopTask(CController::StopBackupTask); // nothing runs
+    controller->StopTask(CController::StopRestoreTask);
+    controller->StopTask(CController::StopFillTask);
     QCOMPARE(controller->stopBits(), 7u);
     QStringList lines = run([controller] { controller->PostBackupTask(); });
     QCOMPARE(lines.last(), QStringLiteral("signalBackupDevData(20, 0)"));
@@ -239,7 +239,7 @@ void TestEngineJobs::failedEraseIsNoErase()
 {
     CController *controller = CController::GetInstance();
     ZuSimFailAtNotification(kHandle, ZU_SIM_JOB_ERASE_RECORDS, 1, -1);
-    run([controller] { controller->PostEraseCallLogDataTask(0, {}); });
+    run([controller] { controller->PostEraseCallLogDataTask(EraseDeletedRecords, {}); });
     QCOMPARE(only(QStringLiteral("signalErase")), QStringList{QStringLiteral("signalEraseFailed(102, -1)")});
 
     // A WeChat batch with a failed job ends once, as a failure.
@@ -253,7 +253,7 @@ void TestEngineJobs::failedEraseIsNoErase()
             accounts[account.m_id] << account.m_conversations.value(0)->m_id;
     }
     QVERIFY(!accounts.isEmpty());
-    run([controller, accounts] { controller->PostEraseWeChatDataTask(1, accounts); });
+    run([controller, accounts] { controller->PostEraseWeChatDataTask(EraseGivenRecords, accounts); });
     QCOMPARE(only(QStringLiteral("signalErase")), QStringList{QStringLiteral("signalEraseFailed(112, -1)")});
 }
 
@@ -351,15 +351,15 @@ void TestEngineJobs::refusedJobEndsAsFailure()
         case TempFilesClean: QCOMPARE(controller->PostOneKeyClear(OneKeyTempFiles), 1); break;
         case CrashLogsClean: QCOMPARE(controller->PostOneKeyClear(OneKeyCrashLogs), 1); break;
         case LargeFileDelete: QCOMPARE(controller->PostOneKeyClear(OneKeyLargeFilesExportThenDelete), 1); break;
-        case CallLogErase: controller->PostEraseCallLogDataTask(0, {}); break;
+        case CallLogErase: controller->PostEraseCallLogDataTask(EraseDeletedRecords, {}); break;
         case OneKeyScan: QCOMPARE(controller->PostOneKeyScan(ScanApps), 1); break;
         case Backup: controller->PostBackupTask(); break;
-        case Restore: controller->PostRestoreTask(1); break;
+        case Restore: controller->PostRestoreTask(CController::RestoreLastBackup); break;
         case Fill: controller->PostFillTask(); break;
-        case EraseStep1: controller->PostEraseAllTask(1); break;
-        case EraseStep2: controller->PostEraseAllTask(2); break;
-        case EraseStep4: controller->PostEraseAllTask(4); break;
-        default: controller->PostEraseAllTask(8); break;
+        case EraseStep1: controller->PostEraseAllTask(CController::EraseAllStep1); break;
+        case EraseStep2: controller->PostEraseAllTask(CController::EraseAllStep2); break;
+        case EraseStep4: controller->PostEraseAllTask(CController::EraseAllStep3); break;
+        default: controller->PostEraseAllTask(CController::EraseAllStep4); break;
         }
     });
     // Ended at once, as a failure, and nothing was done on the device.
@@ -427,7 +427,7 @@ void TestEngineJobs::stoppedQueueRunsNoErase()
     QCOMPARE(ZuSimRecordCount(kHandle, "calls", true), before);
     QVERIFY(m_recorder->lines.isEmpty());
     // A task built after the stop runs.
-    run([controller] { controller->PostEraseCallLogDataTask(0, {}); });
+    run([controller] { controller->PostEraseCallLogDataTask(EraseDeletedRecords, {}); });
     QCOMPARE(ZuSimRecordCount(kHandle, "calls", true), before - deleted);
 }
 
@@ -530,7 +530,8 @@ void TestEngineJobs::eraseAllSteps()
 {
     QFETCH(int, step);
     QFETCH(QStringList, expected);
-    QCOMPARE(run([step] { CController::GetInstance()->PostEraseAllTask(step); }), expected);
+    // The rows hold the library's step codes, unknown ones too.
+    QCOMPARE(run([step] { CController::GetInstance()->PostEraseAllTask(CController::EraseAllStep(step)); }), expected);
 }
 
 void TestEngineJobs::eraseAllStoppedByStopAll()
@@ -560,7 +561,7 @@ void TestEngineJobs::eraseAllStepFailureCarriesTheCode()
         ZuSimLeaveDuringJob(kHandle, ZU_SIM_JOB_ERASE_STEP, 1);
     else
         ZuSimFailAtNotification(kHandle, ZU_SIM_JOB_ERASE_STEP, 1, code);
-    run([] { CController::GetInstance()->PostEraseAllTask(2); });
+    run([] { CController::GetInstance()->PostEraseAllTask(CController::EraseAllStep2); });
     // The code goes ahead of the step's failure notification, which carries none.
     QCOMPARE(only(QStringLiteral("signalErase")),
              QStringList({QStringLiteral("signalEraseFailed(201, %1)").arg(code), "signalEraseAllTask(2, 32)"}));
@@ -895,7 +896,7 @@ void TestEngineJobs::eraseKinds()
     QFETCH(QString, signal);
     QFETCH(QString, fixtureKind);
     CController *c = CController::GetInstance();
-    const QMap<QString, void (CController::*)(int, const QVector<qint64> &)> posts = {
+    const QMap<QString, void (CController::*)(RecordEraseMode, const QVector<qint64> &)> posts = {
         {"sms", &CController::PostEraseSMSDataTask},
         {"calllog", &CController::PostEraseCallLogDataTask},
         {"note", &CController::PostEraseNoteDataTask},
@@ -923,7 +924,7 @@ void TestEngineJobs::eraseKinds()
         if (whole.contains(kind))
             (c->*whole.value(kind))();
         else
-            (c->*posts.value(kind))(mode, QVector<qint64>());
+            (c->*posts.value(kind))(RecordEraseMode(mode), QVector<qint64>()); // unknown modes too
     });
     QCOMPARE(lines, signal.isEmpty() ? QStringList() : QStringList({signal}));
     if (!fixture.isEmpty()) {
@@ -941,7 +942,7 @@ void TestEngineJobs::eraseSelectedMessages()
     QVERIFY(conversations.size() >= 2);
     const int before = ZuSimRecordCount(kHandle, "messages", true);
     const QVector<qint64> ids = {conversations.at(0).m_id, conversations.at(1).m_id};
-    QCOMPARE(run([&] { c->PostEraseSMSDataTask(1, ids); }), QStringList({"signalEraseSMSData()"}));
+    QCOMPARE(run([&] { c->PostEraseSMSDataTask(EraseGivenRecords, ids); }), QStringList({"signalEraseSMSData()"}));
     QVERIFY(ZuSimRecordCount(kHandle, "messages", true) < before);
     run([c] { c->PostLoadSMSDataTask(); });
     for (const SmsConversationRecord &conversation : CGlobalData::GetInstance()->m_smsConversations)
@@ -962,25 +963,28 @@ void TestEngineJobs::weChatBatchSignalsOnce()
     map[accounts.at(0).m_id] = {accounts.at(0).m_conversations.at(0)->m_id};
     map[accounts.at(1).m_id] = {};
     int posted = 0;
-    QCOMPARE(run([&] { posted = c->PostEraseWeChatDataTask(1, map); }), QStringList({"signalEraseWeChatData()"}));
+    QCOMPARE(run([&] { posted = c->PostEraseWeChatDataTask(EraseGivenRecords, map); }),
+             QStringList({"signalEraseWeChatData()"}));
     QCOMPARE(posted, 1);
 
     // Two accounts with records: two tasks, still one signal, after the last.
     map[accounts.at(1).m_id] = {accounts.at(1).m_conversations.at(0)->m_id};
     if (accounts.at(0).m_conversations.size() > 1)
         map[accounts.at(0).m_id] = {accounts.at(0).m_conversations.at(1)->m_id};
-    QCOMPARE(run([&] { posted = c->PostEraseWeChatDataTask(1, map); }), QStringList({"signalEraseWeChatData()"}));
+    QCOMPARE(run([&] { posted = c->PostEraseWeChatDataTask(EraseGivenRecords, map); }),
+             QStringList({"signalEraseWeChatData()"}));
     QCOMPARE(posted, 2);
 
-    // Deleted records of both accounts (mode 0), and an unknown mode: nothing.
-    QCOMPARE(run([&] { c->PostEraseWeChatDataTask(0, map); }), QStringList({"signalEraseWeChatData()"}));
-    QCOMPARE(run([&] { c->PostEraseWeChatDataTask(2, map); }), QStringList());
+    // Deleted records of both accounts, and an unknown mode: nothing.
+    QCOMPARE(run([&] { c->PostEraseWeChatDataTask(EraseDeletedRecords, map); }),
+             QStringList({"signalEraseWeChatData()"}));
+    QCOMPARE(run([&] { c->PostEraseWeChatDataTask(RecordEraseMode(2), map); }), QStringList());
     // No account with records: nothing posted.
-    QCOMPARE(c->PostEraseWeChatDataTask(1, QMap<qint64, QVector<qint64>>()), 0);
+    QCOMPARE(c->PostEraseWeChatDataTask(EraseGivenRecords, QMap<qint64, QVector<qint64>>()), 0);
     // An unknown account handle is looked up, not dereferenced: no job, no signal.
     QMap<qint64, QVector<qint64>> unknown;
     unknown[0x7fffffff12345678LL] = {1};
-    QCOMPARE(run([&] { c->PostEraseWeChatDataTask(1, unknown); }), QStringList());
+    QCOMPARE(run([&] { c->PostEraseWeChatDataTask(EraseGivenRecords, unknown); }), QStringList());
 }
 
 QTEST_GUILESS_MAIN(TestEngineJobs)

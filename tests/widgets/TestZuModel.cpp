@@ -1,15 +1,23 @@
 #include "ZuModel.h"
 
+#include <QApplication>
 #include <QLayout>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QtTest>
+
+namespace {
+// Set in a copy of this program that makes one add the model must refuse:
+// "<pages already added>,<index>,<null page: 0 or 1>".
+const char kRefusedAddVariable[] = "TEST_ZUMODEL_REFUSED_ADD";
+} // namespace
 
 class TestZuModel : public QObject
 {
     Q_OBJECT
 
-private:
+public:
     // A model holding `count` pages named "p0".."p<count-1>".
     static void fill(ZuModel &model, int count)
     {
@@ -20,6 +28,7 @@ private:
         }
     }
 
+private:
     static QStringList pageNames(const ZuModel &model)
     {
         QStringList names;
@@ -48,44 +57,66 @@ private slots:
     void addPage_data()
     {
         QTest::addColumn<int>("existing");
-        QTest::addColumn<int>("index");
-        QTest::addColumn<bool>("nullPage");
         QTest::addColumn<QStringList>("expected");
 
-        QTest::newRow("first page") << 0 << 0 << false << QStringList{"new"};
-        QTest::newRow("append at count") << 2 << 2 << false << QStringList{"p0", "p1", "new"};
-        QTest::newRow("insert at 0 moves the others up") << 3 << 0 << false << QStringList{"new", "p0", "p1", "p2"};
-        QTest::newRow("insert in the middle") << 3 << 1 << false << QStringList{"p0", "new", "p1", "p2"};
-        QTest::newRow("past the end appends") << 3 << 7 << false << QStringList{"p0", "p1", "p2", "new"};
-        QTest::newRow("negative index adds nothing") << 2 << -1 << false << QStringList{"p0", "p1"};
-        QTest::newRow("null page adds nothing") << 3 << 2 << true << QStringList{"p0", "p1", "p2"};
+        QTest::newRow("first page") << 0 << QStringList{"new"};
+        QTest::newRow("next page") << 2 << QStringList{"p0", "p1", "new"};
     }
 
     void addPage()
     {
         QFETCH(int, existing);
-        QFETCH(int, index);
-        QFETCH(bool, nullPage);
         QFETCH(QStringList, expected);
 
         ZuModel model;
         fill(model, existing);
-        QWidget *page = nullptr;
-        if (!nullPage) {
-            page = new QWidget;
-            page->setObjectName(QStringLiteral("new"));
-        }
-        model.addPage(index, page);
+        auto *page = new QWidget;
+        page->setObjectName(QStringLiteral("new"));
+        model.addPage(existing, page);
         QCOMPARE(pageNames(model), expected);
-        if (page && expected.contains(QStringLiteral("new"))) {
-            QCOMPARE(page->parentWidget(), model.stackedWidget());
-        } else {
-            delete page;
-        }
+        QCOMPARE(model.stackedWidget()->indexOf(page), existing);
+        QCOMPARE(page->parentWidget(), model.stackedWidget());
         // The first page added is the one shown.
-        if (!expected.isEmpty())
-            QCOMPARE(model.stackedWidget()->currentWidget()->objectName(),
-                     existing == 0 ? expected.first() : QStringLiteral("p0"));
+        QCOMPARE(model.stackedWidget()->currentWidget()->objectName(), expected.first());
+    }
+
+    // A page that does not land at its own index ends the program at the add, with the
+    // index in the message, instead of showing up later as a wrong or missing page.
+    void refusedAdd_data()
+    {
+        QTest::addColumn<int>("existing");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<bool>("nullPage");
+
+        QTest::newRow("gap past the end") << 3 << 5 << false;
+        QTest::newRow("index of an earlier page") << 3 << 1 << false;
+        QTest::newRow("index of the last page again") << 3 << 2 << false;
+        QTest::newRow("first page out of order") << 0 << 1 << false;
+        QTest::newRow("negative index") << 2 << -1 << false;
+        QTest::newRow("null page") << 3 << 3 << true;
+    }
+
+    void refusedAdd()
+    {
+        QFETCH(int, existing);
+        QFETCH(int, index);
+        QFETCH(bool, nullPage);
+
+        QProcess child;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QLatin1String(kRefusedAddVariable),
+                           QStringLiteral("%1,%2,%3").arg(existing).arg(index).arg(int(nullPage)));
+        child.setProcessEnvironment(environment);
+        child.start(QCoreApplication::applicationFilePath(), QStringList());
+        QVERIFY(child.waitForFinished(-1));
+        const QByteArray output = child.readAllStandardError();
+        QVERIFY2(child.exitStatus() == QProcess::CrashExit, output.constData());
+        QVERIFY2(output.contains(QStringLiteral("ZuModel::addPage: %1 page %2 where page %3 is next")
+                                     .arg(nullPage ? "null" : "added")
+                                     .arg(index)
+                                     .arg(existing)
+                                     .toUtf8()),
+                 output.constData());
     }
 
     void switchPage_data()
@@ -126,5 +157,19 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestZuModel)
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    const QList<QByteArray> refusedAdd = qgetenv(kRefusedAddVariable).split(',');
+    if (refusedAdd.size() == 3) {
+        ZuModel model;
+        TestZuModel::fill(model, refusedAdd[0].toInt());
+        model.addPage(refusedAdd[1].toInt(), refusedAdd[2] == "1" ? nullptr : new QWidget);
+        return 0;
+    }
+    TestZuModel test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "TestZuModel.moc"

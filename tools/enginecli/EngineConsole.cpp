@@ -232,8 +232,9 @@ void EngineConsole::addCommands()
     add("password", "check a backup password: password <text>", [this, c](const QStringList &args) {
         m_out << "password: " << (c->CheckBackupPassword(args.join(QLatin1Char(' '))) ? "true" : "false") << '\n';
     });
+    // The console hands the typed codes on as they are, unknown ones included.
     add("stop", "stop a job: stop <type> (0 backup, 1 restore, 2 fill)",
-        [c](const QStringList &args) { c->StopTask(intArg(args, 0, -1)); });
+        [c](const QStringList &args) { c->StopTask(CController::StopTaskType(intArg(args, 0, -1))); });
     add("stopall", "stop every job and load built so far", [c](const QStringList &) { c->StopAll(); });
     addJobCommands(c);
     addLoadCommands(c);

@@ -27,10 +27,12 @@ void EngineConsole::addJobCommands(CController *c)
         m_help.insert(QString::fromLatin1(name), QString::fromLatin1(help));
     };
     add("backup", "post a backup", [c](const QStringList &) { c->PostBackupTask(); });
-    add("restore", "post a restore: restore <type>", [c](const QStringList &a) { c->PostRestoreTask(number(a, 0)); });
+    // The typed codes are handed on as they are, unknown ones included.
+    add("restore", "post a restore: restore <type>",
+        [c](const QStringList &a) { c->PostRestoreTask(CController::RestoreType(number(a, 0))); });
     add("fill", "post a fill of the free space", [c](const QStringList &) { c->PostFillTask(); });
     add("eraseall", "post an erase-all step: eraseall <1|2|4|8>",
-        [c](const QStringList &a) { c->PostEraseAllTask(number(a, 0)); });
+        [c](const QStringList &a) { c->PostEraseAllTask(CController::EraseAllStep(number(a, 0))); });
     add("scan", "post the one-key scans: scan <flags> (1 junk, 2 temp, 4 photos, 8 large, 16 apps)",
         [this, c](const QStringList &a) { m_out << "posted: " << c->PostOneKeyScan(number(a, 0)) << '\n'; });
     add("clear", "post a one-key clean: clear <code> (e.g. 0x20, 0x800, 0x1400, 0x2008, 0x10)",
@@ -80,6 +82,6 @@ void EngineConsole::addJobCommands(CController *c)
                 for (const QString &id : parts.value(1).split(QLatin1Char(','), Qt::SkipEmptyParts))
                     list << id.toLongLong(nullptr, 0);
             }
-            m_out << "posted: " << c->PostEraseWeChatDataTask(number(a, 0), accounts) << '\n';
+            m_out << "posted: " << c->PostEraseWeChatDataTask(RecordEraseMode(number(a, 0)), accounts) << '\n';
         });
 }

@@ -181,7 +181,7 @@ void EngineConsole::addEraseCommands(CController *controller)
             QVector<qint64> ids;
             for (int i = 2; i < args.size(); ++i)
                 ids << args.at(i).toLongLong(nullptr, 0);
-            (controller->*kind->eraseRecords)(args.value(1).toInt(nullptr, 0), ids);
+            (controller->*kind->eraseRecords)(RecordEraseMode(args.value(1).toInt(nullptr, 0)), ids);
         } else if (kind && kind->eraseWhole) {
             (controller->*kind->eraseWhole)();
         } else {

@@ -81,7 +81,7 @@ VESTO_SCREENSHOT(erase_scan_confirm)
 
 VESTO_SCREENSHOT(erase_scan_progress)
 {
-    auto *erasing = new DeviceRestartView(scanFlow(3), 0);
+    auto *erasing = new DeviceRestartView(scanFlow(3), DeviceRestartView::Erasing);
     erasing->SetEraseSelection({{QStringLiteral("Message"), true},
                                 {QStringLiteral("Call History"), true},
                                 {QStringLiteral("Photo&Videos"), true},
@@ -89,7 +89,7 @@ VESTO_SCREENSHOT(erase_scan_progress)
                                 {QStringLiteral("WhatsApp"), true},
                                 {QStringLiteral("WeChat"), true},
                                 {QStringLiteral("Note"), false}});
-    auto *restarting = new DeviceRestartView(scanFlow(3), 1);
+    auto *restarting = new DeviceRestartView(scanFlow(3), DeviceRestartView::Restarting);
     restarting->slotUpdateBackupProcess(63);
     return sideBySide({scanPageShot(erasing), scanPageShot(restarting)});
 }

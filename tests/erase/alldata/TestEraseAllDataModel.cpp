@@ -138,7 +138,7 @@ void TestEraseAllDataModel::runByLevel()
     QFETCH(int, level);
     QFETCH(int, passes);
     runToRestart(level);
-    QCOMPARE(m_model->nTotalFillPasses, passes);
+    QCOMPARE(m_model->fillPassesTotal(), passes);
     // The result pages of the run list the fill step only when the run fills.
     QCOMPARE(!m_model->stackedWidget()
                   ->widget(Model::StoppedPage)
@@ -261,7 +261,7 @@ void TestEraseAllDataModel::fillFailureShowsTheCode()
     m_model->resumeAfterRestart();
     NotifyFillData(14, 100);
     NotifyFillData(12, 100);
-    QCOMPARE(m_model->nRemainingFillPasses, 1);
+    QCOMPARE(m_model->fillPassesLeft(), 1);
     ZuMessageBox::setNextAnswer(ZuMessageBox::Ok);
     NotifyFillData(19, -36);
     QCOMPARE(page(), int(Model::FillFailedPage));

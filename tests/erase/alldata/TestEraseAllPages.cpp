@@ -386,7 +386,7 @@ void TestEraseAllPages::progressPageLooks()
     QVERIFY(m_shell->state);
     EraseAllDataProcessView restarting;
     restarting.SetRestartingMode();
-    restarting.SetClearProgramStateOnHide(1);
+    restarting.SetClearProgramStateOnHide(true);
     restarting.show();
     QVERIFY(!restarting.findChild<QPushButton *>(QStringLiteral("pushButton_stop"))->isVisible());
     QCOMPARE(restarting.findChild<QLabel *>(QStringLiteral("labelInfo_2"))->text(),

@@ -99,6 +99,8 @@ private slots:
     void linksOpenTheirPages();
     void startPageHandOver_data();
     void startPageHandOver();
+    void flowTabReadAsItsGuardReadsIt_data();
+    void flowTabReadAsItsGuardReadsIt();
     void passwordDialogSubmitsOnEnter_data();
     void passwordDialogSubmitsOnEnter();
     void labelsFit_data();
@@ -161,8 +163,8 @@ void TestEraseScanPages::modelsPageTable()
         QCOMPARE(model->stackedWidget()->widget(EraseScanFlowModel::ConfirmPage), model->confirmPage());
         QCOMPARE(model->stackedWidget()->widget(EraseScanFlowModel::ErasePage), model->erasePage());
         QCOMPARE(model->stackedWidget()->widget(EraseScanFlowModel::RestartPage), model->restartPage());
-        QCOMPARE(model->erasePage()->kind(), 0);
-        QCOMPARE(model->restartPage()->kind(), 1);
+        QCOMPARE(model->erasePage()->kind(), DeviceRestartView::Erasing);
+        QCOMPARE(model->restartPage()->kind(), DeviceRestartView::Restarting);
         // Its animation waits while its page is not on screen.
         QVERIFY(model->analysisPage()->findChild<QLabel *>(QStringLiteral("labelImageMax_2"))->movie()->state()
                 != QMovie::Running);
@@ -255,8 +257,8 @@ void TestEraseScanPages::levelLink()
     confirm->lineEdit()->setText(QStringLiteral("delete"));
     ZuMessageBox::setNextAnswer(ZuMessageBox::No);
     QTest::mouseClick(confirm->findChild<QPushButton *>(QStringLiteral("EraseNowBtn")), Qt::LeftButton);
-    QCOMPARE(confirm->nFillPassTotal, passes);
-    QCOMPARE(confirm->nRemainingFillPasses, passes);
+    QCOMPARE(confirm->fillPassesTotal(), passes);
+    QCOMPARE(confirm->fillPassesLeft(), passes);
     QVERIFY(ZuMessageBox::lastAnsweredText().contains(QString::number(confirm->estimatedMinutes())));
     QVERIFY(m_shell->tabsCalls.isEmpty());
 }
@@ -419,7 +421,7 @@ void TestEraseScanPages::restoreStopAnsweredAfterTheRestartBegan()
     QVERIFY(m_shell->state);
     QVERIFY(restart->isRunning());
     // The device comes back: the fill pass runs.
-    m_deleted->confirmPage()->nRemainingFillPasses = 1;
+    m_deleted->confirmPage()->setFillPassesLeft(1);
     m_deleted->resumeAfterRestart();
     QCOMPARE(m_deleted->currentPage(), int(EraseScanFlowModel::FillPage));
 }
@@ -523,7 +525,7 @@ void TestEraseScanPages::deviceGoneFailureTellsOnce()
     QFETCH(QString, erased);
     QFETCH(QString, notErased);
     CTaskCallback *hub = CTaskCallback::GetInstance();
-    m_deleted->confirmPage()->nRemainingFillPasses = 1;
+    m_deleted->confirmPage()->setFillPassesLeft(1);
     showPage(m_deleted, EraseScanFlowModel::ErasePage);
     m_deleted->erasePage()->SetEraseSelection({{QStringLiteral("Message"), true}, {QStringLiteral("Bookmark"), true}});
     hub->emitEraseSMSData();
@@ -615,7 +617,7 @@ void TestEraseScanPages::restoreProgressAndRestart()
     QCOMPARE(m_deleted->currentPage(), int(EraseScanFlowModel::RestartPage));
     m_shell->device = 7;
     CGlobalData::GetInstance()->m_deviceInfo.m_deviceId = QStringLiteral("phone-7");
-    m_deleted->confirmPage()->nRemainingFillPasses = 0;
+    m_deleted->confirmPage()->setFillPassesLeft(0);
     m_deleted->resumeAfterRestart();
     QCOMPARE(m_deleted->currentPage(), int(EraseScanFlowModel::FinishedPage));
     QCOMPARE(lastTabs(*m_shell), 1);
@@ -708,7 +710,7 @@ void TestEraseScanPages::restartTimeoutOneBoxAtATime()
 void TestEraseScanPages::fillTwoPasses()
 {
     CompleteEraseView *fill = m_deleted->fillPage();
-    m_deleted->confirmPage()->nRemainingFillPasses = 2;
+    m_deleted->confirmPage()->setFillPassesLeft(2);
     showPage(m_deleted, EraseScanFlowModel::FillPage);
     QCOMPARE(fill->percentText(), QStringLiteral("0 %"));
     CTaskCallback *hub = CTaskCallback::GetInstance();
@@ -734,7 +736,7 @@ void TestEraseScanPages::fillTwoPasses()
 void TestEraseScanPages::fillOnePassAndFailure()
 {
     CompleteEraseView *fill = m_deleted->fillPage();
-    m_deleted->confirmPage()->nRemainingFillPasses = 1;
+    m_deleted->confirmPage()->setFillPassesLeft(1);
     showPage(m_deleted, EraseScanFlowModel::FillPage);
     CTaskCallback::GetInstance()->EmitFillData(14, 100);
     QCoreApplication::processEvents();
@@ -985,6 +987,28 @@ void TestEraseScanPages::tipDialogKinds()
     QCOMPARE(ZuMessageBox::lastAnsweredText(), QStringLiteral("Password can not be empty!"));
     QCOMPARE(password.result(), 0);
     QCOMPARE(password.lineEdit()->echoMode(), QLineEdit::Password);
+}
+
+void TestEraseScanPages::flowTabReadAsItsGuardReadsIt_data()
+{
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<bool>("shown");
+    const int deleted = int(FeatureModel::EraseDeletedFiles);
+    QTest::newRow("the flow's tab") << deleted << true;
+    QTest::newRow("another tab") << int(FeatureModel::ErasePrivateData) << false;
+    QTest::newRow("no tab of its own") << int(RunGuard::kAnyTab) << true;
+}
+
+// A shared page asks the flow, its guard asks the guard: both answer alike.
+void TestEraseScanPages::flowTabReadAsItsGuardReadsIt()
+{
+    QFETCH(int, tab);
+    QFETCH(bool, shown);
+    m_shell->modelIndex = int(FeatureModel::EraseDeletedFiles);
+    EraseFlow flow;
+    flow.tab = tab;
+    QCOMPARE(flow.tabShown(), shown);
+    QCOMPARE(RunGuard(tab).tabShown(), shown);
 }
 
 void TestEraseScanPages::passwordDialogSubmitsOnEnter_data()
