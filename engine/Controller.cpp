@@ -235,6 +235,11 @@ void CController::AbortBackupProcess()
     m_abortFlag = true;
 }
 
+int CController::testAbortBackup()
+{
+    return m_abortFlag.exchange(false) ? -1 : 0;
+}
+
 IBaseDevice *CController::deviceZero() const
 {
     return m_connection->GetDevice(0).second;

@@ -138,8 +138,10 @@ public:
     void clearStopBit(quint32 bit);
     quint32 stopBits() const { return m_stopBits.load(); }
 
-    // Not called by the program; kept for the backup stop by process.
+    // Not called by the program; kept for the backup stop by process. Its companion
+    // answers -1 once after an abort (and lowers the flag), else 0.
     void AbortBackupProcess();
+    int testAbortBackup();
 
     void shutdown();
 

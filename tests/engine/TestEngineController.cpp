@@ -21,6 +21,7 @@ private slots:
     void stopTask();
     void stopBitIsTakenOnce();
     void stopAllRaisesTheGeneration();
+    void abortBackupIsToldOnce();
     void controllerWatcherSignalsITunesClose();
 };
 
@@ -107,6 +108,19 @@ void TestEngineController::stopAllRaisesTheGeneration()
     CCtrlCallback after; // built after the stop: not stopped, and does not revive 'before'
     QVERIFY(!after.isStoppedByStopAll());
     QVERIFY(before.isStoppedByStopAll());
+}
+
+void TestEngineController::abortBackupIsToldOnce()
+{
+    CController *controller = CController::GetInstance();
+    QCOMPARE(controller->testAbortBackup(), 0);
+    DummyProcess backup(backupName());
+    QVERIFY(backup.start());
+    controller->AbortBackupProcess();
+    QVERIFY(backup.waitForEnd(10000));
+    QCOMPARE(controller->testAbortBackup(), -1);
+    QCOMPARE(controller->testAbortBackup(), 0); // lowered by the first test
+    QCOMPARE(controller->stopBits(), quint32(0)); // an abort sets no stop bit
 }
 
 void TestEngineController::controllerWatcherSignalsITunesClose()
