@@ -3,6 +3,7 @@
 #include "Controller.h"
 #include "RunGuard.h"
 
+#include <QMap>
 #include <QString>
 #include <QVector>
 
@@ -36,8 +37,10 @@ struct EraseFlow
     QVector<int> erasedKinds;
     // The fill passes the run still has to make; 1 when the flow does not say.
     std::function<int()> fillPassesLeft;
-    // The title of the erase page's list of what was erased.
+    // The title of the erase page's list of what was erased, and the list's icons of the
+    // flow's items that are no erase category (key -> skin file; the fragment apps).
     QString eraseListTitle;
+    QMap<QString, QString> eraseListIcons;
     // The log line of the flow's restore.
     const char *logTag = "";
 
