@@ -32,7 +32,8 @@ struct EraseFlow
     // flow without one.
     ZuScanResultView *results = nullptr;
     // How the confirmation page erases the picked records, and the kinds it posts, in
-    // posting order (ScanKind ids).
+    // posting order (ScanKind ids): every kind the results window shows, each in the way
+    // its erase category names.
     CController::RecordEraseMode eraseMode = CController::EraseGivenRecords;
     QVector<int> erasedKinds;
     // The fill passes the run still has to make; 1 when the flow does not say.
