@@ -6,7 +6,11 @@
 #   - the page kit reaches a feature or shell;
 #   - a feature reaches a feature above it or beside it (the feature order below);
 #   - the engine or core reaches Qt Gui, Qt Widgets, coregui or the toolkit.
-# EXTRA_EDGES adds links before the check (the test of the check uses it).
+#   - with -DSOURCE_DIR=<checkout>: a file of erase/common includes a header of a flow
+#     folder (alldata, scan, fragments), or a flow folder one of another flow; the erase
+#     flows share one library, so only their includes tell.
+# EXTRA_EDGES adds links before the check, EXTRA_INCLUDES "folder/file=header" includes
+# (the tests of the check use them).
 cmake_minimum_required(VERSION 3.21)
 
 if(NOT EXISTS "${GRAPH}")
@@ -83,7 +87,41 @@ foreach(rule IN LISTS rules)
   endforeach()
 endforeach()
 
+# The erase folders: common includes no flow's header, a flow no other flow's.
+if(SOURCE_DIR)
+  set(erase_flows alldata scan fragments)
+  set(includes "")
+  foreach(folder IN ITEMS common ${erase_flows})
+    file(GLOB headers RELATIVE "${SOURCE_DIR}/erase/${folder}" "${SOURCE_DIR}/erase/${folder}/*.h")
+    set(HEADERS_${folder} ${headers})
+    file(GLOB sources RELATIVE "${SOURCE_DIR}/erase" "${SOURCE_DIR}/erase/${folder}/*.h"
+         "${SOURCE_DIR}/erase/${folder}/*.cpp")
+    foreach(source IN LISTS sources)
+      file(STRINGS "${SOURCE_DIR}/erase/${source}" lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
+      foreach(line IN LISTS lines)
+        string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]+)\".*$" "\\1" header "${line}")
+        list(APPEND includes "${source}=${header}")
+      endforeach()
+    endforeach()
+  endforeach()
+  string(REPLACE "," ";" extra_includes "${EXTRA_INCLUDES}")
+  foreach(include IN LISTS includes extra_includes)
+    if(NOT include MATCHES "^([a-z]+)/([^=]+)=(.+)$")
+      continue()
+    endif()
+    set(folder "${CMAKE_MATCH_1}")
+    set(file "${CMAKE_MATCH_2}")
+    get_filename_component(header "${CMAKE_MATCH_3}" NAME)
+    foreach(flow IN LISTS erase_flows)
+      if(NOT flow STREQUAL folder AND header IN_LIST HEADERS_${flow})
+        message(SEND_ERROR "layer check (erase folders): erase/${folder}/${file} includes ${flow}/${header}")
+        math(EXPR errors "${errors} + 1")
+      endif()
+    endforeach()
+  endforeach()
+endif()
+
 if(errors GREATER 0)
-  message(FATAL_ERROR "layer check: ${errors} wrong-way link(s)")
+  message(FATAL_ERROR "layer check: ${errors} wrong-way link(s) or include(s)")
 endif()
 message(STATUS "layer check: every link points downward")

@@ -1,5 +1,6 @@
 #include "ZuEraseAllDataModel.h"
 
+#include "CompleteEraseView.h"
 #include "Controller.h"
 #include "DeviceRestartView.h"
 #include "EraseAllDataFailureView.h"
@@ -8,6 +9,7 @@
 #include "EraseAllDataView.h"
 #include "EraseNotify.h"
 #include "EraseTabPage.h"
+#include "EraseTexts.h"
 #include "FillDataProcessView.h"
 #include "Log.h"
 #include "PageTargets.h"
@@ -44,36 +46,6 @@ const StepEnd kSteps[] = {
 };
 
 } // namespace
-
-QString ZuEraseAllDataModel::backupFailureText(int code)
-{
-    switch (code) {
-    case -38:
-        return tr("It failed to analyze your device. Please set up your iDevice first. Make sure you can access the "
-                  "Home screen and try it again. (error code: %1)");
-    case -36:
-        return tr("Your PC doesn't have enough storage for data processing. Please free up space in the disk which "
-                  "has the most available space and try it again. (error code: %1)");
-    case -19:
-        return tr("Please unlock your device and tap \"Trust\" from the pop-up alert on your device before you "
-                  "continue. (error code: %1)");
-    case -10:
-        return tr("Your iDevice storage is almost full. Please free up your iPhone space and try it again. (error "
-                  "code: %1)");
-    default: return unknownErrorText();
-    }
-}
-
-QString ZuEraseAllDataModel::deviceLeftBeforeEraseText()
-{
-    return tr("The device was disconnected before the erase began. Nothing was erased.");
-}
-
-QString ZuEraseAllDataModel::unknownErrorText()
-{
-    return tr("There may be unknown error with your iTunes. Please uninstall and reinstall iTunes to fix. Make sure "
-              "you have the latest version of iTunes and try it again. (error code: %1)");
-}
 
 ZuEraseAllDataModel::ZuEraseAllDataModel(QWidget *parent)
     : ZuModel(parent)
@@ -186,15 +158,6 @@ void ZuEraseAllDataModel::SwitchToPage(int page)
     SwitchPage(page);
 }
 
-int ZuEraseAllDataModel::fillPercent(int totalPasses, int remainingPasses, int passPercent)
-{
-    const int pass = qBound(0, passPercent, 100);
-    if (totalPasses <= 0)
-        return pass;
-    const int done = qBound(0, totalPasses - remainingPasses, totalPasses);
-    return qBound(0, done * 50 + pass / totalPasses, 100);
-}
-
 void ZuEraseAllDataModel::unlockTabs()
 {
     Shell::services()->setOtherTabsEnabled(true);
@@ -270,7 +233,7 @@ void ZuEraseAllDataModel::SlotBackupCallback(int nNotifyType, int nParam)
         SwitchPage(ErrorPage);
         return;
     }
-    showBox(tr("Data Analysis Failed"), backupFailureText(nParam).arg(nParam));
+    showBox(tr("Data Analysis Failed"), EraseTexts::backupFailure(nParam).arg(nParam));
 }
 
 void ZuEraseAllDataModel::SlotEraseAllTaskCallback(int nFlage, int nNotifyType)
@@ -355,7 +318,7 @@ void ZuEraseAllDataModel::SlotFillDataCallback(int nNotifyType, int nParam)
     if (!m_run.tabShown() || m_phase != Phase::Fill)
         return;
     if (nNotifyType == FillProgress) {
-        m_fillPage->SetFillPercent(fillPercent(nTotalFillPasses, nRemainingFillPasses, nParam));
+        m_fillPage->SetFillPercent(CompleteEraseView::fillPercentOfRun(nTotalFillPasses, nRemainingFillPasses, nParam));
         return;
     }
     if (nNotifyType == FillDone) {
@@ -586,7 +549,7 @@ void ZuEraseAllDataModel::tellDeviceLeft(Phase left, bool overwriteDue)
 {
     QString text;
     switch (left) {
-    case Phase::Backup: text = deviceLeftBeforeEraseText(); break;
+    case Phase::Backup: text = EraseTexts::deviceLeftBeforeErase(); break;
     case Phase::Erase:
     case Phase::Restore:
         text = tr("The device was disconnected before the erase finished. Some of its data may be erased; its free "

@@ -56,16 +56,6 @@ public:
     void RefreshDeviceInfo();
     void SwitchToPage(int page);
 
-    // Overall fill percentage: two passes run 0-50 and 50-100, one pass 0-100; a run
-    // without passes never divides by zero. Always 0 to 100.
-    static int fillPercent(int totalPasses, int remainingPasses, int passPercent);
-
-    // The "Data Analysis Failed" text of a backup error code (with "%1" for the code), and
-    // the text for any code without its own; the fragment erase shows them too.
-    static QString backupFailureText(int code);
-    static QString unknownErrorText();
-    // The box text of a backup (or analysis) the device left: nothing was erased.
-    static QString deviceLeftBeforeEraseText();
     // The box text after the user gave up on a device that did not come back from its
     // restart: its data is erased; the fill, when one was due, did not run.
     static QString restartStoppedText(bool fillDue);

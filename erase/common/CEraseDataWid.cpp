@@ -2,7 +2,6 @@
 
 #include "AppStyle.h"
 #include "EraseCategory.h"
-#include "FragmentAppTable.h"
 
 #include <QDebug>
 #include <QGridLayout>
@@ -56,12 +55,15 @@ CEraseDataWid::CEraseDataWid(QWidget *parent)
     outer->addLayout(header, 1);
     outer->addLayout(list, 7);
 
-    // The erase categories' icons, then the fragment apps' (the chat apps share theirs
-    // with their categories).
+    // The erase categories' icons; a flow with items of its own adds theirs.
     for (int index = 0; index < kEraseCategoryCount; ++index)
         m_icons.insert(QLatin1String(eraseCategory(index).key), QLatin1String(eraseCategory(index).icon));
-    for (int index = 0; index < kFragmentAppCount; ++index)
-        m_icons.insert(QLatin1String(fragmentApp(index).name), QLatin1String(fragmentApp(index).miniImage));
+}
+
+void CEraseDataWid::addIcons(const QMap<QString, QString> &icons)
+{
+    for (auto it = icons.constBegin(); it != icons.constEnd(); ++it)
+        m_icons.insert(it.key(), it.value());
 }
 
 QString CEraseDataWid::shownText(const QString &key)

@@ -117,6 +117,15 @@ int CompleteEraseView::fillPercent(int passesDue, bool secondPass, int value)
     return value;
 }
 
+int CompleteEraseView::fillPercentOfRun(int totalPasses, int remainingPasses, int passPercent)
+{
+    const int pass = qBound(0, passPercent, 100);
+    if (totalPasses <= 0)
+        return pass;
+    const int done = qBound(0, totalPasses - remainingPasses, totalPasses);
+    return qBound(0, done * 50 + pass / totalPasses, 100);
+}
+
 int CompleteEraseView::passesDue() const
 {
     return m_flow.fillPassesLeft ? m_flow.fillPassesLeft() : 1;

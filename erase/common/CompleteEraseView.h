@@ -11,8 +11,9 @@ class QMovie;
 class ZuCustomNOButton;
 class ZuProgressBarGif;
 
-// The free-space fill page of the features 2, 3 and 4. Where the flow's pages run its
-// jobs it follows the fill itself: its model posts the first pass and shows it; it turns
+// The free-space fill page of "Erase Deleted Files", "Erase Private Data" and "Erase
+// Private Fragments". Where the flow's pages run its jobs it follows the fill itself: its
+// model posts the first pass and shows it; it turns
 // each pass's progress into one percentage for the whole fill, posts the second pass when
 // the flow has two due and ends on its finished target or, after a box with the library's
 // code, on its failed target (the result page). Otherwise the model drives it through
@@ -43,6 +44,9 @@ public:
 
     // The whole fill's percentage for a pass's value: two passes share the 100.
     static int fillPercent(int passesDue, bool secondPass, int value);
+    // The same for a flow whose model counts the passes: two passes run 0-50 and 50-100,
+    // one pass 0-100; a run without passes never divides by zero. Always 0 to 100.
+    static int fillPercentOfRun(int totalPasses, int remainingPasses, int passPercent);
 
     void SetFillPercent(int percent);
     void ResetPercentText();

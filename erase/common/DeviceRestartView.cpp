@@ -5,9 +5,9 @@
 #include "Controller.h"
 #include "EngineTypes.h"
 #include "EraseCategory.h"
-#include "EraseDataView.h"
 #include "EraseNotify.h"
 #include "EraseProgressBand.h"
+#include "EraseTexts.h"
 #include "RunStopBox.h"
 #include "Log.h"
 #include "ShellServices.h"
@@ -69,6 +69,7 @@ DeviceRestartView::DeviceRestartView(const EraseFlow &flow, Kind kind, QWidget *
     m_imageMax->setObjectName(QStringLiteral("labelImageMax_2"));
     m_imageMax->setAlignment(Qt::AlignCenter);
     m_eraseList = new CEraseDataWid(centre);
+    m_eraseList->addIcons(m_flow.eraseListIcons);
     m_eraseList->setObjectName(QStringLiteral("widget_restart"));
     m_topSpacer = new QSpacerItem(20, 50, QSizePolicy::Fixed, QSizePolicy::Fixed);
     m_leftSpacer = new QSpacerItem(110, 60, QSizePolicy::Fixed, QSizePolicy::Fixed);
@@ -359,14 +360,13 @@ void DeviceRestartView::OnRestartStopBtn()
     // erase texts are the fragment erase page's.
     const QString text =
         m_kind == Erasing
-            ? EraseDataView::tr("It may damage your data or device if you stop erasing. Are you sure you want to stop "
-                                "now?")
+            ? EraseTexts::stopErasingQuestion()
             : tr("It may damage your data or device if you stop restarting. Are you sure you want to stop now?");
     const RunStopBox question{text,
                               tr("Warning"),
                               ZuMessageBox::Yes | ZuMessageBox::No,
                               QStringLiteral("tip_warning.png"),
-                              {tr("Yes"), EraseDataView::tr("No"), EraseDataView::tr("OK"), tr("Cancel")}};
+                              {tr("Yes"), EraseTexts::stopErasingNo(), EraseTexts::stopErasingOk(), tr("Cancel")}};
     // The run may have finished, failed or reached the device's restart while the box was
     // open: then there is nothing left to stop.
     if (!question.confirm(this, m_run, m_stop, m_flow.tab) || !m_running)

@@ -17,7 +17,8 @@ class QTimer;
 class ZuCustomNOButton;
 class ZuProgressBarGif;
 
-// One page class with two kinds, for the features 2, 3 and 4.
+// One page class with two kinds, for "Erase Deleted Files", "Erase Private Data" and
+// "Erase Private Fragments".
 //
 // Erasing, the erase progress (flows whose pages run their jobs): shows the run's
 // categories in the erase list box under the flow's title, marks each one finished when

@@ -3,6 +3,7 @@
 #include "Controller.h"
 #include "RunGuard.h"
 
+#include <QMap>
 #include <QString>
 #include <QVector>
 
@@ -31,13 +32,16 @@ struct EraseFlow
     // flow without one.
     ZuScanResultView *results = nullptr;
     // How the confirmation page erases the picked records, and the kinds it posts, in
-    // posting order (ScanKind ids).
+    // posting order (ScanKind ids): every kind the results window shows, each in the way
+    // its erase category names.
     CController::RecordEraseMode eraseMode = CController::EraseGivenRecords;
     QVector<int> erasedKinds;
     // The fill passes the run still has to make; 1 when the flow does not say.
     std::function<int()> fillPassesLeft;
-    // The title of the erase page's list of what was erased.
+    // The title of the erase page's list of what was erased, and the list's icons of the
+    // flow's items that are no erase category (key -> skin file; the fragment apps).
     QString eraseListTitle;
+    QMap<QString, QString> eraseListIcons;
     // The log line of the flow's restore.
     const char *logTag = "";
 

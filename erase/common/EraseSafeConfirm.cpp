@@ -363,35 +363,27 @@ bool EraseSafeConfirm::IsChecked(CStrangeCheckbox *box)
 
 void EraseSafeConfirm::postKind(int kind)
 {
-    const EraseMode mode = m_flow.eraseMode;
-    switch (kind) {
-    case ScanKind::Message: PostEraseMessages(mode); break;
-    case ScanKind::CallHistory: PostEraseCallHistory(mode); break;
-    case ScanKind::SafariCookie: PostEraseSafariCookies(); break;
-    case ScanKind::SafariCache: PostEraseSafariCache(); break;
-    case ScanKind::SafariHistory: PostEraseSafariHistory(mode); break;
-    case ScanKind::Photo: PostErasePhotosAndVideos(mode); break;
-    case ScanKind::Note: PostEraseNotes(mode); break;
-    case ScanKind::SmsAttachment: PostEraseMessageAttachments(); break;
-    case ScanKind::NoteAttachment: PostEraseNoteAttachments(); break;
-    case ScanKind::WhatsApp: PostEraseWhatsApp(); break;
-    case ScanKind::WhatsAppAttachment: PostEraseWhatsAppAttachments(); break;
-    case ScanKind::WeChat: PostEraseWeChat(mode); break;
-    case ScanKind::Viber: PostEraseViber(); break;
-    case ScanKind::Kik: PostEraseKik(); break;
-    case ScanKind::KikAttachment: PostEraseKikAttachments(); break;
-    case ScanKind::Contact: PostEraseContacts(); break;
-    case ScanKind::Calendar: PostEraseCalendar(); break;
-    case ScanKind::Bookmark: PostEraseBookmarks(); break;
-    case ScanKind::VoiceMemo: PostEraseVoiceMemos(); break;
-    default: break;
+    postCategory(kind, m_flow.eraseMode);
+}
+
+void EraseSafeConfirm::postCategory(int kind, EraseMode mode)
+{
+    // Every kind the results window shows has its row, which says how it is erased.
+    const EraseCategory *category = findEraseCategory(kind);
+    Q_ASSERT(category);
+    if (!category)
+        return;
+    switch (category->way) {
+    case EraseWay::PickedRecords: postSelective(*category, mode); break;
+    case EraseWay::WholeKind: postWholeKind(*category); break;
+    case EraseWay::PerAccount: PostEraseWeChat(mode); break;
     }
 }
 
-void EraseSafeConfirm::postSelective(int kind, EraseMode mode)
+void EraseSafeConfirm::postSelective(const EraseCategory &request, EraseMode mode)
 {
     // The category's key and log texts come from its row, its poster from the engine's kinds table.
-    const EraseCategory &request = *findEraseCategory(kind);
+    const int kind = request.kind;
     ZuScanResultView *view = m_flow.results;
     CStrangeCheckbox *box = view ? view->kindBox(kind) : nullptr;
     const bool deletedFlow = mode == CController::EraseDeletedRecords;
@@ -428,9 +420,9 @@ void EraseSafeConfirm::postSelective(int kind, EraseMode mode)
     m_selection.insert(QLatin1String(request.key), posted);
 }
 
-void EraseSafeConfirm::postWholeKind(int kind)
+void EraseSafeConfirm::postWholeKind(const EraseCategory &request)
 {
-    const EraseCategory &request = *findEraseCategory(kind);
+    const int kind = request.kind;
     ZuScanResultView *view = m_flow.results;
     CStrangeCheckbox *box = view ? view->kindBox(kind) : nullptr;
     const bool contacts = kind == ScanKind::Contact;
@@ -461,75 +453,75 @@ void EraseSafeConfirm::postWholeKind(int kind)
 
 void EraseSafeConfirm::PostEraseMessages(EraseMode mode)
 {
-    postSelective(ScanKind::Message, mode);
+    postCategory(ScanKind::Message, mode);
 }
 void EraseSafeConfirm::PostEraseCallHistory(EraseMode mode)
 {
-    postSelective(ScanKind::CallHistory, mode);
+    postCategory(ScanKind::CallHistory, mode);
 }
 void EraseSafeConfirm::PostEraseSafariCookies()
 {
-    postSelective(ScanKind::SafariCookie, CController::EraseGivenRecords);
+    postCategory(ScanKind::SafariCookie, CController::EraseGivenRecords);
 }
 void EraseSafeConfirm::PostEraseSafariCache()
 {
-    postSelective(ScanKind::SafariCache, CController::EraseGivenRecords);
+    postCategory(ScanKind::SafariCache, CController::EraseGivenRecords);
 }
 void EraseSafeConfirm::PostEraseSafariHistory(EraseMode mode)
 {
-    postSelective(ScanKind::SafariHistory, mode);
+    postCategory(ScanKind::SafariHistory, mode);
 }
 void EraseSafeConfirm::PostErasePhotosAndVideos(EraseMode mode)
 {
-    postSelective(ScanKind::Photo, mode);
+    postCategory(ScanKind::Photo, mode);
 }
 void EraseSafeConfirm::PostEraseNotes(EraseMode mode)
 {
-    postSelective(ScanKind::Note, mode);
+    postCategory(ScanKind::Note, mode);
 }
 void EraseSafeConfirm::PostEraseMessageAttachments()
 {
-    postSelective(ScanKind::SmsAttachment, CController::EraseGivenRecords);
+    postCategory(ScanKind::SmsAttachment, CController::EraseGivenRecords);
 }
 void EraseSafeConfirm::PostEraseNoteAttachments()
 {
-    postSelective(ScanKind::NoteAttachment, CController::EraseGivenRecords);
+    postCategory(ScanKind::NoteAttachment, CController::EraseGivenRecords);
 }
 void EraseSafeConfirm::PostEraseWhatsApp()
 {
-    postSelective(ScanKind::WhatsApp, CController::EraseGivenRecords);
+    postCategory(ScanKind::WhatsApp, CController::EraseGivenRecords);
 }
 void EraseSafeConfirm::PostEraseWhatsAppAttachments()
 {
-    postSelective(ScanKind::WhatsAppAttachment, CController::EraseGivenRecords);
+    postCategory(ScanKind::WhatsAppAttachment, CController::EraseGivenRecords);
 }
 void EraseSafeConfirm::PostEraseViber()
 {
-    postSelective(ScanKind::Viber, CController::EraseGivenRecords);
+    postCategory(ScanKind::Viber, CController::EraseGivenRecords);
 }
 void EraseSafeConfirm::PostEraseKik()
 {
-    postSelective(ScanKind::Kik, CController::EraseGivenRecords);
+    postCategory(ScanKind::Kik, CController::EraseGivenRecords);
 }
 void EraseSafeConfirm::PostEraseKikAttachments()
 {
-    postSelective(ScanKind::KikAttachment, CController::EraseGivenRecords);
+    postCategory(ScanKind::KikAttachment, CController::EraseGivenRecords);
 }
 void EraseSafeConfirm::PostEraseContacts()
 {
-    postWholeKind(ScanKind::Contact);
+    postCategory(ScanKind::Contact, CController::EraseDeletedRecords);
 }
 void EraseSafeConfirm::PostEraseCalendar()
 {
-    postWholeKind(ScanKind::Calendar);
+    postCategory(ScanKind::Calendar, CController::EraseDeletedRecords);
 }
 void EraseSafeConfirm::PostEraseBookmarks()
 {
-    postWholeKind(ScanKind::Bookmark);
+    postCategory(ScanKind::Bookmark, CController::EraseDeletedRecords);
 }
 void EraseSafeConfirm::PostEraseVoiceMemos()
 {
-    postWholeKind(ScanKind::VoiceMemo);
+    postCategory(ScanKind::VoiceMemo, CController::EraseDeletedRecords);
 }
 
 void EraseSafeConfirm::PostEraseWeChat(EraseMode mode)

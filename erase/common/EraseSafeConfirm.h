@@ -10,6 +10,7 @@
 #include <QWidget>
 
 class CStrangeCheckbox;
+struct EraseCategory;
 class QLabel;
 class QLineEdit;
 class ZuCustomNOButton;
@@ -58,8 +59,9 @@ public:
     // do not count).
     static bool isConfirmWord(const QString &typed);
 
-    // The erase requests, one per category; those that take a mode erase the picked
-    // records (EraseGivenRecords) or the deleted ones (EraseDeletedRecords).
+    // The erase requests by name, one per category; those that take a mode erase the
+    // picked records (EraseGivenRecords) or the deleted ones (EraseDeletedRecords). A run
+    // posts its flow's kinds the same way (postCategory), as the category's row says.
     using EraseMode = CController::RecordEraseMode;
     void PostEraseMessages(EraseMode mode);
     void PostEraseCallHistory(EraseMode mode);
@@ -124,9 +126,10 @@ private:
     bool CheckFindMyIPhoneBeforeErase();
     // The request of a kind of the flow's list, with the flow's mode.
     void postKind(int kind);
-    // One category's request, read from its row of eraseCategory() by its kind.
-    void postSelective(int kind, EraseMode mode);
-    void postWholeKind(int kind);
+    // The request of a kind's category, in the way its row of eraseCategory() names.
+    void postCategory(int kind, EraseMode mode);
+    void postSelective(const EraseCategory &request, EraseMode mode);
+    void postWholeKind(const EraseCategory &request);
     void resetLineEdit();
     void startRun();
 

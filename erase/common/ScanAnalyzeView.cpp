@@ -4,13 +4,13 @@
 #include "Controller.h"
 #include "EraseNotify.h"
 #include "EraseProgressBand.h"
+#include "EraseTexts.h"
 #include "RunStopBox.h"
 #include "ScanKinds.h"
 #include "ShellServices.h"
 #include "TaskCallback.h"
 #include "TimeScale.h"
 #include "ZuCustomNOButton.h"
-#include "ZuEraseAllDataModel.h"
 #include "ZuMessageBox.h"
 #include "ZuModel.h"
 #include "ZuMovieGate.h"
@@ -152,8 +152,8 @@ void ScanAnalyzeView::ShowDevTaskInitEnd(int type, int nParam)
             return;
         ZuMessageBox box(QString(), tr("Data Analysis Failed"), ZuMessageBox::Ok, this);
         // The device leaving is no fault of iTunes.
-        box.setText(RunGuard::deviceLeft(nParam) ? ZuEraseAllDataModel::deviceLeftBeforeEraseText()
-                                                 : ZuEraseAllDataModel::backupFailureText(nParam).arg(nParam));
+        box.setText(RunGuard::deviceLeft(nParam) ? EraseTexts::deviceLeftBeforeErase()
+                                                 : EraseTexts::backupFailure(nParam).arg(nParam));
         box.exec();
         return;
     }

@@ -2,6 +2,8 @@
 
 #include "CEraseDataWid.h"
 #include "EraseProgressBand.h"
+#include "EraseTexts.h"
+#include "FragmentAppTable.h"
 #include "RunStopBox.h"
 #include "ShellServices.h"
 #include "ZuCustomNOButton.h"
@@ -29,6 +31,7 @@ EraseDataView::EraseDataView(QWidget *parent)
     auto *listArea = new QWidget(this);
     listArea->setObjectName(QStringLiteral("widget_2"));
     m_list = new CEraseDataWid(listArea);
+    m_list->addIcons(fragmentAppMiniImages());
     m_list->setObjectName(QStringLiteral("widget_4"));
 
     auto *grid = new QGridLayout(listArea);
@@ -72,12 +75,11 @@ void EraseDataView::SetEraseList(const QString &title, const QMap<QString, bool>
 
 void EraseDataView::OnClickedEraseDataStopBtn()
 {
-    const RunStopBox question{
-        tr("It may damage your data or device if you stop erasing. Are you sure you want to stop now?"),
-        tr("Warning"),
-        ZuMessageBox::Yes | ZuMessageBox::No,
-        QStringLiteral("/warning.png"),
-        {tr("Yes"), tr("No"), tr("OK"), tr("Cancel")}};
+    const RunStopBox question{EraseTexts::stopErasingQuestion(),
+                              tr("Warning"),
+                              ZuMessageBox::Yes | ZuMessageBox::No,
+                              QStringLiteral("/warning.png"),
+                              {tr("Yes"), EraseTexts::stopErasingNo(), EraseTexts::stopErasingOk(), tr("Cancel")}};
     // Once the run has gone on to the restart page the answer changes nothing.
     if (question.confirm(this, m_run, m_stop, int(FeatureModel::EraseFragments)))
         emit signalEraseDataClickedStopBtn(ZuEraseFragmentDataModel::StartPage);

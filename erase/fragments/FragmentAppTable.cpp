@@ -82,6 +82,14 @@ QStringList fragmentAppNames()
     return names;
 }
 
+QMap<QString, QString> fragmentAppMiniImages()
+{
+    QMap<QString, QString> images;
+    for (const FragmentApp &app : kApps)
+        images.insert(QString::fromLatin1(app.name), QString::fromLatin1(app.miniImage));
+    return images;
+}
+
 QList<PhotoRecord> buildFragmentApps(const FragmentScanInput &input)
 {
     QList<PhotoRecord> items;

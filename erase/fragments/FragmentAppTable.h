@@ -26,6 +26,8 @@ constexpr qint64 kFragmentThreshold = 3 * 1024 * 1024;
 const FragmentApp &fragmentApp(int index);
 int fragmentAppIndex(const QString &name); // -1 when the name is not in the table
 QStringList fragmentAppNames();
+// The erase list box's icon of each app, by name.
+QMap<QString, QString> fragmentAppMiniImages();
 
 struct FragmentScanInput
 {

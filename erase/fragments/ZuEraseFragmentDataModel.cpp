@@ -11,8 +11,8 @@
 #include "EraseDataView.h"
 #include "EraseNotify.h"
 #include "EraseSafeConfirm.h"
-#include "EraseScanFlowModel.h"
 #include "EraseTabPage.h"
+#include "EraseTexts.h"
 #include "ErasingReturnView.h"
 #include "FragmentAppTable.h"
 #include "GlobalData.h"
@@ -23,7 +23,6 @@
 #include "TaskCallback.h"
 #include "TimeScale.h"
 #include "ScanAnalyzeView.h"
-#include "ZuEraseAllDataModel.h"
 #include "ZuFragmentAppView.h"
 #include "ZuMessageBox.h"
 
@@ -42,6 +41,7 @@ EraseFlow fragmentFlow()
     EraseFlow flow;
     flow.tab = kFeature;
     flow.eraseListTitle = CEraseDataWid::tr("The App fragment erased:");
+    flow.eraseListIcons = fragmentAppMiniImages();
     return flow;
 }
 
@@ -252,9 +252,8 @@ void ZuEraseFragmentDataModel::slotFragmentBackupCallback(int nNotifyType, int n
         return;
     unlockTabs();
     // The device leaving is no fault of iTunes.
-    showBox(tr("Data Analysis Failed"), RunGuard::deviceLeft(nParam)
-                                            ? ZuEraseAllDataModel::deviceLeftBeforeEraseText()
-                                            : ZuEraseAllDataModel::backupFailureText(nParam).arg(nParam));
+    showBox(tr("Data Analysis Failed"), RunGuard::deviceLeft(nParam) ? EraseTexts::deviceLeftBeforeErase()
+                                                                     : EraseTexts::backupFailure(nParam).arg(nParam));
 }
 
 void ZuEraseFragmentDataModel::slotLoadFailed(int kind, int error)
@@ -266,9 +265,8 @@ void ZuEraseFragmentDataModel::slotLoadFailed(int kind, int error)
         endRun();
         unlockTabs();
         SwitchPage(StartPage);
-        showBox(tr("Data Analysis Failed"), RunGuard::deviceLeft(error)
-                                                ? ZuEraseAllDataModel::deviceLeftBeforeEraseText()
-                                                : ZuEraseAllDataModel::backupFailureText(error).arg(error));
+        showBox(tr("Data Analysis Failed"), RunGuard::deviceLeft(error) ? EraseTexts::deviceLeftBeforeErase()
+                                                                        : EraseTexts::backupFailure(error).arg(error));
         return;
     }
     if (m_phase == Phase::Erase && m_bUpdatePending) {
@@ -343,7 +341,7 @@ void ZuEraseFragmentDataModel::SlotFragmentFillCallback(int nNotifyType, int nPa
     if (!m_run.tabShown() || m_phase != Phase::Fill)
         return;
     if (nNotifyType == FillProgress) {
-        m_fillPage->SetFillPercent(ZuEraseAllDataModel::fillPercent(m_totalPasses, m_remainingPasses, nParam));
+        m_fillPage->SetFillPercent(CompleteEraseView::fillPercentOfRun(m_totalPasses, m_remainingPasses, nParam));
         return;
     }
     if (nNotifyType == FillDone) {
@@ -692,7 +690,7 @@ void ZuEraseFragmentDataModel::tellDeviceLeft(Phase left)
         (done ? erased : notErased) << it.value();
     }
     // The deleted and private flows' box says the same.
-    const QString text = EraseScanFlowModel::deviceLeftText(erased, notErased);
+    const QString text = EraseTexts::deviceLeftMidErase(erased, notErased);
     const QString title = tr("Data Erasing Failed");
     writeLog("Fragment the device left during the run.");
     // Once the window has started over.

@@ -8,6 +8,7 @@
 #include "EraseAllDataFinishedView.h"
 #include "EraseSafeConfirm.h"
 #include "EraseTabPage.h"
+#include "EraseTexts.h"
 #include "ErasingReturnView.h"
 #include "Log.h"
 #include "PageTargets.h"
@@ -172,18 +173,6 @@ void EraseScanFlowModel::startOver(bool deviceLeftMidJob)
     SwitchPage(StartPage);
 }
 
-QString EraseScanFlowModel::deviceLeftText(const QStringList &erased, const QStringList &notErased)
-{
-    auto names = [](const QStringList &shown) {
-        QStringList escaped;
-        for (const QString &name : shown)
-            escaped << ZuMessageBox::plain(name);
-        return escaped.isEmpty() ? tr("none") : escaped.join(QStringLiteral(", "));
-    };
-    return tr("The device was disconnected before the erase finished.<br>Erased: %1<br>Not erased: %2")
-        .arg(names(erased), names(notErased));
-}
-
 void EraseScanFlowModel::tellDeviceLeft(const QStringList &erased, const QStringList &notErased)
 {
     auto names = [](const QStringList &keys) {
@@ -193,8 +182,8 @@ void EraseScanFlowModel::tellDeviceLeft(const QStringList &erased, const QString
         return shown;
     };
     writeLog("the device left during an erase.");
-    ZuMessageBox box(deviceLeftText(names(erased), names(notErased)), DeviceRestartView::tr("Data Erasing Failed"),
-                     ZuMessageBox::Ok, Shell::services()->window());
+    ZuMessageBox box(EraseTexts::deviceLeftMidErase(names(erased), names(notErased)),
+                     DeviceRestartView::tr("Data Erasing Failed"), ZuMessageBox::Ok, Shell::services()->window());
     box.setIconImage(QStringLiteral("tip_warning.png"));
     box.exec();
 }

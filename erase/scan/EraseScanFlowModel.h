@@ -13,17 +13,16 @@ class ErasingReturnView;
 class ScanAnalyzeView;
 class ZuScanResultView;
 
-// What the "Erase Deleted Files" (feature 2) and "Erase Private Data" (feature 3)
-// models share: the ten pages of their flow (Page), each page's SignalSwitchPage wired
-// to SwitchPage, and the main window's hooks. The flow lives in the pages, which ask for
-// the targets (PageTargets) the model hands them and learn the rest from the EraseFlow
-// the feature describes (its tab, the kinds it erases and how, its texts), completed
-// here: the pages run the jobs, with the feature's results window. The model only picks
-// the result page's variant for a failure and, after the device's restart, goes on with
-// the fill or the finished page. The device leaving in the middle of the erase, the
-// restore or the fill (its removal, or the job it cut off, whichever comes first) ends
-// the run with one box saying what was erased. One instance per feature, built by the
-// main window; GUI thread only.
+// What the "Erase Deleted Files" and "Erase Private Data" models share: the ten pages of
+// their flow (Page), each page's SignalSwitchPage wired to SwitchPage, and the main
+// window's hooks. The flow lives in the pages, which ask for the targets (PageTargets) the
+// model hands them and learn the rest from the EraseFlow the feature describes (its tab,
+// the kinds it erases and how, its texts), completed here: the pages run the jobs, with
+// the feature's results window. The model only picks the result page's variant for a
+// failure and, after the device's restart, goes on with the fill or the finished page. The
+// device leaving in the middle of the erase, the restore or the fill (its removal, or the
+// job it cut off, whichever comes first) ends the run with one box saying what was erased.
+// One instance per feature, built by the main window; GUI thread only.
 class EraseScanFlowModel : public ZuModel
 {
     Q_OBJECT
@@ -74,10 +73,6 @@ public:
     EraseAllDataFailureView *resultPage() const { return m_resultPage; }
     ErasingReturnView *returnPage() const { return m_returnPage; }
     const RunGuard &run() const { return m_run; }
-
-    // The box text when the device left mid-erase: the names (plain text, already shown
-    // as the user knows them) of what was and was not erased; the fragment flow's too.
-    static QString deviceLeftText(const QStringList &erased, const QStringList &notErased);
 
 protected:
     // flow: the feature's tab, the kinds its confirmation erases and how, its erase list

@@ -8,7 +8,7 @@
 #include "AppStyle.h"
 #include "CEraseDataWid.h"
 #include "DeviceRestartView.h"
-#include "EraseScanFlowModel.h"
+#include "EraseTexts.h"
 #include "FragmentAppTable.h"
 #include "DeviceConnectModel.h"
 #include "DeviceConnectNullTipDialog.h"
@@ -165,7 +165,7 @@ void TestLayoutFit::labelsFit()
             notErased = fragmentAppNames();
             QCOMPARE(notErased.size(), 15);
         }
-        auto *box = new ZuMessageBox(EraseScanFlowModel::deviceLeftText(erased, notErased),
+        auto *box = new ZuMessageBox(EraseTexts::deviceLeftMidErase(erased, notErased),
                                      DeviceRestartView::tr("Data Erasing Failed"), ZuMessageBox::Ok);
         box->setIconImage(QStringLiteral("tip_warning.png"));
         owned.reset(box);

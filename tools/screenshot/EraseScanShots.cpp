@@ -8,7 +8,7 @@
 #include "DeviceRestartView.h"
 #include "EraseFlow.h"
 #include "EraseSafeConfirm.h"
-#include "EraseScanFlowModel.h"
+#include "EraseTexts.h"
 #include "EraseTabPage.h"
 #include "EraseTipDialog.h"
 #include "FragmentAppTable.h"
@@ -122,7 +122,7 @@ VESTO_SCREENSHOT(erase_device_left_box_apps)
     QVector<QImage> images;
     for (const char *language : {"English", "German", "French"}) {
         const ShotLanguage translation(QString::fromLatin1(language));
-        ZuMessageBox box(EraseScanFlowModel::deviceLeftText(QStringList(), fragmentAppNames()),
+        ZuMessageBox box(EraseTexts::deviceLeftMidErase(QStringList(), fragmentAppNames()),
                          QCoreApplication::translate("ZuEraseFragmentDataModel", "Data Erasing Failed"),
                          ZuMessageBox::Ok);
         box.setIconImage(QStringLiteral("tip_warning.png"));

@@ -2,6 +2,7 @@
 // pages: the typed word, the level mapping and "Level" file, the result variants, the
 // return page's unlock, the fill percentages and the stop boxes.
 #include "AppStyle.h"
+#include "CompleteEraseView.h"
 #include "EraseAllDataFailureView.h"
 #include "EraseAllDataFinishedView.h"
 #include "EraseAllDataProcessView.h"
@@ -336,7 +337,7 @@ void TestEraseAllPages::fillPercent()
     QFETCH(int, remaining);
     QFETCH(int, pass);
     QFETCH(int, percent);
-    QCOMPARE(ZuEraseAllDataModel::fillPercent(total, remaining, pass), percent);
+    QCOMPARE(CompleteEraseView::fillPercentOfRun(total, remaining, pass), percent);
 }
 
 void TestEraseAllPages::fillPageShowsAndStops()

@@ -52,11 +52,18 @@ void TestEraseCategories::categoriesReachTheirEngineRows()
         QVERIFY2(kind && kind->erased && kind->eraseFailure != 0, category.key);
         QVERIFY2(scanKindById(category.kind), category.key); // its check box in the results window
         QVERIFY2(category.icon && *category.icon && category.selectedLog, category.key);
-        if (category.kind == KindWeChat)
-            continue; // erased per account by a request of its own
-        // The request posts the kind's records or the kind whole, never both or neither.
-        QVERIFY2(category.postedLog, category.key);
-        QVERIFY2(!kind->eraseRecords != !kind->eraseWhole, category.key);
+        // The way the row names is the poster the engine has for the kind, and only that.
+        switch (category.way) {
+        case EraseWay::PickedRecords:
+            QVERIFY2(kind->eraseRecords && !kind->eraseWhole && category.postedLog, category.key);
+            break;
+        case EraseWay::WholeKind:
+            QVERIFY2(kind->eraseWhole && !kind->eraseRecords && category.postedLog, category.key);
+            break;
+        case EraseWay::PerAccount: // a request of its own, per account
+            QVERIFY2(category.kind == KindWeChat && !kind->eraseRecords && !kind->eraseWhole, category.key);
+            break;
+        }
     }
 }
 

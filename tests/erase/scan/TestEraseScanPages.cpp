@@ -7,7 +7,9 @@
 #include "CEraseDataWid.h"
 #include "CompleteEraseView.h"
 #include "DeviceRestartView.h"
+#include "EngineTypes.h"
 #include "EraseAllDataFailureView.h"
+#include "EraseCategory.h"
 #include "ErasePageSetup.h"
 #include "EraseSafeConfirm.h"
 #include "EraseTabPage.h"
@@ -17,8 +19,10 @@
 #include "LabelsFit.h"
 #include "LateBoxAnswer.h"
 #include "ScanAnalyzeView.h"
+#include "ScanKinds.h"
 #include "SecurityLevel.h"
 #include "ShellTestEnv.h"
+#include "StoreFixture.h"
 #include "TaskCallback.h"
 #include "TimeScale.h"
 #include "ZuEraseDeletedFilesModel.h"
@@ -72,6 +76,8 @@ private slots:
     void levelLink_data();
     void levelLink();
     void nothingToEraseTellsAndStays();
+    void everyShownKindIsErased_data();
+    void everyShownKindIsErased();
     void eraseListLayout();
     void eraseListEmptiedOnHideAndRefill();
     void eraseProgressWaitsForItsCategories();
@@ -132,6 +138,7 @@ void TestEraseScanPages::init()
 void TestEraseScanPages::cleanup()
 {
     ZuMessageBox::clearNextAnswers();
+    clearStore(CGlobalData::GetInstance());
     // Hidden first, as the main window is before it goes: the pages see an ordinary hide.
     for (QWidget *model : {static_cast<QWidget *>(m_deleted), static_cast<QWidget *>(m_private)}) {
         if (model)
@@ -279,6 +286,55 @@ void TestEraseScanPages::nothingToEraseTellsAndStays()
     QCOMPARE(m_shell->tabsCalls, (QList<bool>{false, true}));
     QCOMPARE(confirm->selection(), (QMap<QString, bool>{{QStringLiteral("WeChat"), false}}));
     QVERIFY(!m_private->erasePage()->isRunning());
+}
+
+void TestEraseScanPages::everyShownKindIsErased_data()
+{
+    QTest::addColumn<int>("feature");
+    QTest::newRow("deleted files") << int(FeatureModel::EraseDeletedFiles);
+    QTest::newRow("private data") << int(FeatureModel::ErasePrivateData);
+}
+
+void TestEraseScanPages::everyShownKindIsErased()
+{
+    // Every kind of the engine's table that the flow's results window shows, all its
+    // records picked, is posted by the confirmation: a kind added to the tables and shown
+    // without its erase row, or left out of the flow's kinds, fails here.
+    QFETCH(int, feature);
+    EraseScanFlowModel *model = feature == int(FeatureModel::EraseDeletedFiles)
+                                    ? static_cast<EraseScanFlowModel *>(m_deleted)
+                                    : static_cast<EraseScanFlowModel *>(m_private);
+    m_shell->modelIndex = feature;
+    fillStore(CGlobalData::GetInstance());
+    ZuScanResultView *view = model->resultsWindow();
+    showPage(model, EraseScanFlowModel::ScanResultPage);
+    view->StartScan();
+    for (ScanLoad load : scanLoadsOfMode(view->loadMode()))
+        (CTaskCallback::GetInstance()->*scanLoadSignal(load))();
+    QTRY_VERIFY(view->isResultLoaded());
+    QList<const DataKindInfo *> shown;
+    for (const DataKindInfo &kind : dataKinds()) {
+        if (!view->kindBox(kind.id))
+            continue;
+        QVERIFY2(findEraseCategory(kind.id), kind.name);
+        QVERIFY2(view->lists().count(kind.id) > 0, kind.name);
+        view->onKindBoxClicked(kind.id, true);
+        shown << &kind;
+    }
+    QCOMPARE(shown.size(), scanKindsOfMode(view->viewMode()).size());
+
+    view->OnClickedEraseNowBtn();
+    QCOMPARE(model->currentPage(), int(EraseScanFlowModel::ConfirmPage));
+    EraseSafeConfirm *confirm = model->confirmPage();
+    confirm->lineEdit()->setText(QStringLiteral("delete"));
+    ZuMessageBox::setNextAnswer(ZuMessageBox::Yes);
+    QTest::mouseClick(confirm->findChild<QPushButton *>(QStringLiteral("EraseNowBtn")), Qt::LeftButton);
+    QCOMPARE(model->currentPage(), int(EraseScanFlowModel::ErasePage));
+    const QMap<QString, bool> selection = confirm->selection();
+    for (const DataKindInfo *kind : shown)
+        QVERIFY2(selection.value(QLatin1String(findEraseCategory(kind->id)->key)), kind->name);
+    QCOMPARE(selection.size(), shown.size());
+    clearStore(CGlobalData::GetInstance());
 }
 
 void TestEraseScanPages::eraseListLayout()

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// Texts more than one erase flow shows. Each keeps the translation context of the class
+// that first showed it ("ZuEraseAllDataModel", "EraseScanFlowModel", "EraseDataView"), so
+// every language keeps its rows; a shared page reads them here instead of reaching into a
+// flow. Any thread that may translate (the GUI thread).
+class EraseTexts
+{
+public:
+    EraseTexts() = delete;
+
+    // The "Data Analysis Failed" text of a backup error code (with "%1" for the code), and
+    // the text for any code without its own.
+    static QString backupFailure(int code);
+    static QString unknownError();
+    // A backup (or analysis) the device left: nothing was erased.
+    static QString deviceLeftBeforeErase();
+    // The device left mid-erase: the names (plain text, already shown as the user knows
+    // them) of what was and was not erased.
+    static QString deviceLeftMidErase(const QStringList &erased, const QStringList &notErased);
+    // The Stop question of an erase in progress, and the No and OK of its box.
+    static QString stopErasingQuestion();
+    static QString stopErasingNo();
+    static QString stopErasingOk();
+};
