@@ -520,6 +520,14 @@
         <source>Cancelling, please wait a moment ...</source>
         <translation>正在取消，请稍候...</translation>
     </message>
+    <message>
+        <source>The ID of your device could not be read. The erase restarts the device and must recognize it by its ID when it comes back, so it cannot start. Nothing was erased. Please reconnect your device and try it again.</source>
+        <translation>无法读取您设备的 ID。擦除会重启设备，并需要在设备重新连接时凭 ID 识别它，因此无法开始。没有擦除任何数据。请重新连接您的设备后再试。</translation>
+    </message>
+    <message>
+        <source>The connected device is not the one being erased. Please connect the device that is being erased; the erase goes on when it is back.</source>
+        <translation>已连接的设备不是正在擦除的设备。请连接正在擦除的设备；设备重新连接后擦除将继续。</translation>
+    </message>
 </context>
 <context>
     <name>EraseAllDataFailureView</name>

@@ -520,6 +520,14 @@
         <source>Cancelling, please wait a moment ...</source>
         <translation>Wird abgebrochen, bitte einen Moment warten ...</translation>
     </message>
+    <message>
+        <source>The ID of your device could not be read. The erase restarts the device and must recognize it by its ID when it comes back, so it cannot start. Nothing was erased. Please reconnect your device and try it again.</source>
+        <translation>Die ID Ihres Geräts konnte nicht gelesen werden. Das Löschen startet das Gerät neu und muss es an seiner ID wiedererkennen, wenn es zurückkommt; daher kann es nicht beginnen. Es wurde nichts gelöscht. Bitte schließen Sie Ihr Gerät erneut an und versuchen Sie es noch einmal.</translation>
+    </message>
+    <message>
+        <source>The connected device is not the one being erased. Please connect the device that is being erased; the erase goes on when it is back.</source>
+        <translation>Das angeschlossene Gerät ist nicht das Gerät, das gerade gelöscht wird. Bitte schließen Sie das Gerät an, das gelöscht wird; das Löschen wird fortgesetzt, sobald es wieder da ist.</translation>
+    </message>
 </context>
 <context>
     <name>EraseAllDataFailureView</name>

@@ -520,6 +520,14 @@
         <source>Cancelling, please wait a moment ...</source>
         <translation>Annullamento in corso, attendi un momento...</translation>
     </message>
+    <message>
+        <source>The ID of your device could not be read. The erase restarts the device and must recognize it by its ID when it comes back, so it cannot start. Nothing was erased. Please reconnect your device and try it again.</source>
+        <translation>Non è stato possibile leggere l&apos;ID del dispositivo. La cancellazione riavvia il dispositivo e deve riconoscerlo dal suo ID quando torna, quindi non può iniziare. Non è stato cancellato nulla. Ricollega il dispositivo e riprova.</translation>
+    </message>
+    <message>
+        <source>The connected device is not the one being erased. Please connect the device that is being erased; the erase goes on when it is back.</source>
+        <translation>Il dispositivo collegato non è quello in fase di cancellazione. Collega il dispositivo che si sta cancellando; la cancellazione riprende quando torna.</translation>
+    </message>
 </context>
 <context>
     <name>EraseAllDataFailureView</name>

@@ -520,6 +520,14 @@
         <source>Cancelling, please wait a moment ...</source>
         <translation>キャンセルしています。しばらくお待ちください...</translation>
     </message>
+    <message>
+        <source>The ID of your device could not be read. The erase restarts the device and must recognize it by its ID when it comes back, so it cannot start. Nothing was erased. Please reconnect your device and try it again.</source>
+        <translation>デバイスのIDを読み取れませんでした。消去ではデバイスが再起動し、戻ってきたときにIDで同じデバイスと認識する必要があるため、開始できません。何も消去されていません。デバイスを接続し直して、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>The connected device is not the one being erased. Please connect the device that is being erased; the erase goes on when it is back.</source>
+        <translation>接続されているデバイスは、消去中のデバイスではありません。消去中のデバイスを接続してください。戻ると消去が続行されます。</translation>
+    </message>
 </context>
 <context>
     <name>EraseAllDataFailureView</name>

@@ -520,6 +520,14 @@
         <source>Cancelling, please wait a moment ...</source>
         <translation>A cancelar, aguarde um momento...</translation>
     </message>
+    <message>
+        <source>The ID of your device could not be read. The erase restarts the device and must recognize it by its ID when it comes back, so it cannot start. Nothing was erased. Please reconnect your device and try it again.</source>
+        <translation>Não foi possível ler o ID do seu dispositivo. O apagamento reinicia o dispositivo e tem de o reconhecer pelo seu ID quando voltar, por isso não pode começar. Nada foi apagado. Volte a ligar o dispositivo e tente novamente.</translation>
+    </message>
+    <message>
+        <source>The connected device is not the one being erased. Please connect the device that is being erased; the erase goes on when it is back.</source>
+        <translation>O dispositivo ligado não é o que está a ser apagado. Ligue o dispositivo que está a ser apagado; o apagamento continua quando ele voltar.</translation>
+    </message>
 </context>
 <context>
     <name>EraseAllDataFailureView</name>

@@ -520,6 +520,14 @@
         <source>Cancelling, please wait a moment ...</source>
         <translation>Cancelando, espere un momento...</translation>
     </message>
+    <message>
+        <source>The ID of your device could not be read. The erase restarts the device and must recognize it by its ID when it comes back, so it cannot start. Nothing was erased. Please reconnect your device and try it again.</source>
+        <translation>No se pudo leer el ID de su dispositivo. El borrado reinicia el dispositivo y debe reconocerlo por su ID cuando vuelva, por lo que no puede empezar. No se ha borrado nada. Vuelva a conectar su dispositivo e inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>The connected device is not the one being erased. Please connect the device that is being erased; the erase goes on when it is back.</source>
+        <translation>El dispositivo conectado no es el que se está borrando. Conecte el dispositivo que se está borrando; el borrado continuará cuando vuelva.</translation>
+    </message>
 </context>
 <context>
     <name>EraseAllDataFailureView</name>
