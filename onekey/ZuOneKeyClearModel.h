@@ -97,7 +97,8 @@ public:
     // device reports was posted (0 when unknown): a file the library removed as the job
     // failed is never reported.
     quint64 freedBeyond(quint64 reported) const;
-    // The box for a copy that could not be written, naming the job's output folder.
+    // The box for a copy that could not be written, naming the job's output folder; for a
+    // device without a folder (its id unread, or no folder name), that reason.
     void tellFolderNotWritten();
     // Nothing was posted (no device): the tabs unlock, the start page shows and says so.
     void tellNotStarted(const QString &text);

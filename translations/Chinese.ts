@@ -2502,6 +2502,14 @@
         <source>The folder %1 could not be written: it is full or you have no permission to write there. Please free some space or check its permissions, then try again.</source>
         <translation>无法写入文件夹 %1：该文件夹已满，或您没有写入权限。请释放一些空间或检查其权限，然后重试。</translation>
     </message>
+    <message>
+        <source>The ID of your device could not be read, so its backup copies have no folder. Nothing was changed on the device.</source>
+        <translation>无法读取您设备的 ID，因此其备份副本没有文件夹。设备上没有任何更改。</translation>
+    </message>
+    <message>
+        <source>The ID of your device cannot be used as a folder name, so its backup copies could not be written. Nothing was changed on the device.</source>
+        <translation>您设备的 ID 不能用作文件夹名称，因此无法写入其备份副本。设备上没有任何更改。</translation>
+    </message>
 </context>
 <context>
     <name>ZuProgressBarGif</name>

@@ -2502,6 +2502,14 @@
         <source>The folder %1 could not be written: it is full or you have no permission to write there. Please free some space or check its permissions, then try again.</source>
         <translation>Er kon niet naar de map %1 worden geschreven: de map is vol of u hebt geen schrijfrechten. Maak ruimte vrij of controleer de rechten en probeer het opnieuw.</translation>
     </message>
+    <message>
+        <source>The ID of your device could not be read, so its backup copies have no folder. Nothing was changed on the device.</source>
+        <translation>De ID van uw apparaat kon niet worden gelezen, dus de back-upkopieën hebben geen map. Er is niets gewijzigd op het apparaat.</translation>
+    </message>
+    <message>
+        <source>The ID of your device cannot be used as a folder name, so its backup copies could not be written. Nothing was changed on the device.</source>
+        <translation>De ID van uw apparaat kan niet als mapnaam worden gebruikt, dus de back-upkopieën konden niet worden geschreven. Er is niets gewijzigd op het apparaat.</translation>
+    </message>
 </context>
 <context>
     <name>ZuProgressBarGif</name>

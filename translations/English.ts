@@ -2502,6 +2502,14 @@
         <source>The folder %1 could not be written: it is full or you have no permission to write there. Please free some space or check its permissions, then try again.</source>
         <translation>The folder %1 could not be written: it is full or you have no permission to write there. Please free some space or check its permissions, then try again.</translation>
     </message>
+    <message>
+        <source>The ID of your device could not be read, so its backup copies have no folder. Nothing was changed on the device.</source>
+        <translation>The ID of your device could not be read, so its backup copies have no folder. Nothing was changed on the device.</translation>
+    </message>
+    <message>
+        <source>The ID of your device cannot be used as a folder name, so its backup copies could not be written. Nothing was changed on the device.</source>
+        <translation>The ID of your device cannot be used as a folder name, so its backup copies could not be written. Nothing was changed on the device.</translation>
+    </message>
 </context>
 <context>
     <name>ZuProgressBarGif</name>

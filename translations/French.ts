@@ -2502,6 +2502,14 @@
         <source>The folder %1 could not be written: it is full or you have no permission to write there. Please free some space or check its permissions, then try again.</source>
         <translation>Impossible d’écrire dans le dossier %1 : il est plein ou vous n’avez pas l’autorisation d’y écrire. Libérez de l’espace ou vérifiez ses autorisations, puis réessayez.</translation>
     </message>
+    <message>
+        <source>The ID of your device could not be read, so its backup copies have no folder. Nothing was changed on the device.</source>
+        <translation>L&apos;identifiant de votre appareil n&apos;a pas pu être lu : ses copies de sauvegarde n&apos;ont donc pas de dossier. Rien n&apos;a été modifié sur l&apos;appareil.</translation>
+    </message>
+    <message>
+        <source>The ID of your device cannot be used as a folder name, so its backup copies could not be written. Nothing was changed on the device.</source>
+        <translation>L&apos;identifiant de votre appareil ne peut pas servir de nom de dossier : ses copies de sauvegarde n&apos;ont donc pas pu être écrites. Rien n&apos;a été modifié sur l&apos;appareil.</translation>
+    </message>
 </context>
 <context>
     <name>ZuProgressBarGif</name>

@@ -2502,6 +2502,14 @@
         <source>The folder %1 could not be written: it is full or you have no permission to write there. Please free some space or check its permissions, then try again.</source>
         <translation>In den Ordner %1 konnte nicht geschrieben werden: Er ist voll oder Sie haben keine Schreibberechtigung. Bitte geben Sie Speicher frei oder prüfen Sie die Berechtigungen und versuchen Sie es erneut.</translation>
     </message>
+    <message>
+        <source>The ID of your device could not be read, so its backup copies have no folder. Nothing was changed on the device.</source>
+        <translation>Die ID Ihres Geräts konnte nicht gelesen werden, daher haben seine Sicherungskopien keinen Ordner. Auf dem Gerät wurde nichts geändert.</translation>
+    </message>
+    <message>
+        <source>The ID of your device cannot be used as a folder name, so its backup copies could not be written. Nothing was changed on the device.</source>
+        <translation>Die ID Ihres Geräts kann nicht als Ordnername verwendet werden, daher konnten seine Sicherungskopien nicht geschrieben werden. Auf dem Gerät wurde nichts geändert.</translation>
+    </message>
 </context>
 <context>
     <name>ZuProgressBarGif</name>

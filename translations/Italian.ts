@@ -2502,6 +2502,14 @@
         <source>The folder %1 could not be written: it is full or you have no permission to write there. Please free some space or check its permissions, then try again.</source>
         <translation>Impossibile scrivere nella cartella %1: è piena o non si dispone dell’autorizzazione di scrittura. Libera spazio o controlla le autorizzazioni, quindi riprova.</translation>
     </message>
+    <message>
+        <source>The ID of your device could not be read, so its backup copies have no folder. Nothing was changed on the device.</source>
+        <translation>Non è stato possibile leggere l&apos;ID del dispositivo, quindi le sue copie di backup non hanno una cartella. Sul dispositivo non è stato modificato nulla.</translation>
+    </message>
+    <message>
+        <source>The ID of your device cannot be used as a folder name, so its backup copies could not be written. Nothing was changed on the device.</source>
+        <translation>L&apos;ID del dispositivo non può essere usato come nome di cartella, quindi non è stato possibile scrivere le sue copie di backup. Sul dispositivo non è stato modificato nulla.</translation>
+    </message>
 </context>
 <context>
     <name>ZuProgressBarGif</name>

@@ -2502,6 +2502,14 @@
         <source>The folder %1 could not be written: it is full or you have no permission to write there. Please free some space or check its permissions, then try again.</source>
         <translation>フォルダー %1 に書き込めませんでした。空き容量がないか、書き込み権限がありません。空き容量を確保するか権限を確認してから、もう一度お試しください。</translation>
     </message>
+    <message>
+        <source>The ID of your device could not be read, so its backup copies have no folder. Nothing was changed on the device.</source>
+        <translation>デバイスのIDを読み取れなかったため、バックアップのコピーを保存するフォルダーがありません。デバイス上では何も変更されていません。</translation>
+    </message>
+    <message>
+        <source>The ID of your device cannot be used as a folder name, so its backup copies could not be written. Nothing was changed on the device.</source>
+        <translation>デバイスのIDはフォルダー名として使用できないため、バックアップのコピーを書き込めませんでした。デバイス上では何も変更されていません。</translation>
+    </message>
 </context>
 <context>
     <name>ZuProgressBarGif</name>

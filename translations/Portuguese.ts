@@ -2502,6 +2502,14 @@
         <source>The folder %1 could not be written: it is full or you have no permission to write there. Please free some space or check its permissions, then try again.</source>
         <translation>Não foi possível escrever na pasta %1: está cheia ou não tem permissão para escrever nela. Liberte espaço ou verifique as permissões e tente novamente.</translation>
     </message>
+    <message>
+        <source>The ID of your device could not be read, so its backup copies have no folder. Nothing was changed on the device.</source>
+        <translation>Não foi possível ler o ID do seu dispositivo, por isso as cópias de segurança não têm pasta. Nada foi alterado no dispositivo.</translation>
+    </message>
+    <message>
+        <source>The ID of your device cannot be used as a folder name, so its backup copies could not be written. Nothing was changed on the device.</source>
+        <translation>O ID do seu dispositivo não pode ser usado como nome de pasta, por isso não foi possível escrever as cópias de segurança. Nada foi alterado no dispositivo.</translation>
+    </message>
 </context>
 <context>
     <name>ZuProgressBarGif</name>

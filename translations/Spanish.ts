@@ -2502,6 +2502,14 @@
         <source>The folder %1 could not be written: it is full or you have no permission to write there. Please free some space or check its permissions, then try again.</source>
         <translation>No se pudo escribir en la carpeta %1: está llena o no tiene permiso para escribir en ella. Libere espacio o compruebe sus permisos y vuelva a intentarlo.</translation>
     </message>
+    <message>
+        <source>The ID of your device could not be read, so its backup copies have no folder. Nothing was changed on the device.</source>
+        <translation>No se pudo leer el ID de su dispositivo, por lo que sus copias de seguridad no tienen carpeta. No se ha cambiado nada en el dispositivo.</translation>
+    </message>
+    <message>
+        <source>The ID of your device cannot be used as a folder name, so its backup copies could not be written. Nothing was changed on the device.</source>
+        <translation>El ID de su dispositivo no se puede usar como nombre de carpeta, por lo que no se pudieron escribir sus copias de seguridad. No se ha cambiado nada en el dispositivo.</translation>
+    </message>
 </context>
 <context>
     <name>ZuProgressBarGif</name>
