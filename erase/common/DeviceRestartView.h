@@ -29,9 +29,10 @@ class ZuProgressBarGif;
 // Kind 1, the restore and restart progress: follows the restore; on 22 the device
 // restarts: the main window's program state is raised, so it hands the device's arrival
 // and removal here, and a 300000 ms time-out (time-scaled) reports a device that does not
-// come back (once, when another device is there instead). A failed restore ends on the failed target after a box. In a model-driven
-// flow the model hears the restore (it is posted before this page shows) and drives the
-// page through OnDeviceRestarting and slotUpdateBackupProcess.
+// come back (once, when another device is there instead). A failed restore ends on the
+// failed target after a box. In a model-driven flow the model hears the restore (it is
+// posted before this page shows) and drives the page through OnDeviceRestarting and
+// slotUpdateBackupProcess.
 //
 // A confirmed Stop asks for the stopped target (the return page); in a model-driven flow
 // after the page has shown "Cancelling" for a while.
