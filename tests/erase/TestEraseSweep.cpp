@@ -600,18 +600,21 @@ void TestEraseSweep::pageAndPhoneAgree()
         QVERIFY(QTest::qWaitFor(
             [handle] { return MainView::programState() && !ZuSimIsAttached(handle) && ZuSimPendingEvents() == 0; },
             kRunWait));
+        const int shownBefore = boxes.texts.size();
         driver.attachDevice(second);
         QVERIFY(QTest::qWaitFor(
             [&driver] { return driver.logText().contains(QLatin1String("A device other than the restarting one")); },
             kRunWait));
-        const int shownBefore = boxes.texts.size();
         const int timeoutsBefore = restartTimeouts(driver, kind);
         QVERIFY2(QTest::qWaitFor([&] { return restartTimeouts(driver, kind) >= timeoutsBefore + 3; }, kRunWait),
                  qPrintable(driver.where()));
         QVERIFY(QTest::qWaitFor([] { return QApplication::activeModalWidget() == nullptr; }, kRunWait));
+        // Once told, no time-out asks for a reconnect while the other phone is there.
         const QStringList later = boxes.texts.mid(shownBefore);
-        QVERIFY2(later.filter(QStringLiteral("Connection timeout!")).isEmpty(), qPrintable(later.join(" | ")));
-        QVERIFY2(later.filter(QLatin1String(kOtherPhoneText)).size() == 1, qPrintable(later.join(" | ")));
+        const QStringList told = later.filter(QLatin1String(kOtherPhoneText));
+        QVERIFY2(told.size() == 1, qPrintable(later.join(" | ")));
+        QVERIFY2(later.mid(later.indexOf(told.first()) + 1).filter(QStringLiteral("Connection timeout!")).isEmpty(),
+                 qPrintable(later.join(" | ")));
         ZuSimSetNoReturnAfterRestart(handle, false);
         driver.attachDevice();
     }
