@@ -108,8 +108,14 @@ QString CController::deviceIdOf(int handle) const
         const DevicePair device = m_connection->GetDevice(i);
         if (device.first != handle || !device.second)
             continue;
+        // The library refreshes its records on every call: read them under the store's lock.
+        CGlobalData *store = CGlobalData::GetInstance();
+        std::lock_guard<std::mutex> locker(store->mutex());
         DeviceInfo *info = nullptr;
         device.second->GetBaseInfo(&info);
+        // The id is in both records: a device whose base record fails is still known by it.
+        if (!info)
+            device.second->GetDeviceInfo(&info);
         return info ? QString::fromStdString(zuText(info->uniqueDeviceId)) : QString();
     }
     return QString();
@@ -152,6 +158,9 @@ DeviceInfoRecord *CController::ReadDeviceInfo()
             block.m_totalSpace = info->totalSpace;
             block.m_productType = QString::fromStdString(zuText(info->productType));
             block.m_activationState = QString::fromStdString(zuText(info->activationState));
+        } else {
+            // An id that could not be read is none, never the one read before.
+            block.m_deviceId.clear();
         }
     } else {
         block.m_deviceName.clear();

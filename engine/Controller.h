@@ -54,10 +54,11 @@ public:
     // it becomes device number 0 first (the jobs after the connect work on it). False when
     // no attached device has the id.
     bool PostConnectDevTask(const QString &deviceId);
-    // The id of the attached device with this handle; "" when there is none. Any thread.
+    // The id of the attached device with this handle, from its base record or, when that
+    // cannot be read, its device record; "" when there is none. Any thread.
     QString deviceIdOf(int handle) const;
-    // The id of the device the last ReadDeviceInfo read (the per-device settings key); it
-    // stays after the device left. GUI thread.
+    // The id of the device the last ReadDeviceInfo read (the per-device settings key); "" when
+    // that read failed; it stays after the device left. GUI thread.
     QString lastDeviceId() const;
 
     // Device jobs (ControllerJobs.cpp). Backup, restore and fill clear their stop bit

@@ -371,6 +371,18 @@ void ZuOneKeyClearModel::tellNotStarted(const QString &text)
 
 void ZuOneKeyClearModel::tellFolderNotWritten()
 {
+    if (m_strOutputFolder.isEmpty()) {
+        // The device has no folder: its first copy failed, so nothing was changed.
+        const bool unread = deviceInfoSnapshot().m_deviceId.isEmpty();
+        ZuMessageBox box(unread ? tr("The ID of your device could not be read, so its backup copies have no folder. "
+                                     "Nothing was changed on the device.")
+                                : tr("The ID of your device cannot be used as a folder name, so its backup copies "
+                                     "could not be written. Nothing was changed on the device."),
+                         tr("Notice"), ZuMessageBox::Ok, Shell::services()->window());
+        box.setIconImage(QStringLiteral("tip_warning.png"));
+        box.exec();
+        return;
+    }
     const QString folder = QDir::toNativeSeparators(
         QDir::cleanPath(AppStyle::instance().backupPath() + QLatin1Char('/') + m_strOutputFolder));
     ZuMessageBox box(tr("The folder %1 could not be written: it is full or you have no permission to write there. "

@@ -106,7 +106,8 @@ public:
         m_tempClean->dropStoppedMeasurement();
         m_compression->dropStoppedMeasurement();
     }
-    // The box for a copy that could not be written, naming the job's output folder.
+    // The box for a copy that could not be written, naming the job's output folder; for a
+    // device without a folder (its id unread, or no folder name), that reason.
     void tellFolderNotWritten();
     // Nothing was posted (no device): the tabs unlock, the start page shows and says so.
     void tellNotStarted(const QString &text);

@@ -474,6 +474,9 @@ void MainView::setProgramState(bool state)
         // Known by its id, which a restart keeps: the library may hand the device that
         // comes back a new handle.
         m_awaitedId = m_deviceConnected ? m_connectedId : QString();
+        // The connect may not have read it; the erase read it before it began.
+        if (m_awaitedId.isEmpty())
+            m_awaitedId = CController::GetInstance()->lastDeviceId();
         m_awaitedKnown = !m_awaitedId.isEmpty();
     } else if (!state && was) {
         m_awaitedKnown = false;
@@ -526,22 +529,17 @@ void MainView::SlotDevConnectToPC()
     // attached; another arrival changes nothing.
     if (m_deviceConnected)
         return;
-    if (m_awaitedKnown) {
-        if (!CController::GetInstance()->PostConnectDevTask(m_awaitedId)) {
-            writeLog("A device other than the restarting one arrived: still waiting.");
-            return;
-        }
-        if (ZuModel *shown = currentModel())
-            shown->onRestartDeviceArrived();
+    // Only the restarting device is taken, known by its id: without one, none is.
+    if (!m_awaitedKnown) {
+        writeLog("A device arrived while a device whose id is unknown restarts: not connected.");
+        return;
+    }
+    if (!CController::GetInstance()->PostConnectDevTask(m_awaitedId)) {
+        writeLog("A device other than the restarting one arrived: still waiting.");
         return;
     }
     if (ZuModel *shown = currentModel())
         shown->onRestartDeviceArrived();
-    if (!CController::GetInstance()->PostConnectDevTask()) {
-        ZuMessageBox box(QStringLiteral("PostConnectDevTask error!"), QStringLiteral("warning"), ZuMessageBox::Ok,
-                         nullptr);
-        box.exec();
-    }
 }
 
 void MainView::SlotDevDisconnectFromPC(qulonglong handle)

@@ -177,7 +177,7 @@ private:
     QString m_connectedId; // its device id
     bool m_deviceConnected = false;
     // While the program state is raised: the id of the device that restarts; only it is
-    // connected, under whichever handle it comes back.
+    // connected, under whichever handle it comes back; without one, no device is.
     QString m_awaitedId;
     bool m_awaitedKnown = false;
     bool m_painted = false; // the first paint ends the start

@@ -520,6 +520,14 @@
         <source>Cancelling, please wait a moment ...</source>
         <translation>正在取消，请稍候...</translation>
     </message>
+    <message>
+        <source>The ID of your device could not be read. The erase restarts the device and must recognize it by its ID when it comes back, so it cannot start. Nothing was erased. Please reconnect your device and try it again.</source>
+        <translation>无法读取您设备的 ID。擦除会重启设备，并需要在设备重新连接时凭 ID 识别它，因此无法开始。没有擦除任何数据。请重新连接您的设备后再试。</translation>
+    </message>
+    <message>
+        <source>The connected device is not the one being erased. Please connect the device that is being erased; the erase goes on when it is back.</source>
+        <translation>已连接的设备不是正在擦除的设备。请连接正在擦除的设备；设备重新连接后擦除将继续。</translation>
+    </message>
 </context>
 <context>
     <name>EraseAllDataFailureView</name>
@@ -2493,6 +2501,14 @@
     <message>
         <source>The folder %1 could not be written: it is full or you have no permission to write there. Please free some space or check its permissions, then try again.</source>
         <translation>无法写入文件夹 %1：该文件夹已满，或您没有写入权限。请释放一些空间或检查其权限，然后重试。</translation>
+    </message>
+    <message>
+        <source>The ID of your device could not be read, so its backup copies have no folder. Nothing was changed on the device.</source>
+        <translation>无法读取您设备的 ID，因此其备份副本没有文件夹。设备上没有任何更改。</translation>
+    </message>
+    <message>
+        <source>The ID of your device cannot be used as a folder name, so its backup copies could not be written. Nothing was changed on the device.</source>
+        <translation>您设备的 ID 不能用作文件夹名称，因此无法写入其备份副本。设备上没有任何更改。</translation>
     </message>
 </context>
 <context>

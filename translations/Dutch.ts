@@ -520,6 +520,14 @@
         <source>Cancelling, please wait a moment ...</source>
         <translation>Bezig met annuleren, een ogenblik geduld...</translation>
     </message>
+    <message>
+        <source>The ID of your device could not be read. The erase restarts the device and must recognize it by its ID when it comes back, so it cannot start. Nothing was erased. Please reconnect your device and try it again.</source>
+        <translation>De ID van uw apparaat kon niet worden gelezen. Het wissen start het apparaat opnieuw op en moet het aan zijn ID herkennen wanneer het terugkomt, dus het kan niet beginnen. Er is niets gewist. Sluit uw apparaat opnieuw aan en probeer het nog eens.</translation>
+    </message>
+    <message>
+        <source>The connected device is not the one being erased. Please connect the device that is being erased; the erase goes on when it is back.</source>
+        <translation>Het aangesloten apparaat is niet het apparaat dat wordt gewist. Sluit het apparaat aan dat wordt gewist; het wissen gaat verder zodra het terug is.</translation>
+    </message>
 </context>
 <context>
     <name>EraseAllDataFailureView</name>
@@ -2493,6 +2501,14 @@
     <message>
         <source>The folder %1 could not be written: it is full or you have no permission to write there. Please free some space or check its permissions, then try again.</source>
         <translation>Er kon niet naar de map %1 worden geschreven: de map is vol of u hebt geen schrijfrechten. Maak ruimte vrij of controleer de rechten en probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>The ID of your device could not be read, so its backup copies have no folder. Nothing was changed on the device.</source>
+        <translation>De ID van uw apparaat kon niet worden gelezen, dus de back-upkopieën hebben geen map. Er is niets gewijzigd op het apparaat.</translation>
+    </message>
+    <message>
+        <source>The ID of your device cannot be used as a folder name, so its backup copies could not be written. Nothing was changed on the device.</source>
+        <translation>De ID van uw apparaat kan niet als mapnaam worden gebruikt, dus de back-upkopieën konden niet worden geschreven. Er is niets gewijzigd op het apparaat.</translation>
     </message>
 </context>
 <context>

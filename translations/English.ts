@@ -520,6 +520,14 @@
         <source>Cancelling, please wait a moment ...</source>
         <translation>Cancelling, please wait a moment ...</translation>
     </message>
+    <message>
+        <source>The ID of your device could not be read. The erase restarts the device and must recognize it by its ID when it comes back, so it cannot start. Nothing was erased. Please reconnect your device and try it again.</source>
+        <translation>The ID of your device could not be read. The erase restarts the device and must recognize it by its ID when it comes back, so it cannot start. Nothing was erased. Please reconnect your device and try it again.</translation>
+    </message>
+    <message>
+        <source>The connected device is not the one being erased. Please connect the device that is being erased; the erase goes on when it is back.</source>
+        <translation>The connected device is not the one being erased. Please connect the device that is being erased; the erase goes on when it is back.</translation>
+    </message>
 </context>
 <context>
     <name>EraseAllDataFailureView</name>
@@ -2493,6 +2501,14 @@
     <message>
         <source>The folder %1 could not be written: it is full or you have no permission to write there. Please free some space or check its permissions, then try again.</source>
         <translation>The folder %1 could not be written: it is full or you have no permission to write there. Please free some space or check its permissions, then try again.</translation>
+    </message>
+    <message>
+        <source>The ID of your device could not be read, so its backup copies have no folder. Nothing was changed on the device.</source>
+        <translation>The ID of your device could not be read, so its backup copies have no folder. Nothing was changed on the device.</translation>
+    </message>
+    <message>
+        <source>The ID of your device cannot be used as a folder name, so its backup copies could not be written. Nothing was changed on the device.</source>
+        <translation>The ID of your device cannot be used as a folder name, so its backup copies could not be written. Nothing was changed on the device.</translation>
     </message>
 </context>
 <context>

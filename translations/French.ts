@@ -520,6 +520,14 @@
         <source>Cancelling, please wait a moment ...</source>
         <translation>Annulation en cours, veuillez patienter...</translation>
     </message>
+    <message>
+        <source>The ID of your device could not be read. The erase restarts the device and must recognize it by its ID when it comes back, so it cannot start. Nothing was erased. Please reconnect your device and try it again.</source>
+        <translation>L&apos;identifiant de votre appareil n&apos;a pas pu être lu. L&apos;effacement redémarre l&apos;appareil et doit le reconnaître à son identifiant quand il revient : il ne peut donc pas commencer. Rien n&apos;a été effacé. Veuillez reconnecter votre appareil et réessayer.</translation>
+    </message>
+    <message>
+        <source>The connected device is not the one being erased. Please connect the device that is being erased; the erase goes on when it is back.</source>
+        <translation>L&apos;appareil connecté n&apos;est pas celui en cours d&apos;effacement. Veuillez connecter l&apos;appareil en cours d&apos;effacement ; l&apos;effacement reprendra dès son retour.</translation>
+    </message>
 </context>
 <context>
     <name>EraseAllDataFailureView</name>
@@ -2493,6 +2501,14 @@
     <message>
         <source>The folder %1 could not be written: it is full or you have no permission to write there. Please free some space or check its permissions, then try again.</source>
         <translation>Impossible d’écrire dans le dossier %1 : il est plein ou vous n’avez pas l’autorisation d’y écrire. Libérez de l’espace ou vérifiez ses autorisations, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>The ID of your device could not be read, so its backup copies have no folder. Nothing was changed on the device.</source>
+        <translation>L&apos;identifiant de votre appareil n&apos;a pas pu être lu : ses copies de sauvegarde n&apos;ont donc pas de dossier. Rien n&apos;a été modifié sur l&apos;appareil.</translation>
+    </message>
+    <message>
+        <source>The ID of your device cannot be used as a folder name, so its backup copies could not be written. Nothing was changed on the device.</source>
+        <translation>L&apos;identifiant de votre appareil ne peut pas servir de nom de dossier : ses copies de sauvegarde n&apos;ont donc pas pu être écrites. Rien n&apos;a été modifié sur l&apos;appareil.</translation>
     </message>
 </context>
 <context>

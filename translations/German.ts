@@ -520,6 +520,14 @@
         <source>Cancelling, please wait a moment ...</source>
         <translation>Wird abgebrochen, bitte einen Moment warten ...</translation>
     </message>
+    <message>
+        <source>The ID of your device could not be read. The erase restarts the device and must recognize it by its ID when it comes back, so it cannot start. Nothing was erased. Please reconnect your device and try it again.</source>
+        <translation>Die ID Ihres Geräts konnte nicht gelesen werden. Das Löschen startet das Gerät neu und muss es an seiner ID wiedererkennen, wenn es zurückkommt; daher kann es nicht beginnen. Es wurde nichts gelöscht. Bitte schließen Sie Ihr Gerät erneut an und versuchen Sie es noch einmal.</translation>
+    </message>
+    <message>
+        <source>The connected device is not the one being erased. Please connect the device that is being erased; the erase goes on when it is back.</source>
+        <translation>Das angeschlossene Gerät ist nicht das Gerät, das gerade gelöscht wird. Bitte schließen Sie das Gerät an, das gelöscht wird; das Löschen wird fortgesetzt, sobald es wieder da ist.</translation>
+    </message>
 </context>
 <context>
     <name>EraseAllDataFailureView</name>
@@ -2493,6 +2501,14 @@
     <message>
         <source>The folder %1 could not be written: it is full or you have no permission to write there. Please free some space or check its permissions, then try again.</source>
         <translation>In den Ordner %1 konnte nicht geschrieben werden: Er ist voll oder Sie haben keine Schreibberechtigung. Bitte geben Sie Speicher frei oder prüfen Sie die Berechtigungen und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>The ID of your device could not be read, so its backup copies have no folder. Nothing was changed on the device.</source>
+        <translation>Die ID Ihres Geräts konnte nicht gelesen werden, daher haben seine Sicherungskopien keinen Ordner. Auf dem Gerät wurde nichts geändert.</translation>
+    </message>
+    <message>
+        <source>The ID of your device cannot be used as a folder name, so its backup copies could not be written. Nothing was changed on the device.</source>
+        <translation>Die ID Ihres Geräts kann nicht als Ordnername verwendet werden, daher konnten seine Sicherungskopien nicht geschrieben werden. Auf dem Gerät wurde nichts geändert.</translation>
     </message>
 </context>
 <context>

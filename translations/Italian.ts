@@ -520,6 +520,14 @@
         <source>Cancelling, please wait a moment ...</source>
         <translation>Annullamento in corso, attendi un momento...</translation>
     </message>
+    <message>
+        <source>The ID of your device could not be read. The erase restarts the device and must recognize it by its ID when it comes back, so it cannot start. Nothing was erased. Please reconnect your device and try it again.</source>
+        <translation>Non è stato possibile leggere l&apos;ID del dispositivo. La cancellazione riavvia il dispositivo e deve riconoscerlo dal suo ID quando torna, quindi non può iniziare. Non è stato cancellato nulla. Ricollega il dispositivo e riprova.</translation>
+    </message>
+    <message>
+        <source>The connected device is not the one being erased. Please connect the device that is being erased; the erase goes on when it is back.</source>
+        <translation>Il dispositivo collegato non è quello in fase di cancellazione. Collega il dispositivo che si sta cancellando; la cancellazione riprende quando torna.</translation>
+    </message>
 </context>
 <context>
     <name>EraseAllDataFailureView</name>
@@ -2493,6 +2501,14 @@
     <message>
         <source>The folder %1 could not be written: it is full or you have no permission to write there. Please free some space or check its permissions, then try again.</source>
         <translation>Impossibile scrivere nella cartella %1: è piena o non si dispone dell’autorizzazione di scrittura. Libera spazio o controlla le autorizzazioni, quindi riprova.</translation>
+    </message>
+    <message>
+        <source>The ID of your device could not be read, so its backup copies have no folder. Nothing was changed on the device.</source>
+        <translation>Non è stato possibile leggere l&apos;ID del dispositivo, quindi le sue copie di backup non hanno una cartella. Sul dispositivo non è stato modificato nulla.</translation>
+    </message>
+    <message>
+        <source>The ID of your device cannot be used as a folder name, so its backup copies could not be written. Nothing was changed on the device.</source>
+        <translation>L&apos;ID del dispositivo non può essere usato come nome di cartella, quindi non è stato possibile scrivere le sue copie di backup. Sul dispositivo non è stato modificato nulla.</translation>
     </message>
 </context>
 <context>

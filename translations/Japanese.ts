@@ -520,6 +520,14 @@
         <source>Cancelling, please wait a moment ...</source>
         <translation>キャンセルしています。しばらくお待ちください...</translation>
     </message>
+    <message>
+        <source>The ID of your device could not be read. The erase restarts the device and must recognize it by its ID when it comes back, so it cannot start. Nothing was erased. Please reconnect your device and try it again.</source>
+        <translation>デバイスのIDを読み取れませんでした。消去ではデバイスが再起動し、戻ってきたときにIDで同じデバイスと認識する必要があるため、開始できません。何も消去されていません。デバイスを接続し直して、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>The connected device is not the one being erased. Please connect the device that is being erased; the erase goes on when it is back.</source>
+        <translation>接続されているデバイスは、消去中のデバイスではありません。消去中のデバイスを接続してください。戻ると消去が続行されます。</translation>
+    </message>
 </context>
 <context>
     <name>EraseAllDataFailureView</name>
@@ -2493,6 +2501,14 @@
     <message>
         <source>The folder %1 could not be written: it is full or you have no permission to write there. Please free some space or check its permissions, then try again.</source>
         <translation>フォルダー %1 に書き込めませんでした。空き容量がないか、書き込み権限がありません。空き容量を確保するか権限を確認してから、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>The ID of your device could not be read, so its backup copies have no folder. Nothing was changed on the device.</source>
+        <translation>デバイスのIDを読み取れなかったため、バックアップのコピーを保存するフォルダーがありません。デバイス上では何も変更されていません。</translation>
+    </message>
+    <message>
+        <source>The ID of your device cannot be used as a folder name, so its backup copies could not be written. Nothing was changed on the device.</source>
+        <translation>デバイスのIDはフォルダー名として使用できないため、バックアップのコピーを書き込めませんでした。デバイス上では何も変更されていません。</translation>
     </message>
 </context>
 <context>

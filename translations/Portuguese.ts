@@ -520,6 +520,14 @@
         <source>Cancelling, please wait a moment ...</source>
         <translation>A cancelar, aguarde um momento...</translation>
     </message>
+    <message>
+        <source>The ID of your device could not be read. The erase restarts the device and must recognize it by its ID when it comes back, so it cannot start. Nothing was erased. Please reconnect your device and try it again.</source>
+        <translation>Não foi possível ler o ID do seu dispositivo. O apagamento reinicia o dispositivo e tem de o reconhecer pelo seu ID quando voltar, por isso não pode começar. Nada foi apagado. Volte a ligar o dispositivo e tente novamente.</translation>
+    </message>
+    <message>
+        <source>The connected device is not the one being erased. Please connect the device that is being erased; the erase goes on when it is back.</source>
+        <translation>O dispositivo ligado não é o que está a ser apagado. Ligue o dispositivo que está a ser apagado; o apagamento continua quando ele voltar.</translation>
+    </message>
 </context>
 <context>
     <name>EraseAllDataFailureView</name>
@@ -2493,6 +2501,14 @@
     <message>
         <source>The folder %1 could not be written: it is full or you have no permission to write there. Please free some space or check its permissions, then try again.</source>
         <translation>Não foi possível escrever na pasta %1: está cheia ou não tem permissão para escrever nela. Liberte espaço ou verifique as permissões e tente novamente.</translation>
+    </message>
+    <message>
+        <source>The ID of your device could not be read, so its backup copies have no folder. Nothing was changed on the device.</source>
+        <translation>Não foi possível ler o ID do seu dispositivo, por isso as cópias de segurança não têm pasta. Nada foi alterado no dispositivo.</translation>
+    </message>
+    <message>
+        <source>The ID of your device cannot be used as a folder name, so its backup copies could not be written. Nothing was changed on the device.</source>
+        <translation>O ID do seu dispositivo não pode ser usado como nome de pasta, por isso não foi possível escrever as cópias de segurança. Nada foi alterado no dispositivo.</translation>
     </message>
 </context>
 <context>

@@ -520,6 +520,14 @@
         <source>Cancelling, please wait a moment ...</source>
         <translation>Cancelando, espere un momento...</translation>
     </message>
+    <message>
+        <source>The ID of your device could not be read. The erase restarts the device and must recognize it by its ID when it comes back, so it cannot start. Nothing was erased. Please reconnect your device and try it again.</source>
+        <translation>No se pudo leer el ID de su dispositivo. El borrado reinicia el dispositivo y debe reconocerlo por su ID cuando vuelva, por lo que no puede empezar. No se ha borrado nada. Vuelva a conectar su dispositivo e inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>The connected device is not the one being erased. Please connect the device that is being erased; the erase goes on when it is back.</source>
+        <translation>El dispositivo conectado no es el que se está borrando. Conecte el dispositivo que se está borrando; el borrado continuará cuando vuelva.</translation>
+    </message>
 </context>
 <context>
     <name>EraseAllDataFailureView</name>
@@ -2493,6 +2501,14 @@
     <message>
         <source>The folder %1 could not be written: it is full or you have no permission to write there. Please free some space or check its permissions, then try again.</source>
         <translation>No se pudo escribir en la carpeta %1: está llena o no tiene permiso para escribir en ella. Libere espacio o compruebe sus permisos y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>The ID of your device could not be read, so its backup copies have no folder. Nothing was changed on the device.</source>
+        <translation>No se pudo leer el ID de su dispositivo, por lo que sus copias de seguridad no tienen carpeta. No se ha cambiado nada en el dispositivo.</translation>
+    </message>
+    <message>
+        <source>The ID of your device cannot be used as a folder name, so its backup copies could not be written. Nothing was changed on the device.</source>
+        <translation>El ID de su dispositivo no se puede usar como nombre de carpeta, por lo que no se pudieron escribir sus copias de seguridad. No se ha cambiado nada en el dispositivo.</translation>
     </message>
 </context>
 <context>

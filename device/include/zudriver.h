@@ -148,6 +148,40 @@ template<std::size_t N> inline std::string zuText(const char (&field)[N])
     return std::string(field, strnlen(field, N));
 }
 
+// The name of a device's folder under the backup folder, where exports and item backups
+// are written (the caller finds them there by the same name). The id (uniqueDeviceId, as
+// zuText reads it, UTF-8) is never used raw: "/", "\", "%", ":" and control characters
+// (C0, DEL, C1) are written as %XX, one per byte of their UTF-8 form, and an id of only
+// dots has its dots written as %2E; every other id (all that real devices report) is kept.
+// "" when the device has no folder: an empty id, or a name over 255 bytes, the most a
+// file system takes for one folder name. The backup copies of such a device fail.
+inline std::string zuDeviceFolderName(const std::string &deviceId)
+{
+    static const char hex[] = "0123456789ABCDEF";
+    const bool onlyDots = deviceId.find_first_not_of('.') == std::string::npos;
+    std::string name;
+    auto escape = [&name](unsigned char byte) {
+        name += '%';
+        name += hex[byte >> 4];
+        name += hex[byte & 0xF];
+    };
+    for (std::size_t i = 0; i < deviceId.size(); ++i) {
+        const unsigned char byte = static_cast<unsigned char>(deviceId[i]);
+        const unsigned char next = i + 1 < deviceId.size() ? static_cast<unsigned char>(deviceId[i + 1]) : 0;
+        if (byte == 0xC2 && next >= 0x80 && next <= 0x9F) { // U+0080 to U+009F
+            escape(byte);
+            escape(next);
+            ++i;
+        } else if (byte < 0x20 || byte == 0x7F || byte == '/' || byte == '\\' || byte == '%' || byte == ':'
+                   || (onlyDots && byte == '.')) {
+            escape(byte);
+        } else {
+            name += static_cast<char>(byte);
+        }
+    }
+    return name.size() > 255 ? std::string() : name;
+}
+
 // ---------------------------------------------------------------------------
 // Items of the one-key categories and of the app manager. The caller may
 // build them (AddItem, Uninstall); the library copies what it keeps.

@@ -1,6 +1,7 @@
 #include "MediaCache.h"
 
 #include "Simulator.h"
+#include "zudriver.h"
 
 #include <QColor>
 #include <QDir>
@@ -158,7 +159,8 @@ QString MediaCache::appIcon(const QString &name, quint64 seed)
 QString MediaCache::writeBackupFile(const QString &deviceId, const QString &sub, const QString &fileName,
                                     const QString &source, quint64 seed)
 {
-    const QString device = safeFileName(deviceId);
+    // The program opens the folder by the same rule.
+    const QString device = QString::fromStdString(zuDeviceFolderName(deviceId.toStdString()));
     const QString file = safeFileName(fileName);
     if (device.isEmpty() || file.isEmpty())
         return QString();

@@ -25,8 +25,9 @@ public:
     // not a plain file name.
     QString appIcon(const QString &name, quint64 seed);
     // Copies source (or, when it is empty, a picture for the seed) to
-    // <backup>/<deviceId>/<sub>/<fileName>, never over an existing file (a taken name
-    // becomes "<stem> (2).<suffix>", ...); returns the written path or "".
+    // <backup>/<zuDeviceFolderName(deviceId)>/<sub>/<fileName>, never over an existing file
+    // (a taken name becomes "<stem> (2).<suffix>", ...); returns the written path or "" (a
+    // device without a folder has none). deviceId is the id as the device reports it.
     QString writeBackupFile(const QString &deviceId, const QString &sub, const QString &fileName, const QString &source,
                             quint64 seed);
 

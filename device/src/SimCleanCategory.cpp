@@ -194,7 +194,7 @@ IDeviceJob *SimCleanCategory::ExportItems(CCallBack *callback)
     const QVector<CleanItem> items = takeAdded();
     const QString sub = m_mode == Mode::LargeFiles ? QStringLiteral("Large") : QStringLiteral("Export");
     return m_device->makeJob(ZU_SIM_JOB_CLEAN, callback, ZU_NOTIFY_JOB_FAILED, 0, [this, items, sub](JobContext &job) {
-        const QString deviceId = job.device()->profile().deviceId;
+        const QString deviceId = job.device()->reportedId();
         int done = 0;
         for (const CleanItem &wanted : items) {
             job.itemPause(kProcessItemMs);
@@ -228,7 +228,7 @@ IDeviceJob *SimCleanCategory::ProcessItems(CCallBack *callback)
 {
     const QVector<CleanItem> items = takeAdded();
     return m_device->makeJob(ZU_SIM_JOB_CLEAN, callback, ZU_NOTIFY_JOB_FAILED, 0, [this, items](JobContext &job) {
-        const QString deviceId = job.device()->profile().deviceId;
+        const QString deviceId = job.device()->reportedId();
         const QString sub = m_mode == Mode::PhotoCompress ? QStringLiteral("Compress")
                             : m_mode == Mode::LargeFiles  ? QStringLiteral("Large")
                                                           : QStringLiteral("Export");

@@ -485,6 +485,13 @@ DeviceProfile SimDevice::profile() const
     return m_profile;
 }
 
+QString SimDevice::reportedId() const
+{
+    char field[sizeof(DeviceInfo::uniqueDeviceId)];
+    putText(field, profile().deviceId);
+    return QString::fromStdString(zuText(field));
+}
+
 DeviceContent SimDevice::content() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);

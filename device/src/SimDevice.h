@@ -117,6 +117,8 @@ public:
 
     // Content. The callers lock nothing themselves.
     DeviceProfile profile() const;
+    // The id as the device's records hand it out (cut to the field, up to a NUL).
+    QString reportedId() const;
     DeviceContent content() const;
     void setContent(const DeviceContent &content);
     // Runs f on the live content under the device's mutex.

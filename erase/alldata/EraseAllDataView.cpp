@@ -2,6 +2,7 @@
 
 #include "AppStyle.h"
 #include "Controller.h"
+#include "DeviceRestartView.h"
 #include "EraseButtonLooks.h"
 #include "SafeLevelSettingDialog.h"
 #include "SecurityLevel.h"
@@ -195,6 +196,10 @@ void EraseAllDataView::slotErase()
     box.exec();
     if (box.getResult() != ZuMessageBox::Yes)
         return;
+    if (!DeviceRestartView::deviceKnown(this)) {
+        slotBackHome();
+        return;
+    }
     Shell::services()->setOtherTabsEnabled(false);
     CController::GetInstance()->PostBackupTask();
     emit onErase(ZuEraseAllDataModel::ProgressPage);

@@ -448,6 +448,7 @@ void ZuEraseAllDataModel::onDeviceRestarting()
     m_step = 0;
     // Known by its id: the library may hand the device a new handle when it is back.
     m_restartDevice = CController::GetInstance()->lastDeviceId();
+    m_otherDeviceTold = false;
     m_awaitingArrival = true;
     Shell::services()->setProgramState(true);
     SwitchPage(RestartPage);
@@ -461,10 +462,17 @@ void ZuEraseAllDataModel::slotRestartTimeout()
     writeLog("EraseAllData device restart timeout.");
     // From now on the user may give up waiting.
     m_restartPage->ShowStopButton();
-    m_timeoutBoxOpen = true;
-    showBox(QString(), tr("Connection timeout! Please simply disconnect your iDevice and reconnect it. Kindly wait "
-                          "for it to continue."));
-    m_timeoutBoxOpen = false;
+    // Another device in place of the one that restarted: reconnecting cannot help, and it
+    // is said once.
+    const bool other = DeviceRestartView::otherDeviceInstead(m_restartDevice);
+    if (!other || !m_otherDeviceTold) {
+        m_otherDeviceTold = m_otherDeviceTold || other;
+        m_timeoutBoxOpen = true;
+        showBox(QString(), other ? DeviceRestartView::otherDeviceText()
+                                 : tr("Connection timeout! Please simply disconnect your iDevice and reconnect it. "
+                                      "Kindly wait for it to continue."));
+        m_timeoutBoxOpen = false;
+    }
     if (m_phase == Phase::Restart && m_awaitingArrival)
         m_restartTimeout->start(TimeScale::scaledTimeout(kRestartTimeoutMs));
 }
@@ -490,7 +498,7 @@ void ZuEraseAllDataModel::resumeAfterRestart()
     if (m_phase != Phase::Restart)
         return;
     const QString device = CController::GetInstance()->lastDeviceId();
-    if (!m_restartDevice.isEmpty() && device != m_restartDevice) {
+    if (device.isEmpty() || device != m_restartDevice) {
         // Another device: the restarted one is still awaited.
         writeLog("EraseAllData another device connected during the restart.");
         m_awaitingArrival = true;

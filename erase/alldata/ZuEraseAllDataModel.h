@@ -47,7 +47,8 @@ public:
     enum class Phase { Idle, Backup, Erase, Restore, Restart, Fill };
 
     // Interval after which a device that has not come back from its restart is reported
-    // (time-scaled); the report repeats once per expiry while the device stays away.
+    // (time-scaled); the report repeats once per expiry while the device stays away, but
+    // that another device is there instead is said once.
     static constexpr int kRestartTimeoutMs = 300000;
 
     explicit ZuEraseAllDataModel(QWidget *parent = nullptr);
@@ -137,4 +138,5 @@ private:
     QString m_restartDevice; // id of the device that restarts; only it resumes the run
     bool m_awaitingArrival = false;
     bool m_timeoutBoxOpen = false;
+    bool m_otherDeviceTold = false; // said once per restart that another device is there
 };

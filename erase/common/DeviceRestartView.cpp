@@ -309,6 +309,7 @@ void DeviceRestartView::onDeviceRestarting()
     m_restarting = true;
     // Known by its id: the library may hand the device a new handle when it is back.
     m_restartDevice = CController::GetInstance()->lastDeviceId();
+    m_otherDeviceTold = false;
     Shell::services()->setProgramState(true);
     m_progress->setGif(skinFile("cache_clean_processBar.gif"));
     m_stop->hide();
@@ -337,7 +338,45 @@ void DeviceRestartView::OnDeviceStateChanged()
 
 bool DeviceRestartView::isAwaitedDevice() const
 {
-    return m_restartDevice.isEmpty() || CController::GetInstance()->lastDeviceId() == m_restartDevice;
+    return !m_restartDevice.isEmpty() && CController::GetInstance()->lastDeviceId() == m_restartDevice;
+}
+
+bool DeviceRestartView::deviceKnown(QWidget *parent)
+{
+    CController *controller = CController::GetInstance();
+    controller->ReadDeviceInfo();
+    if (!controller->lastDeviceId().isEmpty())
+        return true;
+    writeLog("The device's id could not be read: the erase does not start.");
+    ZuMessageBox box(unknownDeviceText(), tr("Warning"), ZuMessageBox::Ok, parent);
+    box.setIconImage(QStringLiteral("tip_warning.png"));
+    box.exec();
+    return false;
+}
+
+QString DeviceRestartView::unknownDeviceText()
+{
+    return tr("The ID of your device could not be read. The erase restarts the device and must recognize it by its "
+              "ID when it comes back, so it cannot start. Nothing was erased. Please reconnect your device and try "
+              "it again.");
+}
+
+bool DeviceRestartView::otherDeviceInstead(const QString &awaitedId)
+{
+    CController *controller = CController::GetInstance();
+    DeviceConnectionManager *connection = controller->connection();
+    const int count = connection->deviceCount();
+    for (int i = 0; i < count; ++i) {
+        if (controller->deviceIdOf(connection->GetDevice(i).first) == awaitedId)
+            return false;
+    }
+    return count > 0;
+}
+
+QString DeviceRestartView::otherDeviceText()
+{
+    return tr("The connected device is not the one being erased. Please connect the device that is being erased; "
+              "the erase goes on when it is back.");
 }
 
 void DeviceRestartView::SlotTimeoutDone()
@@ -345,9 +384,16 @@ void DeviceRestartView::SlotTimeoutDone()
     if (m_timeoutBoxOpen)
         return;
     ++m_timeouts;
+    // Another device in place of the one that restarted: reconnecting cannot help, and it
+    // is said once.
+    const bool other = otherDeviceInstead(m_restartDevice);
+    if (other && m_otherDeviceTold)
+        return;
+    m_otherDeviceTold = m_otherDeviceTold || other;
     m_timeoutBoxOpen = true;
-    ZuMessageBox box(tr("Connection timeout! Please simply disconnect your iDevice and reconnect it. Kindly wait for "
-                        "it to continue."),
+    ZuMessageBox box(other ? otherDeviceText()
+                           : tr("Connection timeout! Please simply disconnect your iDevice and reconnect it. Kindly "
+                                "wait for it to continue."),
                      tr("Warning"), ZuMessageBox::Yes, this);
     box.setIconImage(QStringLiteral("/tip_warning.png"));
     box.exec();

@@ -30,9 +30,10 @@ class ZuProgressBarGif;
 // Restarting, the restore and restart progress: follows the restore; on 22 the device
 // restarts: the main window's program state is raised, so it hands the device's arrival
 // and removal here, and a 300000 ms time-out (time-scaled) reports a device that does not
-// come back. A failed restore ends on the failed target after a box. In a model-driven
-// flow the model hears the restore (it is posted before this page shows) and drives the
-// page through OnDeviceRestarting and slotUpdateBackupProcess.
+// come back (once, when another device is there instead). A failed restore ends on the
+// failed target after a box. In a model-driven flow the model hears the restore (it is
+// posted before this page shows) and drives the page through OnDeviceRestarting and
+// slotUpdateBackupProcess.
 //
 // A confirmed Stop asks for the stopped target (the return page); in a model-driven flow
 // after the page has shown "Cancelling" for a while.
@@ -89,8 +90,16 @@ public:
     void OnDeviceStateChanged();
     // The box text of a failed restore, with the code filled in.
     static QString restoreFailureText(int code);
-    // Whether the connected device is the one that restarted.
+    // Whether the connected device is the one that restarted (never without its id).
     bool isAwaitedDevice() const;
+    // An erase restarts the device and knows it again only by its id: reads the device's
+    // record and, when the id cannot be read, tells the user that nothing is erased and
+    // answers false.
+    static bool deviceKnown(QWidget *parent);
+    static QString unknownDeviceText();
+    // Devices are attached, but not the one with this id: reconnecting cannot bring it back.
+    static bool otherDeviceInstead(const QString &awaitedId);
+    static QString otherDeviceText();
     void CheckAllEraseFinished();
     // Ends the page's step of the run without a page change (the window starts over).
     void endRun();
@@ -131,6 +140,7 @@ private:
     bool m_stopped = false; // Erasing: the run was stopped; late reports still count as erased
     bool m_restarting = false;
     bool m_timeoutBoxOpen = false;
+    bool m_otherDeviceTold = false; // said once per restart that another device is there
     int m_timeouts = 0;
     QString m_restartDevice; // id of the device that restarts
     bool m_finished[kCategoryCount];

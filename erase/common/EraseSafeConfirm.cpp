@@ -3,6 +3,7 @@
 #include "AppStyle.h"
 #include "CStrangeCheckbox.h"
 #include "Controller.h"
+#include "DeviceRestartView.h"
 #include "EngineTypes.h"
 #include "EraseCategory.h"
 #include "EraseTipDialog.h"
@@ -337,6 +338,10 @@ void EraseSafeConfirm::OnClickedEraseNowBtn()
 
 void EraseSafeConfirm::startRun()
 {
+    if (!DeviceRestartView::deviceKnown(this)) {
+        emit SignalSwitchPage(m_targets.cancel);
+        return;
+    }
     Shell::services()->setOtherTabsEnabled(false);
     for (int kind : m_flow.erasedKinds)
         postKind(kind);

@@ -308,6 +308,11 @@ void ZuEraseFragmentDataModel::slotFragmentPage(int page)
 void ZuEraseFragmentDataModel::slotStartErase(int)
 {
     endRun();
+    if (!DeviceRestartView::deviceKnown(this)) {
+        unlockTabs();
+        SwitchPage(AppPage);
+        return;
+    }
     m_eraseApps.clear();
     m_eraseAppRows.clear();
     for (const PhotoRecord &item : CGlobalData::GetInstance()->m_fragmentApps) {
@@ -622,7 +627,7 @@ void ZuEraseFragmentDataModel::resumeAfterRestart()
     if (m_phase != Phase::Restart)
         return;
     const QString device = CController::GetInstance()->lastDeviceId();
-    if (!m_restartDevice.isEmpty() && device != m_restartDevice) {
+    if (device.isEmpty() || device != m_restartDevice) {
         writeLog("Fragment another device connected during the restart.");
         return;
     }

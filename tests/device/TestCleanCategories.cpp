@@ -4,6 +4,7 @@
 #include "SimTestSupport.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -115,6 +116,8 @@ private slots:
     void compressionBacksUpThenShrinks();
     void unwritableBackupStopsAndKeepsItems_data();
     void unwritableBackupStopsAndKeepsItems();
+    void backupFolderIsTheSharedRule_data();
+    void backupFolderIsTheSharedRule();
     void finishedScansReleaseTheirItems();
     void appScanWritesIcons();
     void uninstallRemovesApp();
@@ -412,6 +415,57 @@ void TestCleanCategories::unwritableBackupStopsAndKeepsItems()
     QCOMPARE(after.size(), items.size());
     for (int i = 0; i < items.size(); ++i)
         QCOMPARE(after[i].size, items[i].size);
+}
+
+void TestCleanCategories::backupFolderIsTheSharedRule_data()
+{
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QString>("folder"); // "": the device has none
+    QTest::newRow("plain") << "TEST-DEVICE-2"
+                           << "TEST-DEVICE-2";
+    QTest::newRow("slash") << "phone/7"
+                           << "phone%2F7";
+    QTest::newRow("dot dot") << ".."
+                             << "%2E%2E";
+    QTest::newRow("starts with NUL") << QChar(0) + QStringLiteral("NUL") << QString();
+    QTest::newRow("over 255 bytes") << QString(300, QLatin1Char('x')) << QString();
+}
+
+// The copies go to the folder zuDeviceFolderName gives for the id the device reports, the
+// name the program opens; a device without one has its copies fail and keeps its items.
+void TestCleanCategories::backupFolderIsTheSharedRule()
+{
+    QFETCH(QString, id);
+    QFETCH(QString, folder);
+    QJsonObject fixture = QJsonDocument::fromJson(kFixture).object();
+    QJsonObject device = fixture.value(QStringLiteral("device")).toObject();
+    device.insert(QStringLiteral("deviceId"), id);
+    fixture.insert(QStringLiteral("device"), device);
+    QVERIFY(ZuSimLoadFixture(writeFile(m_dir->path(), "id.json", QJsonDocument(fixture).toJson(QJsonDocument::Compact))
+                                 .toUtf8()
+                                 .constData()));
+    DeviceInfo *info = nullptr;
+    QCOMPARE(m_device->GetDeviceInfo(&info), 0);
+    QCOMPARE(QString::fromStdString(zuDeviceFolderName(zuText(info->uniqueDeviceId))), folder);
+
+    ICleanCategory *category = categoryOf(m_device, Category::Large);
+    const QVector<CleanItem> items = scan(category);
+    QVERIFY(!items.isEmpty());
+    category->AddItem(&items[0]);
+    RecordingCallback callback;
+    const int result = runJob(category->ProcessItems(&callback), callback);
+    QStringList written;
+    QDirIterator it(m_backup, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        written << QDir(m_backup).relativeFilePath(it.next());
+    if (folder.isEmpty()) {
+        QCOMPARE(result, int(ZU_ERROR_BACKUP_FAILED));
+        QVERIFY2(written.isEmpty(), qPrintable(written.join(QLatin1Char(' '))));
+        QCOMPARE(scan(category).size(), items.size());
+    } else {
+        QCOMPARE(result, 0);
+        QCOMPARE(written, QStringList{folder + QStringLiteral("/Large/") + QString::fromStdString(items[0].fileName)});
+    }
 }
 
 void TestCleanCategories::finishedScansReleaseTheirItems()

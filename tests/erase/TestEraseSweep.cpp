@@ -7,6 +7,7 @@
 // Only erase-all offers a Stop once the restart has timed out; in the other flows the
 // phone that stays away is plugged in again. Each row starts a window of its own.
 #include "AppShowWidget.h"
+#include "DeviceRestartView.h"
 #include "EraseAllDataFailureView.h"
 #include "EraseAllDataFinishedView.h"
 #include "EraseSafeConfirm.h"
@@ -29,10 +30,14 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QApplication>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QStackedWidget>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <functional>
@@ -42,7 +47,19 @@ const int kRunWait = 30000;
 
 enum class Flow { EraseAll, DeletedFiles, PrivateData, Fragments };
 enum class Phase { Backup, Step1, Step2, Step3, Step4, Erase, Restore, Restart, Fill };
-enum class Event { StopNow, StopLate, Leave, Fail, NoReturn, NewHandle, SecondPhone };
+enum class Event {
+    StopNow,
+    StopLate,
+    Leave,
+    Fail,
+    NoReturn,
+    NewHandle,
+    SecondPhone,
+    NoId,
+    InfoUnreadable,
+    BaseInfoUnreadable,
+    OtherPhone
+};
 
 FeatureModel featureOf(Flow flow)
 {
@@ -92,7 +109,11 @@ const char *nameOf(Event event)
                                         "phone fails",
                                         "never comes back, stop",
                                         "back under a new handle",
-                                        "second phone meanwhile"};
+                                        "second phone meanwhile",
+                                        "empty id, second phone meanwhile",
+                                        "info read fails, second phone meanwhile",
+                                        "base info read fails",
+                                        "another phone instead"};
     return names[int(event)];
 }
 
@@ -108,8 +129,19 @@ QList<Phase> phasesOf(Flow flow)
     }
 }
 
+// The events about knowing the phone by its id.
+bool isIdEvent(Event event)
+{
+    return event == Event::NoId || event == Event::InfoUnreadable || event == Event::BaseInfoUnreadable
+           || event == Event::OtherPhone;
+}
+
 bool makesSense(Flow flow, Phase phase, Event event)
 {
+    // Each is about the phone coming back from its restart; one without a readable id is
+    // refused before its erase starts.
+    if (isIdEvent(event))
+        return phase == Phase::Restart;
     const bool restartEvent = event == Event::NoReturn || event == Event::NewHandle || event == Event::SecondPhone;
     if (phase == Phase::Restart)
         return restartEvent;
@@ -210,6 +242,39 @@ QAbstractButton *visibleStop(QWidget *window)
     }
     return nullptr;
 }
+
+// The shipped fixture with this device id, written into dir; "" on failure.
+QString fixtureWithDeviceId(const QString &dir, const QString &id)
+{
+    QFile in(QStringLiteral(VESTO_BIN_DIR "/zudriver_fixture.json"));
+    if (!in.open(QIODevice::ReadOnly))
+        return QString();
+    QJsonObject fixture = QJsonDocument::fromJson(in.readAll()).object();
+    QJsonObject device = fixture.value(QStringLiteral("device")).toObject();
+    device.insert(QStringLiteral("deviceId"), id);
+    fixture.insert(QStringLiteral("device"), device);
+    const QString path = dir + QStringLiteral("/fixture.json");
+    QFile out(path);
+    if (!out.open(QIODevice::WriteOnly))
+        return QString();
+    out.write(QJsonDocument(fixture).toJson(QJsonDocument::Compact));
+    return path;
+}
+
+// How often the wait for the restarting phone has timed out so far.
+int restartTimeouts(FlowDriver &flow, Flow kind)
+{
+    if (kind == Flow::EraseAll)
+        return flow.logText().count(QStringLiteral("EraseAllData device restart timeout."));
+    for (DeviceRestartView *page : flow.model(featureOf(kind))->findChildren<DeviceRestartView *>()) {
+        if (page->kind() == 1 && page->isVisible())
+            return page->timeoutCount();
+    }
+    return 0;
+}
+
+const char kUnknownIdText[] = "could not be read";
+const char kOtherPhoneText[] = "not the one being erased";
 } // namespace
 
 class TestEraseSweep : public QObject
@@ -255,6 +320,11 @@ void TestEraseSweep::pageAndPhoneAgree_data()
                     continue;
                 QTest::addRow("%s, %s, %s", nameOf(flow), nameOf(phase), nameOf(Event(e)))
                     << int(flow) << int(phase) << e;
+            }
+            for (Event e : {Event::NoId, Event::InfoUnreadable, Event::BaseInfoUnreadable, Event::OtherPhone}) {
+                if (makesSense(flow, phase, e))
+                    QTest::addRow("%s, %s, %s", nameOf(flow), nameOf(phase), nameOf(e))
+                        << int(flow) << int(phase) << int(e);
             }
         }
     }
@@ -419,7 +489,7 @@ void TestEraseSweep::pageAndPhoneAgree()
     const int newHandle = handle + 0x100;
     const int second = handle + 1;
     // A phone that stays away is reported after 600 ms.
-    FlowDriver driver(0.001, what == Event::NoReturn ? 0.002 : 0.1);
+    FlowDriver driver(0.001, what == Event::NoReturn || what == Event::OtherPhone ? 0.002 : 0.1);
     BoxWatch boxes;
 
     const auto arm = [&] {
@@ -431,9 +501,25 @@ void TestEraseSweep::pageAndPhoneAgree()
         case Event::NoReturn:
         case Event::SecondPhone: ZuSimSetNoReturnAfterRestart(handle, true); break;
         case Event::NewHandle: ZuSimSetReturnHandleAfterRestart(handle, newHandle); break;
+        case Event::NoId:
+        case Event::OtherPhone: ZuSimSetNoReturnAfterRestart(handle, true); break;
+        case Event::InfoUnreadable:
+            ZuSimFailGetter(handle, ZU_SIM_GET_DEVICE_INFO);
+            ZuSimSetNoReturnAfterRestart(handle, true);
+            break;
+        case Event::BaseInfoUnreadable: ZuSimFailGetter(handle, ZU_SIM_GET_BASE_INFO); break;
         }
     };
-    QVERIFY(launch(driver, kind, at, arm));
+    // A phone whose id reads empty: in the fixture it starts with NUL.
+    QTemporaryDir fixtureDir;
+    if (what == Event::NoId) {
+        const QString fixture = fixtureWithDeviceId(fixtureDir.path(), QChar(0) + QStringLiteral("00008110-NUL"));
+        QVERIFY(!fixture.isEmpty());
+        qputenv("ZUDRIVER_FIXTURE", QFile::encodeName(fixture));
+    }
+    const bool launched = launch(driver, kind, at, arm);
+    qunsetenv("ZUDRIVER_FIXTURE");
+    QVERIFY(launched);
     QCOMPARE(ZuMessageBox::pendingAnswers(), 0);
     QWidget *window = driver.window();
 
@@ -491,6 +577,48 @@ void TestEraseSweep::pageAndPhoneAgree()
         driver.attachDevice();
     }
 
+    if (what == Event::NoId || what == Event::InfoUnreadable) {
+        // Refused before anything is erased. A run that goes on all the same meets a second
+        // phone while the first stays away.
+        const auto refused = [&boxes] {
+            return boxes.texts.join(QString()).contains(QLatin1String(kUnknownIdText));
+        };
+        QVERIFY2(QTest::qWaitFor(
+                     [&] {
+                         return refused()
+                                || (MainView::programState() && !ZuSimIsAttached(handle) && ZuSimPendingEvents() == 0);
+                     },
+                     kRunWait),
+                 qPrintable(driver.where()));
+        if (!refused()) {
+            driver.attachDevice(second);
+            QVERIFY(QTest::qWaitFor([] { return ZuSimPendingEvents() == 0 && ZuSimRunningJobs() == 0; }, kRunWait));
+        }
+    } else if (what == Event::OtherPhone) {
+        // Another phone comes in place of the one that restarted: said once, however often
+        // the wait times out, and the run goes on when the phone is back.
+        QVERIFY(QTest::qWaitFor(
+            [handle] { return MainView::programState() && !ZuSimIsAttached(handle) && ZuSimPendingEvents() == 0; },
+            kRunWait));
+        const int shownBefore = boxes.texts.size();
+        driver.attachDevice(second);
+        QVERIFY(QTest::qWaitFor(
+            [&driver] { return driver.logText().contains(QLatin1String("A device other than the restarting one")); },
+            kRunWait));
+        const int timeoutsBefore = restartTimeouts(driver, kind);
+        QVERIFY2(QTest::qWaitFor([&] { return restartTimeouts(driver, kind) >= timeoutsBefore + 3; }, kRunWait),
+                 qPrintable(driver.where()));
+        QVERIFY(QTest::qWaitFor([] { return QApplication::activeModalWidget() == nullptr; }, kRunWait));
+        // Once told, no time-out asks for a reconnect while the other phone is there.
+        const QStringList later = boxes.texts.mid(shownBefore);
+        const QStringList told = later.filter(QLatin1String(kOtherPhoneText));
+        QVERIFY2(told.size() == 1, qPrintable(later.join(" | ")));
+        QVERIFY2(later.mid(later.indexOf(told.first()) + 1).filter(QStringLiteral("Connection timeout!")).isEmpty(),
+                 qPrintable(later.join(" | ")));
+        ZuSimSetNoReturnAfterRestart(handle, false);
+        driver.attachDevice();
+    }
+
     // The run has ended: no job, no box, a page that tells the outcome (or the window
     // waits for a device).
     const auto ended = [&] {
@@ -542,6 +670,23 @@ void TestEraseSweep::pageAndPhoneAgree()
         QCOMPARE(driver.window()->connectedDevice(), qulonglong(what == Event::NewHandle ? newHandle : handle));
         QVERIFY(!driver.logText().contains(QStringLiteral("connect to ios device start. IBaseDevice:%1")
                                                .arg(unsigned(second), 8, 16, QLatin1Char('0'))));
+    }
+
+    if (isIdEvent(what)) {
+        // Never another phone taken for the one that restarts.
+        QVERIFY2(!driver.logText().contains(QStringLiteral("connect to ios device start. IBaseDevice:%1")
+                                                .arg(unsigned(second), 8, 16, QLatin1Char('0'))),
+                 qPrintable(report));
+    }
+    if (what == Event::NoId || what == Event::InfoUnreadable) {
+        // Without an id the run never starts.
+        QVERIFY2(boxes.texts.join(QString()).contains(QLatin1String(kUnknownIdText)), qPrintable(report));
+        QVERIFY2(!erased && !filled, qPrintable(report));
+    } else if (what == Event::BaseInfoUnreadable || what == Event::OtherPhone) {
+        // The phone is known again by its id and finishes the run.
+        QVERIFY2(qobject_cast<EraseAllDataFinishedView *>(driver.model(feature)->stackedWidget()->currentWidget()),
+                 qPrintable(report));
+        QCOMPARE(driver.window()->connectedDevice(), qulonglong(handle));
     }
 }
 

@@ -337,6 +337,10 @@ void TestOneKeyPages::deviceFolderName_data()
                              << "100%25";
     QTest::newRow("colon") << "c:x"
                            << "c%3Ax";
+    QTest::newRow("C1 control") << QStringLiteral("a\u0085b") << "a%C2%85b";
+    QTest::newRow("255 bytes") << QString(255, QLatin1Char('x')) << QString(255, QLatin1Char('x'));
+    QTest::newRow("over 255 bytes") << QString(256, QLatin1Char('x')) << QString();
+    QTest::newRow("over 255 bytes once escaped") << QString(100, QLatin1Char('/')) << QString();
 }
 
 void TestOneKeyPages::deviceFolderName()

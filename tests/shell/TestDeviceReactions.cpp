@@ -32,6 +32,8 @@
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QSettings>
 #include <QStackedWidget>
@@ -78,6 +80,7 @@ private slots:
     void restartPageFollowsTheDevice_data();
     void restartPageFollowsTheDevice();
     void arrivalWithoutDeviceDuringRestart();
+    void deviceWithoutIdIsNeverAwaited();
     void lockedScreenWaitsForUnlock();
     void iTunesNotice();
 
@@ -521,12 +524,44 @@ void TestDeviceReactions::restartPageFollowsTheDevice()
 void TestDeviceReactions::arrivalWithoutDeviceDuringRestart()
 {
     m_window->setProgramState(true);
-    ZuMessageBox::setNextAnswer(ZuMessageBox::Ok);
+    const int connects = connectCount();
     CTaskCallback::GetInstance()->emitDevConnToPC();
-    QTRY_COMPARE(ZuMessageBox::pendingAnswers(), 0);
-    QCOMPARE(ZuMessageBox::lastAnsweredText(), QStringLiteral("PostConnectDevTask error!"));
+    QTRY_COMPARE(logCount("A device "), 1);
+    QCOMPARE(connectCount(), connects);
+    QVERIFY(!QApplication::activeModalWidget());
     QCOMPARE(m_window->GetCurrentModelIndex(), 5);
     QCOMPARE(currentPage(m_window, 5), int(DeviceConnectModel::NoDevicePage));
+}
+
+// A phone whose id reads empty (it starts with NUL) cannot be known again after its restart:
+// no device that arrives meanwhile is taken for it.
+void TestDeviceReactions::deviceWithoutIdIsNeverAwaited()
+{
+    QFile in(QStringLiteral(VESTO_BIN_DIR "/zudriver_fixture.json"));
+    QVERIFY(in.open(QIODevice::ReadOnly));
+    QJsonObject fixture = QJsonDocument::fromJson(in.readAll()).object();
+    QJsonObject device = fixture.value(QStringLiteral("device")).toObject();
+    device.insert(QStringLiteral("deviceId"), QChar(0) + QStringLiteral("00008110-NUL"));
+    fixture.insert(QStringLiteral("device"), device);
+    QFile out(m_env->filePath(QStringLiteral("fixture.json")));
+    QVERIFY(out.open(QIODevice::WriteOnly));
+    out.write(QJsonDocument(fixture).toJson(QJsonDocument::Compact));
+    out.close();
+    QVERIFY2(ZuSimLoadFixture(QFile::encodeName(out.fileName()).constData()), ZuSimLastError());
+    connectFirst();
+    QVERIFY(CController::GetInstance()->ReadDeviceInfo()->m_deviceId.isEmpty());
+
+    m_window->setProgramState(true);
+    const int connects = connectCount();
+    ZuSimDetachDevice(kFirst, 0);
+    QTRY_COMPARE_WITH_TIMEOUT(CController::GetInstance()->connection()->deviceCount(), 0, kWait);
+    m_env->attach(kSecond);
+    QTRY_COMPARE_WITH_TIMEOUT(logCount("whose id is unknown"), 1, kWait);
+    m_env->attach(kFirst);
+    QTRY_COMPARE_WITH_TIMEOUT(logCount("whose id is unknown"), 2, kWait);
+    QCOMPARE(connectCount(), connects);
+    QVERIFY(MainView::programState());
+    QCOMPARE(m_window->connectedDevice(), qulonglong(0));
 }
 
 void TestDeviceReactions::lockedScreenWaitsForUnlock()

@@ -9,8 +9,12 @@
 //     QVERIFY(m_setup->isValid());
 //     m_setup.reset();                                    // cleanup()
 //
+// The device's id in the store is a phone's, as the erase runs need it (a test may set its
+// own).
+//
 // Header only, since the security level lives in the erase library the test links.
 // GUI thread; one at a time.
+#include "GlobalData.h"
 #include "PageTestFolder.h"
 #include "RecordingShellServices.h"
 #include "SecurityLevel.h"
@@ -30,9 +34,13 @@ public:
         m_shell.modelIndex = int(feature);
         ::currentLanguage = QStringLiteral("English");
         ZuMessageBox::clearNextAnswers();
+        QString &deviceId = CGlobalData::GetInstance()->m_deviceInfo.m_deviceId;
+        m_deviceId = deviceId;
+        deviceId = QStringLiteral("page-test-phone");
     }
     ~ErasePageSetup()
     {
+        CGlobalData::GetInstance()->m_deviceInfo.m_deviceId = m_deviceId;
         ZuMessageBox::clearNextAnswers();
         if (m_timeScale > 0)
             TimeScale::setFactor(0);
@@ -46,6 +54,7 @@ public:
 
 private:
     double m_timeScale;
+    QString m_deviceId;      // the store's, put back at the end
     PageTestFolder m_folder; // first made, last gone
     RecordingShellServices m_shell;
 };

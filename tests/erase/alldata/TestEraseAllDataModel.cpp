@@ -1,6 +1,7 @@
 // The erase-all model's run, driven through the signal hub as the engine drives it: the
 // order of the device tasks, every failure and stop path, the restart hand-over and the
 // fill passes by level. The device work itself is covered end to end elsewhere.
+#include "DeviceRestartView.h"
 #include "EraseAllDataFailureView.h"
 #include "GlobalData.h"
 #include "EraseAllDataProcessView.h"
@@ -50,6 +51,7 @@ private slots:
     void ignoredWhileAnotherFeatureIsShown();
     void restartTimeoutOnePerExpiryAndAWayOut();
     void onlyTheRestartedDeviceResumes();
+    void withoutAnIdNothingRunsOrResumes();
     void deviceLeavingMidRunIsTold();
     void deviceGoneFailureTellsOnce_data();
     void deviceGoneFailureTellsOnce();
@@ -382,6 +384,36 @@ void TestEraseAllDataModel::onlyTheRestartedDeviceResumes()
     m_model->resumeAfterRestart();
     QCOMPARE(page(), int(Model::FillPage));
     QVERIFY(!m_model->isRestartTimeoutRunning());
+}
+
+// A device whose id cannot be read could not be known again after its restart: the run
+// does not start, and a restart awaited without an id is resumed by no device.
+void TestEraseAllDataModel::withoutAnIdNothingRunsOrResumes()
+{
+    CGlobalData::GetInstance()->m_deviceInfo.m_deviceId.clear();
+    m_model->SwitchPage(Model::LevelPage);
+    m_model->levelPage()->findChild<QLineEdit *>(QStringLiteral("lineEdit"))->setText(QStringLiteral("delete"));
+    ZuMessageBox::setNextAnswer(ZuMessageBox::Yes);
+    ZuMessageBox::setNextAnswer(ZuMessageBox::Ok);
+    m_model->levelPage()->slotErase();
+    QCOMPARE(ZuMessageBox::pendingAnswers(), 0);
+    QCOMPARE(ZuMessageBox::lastAnsweredText(), DeviceRestartView::unknownDeviceText());
+    QCOMPARE(page(), int(Model::StartPage));
+    QCOMPARE(m_model->phase(), Model::Phase::Idle);
+    QVERIFY(!m_model->run().isActive());
+    QVERIFY(!m_shell->tabsCalls.contains(false));
+
+    CGlobalData::GetInstance()->m_deviceInfo.m_deviceId = QStringLiteral("phone-7");
+    runToRestart(1);
+    CGlobalData::GetInstance()->m_deviceInfo.m_deviceId.clear();
+    m_model->onDeviceRestarting();
+    for (const char *id : {"phone-9", "", "phone-7"}) {
+        CGlobalData::GetInstance()->m_deviceInfo.m_deviceId = QLatin1String(id);
+        m_model->onRestartDeviceArrived();
+        m_model->resumeAfterRestart();
+        QCOMPARE(page(), int(Model::RestartPage));
+        QVERIFY(m_model->isRestartTimeoutRunning());
+    }
 }
 
 void TestEraseAllDataModel::deviceLeavingMidRunIsTold()

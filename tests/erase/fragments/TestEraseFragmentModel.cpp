@@ -78,6 +78,7 @@ private slots:
     void eraseStopAnsweredAfterTheRestartBegan();
     void sizeLoadFailureKeepsTheCache();
     void ignoredWhileAnotherFeatureIsShown();
+    void withoutAnIdNothingRunsOrResumes();
 
 private:
     // Scan to the grid with the store's sizes; picks then hold exactly the given ids.
@@ -574,6 +575,33 @@ void TestEraseFragmentModel::ignoredWhileAnotherFeatureIsShown()
     NotifyLoadAppSize();
     NotifyBackupDevData(20, 0);
     QCOMPARE(page(), int(Model::AppPage));
+}
+
+// A device whose id cannot be read could not be known again after its restart: the erase
+// does not start, and a restart awaited without an id is resumed by no device.
+void TestEraseFragmentModel::withoutAnIdNothingRunsOrResumes()
+{
+    scanToGrid({0});
+    m_model->appPage()->eraseNowButton()->click();
+    QCOMPARE(page(), int(Model::ConfirmPage));
+    CGlobalData::GetInstance()->m_deviceInfo.m_deviceId.clear();
+    ZuMessageBox::setNextAnswer(ZuMessageBox::Ok);
+    m_model->confirmPage()->setFillPassesLeft(1);
+    m_model->slotStartErase(Model::FillPage);
+    QCOMPARE(ZuMessageBox::pendingAnswers(), 0);
+    QCOMPARE(ZuMessageBox::lastAnsweredText(), DeviceRestartView::unknownDeviceText());
+    QCOMPARE(page(), int(Model::AppPage));
+    QCOMPARE(m_model->phase(), Phase::Idle);
+    QCOMPARE(lastTabs(*m_shell), 1);
+    QCOMPARE(logCount(QStringLiteral("fill data start.")), 0);
+
+    m_model->onDeviceRestarting();
+    for (const QString &id : {QStringLiteral("phone-9"), QString()}) {
+        CGlobalData::GetInstance()->m_deviceInfo.m_deviceId = id;
+        m_model->resumeAfterRestart();
+        QCOMPARE(page(), int(Model::RestartPage));
+        QCOMPARE(m_model->phase(), Phase::Restart);
+    }
 }
 
 QTEST_MAIN(TestEraseFragmentModel)

@@ -91,6 +91,7 @@ private slots:
     void deviceGoneFailureTellsOnce();
     void notificationsOfAnotherFeatureAreIgnored();
     void restoreProgressAndRestart();
+    void withoutAnIdNothingRunsOrResumes();
     void restoreFailure_data();
     void restoreFailure();
     void restartTimeoutOneBoxAtATime();
@@ -679,6 +680,38 @@ void TestEraseScanPages::restoreProgressAndRestart()
     QCOMPARE(lastTabs(*m_shell), 1);
     QVERIFY(!m_shell->state); // hiding the restart page clears the program state
     QVERIFY(!restart->isReconnectTimerRunning());
+}
+
+// A device whose id cannot be read could not be known again after its restart: the erase
+// does not start, and a restart awaited without an id is resumed by no device.
+void TestEraseScanPages::withoutAnIdNothingRunsOrResumes()
+{
+    EraseSafeConfirm *confirm = m_private->confirmPage();
+    m_shell->modelIndex = 3;
+    showPage(m_private, EraseScanFlowModel::ConfirmPage);
+    CGlobalData::GetInstance()->m_deviceInfo.m_deviceId.clear();
+    confirm->lineEdit()->setText(QStringLiteral("delete"));
+    ZuMessageBox::setNextAnswer(ZuMessageBox::Yes);
+    ZuMessageBox::setNextAnswer(ZuMessageBox::Ok);
+    QTest::mouseClick(confirm->findChild<QPushButton *>(QStringLiteral("EraseNowBtn")), Qt::LeftButton);
+    QCOMPARE(ZuMessageBox::pendingAnswers(), 0);
+    QCOMPARE(ZuMessageBox::lastAnsweredText(), DeviceRestartView::unknownDeviceText());
+    QCOMPARE(m_private->currentPage(), int(EraseScanFlowModel::ScanResultPage));
+    QVERIFY(!m_shell->tabsCalls.contains(false));
+
+    m_shell->modelIndex = 2;
+    DeviceRestartView *restart = m_deleted->restartPage();
+    showPage(m_deleted, EraseScanFlowModel::RestartPage);
+    CTaskCallback::GetInstance()->emitRestoreDevData(22, 0);
+    QCoreApplication::processEvents();
+    QVERIFY(restart->isReconnectTimerRunning());
+    m_deleted->confirmPage()->nRemainingFillPasses = 0;
+    for (const QString &id : {QStringLiteral("phone-8"), QString()}) {
+        CGlobalData::GetInstance()->m_deviceInfo.m_deviceId = id;
+        QVERIFY(!restart->isAwaitedDevice());
+        m_deleted->resumeAfterRestart();
+        QCOMPARE(m_deleted->currentPage(), int(EraseScanFlowModel::RestartPage));
+    }
 }
 
 void TestEraseScanPages::restoreFailure_data()

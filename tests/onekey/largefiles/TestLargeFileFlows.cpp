@@ -31,6 +31,7 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QDesktopServices>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
@@ -222,6 +223,8 @@ private slots:
     void sameNamedPhotosKeepEveryCopy();
     void leaveResultBoxIsOneBox();
     void exportWithoutDeviceStaysAndSaysSo();
+    void backupFolderFollowsTheDeviceId_data();
+    void backupFolderFollowsTheDeviceId();
 };
 
 void TestLargeFileFlows::exportOnlyExportsThePicks()
@@ -642,6 +645,71 @@ void TestLargeFileFlows::exportWithoutDeviceStaysAndSaysSo()
     QCOMPARE(services.tabsCalls, (QList<bool>{false, true}));
     QCOMPARE(model.runningExport(), 0);
     CGlobalData::GetInstance()->m_oneKeyResult = OneKeyScanResult();
+}
+
+void TestLargeFileFlows::backupFolderFollowsTheDeviceId_data()
+{
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<bool>("hasFolder");
+    QTest::newRow("id with a slash") << "00008110/7" << true;
+    QTest::newRow("id of two dots") << ".." << true;
+    QTest::newRow("id too long for a folder name") << QString(300, QLatin1Char('x')) << false;
+}
+
+// Back Up & Delete of a device whose id is no plain folder name: "Open Backup Folder"
+// opens the folder the copies went to; an id that can name no folder is told as such,
+// and nothing leaves the device.
+void TestLargeFileFlows::backupFolderFollowsTheDeviceId()
+{
+    QFETCH(QString, id);
+    QFETCH(bool, hasFolder);
+    FlowDriver flow;
+    QVERIFY(flow.start());
+    ZuSimSetBackupFolder(QFile::encodeName(flow.filePath(QStringLiteral("backup/"))).constData());
+    QFile in(QStringLiteral(VESTO_BIN_DIR "/zudriver_fixture.json"));
+    QVERIFY(in.open(QIODevice::ReadOnly));
+    QJsonObject fixture = QJsonDocument::fromJson(in.readAll()).object();
+    QJsonObject device = fixture.value(QStringLiteral("device")).toObject();
+    device.insert(QStringLiteral("deviceId"), id);
+    fixture.insert(QStringLiteral("device"), device);
+    QFile out(flow.filePath(QStringLiteral("fixture.json")));
+    QVERIFY(out.open(QIODevice::WriteOnly));
+    out.write(QJsonDocument(fixture).toJson(QJsonDocument::Compact));
+    out.close();
+    QVERIFY2(ZuSimLoadFixture(QFile::encodeName(out.fileName()).constData()), ZuSimLastError());
+    flow.attachDevice();
+    QVERIFY(flow.waitForConnected());
+    QVERIFY(scanLargeFiles(flow));
+    const int onDevice = ZuSimRecordCount(1, "largeFiles", false);
+    checkRows(flow, {0});
+    const QSet<QString> picked = names(largeFiles(), true);
+    if (!hasFolder)
+        flow.answerNextBox(ZuMessageBox::Ok);
+    QVERIFY(flow.clickButton(QStringLiteral("PushButtonNext")));
+    QVERIFY(flow.waitForPage(kOneKey, OneKeyPage::LargeDeleted, 20000));
+    auto *finished = pageOf<ImageCompressionFinshed>(flow, OneKeyPage::LargeDeleted);
+
+    if (!hasFolder) {
+        QTRY_COMPARE(ZuMessageBox::pendingAnswers(), 0);
+        const QString told = ZuMessageBox::lastAnsweredText();
+        QVERIFY2(told.contains(QLatin1String("cannot be used as a folder name")), qPrintable(told));
+        QVERIFY(finished->isStopped());
+        QCOMPARE(ZuSimRecordCount(1, "largeFiles", false), onDevice);
+        QVERIFY(filesIn(flow.path(), QStringLiteral("Large")).isEmpty());
+        return;
+    }
+    QVERIFY(finished->isSuccessPage());
+    QCOMPARE(ZuSimRecordCount(1, "largeFiles", false), onDevice - 1);
+    UrlCatcher opened;
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &opened, "handle");
+    emit finished->findChild<QLabel *>(QStringLiteral("label_open_backup_folder"))->linkActivated(QStringLiteral("x"));
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    QCOMPARE(opened.urls.size(), 1);
+    const QDir folder(opened.urls.at(0).toLocalFile());
+    QVERIFY2(folder.absolutePath().startsWith(QDir(flow.filePath(QStringLiteral("backup"))).absolutePath() + '/'),
+             qPrintable(folder.absolutePath()));
+    const QStringList files = folder.entryList(QDir::Files);
+    QCOMPARE(QSet<QString>(files.begin(), files.end()), picked);
 }
 
 QTEST_MAIN(TestLargeFileFlows)
