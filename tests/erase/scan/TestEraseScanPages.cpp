@@ -705,7 +705,7 @@ void TestEraseScanPages::withoutAnIdNothingRunsOrResumes()
     CTaskCallback::GetInstance()->emitRestoreDevData(22, 0);
     QCoreApplication::processEvents();
     QVERIFY(restart->isReconnectTimerRunning());
-    m_deleted->confirmPage()->nRemainingFillPasses = 0;
+    m_deleted->confirmPage()->setFillPassesLeft(0);
     for (const QString &id : {QStringLiteral("phone-8"), QString()}) {
         CGlobalData::GetInstance()->m_deviceInfo.m_deviceId = id;
         QVERIFY(!restart->isAwaitedDevice());
