@@ -31,7 +31,7 @@ void JunkCleanRun::start(int page)
     m_released = 0;
     m_failed = false;
     m_run.begin();
-    m_model->endStoppedMeasurements();
+    m_model->settleStoppedMeasurements();
     Shell::services()->setOtherTabsEnabled(false);
     m_model->SwitchPage(page);
 }
