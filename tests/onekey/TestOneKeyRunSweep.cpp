@@ -547,6 +547,8 @@ void TestOneKeyRunSweep::stoppedRunsLastItemAfterTheNextJob_data()
         << Run::TempFiles << Then::Deletion << Ends::AfterNextPosted;
     QTest::addRow("temporary-file clean stopped, then a photo export")
         << Run::TempFiles << Then::PhotoExport << Ends::AfterNextPosted;
+    QTest::addRow("temporary-file clean stopped, then a temporary-file clean")
+        << Run::TempFiles << Then::TempFiles << Ends::AfterNextPosted;
     QTest::addRow("temporary-file clean stopped, then a compression")
         << Run::TempFiles << Then::Compression << Ends::AfterNextPosted;
     QTest::addRow("temporary-file clean stopped and ended, then a junk clean in its minute")
