@@ -145,7 +145,16 @@ void CompressionRun::stop()
     if (!m_run.isActive())
         return;
     CController::GetInstance()->StopAll();
+    m_model->readStoppedEndsAgain();
     cutOff(false, 0);
+}
+
+void CompressionRun::readEndAgain()
+{
+    if (!m_stoppedWait.isActive() || !m_stoppedWait.stopPassed())
+        return;
+    m_stoppedWait.begin();
+    CController::GetInstance()->PostTask(new StoppedJobEndTask(OneKeyPhotoCompress));
 }
 
 // A stopped or failed compression: the stopped page with what the free space rose by so

@@ -35,13 +35,16 @@ public:
     void supersede() { m_run.end(); }
     // A device change: the stopped run's measurement still to come is dropped.
     void cancelMeasurement() { m_stoppedWait.end(); }
+    // A Stop came since this run's: the task reading where its job ends, which that Stop
+    // dropped, is posted again (the jobs between are dropped too, so it reads there still).
+    void readEndAgain();
     // The device left while the compression ran or a stopped one still freed space: mark
     // receives where it started; false when none was going on.
     bool endWithDevice(FreedSpaceLedger::Mark *mark);
 
     bool isRunning() const { return m_run.isActive(); }
     bool isCurrent() const { return m_run.isCurrent(); }
-    // A StopAll after the stop drops the barrier: then nothing more is to come.
+    // A StopAll after the stop drops the end task: nothing comes until readEndAgain.
     bool isMeasurePending() const { return m_stoppedWait.isCurrent(); }
 
 signals:

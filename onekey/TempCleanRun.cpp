@@ -95,6 +95,7 @@ void TempCleanRun::stop(int page)
     if (!m_run.isCurrent() || m_model->currentPage() != P::TempCleaning)
         return;
     CController::GetInstance()->StopAll();
+    m_model->readStoppedEndsAgain();
     m_run.end();
     m_model->pageAs<CacheCleanProcessView>(P::TempCleaning)->StopTimeEstimate();
     // What the device freed before the stop counts now, the rest once the clean has ended;
@@ -142,6 +143,14 @@ void TempCleanRun::nextJobPosting()
     measureStopped(nullptr);
 }
 
+void TempCleanRun::readEndAgain()
+{
+    if (!m_stoppedWait.isActive() || !m_stoppedWait.stopPassed() || stoppedMeasureTimed())
+        return;
+    m_stoppedWait.begin();
+    CController::GetInstance()->PostTask(new StoppedJobEndTask(OneKeyTempFiles));
+}
+
 bool TempCleanRun::stoppedMeasureTimed() const
 {
     return m_stoppedWait.isActive() && !m_jobAfterStop && m_measureTimer->isActive();
@@ -168,7 +177,7 @@ void TempCleanRun::cancelMeasurement()
 
 bool TempCleanRun::isMeasurePending() const
 {
-    // A StopAll after the stop drops the barrier: then nothing more is to come.
+    // A StopAll after the stop drops the end task: nothing comes until readEndAgain.
     return m_measureTimer->isActive() || m_stoppedWait.isCurrent();
 }
 

@@ -40,6 +40,9 @@ public:
     // Another job is about to be posted, or has just been: a stopped clean whose job has
     // ended is measured now, one whose job the phone is still finishing where that job ends.
     void nextJobPosting();
+    // A Stop came since this clean's: the task reading where its job ends, which that Stop
+    // dropped, is posted again (the jobs between are dropped too, so it reads there still).
+    void readEndAgain();
     // The device left while the clean ran or its measurement was still to come: mark
     // receives where the clean started; false when none was going on.
     bool endWithDevice(FreedSpaceLedger::Mark *mark);

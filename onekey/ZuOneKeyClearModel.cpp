@@ -68,6 +68,7 @@ ZuStyleScanProcessView *ZuOneKeyClearModel::addScanningPage(int index, const cha
     connect(scanning, &ZuStyleScanProcessView::ShowNextView, this, &ZuModel::SwitchPage);
     // A confirmed Stop ends the run: its late responses count no more.
     connect(scanning, &ZuStyleScanProcessView::ShowNextView, m_scan, &OneKeyScanRun::end);
+    connect(scanning, &ZuStyleScanProcessView::ShowNextView, this, &ZuOneKeyClearModel::readStoppedEndsAgain);
     scanning->setRunGuard(&m_scan->guard());
     return scanning;
 }

@@ -105,7 +105,18 @@ public:
     // job has ended is measured now, before the new job changes the device. One whose job
     // the device is still finishing, and a stopped compression, count up to where that
     // job ends, read there: the next job never drops a stopped run's measurement.
-    void settleStoppedMeasurements() { m_tempClean->nextJobPosting(); }
+    void settleStoppedMeasurements()
+    {
+        readStoppedEndsAgain();
+        m_tempClean->nextJobPosting();
+    }
+    // A Stop (any job's or scan's) may have dropped the task that reads where a stopped
+    // temporary-file clean or compression ended its job: it is posted again.
+    void readStoppedEndsAgain()
+    {
+        m_tempClean->readEndAgain();
+        m_compression->readEndAgain();
+    }
     // The box for a copy that could not be written, naming the job's output folder.
     void tellFolderNotWritten();
     // Nothing was posted (no device): the tabs unlock, the start page shows and says so.

@@ -63,7 +63,12 @@ enum class Then {
     QuickScan,
     Deletion,
     DeletionFails,
-    DeletionPhoneLeaves
+    DeletionPhoneLeaves,
+    // Stopped at once, before the phone has ended the first stopped job.
+    JunkCleanStopped,
+    TempFilesStopped,
+    DeletionStopped,
+    QuickScanStopped
 };
 // When the phone ends the stopped job: after the next job was posted; before, while a
 // stopped clean waits for its minute; or after, with the window hearing of that end only
@@ -549,6 +554,16 @@ void TestOneKeyRunSweep::stoppedRunsLastItemAfterTheNextJob_data()
         << Run::TempFiles << Then::PhotoExport << Ends::AfterNextPosted;
     QTest::addRow("temporary-file clean stopped, then a temporary-file clean")
         << Run::TempFiles << Then::TempFiles << Ends::AfterNextPosted;
+    QTest::addRow("temporary-file clean stopped, then a junk clean stopped too")
+        << Run::TempFiles << Then::JunkCleanStopped << Ends::AfterNextPosted;
+    QTest::addRow("temporary-file clean stopped, then a quick scan stopped too")
+        << Run::TempFiles << Then::QuickScanStopped << Ends::AfterNextPosted;
+    QTest::addRow("compression stopped, then a junk clean stopped too")
+        << Run::Compression << Then::JunkCleanStopped << Ends::AfterNextPosted;
+    QTest::addRow("compression stopped, then a temporary-file clean stopped too")
+        << Run::Compression << Then::TempFilesStopped << Ends::AfterNextPosted;
+    QTest::addRow("compression stopped, then a large-file deletion stopped too")
+        << Run::Compression << Then::DeletionStopped << Ends::AfterNextPosted;
     QTest::addRow("temporary-file clean stopped, then a compression")
         << Run::TempFiles << Then::Compression << Ends::AfterNextPosted;
     QTest::addRow("temporary-file clean stopped and ended, then a junk clean in its minute")
@@ -664,6 +679,38 @@ void TestOneKeyRunSweep::stoppedRunsLastItemAfterTheNextJob()
         QVERIFY(m_flow->clickButton(QStringLiteral("pushButton_2")));
         QVERIFY(m_flow->waitForPage(kOneKey, P::QuickScanning));
         break;
+    case Then::JunkCleanStopped:
+        openOverallRow("widgetJunkClean");
+        QVERIFY(m_flow->waitForPage(kOneKey, P::JunkResult));
+        launch(Run::Junk);
+        QVERIFY(m_flow->waitForPage(kOneKey, P::JunkCleaning));
+        clickStop(Run::Junk);
+        QVERIFY(m_flow->waitForPage(kOneKey, P::JunkStopped));
+        break;
+    case Then::TempFilesStopped:
+        openOverallRow("widgetCacheClean");
+        QVERIFY(m_flow->waitForPage(kOneKey, P::TempCleaning));
+        m_flow->answerNextBox(ZuMessageBox::Yes);
+        clickStop(Run::TempFiles);
+        QVERIFY(m_flow->waitForPage(kOneKey, P::TempStopped));
+        break;
+    case Then::DeletionStopped:
+        openOverallRow("widgetLargeFiles");
+        pickLargeFiles();
+        launch(Run::LargeDelete);
+        QVERIFY(m_flow->waitForPage(kOneKey, P::LargeDeleting));
+        m_flow->answerNextBox(ZuMessageBox::Yes);
+        clickStop(Run::LargeDelete);
+        QVERIFY(m_flow->waitForPage(kOneKey, P::LargeDeleted));
+        break;
+    case Then::QuickScanStopped:
+        QVERIFY(m_flow->waitForPage(kOneKey, P::OverallResult));
+        QVERIFY(m_flow->clickButton(QStringLiteral("pushButton_2")));
+        QVERIFY(m_flow->waitForPage(kOneKey, P::QuickScanning));
+        m_flow->answerNextBox(ZuMessageBox::Yes);
+        clickStop(Run::QuickScan);
+        QVERIFY(m_flow->waitForPage(kOneKey, P::OverallResult));
+        break;
     case Then::Compression:
         openOverallRow("widgetImage");
         QVERIFY(m_flow->waitForPage(kOneKey, P::PhotoResult));
@@ -682,10 +729,12 @@ void TestOneKeyRunSweep::stoppedRunsLastItemAfterTheNextJob()
     if (QTest::currentTestFailed())
         return;
     // The phone finishes the stopped run's item; the next job waits before its first.
-    ZuSimHoldItem(kHandle, ZU_SIM_JOB_CLEAN, then == Then::QuickScan ? 0 : 1);
+    const bool nextStopped = then == Then::JunkCleanStopped || then == Then::TempFilesStopped
+                             || then == Then::DeletionStopped || then == Then::QuickScanStopped;
+    ZuSimHoldItem(kHandle, ZU_SIM_JOB_CLEAN, then == Then::QuickScan || nextStopped ? 0 : 1);
     ZuSimHoldItemChange(kHandle, ZU_SIM_JOB_CLEAN, 0);
-    auto stoppedJobDone = [freeAtStop] {
-        return ZuSimFreeSpace(kHandle) > freeAtStop && ZuSimHeldJobs() == 1;
+    auto stoppedJobDone = [freeAtStop, nextStopped] {
+        return ZuSimFreeSpace(kHandle) > freeAtStop && (nextStopped ? ZuSimRunningJobs() == 0 : ZuSimHeldJobs() == 1);
     };
     if (ends == Ends::HeardAfterNextChanged) {
         // No event is handled until the next job has deleted its first file.
@@ -739,7 +788,13 @@ void TestOneKeyRunSweep::stoppedRunsLastItemAfterTheNextJob()
         QCOMPARE(shownOn(P::PhotosCompressed), formatSize(freed - stoppedFreed, 2));
     if (then == Then::Deletion || then == Then::DeletionFails)
         QCOMPARE(shownOn(P::LargeDeleted), formatSize(freed - stoppedFreed, 2));
-    if (then == Then::PhotoExport || then == Then::QuickScan)
+    if (then == Then::JunkCleanStopped)
+        QCOMPARE(shownOn(P::JunkStopped), formatSize(0, 2));
+    if (then == Then::TempFilesStopped)
+        QCOMPARE(shownOn(P::TempStopped), formatSize(0, 2));
+    if (then == Then::DeletionStopped)
+        QCOMPARE(shownOn(P::LargeDeleted), formatSize(0, 2));
+    if (then == Then::PhotoExport || then == Then::QuickScan || nextStopped)
         QCOMPARE(freed, stoppedFreed);
     // The rescan ends after the phone finished the stopped run.
     checkReleased(freed, then == Then::QuickScan ? 0 : freed);
