@@ -28,7 +28,7 @@ void AppRemovalRun::start()
 {
     m_run.begin();
     m_failures = 0;
-    m_model->endStoppedMeasurements();
+    m_model->settleStoppedMeasurements();
     Shell::services()->setOtherTabsEnabled(false);
 }
 

@@ -8,6 +8,7 @@
 #include "OneKeySnapshot.h"
 #include "OneKeyTasks.h"
 #include "ShellServices.h"
+#include "StoppedJobEndTask.h"
 #include "TaskCallback.h"
 #include "TaskExecuteView.h"
 #include "ZuMessageBox.h"
@@ -25,7 +26,7 @@ CompressionRun::CompressionRun(ZuOneKeyClearModel *model)
 
 void CompressionRun::start(int page)
 {
-    m_model->endStoppedMeasurements();
+    m_model->settleStoppedMeasurements();
     // Released space is the rise of the free space from here to the end.
     m_mark = m_model->ledger()->mark();
     m_counted = 0;
@@ -128,11 +129,13 @@ void CompressionRun::ended()
 
 bool CompressionRun::endWithDevice(FreedSpaceLedger::Mark *mark)
 {
-    if (!m_run.isActive() && !m_stoppedWait.isActive())
+    const bool stoppedPending = m_stoppedWait.isCurrent();
+    if (!m_run.isActive() && !stoppedPending)
         return false;
+    // A stopped run still to be measured started first.
+    *mark = stoppedPending ? m_stoppedMark : m_mark;
     m_run.end();
     m_stoppedWait.end();
-    *mark = m_mark;
     return true;
 }
 
@@ -142,7 +145,16 @@ void CompressionRun::stop()
     if (!m_run.isActive())
         return;
     CController::GetInstance()->StopAll();
+    m_model->readStoppedEndsAgain();
     cutOff(false, 0);
+}
+
+void CompressionRun::readEndAgain()
+{
+    if (!m_stoppedWait.isActive() || !m_stoppedWait.stopPassed())
+        return;
+    m_stoppedWait.begin();
+    CController::GetInstance()->PostTask(new StoppedJobEndTask(OneKeyPhotoCompress));
 }
 
 // A stopped or failed compression: the stopped page with what the free space rose by so
@@ -165,8 +177,12 @@ void CompressionRun::cutOff(bool failed, int error)
     Shell::services()->setOtherTabsEnabled(true);
     m_model->SwitchPage(P::CompressStopped);
     if (!failed) {
+        // The phone goes on with its current photo: what it frees up to the job's end is
+        // this run's, also when the next job is posted before.
+        m_stoppedMark = m_mark;
+        m_stoppedCounted = m_counted;
         m_stoppedWait.begin();
-        CController::GetInstance()->PostTask(new COneKeyBarrierTask(NotifyOneKeyClearRespond, OneKeyPhotoCompress));
+        CController::GetInstance()->PostTask(new StoppedJobEndTask(OneKeyPhotoCompress));
         return;
     }
     if (error == ZU_ERROR_BACKUP_FAILED) {
@@ -184,10 +200,13 @@ void CompressionRun::barrierPassed(const OneKeyClearItem &result)
     if (!m_stoppedWait.isCurrent() || !m_stoppedWait.postedInRun(result.generation))
         return;
     m_stoppedWait.end();
-    if (!countMeasured())
+    quint64 released = 0;
+    if (!m_model->ledger()->uncountedUpTo(m_stoppedMark, StoppedJobEndTask::reading(result), &released))
         return;
+    m_stoppedCounted += released;
+    m_model->releaseSpace(released);
     auto *stopped = m_model->pageAs<ImageCompressionFinshed>(P::CompressStopped);
     stopped->SetResultTexts(tr("Compress stopped!"), tr("has been released!"));
-    stopped->ShowReleasedSize(m_counted);
+    stopped->ShowReleasedSize(m_stoppedCounted);
     emit m_model->signalScanReturn(OneKeyPhotoExport);
 }

@@ -13,7 +13,8 @@ struct OneKeyClearItem;
 // rise of the free space from its start to its end that no other run counted; only when the free space cannot be
 // read does its finished page show the estimate, worded as one, and nothing is counted.
 // A stopped or failed run shows the stopped page with the rise so far; a stopped one
-// counts the rest once the worker has passed it (a barrier posted after the stop).
+// counts the rest up to where the phone ended its job, read there by a StoppedJobEndTask
+// posted after the stop, whatever job was posted meanwhile.
 // Owned by the model; GUI thread only.
 class CompressionRun : public QObject
 {
@@ -32,15 +33,18 @@ public:
     void barrierPassed(const OneKeyClearItem &result);
     // Another run takes the pages over: its notifications change no page.
     void supersede() { m_run.end(); }
-    // A new run starts: the stopped run's measurement still to come is dropped.
-    void dropStoppedMeasurement() { m_stoppedWait.end(); }
+    // A device change: the stopped run's measurement still to come is dropped.
+    void cancelMeasurement() { m_stoppedWait.end(); }
+    // A Stop came since this run's: the task reading where its job ends, which that Stop
+    // dropped, is posted again (the jobs between are dropped too, so it reads there still).
+    void readEndAgain();
     // The device left while the compression ran or a stopped one still freed space: mark
     // receives where it started; false when none was going on.
     bool endWithDevice(FreedSpaceLedger::Mark *mark);
 
     bool isRunning() const { return m_run.isActive(); }
     bool isCurrent() const { return m_run.isCurrent(); }
-    // A StopAll after the stop drops the barrier: then nothing more is to come.
+    // A StopAll after the stop drops the end task: nothing comes until readEndAgain.
     bool isMeasurePending() const { return m_stoppedWait.isCurrent(); }
 
 signals:
@@ -61,6 +65,9 @@ private:
     RunGuard m_stoppedWait;
     FreedSpaceLedger::Mark m_mark;
     quint64 m_counted = 0; // what this compression counted
+    // The stopped run's own, kept while a next compression runs.
+    FreedSpaceLedger::Mark m_stoppedMark;
+    quint64 m_stoppedCounted = 0;
     int m_backups = 0;
     int m_compressed = 0;
     quint64 m_saving = 0;

@@ -32,10 +32,19 @@ bool FreedSpaceLedger::uncounted(const Mark &mark, quint64 *bytes, DeviceInfoRec
     const DeviceInfoRecord now = *CController::GetInstance()->ReadDeviceInfo();
     if (info)
         *info = now;
-    if (mark.freeBefore < 0 || now.m_freeSpace < 0 || Shell::services()->connectedDevice() == 0
-        || now.m_deviceId != mark.deviceId)
+    if (Shell::services()->connectedDevice() == 0)
         return false;
-    const quint64 rise = now.m_freeSpace > mark.freeBefore ? quint64(now.m_freeSpace - mark.freeBefore) : 0;
+    Mark end;
+    end.deviceId = now.m_deviceId;
+    end.freeBefore = now.m_freeSpace;
+    return uncountedUpTo(mark, end, bytes);
+}
+
+bool FreedSpaceLedger::uncountedUpTo(const Mark &mark, const Mark &end, quint64 *bytes) const
+{
+    if (mark.freeBefore < 0 || end.freeBefore < 0 || end.deviceId != mark.deviceId)
+        return false;
+    const quint64 rise = end.freeBefore > mark.freeBefore ? quint64(end.freeBefore - mark.freeBefore) : 0;
     const quint64 countedSince = m_countedOn.value(mark.deviceId) - mark.countedBefore;
     *bytes = rise > countedSince ? rise - countedSince : 0;
     return true;

@@ -15,7 +15,8 @@ struct DeviceInfoRecord;
 //   space counts only the rise that no other run has counted (a stopped run's last item
 //   that the phone finished meanwhile, a junk item, a deleted file);
 // - which stopped run may still report an item the phone finishes after the Stop (until
-//   that run stops again or the phone changes);
+//   that run stops again or the phone changes); a stopped run that measures counts the
+//   rise up to where its job ended (read there), also when the next job is already posted;
 // - per phone id, a clean that the phone's leaving cut off, until that phone comes back.
 // Owned by the one-key model; GUI thread only.
 class FreedSpaceLedger : public QObject
@@ -45,6 +46,9 @@ public:
     // the phone has gone, is another one or a figure is unknown. info receives the
     // phone's figures read.
     bool uncounted(const Mark &mark, quint64 *bytes, DeviceInfoRecord *info = nullptr) const;
+    // The same up to end, the phone and its free space read where a stopped job ended
+    // (its countedBefore unused): the rise from mark to end that no run has counted.
+    bool uncountedUpTo(const Mark &mark, const Mark &end, quint64 *bytes) const;
     // Counts what uncounted finds; returns it (0 when nothing or unknown).
     quint64 countUncounted(const Mark &mark);
 

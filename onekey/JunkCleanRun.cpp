@@ -31,7 +31,7 @@ void JunkCleanRun::start(int page)
     m_released = 0;
     m_failed = false;
     m_run.begin();
-    m_model->endStoppedMeasurements();
+    m_model->settleStoppedMeasurements();
     Shell::services()->setOtherTabsEnabled(false);
     m_model->SwitchPage(page);
 }
@@ -40,6 +40,7 @@ void JunkCleanRun::stop(int page)
 {
     // The progress page has stopped every job. What the device reported cleaned was freed:
     // it counts, and so does what it still reports done before the jobs end.
+    m_model->readStoppedEndsAgain();
     m_model->ledger()->stopped(FreedSpaceLedger::Reporter::Junk, m_run.stopGeneration());
     m_run.end();
     m_stoppedReleased = m_released;

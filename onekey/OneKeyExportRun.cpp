@@ -177,6 +177,7 @@ void OneKeyExportRun::stop()
     m_model->ledger()->stopped(FreedSpaceLedger::Reporter::Exports, m_run.stopGeneration());
     m_stoppedCode = code;
     CController::GetInstance()->StopAll();
+    m_model->readStoppedEndsAgain();
     cutOff(code, false, 0);
 }
 

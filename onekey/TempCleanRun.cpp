@@ -9,6 +9,7 @@
 #include "OneKeySnapshot.h"
 #include "OneKeyTasks.h"
 #include "ShellServices.h"
+#include "StoppedJobEndTask.h"
 #include "TaskCallback.h"
 #include "TimeScale.h"
 #include "ZuMessageBox.h"
@@ -32,8 +33,8 @@ void TempCleanRun::start(int page)
 {
     auto *progress = m_model->pageAs<CacheCleanProcessView>(P::TempCleaning);
     progress->StartTimeEstimate();
-    m_model->endStoppedMeasurements();
-    cancelMeasurement();
+    // A stopped clean is measured before this one marks where it starts.
+    m_model->settleStoppedMeasurements();
     m_mark = m_model->ledger()->mark();
     m_counted = 0;
     Shell::services()->setOtherTabsEnabled(false);
@@ -94,6 +95,7 @@ void TempCleanRun::stop(int page)
     if (!m_run.isCurrent() || m_model->currentPage() != P::TempCleaning)
         return;
     CController::GetInstance()->StopAll();
+    m_model->readStoppedEndsAgain();
     m_run.end();
     m_model->pageAs<CacheCleanProcessView>(P::TempCleaning)->StopTimeEstimate();
     // What the device freed before the stop counts now, the rest once the clean has ended;
@@ -105,33 +107,66 @@ void TempCleanRun::stop(int page)
         count(released);
     stopped->ShowReleasedSize(m_counted);
     m_model->SwitchPage(page);
+    // The phone goes on with its current item: what it frees up to the job's end is this
+    // clean's, also when the next job is posted before.
+    m_stoppedMark = m_mark;
+    m_stoppedCounted = m_counted;
+    m_jobAfterStop = false;
     m_stoppedWait.begin();
-    CController::GetInstance()->PostTask(new COneKeyBarrierTask(NotifyOneKeyClearRespond, OneKeyTempFiles));
+    CController::GetInstance()->PostTask(new StoppedJobEndTask(OneKeyTempFiles));
 }
 
 void TempCleanRun::barrierPassed(const OneKeyClearItem &result)
 {
     if (!m_stoppedWait.isCurrent() || !m_stoppedWait.postedInRun(result.generation))
         return;
+    if (m_jobAfterStop) {
+        // The next job may already be changing the phone: read where this one ended.
+        const FreedSpaceLedger::Mark end = StoppedJobEndTask::reading(result);
+        measureStopped(&end);
+        return;
+    }
     // The device settles its free space a while after the clean, as after a complete one.
     m_measureTimer->start(TimeScale::scaled(60000));
+}
+
+void TempCleanRun::nextJobPosting()
+{
+    if (!m_stoppedWait.isActive() || m_jobAfterStop)
+        return;
+    if (!stoppedMeasureTimed()) {
+        m_jobAfterStop = true;
+        return;
+    }
+    // Its job has ended: its minute is cut short, before the next job changes the phone.
+    m_measureTimer->stop();
+    measureStopped(nullptr);
+}
+
+void TempCleanRun::readEndAgain()
+{
+    if (!m_stoppedWait.isActive() || !m_stoppedWait.stopPassed() || stoppedMeasureTimed())
+        return;
+    m_stoppedWait.begin();
+    CController::GetInstance()->PostTask(new StoppedJobEndTask(OneKeyTempFiles));
+}
+
+bool TempCleanRun::stoppedMeasureTimed() const
+{
+    return m_stoppedWait.isActive() && !m_jobAfterStop && m_measureTimer->isActive();
 }
 
 bool TempCleanRun::endWithDevice(FreedSpaceLedger::Mark *mark)
 {
     if (!m_run.isActive() && !isMeasurePending())
         return false;
+    // A stopped clean still to be measured started first: from there the device's rise
+    // is what both freed.
+    const bool stoppedPending = m_stoppedWait.isCurrent() || stoppedMeasureTimed();
+    *mark = stoppedPending ? m_stoppedMark : m_mark;
     m_run.end();
     cancelMeasurement();
-    *mark = m_mark;
     return true;
-}
-
-void TempCleanRun::dropStoppedMeasurement()
-{
-    if (m_stoppedWait.isActive())
-        m_measureTimer->stop();
-    m_stoppedWait.end();
 }
 
 void TempCleanRun::cancelMeasurement()
@@ -142,7 +177,7 @@ void TempCleanRun::cancelMeasurement()
 
 bool TempCleanRun::isMeasurePending() const
 {
-    // A StopAll after the stop drops the barrier: then nothing more is to come.
+    // A StopAll after the stop drops the end task: nothing comes until readEndAgain.
     return m_measureTimer->isActive() || m_stoppedWait.isCurrent();
 }
 
@@ -154,8 +189,9 @@ void TempCleanRun::count(quint64 released)
 
 void TempCleanRun::measure()
 {
-    if (m_stoppedWait.isActive()) {
-        measureStopped();
+    if (m_stoppedWait.isActive() && !m_jobAfterStop) {
+        Shell::services()->setOtherTabsEnabled(true);
+        measureStopped(nullptr);
         return;
     }
     quint64 released = 0;
@@ -182,20 +218,25 @@ void TempCleanRun::measure()
     emit m_model->signalScanReturn(OneKeyTempFiles);
 }
 
-// The stopped clean has ended and its minute has passed: the rest of what it freed counts.
-void TempCleanRun::measureStopped()
+// The stopped clean has ended: the rest of what it freed counts. The tabs are the next
+// job's, if any.
+void TempCleanRun::measureStopped(const FreedSpaceLedger::Mark *end)
 {
     m_stoppedWait.end();
-    Shell::services()->setOtherTabsEnabled(true);
     quint64 released = 0;
     DeviceInfoRecord info;
-    if (!m_model->ledger()->uncounted(m_mark, &released, &info)) {
+    FreedSpaceLedger *ledger = m_model->ledger();
+    if (end ? !ledger->uncountedUpTo(m_stoppedMark, *end, &released)
+            : !ledger->uncounted(m_stoppedMark, &released, &info)) {
         writeLog("Stopped temporary-file clean: free space unknown, nothing more counted.");
         return;
     }
-    count(released);
-    m_model->pageAs<ImageCompressionFinshed>(P::TempStopped)->ShowReleasedSize(m_counted);
-    CleanSizeTotal::recordUsedSpace(info);
+    m_stoppedCounted += released;
+    m_model->releaseSpace(released);
+    m_model->pageAs<ImageCompressionFinshed>(P::TempStopped)->ShowReleasedSize(m_stoppedCounted);
+    // The used space after the clean; with a next job posted it is no longer that.
+    if (!end)
+        CleanSizeTotal::recordUsedSpace(info);
     emit m_model->signalScanReturn(OneKeyTempFiles);
 }
 

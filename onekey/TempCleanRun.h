@@ -8,14 +8,18 @@
 class QTimer;
 class ZuOneKeyClearModel;
 struct DeviceInfoRecord;
+struct OneKeyClearItem;
 
 // The temporary-file clean, one run at a time. Released space is what was measured: after
 // the clean's end a single-shot timer waits a minute (a device change or the window going
 // away cancels it), then counts the rise of the device's free space that no other run
 // counted (a stopped run's last item finished meanwhile); no rise counts nothing, a fall
-// is a failed clean. A stopped clean counts the rise so far at once and
-// the rest once the worker has passed it (a barrier posted after the stop) and its minute
-// has passed, with the tabs locked until then. Owned by the model; GUI thread only.
+// is a failed clean. A stopped clean counts the rise so far at once and the rest once the
+// phone has ended its job (the worker reaches a StoppedJobEndTask posted after the stop)
+// and its minute has passed, with the tabs locked until then; when another job is posted
+// meanwhile, the rest is the rise up to where the stopped job ended, read there, or, when
+// it has ended already, up to the moment before the next job is posted. Owned by the
+// model; GUI thread only.
 class TempCleanRun : public QObject
 {
     Q_OBJECT
@@ -33,12 +37,16 @@ public:
     void barrierPassed(const OneKeyClearItem &result);
     // Another run takes the pages over: its notifications change no page.
     void supersede() { m_run.end(); }
-    // A new run starts: the stopped run's measurement still to come is dropped.
-    void dropStoppedMeasurement();
+    // Another job is about to be posted, or has just been: a stopped clean whose job has
+    // ended is measured now, one whose job the phone is still finishing where that job ends.
+    void nextJobPosting();
+    // A Stop came since this clean's: the task reading where its job ends, which that Stop
+    // dropped, is posted again (the jobs between are dropped too, so it reads there still).
+    void readEndAgain();
     // The device left while the clean ran or its measurement was still to come: mark
     // receives where the clean started; false when none was going on.
     bool endWithDevice(FreedSpaceLedger::Mark *mark);
-    // A device change or a new clean: no measurement is still to come.
+    // A device change: no measurement is still to come.
     void cancelMeasurement();
 
     // The progress page asks it whether its Stop box still counts.
@@ -50,7 +58,11 @@ public:
 
 private:
     void measure();
-    void measureStopped();
+    // The rest of what the stopped clean freed counts: up to end (read where its job
+    // ended), or up to now without one.
+    void measureStopped(const FreedSpaceLedger::Mark *end);
+    // The timer waits for the stopped clean's measurement, not a finished clean's.
+    bool stoppedMeasureTimed() const;
     void failed();
     void count(quint64 released);
     void recordUsedSpace(const DeviceInfoRecord &info);
@@ -60,6 +72,10 @@ private:
     // The stopped clean waiting for the worker to pass it, then for its minute.
     RunGuard m_stoppedWait;
     FreedSpaceLedger::Mark m_mark;
-    quint64 m_counted = 0;            // what this clean counted
+    quint64 m_counted = 0; // what this clean counted
+    // The stopped clean's own, kept while a next clean runs.
+    FreedSpaceLedger::Mark m_stoppedMark;
+    quint64 m_stoppedCounted = 0;
+    bool m_jobAfterStop = false;      // a job was posted while the stopped clean's end was awaited
     QTimer *m_measureTimer = nullptr; // owned through the QObject tree
 };

@@ -68,6 +68,7 @@ ZuStyleScanProcessView *ZuOneKeyClearModel::addScanningPage(int index, const cha
     connect(scanning, &ZuStyleScanProcessView::ShowNextView, this, &ZuModel::SwitchPage);
     // A confirmed Stop ends the run: its late responses count no more.
     connect(scanning, &ZuStyleScanProcessView::ShowNextView, m_scan, &OneKeyScanRun::end);
+    connect(scanning, &ZuStyleScanProcessView::ShowNextView, this, &ZuOneKeyClearModel::readStoppedEndsAgain);
     scanning->setRunGuard(&m_scan->guard());
     return scanning;
 }
@@ -132,7 +133,7 @@ void ZuOneKeyClearModel::InitJunkPages()
     addScanningPage(P::JunkScanning, "files_scanning.gif");
     auto *junk = new JunkCleanScanResultView(this);
     addPage(P::JunkResult, junk);
-    connect(junk, &JunkCleanScanResultView::cleanAboutToPost, this, [this] { m_cleanMark = m_ledger->mark(); });
+    connect(junk, &JunkCleanScanResultView::cleanAboutToPost, this, &ZuOneKeyClearModel::markClean);
     connect(junk, &JunkCleanScanResultView::onShowJunkCleanProess, this, &ZuOneKeyClearModel::slotJunkCleanStarted);
     connect(junk, &JunkCleanScanResultView::onBack, this, &ZuModel::SwitchPage);
     connect(this, &ZuOneKeyClearModel::signalScanReturn, junk, &JunkCleanScanResultView::UpdateResult);
@@ -180,7 +181,7 @@ void ZuOneKeyClearModel::InitPhotoPages()
     addFinishedPage(P::CompressStopped, &ZuOneKeyClearModel::slotFreshData);
     auto *browser = new ImageExportBrowseView(this);
     addPage(P::PhotoExportBrowser, browser);
-    connect(browser, &ImageExportBrowseView::cleanAboutToPost, this, [this] { m_cleanMark = m_ledger->mark(); });
+    connect(browser, &ImageExportBrowseView::cleanAboutToPost, this, &ZuOneKeyClearModel::markClean);
     connect(browser, &ImageExportBrowseView::onBackScanReslutView, this, &ZuModel::SwitchPage);
     connect(browser, &ImageExportBrowseView::onStartExport, this, &ZuModel::SwitchPage);
     connect(browser, &ImageExportBrowseView::onStartDelete, this, &ZuModel::SwitchPage);
@@ -204,7 +205,7 @@ void ZuOneKeyClearModel::InitLargeFilePages()
     auto *list = new LargeFilesCleanView(this);
     list->setQuickScanHook([] { return QuickScanFlag::takeReturnPage() == P::OverallResult; });
     addPage(P::LargeFiles, list);
-    connect(list, &LargeFilesCleanView::cleanAboutToPost, this, [this] { m_cleanMark = m_ledger->mark(); });
+    connect(list, &LargeFilesCleanView::cleanAboutToPost, this, &ZuOneKeyClearModel::markClean);
     connect(list, &LargeFilesCleanView::onShowBackView, this, &ZuModel::SwitchPage);
     connect(list, &LargeFilesCleanView::onShowNextLargeFilesExportView, m_exports, &OneKeyExportRun::startLargeExport);
     connect(list, &LargeFilesCleanView::onShowNextLargeFilesDeleteView, this, &ZuModel::SwitchPage);
@@ -231,7 +232,7 @@ void ZuOneKeyClearModel::InitAppPages()
     addScanningPage(P::AppScanning, "apps_uninstall_sanning.gif");
     auto *apps = new AppManagerView(this);
     addPage(P::AppManager, apps);
-    connect(apps, &AppManagerView::cleanAboutToPost, this, [this] { m_cleanMark = m_ledger->mark(); });
+    connect(apps, &AppManagerView::cleanAboutToPost, this, &ZuOneKeyClearModel::markClean);
     connect(apps, &AppManagerView::onShowBackView, this, &ZuModel::SwitchPage);
     connect(apps, &AppManagerView::onUninstallCheckedApp, this, &ZuModel::SwitchPage);
     connect(apps, &AppManagerView::onUninstallCheckedApp, m_apps, &AppRemovalRun::start);
@@ -257,7 +258,7 @@ bool ZuOneKeyClearModel::IsResultPageShown() const
 void ZuOneKeyClearModel::endRuns()
 {
     m_tempClean->cancelMeasurement();
-    m_compression->dropStoppedMeasurement();
+    m_compression->cancelMeasurement();
     pageAs<CacheCleanProcessView>(P::TempCleaning)->StopTimeEstimate();
     m_junk->end();
     m_apps->end();
@@ -356,7 +357,14 @@ void ZuOneKeyClearModel::scanTakesOver()
 void ZuOneKeyClearModel::jobStarting()
 {
     scanTakesOver();
-    endStoppedMeasurements();
+    settleStoppedMeasurements();
+}
+
+void ZuOneKeyClearModel::markClean()
+{
+    // A stopped run counts first, so the new clean's mark does not count it again.
+    settleStoppedMeasurements();
+    m_cleanMark = m_ledger->mark();
 }
 
 void ZuOneKeyClearModel::tellNotStarted(const QString &text)

@@ -98,13 +98,23 @@ public:
     // counts what the device reports or frees until its job ends: a scan frees nothing.
     void scanTakesOver();
     // A job of the tabs' lock starts: it takes the pages over from any other, and a
-    // stopped run's measurement still to come is dropped.
+    // stopped run's measurement still to come is settled.
     void jobStarting();
-    // A new run starts: a stopped run's measurement still to come is dropped.
-    void endStoppedMeasurements()
+    // A job is about to be posted, or has just been: a stopped temporary-file clean whose
+    // job has ended is measured now, before the new job changes the device. One whose job
+    // the device is still finishing, and a stopped compression, count up to where that
+    // job ends, read there: the next job never drops a stopped run's measurement.
+    void settleStoppedMeasurements()
     {
-        m_tempClean->dropStoppedMeasurement();
-        m_compression->dropStoppedMeasurement();
+        readStoppedEndsAgain();
+        m_tempClean->nextJobPosting();
+    }
+    // A Stop (any job's or scan's) may have dropped the task that reads where a stopped
+    // temporary-file clean or compression ended its job: it is posted again.
+    void readStoppedEndsAgain()
+    {
+        m_tempClean->readEndAgain();
+        m_compression->readEndAgain();
     }
     // The box for a copy that could not be written, naming the job's output folder; for a
     // device without a folder (its id unread, or no folder name), that reason.
@@ -147,6 +157,8 @@ private:
     void addExportProgressPage(int index);
     // Ends the runs a device change ends: late notifications count nowhere.
     void endRuns();
+    // A clean that counts what the device reports is about to be posted: where it starts.
+    void markClean();
     // The device left: the clean it cut off, if any, waits for the device to come back.
     void noteCutOffClean();
     // Counted bytes: the overall page adds them, the start page shows the total.

@@ -133,6 +133,12 @@ ZUDRIVER_EXPORT void ZuSimHoldJobs(int handle, int job, bool hold);
 // n is set to 0, the device leaves or ZuSimClearFaults / ZuSimReset. ZuSimHeldJobs counts
 // them. Holds a stopped job's last item until the next job has been posted.
 ZUDRIVER_EXPORT void ZuSimHoldItem(int handle, int job, int n);
+// While n > 0, compression and back-up-and-delete jobs of this kind wait at their n-th
+// item once its copy is written (and, for a compression, reported by 64), before they
+// change the device: until n is set to 0, the device leaves or ZuSimClearFaults /
+// ZuSimReset. ZuSimHeldJobs counts them. A Stop that lands there still lets the phone
+// finish that item.
+ZUDRIVER_EXPORT void ZuSimHoldItemChange(int handle, int job, int n);
 ZUDRIVER_EXPORT void ZuSimClearFaults();
 // The next temporary-file cleans of the device leave its free space changed by exactly
 // freeDelta bytes (positive, zero or negative) before they report their end, whatever

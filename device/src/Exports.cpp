@@ -212,6 +212,12 @@ void ZuSimHoldItem(int handle, int job, int n)
         device->holdItem(job, n);
 }
 
+void ZuSimHoldItemChange(int handle, int job, int n)
+{
+    if (SimDevice *device = Simulator::instance().device(handle, true))
+        device->holdItemChange(job, n);
+}
+
 void ZuSimClearFaults()
 {
     for (auto &entry : Simulator::instance().devices())

@@ -252,6 +252,7 @@ IDeviceJob *SimCleanCategory::ProcessItems(CCallBack *callback)
                 if (!job.notify(ZU_NOTIFY_ITEM_BACKED_UP, static_cast<int64_t>(before.size), 0, job.keep(before)))
                     return;
             }
+            job.changeHold();
             job.device()->editContent([&](DeviceContent &content) {
                 QVector<ContentRecord> &list = content.list(m_kind);
                 const int at = findRecord(list, before);

@@ -369,6 +369,22 @@ bool SimDevice::itemHeld(ZuSimJob kind, int n) const
     return found != m_heldItem.end() && found->second == n;
 }
 
+void SimDevice::holdItemChange(int job, int n)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (n > 0)
+        m_heldChange[job] = n;
+    else
+        m_heldChange.erase(job);
+}
+
+bool SimDevice::itemChangeHeld(ZuSimJob kind, int n) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const auto found = m_heldChange.find(kind);
+    return found != m_heldChange.end() && found->second == n;
+}
+
 void SimDevice::setTempCleanFreeDelta(qint64 delta)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -404,6 +420,7 @@ void SimDevice::clearFaults()
     m_refuseRuns.clear();
     m_heldJobs.clear();
     m_heldItem.clear();
+    m_heldChange.clear();
     m_failAt.clear();
     m_leaveAt.clear();
     m_noReturn = false;

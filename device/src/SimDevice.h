@@ -92,6 +92,8 @@ public:
     bool jobsHeld(ZuSimJob kind, ZuSimJob step = ZU_SIM_JOB_ANY) const;
     void holdItem(int job, int n);
     bool itemHeld(ZuSimJob kind, int n) const;
+    void holdItemChange(int job, int n);
+    bool itemChangeHeld(ZuSimJob kind, int n) const;
     // After the next restore the device comes back as the device newHandle.
     void setReturnHandle(int newHandle);
     void clearFaults();
@@ -171,7 +173,8 @@ private:
     std::set<int> m_failJobs;
     std::set<int> m_refuseRuns;
     std::set<int> m_heldJobs;
-    std::map<int, int> m_heldItem; // job kind -> the item its jobs wait before
+    std::map<int, int> m_heldItem;   // job kind -> the item its jobs wait before
+    std::map<int, int> m_heldChange; // job kind -> the item whose change its jobs hold
     std::map<int, FailAt> m_failAt;
     std::map<int, int> m_leaveAt;
     bool m_noReturn = false;

@@ -60,6 +60,17 @@ void JobContext::itemPause(int milliseconds)
     pause(milliseconds);
 }
 
+void JobContext::changeHold()
+{
+    SimDevice *device = m_job->m_device;
+    if (!device->itemChangeHeld(m_job->m_kind, m_items))
+        return;
+    Simulator::instance().jobHeld(true);
+    while (device->itemChangeHeld(m_job->m_kind, m_items) && device->isAttached())
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    Simulator::instance().jobHeld(false);
+}
+
 bool JobContext::endsAtNextNotification() const
 {
     int code = 0;

@@ -30,6 +30,9 @@ public:
     // The start of the job's next item: waits while the item is held (ZuSimHoldItem),
     // then pauses like pause.
     void itemPause(int milliseconds);
+    // The current item's copy is written: waits while its change is held
+    // (ZuSimHoldItemChange).
+    void changeHold();
     SimDevice *device() const;
     // Keeps a copy of an item until Run returns, so a pointer handed on with a
     // notification stays valid while the caller handles it.

@@ -26,6 +26,7 @@
 #include "RecordSums.h"
 #include "SizeText.h"
 #include "TaskWidget.h"
+#include "TimeScale.h"
 #include "ZuCustomNOButton.h"
 #include "ZuMessageBox.h"
 #include "ZuOneKeyClearModel.h"
@@ -35,11 +36,14 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDeadlineTimer>
 #include <QDirIterator>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <QThread>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -51,7 +55,25 @@ namespace P = OneKeyPage;
 enum class Run { QuickScan, Junk, TempFiles, Apps, Compression, PhotoExport, PhotoDelete, LargeExport, LargeDelete };
 enum class Cut { StopAtOnce, StopPartWay, StopAfterEnd, DeviceLeavesAndReturns, JobFails };
 // What follows a stopped run while the phone still finishes its last item.
-enum class Then { PhotoExport, TempFiles, JunkClean, QuickScan, DeletionFails, DeletionPhoneLeaves };
+enum class Then {
+    PhotoExport,
+    TempFiles,
+    JunkClean,
+    Compression,
+    QuickScan,
+    Deletion,
+    DeletionFails,
+    DeletionPhoneLeaves,
+    // Stopped at once, before the phone has ended the first stopped job.
+    JunkCleanStopped,
+    TempFilesStopped,
+    DeletionStopped,
+    QuickScanStopped
+};
+// When the phone ends the stopped job: after the next job was posted; before, while a
+// stopped clean waits for its minute; or after, with the window hearing of that end only
+// once the next job has changed the phone.
+enum class Ends { AfterNextPosted, BeforeNextPosted, HeardAfterNextChanged };
 
 struct RunTraits
 {
@@ -108,6 +130,19 @@ const char *cutName(Cut cut)
     return "";
 }
 
+// Waits for done without handling any event, so the window hears of what the phone did
+// meanwhile only afterwards.
+bool waitUnheard(const std::function<bool()> &done)
+{
+    QDeadlineTimer deadline(kWait);
+    while (!done()) {
+        if (deadline.hasExpired())
+            return false;
+        QThread::yieldCurrentThread();
+    }
+    return true;
+}
+
 bool isProgressPage(int page)
 {
     return page == P::QuickScanning || page == P::JunkCleaning || page == P::TempCleaning || page == P::PhotoBackingUp
@@ -119,6 +154,7 @@ bool isProgressPage(int page)
 Q_DECLARE_METATYPE(Run)
 Q_DECLARE_METATYPE(Cut)
 Q_DECLARE_METATYPE(Then)
+Q_DECLARE_METATYPE(Ends)
 
 class TestOneKeyRunSweep : public QObject
 {
@@ -500,22 +536,63 @@ void TestOneKeyRunSweep::stoppedRunsLastItemAfterTheNextJob_data()
 {
     QTest::addColumn<Run>("stopped");
     QTest::addColumn<Then>("then");
-    QTest::addRow("large-file deletion stopped, then a photo export") << Run::LargeDelete << Then::PhotoExport;
-    QTest::addRow("large-file deletion stopped, then a temporary-file clean") << Run::LargeDelete << Then::TempFiles;
-    QTest::addRow("junk clean stopped, then a temporary-file clean") << Run::Junk << Then::TempFiles;
-    QTest::addRow("junk clean stopped, then a junk clean") << Run::Junk << Then::JunkClean;
-    QTest::addRow("temporary-file clean stopped, then a quick scan") << Run::TempFiles << Then::QuickScan;
-    QTest::addRow("junk clean stopped, then a deletion that fails") << Run::Junk << Then::DeletionFails;
-    QTest::addRow("junk clean stopped, then a deletion the phone leaves") << Run::Junk << Then::DeletionPhoneLeaves;
+    QTest::addColumn<Ends>("ends");
+    QTest::addRow("large-file deletion stopped, then a photo export")
+        << Run::LargeDelete << Then::PhotoExport << Ends::AfterNextPosted;
+    QTest::addRow("large-file deletion stopped, then a temporary-file clean")
+        << Run::LargeDelete << Then::TempFiles << Ends::AfterNextPosted;
+    QTest::addRow("junk clean stopped, then a temporary-file clean")
+        << Run::Junk << Then::TempFiles << Ends::AfterNextPosted;
+    QTest::addRow("junk clean stopped, then a junk clean") << Run::Junk << Then::JunkClean << Ends::AfterNextPosted;
+    QTest::addRow("temporary-file clean stopped, then a quick scan")
+        << Run::TempFiles << Then::QuickScan << Ends::AfterNextPosted;
+    QTest::addRow("temporary-file clean stopped, then a junk clean")
+        << Run::TempFiles << Then::JunkClean << Ends::AfterNextPosted;
+    QTest::addRow("temporary-file clean stopped, then a large-file deletion")
+        << Run::TempFiles << Then::Deletion << Ends::AfterNextPosted;
+    QTest::addRow("temporary-file clean stopped, then a photo export")
+        << Run::TempFiles << Then::PhotoExport << Ends::AfterNextPosted;
+    QTest::addRow("temporary-file clean stopped, then a temporary-file clean")
+        << Run::TempFiles << Then::TempFiles << Ends::AfterNextPosted;
+    QTest::addRow("temporary-file clean stopped, then a junk clean stopped too")
+        << Run::TempFiles << Then::JunkCleanStopped << Ends::AfterNextPosted;
+    QTest::addRow("temporary-file clean stopped, then a quick scan stopped too")
+        << Run::TempFiles << Then::QuickScanStopped << Ends::AfterNextPosted;
+    QTest::addRow("compression stopped, then a junk clean stopped too")
+        << Run::Compression << Then::JunkCleanStopped << Ends::AfterNextPosted;
+    QTest::addRow("compression stopped, then a temporary-file clean stopped too")
+        << Run::Compression << Then::TempFilesStopped << Ends::AfterNextPosted;
+    QTest::addRow("compression stopped, then a large-file deletion stopped too")
+        << Run::Compression << Then::DeletionStopped << Ends::AfterNextPosted;
+    QTest::addRow("temporary-file clean stopped, then a compression")
+        << Run::TempFiles << Then::Compression << Ends::AfterNextPosted;
+    QTest::addRow("temporary-file clean stopped and ended, then a junk clean in its minute")
+        << Run::TempFiles << Then::JunkClean << Ends::BeforeNextPosted;
+    QTest::addRow("compression stopped, then a temporary-file clean")
+        << Run::Compression << Then::TempFiles << Ends::AfterNextPosted;
+    QTest::addRow("compression stopped, then a junk clean")
+        << Run::Compression << Then::JunkClean << Ends::AfterNextPosted;
+    QTest::addRow("compression stopped, then a large-file deletion")
+        << Run::Compression << Then::Deletion << Ends::AfterNextPosted;
+    QTest::addRow("compression stopped, then a deletion whose first file goes before that end is heard")
+        << Run::Compression << Then::Deletion << Ends::HeardAfterNextChanged;
+    QTest::addRow("compression stopped, then a compression")
+        << Run::Compression << Then::Compression << Ends::AfterNextPosted;
+    QTest::addRow("junk clean stopped, then a deletion that fails")
+        << Run::Junk << Then::DeletionFails << Ends::AfterNextPosted;
+    QTest::addRow("junk clean stopped, then a deletion the phone leaves")
+        << Run::Junk << Then::DeletionPhoneLeaves << Ends::AfterNextPosted;
 }
 
 // Stop part-way, Done, and at once the next job from the overall page, while the phone
-// still works on the stopped run's last item (held there): that item counts for the
-// stopped run, the next job counts only what it freed itself, and the sum is the phone's.
+// still works on the stopped run's last item (held there), or has ended it while the
+// stopped clean waits for its minute: that item counts for the stopped run, the next job
+// counts only what it freed itself, and the sum is the phone's.
 void TestOneKeyRunSweep::stoppedRunsLastItemAfterTheNextJob()
 {
     QFETCH(Run, stopped);
     QFETCH(Then, then);
+    QFETCH(Ends, ends);
     const RunTraits traits = traitsOf(stopped);
     m_flow = std::make_unique<FlowDriver>();
     QVERIFY(m_flow->start());
@@ -525,10 +602,18 @@ void TestOneKeyRunSweep::stoppedRunsLastItemAfterTheNextJob()
     QVERIFY(m_flow->waitForPage(kOneKey, P::OverallResult, kWait));
     const qint64 freeBefore = ZuSimFreeSpace(kHandle);
 
-    // The stopped run: its first item done, its second held before the phone starts it.
-    ZuSimHoldItem(kHandle, ZU_SIM_JOB_CLEAN, 2);
+    // The stopped run: its first item done, its second held before the phone starts it (a
+    // compression's once copied, before the phone compresses it).
+    if (stopped == Run::Compression)
+        ZuSimHoldItemChange(kHandle, ZU_SIM_JOB_CLEAN, 2);
+    else
+        ZuSimHoldItem(kHandle, ZU_SIM_JOB_CLEAN, 2);
     if (stopped == Run::TempFiles) {
         openOverallRow("widgetCacheClean");
+    } else if (stopped == Run::Compression) {
+        openOverallRow("widgetImage");
+        QVERIFY(m_flow->waitForPage(kOneKey, P::PhotoResult));
+        launch(stopped);
     } else {
         openOverallRow(stopped == Run::Junk ? "widgetJunkClean" : "widgetLargeFiles");
         if (stopped == Run::Junk)
@@ -545,9 +630,10 @@ void TestOneKeyRunSweep::stoppedRunsLastItemAfterTheNextJob()
     clickStop(stopped);
     if (QTest::currentTestFailed())
         return;
-    const int stoppedPage = stopped == Run::Junk        ? int(P::JunkStopped)
-                            : stopped == Run::TempFiles ? int(P::TempStopped)
-                                                        : int(P::LargeDeleted);
+    const int stoppedPage = stopped == Run::Junk          ? int(P::JunkStopped)
+                            : stopped == Run::TempFiles   ? int(P::TempStopped)
+                            : stopped == Run::Compression ? int(P::CompressStopped)
+                                                          : int(P::LargeDeleted);
     QVERIFY(m_flow->waitForPage(kOneKey, stoppedPage));
     // What the phone cleaned before the stop has left every row at once.
     if (stopped == Run::Junk)
@@ -555,6 +641,14 @@ void TestOneKeyRunSweep::stoppedRunsLastItemAfterTheNextJob()
     if (QTest::currentTestFailed())
         return;
     const qint64 freeAtStop = ZuSimFreeSpace(kHandle);
+    if (ends == Ends::BeforeNextPosted) {
+        // The stopped clean's minute, a real one here, is still to pass when the next job
+        // is posted; that job waits before its first item.
+        TimeScale::setFactor(1);
+        ZuSimHoldItem(kHandle, ZU_SIM_JOB_CLEAN, 1);
+        QVERIFY(engineSettled(kWait));
+        QVERIFY(model()->isMeasurePending());
+    }
     QVERIFY(m_flow->clickButton(QStringLiteral("pushButton_done")));
 
     // The next job is posted while the phone still works on the stopped run; it waits
@@ -585,6 +679,45 @@ void TestOneKeyRunSweep::stoppedRunsLastItemAfterTheNextJob()
         QVERIFY(m_flow->clickButton(QStringLiteral("pushButton_2")));
         QVERIFY(m_flow->waitForPage(kOneKey, P::QuickScanning));
         break;
+    case Then::JunkCleanStopped:
+        openOverallRow("widgetJunkClean");
+        QVERIFY(m_flow->waitForPage(kOneKey, P::JunkResult));
+        launch(Run::Junk);
+        QVERIFY(m_flow->waitForPage(kOneKey, P::JunkCleaning));
+        clickStop(Run::Junk);
+        QVERIFY(m_flow->waitForPage(kOneKey, P::JunkStopped));
+        break;
+    case Then::TempFilesStopped:
+        openOverallRow("widgetCacheClean");
+        QVERIFY(m_flow->waitForPage(kOneKey, P::TempCleaning));
+        m_flow->answerNextBox(ZuMessageBox::Yes);
+        clickStop(Run::TempFiles);
+        QVERIFY(m_flow->waitForPage(kOneKey, P::TempStopped));
+        break;
+    case Then::DeletionStopped:
+        openOverallRow("widgetLargeFiles");
+        pickLargeFiles();
+        launch(Run::LargeDelete);
+        QVERIFY(m_flow->waitForPage(kOneKey, P::LargeDeleting));
+        m_flow->answerNextBox(ZuMessageBox::Yes);
+        clickStop(Run::LargeDelete);
+        QVERIFY(m_flow->waitForPage(kOneKey, P::LargeDeleted));
+        break;
+    case Then::QuickScanStopped:
+        QVERIFY(m_flow->waitForPage(kOneKey, P::OverallResult));
+        QVERIFY(m_flow->clickButton(QStringLiteral("pushButton_2")));
+        QVERIFY(m_flow->waitForPage(kOneKey, P::QuickScanning));
+        m_flow->answerNextBox(ZuMessageBox::Yes);
+        clickStop(Run::QuickScan);
+        QVERIFY(m_flow->waitForPage(kOneKey, P::OverallResult));
+        break;
+    case Then::Compression:
+        openOverallRow("widgetImage");
+        QVERIFY(m_flow->waitForPage(kOneKey, P::PhotoResult));
+        launch(Run::Compression);
+        QVERIFY(m_flow->waitForPage(kOneKey, P::PhotoBackingUp));
+        break;
+    case Then::Deletion:
     case Then::DeletionFails:
     case Then::DeletionPhoneLeaves:
         openOverallRow("widgetLargeFiles");
@@ -596,9 +729,26 @@ void TestOneKeyRunSweep::stoppedRunsLastItemAfterTheNextJob()
     if (QTest::currentTestFailed())
         return;
     // The phone finishes the stopped run's item; the next job waits before its first.
-    ZuSimHoldItem(kHandle, ZU_SIM_JOB_CLEAN, then == Then::QuickScan ? 0 : 1);
-    QTRY_VERIFY_WITH_TIMEOUT(ZuSimFreeSpace(kHandle) > freeAtStop && ZuSimHeldJobs() == 1, kWait);
+    const bool nextStopped = then == Then::JunkCleanStopped || then == Then::TempFilesStopped
+                             || then == Then::DeletionStopped || then == Then::QuickScanStopped;
+    ZuSimHoldItem(kHandle, ZU_SIM_JOB_CLEAN, then == Then::QuickScan || nextStopped ? 0 : 1);
+    ZuSimHoldItemChange(kHandle, ZU_SIM_JOB_CLEAN, 0);
+    auto stoppedJobDone = [freeAtStop, nextStopped] {
+        return ZuSimFreeSpace(kHandle) > freeAtStop && (nextStopped ? ZuSimRunningJobs() == 0 : ZuSimHeldJobs() == 1);
+    };
+    if (ends == Ends::HeardAfterNextChanged) {
+        // No event is handled until the next job has deleted its first file.
+        QVERIFY(waitUnheard(stoppedJobDone));
+    } else {
+        QTRY_VERIFY_WITH_TIMEOUT(stoppedJobDone(), kWait);
+    }
     const quint64 stoppedFreed = quint64(ZuSimFreeSpace(kHandle) - freeBefore);
+    if (ends == Ends::HeardAfterNextChanged) {
+        const int files = ZuSimRecordCount(kHandle, "largeFiles", false);
+        ZuSimHoldItem(kHandle, ZU_SIM_JOB_CLEAN, 2);
+        QVERIFY(waitUnheard(
+            [files] { return ZuSimRecordCount(kHandle, "largeFiles", false) < files && ZuSimHeldJobs() == 1; }));
+    }
     if (then == Then::DeletionFails)
         ZuSimFailAtNotification(kHandle, ZU_SIM_JOB_CLEAN, 2, ZU_ERROR_FAILED);
     if (then == Then::DeletionPhoneLeaves)
@@ -634,9 +784,17 @@ void TestOneKeyRunSweep::stoppedRunsLastItemAfterTheNextJob()
         QCOMPARE(shownOn(P::TempCleaned), formatSize(freed - stoppedFreed, 2));
     if (then == Then::JunkClean)
         QCOMPARE(shownOn(P::JunkCleaned), formatSize(freed - stoppedFreed, 2));
-    if (then == Then::DeletionFails)
+    if (then == Then::Compression)
+        QCOMPARE(shownOn(P::PhotosCompressed), formatSize(freed - stoppedFreed, 2));
+    if (then == Then::Deletion || then == Then::DeletionFails)
         QCOMPARE(shownOn(P::LargeDeleted), formatSize(freed - stoppedFreed, 2));
-    if (then == Then::PhotoExport || then == Then::QuickScan)
+    if (then == Then::JunkCleanStopped)
+        QCOMPARE(shownOn(P::JunkStopped), formatSize(0, 2));
+    if (then == Then::TempFilesStopped)
+        QCOMPARE(shownOn(P::TempStopped), formatSize(0, 2));
+    if (then == Then::DeletionStopped)
+        QCOMPARE(shownOn(P::LargeDeleted), formatSize(0, 2));
+    if (then == Then::PhotoExport || then == Then::QuickScan || nextStopped)
         QCOMPARE(freed, stoppedFreed);
     // The rescan ends after the phone finished the stopped run.
     checkReleased(freed, then == Then::QuickScan ? 0 : freed);
