@@ -490,27 +490,16 @@ void TestOneKeyRunSweep::everyRunCutOffEveryWay()
     // The junk page and the overall junk row offer what the phone still holds (a new
     // connection starts them over).
     if (run == Run::Junk && cut != Cut::DeviceLeavesAndReturns) {
-        const OneKeyScanResult lists = oneKeySnapshot();
-        auto *junk = model()->pageAs<JunkCleanScanResultView>(P::JunkResult);
-        quint64 junkLeft = 0;
-        for (int row = 0; row < JunkCleanScanResultView::RowCount; ++row) {
-            OneKeyScanResult copy = lists;
-            const int category = JunkCleanScanResultView::categoryOf(row);
-            quint64 left = quint64(sumJunkItemSizes(*copy.itemList(category)));
-            if (category == OneKeyCrashLogs && left < 0x500000)
-                left = 0;
-            QCOMPARE(junk->row(row)->GetSize(), left);
-            QCOMPARE(int(copy.itemList(category)->size()), ZuSimRecordCount(kHandle, fixtureKindOfJunkRow(row), true));
-            junkLeft += left;
-        }
-        QCOMPARE(model()->pageAs<OneKeyCleanResultView>(P::OverallResult)->junkRow()->GetSize(), junkLeft);
+        checkJunkRows();
+        if (QTest::currentTestFailed())
+            return;
     }
     // The large-file and photo lists and their overall rows offer what the phone holds.
     auto *overall = model()->pageAs<OneKeyCleanResultView>(P::OverallResult);
     if (run == Run::LargeDelete && cut != Cut::DeviceLeavesAndReturns) {
-        const QList<OneKeyItemRecord> files = oneKeySnapshot().m_largeFiles;
-        QCOMPARE(files.size(), ZuSimRecordCount(kHandle, "largeFiles", false));
-        QCOMPARE(overall->largeFilesRow()->GetSize(), quint64(sumJunkItemSizes(files)));
+        checkLargeFileLists();
+        if (QTest::currentTestFailed())
+            return;
     }
     if (run == Run::PhotoDelete && cut != Cut::DeviceLeavesAndReturns) {
         const QList<PhotoRecord> photos = oneKeySnapshot().m_photoExport;
