@@ -32,6 +32,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QStackedWidget>
 #include <QtTest>
 
@@ -39,10 +40,14 @@
 
 namespace {
 const int kRunWait = 30000;
+// Once the run has ended only the engine's own end is left to come: it is waited for as
+// long as it takes a loaded machine; the bound only keeps a hung worker from hanging the
+// sweep.
+const int kSettleBound = 600000;
 
 enum class Flow { EraseAll, DeletedFiles, PrivateData, Fragments };
 enum class Phase { Backup, Step1, Step2, Step3, Step4, Erase, Restore, Restart, Fill };
-enum class Event { StopNow, StopLate, Leave, Fail, NoReturn, NewHandle, SecondPhone };
+enum class Event { StopNow, StopLate, Leave, Fail, NoReturn, NewHandle, SecondPhone, StopTwice, StopAwaited };
 
 FeatureModel featureOf(Flow flow)
 {
@@ -92,7 +97,9 @@ const char *nameOf(Event event)
                                         "phone fails",
                                         "never comes back, stop",
                                         "back under a new handle",
-                                        "second phone meanwhile"};
+                                        "second phone meanwhile",
+                                        "stop twice",
+                                        "look while the stop is awaited"};
     return names[int(event)];
 }
 
@@ -108,8 +115,19 @@ QList<Phase> phasesOf(Flow flow)
     }
 }
 
+// A stop that the phone cannot take back at once: the job it stopped runs to its end and
+// the window waits for that end (an erase-all step, a record or app erase).
+bool stopIsAwaited(Flow flow, Phase phase)
+{
+    if (flow == Flow::EraseAll)
+        return phase == Phase::Step1 || phase == Phase::Step2 || phase == Phase::Step3 || phase == Phase::Step4;
+    return false;
+}
+
 bool makesSense(Flow flow, Phase phase, Event event)
 {
+    if (event == Event::StopTwice || event == Event::StopAwaited)
+        return stopIsAwaited(flow, phase);
     const bool restartEvent = event == Event::NoReturn || event == Event::NewHandle || event == Event::SecondPhone;
     if (phase == Phase::Restart)
         return restartEvent;
@@ -250,7 +268,7 @@ void TestEraseSweep::pageAndPhoneAgree_data()
     QTest::addColumn<int>("event");
     for (Flow flow : {Flow::EraseAll, Flow::DeletedFiles, Flow::PrivateData, Flow::Fragments}) {
         for (Phase phase : phasesOf(flow)) {
-            for (int e = 0; e <= int(Event::SecondPhone); ++e) {
+            for (int e = 0; e <= int(Event::StopAwaited); ++e) {
                 if (!makesSense(flow, phase, Event(e)))
                     continue;
                 QTest::addRow("%s, %s, %s", nameOf(flow), nameOf(phase), nameOf(Event(e)))
@@ -425,7 +443,9 @@ void TestEraseSweep::pageAndPhoneAgree()
     const auto arm = [&] {
         switch (what) {
         case Event::StopNow:
-        case Event::StopLate: ZuSimHoldJobs(handle, job, true); break;
+        case Event::StopLate:
+        case Event::StopTwice:
+        case Event::StopAwaited: ZuSimHoldJobs(handle, job, true); break;
         case Event::Leave: ZuSimLeaveDuringJob(handle, job, 1); break;
         case Event::Fail: ZuSimFailAtNotification(handle, job, 1, ZU_ERROR_FAILED); break;
         case Event::NoReturn:
@@ -491,6 +511,51 @@ void TestEraseSweep::pageAndPhoneAgree()
         driver.attachDevice();
     }
 
+    if (what == Event::StopTwice || what == Event::StopAwaited) {
+        // A Stop while the phone runs a job it cannot take back: the window waits for
+        // that job's end, whatever the user does meanwhile.
+        QVERIFY2(QTest::qWaitFor([] { return ZuSimHeldJobs() == 1; }, kRunWait), qPrintable(driver.where()));
+        QAbstractButton *stop = nullptr;
+        QVERIFY2(QTest::qWaitFor([&] { return (stop = visibleStop(window)) != nullptr; }, 5000),
+                 qPrintable(driver.where() + QLatin1Char(' ') + visibleButtons(window)));
+        const QPointer<QAbstractButton> first = stop;
+        boxes.expectStop({}, {});
+        QTest::mouseClick(stop, Qt::LeftButton);
+        QVERIFY(boxes.stopAnswered());
+        // The window has settled into the wait (or offers the run again, or tells an
+        // outcome before the phone has one).
+        const auto settled = [&] {
+            return visibleStop(window) != nullptr
+                   || driver.logText().contains(QRegularExpression(QStringLiteral(" waits for .* after the stop\\.")))
+                   || told(driver, kind, boxes.texts).deletion >= 0;
+        };
+        QVERIFY2(QTest::qWaitFor(settled, kRunWait), qPrintable(driver.where()));
+        QCOMPARE(ZuSimHeldJobs(), 1);
+        QWidget *page = driver.model(feature)->stackedWidget()->currentWidget();
+        if (what == Event::StopAwaited) {
+            // The stop in progress, no running look, no Stop, no other tab, no outcome yet.
+            QVERIFY2(!visibleStop(window), qPrintable(driver.where() + QLatin1Char(' ') + visibleButtons(window)));
+            QStringList shownTexts;
+            for (QLabel *label : page->findChildren<QLabel *>()) {
+                if (label->isVisible())
+                    shownTexts << label->text();
+            }
+            QVERIFY2(shownTexts.contains(QStringLiteral("Cancelling, please wait a moment ...")),
+                     qPrintable(driver.where() + QStringLiteral(": ") + shownTexts.join(QStringLiteral(" | "))));
+            QVERIFY2(!shownTexts.join(QString()).contains(QLatin1String("please wait...")),
+                     qPrintable(shownTexts.join(QStringLiteral(" | "))));
+            QVERIFY(!driver.tabEnabled(FeatureModel::OneKeyClean));
+            QCOMPARE(told(driver, kind, boxes.texts).deletion, -1);
+        } else {
+            // The user stops again: the Stop on screen, or the first one's click arriving late.
+            if (QAbstractButton *again = visibleStop(window))
+                QTest::mouseClick(again, Qt::LeftButton);
+            else if (first)
+                first->click();
+        }
+        ZuSimHoldJobs(handle, job, false);
+    }
+
     // The run has ended: no job, no box, a page that tells the outcome (or the window
     // waits for a device).
     const auto ended = [&] {
@@ -506,7 +571,7 @@ void TestEraseSweep::pageAndPhoneAgree()
                        : kind == Flow::Fragments && driver.currentPage(feature) == ZuEraseFragmentDataModel::AppPage);
     };
     QVERIFY2(QTest::qWaitFor(ended, kRunWait), qPrintable(driver.where()));
-    QVERIFY(engineSettled(kRunWait));
+    QVERIFY(engineSettled(kSettleBound));
     QVERIFY2(ended(), qPrintable(driver.where()));
 
     // The phone that ran the erase, under whichever handle it is now.

@@ -100,19 +100,15 @@ public:
 };
 } // namespace
 
-bool drainWorker()
+bool drainWorker(int timeoutMs)
 {
     auto done = QSharedPointer<TestSemaphore>::create();
     CController::GetInstance()->PostTask(new SentinelTask(done));
-    for (int i = 0; i < 3000; ++i) {
-        if (done->tryAcquire(1, 10)) {
-            QCoreApplication::processEvents();
-            QCoreApplication::processEvents();
-            return true;
-        }
-        QCoreApplication::processEvents();
-    }
-    return false;
+    if (!QTest::qWaitFor([&done] { return done->tryAcquire(1, 0); }, timeoutMs))
+        return false;
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    return true;
 }
 
 bool engineSettled(int timeoutMs)
@@ -120,7 +116,7 @@ bool engineSettled(int timeoutMs)
     for (int round = 0; round < 2; ++round) {
         if (!QTest::qWaitFor([] { return ZuSimRunningJobs() == 0 && ZuSimPendingEvents() == 0; }, timeoutMs))
             return false;
-        if (!drainWorker())
+        if (!drainWorker(timeoutMs))
             return false;
     }
     return ZuSimRunningJobs() == 0 && ZuSimPendingEvents() == 0;
