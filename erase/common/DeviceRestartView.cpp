@@ -8,6 +8,7 @@
 #include "EraseDataView.h"
 #include "EraseNotify.h"
 #include "EraseProgressBand.h"
+#include "EraseStopBarrier.h"
 #include "RunStopBox.h"
 #include "Log.h"
 #include "ShellServices.h"
@@ -171,8 +172,11 @@ void DeviceRestartView::SetEraseSelection(const QMap<QString, bool> &selection, 
     m_stop->show();
     m_running = true;
     m_stopped = false;
-    if (m_kind == 0)
+    m_awaitingStop = false;
+    if (m_kind == 0) {
+        m_info->setText(tr("Erasing data..."));
         m_run->begin();
+    }
 }
 
 QStringList DeviceRestartView::erasedKeys() const
@@ -382,14 +386,40 @@ void DeviceRestartView::OnRestartStopBtn()
         CController::GetInstance()->StopAll();
     else
         CController::GetInstance()->StopTask(CController::StopRestoreTask);
-    Shell::services()->setOtherTabsEnabled(true);
+    if (m_kind == 0) {
+        // The erase the device runs now ends whatever is asked, and may erase its kind after
+        // all: the page stays cancelling, with no Stop and the tabs held, until the worker has
+        // passed it; then the stopped page tells what was erased.
+        showCancelling();
+        m_awaitingStop = true;
+        writeLog("erase waits for the running erase after the stop.");
+        CController::GetInstance()->PostTask(new EraseStopBarrier(this, [this] { stoppedEraseEnded(); }));
+        return;
+    }
+    // A model that drives the flow gives the tabs back with the stopped page.
     if (!m_flow.pagesRunJobs) {
-        m_progress->setGif(skinFile("cache_clean_processBar.gif"));
-        m_info->setText(tr("Cancelling, please wait a moment ..."));
-        m_stop->hide();
+        showCancelling();
         m_returnTimer->start(TimeScale::scaled(kCancelReturnMs));
         return;
     }
+    Shell::services()->setOtherTabsEnabled(true);
+    emit SignalSwitchPage(m_targets.stopped);
+}
+
+void DeviceRestartView::showCancelling()
+{
+    m_progress->setGif(skinFile("cache_clean_processBar.gif"));
+    m_info->setText(tr("Cancelling, please wait a moment ..."));
+    m_stop->hide();
+}
+
+void DeviceRestartView::stoppedEraseEnded()
+{
+    // The window started over meanwhile (the device left) or a new run began.
+    if (!m_awaitingStop)
+        return;
+    m_awaitingStop = false;
+    Shell::services()->setOtherTabsEnabled(true);
     emit SignalSwitchPage(m_targets.stopped);
 }
 
@@ -401,6 +431,7 @@ void DeviceRestartView::SlotRestoreReturn()
 void DeviceRestartView::endRun()
 {
     m_running = false;
+    m_awaitingStop = false;
     m_returnTimer->stop();
     if (m_kind == 1)
         SetAnalysingState();

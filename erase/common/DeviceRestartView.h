@@ -34,7 +34,9 @@ class ZuProgressBarGif;
 // page through OnDeviceRestarting and slotUpdateBackupProcess.
 //
 // A confirmed Stop asks for the stopped target (the return page); in a model-driven flow
-// after the page has shown "Cancelling" for a while.
+// after the page has shown "Cancelling" for a while. Kind 0 shows "Cancelling", without a
+// Stop and with the tabs held, until the erase the device ran at the stop has ended (its
+// report counts), then asks for the stopped target.
 //
 // A run is active from SetEraseSelection (kind 0) or the show (kind 1) until it
 // finishes, fails, is stopped or the page is hidden; notifications outside a run change
@@ -56,6 +58,8 @@ public:
     // confirmed Stop ends.
     void setTargets(const PageTargets &targets) { m_targets = targets; }
     bool isRunning() const { return m_running; }
+    // Kind 0: stopped, the erase the device ran at the stop has not ended yet.
+    bool isAwaitingStop() const { return m_awaitingStop; }
     bool isFinished(int category) const { return m_finished[category]; }
     bool isReconnectTimerRunning() const;
     bool timedOut() const { return m_timeouts > 0; }
@@ -119,6 +123,9 @@ private:
     void markFinished(int category);
     void eraseFailed(int failedKind, int error);
     void applyLook(bool restart);
+    void showCancelling();
+    // Kind 0: the worker has passed the erase that ran at the stop.
+    void stoppedEraseEnded();
 
     const EraseFlow m_flow;
     const int m_kind;
@@ -126,6 +133,7 @@ private:
     bool m_running = false; // the page's step of the run is under way
     bool m_stopped = false; // kind 0: the run was stopped; late reports still count as erased
     bool m_restarting = false;
+    bool m_awaitingStop = false; // kind 0: stopped, awaiting the end of the running erase
     bool m_timeoutBoxOpen = false;
     int m_timeouts = 0;
     QString m_restartDevice; // id of the device that restarts

@@ -11,6 +11,7 @@
 
 #include <QGridLayout>
 #include <QLabel>
+#include <QLabel>
 #include <QMovie>
 #include <QVBoxLayout>
 
@@ -23,6 +24,7 @@ EraseDataView::EraseDataView(QWidget *parent)
         EraseProgressBand::build(this, QSize(24, 42), QSize(60, 24), tr("Erasing data..."), tr("Stop"), true);
     m_picture = parts.imageMini;
     m_progress = parts.progress;
+    m_info = parts.info;
     m_stop = parts.stop;
     m_movie = parts.deviceMovie;
 
@@ -60,9 +62,17 @@ EraseDataView::~EraseDataView()
 
 void EraseDataView::StartEraseAnimation()
 {
+    m_info->setText(tr("Erasing data..."));
+    m_stop->show();
     m_movie->start();
     m_progress->setRemainingMinutes(1);
     m_progress->startAnimation();
+}
+
+void EraseDataView::showCancelling()
+{
+    m_info->setText(tr("Cancelling, please wait a moment ..."));
+    m_stop->hide();
 }
 
 void EraseDataView::SetEraseList(const QString &title, const QMap<QString, bool> &apps)

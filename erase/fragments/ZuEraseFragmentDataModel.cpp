@@ -12,6 +12,7 @@
 #include "EraseNotify.h"
 #include "EraseSafeConfirm.h"
 #include "EraseScanFlowModel.h"
+#include "EraseStopBarrier.h"
 #include "EraseTabPage.h"
 #include "ErasingReturnView.h"
 #include "FragmentAppTable.h"
@@ -103,7 +104,8 @@ ZuEraseFragmentDataModel::ZuEraseFragmentDataModel(QWidget *parent)
     m_restartPage->setRun(&m_run);
     m_restartPage->setTargets(PageTargets().withFailed(ReturnPage).withStopped(ReturnPage));
     addPage(RestartPage, m_restartPage);
-    connect(m_restartPage, &DeviceRestartView::signalStopConfirmed, this, &ZuEraseFragmentDataModel::endRun);
+    connect(m_restartPage, &DeviceRestartView::signalStopConfirmed, this,
+            &ZuEraseFragmentDataModel::slotRestartPageStop);
     connect(m_restartPage, &DeviceRestartView::SignalSwitchPage, this, &ZuEraseFragmentDataModel::slotRestoreStop);
 
     m_returnPage = new ErasingReturnView(this);
@@ -321,6 +323,8 @@ void ZuEraseFragmentDataModel::slotStartErase(int)
     m_bWhatsAppDone = m_bWeChatDone = m_bKikDone = m_bViberDone = true;
     m_restorePosted = false;
     m_erasesReported = false;
+    m_stopAwaited = false;
+    m_stopShown = false;
     m_erasePage->StartEraseAnimation();
     m_fillPage->ResetPercentText();
     m_totalPasses = m_remainingPasses = m_confirmPage->fillPassesLeft();
@@ -532,14 +536,61 @@ void ZuEraseFragmentDataModel::slotWaitTime()
 void ZuEraseFragmentDataModel::slotEraseStop(int page)
 {
     const bool restoring = m_phase == Phase::Restore;
+    const bool erasing = m_phase == Phase::Erase;
     endRun();
-    SwitchPage(page);
-    unlockTabs();
     CController *controller = CController::GetInstance();
     controller->StopAll();
     if (restoring)
         controller->StopTask(CController::StopRestoreTask);
     writeLog("Fragment erase stopped.");
+    if (erasing) {
+        m_erasePage->showCancelling();
+        awaitStoppedErases();
+        return;
+    }
+    SwitchPage(page);
+    unlockTabs();
+}
+
+void ZuEraseFragmentDataModel::slotRestartPageStop()
+{
+    const bool erasing = m_phase == Phase::Erase;
+    endRun();
+    if (!erasing)
+        return;
+    writeLog("Fragment erase stopped.");
+    CController::GetInstance()->StopAll();
+    awaitStoppedErases();
+}
+
+void ZuEraseFragmentDataModel::awaitStoppedErases()
+{
+    // The tabs stay held: another tab's job or stop could drop the erase's report.
+    Shell::services()->setOtherTabsEnabled(false);
+    m_stopAwaited = true;
+    writeLog("Fragment erase waits for the running app erase after the stop.");
+    CController::GetInstance()->PostTask(new EraseStopBarrier(this, [this] { stoppedErasesEnded(); }));
+}
+
+void ZuEraseFragmentDataModel::stoppedErasesEnded()
+{
+    if (!m_stopAwaited)
+        return;
+    m_stopAwaited = false;
+    m_stopShown = true;
+    QStringList erased;
+    QStringList notErased;
+    for (auto it = m_eraseAppRows.cbegin(); it != m_eraseAppRows.cend(); ++it) {
+        const bool done = it.key() == kWhatsAppRow ? m_bWhatsAppDone
+                          : it.key() == kKikRow    ? m_bKikDone
+                          : it.key() == kViberRow  ? m_bViberDone
+                                                   : true;
+        (done ? erased : notErased) << it.value();
+    }
+    writeLog("Fragment app erases ended after the stop.");
+    unlockTabs();
+    m_returnPage->setStepResult(notErased.isEmpty(), m_fillDone, erased, notErased);
+    SwitchPage(ReturnPage);
 }
 
 void ZuEraseFragmentDataModel::slotFillStop(int)
@@ -588,6 +639,9 @@ void ZuEraseFragmentDataModel::onDeviceRestarting()
 
 void ZuEraseFragmentDataModel::slotRestoreStop(int)
 {
+    // A stop while the app erases ran: their end shows the page.
+    if (m_stopAwaited || m_stopShown)
+        return;
     endRun();
     unlockTabs();
     showReturnPage(true);
@@ -654,7 +708,9 @@ void ZuEraseFragmentDataModel::setSecurityLevel(int level)
 
 void ZuEraseFragmentDataModel::resetPages()
 {
-    const Phase left = m_phase;
+    // A stop that still awaited an app erase: the device left while it ran.
+    const Phase left = m_stopAwaited ? Phase::Erase : m_phase;
+    m_stopAwaited = false;
     endRun();
     m_restartPage->endRun();
     SwitchPage(StartPage);

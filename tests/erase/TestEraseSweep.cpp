@@ -47,7 +47,18 @@ const int kSettleBound = 600000;
 
 enum class Flow { EraseAll, DeletedFiles, PrivateData, Fragments };
 enum class Phase { Backup, Step1, Step2, Step3, Step4, Erase, Restore, Restart, Fill };
-enum class Event { StopNow, StopLate, Leave, Fail, NoReturn, NewHandle, SecondPhone, StopTwice, StopAwaited };
+enum class Event {
+    StopNow,
+    StopLate,
+    Leave,
+    Fail,
+    NoReturn,
+    NewHandle,
+    SecondPhone,
+    StopTwice,
+    StopAwaited,
+    StopThenFail
+};
 
 FeatureModel featureOf(Flow flow)
 {
@@ -99,7 +110,8 @@ const char *nameOf(Event event)
                                         "back under a new handle",
                                         "second phone meanwhile",
                                         "stop twice",
-                                        "look while the stop is awaited"};
+                                        "look while the stop is awaited",
+                                        "stop, then the phone fails the job"};
     return names[int(event)];
 }
 
@@ -121,13 +133,19 @@ bool stopIsAwaited(Flow flow, Phase phase)
 {
     if (flow == Flow::EraseAll)
         return phase == Phase::Step1 || phase == Phase::Step2 || phase == Phase::Step3 || phase == Phase::Step4;
-    return false;
+    return phase == Phase::Erase;
 }
 
 bool makesSense(Flow flow, Phase phase, Event event)
 {
-    if (event == Event::StopTwice || event == Event::StopAwaited)
+    // A second Stop can only reach a page that stays up while the stop is awaited.
+    if (event == Event::StopTwice)
+        return flow == Flow::EraseAll && stopIsAwaited(flow, phase);
+    if (event == Event::StopAwaited)
         return stopIsAwaited(flow, phase);
+    // The one flow whose stopped page used to take the erase it stopped for done.
+    if (event == Event::StopThenFail)
+        return flow == Flow::Fragments && phase == Phase::Erase;
     const bool restartEvent = event == Event::NoReturn || event == Event::NewHandle || event == Event::SecondPhone;
     if (phase == Phase::Restart)
         return restartEvent;
@@ -268,7 +286,7 @@ void TestEraseSweep::pageAndPhoneAgree_data()
     QTest::addColumn<int>("event");
     for (Flow flow : {Flow::EraseAll, Flow::DeletedFiles, Flow::PrivateData, Flow::Fragments}) {
         for (Phase phase : phasesOf(flow)) {
-            for (int e = 0; e <= int(Event::StopAwaited); ++e) {
+            for (int e = 0; e <= int(Event::StopThenFail); ++e) {
                 if (!makesSense(flow, phase, Event(e)))
                     continue;
                 QTest::addRow("%s, %s, %s", nameOf(flow), nameOf(phase), nameOf(Event(e)))
@@ -446,6 +464,10 @@ void TestEraseSweep::pageAndPhoneAgree()
         case Event::StopLate:
         case Event::StopTwice:
         case Event::StopAwaited: ZuSimHoldJobs(handle, job, true); break;
+        case Event::StopThenFail:
+            ZuSimHoldJobs(handle, job, true);
+            ZuSimFailAtNotification(handle, job, 1, ZU_ERROR_FAILED);
+            break;
         case Event::Leave: ZuSimLeaveDuringJob(handle, job, 1); break;
         case Event::Fail: ZuSimFailAtNotification(handle, job, 1, ZU_ERROR_FAILED); break;
         case Event::NoReturn:
@@ -511,10 +533,15 @@ void TestEraseSweep::pageAndPhoneAgree()
         driver.attachDevice();
     }
 
-    if (what == Event::StopTwice || what == Event::StopAwaited) {
+    if (what == Event::StopTwice || what == Event::StopAwaited || what == Event::StopThenFail) {
         // A Stop while the phone runs a job it cannot take back: the window waits for
         // that job's end, whatever the user does meanwhile.
         QVERIFY2(QTest::qWaitFor([] { return ZuSimHeldJobs() == 1; }, kRunWait), qPrintable(driver.where()));
+        // The fragment flow's erase page gives way to its restart page after a moment while
+        // the apps are erased: the Stop is pressed there, so the question stays valid.
+        if (kind == Flow::Fragments)
+            QVERIFY2(driver.waitForPage(feature, ZuEraseFragmentDataModel::RestartPage, kRunWait),
+                     qPrintable(driver.where()));
         QAbstractButton *stop = nullptr;
         QVERIFY2(QTest::qWaitFor([&] { return (stop = visibleStop(window)) != nullptr; }, 5000),
                  qPrintable(driver.where() + QLatin1Char(' ') + visibleButtons(window)));
@@ -546,7 +573,7 @@ void TestEraseSweep::pageAndPhoneAgree()
                      qPrintable(shownTexts.join(QStringLiteral(" | "))));
             QVERIFY(!driver.tabEnabled(FeatureModel::OneKeyClean));
             QCOMPARE(told(driver, kind, boxes.texts).deletion, -1);
-        } else {
+        } else if (what == Event::StopTwice) {
             // The user stops again: the Stop on screen, or the first one's click arriving late.
             if (QAbstractButton *again = visibleStop(window))
                 QTest::mouseClick(again, Qt::LeftButton);
