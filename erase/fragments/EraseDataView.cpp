@@ -1,6 +1,7 @@
 #include "EraseDataView.h"
 
 #include "CEraseDataWid.h"
+#include "DeviceRestartView.h"
 #include "EraseProgressBand.h"
 #include "RunStopBox.h"
 #include "ShellServices.h"
@@ -71,7 +72,8 @@ void EraseDataView::StartEraseAnimation()
 
 void EraseDataView::showCancelling()
 {
-    m_info->setText(tr("Cancelling, please wait a moment ..."));
+    // The erase pages' own text, translated once.
+    m_info->setText(DeviceRestartView::tr("Cancelling, please wait a moment ..."));
     m_stop->hide();
 }
 

@@ -8,6 +8,8 @@
 #include "AppStyle.h"
 #include "CEraseDataWid.h"
 #include "DeviceRestartView.h"
+#include "EraseAllDataProcessView.h"
+#include "EraseDataView.h"
 #include "EraseScanFlowModel.h"
 #include "FragmentAppTable.h"
 #include "DeviceConnectModel.h"
@@ -88,7 +90,9 @@ void TestLayoutFit::labelsFit_data()
                               QStringLiteral("feedback dialog"),
                               QStringLiteral("feedback dialog after a failure"),
                               QStringLiteral("device left box, every kind"),
-                              QStringLiteral("device left box, 15 apps")};
+                              QStringLiteral("device left box, 15 apps"),
+                              QStringLiteral("erase all progress, stop awaited"),
+                              QStringLiteral("fragment erase page, stop awaited")};
     for (const QString &language : qAsConst(languages))
         for (const QString &widget : widgets)
             QTest::newRow(qPrintable(language + QLatin1Char(' ') + widget)) << language << widget;
@@ -178,6 +182,18 @@ void TestLayoutFit::labelsFit()
         QVERIFY(message->visibleRegion().boundingRect().height() >= message->height());
         checkFitsScreen(box);
         return;
+    } else if (widget == QLatin1String("erase all progress, stop awaited")) {
+        // Past its cancelling wait, the step still running on the device.
+        auto *page = new EraseAllDataProcessView;
+        owned.reset(page);
+        page->SetScanningMode();
+        page->resize(825, 585);
+        page->BackupStopTime();
+        page->SlotEraseReturnHome();
+    } else if (widget == QLatin1String("fragment erase page, stop awaited")) {
+        auto *page = new EraseDataView;
+        owned.reset(page);
+        page->showCancelling();
     } else if (widget == QLatin1String("trust notice")) {
         auto *box = new ZuMessageBox(
             MainView::tr("Please unlock the device and trust the connection if needed. Then click Continue."),
