@@ -1,7 +1,8 @@
 // Every erase flow, through the real main window and the simulated phone, at every phase
-// a run passes, with whatever can happen there: a Stop answered at once or late, the
-// phone leaving, the phone failing the job, the phone not coming back from its restart
-// (or coming back under a new handle, or a second phone arriving meanwhile). Each row
+// a run passes, with whatever can happen there: a Stop answered at once or late (or pressed
+// twice, or looked at while the phone ends the job it stopped), the phone leaving, the
+// phone failing the job, the phone not coming back from its restart (or coming back under
+// a new handle, or a second phone arriving meanwhile). Each row
 // ends with the same truth check: what the last page and the boxes told the user (data
 // erased or not, free space overwritten or not) against what the phone holds and did.
 // Only erase-all offers a Stop once the restart has timed out; in the other flows the
