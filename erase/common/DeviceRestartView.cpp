@@ -362,6 +362,9 @@ void DeviceRestartView::SlotTimeoutDone()
 
 void DeviceRestartView::OnRestartStopBtn()
 {
+    // Stopping already: a second stop asks nothing and changes nothing.
+    if (m_awaitingStop || m_returnTimer->isActive())
+        return;
     // The erase progress page erases; only the restore page restarts the device. The
     // erase texts are the fragment erase page's.
     const QString text =

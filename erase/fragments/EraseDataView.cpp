@@ -65,6 +65,7 @@ void EraseDataView::StartEraseAnimation()
 {
     m_info->setText(tr("Erasing data..."));
     m_stop->show();
+    m_stopping = false;
     m_movie->start();
     m_progress->setRemainingMinutes(1);
     m_progress->startAnimation();
@@ -75,6 +76,7 @@ void EraseDataView::showCancelling()
     // The erase pages' own text, translated once.
     m_info->setText(DeviceRestartView::tr("Cancelling, please wait a moment ..."));
     m_stop->hide();
+    m_stopping = true;
 }
 
 void EraseDataView::SetEraseList(const QString &title, const QMap<QString, bool> &apps)
@@ -84,6 +86,9 @@ void EraseDataView::SetEraseList(const QString &title, const QMap<QString, bool>
 
 void EraseDataView::OnClickedEraseDataStopBtn()
 {
+    // Stopping already: a second stop asks nothing and changes nothing.
+    if (m_stopping)
+        return;
     const RunStopBox question{
         tr("It may damage your data or device if you stop erasing. Are you sure you want to stop now?"),
         tr("Warning"),

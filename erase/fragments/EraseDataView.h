@@ -52,6 +52,7 @@ private:
     ZuProgressBarGif *m_progress;
     QLabel *m_info;
     ZuCustomNOButton *m_stop;
+    bool m_stopping = false;
     CEraseDataWid *m_list;
     RunGuard *m_run = nullptr;
 };

@@ -535,6 +535,10 @@ void ZuEraseFragmentDataModel::slotWaitTime()
 
 void ZuEraseFragmentDataModel::slotEraseStop(int page)
 {
+    // A second stop while the first awaits the app erase: a StopAll now would skip the
+    // barrier that ends the wait.
+    if (m_stopAwaited)
+        return;
     const bool restoring = m_phase == Phase::Restore;
     const bool erasing = m_phase == Phase::Erase;
     endRun();

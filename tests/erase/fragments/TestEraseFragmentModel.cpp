@@ -364,8 +364,13 @@ void TestEraseFragmentModel::doneFlagsStartFreshEachRun()
     QCOMPARE(page(), int(Model::ErasePage));
     ZuMessageBox::setNextAnswer(ZuMessageBox::Yes);
     m_model->erasePage()->findChild<QPushButton *>(QStringLiteral("pushButton_2"))->click();
-    // The stop waits for the erase the device ran; it never reported: not erased.
+    // The stop waits for the erase the device ran; a second Stop asks nothing.
+    ZuMessageBox::setNextAnswer(ZuMessageBox::Yes);
+    m_model->erasePage()->findChild<QPushButton *>(QStringLiteral("pushButton_2"))->click();
+    QCOMPARE(ZuMessageBox::pendingAnswers(), 1);
+    ZuMessageBox::clearNextAnswers();
     QVERIFY(!m_shell->tabsCalls.endsWith(true));
+    // The erase never reported: not erased.
     QTRY_COMPARE(page(), int(Model::ReturnPage));
     QCOMPARE(m_model->returnPage()->notErasedText(), QStringLiteral("Not erased: WhatsApp"));
     QCOMPARE(lastTabs(*m_shell), 1);

@@ -374,8 +374,10 @@ void TestEraseScanPages::lateNotificationAfterStopChangesNothing()
     QVERIFY(!progress->stopButton()->isVisible());
     QVERIFY(!m_shell->tabsCalls.contains(1));
     // A second Stop asks nothing.
+    ZuMessageBox::setNextAnswer(ZuMessageBox::Yes);
     progress->stopButton()->click();
-    QCOMPARE(ZuMessageBox::pendingAnswers(), 0);
+    QCOMPARE(ZuMessageBox::pendingAnswers(), 1);
+    ZuMessageBox::clearNextAnswers();
     QTRY_COMPARE(m_deleted->currentPage(), int(EraseScanFlowModel::ReturnPage));
     QVERIFY(!progress->isAwaitingStop());
     QCOMPARE(lastTabs(*m_shell), 1);
