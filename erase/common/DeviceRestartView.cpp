@@ -173,6 +173,8 @@ void DeviceRestartView::SetEraseSelection(const QMap<QString, bool> &selection, 
     m_running = true;
     m_stopped = false;
     m_awaitingStop = false;
+    m_stopUnsettled = false;
+    m_stopCutOff = false;
     if (m_kind == 0) {
         m_info->setText(tr("Erasing data..."));
         m_run->begin();
@@ -221,6 +223,13 @@ void DeviceRestartView::CheckAllEraseFinished()
 
 void DeviceRestartView::eraseFailed(int failedKind, int error)
 {
+    // The erase a stop awaits was cut off by the device leaving: it may have erased its
+    // kind before.
+    if (m_awaitingStop) {
+        if (RunGuard::deviceLeft(error))
+            m_stopCutOff = true;
+        return;
+    }
     if (!m_running || !m_run->tabShown())
         return;
     int category = -1;
@@ -395,6 +404,7 @@ void DeviceRestartView::OnRestartStopBtn()
         // passed it; then the stopped page tells what was erased.
         showCancelling();
         m_awaitingStop = true;
+        m_stopUnsettled = true;
         writeLog("erase waits for the running erase after the stop.");
         CController::GetInstance()->PostTask(new EraseStopBarrier(this, [this] { stoppedEraseEnded(); }));
         return;
@@ -423,6 +433,11 @@ void DeviceRestartView::stoppedEraseEnded()
         return;
     m_awaitingStop = false;
     Shell::services()->setOtherTabsEnabled(true);
+    if (m_stopCutOff) {
+        emit signalDeviceLeft();
+        return;
+    }
+    m_stopUnsettled = false;
     emit SignalSwitchPage(m_targets.stopped);
 }
 

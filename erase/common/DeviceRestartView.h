@@ -60,6 +60,9 @@ public:
     bool isRunning() const { return m_running; }
     // Kind 0: stopped, the erase the device ran at the stop has not ended yet.
     bool isAwaitingStop() const { return m_awaitingStop; }
+    // Kind 0: the run was stopped and the device left before the erase it ran at the stop
+    // was known to end (or it was cut off): the kinds not reported erased may be erased.
+    bool isStopUnsettled() const { return m_stopUnsettled; }
     bool isFinished(int category) const { return m_finished[category]; }
     bool isReconnectTimerRunning() const;
     bool timedOut() const { return m_timeouts > 0; }
@@ -133,7 +136,9 @@ private:
     bool m_running = false; // the page's step of the run is under way
     bool m_stopped = false; // kind 0: the run was stopped; late reports still count as erased
     bool m_restarting = false;
-    bool m_awaitingStop = false; // kind 0: stopped, awaiting the end of the running erase
+    bool m_awaitingStop = false;  // kind 0: stopped, awaiting the end of the running erase
+    bool m_stopUnsettled = false; // kind 0: stopped, that erase's end not known yet
+    bool m_stopCutOff = false;    // kind 0: that erase was cut off by the device leaving
     bool m_timeoutBoxOpen = false;
     int m_timeouts = 0;
     QString m_restartDevice; // id of the device that restarts

@@ -325,6 +325,7 @@ void ZuEraseFragmentDataModel::slotStartErase(int)
     m_erasesReported = false;
     m_stopAwaited = false;
     m_stopShown = false;
+    m_stopCutOff = false;
     m_erasePage->StartEraseAnimation();
     m_fillPage->ResetPercentText();
     m_totalPasses = m_remainingPasses = m_confirmPage->fillPassesLeft();
@@ -469,6 +470,12 @@ void ZuEraseFragmentDataModel::slotEraseFailed(int kind, int error)
 {
     if (kind != CTaskCallback::EraseWhatsApp && kind != CTaskCallback::EraseKik && kind != CTaskCallback::EraseViber)
         return;
+    // The app erase a stop awaits was cut off by the device leaving: it may have erased.
+    if (m_stopAwaited) {
+        if (RunGuard::deviceLeft(error))
+            m_stopCutOff = true;
+        return;
+    }
     if (!m_run.tabShown() || m_phase != Phase::Erase)
         return;
     // The device was not erased as asked: the run ends here, without restore or new cache.
@@ -581,6 +588,13 @@ void ZuEraseFragmentDataModel::stoppedErasesEnded()
     if (!m_stopAwaited)
         return;
     m_stopAwaited = false;
+    if (m_stopCutOff) {
+        writeLog("Fragment app erase cut off by the device after the stop.");
+        unlockTabs();
+        SwitchPage(StartPage);
+        tellDeviceLeft(Phase::Erase, true);
+        return;
+    }
     m_stopShown = true;
     QStringList erased;
     QStringList notErased;
@@ -713,13 +727,14 @@ void ZuEraseFragmentDataModel::setSecurityLevel(int level)
 void ZuEraseFragmentDataModel::resetPages()
 {
     // A stop that still awaited an app erase: the device left while it ran.
-    const Phase left = m_stopAwaited ? Phase::Erase : m_phase;
+    const bool stopUnsettled = m_stopAwaited;
+    const Phase left = stopUnsettled ? Phase::Erase : m_phase;
     m_stopAwaited = false;
     endRun();
     m_restartPage->endRun();
     SwitchPage(StartPage);
     if (left == Phase::Fill || left == Phase::Erase || left == Phase::Restore || left == Phase::Restart)
-        tellDeviceLeft(left);
+        tellDeviceLeft(left, stopUnsettled);
 }
 
 bool ZuEraseFragmentDataModel::endIfDeviceLeft(int error)
@@ -735,7 +750,7 @@ bool ZuEraseFragmentDataModel::endIfDeviceLeft(int error)
     return true;
 }
 
-void ZuEraseFragmentDataModel::tellDeviceLeft(Phase left)
+void ZuEraseFragmentDataModel::tellDeviceLeft(Phase left, bool stopUnsettled)
 {
     QStringList erased;
     QStringList notErased;
@@ -752,7 +767,8 @@ void ZuEraseFragmentDataModel::tellDeviceLeft(Phase left)
         (done ? erased : notErased) << it.value();
     }
     // The deleted and private flows' box says the same.
-    const QString text = EraseScanFlowModel::deviceLeftText(erased, notErased);
+    const QString text = stopUnsettled ? EraseScanFlowModel::stoppedDeviceLeftText(erased, notErased)
+                                       : EraseScanFlowModel::deviceLeftText(erased, notErased);
     const QString title = tr("Data Erasing Failed");
     writeLog("Fragment the device left during the run.");
     // Once the window has started over.

@@ -151,8 +151,9 @@ private:
     void awaitStoppedErases();
     void stoppedErasesEnded();
     // The device left mid-run: which picked apps were erased (their erase reported, or
-    // they have none of their own) and which were not, by the phase the run was in.
-    void tellDeviceLeft(Phase left);
+    // they have none of their own) and which were not, by the phase the run was in; with
+    // stopUnsettled (a stop awaited the running app erase) the others may be erased.
+    void tellDeviceLeft(Phase left, bool stopUnsettled = false);
     // A job ended with the device-gone code: the run ends and the user is told (true).
     bool endIfDeviceLeft(int error);
 
@@ -176,6 +177,7 @@ private:
     bool m_erasesReported = false; // every app erase of the run has reported
     bool m_stopAwaited = false;    // stopped, the app erase the device ran has not ended
     bool m_stopShown = false;      // the stopped app erases' return page was shown
+    bool m_stopCutOff = false;     // the app erase a stop awaited was cut off by the device
     bool m_restorePosted = false;
     bool m_sizesApplied = false;
     QString m_restartDevice; // id of the device that restarts

@@ -161,10 +161,12 @@ void EraseScanFlowModel::startOver(bool deviceLeftMidJob)
     // missing.
     const QStringList erased = m_erasePage->erasedKeys();
     const QStringList notErased = m_erasePage->notErasedKeys();
+    const bool stopUnsettled = m_erasePage->isStopUnsettled();
     // The job's failure and the removal both get here: the one heard first tells, once
     // the window has started over.
     if (deviceLeftMidJob && m_run.endAsDeviceLeft())
-        QTimer::singleShot(0, this, [this, erased, notErased] { tellDeviceLeft(erased, notErased); });
+        QTimer::singleShot(
+            0, this, [this, erased, notErased, stopUnsettled] { tellDeviceLeft(erased, notErased, stopUnsettled); });
     m_run.end();
     m_erasePage->endRun();
     m_restartPage->endRun();
@@ -172,19 +174,27 @@ void EraseScanFlowModel::startOver(bool deviceLeftMidJob)
     SwitchPage(StartPage);
 }
 
-QString EraseScanFlowModel::deviceLeftText(const QStringList &erased, const QStringList &notErased)
+QString EraseScanFlowModel::nameList(const QStringList &shown)
 {
-    auto names = [](const QStringList &shown) {
-        QStringList escaped;
-        for (const QString &name : shown)
-            escaped << ZuMessageBox::plain(name);
-        return escaped.isEmpty() ? tr("none") : escaped.join(QStringLiteral(", "));
-    };
-    return tr("The device was disconnected before the erase finished.<br>Erased: %1<br>Not erased: %2")
-        .arg(names(erased), names(notErased));
+    QStringList escaped;
+    for (const QString &name : shown)
+        escaped << ZuMessageBox::plain(name);
+    return escaped.isEmpty() ? tr("none") : escaped.join(QStringLiteral(", "));
 }
 
-void EraseScanFlowModel::tellDeviceLeft(const QStringList &erased, const QStringList &notErased)
+QString EraseScanFlowModel::deviceLeftText(const QStringList &erased, const QStringList &notErased)
+{
+    return tr("The device was disconnected before the erase finished.<br>Erased: %1<br>Not erased: %2")
+        .arg(nameList(erased), nameList(notErased));
+}
+
+QString EraseScanFlowModel::stoppedDeviceLeftText(const QStringList &erased, const QStringList &maybeErased)
+{
+    return tr("The device was disconnected before the stopped erase ended.<br>Erased: %1<br>May be erased: %2")
+        .arg(nameList(erased), nameList(maybeErased));
+}
+
+void EraseScanFlowModel::tellDeviceLeft(const QStringList &erased, const QStringList &notErased, bool stopUnsettled)
 {
     auto names = [](const QStringList &keys) {
         QStringList shown;
@@ -193,8 +203,9 @@ void EraseScanFlowModel::tellDeviceLeft(const QStringList &erased, const QString
         return shown;
     };
     writeLog("the device left during an erase.");
-    ZuMessageBox box(deviceLeftText(names(erased), names(notErased)), DeviceRestartView::tr("Data Erasing Failed"),
-                     ZuMessageBox::Ok, Shell::services()->window());
+    const QString text = stopUnsettled ? stoppedDeviceLeftText(names(erased), names(notErased))
+                                       : deviceLeftText(names(erased), names(notErased));
+    ZuMessageBox box(text, DeviceRestartView::tr("Data Erasing Failed"), ZuMessageBox::Ok, Shell::services()->window());
     box.setIconImage(QStringLiteral("tip_warning.png"));
     box.exec();
 }

@@ -78,6 +78,9 @@ public:
     // The box text when the device left mid-erase: the names (plain text, already shown
     // as the user knows them) of what was and was not erased; the fragment flow's too.
     static QString deviceLeftText(const QStringList &erased, const QStringList &notErased);
+    // The same when the device left while a stop awaited the erase it was running: what
+    // was not reported erased may be erased.
+    static QString stoppedDeviceLeftText(const QStringList &erased, const QStringList &maybeErased);
 
 protected:
     // flow: the feature's tab, the kinds its confirmation erases and how, its erase list
@@ -89,10 +92,13 @@ private:
     // The result page tells what failed, the return page what was and was not erased,
     // before it is shown.
     void showFailure(int page, bool eraseDone);
+    // Shown names, escaped, joined; "none" when there are none.
+    static QString nameList(const QStringList &shown);
     // Ends the run and shows the start page; when the device left in the middle of one of
     // the run's jobs, the user learns once what was and was not erased.
     void startOver(bool deviceLeftMidJob);
-    void tellDeviceLeft(const QStringList &erased, const QStringList &notErased);
+    // stopUnsettled: a stop awaited the running erase, so what was not reported may be erased.
+    void tellDeviceLeft(const QStringList &erased, const QStringList &notErased, bool stopUnsettled);
 
     const int m_feature;
     ZuScanResultView *m_scanResultView = nullptr;

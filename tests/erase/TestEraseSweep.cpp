@@ -58,7 +58,8 @@ enum class Event {
     SecondPhone,
     StopTwice,
     StopAwaited,
-    StopThenFail
+    StopThenFail,
+    StopThenLeave
 };
 
 FeatureModel featureOf(Flow flow)
@@ -112,7 +113,8 @@ const char *nameOf(Event event)
                                         "second phone meanwhile",
                                         "stop twice",
                                         "look while the stop is awaited",
-                                        "stop, then the phone fails the job"};
+                                        "stop, then the phone fails the job",
+                                        "stop, then the phone leaves"};
     return names[int(event)];
 }
 
@@ -147,6 +149,11 @@ bool makesSense(Flow flow, Phase phase, Event event)
     // The one flow whose stopped page used to take the erase it stopped for done.
     if (event == Event::StopThenFail)
         return flow == Flow::Fragments && phase == Phase::Erase;
+    // The phone leaves while it ends the record or app erase a stop awaits: erase all
+    // already told this one right, and the deleted-files run holds another kind's erase
+    // first, so its notes are never started.
+    if (event == Event::StopThenLeave)
+        return (flow == Flow::PrivateData || flow == Flow::Fragments) && stopIsAwaited(flow, phase);
     const bool restartEvent = event == Event::NoReturn || event == Event::NewHandle || event == Event::SecondPhone;
     if (phase == Phase::Restart)
         return restartEvent;
@@ -287,7 +294,7 @@ void TestEraseSweep::pageAndPhoneAgree_data()
     QTest::addColumn<int>("event");
     for (Flow flow : {Flow::EraseAll, Flow::DeletedFiles, Flow::PrivateData, Flow::Fragments}) {
         for (Phase phase : phasesOf(flow)) {
-            for (int e = 0; e <= int(Event::StopThenFail); ++e) {
+            for (int e = 0; e <= int(Event::StopThenLeave); ++e) {
                 if (!makesSense(flow, phase, Event(e)))
                     continue;
                 QTest::addRow("%s, %s, %s", nameOf(flow), nameOf(phase), nameOf(Event(e)))
@@ -394,6 +401,14 @@ Told TestEraseSweep::told(FlowDriver &flow, Flow kind, const QStringList &boxes)
     };
     // The boxes first; a result page shown after them says the last word.
     for (const QString &text : boxes) {
+        if (text.startsWith(QLatin1String("The device was disconnected before the stopped erase ended.<br>"))) {
+            const QStringList lines = text.split(QStringLiteral("<br>"));
+            if (names(lines.value(1)).contains(shownKind))
+                result.deletion = 1;
+            else if (names(lines.value(2)).contains(shownKind))
+                result.uncertain = true;
+            continue;
+        }
         if (text.contains(QLatin1String("Nothing was erased"))) {
             result.deletion = 0;
             result.fill = 0;
@@ -464,6 +479,7 @@ void TestEraseSweep::pageAndPhoneAgree()
         case Event::StopNow:
         case Event::StopLate:
         case Event::StopTwice:
+        case Event::StopThenLeave:
         case Event::StopAwaited: ZuSimHoldJobs(handle, job, true); break;
         case Event::StopThenFail:
             ZuSimHoldJobs(handle, job, true);
@@ -534,7 +550,8 @@ void TestEraseSweep::pageAndPhoneAgree()
         driver.attachDevice();
     }
 
-    if (what == Event::StopTwice || what == Event::StopAwaited || what == Event::StopThenFail) {
+    if (what == Event::StopTwice || what == Event::StopAwaited || what == Event::StopThenFail
+        || what == Event::StopThenLeave) {
         // A Stop while the phone runs a job it cannot take back: the window waits for
         // that job's end, whatever the user does meanwhile.
         QVERIFY2(QTest::qWaitFor([] { return ZuSimHeldJobs() == 1; }, kRunWait), qPrintable(driver.where()));
@@ -581,6 +598,9 @@ void TestEraseSweep::pageAndPhoneAgree()
             else if (first)
                 first->click();
         }
+        // The held job has done its work; the phone leaves before it can report.
+        if (what == Event::StopThenLeave)
+            driver.detachDevice();
         ZuSimHoldJobs(handle, job, false);
     }
 

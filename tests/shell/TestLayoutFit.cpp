@@ -91,6 +91,7 @@ void TestLayoutFit::labelsFit_data()
                               QStringLiteral("feedback dialog after a failure"),
                               QStringLiteral("device left box, every kind"),
                               QStringLiteral("device left box, 15 apps"),
+                              QStringLiteral("device left box after a stop, every kind"),
                               QStringLiteral("erase all progress, stop awaited"),
                               QStringLiteral("fragment erase page, stop awaited")};
     for (const QString &language : qAsConst(languages))
@@ -169,8 +170,10 @@ void TestLayoutFit::labelsFit()
             notErased = fragmentAppNames();
             QCOMPARE(notErased.size(), 15);
         }
-        auto *box = new ZuMessageBox(EraseScanFlowModel::deviceLeftText(erased, notErased),
-                                     DeviceRestartView::tr("Data Erasing Failed"), ZuMessageBox::Ok);
+        const QString text = widget.contains(QLatin1String("after a stop"))
+                                 ? EraseScanFlowModel::stoppedDeviceLeftText(erased, notErased)
+                                 : EraseScanFlowModel::deviceLeftText(erased, notErased);
+        auto *box = new ZuMessageBox(text, DeviceRestartView::tr("Data Erasing Failed"), ZuMessageBox::Ok);
         box->setIconImage(QStringLiteral("tip_warning.png"));
         owned.reset(box);
         checkLabelsFit(shown(box));
