@@ -71,6 +71,7 @@ void HubRecorder::onIntIntItem(int a, int b, const OneKeyClearItem &c)
 }
 
 #include "Controller.h"
+#include "StopToken.h"
 #include "Task.h"
 
 #include <QCoreApplication>
@@ -102,9 +103,24 @@ public:
 
 bool drainWorker(int timeoutMs)
 {
+    // A StopAll while the sentinel waits in the queue (a late device removal the events
+    // processed here deliver, say) skips it as it skips every task built before it: then
+    // another is posted, so the wait ends once the worker gets there, however late.
     auto done = QSharedPointer<TestSemaphore>::create();
-    CController::GetInstance()->PostTask(new SentinelTask(done));
-    if (!QTest::qWaitFor([&done] { return done->tryAcquire(1, 0); }, timeoutMs))
+    quint64 postedIn = 0;
+    const auto post = [&postedIn, &done] {
+        postedIn = StopToken::generation();
+        CController::GetInstance()->PostTask(new SentinelTask(done));
+    };
+    post();
+    const auto passed = [&] {
+        if (done->tryAcquire(1, 0))
+            return true;
+        if (StopToken::generation() != postedIn)
+            post();
+        return false;
+    };
+    if (!QTest::qWaitFor(passed, timeoutMs))
         return false;
     QCoreApplication::processEvents();
     QCoreApplication::processEvents();
