@@ -599,8 +599,10 @@ void TestEraseSweep::pageAndPhoneAgree()
                 first->click();
         }
         // The held job has done its work; the phone leaves before it can report.
-        if (what == Event::StopThenLeave)
+        if (what == Event::StopThenLeave) {
             driver.detachDevice();
+            QVERIFY(QTest::qWaitFor([handle] { return !ZuSimIsAttached(handle); }, kRunWait));
+        }
         ZuSimHoldJobs(handle, job, false);
     }
 
