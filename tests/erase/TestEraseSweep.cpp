@@ -42,9 +42,9 @@
 namespace {
 const int kRunWait = 30000;
 // Once the run has ended only the engine's own end is left to come: it is waited for as
-// long as it takes a loaded machine; the bound only keeps a hung worker from hanging the
-// sweep.
-const int kSettleBound = 600000;
+// long as it takes a loaded machine; the bound (below QtTest's own time-out for a test
+// function) only turns a hung worker into a failure that says so.
+const int kSettleBound = 240000;
 
 enum class Flow { EraseAll, DeletedFiles, PrivateData, Fragments };
 enum class Phase { Backup, Step1, Step2, Step3, Step4, Erase, Restore, Restart, Fill };
