@@ -122,8 +122,12 @@ int CCtrlEraseCallback::OnStateChange(int notifyType, int64_t value1, int64_t, v
     if (isStoppedByStopAll()) {
         // A job the device finished before it saw the stop erased its records all the
         // same: that is still reported, so the stopped run says what the device holds.
+        // Its failure (the device leaving during it, say) is reported too: the stopped
+        // run that awaits the job learns how it ended.
         if (notifyType == ZU_NOTIFY_JOB_DONE)
             report(0);
+        else if (notifyType == ZU_NOTIFY_JOB_FAILED)
+            report(value1 < 0 && value1 >= INT_MIN ? static_cast<int>(value1) : ZU_ERROR_FAILED);
         return -1;
     }
     if (notifyType == ZU_NOTIFY_JOB_FAILED)

@@ -21,8 +21,8 @@
 using RecordIds = QVector<qint64>;
 
 // Hands every notification of its job on as one signal without values. Once a StopAll
-// followed its construction it answers -1 and hands on only a finished job (the device
-// erased those records before the stop reached it). A failure (19: the device left, the library could
+// followed its construction it answers -1 and hands on only the job's end: a finished job
+// (the device erased those records before the stop reached it) or its failure. A failure (19: the device left, the library could
 // not erase) is never handed on as the kind's erased signal: it goes to the failure
 // report set with SetFailureReport (signalEraseFailed with a CTaskCallback::FailedKind).
 class CCtrlEraseCallback : public CCallBack, public CCtrlCallback

@@ -143,8 +143,9 @@ bool EraseAllDataProcessView::isStopPending() const
 
 void EraseAllDataProcessView::cancelStopWait()
 {
-    if (!m_stopWait->isActive())
+    if (!m_stopping)
         return;
+    m_stopping = false;
     m_stopWait->stop();
     restoreRunningLook();
 }
@@ -166,6 +167,9 @@ void EraseAllDataProcessView::slotEraseDataProcess(int percent)
 
 void EraseAllDataProcessView::slotStop()
 {
+    // Stopping already: the device ends what it runs, a second stop changes nothing.
+    if (m_stopping)
+        return;
     const QString text =
         m_scanningMode
             ? tr("It may damage your data or device, if you stop. Are you sure you want to stop now?")
@@ -176,7 +180,7 @@ void EraseAllDataProcessView::slotStop()
                               QStringLiteral("/tip_warning.png"),
                               {tr("Yes"), tr("No"), tr("OK"), tr("Cancel")}};
     // The run may have finished or reached the restart while the box was open.
-    if (!question.confirm(this, m_run, m_stop, int(FeatureModel::EraseAllData)))
+    if (!question.confirm(this, m_run, m_stop, int(FeatureModel::EraseAllData)) || m_stopping)
         return;
     if (m_scanningMode) {
         BackupStopTime();
@@ -191,6 +195,7 @@ void EraseAllDataProcessView::BackupStopTime()
     m_progress->setGif(AppStyle::instance().skinPath() + QStringLiteral("cache_clean_processBar.gif"));
     m_info->setText(tr("Cancelling, please wait a moment ..."));
     m_stop->hide();
+    m_stopping = true;
     CController::GetInstance()->StopTask(CController::StopBackupTask);
     emit signalStopConfirmed();
     m_stopWait->start(TimeScale::scaled(kStopWaitMs));
@@ -205,7 +210,7 @@ void EraseAllDataProcessView::restoreRunningLook()
 
 void EraseAllDataProcessView::SlotEraseReturnHome()
 {
-    restoreRunningLook();
+    // The cancelling look stays: a step the device still runs ends the stop, not this wait.
     emit SignalBackupStop(ZuEraseAllDataModel::StoppedPage);
 }
 

@@ -12,8 +12,9 @@ class ZuProgressBarGif;
 // Progress page of the erase-all flow, in one of two modes chosen right after
 // construction. Scanning mode: the backup's percent, then "Erasing, please wait..." while
 // the erase steps and the restore run, with a Stop button; a confirmed stop shows the
-// cancelling look for 5000 ms (time-scaled) and then reports SignalBackupStop with the
-// stopped page. Restarting mode: the ten-minute forecast while the device restarts; its Stop button
+// cancelling look, without a Stop, and after 5000 ms (time-scaled) reports
+// SignalBackupStop with the stopped page; the look stays until cancelStopWait (a step
+// the device still runs keeps the page up until it ends). Restarting mode: the ten-minute forecast while the device restarts; its Stop button
 // is hidden until the model offers a way out (ShowStopButton). The page holds no flow
 // logic. Owned by the model's page stack. GUI thread only.
 class EraseAllDataProcessView : public QWidget
@@ -35,8 +36,10 @@ public:
     void setRun(RunGuard *run) { m_run = run; }
 
     bool isScanningMode() const { return m_scanningMode; }
-    // True during the cancelling look, until the stop is reported.
+    // True during the cancelling wait, until the stop is reported.
     bool isStopPending() const;
+    // The cancelling look is up: a stop was confirmed and no new run began since.
+    bool isStopping() const { return m_stopping; }
     // Drops a pending stop report (the run was reset meanwhile) and restores the
     // running look.
     void cancelStopWait();
@@ -73,5 +76,6 @@ private:
     QTimer *m_stopWait;
     bool m_scanningMode = true;
     bool m_clearOnHide = false;
+    bool m_stopping = false;
     RunGuard *m_run = nullptr;
 };

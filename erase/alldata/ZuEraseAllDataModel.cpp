@@ -351,6 +351,10 @@ void ZuEraseAllDataModel::slotStopConfirmed()
     // The page stopped the backup; whatever the run queued or runs after it stops too, and
     // the run's late notifications no longer count.
     const Phase stopped = m_phase;
+    // No run (a stop already confirmed): nothing to stop. A StopAll now would also swallow
+    // the end report of a step still awaited.
+    if (stopped == Phase::Idle)
+        return;
     if (stopped == Phase::Erase) {
         // A step the device has started runs to its end whatever is asked: the run posts
         // no further step and the stopped page waits for the step's report, to say what
@@ -378,12 +382,15 @@ void ZuEraseAllDataModel::slotStopConfirmed()
 void ZuEraseAllDataModel::slotStopBackupTask(int)
 {
     m_stopErasedData = false;
-    unlockTabs();
-    // The stopped step has not reported yet: its end shows the page.
+    // The stopped step has not reported yet: its end shows the page and gives the tabs
+    // back. Until then the page stays cancelling, and no other tab may start a job (or a
+    // stop) that could lose that report.
     if (m_stoppedStep != 0) {
         m_stoppedPageDue = true;
+        writeLog("EraseAllData waits for erase step %d after the stop.", m_stoppedStep);
         return;
     }
+    unlockTabs();
     SwitchPage(StoppedPage);
 }
 
@@ -401,6 +408,7 @@ void ZuEraseAllDataModel::stoppedStepEnded(int notifyType)
         resultPage(StoppedPage)->SetStoppedAfterDeletionVariant(nRemainingFillPasses > 0);
     if (m_stoppedPageDue) {
         m_stoppedPageDue = false;
+        unlockTabs();
         SwitchPage(StoppedPage);
         return;
     }

@@ -8,6 +8,7 @@
 #include "EraseNotify.h"
 #include "EraseProgressBand.h"
 #include "EraseTexts.h"
+#include "EraseStopBarrier.h"
 #include "RunStopBox.h"
 #include "Log.h"
 #include "ShellServices.h"
@@ -169,8 +170,13 @@ void DeviceRestartView::SetEraseSelection(const QMap<QString, bool> &selection, 
     m_stop->show();
     m_running = true;
     m_stopped = false;
-    if (m_kind == Erasing)
+    m_awaitingStop = false;
+    m_stopUnsettled = false;
+    m_stopCutOff = false;
+    if (m_kind == Erasing) {
+        m_info->setText(tr("Erasing data..."));
         m_run->begin();
+    }
 }
 
 QStringList DeviceRestartView::erasedKeys() const
@@ -215,6 +221,13 @@ void DeviceRestartView::CheckAllEraseFinished()
 
 void DeviceRestartView::eraseFailed(int failedKind, int error)
 {
+    // The erase a stop awaits was cut off by the device leaving: it may have erased its
+    // kind before.
+    if (m_awaitingStop) {
+        if (RunGuard::deviceLeft(error))
+            m_stopCutOff = true;
+        return;
+    }
     if (!m_running || !m_run->tabShown())
         return;
     int category = -1;
@@ -402,6 +415,9 @@ void DeviceRestartView::SlotTimeoutDone()
 
 void DeviceRestartView::OnRestartStopBtn()
 {
+    // Stopping already: a second stop asks nothing and changes nothing.
+    if (m_awaitingStop || m_returnTimer->isActive())
+        return;
     // The erase progress page erases; only the restore page restarts the device. The
     // erase texts are the fragment erase page's.
     const QString text =
@@ -425,14 +441,46 @@ void DeviceRestartView::OnRestartStopBtn()
         CController::GetInstance()->StopAll();
     else
         CController::GetInstance()->StopTask(CController::StopRestoreTask);
-    Shell::services()->setOtherTabsEnabled(true);
+    if (m_kind == 0) {
+        // The erase the device runs now ends whatever is asked, and may erase its kind after
+        // all: the page stays cancelling, with no Stop and the tabs held, until the worker has
+        // passed it; then the stopped page tells what was erased.
+        showCancelling();
+        m_awaitingStop = true;
+        m_stopUnsettled = true;
+        writeLog("erase waits for the running erase after the stop.");
+        CController::GetInstance()->PostTask(new EraseStopBarrier(this, [this] { stoppedEraseEnded(); }));
+        return;
+    }
+    // A model that drives the flow gives the tabs back with the stopped page.
     if (!m_flow.pagesRunJobs) {
-        m_progress->setGif(skinFile("cache_clean_processBar.gif"));
-        m_info->setText(tr("Cancelling, please wait a moment ..."));
-        m_stop->hide();
+        showCancelling();
         m_returnTimer->start(TimeScale::scaled(kCancelReturnMs));
         return;
     }
+    Shell::services()->setOtherTabsEnabled(true);
+    emit SignalSwitchPage(m_targets.stopped);
+}
+
+void DeviceRestartView::showCancelling()
+{
+    m_progress->setGif(skinFile("cache_clean_processBar.gif"));
+    m_info->setText(tr("Cancelling, please wait a moment ..."));
+    m_stop->hide();
+}
+
+void DeviceRestartView::stoppedEraseEnded()
+{
+    // The window started over meanwhile (the device left) or a new run began.
+    if (!m_awaitingStop)
+        return;
+    m_awaitingStop = false;
+    Shell::services()->setOtherTabsEnabled(true);
+    if (m_stopCutOff) {
+        emit signalDeviceLeft();
+        return;
+    }
+    m_stopUnsettled = false;
     emit SignalSwitchPage(m_targets.stopped);
 }
 
@@ -444,6 +492,7 @@ void DeviceRestartView::SlotRestoreReturn()
 void DeviceRestartView::endRun()
 {
     m_running = false;
+    m_awaitingStop = false;
     m_returnTimer->stop();
     if (m_kind == Restarting)
         SetAnalysingState();

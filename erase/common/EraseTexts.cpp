@@ -44,19 +44,32 @@ QString EraseTexts::deviceLeftBeforeErase()
                                        "The device was disconnected before the erase began. Nothing was erased.");
 }
 
+namespace {
+// Names as the user knows them, as plain text, or "none".
+QString nameList(const QStringList &shown)
+{
+    QStringList escaped;
+    for (const QString &name : shown)
+        escaped << ZuMessageBox::plain(name);
+    return escaped.isEmpty() ? QCoreApplication::translate("EraseScanFlowModel", "none")
+                             : escaped.join(QStringLiteral(", "));
+}
+} // namespace
+
 QString EraseTexts::deviceLeftMidErase(const QStringList &erased, const QStringList &notErased)
 {
-    auto names = [](const QStringList &shown) {
-        QStringList escaped;
-        for (const QString &name : shown)
-            escaped << ZuMessageBox::plain(name);
-        return escaped.isEmpty() ? QCoreApplication::translate("EraseScanFlowModel", "none")
-                                 : escaped.join(QStringLiteral(", "));
-    };
     return QCoreApplication::translate("EraseScanFlowModel",
                                        "The device was disconnected before the erase finished.<br>Erased: %1<br>Not "
                                        "erased: %2")
-        .arg(names(erased), names(notErased));
+        .arg(nameList(erased), nameList(notErased));
+}
+
+QString EraseTexts::deviceLeftAfterStop(const QStringList &erased, const QStringList &maybeErased)
+{
+    return QCoreApplication::translate("EraseScanFlowModel",
+                                       "The device was disconnected before the stopped erase ended.<br>Erased: "
+                                       "%1<br>May be erased: %2")
+        .arg(nameList(erased), nameList(maybeErased));
 }
 
 QString EraseTexts::stopErasingQuestion()

@@ -21,6 +21,9 @@ public:
     // The device left mid-erase: the names (plain text, already shown as the user knows
     // them) of what was and was not erased.
     static QString deviceLeftMidErase(const QStringList &erased, const QStringList &notErased);
+    // The same when the device left while a stop awaited the erase it was running: what
+    // was not reported erased may be erased.
+    static QString deviceLeftAfterStop(const QStringList &erased, const QStringList &maybeErased);
     // The Stop question of an erase in progress, and the No and OK of its box.
     static QString stopErasingQuestion();
     static QString stopErasingNo();

@@ -1,6 +1,7 @@
 #include "EraseDataView.h"
 
 #include "CEraseDataWid.h"
+#include "DeviceRestartView.h"
 #include "EraseProgressBand.h"
 #include "EraseTexts.h"
 #include "FragmentAppTable.h"
@@ -12,6 +13,7 @@
 #include "ZuProgressBarGif.h"
 
 #include <QGridLayout>
+#include <QLabel>
 #include <QLabel>
 #include <QMovie>
 #include <QVBoxLayout>
@@ -25,6 +27,7 @@ EraseDataView::EraseDataView(QWidget *parent)
         EraseProgressBand::build(this, QSize(24, 42), QSize(60, 24), tr("Erasing data..."), tr("Stop"), true);
     m_picture = parts.imageMini;
     m_progress = parts.progress;
+    m_info = parts.info;
     m_stop = parts.stop;
     m_movie = parts.deviceMovie;
 
@@ -63,9 +66,20 @@ EraseDataView::~EraseDataView()
 
 void EraseDataView::StartEraseAnimation()
 {
+    m_info->setText(tr("Erasing data..."));
+    m_stop->show();
+    m_stopping = false;
     m_movie->start();
     m_progress->setRemainingMinutes(1);
     m_progress->startAnimation();
+}
+
+void EraseDataView::showCancelling()
+{
+    // The erase pages' own text, translated once.
+    m_info->setText(DeviceRestartView::tr("Cancelling, please wait a moment ..."));
+    m_stop->hide();
+    m_stopping = true;
 }
 
 void EraseDataView::SetEraseList(const QString &title, const QMap<QString, bool> &apps)
@@ -75,6 +89,9 @@ void EraseDataView::SetEraseList(const QString &title, const QMap<QString, bool>
 
 void EraseDataView::OnClickedEraseDataStopBtn()
 {
+    // Stopping already: a second stop asks nothing and changes nothing.
+    if (m_stopping)
+        return;
     const RunStopBox question{EraseTexts::stopErasingQuestion(),
                               tr("Warning"),
                               ZuMessageBox::Yes | ZuMessageBox::No,

@@ -24,8 +24,11 @@ public:
     explicit EraseDataView(QWidget *parent = nullptr);
     ~EraseDataView() override;
 
-    // Restarts the device picture and the panel's animation with a one-minute forecast.
+    // Restarts the device picture and the panel's animation with a one-minute forecast,
+    // with the running look and its Stop.
     void StartEraseAnimation();
+    // A stop awaits the app erase the device runs: "Cancelling", no Stop.
+    void showCancelling();
     // Hands the run's picks (app name -> picked) to the erase list box, under title.
     void SetEraseList(const QString &title, const QMap<QString, bool> &apps);
 
@@ -47,7 +50,9 @@ private:
     QMovie *m_movie = nullptr;
     QLabel *m_picture;
     ZuProgressBarGif *m_progress;
+    QLabel *m_info;
     ZuCustomNOButton *m_stop;
+    bool m_stopping = false;
     CEraseDataWid *m_list;
     RunGuard *m_run = nullptr;
 };

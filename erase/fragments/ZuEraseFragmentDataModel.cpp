@@ -11,6 +11,7 @@
 #include "EraseDataView.h"
 #include "EraseNotify.h"
 #include "EraseSafeConfirm.h"
+#include "EraseStopBarrier.h"
 #include "EraseTabPage.h"
 #include "EraseTexts.h"
 #include "ErasingReturnView.h"
@@ -103,7 +104,8 @@ ZuEraseFragmentDataModel::ZuEraseFragmentDataModel(QWidget *parent)
     m_restartPage->setRun(&m_run);
     m_restartPage->setTargets(PageTargets().withFailed(ReturnPage).withStopped(ReturnPage));
     addPage(RestartPage, m_restartPage);
-    connect(m_restartPage, &DeviceRestartView::signalStopConfirmed, this, &ZuEraseFragmentDataModel::endRun);
+    connect(m_restartPage, &DeviceRestartView::signalStopConfirmed, this,
+            &ZuEraseFragmentDataModel::slotRestartPageStop);
     connect(m_restartPage, &DeviceRestartView::SignalSwitchPage, this, &ZuEraseFragmentDataModel::slotRestoreStop);
 
     m_returnPage = new ErasingReturnView(this);
@@ -324,6 +326,9 @@ void ZuEraseFragmentDataModel::slotStartErase(int)
     m_bWhatsAppDone = m_bWeChatDone = m_bKikDone = m_bViberDone = true;
     m_restorePosted = false;
     m_erasesReported = false;
+    m_stopAwaited = false;
+    m_stopShown = false;
+    m_stopCutOff = false;
     m_erasePage->StartEraseAnimation();
     m_fillPage->ResetPercentText();
     m_totalPasses = m_remainingPasses = m_confirmPage->fillPassesLeft();
@@ -468,6 +473,12 @@ void ZuEraseFragmentDataModel::slotEraseFailed(int kind, int error)
 {
     if (kind != CTaskCallback::EraseWhatsApp && kind != CTaskCallback::EraseKik && kind != CTaskCallback::EraseViber)
         return;
+    // The app erase a stop awaits was cut off by the device leaving: it may have erased.
+    if (m_stopAwaited) {
+        if (RunGuard::deviceLeft(error))
+            m_stopCutOff = true;
+        return;
+    }
     if (!m_run.tabShown() || m_phase != Phase::Erase)
         return;
     // The device was not erased as asked: the run ends here, without restore or new cache.
@@ -534,15 +545,73 @@ void ZuEraseFragmentDataModel::slotWaitTime()
 
 void ZuEraseFragmentDataModel::slotEraseStop(int page)
 {
+    // A second stop while the first awaits the app erase: a StopAll now would skip the
+    // barrier that ends the wait.
+    if (m_stopAwaited)
+        return;
     const bool restoring = m_phase == Phase::Restore;
+    const bool erasing = m_phase == Phase::Erase;
     endRun();
-    SwitchPage(page);
-    unlockTabs();
     CController *controller = CController::GetInstance();
     controller->StopAll();
     if (restoring)
         controller->StopTask(CController::StopRestoreTask);
     writeLog("Fragment erase stopped.");
+    if (erasing) {
+        m_erasePage->showCancelling();
+        awaitStoppedErases();
+        return;
+    }
+    SwitchPage(page);
+    unlockTabs();
+}
+
+void ZuEraseFragmentDataModel::slotRestartPageStop()
+{
+    const bool erasing = m_phase == Phase::Erase;
+    endRun();
+    if (!erasing)
+        return;
+    writeLog("Fragment erase stopped.");
+    CController::GetInstance()->StopAll();
+    awaitStoppedErases();
+}
+
+void ZuEraseFragmentDataModel::awaitStoppedErases()
+{
+    // The tabs stay held: another tab's job or stop could drop the erase's report.
+    Shell::services()->setOtherTabsEnabled(false);
+    m_stopAwaited = true;
+    writeLog("Fragment erase waits for the running app erase after the stop.");
+    CController::GetInstance()->PostTask(new EraseStopBarrier(this, [this] { stoppedErasesEnded(); }));
+}
+
+void ZuEraseFragmentDataModel::stoppedErasesEnded()
+{
+    if (!m_stopAwaited)
+        return;
+    m_stopAwaited = false;
+    if (m_stopCutOff) {
+        writeLog("Fragment app erase cut off by the device after the stop.");
+        unlockTabs();
+        SwitchPage(StartPage);
+        tellDeviceLeft(Phase::Erase, true);
+        return;
+    }
+    m_stopShown = true;
+    QStringList erased;
+    QStringList notErased;
+    for (auto it = m_eraseAppRows.cbegin(); it != m_eraseAppRows.cend(); ++it) {
+        const bool done = it.key() == kWhatsAppRow ? m_bWhatsAppDone
+                          : it.key() == kKikRow    ? m_bKikDone
+                          : it.key() == kViberRow  ? m_bViberDone
+                                                   : true;
+        (done ? erased : notErased) << it.value();
+    }
+    writeLog("Fragment app erases ended after the stop.");
+    unlockTabs();
+    m_returnPage->setStepResult(notErased.isEmpty(), m_fillDone, erased, notErased);
+    SwitchPage(ReturnPage);
 }
 
 void ZuEraseFragmentDataModel::slotFillStop(int)
@@ -591,6 +660,9 @@ void ZuEraseFragmentDataModel::onDeviceRestarting()
 
 void ZuEraseFragmentDataModel::slotRestoreStop(int)
 {
+    // A stop while the app erases ran: their end shows the page.
+    if (m_stopAwaited || m_stopShown)
+        return;
     endRun();
     unlockTabs();
     showReturnPage(true);
@@ -657,12 +729,15 @@ void ZuEraseFragmentDataModel::setSecurityLevel(int level)
 
 void ZuEraseFragmentDataModel::resetPages()
 {
-    const Phase left = m_phase;
+    // A stop that still awaited an app erase: the device left while it ran.
+    const bool stopUnsettled = m_stopAwaited;
+    const Phase left = stopUnsettled ? Phase::Erase : m_phase;
+    m_stopAwaited = false;
     endRun();
     m_restartPage->endRun();
     SwitchPage(StartPage);
     if (left == Phase::Fill || left == Phase::Erase || left == Phase::Restore || left == Phase::Restart)
-        tellDeviceLeft(left);
+        tellDeviceLeft(left, stopUnsettled);
 }
 
 bool ZuEraseFragmentDataModel::endIfDeviceLeft(int error)
@@ -678,7 +753,7 @@ bool ZuEraseFragmentDataModel::endIfDeviceLeft(int error)
     return true;
 }
 
-void ZuEraseFragmentDataModel::tellDeviceLeft(Phase left)
+void ZuEraseFragmentDataModel::tellDeviceLeft(Phase left, bool stopUnsettled)
 {
     QStringList erased;
     QStringList notErased;
@@ -695,7 +770,8 @@ void ZuEraseFragmentDataModel::tellDeviceLeft(Phase left)
         (done ? erased : notErased) << it.value();
     }
     // The deleted and private flows' box says the same.
-    const QString text = EraseTexts::deviceLeftMidErase(erased, notErased);
+    const QString text = stopUnsettled ? EraseTexts::deviceLeftAfterStop(erased, notErased)
+                                       : EraseTexts::deviceLeftMidErase(erased, notErased);
     const QString title = tr("Data Erasing Failed");
     writeLog("Fragment the device left during the run.");
     // Once the window has started over.

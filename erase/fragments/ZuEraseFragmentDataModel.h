@@ -34,7 +34,9 @@ class ZuFragmentAppView;
 // before it. The run's phase decides which notifications count, so a stopped or failed
 // run's late notifications, and its pending page switches, move nothing. Exactly one
 // restore is posted per run, and only once every app erase has reported and the new sizes
-// have been applied. One instance, built by the main window; GUI thread only.
+// have been applied. A stop while the app erases run waits for the one the device runs
+// (it ends whatever is asked) and then tells each picked app's outcome.
+// One instance, built by the main window; GUI thread only.
 class ZuEraseFragmentDataModel : public ZuModel
 {
     Q_OBJECT
@@ -120,6 +122,8 @@ private slots:
     void slotEraseKikData();
     void slotEraseFailed(int kind, int error);
     void slotEraseStop(int page);
+    // The restart page's Stop, which shows while the app erases may still run.
+    void slotRestartPageStop();
     void slotFillStop(int page);
     void slotFragmentPage(int page);
     void slotWaitTime();
@@ -142,9 +146,14 @@ private:
     void showBox(const QString &title, const QString &text);
     // The return page tells whether the apps' data was erased before the stop.
     void showReturnPage(bool appsErased);
+    // A stop while app erases run: the one the device runs ends whatever is asked, so the
+    // return page waits until the worker has passed it and then tells each app's outcome.
+    void awaitStoppedErases();
+    void stoppedErasesEnded();
     // The device left mid-run: which picked apps were erased (their erase reported, or
-    // they have none of their own) and which were not, by the phase the run was in.
-    void tellDeviceLeft(Phase left);
+    // they have none of their own) and which were not, by the phase the run was in; with
+    // stopUnsettled (a stop awaited the running app erase) the others may be erased.
+    void tellDeviceLeft(Phase left, bool stopUnsettled = false);
     // A job ended with the device-gone code: the run ends and the user is told (true).
     bool endIfDeviceLeft(int error);
 
@@ -166,6 +175,9 @@ private:
     bool m_fillDone = false;
     RunGuard m_run{int(FeatureModel::EraseFragments)};
     bool m_erasesReported = false; // every app erase of the run has reported
+    bool m_stopAwaited = false;    // stopped, the app erase the device ran has not ended
+    bool m_stopShown = false;      // the stopped app erases' return page was shown
+    bool m_stopCutOff = false;     // the app erase a stop awaited was cut off by the device
     bool m_restorePosted = false;
     bool m_sizesApplied = false;
     QString m_restartDevice; // id of the device that restarts

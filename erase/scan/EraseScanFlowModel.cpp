@@ -162,10 +162,12 @@ void EraseScanFlowModel::startOver(bool deviceLeftMidJob)
     // missing.
     const QStringList erased = m_erasePage->erasedKeys();
     const QStringList notErased = m_erasePage->notErasedKeys();
+    const bool stopUnsettled = m_erasePage->isStopUnsettled();
     // The job's failure and the removal both get here: the one heard first tells, once
     // the window has started over.
     if (deviceLeftMidJob && m_run.endAsDeviceLeft())
-        QTimer::singleShot(0, this, [this, erased, notErased] { tellDeviceLeft(erased, notErased); });
+        QTimer::singleShot(
+            0, this, [this, erased, notErased, stopUnsettled] { tellDeviceLeft(erased, notErased, stopUnsettled); });
     m_run.end();
     m_erasePage->endRun();
     m_restartPage->endRun();
@@ -173,7 +175,7 @@ void EraseScanFlowModel::startOver(bool deviceLeftMidJob)
     SwitchPage(StartPage);
 }
 
-void EraseScanFlowModel::tellDeviceLeft(const QStringList &erased, const QStringList &notErased)
+void EraseScanFlowModel::tellDeviceLeft(const QStringList &erased, const QStringList &notErased, bool stopUnsettled)
 {
     auto names = [](const QStringList &keys) {
         QStringList shown;
@@ -182,8 +184,9 @@ void EraseScanFlowModel::tellDeviceLeft(const QStringList &erased, const QString
         return shown;
     };
     writeLog("the device left during an erase.");
-    ZuMessageBox box(EraseTexts::deviceLeftMidErase(names(erased), names(notErased)),
-                     DeviceRestartView::tr("Data Erasing Failed"), ZuMessageBox::Ok, Shell::services()->window());
+    const QString text = stopUnsettled ? EraseTexts::deviceLeftAfterStop(names(erased), names(notErased))
+                                       : EraseTexts::deviceLeftMidErase(names(erased), names(notErased));
+    ZuMessageBox box(text, DeviceRestartView::tr("Data Erasing Failed"), ZuMessageBox::Ok, Shell::services()->window());
     box.setIconImage(QStringLiteral("tip_warning.png"));
     box.exec();
 }

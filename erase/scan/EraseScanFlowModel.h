@@ -87,7 +87,8 @@ private:
     // Ends the run and shows the start page; when the device left in the middle of one of
     // the run's jobs, the user learns once what was and was not erased.
     void startOver(bool deviceLeftMidJob);
-    void tellDeviceLeft(const QStringList &erased, const QStringList &notErased);
+    // stopUnsettled: a stop awaited the running erase, so what was not reported may be erased.
+    void tellDeviceLeft(const QStringList &erased, const QStringList &notErased, bool stopUnsettled);
 
     const int m_feature;
     ZuScanResultView *m_scanResultView = nullptr;

@@ -59,7 +59,7 @@ private slots:
     void failedJobKeepsWhatItDidNotReport_data();
     void failedJobKeepsWhatItDidNotReport();
     void itemDoneAfterStopIsReported();
-    void eraseDoneAfterStopIsReported();
+    void eraseEndAfterStopIsReported();
     void appRemovalOfCheckedApps();
     void appSizes();
     void eraseKinds_data();
@@ -778,7 +778,7 @@ void TestEngineJobs::itemDoneAfterStopIsReported()
 
 // The device finished an erase before it saw the stop: those records are gone, and the
 // stopped run hears so. A failure after the stop is no news.
-void TestEngineJobs::eraseDoneAfterStopIsReported()
+void TestEngineJobs::eraseEndAfterStopIsReported()
 {
     m_recorder->clear();
     CCtrlEraseNoteDataCallback done(NotifyEraseNoteData);
@@ -788,7 +788,13 @@ void TestEngineJobs::eraseDoneAfterStopIsReported()
     QCOMPARE(done.OnStateChange(ZU_NOTIFY_JOB_DONE, 3, 0, nullptr), -1);
     QCOMPARE(failed.OnStateChange(ZU_NOTIFY_JOB_FAILED, ZU_ERROR_DEVICE_GONE, 0, nullptr), -1);
     QCoreApplication::processEvents(); // the hub's queued signals, emitted above
-    QCOMPARE(m_recorder->lines, QStringList{QStringLiteral("signalEraseNoteData()")});
+    // Both ends are told: the stopped run that awaits the job learns how it ended.
+    QCOMPARE(m_recorder->lines.size(), 2);
+    QCOMPARE(m_recorder->lines.first(), QStringLiteral("signalEraseNoteData()"));
+    QVERIFY2(m_recorder->lines.last().startsWith(QLatin1String("signalEraseFailed(")),
+             qPrintable(m_recorder->lines.last()));
+    QVERIFY2(m_recorder->lines.last().endsWith(QStringLiteral(", %1)").arg(ZU_ERROR_DEVICE_GONE)),
+             qPrintable(m_recorder->lines.last()));
 }
 
 void TestEngineJobs::appRemovalOfCheckedApps()

@@ -1,7 +1,8 @@
 // Every erase flow, through the real main window and the simulated phone, at every phase
-// a run passes, with whatever can happen there: a Stop answered at once or late, the
-// phone leaving, the phone failing the job, the phone not coming back from its restart
-// (or coming back under a new handle, or a second phone arriving meanwhile). Each row
+// a run passes, with whatever can happen there: a Stop answered at once or late (or pressed
+// twice, or looked at while the phone ends the job it stopped), the phone leaving, the
+// phone failing the job, the phone not coming back from its restart (or coming back under
+// a new handle, or a second phone arriving meanwhile). Each row
 // ends with the same truth check: what the last page and the boxes told the user (data
 // erased or not, free space overwritten or not) against what the phone holds and did.
 // Only erase-all offers a Stop once the restart has timed out; in the other flows the
@@ -36,6 +37,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -44,6 +46,10 @@
 
 namespace {
 const int kRunWait = 30000;
+// Once the run has ended only the engine's own end is left to come: it is waited for as
+// long as it takes a loaded machine; the bound (below QtTest's own time-out for a test
+// function) only turns a hung worker into a failure that says so.
+const int kSettleBound = 240000;
 
 enum class Flow { EraseAll, DeletedFiles, PrivateData, Fragments };
 enum class Phase { Backup, Step1, Step2, Step3, Step4, Erase, Restore, Restart, Fill };
@@ -55,6 +61,10 @@ enum class Event {
     NoReturn,
     NewHandle,
     SecondPhone,
+    StopTwice,
+    StopAwaited,
+    StopThenFail,
+    StopThenLeave,
     NoId,
     InfoUnreadable,
     BaseInfoUnreadable,
@@ -110,6 +120,10 @@ const char *nameOf(Event event)
                                         "never comes back, stop",
                                         "back under a new handle",
                                         "second phone meanwhile",
+                                        "stop twice",
+                                        "look while the stop is awaited",
+                                        "stop, then the phone fails the job",
+                                        "stop, then the phone leaves",
                                         "empty id, second phone meanwhile",
                                         "info read fails, second phone meanwhile",
                                         "base info read fails",
@@ -136,12 +150,34 @@ bool isIdEvent(Event event)
            || event == Event::OtherPhone;
 }
 
+// A stop that the phone cannot take back at once: the job it stopped runs to its end and
+// the window waits for that end (an erase-all step, a record or app erase).
+bool stopIsAwaited(Flow flow, Phase phase)
+{
+    if (flow == Flow::EraseAll)
+        return phase == Phase::Step1 || phase == Phase::Step2 || phase == Phase::Step3 || phase == Phase::Step4;
+    return phase == Phase::Erase;
+}
+
 bool makesSense(Flow flow, Phase phase, Event event)
 {
     // Each is about the phone coming back from its restart; one without a readable id is
     // refused before its erase starts.
     if (isIdEvent(event))
         return phase == Phase::Restart;
+    // A second Stop can only reach a page that stays up while the stop is awaited.
+    if (event == Event::StopTwice)
+        return flow == Flow::EraseAll && stopIsAwaited(flow, phase);
+    if (event == Event::StopAwaited)
+        return stopIsAwaited(flow, phase);
+    // The one flow whose stopped page used to take the erase it stopped for done.
+    if (event == Event::StopThenFail)
+        return flow == Flow::Fragments && phase == Phase::Erase;
+    // The phone leaves while it ends the record or app erase a stop awaits: erase all
+    // already told this one right, and the deleted-files run holds another kind's erase
+    // first, so its notes are never started.
+    if (event == Event::StopThenLeave)
+        return (flow == Flow::PrivateData || flow == Flow::Fragments) && stopIsAwaited(flow, phase);
     const bool restartEvent = event == Event::NoReturn || event == Event::NewHandle || event == Event::SecondPhone;
     if (phase == Phase::Restart)
         return restartEvent;
@@ -315,16 +351,11 @@ void TestEraseSweep::pageAndPhoneAgree_data()
     QTest::addColumn<int>("event");
     for (Flow flow : {Flow::EraseAll, Flow::DeletedFiles, Flow::PrivateData, Flow::Fragments}) {
         for (Phase phase : phasesOf(flow)) {
-            for (int e = 0; e <= int(Event::SecondPhone); ++e) {
+            for (int e = 0; e <= int(Event::OtherPhone); ++e) {
                 if (!makesSense(flow, phase, Event(e)))
                     continue;
                 QTest::addRow("%s, %s, %s", nameOf(flow), nameOf(phase), nameOf(Event(e)))
                     << int(flow) << int(phase) << e;
-            }
-            for (Event e : {Event::NoId, Event::InfoUnreadable, Event::BaseInfoUnreadable, Event::OtherPhone}) {
-                if (makesSense(flow, phase, e))
-                    QTest::addRow("%s, %s, %s", nameOf(flow), nameOf(phase), nameOf(e))
-                        << int(flow) << int(phase) << int(e);
             }
         }
     }
@@ -427,6 +458,14 @@ Told TestEraseSweep::told(FlowDriver &flow, Flow kind, const QStringList &boxes)
     };
     // The boxes first; a result page shown after them says the last word.
     for (const QString &text : boxes) {
+        if (text.startsWith(QLatin1String("The device was disconnected before the stopped erase ended.<br>"))) {
+            const QStringList lines = text.split(QStringLiteral("<br>"));
+            if (names(lines.value(1)).contains(shownKind))
+                result.deletion = 1;
+            else if (names(lines.value(2)).contains(shownKind))
+                result.uncertain = true;
+            continue;
+        }
         if (text.contains(QLatin1String("Nothing was erased"))) {
             result.deletion = 0;
             result.fill = 0;
@@ -495,7 +534,14 @@ void TestEraseSweep::pageAndPhoneAgree()
     const auto arm = [&] {
         switch (what) {
         case Event::StopNow:
-        case Event::StopLate: ZuSimHoldJobs(handle, job, true); break;
+        case Event::StopLate:
+        case Event::StopTwice:
+        case Event::StopThenLeave:
+        case Event::StopAwaited: ZuSimHoldJobs(handle, job, true); break;
+        case Event::StopThenFail:
+            ZuSimHoldJobs(handle, job, true);
+            ZuSimFailAtNotification(handle, job, 1, ZU_ERROR_FAILED);
+            break;
         case Event::Leave: ZuSimLeaveDuringJob(handle, job, 1); break;
         case Event::Fail: ZuSimFailAtNotification(handle, job, 1, ZU_ERROR_FAILED); break;
         case Event::NoReturn:
@@ -619,6 +665,62 @@ void TestEraseSweep::pageAndPhoneAgree()
         driver.attachDevice();
     }
 
+    if (what == Event::StopTwice || what == Event::StopAwaited || what == Event::StopThenFail
+        || what == Event::StopThenLeave) {
+        // A Stop while the phone runs a job it cannot take back: the window waits for
+        // that job's end, whatever the user does meanwhile.
+        QVERIFY2(QTest::qWaitFor([] { return ZuSimHeldJobs() == 1; }, kRunWait), qPrintable(driver.where()));
+        // The fragment flow's erase page gives way to its restart page after a moment while
+        // the apps are erased: the Stop is pressed there, so the question stays valid.
+        if (kind == Flow::Fragments)
+            QVERIFY2(driver.waitForPage(feature, ZuEraseFragmentDataModel::RestartPage, kRunWait),
+                     qPrintable(driver.where()));
+        QAbstractButton *stop = nullptr;
+        QVERIFY2(QTest::qWaitFor([&] { return (stop = visibleStop(window)) != nullptr; }, 5000),
+                 qPrintable(driver.where() + QLatin1Char(' ') + visibleButtons(window)));
+        const QPointer<QAbstractButton> first = stop;
+        boxes.expectStop({}, {});
+        QTest::mouseClick(stop, Qt::LeftButton);
+        QVERIFY(boxes.stopAnswered());
+        // The window has settled into the wait (or offers the run again, or tells an
+        // outcome before the phone has one).
+        const auto settled = [&] {
+            return visibleStop(window) != nullptr
+                   || driver.logText().contains(QRegularExpression(QStringLiteral(" waits for .* after the stop\\.")))
+                   || told(driver, kind, boxes.texts).deletion >= 0;
+        };
+        QVERIFY2(QTest::qWaitFor(settled, kRunWait), qPrintable(driver.where()));
+        QCOMPARE(ZuSimHeldJobs(), 1);
+        QWidget *page = driver.model(feature)->stackedWidget()->currentWidget();
+        if (what == Event::StopAwaited) {
+            // The stop in progress, no running look, no Stop, no other tab, no outcome yet.
+            QVERIFY2(!visibleStop(window), qPrintable(driver.where() + QLatin1Char(' ') + visibleButtons(window)));
+            QStringList shownTexts;
+            for (QLabel *label : page->findChildren<QLabel *>()) {
+                if (label->isVisible())
+                    shownTexts << label->text();
+            }
+            QVERIFY2(shownTexts.contains(QStringLiteral("Cancelling, please wait a moment ...")),
+                     qPrintable(driver.where() + QStringLiteral(": ") + shownTexts.join(QStringLiteral(" | "))));
+            QVERIFY2(!shownTexts.join(QString()).contains(QLatin1String("please wait...")),
+                     qPrintable(shownTexts.join(QStringLiteral(" | "))));
+            QVERIFY(!driver.tabEnabled(FeatureModel::OneKeyClean));
+            QCOMPARE(told(driver, kind, boxes.texts).deletion, -1);
+        } else if (what == Event::StopTwice) {
+            // The user stops again: the Stop on screen, or the first one's click arriving late.
+            if (QAbstractButton *again = visibleStop(window))
+                QTest::mouseClick(again, Qt::LeftButton);
+            else if (first)
+                first->click();
+        }
+        // The held job has done its work; the phone leaves before it can report.
+        if (what == Event::StopThenLeave) {
+            driver.detachDevice();
+            QVERIFY(QTest::qWaitFor([handle] { return !ZuSimIsAttached(handle); }, kRunWait));
+        }
+        ZuSimHoldJobs(handle, job, false);
+    }
+
     // The run has ended: no job, no box, a page that tells the outcome (or the window
     // waits for a device).
     const auto ended = [&] {
@@ -634,7 +736,7 @@ void TestEraseSweep::pageAndPhoneAgree()
                        : kind == Flow::Fragments && driver.currentPage(feature) == ZuEraseFragmentDataModel::AppPage);
     };
     QVERIFY2(QTest::qWaitFor(ended, kRunWait), qPrintable(driver.where()));
-    QVERIFY(engineSettled(kRunWait));
+    QVERIFY(engineSettled(kSettleBound));
     QVERIFY2(ended(), qPrintable(driver.where()));
 
     // The phone that ran the erase, under whichever handle it is now.

@@ -9,6 +9,8 @@
 #include "CEraseDataWid.h"
 #include "DeviceRestartView.h"
 #include "EraseTexts.h"
+#include "EraseAllDataProcessView.h"
+#include "EraseDataView.h"
 #include "FragmentAppTable.h"
 #include "DeviceConnectModel.h"
 #include "DeviceConnectNullTipDialog.h"
@@ -88,7 +90,10 @@ void TestLayoutFit::labelsFit_data()
                               QStringLiteral("feedback dialog"),
                               QStringLiteral("feedback dialog after a failure"),
                               QStringLiteral("device left box, every kind"),
-                              QStringLiteral("device left box, 15 apps")};
+                              QStringLiteral("device left box, 15 apps"),
+                              QStringLiteral("device left box after a stop, every kind"),
+                              QStringLiteral("erase all progress, stop awaited"),
+                              QStringLiteral("fragment erase page, stop awaited")};
     for (const QString &language : qAsConst(languages))
         for (const QString &widget : widgets)
             QTest::newRow(qPrintable(language + QLatin1Char(' ') + widget)) << language << widget;
@@ -165,8 +170,10 @@ void TestLayoutFit::labelsFit()
             notErased = fragmentAppNames();
             QCOMPARE(notErased.size(), 15);
         }
-        auto *box = new ZuMessageBox(EraseTexts::deviceLeftMidErase(erased, notErased),
-                                     DeviceRestartView::tr("Data Erasing Failed"), ZuMessageBox::Ok);
+        const QString text = widget.contains(QLatin1String("after a stop"))
+                                 ? EraseTexts::deviceLeftAfterStop(erased, notErased)
+                                 : EraseTexts::deviceLeftMidErase(erased, notErased);
+        auto *box = new ZuMessageBox(text, DeviceRestartView::tr("Data Erasing Failed"), ZuMessageBox::Ok);
         box->setIconImage(QStringLiteral("tip_warning.png"));
         owned.reset(box);
         checkLabelsFit(shown(box));
@@ -178,6 +185,18 @@ void TestLayoutFit::labelsFit()
         QVERIFY(message->visibleRegion().boundingRect().height() >= message->height());
         checkFitsScreen(box);
         return;
+    } else if (widget == QLatin1String("erase all progress, stop awaited")) {
+        // Past its cancelling wait, the step still running on the device.
+        auto *page = new EraseAllDataProcessView;
+        owned.reset(page);
+        page->SetScanningMode();
+        page->resize(825, 585);
+        page->BackupStopTime();
+        page->SlotEraseReturnHome();
+    } else if (widget == QLatin1String("fragment erase page, stop awaited")) {
+        auto *page = new EraseDataView;
+        owned.reset(page);
+        page->showCancelling();
     } else if (widget == QLatin1String("trust notice")) {
         auto *box = new ZuMessageBox(
             MainView::tr("Please unlock the device and trust the connection if needed. Then click Continue."),

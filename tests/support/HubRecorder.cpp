@@ -71,6 +71,7 @@ void HubRecorder::onIntIntItem(int a, int b, const OneKeyClearItem &c)
 }
 
 #include "Controller.h"
+#include "StopToken.h"
 #include "Task.h"
 
 #include <QCoreApplication>
@@ -100,19 +101,30 @@ public:
 };
 } // namespace
 
-bool drainWorker()
+bool drainWorker(int timeoutMs)
 {
+    // A StopAll while the sentinel waits in the queue (a late device removal the events
+    // processed here deliver, say) skips it as it skips every task built before it: then
+    // another is posted, so the wait ends once the worker gets there, however late.
     auto done = QSharedPointer<TestSemaphore>::create();
-    CController::GetInstance()->PostTask(new SentinelTask(done));
-    for (int i = 0; i < 3000; ++i) {
-        if (done->tryAcquire(1, 10)) {
-            QCoreApplication::processEvents();
-            QCoreApplication::processEvents();
+    quint64 postedIn = 0;
+    const auto post = [&postedIn, &done] {
+        postedIn = StopToken::generation();
+        CController::GetInstance()->PostTask(new SentinelTask(done));
+    };
+    post();
+    const auto passed = [&] {
+        if (done->tryAcquire(1, 0))
             return true;
-        }
-        QCoreApplication::processEvents();
-    }
-    return false;
+        if (StopToken::generation() != postedIn)
+            post();
+        return false;
+    };
+    if (!QTest::qWaitFor(passed, timeoutMs))
+        return false;
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    return true;
 }
 
 bool engineSettled(int timeoutMs)
@@ -120,7 +132,7 @@ bool engineSettled(int timeoutMs)
     for (int round = 0; round < 2; ++round) {
         if (!QTest::qWaitFor([] { return ZuSimRunningJobs() == 0 && ZuSimPendingEvents() == 0; }, timeoutMs))
             return false;
-        if (!drainWorker())
+        if (!drainWorker(timeoutMs))
             return false;
     }
     return ZuSimRunningJobs() == 0 && ZuSimPendingEvents() == 0;

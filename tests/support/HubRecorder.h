@@ -34,8 +34,9 @@ private:
 };
 
 // Waits until every task posted to the controller's worker so far has run, then lets
-// queued hub signals arrive. False when the worker did not get there.
-bool drainWorker();
+// queued hub signals arrive; a StopAll meanwhile does not end the wait. False when the
+// worker did not get there within timeoutMs.
+bool drainWorker(int timeoutMs = 30000);
 
 // Everything that could still happen has happened: the simulated library runs no job and
 // has no arrival or removal left to report, every task posted to the worker has run and

@@ -50,6 +50,18 @@ VESTO_SCREENSHOT(erase_all_progress)
     return sideBySide({pageShot(scanning, QSize(825, 585)), pageShot(restarting, QSize(825, 585))});
 }
 
+// A Stop during an erase step: the step runs to its end on the device and the page waits
+// for it, past its cancelling wait, with no Stop.
+VESTO_SCREENSHOT(erase_all_progress_stopping)
+{
+    auto *page = new EraseAllDataProcessView;
+    page->SetScanningMode();
+    page->slotScanDataProcess(100);
+    page->BackupStopTime();
+    page->SlotEraseReturnHome();
+    return pageShot(page, QSize(825, 585));
+}
+
 VESTO_SCREENSHOT(erase_all_fill)
 {
     auto *page = new FillDataProcessView;

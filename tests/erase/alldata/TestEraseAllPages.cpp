@@ -412,8 +412,21 @@ void TestEraseAllPages::stopWaitsThenReports()
     QVERIFY(!page.findChild<QPushButton *>(QStringLiteral("pushButton_stop"))->isVisible());
     QVERIFY(stopped.wait(5000));
     QCOMPARE(stopped.first().first().toInt(), 3);
+    // The model may still wait for the device's step: the cancelling look stays, and a
+    // second stop asks nothing and stops nothing.
+    QCOMPARE(info->text(), QStringLiteral("Cancelling, please wait a moment ..."));
+    auto *stop = page.findChild<QPushButton *>(QStringLiteral("pushButton_stop"));
+    QVERIFY(!stop->isVisible());
+    ZuMessageBox::setNextAnswer(ZuMessageBox::Ok);
+    stop->click();
+    QCOMPARE(ZuMessageBox::pendingAnswers(), 1);
+    ZuMessageBox::clearNextAnswers();
+    QCOMPARE(confirmed.count(), 1);
+    QVERIFY(!page.isStopPending());
+    // A new run brings the running look back.
+    page.cancelStopWait();
     QCOMPARE(info->text(), QStringLiteral("Scanning, please wait..."));
-    QVERIFY(page.findChild<QPushButton *>(QStringLiteral("pushButton_stop"))->isVisible());
+    QVERIFY(stop->isVisible());
 
     // A wait that is cancelled never reports.
     ZuMessageBox::setNextAnswer(ZuMessageBox::Ok);

@@ -18,6 +18,7 @@
 #include "ZuEraseFragmentDataModel.h"
 #include "ZuFragmentAppView.h"
 #include "ZuMessageBox.h"
+#include "ErasingReturnView.h"
 #include "zudriver_sim.h"
 
 #include <QCheckBox>
@@ -375,13 +376,18 @@ void TestEraseFragmentFlow::stopOnTheErasePage()
     QVERIFY(flow.waitForPage(kFragments, Model::ErasePage, kRunWait));
     flow.answerNextBox(ZuMessageBox::Yes);
     QVERIFY(flow.clickButton(QStringLiteral("pushButton_2")));
-    QVERIFY(flow.waitForPage(kFragments, Model::StartPage));
+    // The stop ends once the app erase the device ran has: the return page tells it.
+    QVERIFY(flow.waitForPage(kFragments, Model::ReturnPage, kRunWait));
     QVERIFY(flow.allTabs(true));
     QVERIFY(!model(flow)->isPageSwitchPending());
     QTRY_COMPARE_WITH_TIMEOUT(ZuSimRunningJobs(), 0, kRunWait);
     QCoreApplication::processEvents();
     QCOMPARE(flow.currentModel(), int(kFragments));
-    QCOMPARE(flow.currentPage(kFragments), int(Model::StartPage));
+    QCOMPARE(flow.currentPage(kFragments), int(Model::ReturnPage));
+    // The app erase removes the app's deleted records.
+    const bool whatsAppErased = ZuSimRecordCount(ZuSimDefaultHandle(), "whatsapp", true)
+                                == ZuSimRecordCount(ZuSimDefaultHandle(), "whatsapp", false);
+    QCOMPARE(model(flow)->returnPage()->erasedText().contains(QLatin1String("WhatsApp")), whatsAppErased);
     QVERIFY(!MainView::programState());
     QCOMPARE(cacheFile(flow), cacheBefore);
     QVERIFY(flow.logText().contains(QStringLiteral("Fragment erase stopped.")));

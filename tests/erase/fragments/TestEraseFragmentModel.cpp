@@ -365,12 +365,20 @@ void TestEraseFragmentModel::doneFlagsStartFreshEachRun()
     QCOMPARE(page(), int(Model::ErasePage));
     ZuMessageBox::setNextAnswer(ZuMessageBox::Yes);
     m_model->erasePage()->findChild<QPushButton *>(QStringLiteral("pushButton_2"))->click();
-    QCOMPARE(page(), int(Model::StartPage));
+    // The stop waits for the erase the device ran; a second Stop asks nothing.
+    ZuMessageBox::setNextAnswer(ZuMessageBox::Yes);
+    m_model->erasePage()->findChild<QPushButton *>(QStringLiteral("pushButton_2"))->click();
+    QCOMPARE(ZuMessageBox::pendingAnswers(), 1);
+    ZuMessageBox::clearNextAnswers();
+    QVERIFY(!m_shell->tabsCalls.endsWith(true));
+    // The erase never reported: not erased.
+    QTRY_COMPARE(page(), int(Model::ReturnPage));
+    QCOMPARE(m_model->returnPage()->notErasedText(), QStringLiteral("Not erased: WhatsApp"));
     QCOMPARE(lastTabs(*m_shell), 1);
     QVERIFY(!m_model->isPageSwitchPending());
     NotifyRestoreDevData(22, 0);
     m_model->resumeAfterRestart();
-    QCOMPARE(page(), int(Model::StartPage));
+    QCOMPARE(page(), int(Model::ReturnPage));
 
     // ... does not hold up the next run, which waits for no erase of its own.
     scanToGrid({2});
@@ -384,7 +392,7 @@ void TestEraseFragmentModel::endsCancelThePendingSwitch_data()
 {
     QTest::addColumn<QString>("end");
     QTest::addColumn<int>("endPage");
-    QTest::newRow("stop") << "stop" << int(Model::StartPage);
+    QTest::newRow("stop") << "stop" << int(Model::ReturnPage);
     QTest::newRow("restore failure") << "restore" << int(Model::ResultPage);
     QTest::newRow("app erase failure") << "erase" << int(Model::ResultPage);
     QTest::newRow("device gone") << "reset" << int(Model::StartPage);
@@ -421,7 +429,8 @@ void TestEraseFragmentModel::endsCancelThePendingSwitch()
     } else {
         m_model->resetPages();
     }
-    QCOMPARE(page(), endPage);
+    // A stop shows its page once the erase it stopped has ended.
+    QTRY_COMPARE(page(), endPage);
     QCOMPARE(m_model->phase(), Phase::Idle);
     QVERIFY(!m_model->isPageSwitchPending());
     if (end != QLatin1String("reset"))

@@ -399,8 +399,14 @@ void TestEraseScanFlow::stopListsTheRunningKindAsTheDeviceEndsIt()
     QVERIFY(model->erasePage()->notErasedKeys().contains(QStringLiteral("Note")));
     ZuMessageBox::setNextAnswer(ZuMessageBox::Yes);
     QTest::mouseClick(model->erasePage()->stopButton(), Qt::LeftButton);
-    QVERIFY(flow.waitForPage(kind, Page::ReturnPage));
+    // The stopped page waits for the notes' job: until then the page shows the stop.
+    QVERIFY(QTest::qWaitFor([&flow] { return flow.logText().contains("erase waits for the running erase"); }));
+    QCOMPARE(flow.currentPage(kind), int(Page::ErasePage));
+    QCOMPARE(model->erasePage()->infoText(), QStringLiteral("Cancelling, please wait a moment ..."));
+    QVERIFY(!model->erasePage()->stopButton()->isVisible());
+    QVERIFY(!flow.allTabs(true));
     ZuSimHoldJobs(handle, ZU_SIM_JOB_ERASE_RECORDS, false);
+    QVERIFY(flow.waitForPage(kind, Page::ReturnPage, kRunWait));
     QVERIFY(deviceLibrarySettled());
     QCOMPARE(flow.currentPage(kind), int(Page::ReturnPage));
     QVERIFY(flow.allTabs(true));

@@ -426,7 +426,19 @@ void TestEraseScanPages::lateNotificationAfterStopChangesNothing()
     QVERIFY(progress->isRunning());
     ZuMessageBox::setNextAnswer(ZuMessageBox::Yes);
     progress->OnRestartStopBtn();
-    QCOMPARE(m_deleted->currentPage(), int(EraseScanFlowModel::ReturnPage));
+    // The erase the device ran at the stop is awaited: cancelling, no Stop, tabs held.
+    QCOMPARE(m_deleted->currentPage(), int(EraseScanFlowModel::ErasePage));
+    QVERIFY(progress->isAwaitingStop());
+    QCOMPARE(progress->infoText(), QStringLiteral("Cancelling, please wait a moment ..."));
+    QVERIFY(!progress->stopButton()->isVisible());
+    QVERIFY(!m_shell->tabsCalls.contains(1));
+    // A second Stop asks nothing.
+    ZuMessageBox::setNextAnswer(ZuMessageBox::Yes);
+    progress->stopButton()->click();
+    QCOMPARE(ZuMessageBox::pendingAnswers(), 1);
+    ZuMessageBox::clearNextAnswers();
+    QTRY_COMPARE(m_deleted->currentPage(), int(EraseScanFlowModel::ReturnPage));
+    QVERIFY(!progress->isAwaitingStop());
     QCOMPARE(lastTabs(*m_shell), 1);
     // The stopped erase reports after all: no restore, no page change.
     CTaskCallback::GetInstance()->emitEraseSMSData();
@@ -494,7 +506,7 @@ void TestEraseScanPages::eraseStopTellsWhatWasErased()
     ZuMessageBox::setNextAnswer(ZuMessageBox::Yes);
     progress->stopButton()->click();
     QVERIFY(ZuMessageBox::lastAnsweredText().contains(QLatin1String("stop erasing")));
-    QCOMPARE(m_deleted->currentPage(), int(EraseScanFlowModel::ReturnPage));
+    QTRY_COMPARE(m_deleted->currentPage(), int(EraseScanFlowModel::ReturnPage));
     ErasingReturnView *stopped = m_deleted->returnPage();
     // Two of three kinds were not erased: the deletion step is not ticked.
     QVERIFY(!stopped->deletionDone());
