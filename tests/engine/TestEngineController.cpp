@@ -119,7 +119,7 @@ void TestEngineController::abortBackupIsToldOnce()
     controller->AbortBackupProcess();
     QVERIFY(backup.waitForEnd(10000));
     QCOMPARE(controller->testAbortBackup(), -1);
-    QCOMPARE(controller->testAbortBackup(), 0); // lowered by the first test
+    QCOMPARE(controller->testAbortBackup(), 0);   // lowered by the first test
     QCOMPARE(controller->stopBits(), quint32(0)); // an abort sets no stop bit
 }
 
