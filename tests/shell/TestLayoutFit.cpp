@@ -93,7 +93,9 @@ void TestLayoutFit::labelsFit_data()
                               QStringLiteral("device left box, 15 apps"),
                               QStringLiteral("device left box after a stop, every kind"),
                               QStringLiteral("erase all progress, stop awaited"),
-                              QStringLiteral("fragment erase page, stop awaited")};
+                              QStringLiteral("fragment erase page, stop awaited"),
+                              QStringLiteral("erase refused, device id unread"),
+                              QStringLiteral("another device while one restarts")};
     for (const QString &language : qAsConst(languages))
         for (const QString &widget : widgets)
             QTest::newRow(qPrintable(language + QLatin1Char(' ') + widget)) << language << widget;
@@ -197,6 +199,14 @@ void TestLayoutFit::labelsFit()
         auto *page = new EraseDataView;
         owned.reset(page);
         page->showCancelling();
+    } else if (widget == QLatin1String("erase refused, device id unread")
+               || widget == QLatin1String("another device while one restarts")) {
+        auto *box =
+            new ZuMessageBox(widget.startsWith(QLatin1String("erase refused")) ? DeviceRestartView::unknownDeviceText()
+                                                                               : DeviceRestartView::otherDeviceText(),
+                             DeviceRestartView::tr("Warning"), ZuMessageBox::Ok);
+        box->setIconImage(QStringLiteral("tip_warning.png"));
+        owned.reset(box);
     } else if (widget == QLatin1String("trust notice")) {
         auto *box = new ZuMessageBox(
             MainView::tr("Please unlock the device and trust the connection if needed. Then click Continue."),
