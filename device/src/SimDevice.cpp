@@ -355,34 +355,38 @@ bool SimDevice::jobsHeld(ZuSimJob kind, ZuSimJob step) const
 
 void SimDevice::holdItem(int job, int n)
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    if (n > 0)
-        m_heldItem[job] = n;
-    else
-        m_heldItem.erase(job);
+    setItemHold(m_heldItem, job, n);
 }
 
 bool SimDevice::itemHeld(ZuSimJob kind, int n) const
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    const auto found = m_heldItem.find(kind);
-    return found != m_heldItem.end() && found->second == n;
+    return isItemHeld(m_heldItem, kind, n);
 }
 
 void SimDevice::holdItemChange(int job, int n)
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    if (n > 0)
-        m_heldChange[job] = n;
-    else
-        m_heldChange.erase(job);
+    setItemHold(m_heldChange, job, n);
 }
 
 bool SimDevice::itemChangeHeld(ZuSimJob kind, int n) const
 {
+    return isItemHeld(m_heldChange, kind, n);
+}
+
+void SimDevice::setItemHold(std::map<int, int> &holds, int job, int n)
+{
     std::lock_guard<std::mutex> lock(m_mutex);
-    const auto found = m_heldChange.find(kind);
-    return found != m_heldChange.end() && found->second == n;
+    if (n > 0)
+        holds[job] = n;
+    else
+        holds.erase(job);
+}
+
+bool SimDevice::isItemHeld(const std::map<int, int> &holds, ZuSimJob kind, int n) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const auto found = holds.find(kind);
+    return found != holds.end() && found->second == n;
 }
 
 void SimDevice::setTempCleanFreeDelta(qint64 delta)

@@ -173,6 +173,9 @@ private:
     std::set<int> m_failJobs;
     std::set<int> m_refuseRuns;
     std::set<int> m_heldJobs;
+    // Set or clear (n <= 0) a job kind's item hold; whether its item n is held. Each locks.
+    void setItemHold(std::map<int, int> &holds, int job, int n);
+    bool isItemHeld(const std::map<int, int> &holds, ZuSimJob kind, int n) const;
     std::map<int, int> m_heldItem;   // job kind -> the item its jobs wait before
     std::map<int, int> m_heldChange; // job kind -> the item whose change its jobs hold
     std::map<int, FailAt> m_failAt;
