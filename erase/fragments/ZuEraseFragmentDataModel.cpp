@@ -327,6 +327,7 @@ void ZuEraseFragmentDataModel::slotStartErase(int)
     m_restorePosted = false;
     m_erasesReported = false;
     m_stopAwaited = false;
+    m_restoreStopped = false;
     m_stopShown = false;
     m_stopCutOff = false;
     m_erasePage->StartEraseAnimation();
@@ -552,11 +553,13 @@ void ZuEraseFragmentDataModel::slotEraseStop(int page)
     const bool restoring = m_phase == Phase::Restore;
     const bool erasing = m_phase == Phase::Erase;
     endRun();
-    CController *controller = CController::GetInstance();
-    controller->StopAll();
-    if (restoring)
-        controller->StopTask(CController::StopRestoreTask);
     writeLog("Fragment erase stopped.");
+    if (restoring) {
+        m_erasePage->showCancelling();
+        awaitStoppedRestore();
+        return;
+    }
+    CController::GetInstance()->StopAll();
     if (erasing) {
         m_erasePage->showCancelling();
         awaitStoppedErases();
@@ -568,9 +571,15 @@ void ZuEraseFragmentDataModel::slotEraseStop(int page)
 
 void ZuEraseFragmentDataModel::slotRestartPageStop()
 {
-    const bool erasing = m_phase == Phase::Erase;
+    // The page itself shows the stop in progress and stops the restore.
+    const Phase stopped = m_phase;
     endRun();
-    if (!erasing)
+    if (stopped == Phase::Restore) {
+        writeLog("Fragment erase stopped.");
+        awaitStoppedRestore();
+        return;
+    }
+    if (stopped != Phase::Erase)
         return;
     writeLog("Fragment erase stopped.");
     CController::GetInstance()->StopAll();
@@ -612,6 +621,32 @@ void ZuEraseFragmentDataModel::stoppedErasesEnded()
     unlockTabs();
     m_returnPage->setStepResult(notErased.isEmpty(), m_fillDone, erased, notErased);
     SwitchPage(ReturnPage);
+}
+
+void ZuEraseFragmentDataModel::awaitStoppedRestore()
+{
+    // No StopAll: nothing is queued behind the restore, and its stop bit ends it at its
+    // next report. The tabs stay held: another tab's job or stop must not pass it.
+    Shell::services()->setOtherTabsEnabled(false);
+    m_stopAwaited = true;
+    m_restoreStopped = true;
+    CController *controller = CController::GetInstance();
+    controller->StopTask(CController::StopRestoreTask);
+    writeLog("Fragment erase waits for the stopped restore after the stop.");
+    controller->PostTask(new EraseStopBarrier(this, [this] { stoppedRestoreEnded(); }));
+}
+
+void ZuEraseFragmentDataModel::stoppedRestoreEnded()
+{
+    // The window started over meanwhile (the device left) or a new run began.
+    if (!m_stopAwaited || !m_restoreStopped)
+        return;
+    m_stopAwaited = false;
+    m_restoreStopped = false;
+    m_stopShown = true;
+    writeLog("Fragment restore ended after the stop.");
+    unlockTabs();
+    showReturnPage(true);
 }
 
 void ZuEraseFragmentDataModel::slotFillStop(int)
@@ -729,10 +764,12 @@ void ZuEraseFragmentDataModel::setSecurityLevel(int level)
 
 void ZuEraseFragmentDataModel::resetPages()
 {
-    // A stop that still awaited an app erase: the device left while it ran.
-    const bool stopUnsettled = m_stopAwaited;
-    const Phase left = stopUnsettled ? Phase::Erase : m_phase;
+    // A stop that still awaited an app erase: the device left while it ran. One that awaited
+    // the restore: the apps' data was erased before.
+    const bool stopUnsettled = m_stopAwaited && !m_restoreStopped;
+    const Phase left = m_stopAwaited ? (m_restoreStopped ? Phase::Restore : Phase::Erase) : m_phase;
     m_stopAwaited = false;
+    m_restoreStopped = false;
     endRun();
     m_restartPage->endRun();
     SwitchPage(StartPage);

@@ -35,7 +35,9 @@ class ZuFragmentAppView;
 // run's late notifications, and its pending page switches, move nothing. Exactly one
 // restore is posted per run, and only once every app erase has reported and the new sizes
 // have been applied. A stop while the app erases run waits for the one the device runs
-// (it ends whatever is asked) and then tells each picked app's outcome.
+// (it ends whatever is asked) and then tells each picked app's outcome; a stop while the
+// restore runs waits for the device to end it and then tells that the apps' data was
+// erased.
 // One instance, built by the main window; GUI thread only.
 class ZuEraseFragmentDataModel : public ZuModel
 {
@@ -122,7 +124,7 @@ private slots:
     void slotEraseKikData();
     void slotEraseFailed(int kind, int error);
     void slotEraseStop(int page);
-    // The restart page's Stop, which shows while the app erases may still run.
+    // The restart page's Stop, which shows while the app erases or the restore may still run.
     void slotRestartPageStop();
     void slotFillStop(int page);
     void slotFragmentPage(int page);
@@ -150,6 +152,11 @@ private:
     // return page waits until the worker has passed it and then tells each app's outcome.
     void awaitStoppedErases();
     void stoppedErasesEnded();
+    // A stop while the restore runs: the apps' data is gone already. The page stays
+    // cancelling, without a Stop and with the tabs held, until the worker has passed the
+    // restore; then the return page tells what was erased.
+    void awaitStoppedRestore();
+    void stoppedRestoreEnded();
     // The device left mid-run: which picked apps were erased (their erase reported, or
     // they have none of their own) and which were not, by the phase the run was in; with
     // stopUnsettled (a stop awaited the running app erase) the others may be erased.
@@ -175,7 +182,8 @@ private:
     bool m_fillDone = false;
     RunGuard m_run{int(FeatureModel::EraseFragments)};
     bool m_erasesReported = false; // every app erase of the run has reported
-    bool m_stopAwaited = false;    // stopped, the app erase the device ran has not ended
+    bool m_stopAwaited = false;    // stopped, the app erase or restore the device ran has not ended
+    bool m_restoreStopped = false; // what the stop awaits is the restore
     bool m_stopShown = false;      // the stopped app erases' return page was shown
     bool m_stopCutOff = false;     // the app erase a stop awaited was cut off by the device
     bool m_restorePosted = false;

@@ -168,8 +168,9 @@ bool makesSense(Flow flow, Phase phase, Event event)
     // A second Stop can only reach a page that stays up while the stop is awaited.
     if (event == Event::StopTwice)
         return flow == Flow::EraseAll && stopIsAwaited(flow, phase);
+    // The fragment flow's stopped restore is awaited too: its apps' data is already gone.
     if (event == Event::StopAwaited)
-        return stopIsAwaited(flow, phase);
+        return stopIsAwaited(flow, phase) || (flow == Flow::Fragments && phase == Phase::Restore);
     // The one flow whose stopped page used to take the erase it stopped for done.
     if (event == Event::StopThenFail)
         return flow == Flow::Fragments && phase == Phase::Erase;
@@ -182,9 +183,6 @@ bool makesSense(Flow flow, Phase phase, Event event)
     if (phase == Phase::Restart)
         return restartEvent;
     if (restartEvent)
-        return false;
-    // The fragment flow's restore is posted with the erase page up: it has no Stop of its own.
-    if (flow == Flow::Fragments && phase == Phase::Restore && (event == Event::StopNow || event == Event::StopLate))
         return false;
     return true;
 }
@@ -570,13 +568,19 @@ void TestEraseSweep::pageAndPhoneAgree()
     QWidget *window = driver.window();
 
     int lateTurns = 0;
+    // The fragment flow's restore starts with the erase page up, which gives way to the
+    // restart page within moments: the Stop on screen (either page's) is answered at once,
+    // so that the answer counts on the page it was pressed on.
+    const bool stopAtOnce = what == Event::StopNow && kind == Flow::Fragments && at == Phase::Restore;
     if (what == Event::StopNow || what == Event::StopLate) {
         // The phone has reached the job and waits in it.
         QVERIFY2(QTest::qWaitFor([] { return ZuSimHeldJobs() == 1; }, kRunWait), qPrintable(driver.where()));
         QAbstractButton *stop = nullptr;
         QVERIFY2(QTest::qWaitFor([&] { return (stop = visibleStop(window)) != nullptr; }, 5000),
                  qPrintable(driver.where() + QLatin1Char(' ') + visibleButtons(window)));
-        if (what == Event::StopNow) {
+        if (stopAtOnce) {
+            driver.answerNextBox(ZuMessageBox::Yes);
+        } else if (what == Event::StopNow) {
             boxes.expectStop({}, {});
         } else {
             // The phone finishes the job while the question is up, and the window hears
@@ -592,7 +596,10 @@ void TestEraseSweep::pageAndPhoneAgree()
                 [handle, job] { ZuSimHoldJobs(handle, job, false); });
         }
         QTest::mouseClick(stop, Qt::LeftButton);
-        QVERIFY(boxes.stopAnswered() || (what == Event::StopLate && boxes.stopWithdrawn()));
+        if (stopAtOnce)
+            QCOMPARE(ZuMessageBox::pendingAnswers(), 0);
+        else
+            QVERIFY(boxes.stopAnswered() || (what == Event::StopLate && boxes.stopWithdrawn()));
         ZuSimHoldJobs(handle, job, false);
     } else if (what == Event::NoReturn) {
         // Told that it does not come back; then the user gives up where the flow lets them.
@@ -763,7 +770,11 @@ void TestEraseSweep::pageAndPhoneAgree()
         QVERIFY2(shown.deletion == 1 || shown.uncertain, qPrintable(report));
     // A run the phone ended is never blamed on the user.
     if (shown.stoppedByUser)
-        QVERIFY2(boxes.stopAnswered(), qPrintable(QStringLiteral("told stopped by user; ") + report));
+        QVERIFY2(boxes.stopAnswered() || stopAtOnce, qPrintable(QStringLiteral("told stopped by user; ") + report));
+    // A stopped run never ends on the finished page.
+    if (stopAtOnce)
+        QVERIFY2(!qobject_cast<EraseAllDataFinishedView *>(driver.model(feature)->stackedWidget()->currentWidget()),
+                 qPrintable(report));
 
     if (what == Event::NewHandle || what == Event::SecondPhone) {
         // The same phone is recognised by its id and finishes the run; another is never taken for it.

@@ -74,7 +74,8 @@ private slots:
     void endsCancelThePendingSwitch();
     void fillFailureAndFillStop();
     void restoreFailureOnTheRestartPageShowsOneBox();
-    void restartStopEndsTheRunAtOnce();
+    void restoreStopTellsTheErase_data();
+    void restoreStopTellsTheErase();
     void eraseStopAnsweredAfterTheRestartBegan();
     void sizeLoadFailureKeepsTheCache();
     void ignoredWhileAnotherFeatureIsShown();
@@ -503,28 +504,55 @@ void TestEraseFragmentModel::restoreFailureOnTheRestartPageShowsOneBox()
     QCOMPARE(logCount(QStringLiteral("Fragment restore data start.")), 1);
 }
 
-void TestEraseFragmentModel::restartStopEndsTheRunAtOnce()
+void TestEraseFragmentModel::restoreStopTellsTheErase_data()
 {
+    QTest::addColumn<bool>("onErasePage");
+    QTest::newRow("erase page") << true;
+    QTest::newRow("restart page") << false;
+}
+
+void TestEraseFragmentModel::restoreStopTellsTheErase()
+{
+    QFETCH(bool, onErasePage);
     scanToGrid({0});
     startRun(1);
     NotifyEraseWhatsAppData();
     NotifyLoadAppSize();
-    // The erase page's timed switch; the restore runs and Stop is offered.
-    QTRY_COMPARE(page(), int(Model::RestartPage));
-    QVERIFY(m_model->restartPage()->stopButton()->isVisible());
+    QCOMPARE(m_model->phase(), Phase::Restore);
+    // The erase page stays its while after the restore is posted, then the restart page.
+    QWidget *stopPage = m_model->erasePage();
+    QPushButton *stop = m_model->erasePage()->findChild<QPushButton *>(QStringLiteral("pushButton_2"));
+    if (!onErasePage) {
+        QTRY_COMPARE(page(), int(Model::RestartPage));
+        stopPage = m_model->restartPage();
+        stop = m_model->restartPage()->stopButton();
+    }
+    QVERIFY(stop->isVisible());
     ZuMessageBox::setNextAnswer(ZuMessageBox::Yes);
-    m_model->restartPage()->stopButton()->click();
-    // The page shows its cancelling look a while; the run is over already.
+    stop->click();
+    // The apps' data is gone: until the worker has passed the stopped restore the page
+    // shows the stop in progress, offers no second Stop and holds the tabs.
+    QCOMPARE(page(), onErasePage ? int(Model::ErasePage) : int(Model::RestartPage));
     QCOMPARE(m_model->phase(), Phase::Idle);
-    NotifyRestoreDevData(22, 0);
-    m_model->resumeAfterRestart();
-    QCOMPARE(page(), int(Model::RestartPage));
+    QVERIFY(!m_model->isPageSwitchPending());
+    QVERIFY(!stop->isVisible());
+    QStringList texts;
+    for (QLabel *label : stopPage->findChildren<QLabel *>())
+        texts << label->text();
+    QVERIFY2(texts.contains(QStringLiteral("Cancelling, please wait a moment ...")), qPrintable(texts.join(" | ")));
+    QCOMPARE(lastTabs(*m_shell), 0);
+    QCOMPARE(logCount(QStringLiteral("Fragment erase waits for the stopped restore after the stop.")), 1);
     QTRY_COMPARE(page(), int(Model::ReturnPage));
+    QCOMPARE(lastTabs(*m_shell), 1);
     // The free space was overwritten and the apps erased before the restore: both steps are
     // ticked.
     QVERIFY(m_model->returnPage()->deletionDone());
     QVERIFY(m_model->returnPage()->erasureDone());
     QCOMPARE(m_model->returnPage()->erasedText(), QStringLiteral("Erased: WhatsApp"));
+    // A late restart report and the restart hand-over move nothing.
+    NotifyRestoreDevData(22, 0);
+    m_model->resumeAfterRestart();
+    QCOMPARE(page(), int(Model::ReturnPage));
     QVERIFY(!QFile::exists(settingsFilePath(kCleanIniFileName))
             || !QSettings(settingsFilePath(kCleanIniFileName), QSettings::IniFormat).childGroups().contains(kDevice));
 }
