@@ -99,7 +99,8 @@ ZuEraseFragmentDataModel::ZuEraseFragmentDataModel(QWidget *parent)
     connect(m_erasePage, &EraseDataView::signalEraseDataClickedStopBtn, this, &ZuEraseFragmentDataModel::slotEraseStop);
 
     // The model alone hears the restore (it may end before this page shows) and drives
-    // the page; the page's own stop ends the run at once and asks for the return page later.
+    // the page; the page's own stop ends the run and asks for the return page later, which
+    // the model shows only once the app erase or restore it stopped has ended.
     m_restartPage = new DeviceRestartView(flow, DeviceRestartView::Restarting, this);
     m_restartPage->setRun(&m_run);
     m_restartPage->setTargets(PageTargets().withFailed(ReturnPage).withStopped(ReturnPage));
