@@ -437,11 +437,8 @@ void DeviceRestartView::OnRestartStopBtn()
     m_running = false;
     m_stopped = m_kind == Erasing;
     emit signalStopConfirmed();
-    if (m_kind == Erasing)
+    if (m_kind == Erasing) {
         CController::GetInstance()->StopAll();
-    else
-        CController::GetInstance()->StopTask(CController::StopRestoreTask);
-    if (m_kind == 0) {
         // The erase the device runs now ends whatever is asked, and may erase its kind after
         // all: the page stays cancelling, with no Stop and the tabs held, until the worker has
         // passed it; then the stopped page tells what was erased.
@@ -452,6 +449,7 @@ void DeviceRestartView::OnRestartStopBtn()
         CController::GetInstance()->PostTask(new EraseStopBarrier(this, [this] { stoppedEraseEnded(); }));
         return;
     }
+    CController::GetInstance()->StopTask(CController::StopRestoreTask);
     // A model that drives the flow gives the tabs back with the stopped page.
     if (!m_flow.pagesRunJobs) {
         showCancelling();
