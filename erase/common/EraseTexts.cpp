@@ -56,20 +56,15 @@ QString nameList(const QStringList &shown)
 }
 } // namespace
 
-QString EraseTexts::deviceLeftMidErase(const QStringList &erased, const QStringList &notErased)
+QString EraseTexts::deviceLeftMidErase(const QStringList &erased, const QStringList &notErased, bool afterStop)
 {
-    return QCoreApplication::translate("EraseScanFlowModel",
-                                       "The device was disconnected before the erase finished.<br>Erased: %1<br>Not "
-                                       "erased: %2")
-        .arg(nameList(erased), nameList(notErased));
-}
-
-QString EraseTexts::deviceLeftAfterStop(const QStringList &erased, const QStringList &maybeErased)
-{
-    return QCoreApplication::translate("EraseScanFlowModel",
-                                       "The device was disconnected before the stopped erase ended.<br>Erased: "
-                                       "%1<br>May be erased: %2")
-        .arg(nameList(erased), nameList(maybeErased));
+    const QString text =
+        afterStop
+            ? QCoreApplication::translate("EraseScanFlowModel", "The device was disconnected before the stopped erase "
+                                                                "ended.<br>Erased: %1<br>May be erased: %2")
+            : QCoreApplication::translate("EraseScanFlowModel", "The device was disconnected before the erase "
+                                                                "finished.<br>Erased: %1<br>Not erased: %2");
+    return text.arg(nameList(erased), nameList(notErased));
 }
 
 QString EraseTexts::stopErasingQuestion()

@@ -19,11 +19,9 @@ public:
     // A backup (or analysis) the device left: nothing was erased.
     static QString deviceLeftBeforeErase();
     // The device left mid-erase: the names (plain text, already shown as the user knows
-    // them) of what was and was not erased.
-    static QString deviceLeftMidErase(const QStringList &erased, const QStringList &notErased);
-    // The same when the device left while a stop awaited the erase it was running: what
-    // was not reported erased may be erased.
-    static QString deviceLeftAfterStop(const QStringList &erased, const QStringList &maybeErased);
+    // them) of what was and was not reported erased. When it left while a stop awaited the
+    // erase it was running (afterStop), what was not reported erased may be erased.
+    static QString deviceLeftMidErase(const QStringList &erased, const QStringList &notErased, bool afterStop = false);
     // The Stop question of an erase in progress, and the No and OK of its box.
     static QString stopErasingQuestion();
     static QString stopErasingNo();

@@ -611,13 +611,8 @@ void ZuEraseFragmentDataModel::stoppedErasesEnded()
     m_stopShown = true;
     QStringList erased;
     QStringList notErased;
-    for (auto it = m_eraseAppRows.cbegin(); it != m_eraseAppRows.cend(); ++it) {
-        const bool done = it.key() == kWhatsAppRow ? m_bWhatsAppDone
-                          : it.key() == kKikRow    ? m_bKikDone
-                          : it.key() == kViberRow  ? m_bViberDone
-                                                   : true;
-        (done ? erased : notErased) << it.value();
-    }
+    for (auto it = m_eraseAppRows.cbegin(); it != m_eraseAppRows.cend(); ++it)
+        (appEraseDone(it.key()) ? erased : notErased) << it.value();
     writeLog("Fragment app erases ended after the stop.");
     unlockTabs();
     m_returnPage->setStepResult(notErased.isEmpty(), m_fillDone, erased, notErased);
@@ -791,25 +786,27 @@ bool ZuEraseFragmentDataModel::endIfDeviceLeft(int error)
     return true;
 }
 
+bool ZuEraseFragmentDataModel::appEraseDone(int row) const
+{
+    // An app without an erase job of its own counts as erased, as the flow has always told it.
+    switch (row) {
+    case kWhatsAppRow: return m_bWhatsAppDone;
+    case kKikRow: return m_bKikDone;
+    case kViberRow: return m_bViberDone;
+    default: return true;
+    }
+}
+
 void ZuEraseFragmentDataModel::tellDeviceLeft(Phase left, bool stopUnsettled)
 {
     QStringList erased;
     QStringList notErased;
     for (auto it = m_eraseAppRows.cbegin(); it != m_eraseAppRows.cend(); ++it) {
-        bool done = left != Phase::Fill;
-        if (left == Phase::Erase) {
-            if (it.key() == kWhatsAppRow)
-                done = m_bWhatsAppDone;
-            else if (it.key() == kKikRow)
-                done = m_bKikDone;
-            else if (it.key() == kViberRow)
-                done = m_bViberDone;
-        }
+        const bool done = left == Phase::Erase ? appEraseDone(it.key()) : left != Phase::Fill;
         (done ? erased : notErased) << it.value();
     }
     // The deleted and private flows' box says the same.
-    const QString text = stopUnsettled ? EraseTexts::deviceLeftAfterStop(erased, notErased)
-                                       : EraseTexts::deviceLeftMidErase(erased, notErased);
+    const QString text = EraseTexts::deviceLeftMidErase(erased, notErased, stopUnsettled);
     const QString title = tr("Data Erasing Failed");
     writeLog("Fragment the device left during the run.");
     // Once the window has started over.

@@ -161,6 +161,8 @@ private:
     // they have none of their own) and which were not, by the phase the run was in; with
     // stopUnsettled (a stop awaited the running app erase) the others may be erased.
     void tellDeviceLeft(Phase left, bool stopUnsettled = false);
+    // Whether the app erase of a picked app's row has reported done.
+    bool appEraseDone(int row) const;
     // A job ended with the device-gone code: the run ends and the user is told (true).
     bool endIfDeviceLeft(int error);
 

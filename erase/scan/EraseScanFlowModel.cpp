@@ -184,8 +184,7 @@ void EraseScanFlowModel::tellDeviceLeft(const QStringList &erased, const QString
         return shown;
     };
     writeLog("the device left during an erase.");
-    const QString text = stopUnsettled ? EraseTexts::deviceLeftAfterStop(names(erased), names(notErased))
-                                       : EraseTexts::deviceLeftMidErase(names(erased), names(notErased));
+    const QString text = EraseTexts::deviceLeftMidErase(names(erased), names(notErased), stopUnsettled);
     ZuMessageBox box(text, DeviceRestartView::tr("Data Erasing Failed"), ZuMessageBox::Ok, Shell::services()->window());
     box.setIconImage(QStringLiteral("tip_warning.png"));
     box.exec();

@@ -172,9 +172,8 @@ void TestLayoutFit::labelsFit()
             notErased = fragmentAppNames();
             QCOMPARE(notErased.size(), 15);
         }
-        const QString text = widget.contains(QLatin1String("after a stop"))
-                                 ? EraseTexts::deviceLeftAfterStop(erased, notErased)
-                                 : EraseTexts::deviceLeftMidErase(erased, notErased);
+        const QString text =
+            EraseTexts::deviceLeftMidErase(erased, notErased, widget.contains(QLatin1String("after a stop")));
         auto *box = new ZuMessageBox(text, DeviceRestartView::tr("Data Erasing Failed"), ZuMessageBox::Ok);
         box->setIconImage(QStringLiteral("tip_warning.png"));
         owned.reset(box);
