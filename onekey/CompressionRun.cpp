@@ -22,6 +22,7 @@ CompressionRun::CompressionRun(ZuOneKeyClearModel *model)
     : QObject(model)
     , m_model(model)
     , m_run(int(FeatureModel::OneKeyClean))
+    , m_stopped(OneKeyPhotoCompress)
 { }
 
 void CompressionRun::start(int page)
@@ -129,13 +130,13 @@ void CompressionRun::ended()
 
 bool CompressionRun::endWithDevice(FreedSpaceLedger::Mark *mark)
 {
-    const bool stoppedPending = m_stoppedWait.isCurrent();
+    const bool stoppedPending = m_stopped.isCurrent();
     if (!m_run.isActive() && !stoppedPending)
         return false;
     // A stopped run still to be measured started first.
-    *mark = stoppedPending ? m_stoppedMark : m_mark;
+    *mark = stoppedPending ? m_stopped.mark() : m_mark;
     m_run.end();
-    m_stoppedWait.end();
+    m_stopped.end();
     return true;
 }
 
@@ -147,14 +148,6 @@ void CompressionRun::stop()
     CController::GetInstance()->StopAll();
     m_model->readStoppedEndsAgain();
     cutOff(false, 0);
-}
-
-void CompressionRun::readEndAgain()
-{
-    if (!m_stoppedWait.isActive() || !m_stoppedWait.stopPassed())
-        return;
-    m_stoppedWait.begin();
-    CController::GetInstance()->PostTask(new StoppedJobEndTask(OneKeyPhotoCompress));
 }
 
 // A stopped or failed compression: the stopped page with what the free space rose by so
@@ -179,10 +172,7 @@ void CompressionRun::cutOff(bool failed, int error)
     if (!failed) {
         // The phone goes on with its current photo: what it frees up to the job's end is
         // this run's, also when the next job is posted before.
-        m_stoppedMark = m_mark;
-        m_stoppedCounted = m_counted;
-        m_stoppedWait.begin();
-        CController::GetInstance()->PostTask(new StoppedJobEndTask(OneKeyPhotoCompress));
+        m_stopped.begin(m_mark, m_counted);
         return;
     }
     if (error == ZU_ERROR_BACKUP_FAILED) {
@@ -197,16 +187,15 @@ void CompressionRun::cutOff(bool failed, int error)
 
 void CompressionRun::barrierPassed(const OneKeyClearItem &result)
 {
-    if (!m_stoppedWait.isCurrent() || !m_stoppedWait.postedInRun(result.generation))
+    if (!m_stopped.isEndReport(result))
         return;
-    m_stoppedWait.end();
+    m_stopped.end();
     quint64 released = 0;
-    if (!m_model->ledger()->uncountedUpTo(m_stoppedMark, StoppedJobEndTask::reading(result), &released))
+    if (!m_model->ledger()->uncountedUpTo(m_stopped.mark(), StoppedJobEndTask::reading(result), &released))
         return;
-    m_stoppedCounted += released;
     m_model->releaseSpace(released);
     auto *stopped = m_model->pageAs<ImageCompressionFinshed>(P::CompressStopped);
     stopped->SetResultTexts(tr("Compress stopped!"), tr("has been released!"));
-    stopped->ShowReleasedSize(m_stoppedCounted);
+    stopped->ShowReleasedSize(m_stopped.add(released));
     emit m_model->signalScanReturn(OneKeyPhotoExport);
 }

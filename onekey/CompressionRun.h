@@ -2,6 +2,7 @@
 
 #include "FreedSpaceLedger.h"
 #include "RunGuard.h"
+#include "StoppedJobWait.h"
 
 #include <QObject>
 
@@ -34,10 +35,10 @@ public:
     // Another run takes the pages over: its notifications change no page.
     void supersede() { m_run.end(); }
     // A device change: the stopped run's measurement still to come is dropped.
-    void cancelMeasurement() { m_stoppedWait.end(); }
+    void cancelMeasurement() { m_stopped.end(); }
     // A Stop came since this run's: the task reading where its job ends, which that Stop
     // dropped, is posted again (the jobs between are dropped too, so it reads there still).
-    void readEndAgain();
+    void readEndAgain() { m_stopped.postAgain(); }
     // The device left while the compression ran or a stopped one still freed space: mark
     // receives where it started; false when none was going on.
     bool endWithDevice(FreedSpaceLedger::Mark *mark);
@@ -45,7 +46,7 @@ public:
     bool isRunning() const { return m_run.isActive(); }
     bool isCurrent() const { return m_run.isCurrent(); }
     // A StopAll after the stop drops the end task: nothing comes until readEndAgain.
-    bool isMeasurePending() const { return m_stoppedWait.isCurrent(); }
+    bool isMeasurePending() const { return m_stopped.isCurrent(); }
 
 signals:
     void backedUp(int count);
@@ -61,13 +62,11 @@ private:
 
     ZuOneKeyClearModel *const m_model;
     RunGuard m_run;
-    // The stopped run waiting for the worker to pass it.
-    RunGuard m_stoppedWait;
     FreedSpaceLedger::Mark m_mark;
     quint64 m_counted = 0; // what this compression counted
-    // The stopped run's own, kept while a next compression runs.
-    FreedSpaceLedger::Mark m_stoppedMark;
-    quint64 m_stoppedCounted = 0;
+    // The stopped run waiting for the phone to end its job; its own figures, kept while a
+    // next compression runs.
+    StoppedJobWait m_stopped;
     int m_backups = 0;
     int m_compressed = 0;
     quint64 m_saving = 0;

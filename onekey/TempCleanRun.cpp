@@ -23,6 +23,7 @@ TempCleanRun::TempCleanRun(ZuOneKeyClearModel *model)
     : QObject(model)
     , m_model(model)
     , m_run(int(FeatureModel::OneKeyClean))
+    , m_stopped(OneKeyTempFiles)
 {
     m_measureTimer = new QTimer(this);
     m_measureTimer->setSingleShot(true);
@@ -109,16 +110,13 @@ void TempCleanRun::stop(int page)
     m_model->SwitchPage(page);
     // The phone goes on with its current item: what it frees up to the job's end is this
     // clean's, also when the next job is posted before.
-    m_stoppedMark = m_mark;
-    m_stoppedCounted = m_counted;
     m_jobAfterStop = false;
-    m_stoppedWait.begin();
-    CController::GetInstance()->PostTask(new StoppedJobEndTask(OneKeyTempFiles));
+    m_stopped.begin(m_mark, m_counted);
 }
 
 void TempCleanRun::barrierPassed(const OneKeyClearItem &result)
 {
-    if (!m_stoppedWait.isCurrent() || !m_stoppedWait.postedInRun(result.generation))
+    if (!m_stopped.isEndReport(result))
         return;
     if (m_jobAfterStop) {
         // The next job may already be changing the phone: read where this one ended.
@@ -132,7 +130,7 @@ void TempCleanRun::barrierPassed(const OneKeyClearItem &result)
 
 void TempCleanRun::nextJobPosting()
 {
-    if (!m_stoppedWait.isActive() || m_jobAfterStop)
+    if (!m_stopped.isActive() || m_jobAfterStop)
         return;
     if (!stoppedMeasureTimed()) {
         m_jobAfterStop = true;
@@ -145,15 +143,14 @@ void TempCleanRun::nextJobPosting()
 
 void TempCleanRun::readEndAgain()
 {
-    if (!m_stoppedWait.isActive() || !m_stoppedWait.stopPassed() || stoppedMeasureTimed())
-        return;
-    m_stoppedWait.begin();
-    CController::GetInstance()->PostTask(new StoppedJobEndTask(OneKeyTempFiles));
+    // Its job has ended already when its minute runs: nothing left to read.
+    if (!stoppedMeasureTimed())
+        m_stopped.postAgain();
 }
 
 bool TempCleanRun::stoppedMeasureTimed() const
 {
-    return m_stoppedWait.isActive() && !m_jobAfterStop && m_measureTimer->isActive();
+    return m_stopped.isActive() && !m_jobAfterStop && m_measureTimer->isActive();
 }
 
 bool TempCleanRun::endWithDevice(FreedSpaceLedger::Mark *mark)
@@ -162,8 +159,8 @@ bool TempCleanRun::endWithDevice(FreedSpaceLedger::Mark *mark)
         return false;
     // A stopped clean still to be measured started first: from there the device's rise
     // is what both freed.
-    const bool stoppedPending = m_stoppedWait.isCurrent() || stoppedMeasureTimed();
-    *mark = stoppedPending ? m_stoppedMark : m_mark;
+    const bool stoppedPending = m_stopped.isCurrent() || stoppedMeasureTimed();
+    *mark = stoppedPending ? m_stopped.mark() : m_mark;
     m_run.end();
     cancelMeasurement();
     return true;
@@ -172,13 +169,13 @@ bool TempCleanRun::endWithDevice(FreedSpaceLedger::Mark *mark)
 void TempCleanRun::cancelMeasurement()
 {
     m_measureTimer->stop();
-    m_stoppedWait.end();
+    m_stopped.end();
 }
 
 bool TempCleanRun::isMeasurePending() const
 {
     // A StopAll after the stop drops the end task: nothing comes until readEndAgain.
-    return m_measureTimer->isActive() || m_stoppedWait.isCurrent();
+    return m_measureTimer->isActive() || m_stopped.isCurrent();
 }
 
 void TempCleanRun::count(quint64 released)
@@ -189,7 +186,7 @@ void TempCleanRun::count(quint64 released)
 
 void TempCleanRun::measure()
 {
-    if (m_stoppedWait.isActive() && !m_jobAfterStop) {
+    if (m_stopped.isActive() && !m_jobAfterStop) {
         Shell::services()->setOtherTabsEnabled(true);
         measureStopped(nullptr);
         return;
@@ -222,18 +219,17 @@ void TempCleanRun::measure()
 // job's, if any.
 void TempCleanRun::measureStopped(const FreedSpaceLedger::Mark *end)
 {
-    m_stoppedWait.end();
+    m_stopped.end();
     quint64 released = 0;
     DeviceInfoRecord info;
     FreedSpaceLedger *ledger = m_model->ledger();
-    if (end ? !ledger->uncountedUpTo(m_stoppedMark, *end, &released)
-            : !ledger->uncounted(m_stoppedMark, &released, &info)) {
+    if (end ? !ledger->uncountedUpTo(m_stopped.mark(), *end, &released)
+            : !ledger->uncounted(m_stopped.mark(), &released, &info)) {
         writeLog("Stopped temporary-file clean: free space unknown, nothing more counted.");
         return;
     }
-    m_stoppedCounted += released;
     m_model->releaseSpace(released);
-    m_model->pageAs<ImageCompressionFinshed>(P::TempStopped)->ShowReleasedSize(m_stoppedCounted);
+    m_model->pageAs<ImageCompressionFinshed>(P::TempStopped)->ShowReleasedSize(m_stopped.add(released));
     // The used space after the clean; with a next job posted it is no longer that.
     if (!end)
         CleanSizeTotal::recordUsedSpace(info);

@@ -2,6 +2,7 @@
 
 #include "FreedSpaceLedger.h"
 #include "RunGuard.h"
+#include "StoppedJobWait.h"
 
 #include <QObject>
 
@@ -69,13 +70,11 @@ private:
 
     ZuOneKeyClearModel *const m_model;
     RunGuard m_run;
-    // The stopped clean waiting for the worker to pass it, then for its minute.
-    RunGuard m_stoppedWait;
     FreedSpaceLedger::Mark m_mark;
     quint64 m_counted = 0; // what this clean counted
-    // The stopped clean's own, kept while a next clean runs.
-    FreedSpaceLedger::Mark m_stoppedMark;
-    quint64 m_stoppedCounted = 0;
+    // The stopped clean waiting for the phone to end its job, then for its minute; its own
+    // figures, kept while a next clean runs.
+    StoppedJobWait m_stopped;
     bool m_jobAfterStop = false;      // a job was posted while the stopped clean's end was awaited
     QTimer *m_measureTimer = nullptr; // owned through the QObject tree
 };
