@@ -8,7 +8,7 @@
 #include "EraseNotify.h"
 #include "EraseProgressBand.h"
 #include "EraseTexts.h"
-#include "EraseStopBarrier.h"
+#include "EraseStopWait.h"
 #include "RunStopBox.h"
 #include "Log.h"
 #include "ShellServices.h"
@@ -170,9 +170,8 @@ void DeviceRestartView::SetEraseSelection(const QMap<QString, bool> &selection, 
     m_stop->show();
     m_running = true;
     m_stopped = false;
-    m_awaitingStop = false;
+    m_stopWait.cancel();
     m_stopUnsettled = false;
-    m_stopCutOff = false;
     if (m_kind == Erasing) {
         m_info->setText(tr("Erasing data..."));
         m_run->begin();
@@ -223,11 +222,8 @@ void DeviceRestartView::eraseFailed(int failedKind, int error)
 {
     // The erase a stop awaits was cut off by the device leaving: it may have erased its
     // kind before.
-    if (m_awaitingStop) {
-        if (RunGuard::deviceLeft(error))
-            m_stopCutOff = true;
+    if (m_stopWait.noteFailure(error))
         return;
-    }
     if (!m_running || !m_run->tabShown())
         return;
     int category = -1;
@@ -416,7 +412,7 @@ void DeviceRestartView::SlotTimeoutDone()
 void DeviceRestartView::OnRestartStopBtn()
 {
     // Stopping already: a second stop asks nothing and changes nothing.
-    if (m_awaitingStop || m_returnTimer->isActive())
+    if (m_stopWait.isAwaiting() || m_returnTimer->isActive())
         return;
     // The erase progress page erases; only the restore page restarts the device. The
     // erase texts are the fragment erase page's.
@@ -443,10 +439,9 @@ void DeviceRestartView::OnRestartStopBtn()
         // all: the page stays cancelling, with no Stop and the tabs held, until the worker has
         // passed it; then the stopped page tells what was erased.
         showCancelling();
-        m_awaitingStop = true;
         m_stopUnsettled = true;
         writeLog("erase waits for the running erase after the stop.");
-        CController::GetInstance()->PostTask(new EraseStopBarrier(this, [this] { stoppedEraseEnded(); }));
+        m_stopWait.begin(this, [this] { stoppedEraseEnded(); });
         return;
     }
     CController::GetInstance()->StopTask(CController::StopRestoreTask);
@@ -469,12 +464,8 @@ void DeviceRestartView::showCancelling()
 
 void DeviceRestartView::stoppedEraseEnded()
 {
-    // The window started over meanwhile (the device left) or a new run began.
-    if (!m_awaitingStop)
-        return;
-    m_awaitingStop = false;
     Shell::services()->setOtherTabsEnabled(true);
-    if (m_stopCutOff) {
+    if (m_stopWait.isCutOff()) {
         emit signalDeviceLeft();
         return;
     }
@@ -490,7 +481,7 @@ void DeviceRestartView::SlotRestoreReturn()
 void DeviceRestartView::endRun()
 {
     m_running = false;
-    m_awaitingStop = false;
+    m_stopWait.cancel();
     m_returnTimer->stop();
     if (m_kind == Restarting)
         SetAnalysingState();

@@ -2,6 +2,7 @@
 
 #include "EraseCategory.h"
 #include "EraseFlow.h"
+#include "EraseStopWait.h"
 #include "PageTargets.h"
 #include "RunGuard.h"
 
@@ -36,7 +37,7 @@ class ZuProgressBarGif;
 // slotUpdateBackupProcess.
 //
 // A confirmed Stop asks for the stopped target (the return page); in a model-driven flow
-// after the page has shown "Cancelling" for a while. Kind 0 shows "Cancelling", without a
+// after the page has shown "Cancelling" for a while. Erasing shows "Cancelling", without a
 // Stop and with the tabs held, until the erase the device ran at the stop has ended (its
 // report counts), then asks for the stopped target.
 //
@@ -63,9 +64,9 @@ public:
     // confirmed Stop ends.
     void setTargets(const PageTargets &targets) { m_targets = targets; }
     bool isRunning() const { return m_running; }
-    // Kind 0: stopped, the erase the device ran at the stop has not ended yet.
-    bool isAwaitingStop() const { return m_awaitingStop; }
-    // Kind 0: the run was stopped and the device left before the erase it ran at the stop
+    // Erasing: stopped, the erase the device ran at the stop has not ended yet.
+    bool isAwaitingStop() const { return m_stopWait.isAwaiting(); }
+    // Erasing: the run was stopped and the device left before the erase it ran at the stop
     // was known to end (or it was cut off): the kinds not reported erased may be erased.
     bool isStopUnsettled() const { return m_stopUnsettled; }
     bool isFinished(int category) const { return m_finished[category]; }
@@ -140,7 +141,7 @@ private:
     void eraseFailed(int failedKind, int error);
     void applyLook(bool restart);
     void showCancelling();
-    // Kind 0: the worker has passed the erase that ran at the stop.
+    // Erasing: the worker has passed the erase that ran at the stop.
     void stoppedEraseEnded();
 
     const EraseFlow m_flow;
@@ -149,9 +150,8 @@ private:
     bool m_running = false; // the page's step of the run is under way
     bool m_stopped = false; // Erasing: the run was stopped; late reports still count as erased
     bool m_restarting = false;
-    bool m_awaitingStop = false;  // kind 0: stopped, awaiting the end of the running erase
-    bool m_stopUnsettled = false; // kind 0: stopped, that erase's end not known yet
-    bool m_stopCutOff = false;    // kind 0: that erase was cut off by the device leaving
+    EraseStopWait m_stopWait;     // Erasing: stopped, awaiting the end of the running erase
+    bool m_stopUnsettled = false; // Erasing: stopped, that erase's end not known yet
     bool m_timeoutBoxOpen = false;
     bool m_otherDeviceTold = false; // said once per restart that another device is there
     int m_timeouts = 0;

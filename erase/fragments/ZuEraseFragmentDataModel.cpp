@@ -11,7 +11,7 @@
 #include "EraseDataView.h"
 #include "EraseNotify.h"
 #include "EraseSafeConfirm.h"
-#include "EraseStopBarrier.h"
+#include "EraseStopWait.h"
 #include "EraseTabPage.h"
 #include "EraseTexts.h"
 #include "ErasingReturnView.h"
@@ -327,10 +327,9 @@ void ZuEraseFragmentDataModel::slotStartErase(int)
     m_bWhatsAppDone = m_bWeChatDone = m_bKikDone = m_bViberDone = true;
     m_restorePosted = false;
     m_erasesReported = false;
-    m_stopAwaited = false;
+    m_stopWait.cancel();
     m_restoreStopped = false;
     m_stopShown = false;
-    m_stopCutOff = false;
     m_erasePage->StartEraseAnimation();
     m_fillPage->ResetPercentText();
     m_totalPasses = m_remainingPasses = m_confirmPage->fillPassesLeft();
@@ -476,11 +475,8 @@ void ZuEraseFragmentDataModel::slotEraseFailed(int kind, int error)
     if (kind != CTaskCallback::EraseWhatsApp && kind != CTaskCallback::EraseKik && kind != CTaskCallback::EraseViber)
         return;
     // The app erase a stop awaits was cut off by the device leaving: it may have erased.
-    if (m_stopAwaited) {
-        if (RunGuard::deviceLeft(error))
-            m_stopCutOff = true;
+    if (m_stopWait.noteFailure(error))
         return;
-    }
     if (!m_run.tabShown() || m_phase != Phase::Erase)
         return;
     // The device was not erased as asked: the run ends here, without restore or new cache.
@@ -549,7 +545,7 @@ void ZuEraseFragmentDataModel::slotEraseStop(int page)
 {
     // A second stop while the first awaits the app erase: a StopAll now would skip the
     // barrier that ends the wait.
-    if (m_stopAwaited)
+    if (m_stopWait.isAwaiting())
         return;
     const bool restoring = m_phase == Phase::Restore;
     const bool erasing = m_phase == Phase::Erase;
@@ -591,17 +587,13 @@ void ZuEraseFragmentDataModel::awaitStoppedErases()
 {
     // The tabs stay held: another tab's job or stop could drop the erase's report.
     Shell::services()->setOtherTabsEnabled(false);
-    m_stopAwaited = true;
     writeLog("Fragment erase waits for the running app erase after the stop.");
-    CController::GetInstance()->PostTask(new EraseStopBarrier(this, [this] { stoppedErasesEnded(); }));
+    m_stopWait.begin(this, [this] { stoppedErasesEnded(); });
 }
 
 void ZuEraseFragmentDataModel::stoppedErasesEnded()
 {
-    if (!m_stopAwaited)
-        return;
-    m_stopAwaited = false;
-    if (m_stopCutOff) {
+    if (m_stopWait.isCutOff()) {
         writeLog("Fragment app erase cut off by the device after the stop.");
         unlockTabs();
         SwitchPage(StartPage);
@@ -624,20 +616,14 @@ void ZuEraseFragmentDataModel::awaitStoppedRestore()
     // No StopAll: nothing is queued behind the restore, and its stop bit ends it at its
     // next report. The tabs stay held: another tab's job or stop must not pass it.
     Shell::services()->setOtherTabsEnabled(false);
-    m_stopAwaited = true;
     m_restoreStopped = true;
-    CController *controller = CController::GetInstance();
-    controller->StopTask(CController::StopRestoreTask);
+    CController::GetInstance()->StopTask(CController::StopRestoreTask);
     writeLog("Fragment erase waits for the stopped restore after the stop.");
-    controller->PostTask(new EraseStopBarrier(this, [this] { stoppedRestoreEnded(); }));
+    m_stopWait.begin(this, [this] { stoppedRestoreEnded(); });
 }
 
 void ZuEraseFragmentDataModel::stoppedRestoreEnded()
 {
-    // The window started over meanwhile (the device left) or a new run began.
-    if (!m_stopAwaited || !m_restoreStopped)
-        return;
-    m_stopAwaited = false;
     m_restoreStopped = false;
     m_stopShown = true;
     writeLog("Fragment restore ended after the stop.");
@@ -692,7 +678,7 @@ void ZuEraseFragmentDataModel::onDeviceRestarting()
 void ZuEraseFragmentDataModel::slotRestoreStop(int)
 {
     // A stop while the app erases ran: their end shows the page.
-    if (m_stopAwaited || m_stopShown)
+    if (m_stopWait.isAwaiting() || m_stopShown)
         return;
     endRun();
     unlockTabs();
@@ -762,9 +748,10 @@ void ZuEraseFragmentDataModel::resetPages()
 {
     // A stop that still awaited an app erase: the device left while it ran. One that awaited
     // the restore: the apps' data was erased before.
-    const bool stopUnsettled = m_stopAwaited && !m_restoreStopped;
-    const Phase left = m_stopAwaited ? (m_restoreStopped ? Phase::Restore : Phase::Erase) : m_phase;
-    m_stopAwaited = false;
+    const bool awaited = m_stopWait.isAwaiting();
+    const bool stopUnsettled = awaited && !m_restoreStopped;
+    const Phase left = awaited ? (m_restoreStopped ? Phase::Restore : Phase::Erase) : m_phase;
+    m_stopWait.cancel();
     m_restoreStopped = false;
     endRun();
     m_restartPage->endRun();

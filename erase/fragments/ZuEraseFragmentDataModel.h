@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AppSizeRecord.h"
+#include "EraseStopWait.h"
 #include "RunGuard.h"
 #include "ShellServices.h"
 #include "ZuModel.h"
@@ -184,10 +185,9 @@ private:
     bool m_fillDone = false;
     RunGuard m_run{int(FeatureModel::EraseFragments)};
     bool m_erasesReported = false; // every app erase of the run has reported
-    bool m_stopAwaited = false;    // stopped, the app erase or restore the device ran has not ended
+    EraseStopWait m_stopWait;      // stopped, the app erase or restore the device ran has not ended
     bool m_restoreStopped = false; // what the stop awaits is the restore
     bool m_stopShown = false;      // the stopped app erases' return page was shown
-    bool m_stopCutOff = false;     // the app erase a stop awaited was cut off by the device
     bool m_restorePosted = false;
     bool m_sizesApplied = false;
     QString m_restartDevice; // id of the device that restarts
