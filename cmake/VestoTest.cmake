@@ -1,6 +1,11 @@
-# vesto_add_test(<name> SOURCES <files...> LIBS <targets...> [LABELS <labels...>] [LOCKS <resources...>])
+# vesto_add_test(<name> SOURCES <files...> LIBS <targets...> [LABELS <labels...>] [LOCKS <resources...>]
+#                [FUNCTIONS <test functions...>])
 # Builds one QtTest executable and registers it with CTest. Widgets run offscreen and
 # the simulated device runs with a tiny time scale so waits take milliseconds.
+# With FUNCTIONS the program is registered once per test function, as "<name>.<function>"
+# running only that function: a long sweep's flows then each get the CTest time-out and run
+# side by side, without compiling anything twice. "<name>.functions" checks that the list
+# names every function the program has, so none goes unrun.
 
 # The test programs share precompiled Qt headers (cmake/pch/TestPch.h): parsing QtTest and
 # QtCore took half of each test source's compile time. A precompiled header only fits
@@ -77,7 +82,7 @@ endfunction()
 set(VESTO_CMAKE_DIR ${CMAKE_CURRENT_LIST_DIR})
 
 function(vesto_add_test name)
-  cmake_parse_arguments(T "" "" "SOURCES;LIBS;LABELS;LOCKS" ${ARGN})
+  cmake_parse_arguments(T "" "" "SOURCES;LIBS;LABELS;LOCKS;FUNCTIONS" ${ARGN})
   # Main-window programs the thread checker runs get its suppressions for Qt's own
   # hand-overs (engine/TsanQtSuppressions.cpp: queued signal delivery, thread joins), which
   # Debian's uninstrumented Qt hides from it. (testsupport_device brings its own.)
@@ -107,27 +112,43 @@ function(vesto_add_test name)
                                   TARGET_DIRECTORY ${name} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
     endif()
   endif()
-  add_test(NAME ${name} COMMAND ${name})
+  set(tests "")
+  if(T_FUNCTIONS)
+    foreach(function IN LISTS T_FUNCTIONS)
+      add_test(NAME ${name}.${function} COMMAND ${name} ${function})
+      list(APPEND tests ${name}.${function})
+    endforeach()
+    add_test(NAME ${name}.functions
+             COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:${name}> "-DFUNCTIONS=${T_FUNCTIONS}"
+                     -P ${VESTO_CMAKE_DIR}/CheckTestFunctions.cmake)
+    set_tests_properties(${name}.functions PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen TIMEOUT 60)
+    if(T_LABELS)
+      set_tests_properties(${name}.functions PROPERTIES LABELS "${T_LABELS}")
+    endif()
+  else()
+    add_test(NAME ${name} COMMAND ${name})
+    set(tests ${name})
+  endif()
   # The main-window tests build a whole window per case: several times slower under
   # the sanitizers, so those builds give each test program longer.
   set(timeout 300)
   if(VESTO_SANITIZE)
     set(timeout 1200)
   endif()
-  set_tests_properties(${name} PROPERTIES
+  set_tests_properties(${tests} PROPERTIES
     ENVIRONMENT "VESTO_TEST_UPDATE_HOST=127.0.0.1:1;QT_QPA_PLATFORM=offscreen;ZUDRIVER_TIME_SCALE=0.001;VESTO_TIME_SCALE=0.001;VESTO_BIN_DIR=${VESTO_BIN_DIR};VESTO_ITUNES_WATCHER=off"
     TIMEOUT ${timeout})
   if(name IN_LIST VESTO_LONGEST_TESTS)
-    set_tests_properties(${name} PROPERTIES COST 200)
+    set_tests_properties(${tests} PROPERTIES COST 200)
   elseif(name IN_LIST VESTO_LONG_TESTS)
-    set_tests_properties(${name} PROPERTIES COST 100)
+    set_tests_properties(${tests} PROPERTIES COST 100)
   endif()
   # Tests that start or end processes by a system-wide name ("iTunes.exe",
   # "AppleMobileBackup.exe") must not run beside each other.
   if(T_LOCKS)
-    set_tests_properties(${name} PROPERTIES RESOURCE_LOCK "${T_LOCKS}")
+    set_tests_properties(${tests} PROPERTIES RESOURCE_LOCK "${T_LOCKS}")
   endif()
   if(T_LABELS)
-    set_tests_properties(${name} PROPERTIES LABELS "${T_LABELS}")
+    set_tests_properties(${tests} PROPERTIES LABELS "${T_LABELS}")
   endif()
 endfunction()

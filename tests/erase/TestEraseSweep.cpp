@@ -317,10 +317,22 @@ class TestEraseSweep : public QObject
 private slots:
     void init();
     void cleanup();
-    void pageAndPhoneAgree_data();
-    void pageAndPhoneAgree();
+    // One function per flow, each run by CTest as a test of its own
+    // (tests/erase/CMakeLists.txt): no function comes near QtTest's limit for one, and
+    // a loaded machine runs the flows side by side.
+    void eraseAll_data() { addRows(Flow::EraseAll); }
+    void eraseAll() { pageAndPhoneAgree(); }
+    void deletedFiles_data() { addRows(Flow::DeletedFiles); }
+    void deletedFiles() { pageAndPhoneAgree(); }
+    void privateData_data() { addRows(Flow::PrivateData); }
+    void privateData() { pageAndPhoneAgree(); }
+    void fragments_data() { addRows(Flow::Fragments); }
+    void fragments() { pageAndPhoneAgree(); }
 
 private:
+    // The flow's rows: every phase its run passes with every event that makes sense there.
+    static void addRows(Flow flow);
+    void pageAndPhoneAgree();
     // Connected, on the flow's start page; for a backup row the fault is armed and the
     // analysis started, else the run is started after it.
     bool launch(FlowDriver &flow, Flow kind, Phase phase, const std::function<void()> &arm);
@@ -342,19 +354,17 @@ void TestEraseSweep::cleanup()
     securityLevel = 1;
 }
 
-void TestEraseSweep::pageAndPhoneAgree_data()
+void TestEraseSweep::addRows(Flow flow)
 {
     QTest::addColumn<int>("flow");
     QTest::addColumn<int>("phase");
     QTest::addColumn<int>("event");
-    for (Flow flow : {Flow::EraseAll, Flow::DeletedFiles, Flow::PrivateData, Flow::Fragments}) {
-        for (Phase phase : phasesOf(flow)) {
-            for (int e = 0; e <= int(Event::OtherPhone); ++e) {
-                if (!makesSense(flow, phase, Event(e)))
-                    continue;
-                QTest::addRow("%s, %s, %s", nameOf(flow), nameOf(phase), nameOf(Event(e)))
-                    << int(flow) << int(phase) << e;
-            }
+    for (Phase phase : phasesOf(flow)) {
+        for (int e = 0; e <= int(Event::OtherPhone); ++e) {
+            if (!makesSense(flow, phase, Event(e)))
+                continue;
+            QTest::addRow("%s, %s, %s", nameOf(flow), nameOf(phase), nameOf(Event(e)))
+                << int(flow) << int(phase) << e;
         }
     }
 }

@@ -162,13 +162,34 @@ class TestOneKeyRunSweep : public QObject
 
 private slots:
     void cleanup();
-    void everyRunCutOffEveryWay_data();
-    void everyRunCutOffEveryWay();
+    // Every run cut off every way: one function per run, each run by CTest as a test of its
+    // own (tests/onekey/CMakeLists.txt), so none comes near QtTest's limit for a function.
+    void quickScan_data() { addCutRows(Run::QuickScan); }
+    void quickScan() { everyRunCutOffEveryWay(); }
+    void junkClean_data() { addCutRows(Run::Junk); }
+    void junkClean() { everyRunCutOffEveryWay(); }
+    void tempFiles_data() { addCutRows(Run::TempFiles); }
+    void tempFiles() { everyRunCutOffEveryWay(); }
+    void appRemoval_data() { addCutRows(Run::Apps); }
+    void appRemoval() { everyRunCutOffEveryWay(); }
+    void compression_data() { addCutRows(Run::Compression); }
+    void compression() { everyRunCutOffEveryWay(); }
+    void photoExport_data() { addCutRows(Run::PhotoExport); }
+    void photoExport() { everyRunCutOffEveryWay(); }
+    void photoDelete_data() { addCutRows(Run::PhotoDelete); }
+    void photoDelete() { everyRunCutOffEveryWay(); }
+    void largeExport_data() { addCutRows(Run::LargeExport); }
+    void largeExport() { everyRunCutOffEveryWay(); }
+    void largeDelete_data() { addCutRows(Run::LargeDelete); }
+    void largeDelete() { everyRunCutOffEveryWay(); }
     void stoppedRunsLastItemAfterTheNextJob_data();
     void stoppedRunsLastItemAfterTheNextJob();
     void cutOffCleanWithAnotherPhoneBetween();
 
 private:
+    // The run's rows: every way it can be cut off that applies to it.
+    static void addCutRows(Run run);
+    void everyRunCutOffEveryWay();
     ZuOneKeyClearModel *model() const { return qobject_cast<ZuOneKeyClearModel *>(m_flow->model(kOneKey)); }
     void connectDevice();
     // From the start page to the page whose button starts the run.
@@ -363,17 +384,13 @@ int TestOneKeyRunSweep::copiesWritten() const
     return files;
 }
 
-void TestOneKeyRunSweep::everyRunCutOffEveryWay_data()
+void TestOneKeyRunSweep::addCutRows(Run run)
 {
     QTest::addColumn<Run>("run");
     QTest::addColumn<Cut>("cut");
-    for (Run run : {Run::QuickScan, Run::Junk, Run::TempFiles, Run::Apps, Run::Compression, Run::PhotoExport,
-                    Run::PhotoDelete, Run::LargeExport, Run::LargeDelete}) {
-        for (Cut cut :
-             {Cut::StopAtOnce, Cut::StopPartWay, Cut::StopAfterEnd, Cut::DeviceLeavesAndReturns, Cut::JobFails}) {
-            if (applies(run, cut))
-                QTest::addRow("%s, %s", traitsOf(run).name, cutName(cut)) << run << cut;
-        }
+    for (Cut cut : {Cut::StopAtOnce, Cut::StopPartWay, Cut::StopAfterEnd, Cut::DeviceLeavesAndReturns, Cut::JobFails}) {
+        if (applies(run, cut))
+            QTest::addRow("%s, %s", traitsOf(run).name, cutName(cut)) << run << cut;
     }
 }
 
