@@ -7,4 +7,5 @@ build="${BUILD_DIR:-$root/build}"
 bash "$root/scripts/build.sh" "$build"
 echo "test: built in $(awk -v s="$SECONDS" 'BEGIN { printf "%.1f", s / 60 }') min"
 cd "$build"
-ctest --output-on-failure -j "$(nproc)" --timeout 600
+# The run's times, for .ci/run's list of the slowest tests.
+ctest --output-on-failure -j "$(nproc)" --timeout 600 --output-junit Testing/junit.xml
