@@ -1,11 +1,13 @@
-# vesto_add_test(<name> SOURCES <files...> LIBS <targets...> [LABELS <labels...>] [LOCKS <resources...>]
-#                [FUNCTIONS <test functions...>])
+# vesto_add_test(<name> SOURCES <files...> LIBS <targets...> [LABELS <labels...>] [LOCKS <resources...>])
 # Builds one QtTest executable and registers it with CTest. Widgets run offscreen and
 # the simulated device runs with a tiny time scale so waits take milliseconds.
-# With FUNCTIONS the program is registered once per test function, as "<name>.<function>"
-# running only that function: a long sweep's flows then each get the CTest time-out and run
-# side by side, without compiling anything twice. "<name>.functions" checks that the list
-# names every function the program has, so none goes unrun.
+#
+# The long programs (VESTO_LONG_TESTS, tests/CMakeLists.txt) are registered once per test
+# function instead, as "<name>.<function>" running only that function: each gets the CTest
+# time-out, the functions of one program run side by side, and nothing compiles twice. The
+# functions are the program's own list (-functions), read after each link
+# (cmake/VestoTestFunctions.cmake), so a new function is run without being named anywhere.
+# Before the first link the program is registered whole, under its own name.
 
 # The test programs share precompiled Qt headers (cmake/pch/TestPch.h): parsing QtTest and
 # QtCore took half of each test source's compile time. A precompiled header only fits
@@ -81,8 +83,50 @@ function(_vesto_test_pch_host out kind)
 endfunction()
 set(VESTO_CMAKE_DIR ${CMAKE_CURRENT_LIST_DIR})
 
+# Registers the program once per test function (see the top of this file): a file CTest
+# reads (TEST_INCLUDE_FILES) adds the tests from the function list the link writes, or the
+# whole program while there is no list. The other arguments are the tests' properties.
+function(_vesto_add_test_per_function name environment timeout cost locks labels)
+  set(list_file ${CMAKE_CURRENT_BINARY_DIR}/${name}_functions.cmake)
+  set(include_file ${CMAKE_CURRENT_BINARY_DIR}/${name}_tests.cmake)
+  # QtTest leaves from inside the listing, which the leak check would take for leaks.
+  add_custom_command(TARGET ${name} POST_BUILD
+    COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0
+            ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:${name}> -DOUT=${list_file}
+            -P ${VESTO_CMAKE_DIR}/VestoTestFunctions.cmake
+    BYPRODUCTS ${list_file}
+    VERBATIM)
+  set(properties "WORKING_DIRECTORY \"${CMAKE_CURRENT_BINARY_DIR}\" ENVIRONMENT \"${environment}\" TIMEOUT ${timeout}")
+  if(cost)
+    string(APPEND properties " COST ${cost}")
+  endif()
+  if(locks)
+    string(APPEND properties " RESOURCE_LOCK \"${locks}\"")
+  endif()
+  if(labels)
+    string(APPEND properties " LABELS \"${labels}\"")
+  endif()
+  set(program "${CMAKE_BINARY_DIR}/tests/bin/${name}")
+  file(WRITE ${include_file} "\
+set(vesto_test_functions \"\")
+if(EXISTS \"${list_file}\")
+  include(\"${list_file}\")
+endif()
+if(vesto_test_functions)
+  foreach(function IN LISTS vesto_test_functions)
+    add_test(\"${name}.\${function}\" \"${program}\" \"\${function}\")
+    set_tests_properties(\"${name}.\${function}\" PROPERTIES ${properties})
+  endforeach()
+else()
+  add_test(\"${name}\" \"${program}\")
+  set_tests_properties(\"${name}\" PROPERTIES ${properties})
+endif()
+")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${include_file})
+endfunction()
+
 function(vesto_add_test name)
-  cmake_parse_arguments(T "" "" "SOURCES;LIBS;LABELS;LOCKS;FUNCTIONS" ${ARGN})
+  cmake_parse_arguments(T "" "" "SOURCES;LIBS;LABELS;LOCKS" ${ARGN})
   # Main-window programs the thread checker runs get its suppressions for Qt's own
   # hand-overs (engine/TsanQtSuppressions.cpp: queued signal delivery, thread joins), which
   # Debian's uninstrumented Qt hides from it. (testsupport_device brings its own.)
@@ -112,43 +156,34 @@ function(vesto_add_test name)
                                   TARGET_DIRECTORY ${name} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
     endif()
   endif()
-  set(tests "")
-  if(T_FUNCTIONS)
-    foreach(function IN LISTS T_FUNCTIONS)
-      add_test(NAME ${name}.${function} COMMAND ${name} ${function})
-      list(APPEND tests ${name}.${function})
-    endforeach()
-    add_test(NAME ${name}.functions
-             COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:${name}> "-DFUNCTIONS=${T_FUNCTIONS}"
-                     -P ${VESTO_CMAKE_DIR}/CheckTestFunctions.cmake)
-    set_tests_properties(${name}.functions PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen TIMEOUT 60)
-    if(T_LABELS)
-      set_tests_properties(${name}.functions PROPERTIES LABELS "${T_LABELS}")
-    endif()
-  else()
-    add_test(NAME ${name} COMMAND ${name})
-    set(tests ${name})
-  endif()
   # The main-window tests build a whole window per case: several times slower under
   # the sanitizers, so those builds give each test program longer.
   set(timeout 300)
   if(VESTO_SANITIZE)
     set(timeout 1200)
   endif()
-  set_tests_properties(${tests} PROPERTIES
-    ENVIRONMENT "VESTO_TEST_UPDATE_HOST=127.0.0.1:1;QT_QPA_PLATFORM=offscreen;ZUDRIVER_TIME_SCALE=0.001;VESTO_TIME_SCALE=0.001;VESTO_BIN_DIR=${VESTO_BIN_DIR};VESTO_ITUNES_WATCHER=off"
-    TIMEOUT ${timeout})
+  set(environment "VESTO_TEST_UPDATE_HOST=127.0.0.1:1;QT_QPA_PLATFORM=offscreen;ZUDRIVER_TIME_SCALE=0.001;VESTO_TIME_SCALE=0.001;VESTO_BIN_DIR=${VESTO_BIN_DIR};VESTO_ITUNES_WATCHER=off")
+  set(cost "")
   if(name IN_LIST VESTO_LONGEST_TESTS)
-    set_tests_properties(${tests} PROPERTIES COST 200)
+    set(cost 200)
   elseif(name IN_LIST VESTO_LONG_TESTS)
-    set_tests_properties(${tests} PROPERTIES COST 100)
+    set(cost 100)
+  endif()
+  if(name IN_LIST VESTO_LONG_TESTS)
+    _vesto_add_test_per_function(${name} "${environment}" ${timeout} "${cost}" "${T_LOCKS}" "${T_LABELS}")
+    return()
+  endif()
+  add_test(NAME ${name} COMMAND ${name})
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "${environment}" TIMEOUT ${timeout})
+  if(cost)
+    set_tests_properties(${name} PROPERTIES COST ${cost})
   endif()
   # Tests that start or end processes by a system-wide name ("iTunes.exe",
   # "AppleMobileBackup.exe") must not run beside each other.
   if(T_LOCKS)
-    set_tests_properties(${tests} PROPERTIES RESOURCE_LOCK "${T_LOCKS}")
+    set_tests_properties(${name} PROPERTIES RESOURCE_LOCK "${T_LOCKS}")
   endif()
   if(T_LABELS)
-    set_tests_properties(${tests} PROPERTIES LABELS "${T_LABELS}")
+    set_tests_properties(${name} PROPERTIES LABELS "${T_LABELS}")
   endif()
 endfunction()
