@@ -363,8 +363,7 @@ void TestEraseSweep::addRows(Flow flow)
         for (int e = 0; e <= int(Event::OtherPhone); ++e) {
             if (!makesSense(flow, phase, Event(e)))
                 continue;
-            QTest::addRow("%s, %s, %s", nameOf(flow), nameOf(phase), nameOf(Event(e)))
-                << int(flow) << int(phase) << e;
+            QTest::addRow("%s, %s, %s", nameOf(flow), nameOf(phase), nameOf(Event(e))) << int(flow) << int(phase) << e;
         }
     }
 }
@@ -586,7 +585,7 @@ void TestEraseSweep::pageAndPhoneAgree()
         // The phone has reached the job and waits in it.
         QVERIFY2(QTest::qWaitFor([] { return ZuSimHeldJobs() == 1; }, kRunWait), qPrintable(driver.where()));
         QAbstractButton *stop = nullptr;
-        QVERIFY2(QTest::qWaitFor([&] { return (stop = visibleStop(window)) != nullptr; }, 5000),
+        QVERIFY2(QTest::qWaitFor([&] { return (stop = visibleStop(window)) != nullptr; }, kRunWait),
                  qPrintable(driver.where() + QLatin1Char(' ') + visibleButtons(window)));
         if (stopAtOnce) {
             driver.answerNextBox(ZuMessageBox::Yes);
@@ -693,7 +692,7 @@ void TestEraseSweep::pageAndPhoneAgree()
             QVERIFY2(driver.waitForPage(feature, ZuEraseFragmentDataModel::RestartPage, kRunWait),
                      qPrintable(driver.where()));
         QAbstractButton *stop = nullptr;
-        QVERIFY2(QTest::qWaitFor([&] { return (stop = visibleStop(window)) != nullptr; }, 5000),
+        QVERIFY2(QTest::qWaitFor([&] { return (stop = visibleStop(window)) != nullptr; }, kRunWait),
                  qPrintable(driver.where() + QLatin1Char(' ') + visibleButtons(window)));
         const QPointer<QAbstractButton> first = stop;
         boxes.expectStop({}, {});

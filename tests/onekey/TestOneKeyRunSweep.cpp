@@ -420,18 +420,27 @@ void TestOneKeyRunSweep::everyRunCutOffEveryWay()
         ZuSimHoldJobs(kHandle, traits.jobKind, false);
         break;
     case Cut::StopPartWay: {
-        ZuSimSetTimeScale(run == Run::QuickScan ? 0.2 : 2);
+        // The phone holds the run at its second item, the first one done, until the Stop is
+        // in: slowed down instead, a busy machine let the run end before the click. The quick
+        // scan has no items to hold: it runs slowed down and is stopped after two answers.
+        if (run == Run::QuickScan)
+            ZuSimSetTimeScale(0.2);
+        else
+            ZuSimHoldItem(kHandle, traits.jobKind, 2);
         launch(run);
         if (run == Run::QuickScan)
             QTRY_VERIFY_WITH_TIMEOUT(model()->receivedCount() >= 2, kWait);
-        else if (!traits.freesSpace)
-            QTRY_VERIFY_WITH_TIMEOUT(copiesWritten() > 0, kWait);
         else
+            QTRY_COMPARE_WITH_TIMEOUT(ZuSimHeldJobs(), 1, kWait);
+        if (run != Run::QuickScan && !traits.freesSpace)
+            QTRY_VERIFY_WITH_TIMEOUT(copiesWritten() > 0, kWait);
+        else if (run != Run::QuickScan)
             QTRY_VERIFY_WITH_TIMEOUT(ZuSimFreeSpace(kHandle) > freeBefore, kWait);
         QVERIFY2(isProgressPage(model()->currentPage()), qPrintable(m_flow->where()));
         if (traits.asksBeforeStop)
             m_flow->answerNextBox(ZuMessageBox::Yes);
         clickStop(run);
+        ZuSimHoldItem(kHandle, traits.jobKind, 0);
         QTRY_COMPARE_WITH_TIMEOUT(ZuSimRunningJobs(), 0, kWait);
         ZuSimSetTimeScale(0.001);
         break;

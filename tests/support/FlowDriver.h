@@ -53,21 +53,26 @@ public:
     QString path() const { return m_env->path(); }
     QString filePath(const QString &name) const { return m_env->filePath(name); }
 
+    // The waits below take as long as the event takes on a loaded machine; their bounds
+    // (kWaitBound) only turn a flow that stopped moving into a failure. A test that shows
+    // something does not come passes a short bound of its own.
+    static constexpr int kWaitBound = 30000;
+
     // ---- The device --------------------------------------------------------------------
     // Attaches the fixture's device (default handle when 0) / removes it again.
     void attachDevice(int handle = 0);
     void detachDevice(int handle = 0);
     // The window reached "connected": a device handle is held and the tabs are open.
-    bool waitForConnected(int timeoutMs = 10000);
+    bool waitForConnected(int timeoutMs = kWaitBound);
     // The window is back on the no-device page with every tab locked.
-    bool waitForDisconnected(int timeoutMs = 10000);
+    bool waitForDisconnected(int timeoutMs = kWaitBound);
 
     // ---- Input -------------------------------------------------------------------------
     // Clicks (mouse press and release) the shown, enabled button with this object name:
     // in the active modal dialog when one is up, else in the window. Waits for it.
-    bool clickButton(const QString &objectName, int timeoutMs = 5000);
+    bool clickButton(const QString &objectName, int timeoutMs = kWaitBound);
     // Clicks the feature's tab in the tab bar (false when the tab is locked).
-    bool clickTab(FeatureModel model, int timeoutMs = 5000);
+    bool clickTab(FeatureModel model, int timeoutMs = kWaitBound);
     // The next ZuMessageBox returns result (ZuMessageBox::Yes, No, Ok ...) without showing.
     void answerNextBox(int result);
     // The next modal dialog that has a button of this object name gets it clicked.
@@ -75,7 +80,7 @@ public:
 
     // ---- Looking -----------------------------------------------------------------------
     // Waits until the window shows model and the model shows page.
-    bool waitForPage(FeatureModel model, int page, int timeoutMs = 5000);
+    bool waitForPage(FeatureModel model, int page, int timeoutMs = kWaitBound);
     ZuModel *model(FeatureModel model) const;
     int currentModel() const;
     int currentPage(FeatureModel model) const;
