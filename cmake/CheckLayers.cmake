@@ -7,10 +7,13 @@
 #   - a feature reaches a feature above it or beside it (the feature order below);
 #   - the engine or core reaches Qt Gui, Qt Widgets, coregui or the toolkit.
 #   - with -DSOURCE_DIR=<checkout>: a file of erase/common includes a header of a flow
-#     folder (alldata, scan, fragments), or a flow folder one of another flow; the erase
-#     flows share one library, so only their includes tell.
-# EXTRA_EDGES adds links before the check, EXTRA_INCLUDES "folder/file=header" includes
-# (the tests of the check use them).
+#     folder (alldata, scan, fragments), or a flow folder one of another flow, in either
+#     form ("..." or <...>). The build already refuses the first (erase_common's include
+#     path holds no flow folder); the flows share the library erase, so only their
+#     includes tell.
+# EXTRA_EDGES adds links before the check, EXTRA_INCLUDES "folder/file=header" includes,
+# EXTRA_LINES "folder/file=source line" lines read as if the file held them (the tests of
+# the check use them).
 cmake_minimum_required(VERSION 3.21)
 
 if(NOT EXISTS "${GRAPH}")
@@ -46,7 +49,7 @@ function(reach node out)
 endfunction()
 
 # layer name | members | what they must not reach (comma lists)
-set(features "onekey,erase,results,vesto_help")
+set(features "onekey,erase_common,erase,results,vesto_help")
 set(rules
   "features|${features}|shell"
   "toolkit|widgets,coregui|pagekit,${features},shell,engine"
@@ -54,12 +57,13 @@ set(rules
   "engine|engine,core|Qt5::Gui,Qt5::Widgets,coregui,widgets")
 
 # The order among the features, from the bottom: vesto_help; results (on vesto_help),
-# onekey; erase (on results). One row per feature: the
+# onekey; erase_common (on results); erase (on erase_common). One row per feature: the
 # features it must not reach. A feature folded into another drops its row and its name.
 set(feature_order
-  "vesto_help|onekey,erase,results"
-  "results|onekey,erase"
-  "onekey|erase,results"
+  "vesto_help|onekey,erase_common,erase,results"
+  "results|onekey,erase_common,erase"
+  "onekey|erase_common,erase,results"
+  "erase_common|onekey,erase"
   "erase|onekey")
 foreach(row IN LISTS feature_order)
   list(APPEND rules "feature order|${row}")
@@ -91,18 +95,24 @@ endforeach()
 if(SOURCE_DIR)
   set(erase_flows alldata scan fragments)
   set(includes "")
+  set(source_lines "")
   foreach(folder IN ITEMS common ${erase_flows})
     file(GLOB headers RELATIVE "${SOURCE_DIR}/erase/${folder}" "${SOURCE_DIR}/erase/${folder}/*.h")
     set(HEADERS_${folder} ${headers})
     file(GLOB sources RELATIVE "${SOURCE_DIR}/erase" "${SOURCE_DIR}/erase/${folder}/*.h"
          "${SOURCE_DIR}/erase/${folder}/*.cpp")
     foreach(source IN LISTS sources)
-      file(STRINGS "${SOURCE_DIR}/erase/${source}" lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
-      foreach(line IN LISTS lines)
-        string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]+)\".*$" "\\1" header "${line}")
-        list(APPEND includes "${source}=${header}")
-      endforeach()
+      file(STRINGS "${SOURCE_DIR}/erase/${source}" lines REGEX "^[ \t]*#[ \t]*include")
+      list(TRANSFORM lines PREPEND "${source}=")
+      list(APPEND source_lines ${lines})
     endforeach()
+  endforeach()
+  string(REPLACE "," ";" extra_lines "${EXTRA_LINES}")
+  # Both forms: a flow's header found through the include path in <...> is as wrong.
+  foreach(entry IN LISTS source_lines extra_lines)
+    if(entry MATCHES "^([^=]+)=[ \t]*#[ \t]*include[ \t]*[\"<]([^\">]+)[\">]")
+      list(APPEND includes "${CMAKE_MATCH_1}=${CMAKE_MATCH_2}")
+    endif()
   endforeach()
   string(REPLACE "," ";" extra_includes "${EXTRA_INCLUDES}")
   foreach(include IN LISTS includes extra_includes)
