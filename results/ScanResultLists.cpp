@@ -445,7 +445,17 @@ ScanKindPick ScanResultLists::pick(int kind) const
     case ScanKind::Kik: pick.ids = checkedIds(kikSessions); break;
     case ScanKind::KikAttachment: pick.ids = checkedIds(kikAttachments); break;
     case ScanKind::WeChat: pick.ids = pickedWeChatConversations(); break;
-    default: pick.wholeKind = true; break;
+    case ScanKind::Contact:
+    case ScanKind::Calendar:
+    case ScanKind::Bookmark:
+    case ScanKind::VoiceMemo: pick.wholeKind = true; break;
+    default:
+        // A kind without a rule here would be erased whole, or not at all, without a word.
+        // Every kind of the tree has one (test_scan_result_lists walks them); a release
+        // build that still meets one erases none of it rather than all of it.
+        Q_ASSERT_X(false, "ScanResultLists::pick", qPrintable(QStringLiteral("no rule for kind %1").arg(kind)));
+        qCritical("ScanResultLists::pick: no rule for record kind %d; none of it is erased", kind);
+        break;
     }
     return pick;
 }

@@ -34,6 +34,7 @@ private slots:
     void filteringLeavesTheStoreWhole();
     void clearAllEmptiesConvertedChats();
     void kindsAreTheEngineKinds();
+    void everyKindIsPickedAsTheEngineErasesIt();
     void loadsPostAndReportThroughTheirKinds();
 };
 
@@ -261,6 +262,26 @@ void TestScanResultLists::kindsAreTheEngineKinds()
     QCOMPARE(load, ScanLoad::CallLog);
     QVERIFY(!scanLoadOfFailure(CTaskCallback::LoadAddressBook, &load));
     QVERIFY(!scanLoadOfFailure(CTaskCallback::LoadAppSize, &load));
+}
+
+// The erase takes each kind of the tree the way the engine erases it: checked ids, or the
+// whole kind. A kind pick() has no rule for fails here (its assertion) before a user
+// meets it.
+void TestScanResultLists::everyKindIsPickedAsTheEngineErasesIt()
+{
+    ScanResultLists lists(CGlobalData::GetInstance());
+    for (int load = 0; load < kScanLoadCount; ++load)
+        lists.applyLoad(static_cast<ScanLoad>(load), 1);
+    for (const ScanKindInfo &info : scanKinds()) {
+        const DataKindInfo *engineKind = findDataKind(info.kind);
+        QVERIFY2(engineKind, info.key);
+        const ScanKindPick pick = lists.pick(info.kind);
+        QCOMPARE(pick.kind, info.kind);
+        QVERIFY2(pick.wholeKind == (engineKind->eraseWhole != nullptr),
+                 qPrintable(QStringLiteral("%1: picked %2 whole").arg(info.key, pick.wholeKind ? "as" : "not as")));
+        if (pick.wholeKind)
+            QVERIFY2(pick.ids.isEmpty(), info.key);
+    }
 }
 
 // The analysis page posts, and the window hears, each load through the engine's row of
