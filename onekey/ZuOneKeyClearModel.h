@@ -27,7 +27,7 @@ class ZuStyleScanProcessView;
 // (queued from the signal hub, connected once in the constructor) and keeps what they
 // share: the output folder, and the ledger of what each run freed on each phone
 // (FreedSpaceLedger: the released total saved in "CleanSizeConfig.ini", what a measured
-// run may count, the stopped runs that may still report, the cleans cut off per phone).
+// run may count, each stopped job that may still report, the cleans cut off per phone).
 //
 // One job of the tabs' lock runs at a time: an export or deletion, the compression or the
 // temporary-file clean. A job or a scan that starts takes the pages over from the one
