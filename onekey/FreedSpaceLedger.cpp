@@ -2,7 +2,11 @@
 
 #include "Controller.h"
 #include "OneKeySnapshot.h"
+#include "RunGuard.h"
 #include "ShellServices.h"
+#include "TaskCallback.h"
+
+#include <algorithm>
 
 FreedSpaceLedger::FreedSpaceLedger(QObject *parent)
     : QObject(parent)
@@ -59,22 +63,47 @@ quint64 FreedSpaceLedger::countUncounted(const Mark &mark)
     return bytes;
 }
 
-void FreedSpaceLedger::stopped(Reporter run, quint64 generation)
+void FreedSpaceLedger::stopped(Reporter run, const RunGuard &guard, int code, quint64 reported, const Mark &mark)
 {
-    m_stopped.insert(int(run), generation);
+    StoppedJob job;
+    job.run = run;
+    job.code = code;
+    job.ticket = guard.ticket();
+    job.reported = reported;
+    job.generation = guard.stopGeneration();
+    job.mark = mark;
+    m_stopped.push_back(job);
 }
 
-bool FreedSpaceLedger::isLateReport(Reporter run, quint64 generation) const
+FreedSpaceLedger::StoppedJob *FreedSpaceLedger::lateReportOf(Reporter run, const OneKeyClearItem &result)
 {
-    const auto found = m_stopped.constFind(int(run));
-    return found != m_stopped.constEnd() && found.value() == generation;
+    for (StoppedJob &job : m_stopped) {
+        if (job.run == run && job.generation == result.generation)
+            return &job;
+    }
+    return nullptr;
 }
 
-void FreedSpaceLedger::noteCutOff(const Mark &mark)
+void FreedSpaceLedger::heard(quint64 generation)
 {
-    if (mark.deviceId.isEmpty())
-        return;
-    m_cutOff.insert(mark.deviceId, {mark, m_total.total()});
+    m_stopped.erase(std::remove_if(m_stopped.begin(), m_stopped.end(),
+                                   [generation](const StoppedJob &job) { return job.generation < generation; }),
+                    m_stopped.end());
+}
+
+void FreedSpaceLedger::deviceLeft(const Mark &running)
+{
+    // The earliest start counts: from there the phone's rise is what all of them freed.
+    // What a stopped job reports from now on is in that rise: it counts no more.
+    const auto first = std::find_if(m_stopped.begin(), m_stopped.end(), [](const StoppedJob &job) {
+        return job.mark.freeBefore >= 0 && !job.mark.deviceId.isEmpty();
+    });
+    const bool ran = !running.deviceId.isEmpty();
+    if (first != m_stopped.end())
+        m_cutOff.insert(first->mark.deviceId, {first->mark, m_total.total(), ran});
+    else if (ran)
+        m_cutOff.insert(running.deviceId, {running, m_total.total(), true});
+    m_stopped.clear();
 }
 
 void FreedSpaceLedger::deviceConnected(const QString &deviceId)
@@ -88,7 +117,13 @@ void FreedSpaceLedger::deviceConnected(const QString &deviceId)
     const CutOff cutOff = found.value();
     m_cutOff.erase(found);
     // The library never reports the file it was removing as the phone left: the rise of
-    // its free space tells what the clean freed in all.
+    // its free space tells what the clean freed in all. A stopped job that had reported
+    // all it freed was not cut off: the phone starts from 0 as any other.
+    quint64 unreported = 0;
+    if (!cutOff.certain && (!uncounted(cutOff.mark, &unreported) || unreported == 0)) {
+        m_total.reset();
+        return;
+    }
     m_total.carryOn(cutOff.total);
     countUncounted(cutOff.mark);
 }

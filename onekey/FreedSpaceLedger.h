@@ -6,7 +6,11 @@
 #include <QObject>
 #include <QString>
 
+#include <vector>
+
+class RunGuard;
 struct DeviceInfoRecord;
+struct OneKeyClearItem;
 
 // What the one-key runs freed on each phone, kept in one place so that each run counts
 // only its own and the sum is what the phone freed:
@@ -14,10 +18,13 @@ struct DeviceInfoRecord;
 // - what the runs have counted on each phone, so a run that measures the phone's free
 //   space counts only the rise that no other run has counted (a stopped run's last item
 //   that the phone finished meanwhile, a junk item, a deleted file);
-// - which stopped run may still report an item the phone finishes after the Stop (until
-//   that run stops again or the phone changes); a stopped run that measures counts the
-//   rise up to where its job ended (read there), also when the next job is already posted;
-// - per phone id, a clean that the phone's leaving cut off, until that phone comes back.
+// - each stopped job that may still report an item the phone finishes after the Stop, and
+//   whether a report is such a late one: the one place that tells, by the stop generation
+//   the job was posted in (until a job posted later reports, or the phone changes); a
+//   stopped run that measures counts the rise up to where its job ended (read there), also
+//   when the next job is already posted;
+// - per phone id, a clean that the phone's leaving cut off, until that phone comes back;
+//   a stopped job that had not ended then may have been cut off too.
 // Owned by the one-key model; GUI thread only.
 class FreedSpaceLedger : public QObject
 {
@@ -55,17 +62,35 @@ public:
     quint64 total() const { return m_total.total(); }
     int resetCount() const { return m_total.resetCount(); }
 
-    // A run stopped: an item of the job it posted in generation may still come.
-    void stopped(Reporter run, quint64 generation);
-    // Whether an item posted in generation is the late report of the run's stopped job.
-    bool isLateReport(Reporter run, quint64 generation) const;
+    // A job the phone may still finish an item of after its Stop.
+    struct StoppedJob
+    {
+        Reporter run = Reporter::Junk;
+        int code = 0;         // the job's OneKeyCategory code (a junk clean: 0, all its kinds)
+        quint64 ticket = 0;   // its run guard's ticket when it stopped, for the run's pages
+        quint64 reported = 0; // what the run has counted for it, late items included
+        quint64 generation = 0;
+        Mark mark; // where it started when it frees space (else freeBefore below 0)
+    };
 
-    // The phone left while a clean ran on it: what the clean measures from mark waits for
-    // that phone, with the phone's total.
-    void noteCutOff(const Mark &mark);
-    // A phone connected: no stopped run reports any more. When it is a phone whose clean
-    // its leaving cut off, its total carries on and what it freed since counts; any other
-    // phone starts from 0.
+    // The run's running job stopped (guard: the run's, still active); it had reported
+    // reported. mark: where it started, for a job that frees space (else a default Mark).
+    void stopped(Reporter run, const RunGuard &guard, int code, quint64 reported, const Mark &mark);
+    // The stopped job of run whose late report result is, or null. The pointer holds until
+    // the ledger changes.
+    StoppedJob *lateReportOf(Reporter run, const OneKeyClearItem &result);
+    // A job of generation reported: every job posted before it has ended, so no stopped job
+    // of an earlier generation reports any more.
+    void heard(quint64 generation);
+
+    // The phone left. running: where the clean it cut off started (no device id: no clean
+    // ran). What that clean measures waits for that phone, with the phone's total; so
+    // does what a stopped job that had not ended may have freed unreported, from where it
+    // started.
+    void deviceLeft(const Mark &running);
+    // A phone connected: no stopped job reports any more. When it is a phone whose clean
+    // its leaving cut off (or a stopped job's, which freed more than was counted), its total
+    // carries on and what it freed since counts; any other phone starts from 0.
     void deviceConnected(const QString &deviceId);
 
 signals:
@@ -77,11 +102,12 @@ private:
     {
         Mark mark;
         quint64 total = 0;
+        bool certain = true; // a clean ran; else only a stopped job may have been cut off
     };
 
     CleanSizeTotal m_total;
     // What the runs counted on each phone since the program started; never goes down.
     QHash<QString, quint64> m_countedOn;
-    QHash<int, quint64> m_stopped; // Reporter -> generation of its stopped job
+    std::vector<StoppedJob> m_stopped; // in the order they stopped
     QHash<QString, CutOff> m_cutOff;
 };

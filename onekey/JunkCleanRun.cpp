@@ -1,5 +1,6 @@
 #include "JunkCleanRun.h"
 
+#include "Controller.h"
 #include "ImageCompressionFinshed.h"
 #include "JunkCleanScanResultView.h"
 #include "Log.h"
@@ -25,15 +26,30 @@ bool JunkCleanRun::isJunkCode(int code)
     return isOneKeyJunkCategory(code);
 }
 
-void JunkCleanRun::start(int page)
+void JunkCleanRun::start(const QList<int> &categories)
 {
-    // The kinds are posted; each starts from nothing, whatever an earlier run left.
+    // Where the clean starts, before it changes the device.
+    m_model->markClean();
+    int posted = 0;
+    for (int category : categories)
+        posted += qMax(0, CController::GetInstance()->PostOneKeyClear(category));
+    if (posted == 0) {
+        m_model->pageAs<JunkCleanScanResultView>(P::JunkResult)->tellNotStarted();
+        return;
+    }
+    follow(posted);
+}
+
+void JunkCleanRun::follow(int posted)
+{
+    // Each kind starts from nothing, whatever an earlier run left.
+    m_pending = posted;
     m_released = 0;
     m_failed = false;
     m_run.begin();
     m_model->settleStoppedMeasurements();
     Shell::services()->setOtherTabsEnabled(false);
-    m_model->SwitchPage(page);
+    m_model->SwitchPage(P::JunkCleaning);
 }
 
 void JunkCleanRun::stop(int page)
@@ -41,24 +57,32 @@ void JunkCleanRun::stop(int page)
     // The progress page has stopped every job. What the device reported cleaned was freed:
     // it counts, and so does what it still reports done before the jobs end.
     m_model->readStoppedEndsAgain();
-    m_model->ledger()->stopped(FreedSpaceLedger::Reporter::Junk, m_run.stopGeneration());
+    if (m_run.isActive())
+        m_model->ledger()->stopped(FreedSpaceLedger::Reporter::Junk, m_run, 0, m_released, m_model->cleanMark());
+    const quint64 released = m_released;
+    showStoppedPage(released);
     m_run.end();
-    m_stoppedReleased = m_released;
     m_released = 0;
-    m_model->pageAs<JunkCleanScanResultView>(P::JunkResult)->m_nCleanTaskCount = 0;
-    if (m_stoppedReleased > 0)
-        m_model->releaseSpace(m_stoppedReleased);
+    m_pending = 0;
+    if (released > 0)
+        m_model->releaseSpace(released);
     // What the device cleaned before the stop has left the store's lists: no row offers it.
     announceLists();
     Shell::services()->setOtherTabsEnabled(true);
-    m_model->pageAs<ImageCompressionFinshed>(P::JunkStopped)->ShowReleasedSize(m_stoppedReleased);
     m_model->SwitchPage(page);
+}
+
+void JunkCleanRun::showStoppedPage(quint64 released)
+{
+    m_stoppedPageTicket = m_run.ticket();
+    m_model->pageAs<ImageCompressionFinshed>(P::JunkStopped)->ShowReleasedSize(released);
 }
 
 void JunkCleanRun::end()
 {
     m_run.end();
     m_released = 0;
+    m_pending = 0;
 }
 
 bool JunkCleanRun::endWithDevice()
@@ -68,7 +92,7 @@ bool JunkCleanRun::endWithDevice()
     m_run.end();
     const quint64 released = m_released;
     m_released = 0;
-    m_model->pageAs<JunkCleanScanResultView>(P::JunkResult)->m_nCleanTaskCount = 0;
+    m_pending = 0;
     if (released > 0)
         m_model->releaseSpace(released);
     announceLists();
@@ -81,22 +105,25 @@ void JunkCleanRun::announceLists()
         emit m_model->signalScanReturn(code);
 }
 
-void JunkCleanRun::stoppedItemDone(int code, quint64 size)
+void JunkCleanRun::stoppedItemDone(int code, quint64 size, FreedSpaceLedger::StoppedJob *job)
 {
-    m_stoppedReleased += size;
+    job->reported += size;
+    const FreedSpaceLedger::StoppedJob stopped = *job;
     m_model->releaseSpace(size);
     emit m_model->signalScanReturn(code);
-    m_model->pageAs<ImageCompressionFinshed>(P::JunkStopped)->ShowReleasedSize(m_stoppedReleased);
+    if (stopped.ticket == m_stoppedPageTicket)
+        m_model->pageAs<ImageCompressionFinshed>(P::JunkStopped)->ShowReleasedSize(stopped.reported);
 }
 
 void JunkCleanRun::notified(int code, int notify, const OneKeyClearItem &result)
 {
-    // An item of a stopped run may come while a later run is current: its generation tells.
+    // An item of a stopped run may come while a later run is current: the ledger tells.
     const bool item = notify == ZU_NOTIFY_ITEM_DONE && result.kind == OneKeyClearItem::Item;
     if (!m_run.isCurrent() || (item && !m_run.postedInRun(result.generation))) {
-        const bool late = m_model->ledger()->isLateReport(FreedSpaceLedger::Reporter::Junk, result.generation);
-        if (late && item && result.item.m_size > 0)
-            stoppedItemDone(code, result.item.m_size);
+        FreedSpaceLedger::StoppedJob *stopped =
+            m_model->ledger()->lateReportOf(FreedSpaceLedger::Reporter::Junk, result);
+        if (stopped && item && result.item.m_size > 0)
+            stoppedItemDone(code, result.item.m_size, stopped);
         return;
     }
     const bool failed = notify == CCtrlOneKeyClearCallback::kFailedNotify;
@@ -114,19 +141,20 @@ void JunkCleanRun::notified(int code, int notify, const OneKeyClearItem &result)
     }
     // Each cleaned kind's row refreshes from the store, so no row still offers what is gone.
     emit m_model->signalScanReturn(code);
-    auto *junk = m_model->pageAs<JunkCleanScanResultView>(P::JunkResult);
-    if (--junk->m_nCleanTaskCount > 0)
+    if (--m_pending > 0)
         return;
-    junk->m_nCleanTaskCount = 0;
+    m_pending = 0;
     finish();
 }
 
 void JunkCleanRun::finish()
 {
-    m_run.end();
     // What the device reported cleaned was freed, also when a later kind failed.
     const quint64 released = m_released;
     m_released = 0;
+    if (m_failed)
+        showStoppedPage(released);
+    m_run.end();
     if (released > 0)
         m_model->releaseSpace(released);
     Shell::services()->setOtherTabsEnabled(true);
@@ -135,7 +163,6 @@ void JunkCleanRun::finish()
         m_model->SwitchPage(P::JunkCleaned);
         return;
     }
-    m_model->pageAs<ImageCompressionFinshed>(P::JunkStopped)->ShowReleasedSize(released);
     m_model->SwitchPage(P::JunkStopped);
     ZuMessageBox box(tr("Cleaning failed for some unknown errors. Please try it again."), QString(), ZuMessageBox::Ok,
                      m_model);

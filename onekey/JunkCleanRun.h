@@ -1,19 +1,23 @@
 #pragma once
 
+#include "FreedSpaceLedger.h"
 #include "RunGuard.h"
+
+#include <QList>
 
 #include <QObject>
 
 class ZuOneKeyClearModel;
 struct OneKeyClearItem;
 
-// The clean of the junk kinds the junk page posted, one run at a time: the bytes the
-// device reports cleaned, counted from 0, the kinds' ends counted down, then the cleaned
-// page (or, when a kind failed, the stopped page and a box). A Stop or a device change
-// ends it and what it still had queued is dropped; a stopped run still counts what the
-// device reports done before its job ends (by the generation it was posted in), also
-// once another clean runs, until it stops again or the device changes. Owned by the
-// model; GUI thread only.
+// The clean of the junk kinds the junk page asks for, one run at a time: it posts one
+// clean per kind, counts the bytes the device reports cleaned from 0 and the kinds' ends
+// down, then shows the cleaned page (or, when a kind failed, the stopped page and a box).
+// A Stop or a device change ends it and what it still had queued is dropped; a stopped
+// run still counts what the device reports done before its job ends (the ledger tells
+// which reports those are), also once another clean runs, until the device changes; its
+// stopped page shows them while no later run has shown that page. Owned by the model;
+// GUI thread only.
 class JunkCleanRun : public QObject
 {
     Q_OBJECT
@@ -23,8 +27,12 @@ public:
 
     static bool isJunkCode(int code);
 
-    // The junk page posted its kinds: counters from 0, tabs locked, the progress page.
-    void start(int page);
+    // The junk page asks to clean these kinds (OneKeyCategory codes, in the order they are
+    // cleaned): posted, counters from 0, tabs locked, the progress page. With no device
+    // nothing runs and the page says so.
+    void start(const QList<int> &categories);
+    // posted kinds were posted: counters from 0, tabs locked, the progress page.
+    void follow(int posted);
     // Stop on the progress page (which stopped every job): the stopped page.
     void stop(int page);
     void notified(int code, int notify, const OneKeyClearItem &result);
@@ -35,16 +43,21 @@ public:
     bool endWithDevice();
 
     bool isRunning() const { return m_run.isActive(); }
+    // Kinds posted by the running clean whose end has not come yet.
+    int pendingKinds() const { return m_pending; }
 
 private:
-    void stoppedItemDone(int code, quint64 size);
+    void stoppedItemDone(int code, quint64 size, FreedSpaceLedger::StoppedJob *job);
     // Every junk row and the overall junk row read the store's lists again.
     void announceLists();
     void finish();
+    // The stopped page shows this run's figures from now on.
+    void showStoppedPage(quint64 released);
 
     ZuOneKeyClearModel *const m_model;
     RunGuard m_run;
     quint64 m_released = 0;
+    int m_pending = 0;
     bool m_failed = false;
-    quint64 m_stoppedReleased = 0;
+    quint64 m_stoppedPageTicket = 0; // the run whose figures the stopped page shows
 };

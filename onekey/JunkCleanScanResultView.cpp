@@ -1,7 +1,6 @@
 #include "JunkCleanScanResultView.h"
 
 #include "AppStyle.h"
-#include "Controller.h"
 #include "OneKeyPage.h"
 #include "OneKeySnapshot.h"
 #include "ResultPageBack.h"
@@ -255,18 +254,17 @@ void JunkCleanScanResultView::slotDelSize(qulonglong, qulonglong)
 
 void JunkCleanScanResultView::SLOT_ShowJunkCleanProess()
 {
-    // One clean per checked row, in display order: the worker cleans them in that order.
-    emit cleanAboutToPost();
-    int posted = 0;
+    // The checked rows in display order: the worker cleans them in that order.
+    QList<int> categories;
     for (int i = 0; i < RowCount; ++i) {
         if (m_rows[i]->IsSelected())
-            posted += qMax(0, CController::GetInstance()->PostOneKeyClear(kCategories[i]));
+            categories.append(kCategories[i]);
     }
-    m_nCleanTaskCount = posted;
-    if (posted > 0) {
-        emit onShowJunkCleanProess(OneKeyPage::JunkCleaning);
-        return;
-    }
+    emit cleanRequested(categories);
+}
+
+void JunkCleanScanResultView::tellNotStarted()
+{
     ZuMessageBox box(tr("The device is not ready, so the clean could not start. Please connect your device and try "
                         "again."),
                      QString(), ZuMessageBox::Ok, this);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QWidget>
 
 class QLabel;
@@ -9,9 +10,9 @@ class ZuStyleScrollArea;
 
 // The junk result page of the one-key model (OneKeyPage::JunkResult): the junk scan's five
 // categories as rows with their sizes, the total of the checked rows, Back and Clean. Clean
-// posts one clean per checked row in a fixed order and counts what was posted; the model
-// counts the ends down. Each scan response refreshes its row from the scan data store. Owns
-// its children; GUI thread only.
+// asks for the checked rows' clean in a fixed order; the junk run posts and follows it.
+// Each scan response refreshes its row from the scan data store. Owns its children; GUI
+// thread only.
 class JunkCleanScanResultView : public QWidget
 {
     Q_OBJECT
@@ -23,21 +24,16 @@ public:
 
     explicit JunkCleanScanResultView(QWidget *parent);
 
-    // Junk kinds posted by the last Clean whose end has not come yet; the model counts it
-    // down once per end and ends the junk clean at 0.
-    int m_nCleanTaskCount = 0;
-
     quint64 GetSelectedSize() const { return m_nSelectedSize; }
     quint64 GetSelectedCount() const { return m_nSelectedCount; }
     TaskWidget *row(int index) const { return m_rows[index]; }
+    // Nothing could be posted (no device): the box says so; the page stays.
+    void tellNotStarted();
 
 signals:
-    // JunkCleaning: the kinds were posted and the progress page shows. Not emitted when
-    // nothing was posted.
-    void onShowJunkCleanProess(int page);
+    // Clean: the checked rows' kinds (OneKeyCategory codes) in the order they are cleaned.
+    void cleanRequested(const QList<int> &categories);
     void onBack(int page);
-    // Right before the page posts a clean that frees space on the device.
-    void cleanAboutToPost();
 
 public slots:
     void UpdateResult(int category);

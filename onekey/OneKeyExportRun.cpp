@@ -87,24 +87,16 @@ void OneKeyExportRun::startLargeExport(int page)
     m_model->SwitchPage(page);
 }
 
-OneKeyExportRun::Belongs OneKeyExportRun::runOf(int code, const OneKeyClearItem &result) const
-{
-    if (isCurrent(code) && m_run.postedInRun(result.generation))
-        return Belongs::Running;
-    const bool late = m_model->ledger()->isLateReport(FreedSpaceLedger::Reporter::Exports, result.generation);
-    return late && code == m_stoppedCode ? Belongs::Stopped : Belongs::Other;
-}
-
 void OneKeyExportRun::notified(int code, int notify, const OneKeyClearItem &result)
 {
-    const Belongs run = runOf(code, result);
-    if (run == Belongs::Stopped && notify == ZU_NOTIFY_ITEM_DONE && result.kind == OneKeyClearItem::Item) {
-        // The item the device finished as the stop landed: counted on the stopped page,
-        // which stays.
-        stoppedItemDone(code, result.item.m_size);
-        return;
-    }
-    if (run != Belongs::Running) {
+    if (!isCurrent(code) || !m_run.postedInRun(result.generation)) {
+        FreedSpaceLedger::StoppedJob *stopped =
+            m_model->ledger()->lateReportOf(FreedSpaceLedger::Reporter::Exports, result);
+        if (stopped && stopped->code == code && notify == ZU_NOTIFY_ITEM_DONE && result.kind == OneKeyClearItem::Item) {
+            // The item the device finished as the stop landed counts for the stopped job.
+            stoppedItemDone(stopped, result.item.m_size);
+            return;
+        }
         // Stopped, ended or never started here: nothing of it reaches a page.
         writeLog("One-key job 0x%x: late notification %d ignored.", unsigned(code), notify);
         return;
@@ -137,6 +129,7 @@ ImageCompressionFinshed *OneKeyExportRun::showFinished(int code, quint64 handled
 
 void OneKeyExportRun::ended(int code)
 {
+    m_pageTicket.insert(finishedPageOf(code), m_run.ticket());
     m_run.end();
     const quint64 handled = m_handled;
     m_handled = 0;
@@ -155,7 +148,6 @@ bool OneKeyExportRun::endWithDevice()
 {
     const int code = runningCode();
     m_run.end();
-    m_stoppedCode = 0;
     const quint64 handled = m_handled;
     m_handled = 0;
     if (!deletes(code))
@@ -173,30 +165,34 @@ void OneKeyExportRun::stop()
     const int code = runningCode();
     if (!code)
         return;
-    // An item the device still reports done counts for this job, whatever runs next.
-    m_model->ledger()->stopped(FreedSpaceLedger::Reporter::Exports, m_run.stopGeneration());
-    m_stoppedCode = code;
+    // An item the device still reports done counts for this job, whatever runs next; a
+    // deletion the phone's leaving cuts off before that report counts from where it began.
+    m_model->ledger()->stopped(FreedSpaceLedger::Reporter::Exports, m_run, code, m_handled,
+                               deletes(code) ? m_model->cleanMark() : FreedSpaceLedger::Mark());
     CController::GetInstance()->StopAll();
     m_model->readStoppedEndsAgain();
     cutOff(code, false, 0);
 }
 
-void OneKeyExportRun::stoppedItemDone(int code, quint64 size)
+void OneKeyExportRun::stoppedItemDone(FreedSpaceLedger::StoppedJob *job, quint64 size)
 {
-    m_stoppedHandled += size;
-    if (deletes(code)) {
+    job->reported += size;
+    const FreedSpaceLedger::StoppedJob stopped = *job;
+    if (deletes(stopped.code)) {
         m_model->releaseSpace(size);
-        m_model->reloadList(categoryOf(code));
+        m_model->reloadList(categoryOf(stopped.code));
     }
-    // The device ends the stopped job before it starts the next: no later job has shown
-    // this page yet.
-    m_model->pageAs<ImageCompressionFinshed>(finishedPageOf(code))->SetReleasedSize(m_stoppedHandled);
+    const int page = finishedPageOf(stopped.code);
+    if (m_pageTicket.value(page) == stopped.ticket)
+        m_model->pageAs<ImageCompressionFinshed>(page)->SetReleasedSize(stopped.reported);
 }
 
 // A stopped or failed job: the files handled before the cut stay handled (deleted files
 // are gone, so their bytes count as released), but the page says that it did not finish.
 void OneKeyExportRun::cutOff(int code, bool failed, int error)
 {
+    // Its page shows this job from now on.
+    m_pageTicket.insert(finishedPageOf(code), m_run.ticket());
     m_run.end();
     quint64 handled = m_handled;
     m_handled = 0;
@@ -213,7 +209,6 @@ void OneKeyExportRun::cutOff(int code, bool failed, int error)
         if (unreported > 0)
             m_model->rereadList(categoryOf(code));
     }
-    m_stoppedHandled = handled;
     ImageCompressionFinshed *finished = m_model->pageAs<ImageCompressionFinshed>(finishedPageOf(code));
     finished->setStopped(true);
     finished->SetResultTexts(deletes(code) ? tr("Deletion stopped!") : tr("Export stopped!"), tr("has been released!"));

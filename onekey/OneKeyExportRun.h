@@ -1,7 +1,9 @@
 #pragma once
 
+#include "FreedSpaceLedger.h"
 #include "RunGuard.h"
 
+#include <QHash>
 #include <QObject>
 
 class ImageCompressionFinshed;
@@ -12,8 +14,9 @@ struct OneKeyClearItem;
 // one at a time while the tabs are locked. A run counts from 0, and a notification counts
 // only while its job is the running one and was posted in the run. A confirmed Stop, a
 // failure or the device going ends it on the stopped look of its finished page. An item the
-// device reports done after a Stop counts for the stopped job (its page, the released
-// total, the lists), also once the next job runs, until the device changes. A failed
+// device reports done after a Stop counts for the stopped job (the released total, the
+// lists, and its page while no later job has shown that page), also once the next job
+// runs, until the device changes; the ledger tells which reports those are. A failed
 // deletion counts what the device freed by its free space, and the list is read from the
 // device again, so no file it removed unreported is offered. Owned by the model; GUI
 // thread only.
@@ -52,9 +55,7 @@ signals:
     void largeExported(int count);
 
 private:
-    enum class Belongs { Running, Stopped, Other };
-    Belongs runOf(int code, const OneKeyClearItem &result) const;
-    void stoppedItemDone(int code, quint64 size);
+    void stoppedItemDone(FreedSpaceLedger::StoppedJob *job, quint64 size);
     void ended(int code);
     void cutOff(int code, bool failed, int error);
     // The finished page of code, with the output folder and handled bytes set.
@@ -65,6 +66,5 @@ private:
     int m_code = 0;
     quint64 m_handled = 0;
     int m_largeExported = 0;
-    int m_stoppedCode = 0;
-    quint64 m_stoppedHandled = 0;
+    QHash<int, quint64> m_pageTicket; // finished page -> ticket of the job whose figures it shows
 };

@@ -221,18 +221,16 @@ void TempCleanRun::measureStopped(const FreedSpaceLedger::Mark *end)
 {
     m_stopped.end();
     quint64 released = 0;
-    DeviceInfoRecord info;
     FreedSpaceLedger *ledger = m_model->ledger();
     if (end ? !ledger->uncountedUpTo(m_stopped.mark(), *end, &released)
-            : !ledger->uncounted(m_stopped.mark(), &released, &info)) {
+            : !ledger->uncounted(m_stopped.mark(), &released)) {
         writeLog("Stopped temporary-file clean: free space unknown, nothing more counted.");
         return;
     }
     m_model->releaseSpace(released);
     m_model->pageAs<ImageCompressionFinshed>(P::TempStopped)->ShowReleasedSize(m_stopped.add(released));
-    // The used space after the clean; with a next job posted it is no longer that.
-    if (!end)
-        CleanSizeTotal::recordUsedSpace(info);
+    // No used space is recorded: the phone still holds what the stopped clean left, and
+    // the rows go on offering it.
     emit m_model->signalScanReturn(OneKeyTempFiles);
 }
 

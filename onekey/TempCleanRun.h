@@ -8,19 +8,19 @@
 
 class QTimer;
 class ZuOneKeyClearModel;
-struct DeviceInfoRecord;
 struct OneKeyClearItem;
 
 // The temporary-file clean, one run at a time. Released space is what was measured: after
 // the clean's end a single-shot timer waits a minute (a device change or the window going
 // away cancels it), then counts the rise of the device's free space that no other run
 // counted (a stopped run's last item finished meanwhile); no rise counts nothing, a fall
-// is a failed clean. A stopped clean counts the rise so far at once and the rest once the
-// phone has ended its job (the worker reaches a StoppedJobEndTask posted after the stop)
-// and its minute has passed, with the tabs locked until then; when another job is posted
-// meanwhile, the rest is the rise up to where the stopped job ended, read there, or, when
-// it has ended already, up to the moment before the next job is posted. Owned by the
-// model; GUI thread only.
+// is a failed clean. Only a completed clean records the phone's used space
+// ("LastDevUsedSpaceSize"), which the rows' estimate starts from. A stopped clean counts
+// the rise so far at once and the rest once the phone has ended its job (the worker
+// reaches a StoppedJobEndTask posted after the stop) and its minute has passed, with the
+// tabs locked until then; when another job is posted meanwhile, the rest is the rise up to
+// where the stopped job ended, read there, or, when it has ended already, up to the moment
+// before the next job is posted. Owned by the model; GUI thread only.
 class TempCleanRun : public QObject
 {
     Q_OBJECT
@@ -66,7 +66,6 @@ private:
     bool stoppedMeasureTimed() const;
     void failed();
     void count(quint64 released);
-    void recordUsedSpace(const DeviceInfoRecord &info);
 
     ZuOneKeyClearModel *const m_model;
     RunGuard m_run;

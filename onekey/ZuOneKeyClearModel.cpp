@@ -133,8 +133,7 @@ void ZuOneKeyClearModel::InitJunkPages()
     addScanningPage(P::JunkScanning, "files_scanning.gif");
     auto *junk = new JunkCleanScanResultView(this);
     addPage(P::JunkResult, junk);
-    connect(junk, &JunkCleanScanResultView::cleanAboutToPost, this, &ZuOneKeyClearModel::markClean);
-    connect(junk, &JunkCleanScanResultView::onShowJunkCleanProess, this, &ZuOneKeyClearModel::slotJunkCleanStarted);
+    connect(junk, &JunkCleanScanResultView::cleanRequested, m_junk, &JunkCleanRun::start);
     connect(junk, &JunkCleanScanResultView::onBack, this, &ZuModel::SwitchPage);
     connect(this, &ZuOneKeyClearModel::signalScanReturn, junk, &JunkCleanScanResultView::UpdateResult);
     auto *cleaning = new TaskExecuteView(this, P::JunkCleaning);
@@ -288,9 +287,10 @@ void ZuOneKeyClearModel::noteCutOffClean()
     // is back, from where the clean started.
     FreedSpaceLedger::Mark mark;
     if (m_junk->endWithDevice() || m_exports->endWithDevice() || m_apps->endWithDevice())
-        m_ledger->noteCutOff(m_cleanMark);
-    else if (m_tempClean->endWithDevice(&mark) || m_compression->endWithDevice(&mark))
-        m_ledger->noteCutOff(mark);
+        mark = m_cleanMark;
+    else if (!m_tempClean->endWithDevice(&mark))
+        m_compression->endWithDevice(&mark);
+    m_ledger->deviceLeft(mark);
 }
 
 void ZuOneKeyClearModel::showStartPage()
@@ -411,31 +411,6 @@ void ZuOneKeyClearModel::released(quint64 bytes)
 
 // ---- Scans ---------------------------------------------------------------------------
 
-void ZuOneKeyClearModel::SlotOneKeyScanAll()
-{
-    m_scan->start(ScanAll, P::QuickScanning, OneKeyScanRun::Animation::Forecast, true, false);
-}
-
-void ZuOneKeyClearModel::SlotOneKeyScanJunk()
-{
-    m_scan->start(ScanJunk, P::JunkScanning, OneKeyScanRun::Animation::Plain, false, true);
-}
-
-void ZuOneKeyClearModel::SlotOneKeyScanImage()
-{
-    m_scan->start(ScanPhotos, P::PhotoScanning, OneKeyScanRun::Animation::Forecast, false, true);
-}
-
-void ZuOneKeyClearModel::SlotOneKeyScanLargeFile()
-{
-    m_scan->start(ScanLargeFiles, P::LargeScanning, OneKeyScanRun::Animation::Forecast, false, true);
-}
-
-void ZuOneKeyClearModel::SlotOneKeyScanApp()
-{
-    m_scan->start(ScanApps, P::AppScanning, OneKeyScanRun::Animation::Plain, false, true);
-}
-
 void ZuOneKeyClearModel::reloadList(int category)
 {
     emit signalScanReturn(category);
@@ -460,6 +435,8 @@ void ZuOneKeyClearModel::loadExportBrowser()
 
 void ZuOneKeyClearModel::SlotClearCallBack(int nScanFlags, int nNtStatus, const OneKeyClearItem &result)
 {
+    // Every job posted before this one's has ended: no stopped one of them reports.
+    m_ledger->heard(result.generation);
     if (nNtStatus == COneKeyBarrierTask::kPassedNotify) {
         if (nScanFlags == OneKeyTempFiles)
             m_tempClean->barrierPassed(result);

@@ -27,7 +27,7 @@ class ZuStyleScanProcessView;
 // (queued from the signal hub, connected once in the constructor) and keeps what they
 // share: the output folder, and the ledger of what each run freed on each phone
 // (FreedSpaceLedger: the released total saved in "CleanSizeConfig.ini", what a measured
-// run may count, the stopped runs that may still report, the cleans cut off per phone).
+// run may count, each stopped job that may still report, the cleans cut off per phone).
 //
 // One job of the tabs' lock runs at a time: an export or deletion, the compression or the
 // temporary-file clean. A job or a scan that starts takes the pages over from the one
@@ -61,7 +61,7 @@ public:
     // Whether a measurement is still to come: the minute's wait before measuring a
     // temporary-file clean, or the end of a stopped temporary-file clean or compression.
     bool isMeasurePending() const { return m_tempClean->isMeasurePending() || m_compression->isMeasurePending(); }
-    bool isJunkCleanRunning() const { return m_junk->isRunning(); }
+    JunkCleanRun *junkRun() const { return m_junk; }
 
     QWidget *page(int index) const { return m_stackedWidget->widget(index); }
     template<typename Page> Page *pageAs(int index) const { return qobject_cast<Page *>(page(index)); }
@@ -87,6 +87,8 @@ public:
     // Where the last clean that counts what the device reports (junk, apps, deletions)
     // was posted: a clean cut off measures the rest from there.
     const FreedSpaceLedger::Mark &cleanMark() const { return m_cleanMark; }
+    // A clean that counts what the device reports is about to be posted: where it starts.
+    void markClean();
     // The pages that offer the category's list read the store's list again.
     void reloadList(int category);
     // The device's list of the category is read again, and the pages follow it.
@@ -129,21 +131,22 @@ signals:
     void signalLargeExport(int count);
 
 public slots:
-    void SlotOneKeyScanAll();
-    void SlotOneKeyScanJunk();
-    void SlotOneKeyScanImage();
-    void SlotOneKeyScanLargeFile();
-    void SlotOneKeyScanApp();
+    // The scans the start and overall pages ask for (see OneKeyScanRun::start).
+    void SlotOneKeyScanAll() { m_scan->start(ScanAll, OneKeyPage::QuickScanning, Forecast, true, false); }
+    void SlotOneKeyScanJunk() { m_scan->start(ScanJunk, OneKeyPage::JunkScanning, Plain, false, true); }
+    void SlotOneKeyScanImage() { m_scan->start(ScanPhotos, OneKeyPage::PhotoScanning, Forecast, false, true); }
+    void SlotOneKeyScanLargeFile() { m_scan->start(ScanLargeFiles, OneKeyPage::LargeScanning, Forecast, false, true); }
+    void SlotOneKeyScanApp() { m_scan->start(ScanApps, OneKeyPage::AppScanning, Plain, false, true); }
     void SlotClearCallBack(int nScanFlags, int nNtStatus, const OneKeyClearItem &result);
     void SlotInitExporeImage(int page);
     void slotClearFinishView(int page);
     void slotFreshData(int page);
     void slotScanPhotos();
     void slotClearCache(int page) { m_tempClean->start(page); }
-    // The junk result page posted its kinds: counters from 0, tabs locked, progress page.
-    void slotJunkCleanStarted(int page) { m_junk->start(page); }
 
 private:
+    static constexpr OneKeyScanRun::Animation Forecast = OneKeyScanRun::Animation::Forecast;
+    static constexpr OneKeyScanRun::Animation Plain = OneKeyScanRun::Animation::Plain;
     void InitPages();
     void InitScanPages();
     void InitJunkPages();
@@ -157,8 +160,6 @@ private:
     void addExportProgressPage(int index);
     // Ends the runs a device change ends: late notifications count nowhere.
     void endRuns();
-    // A clean that counts what the device reports is about to be posted: where it starts.
-    void markClean();
     // The device left: the clean it cut off, if any, waits for the device to come back.
     void noteCutOffClean();
     // Counted bytes: the overall page adds them, the start page shows the total.

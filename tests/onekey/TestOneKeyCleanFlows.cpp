@@ -239,7 +239,7 @@ void TestOneKeyCleanFlows::junkCleanStopped()
     ZuSimSetTimeScale(0.001);
     QCOMPARE(m_flow->currentPage(kOneKey), int(OneKeyPage::JunkStopped));
     QVERIFY(!pageAs<ImageCompressionFinshed>(OneKeyPage::JunkStopped)->isSuccessPage());
-    QVERIFY(!model()->isJunkCleanRunning());
+    QVERIFY(!model()->junkRun()->isRunning());
     // What the device reported cleaned before and after the stop is shown, counted and saved.
     watch.reset();
     QVERIFY(reported > 0);

@@ -6,7 +6,9 @@
 #include "AppManagerView.h"
 #include "AppStyle.h"
 #include "CacheCleanProcessView.h"
+#include "Controller.h"
 #include "DeviceSettingsFiles.h"
+#include "FreedSpaceLedger.h"
 #include "GlobalData.h"
 #include "ImageCompressionFinshed.h"
 #include "JunkCleanScanResultView.h"
@@ -18,6 +20,7 @@
 #include "RecordingShellServices.h"
 #include "SizeText.h"
 #include "StopToken.h"
+#include "StoppedJobWait.h"
 #include "TaskCallback.h"
 #include "TaskExecuteView.h"
 #include "TaskWidget.h"
@@ -127,6 +130,7 @@ private slots:
     void junkTotalCountsCheckedRowsOnly();
     void junkIgnoresOtherCategories_data();
     void junkIgnoresOtherCategories();
+    void junkCleanAsksForTheCheckedRows();
     void junkCleanWithoutDeviceSwitchesNothing();
     void junkBack_data();
     void junkBack();
@@ -136,6 +140,10 @@ private slots:
     void modelTempCleanWithoutDevice();
     void modelCompressionWithoutDevice();
     void modelJunkFailureNeverEndsOnSuccess();
+
+    void lateReportsOfEachStoppedJob();
+    void stoppedJobsEndWithThePhone();
+    void stoppedJobEndIsItsOwnReport();
 
     void progressCounters_data();
     void progressCounters();
@@ -325,18 +333,38 @@ void TestOneKeyCleanPages::junkIgnoresOtherCategories()
     QCOMPARE(page.GetSelectedSize(), quint64(3000));
 }
 
-void TestOneKeyCleanPages::junkCleanWithoutDeviceSwitchesNothing()
+void TestOneKeyCleanPages::junkCleanAsksForTheCheckedRows()
 {
     setJunkList(OneKeyDownloadedTemp, items(3, 1000));
+    setJunkList(OneKeyStorageFiles, items(1, 3000));
+    setJunkList(OneKeyITunesCaches, items(2, 500));
     JunkCleanScanResultView page(nullptr);
-    page.UpdateResult(OneKeyDownloadedTemp);
-    QSignalSpy shown(&page, &JunkCleanScanResultView::onShowJunkCleanProess);
-    ZuMessageBox::setNextAnswer(ZuMessageBox::Ok);
+    for (int category : {OneKeyDownloadedTemp, OneKeyStorageFiles, OneKeyITunesCaches})
+        page.UpdateResult(category);
+    page.row(JunkCleanScanResultView::StorageFiles)->SetChecked(false);
+    qRegisterMetaType<QList<int>>();
+    QSignalSpy asked(&page, &JunkCleanScanResultView::cleanRequested);
     QTest::mouseClick(page.findChild<ZuCustomNOButton *>(QStringLiteral("pushButton_clean_junk")), Qt::LeftButton);
+    // The page only asks, in display order; the run posts.
+    QCOMPARE(asked.count(), 1);
+    QCOMPARE(asked.at(0).at(0).value<QList<int>>(), (QList<int>{OneKeyDownloadedTemp, OneKeyITunesCaches}));
+}
+
+void TestOneKeyCleanPages::junkCleanWithoutDeviceSwitchesNothing()
+{
+    RecordingShellServices shell;
+    ZuOneKeyClearModel model;
+    setJunkList(OneKeyDownloadedTemp, items(3, 1000));
+    auto *junk = model.pageAs<JunkCleanScanResultView>(OneKeyPage::JunkResult);
+    junk->UpdateResult(OneKeyDownloadedTemp);
+    model.SwitchPage(OneKeyPage::JunkResult);
+    ZuMessageBox::setNextAnswer(ZuMessageBox::Ok);
+    QTest::mouseClick(junk->findChild<ZuCustomNOButton *>(QStringLiteral("pushButton_clean_junk")), Qt::LeftButton);
     QCOMPARE(ZuMessageBox::pendingAnswers(), 0);
     QVERIFY(ZuMessageBox::lastAnsweredText().contains(QStringLiteral("could not start")));
-    QCOMPARE(shown.count(), 0);
-    QCOMPARE(page.m_nCleanTaskCount, 0);
+    QCOMPARE(model.currentPage(), int(OneKeyPage::JunkResult));
+    QVERIFY(shell.tabsCalls.isEmpty());
+    QVERIFY(!model.junkRun()->isRunning());
 }
 
 void TestOneKeyCleanPages::junkBack_data()
@@ -378,10 +406,8 @@ void TestOneKeyCleanPages::modelJunkEndsCountDown()
 {
     RecordingShellServices shell;
     ZuOneKeyClearModel model;
-    auto *junk = model.pageAs<JunkCleanScanResultView>(OneKeyPage::JunkResult);
     QSignalSpy rows(&model, &ZuOneKeyClearModel::signalScanReturn);
-    junk->m_nCleanTaskCount = 3;
-    model.slotJunkCleanStarted(OneKeyPage::JunkCleaning);
+    model.junkRun()->follow(3);
     QCOMPARE(model.currentPage(), int(OneKeyPage::JunkCleaning));
     QCOMPARE(shell.tabsCalls, (QList<bool>{false}));
     CTaskCallback *hub = CTaskCallback::GetInstance();
@@ -391,7 +417,7 @@ void TestOneKeyCleanPages::modelJunkEndsCountDown()
     hub->emitOneKeyClearRespond(OneKeyPhotoCaches, end, OneKeyClearItem());
     hub->emitOneKeyClearRespond(OneKeyStorageFiles, ZU_NOTIFY_ITEM_DONE, cleaned(30000));
     hub->emitOneKeyClearRespond(OneKeyStorageFiles, end, OneKeyClearItem());
-    QTRY_COMPARE(junk->m_nCleanTaskCount, 1);
+    QTRY_COMPARE(model.junkRun()->pendingKinds(), 1);
     // The first ends only count down: the tabs stay locked, the progress page stays.
     QCOMPARE(model.currentPage(), int(OneKeyPage::JunkCleaning));
     QCOMPARE(shell.tabsCalls, (QList<bool>{false}));
@@ -416,18 +442,16 @@ void TestOneKeyCleanPages::modelJunkEndsCountDown()
     QCOMPARE(records[0].m_lastDevUsedSpaceSize, QStringLiteral("0"));
     QCOMPARE(model.page(OneKeyPage::OverallResult)->findChild<QLabel *>(QStringLiteral("labelFreeSize_2"))->text(),
              formatSize(sum, 2));
-    QVERIFY(!model.isJunkCleanRunning());
+    QVERIFY(!model.junkRun()->isRunning());
 }
 
 void TestOneKeyCleanPages::modelJunkStopCountsWhatWasFreed()
 {
     RecordingShellServices shell;
     ZuOneKeyClearModel model;
-    auto *junk = model.pageAs<JunkCleanScanResultView>(OneKeyPage::JunkResult);
     auto *progress = model.pageAs<TaskExecuteView>(OneKeyPage::JunkCleaning);
     CTaskCallback *hub = CTaskCallback::GetInstance();
-    junk->m_nCleanTaskCount = 2;
-    model.slotJunkCleanStarted(OneKeyPage::JunkCleaning);
+    model.junkRun()->follow(2);
     hub->emitOneKeyClearRespond(OneKeyCrashLogs, ZU_NOTIFY_ITEM_DONE, cleaned(777));
     QCoreApplication::processEvents();
     // Still on their way when Stop is pressed.
@@ -452,8 +476,7 @@ void TestOneKeyCleanPages::modelJunkStopCountsWhatWasFreed()
     QCOMPARE(records[0].m_allCleanSize, QStringLiteral("5777"));
 
     // The next run counts its own bytes only.
-    junk->m_nCleanTaskCount = 1;
-    model.slotJunkCleanStarted(OneKeyPage::JunkCleaning);
+    model.junkRun()->follow(1);
     hub->emitOneKeyClearRespond(OneKeyStorageFiles, ZU_NOTIFY_ITEM_DONE, cleaned(42));
     hub->emitOneKeyClearRespond(OneKeyStorageFiles, CCtrlOneKeyClearCallback::kEndNotify, OneKeyClearItem());
     QTRY_COMPARE(model.currentPage(), int(OneKeyPage::JunkCleaned));
@@ -500,10 +523,8 @@ void TestOneKeyCleanPages::modelJunkFailureNeverEndsOnSuccess()
 {
     RecordingShellServices shell;
     ZuOneKeyClearModel model;
-    auto *junk = model.pageAs<JunkCleanScanResultView>(OneKeyPage::JunkResult);
     CTaskCallback *hub = CTaskCallback::GetInstance();
-    junk->m_nCleanTaskCount = 2;
-    model.slotJunkCleanStarted(OneKeyPage::JunkCleaning);
+    model.junkRun()->follow(2);
     ZuMessageBox::setNextAnswer(ZuMessageBox::Ok);
     hub->emitOneKeyClearRespond(OneKeyPhotoCaches, ZU_NOTIFY_ITEM_DONE, cleaned(1500));
     hub->emitOneKeyClearRespond(OneKeyPhotoCaches, CCtrlOneKeyClearCallback::kEndNotify, OneKeyClearItem());
@@ -516,6 +537,99 @@ void TestOneKeyCleanPages::modelJunkFailureNeverEndsOnSuccess()
     QCOMPARE(model.page(OneKeyPage::JunkStopped)->findChild<QLabel *>(QStringLiteral("label_compression_size"))->text(),
              formatSize(1500, 2));
     QCOMPARE(shell.tabsCalls.last(), true);
+}
+
+// ---- Stopped jobs ----------------------------------------------------------------------
+
+namespace {
+// A report of a job posted in generation.
+OneKeyClearItem reportOf(quint64 generation)
+{
+    OneKeyClearItem result = cleaned(1);
+    result.generation = generation;
+    return result;
+}
+} // namespace
+
+void TestOneKeyCleanPages::lateReportsOfEachStoppedJob()
+{
+    // Two deletions stopped one after the other, then a junk clean: each late item belongs
+    // to the job posted in its generation, and to no other run's.
+    using Reporter = FreedSpaceLedger::Reporter;
+    FreedSpaceLedger ledger;
+    RunGuard exports;
+    RunGuard junk;
+    exports.begin();
+    const quint64 first = exports.stopGeneration();
+    ledger.stopped(Reporter::Exports, exports, OneKeyLargeFilesExportThenDelete, 100, FreedSpaceLedger::Mark());
+    StopToken::raiseAll();
+    exports.begin();
+    const quint64 second = exports.stopGeneration();
+    ledger.stopped(Reporter::Exports, exports, OneKeyPhotoExportThenDelete, 0, FreedSpaceLedger::Mark());
+    StopToken::raiseAll();
+    junk.begin();
+    ledger.stopped(Reporter::Junk, junk, 0, 0, FreedSpaceLedger::Mark());
+    StopToken::raiseAll();
+
+    FreedSpaceLedger::StoppedJob *job = ledger.lateReportOf(Reporter::Exports, reportOf(first));
+    QVERIFY2(job, "the first stopped deletion no longer reports once a second one stopped");
+    QCOMPARE(job->code, int(OneKeyLargeFilesExportThenDelete));
+    QCOMPARE(job->reported, quint64(100));
+    job = ledger.lateReportOf(Reporter::Exports, reportOf(second));
+    QVERIFY(job);
+    QCOMPARE(job->code, int(OneKeyPhotoExportThenDelete));
+    // Not another run's generation, nor one in which no job of the run stopped.
+    QCOMPARE(ledger.lateReportOf(Reporter::Exports, reportOf(junk.stopGeneration())), nullptr);
+    QCOMPARE(ledger.lateReportOf(Reporter::Junk, reportOf(first)), nullptr);
+    QCOMPARE(ledger.lateReportOf(Reporter::Exports, reportOf(StopToken::generation())), nullptr);
+    // A job posted after the second stop reported: the jobs before it have ended.
+    ledger.heard(junk.stopGeneration());
+    QCOMPARE(ledger.lateReportOf(Reporter::Exports, reportOf(first)), nullptr);
+    QCOMPARE(ledger.lateReportOf(Reporter::Exports, reportOf(second)), nullptr);
+    QVERIFY(ledger.lateReportOf(Reporter::Junk, reportOf(junk.stopGeneration())));
+}
+
+void TestOneKeyCleanPages::stoppedJobsEndWithThePhone()
+{
+    // A job stopped on one phone reports nothing once another phone has connected, nor
+    // once that phone has left.
+    using Reporter = FreedSpaceLedger::Reporter;
+    for (bool leaves : {false, true}) {
+        FreedSpaceLedger ledger;
+        RunGuard exports;
+        exports.begin();
+        ledger.stopped(Reporter::Exports, exports, OneKeyLargeFilesExportThenDelete, 0, FreedSpaceLedger::Mark());
+        StopToken::raiseAll();
+        QVERIFY(ledger.lateReportOf(Reporter::Exports, reportOf(exports.stopGeneration())));
+        if (leaves)
+            ledger.deviceLeft(FreedSpaceLedger::Mark());
+        ledger.deviceConnected(QStringLiteral("another phone"));
+        QVERIFY2(!ledger.lateReportOf(Reporter::Exports, reportOf(exports.stopGeneration())),
+                 leaves ? "kept once the phone left" : "kept when another phone connected");
+        QCOMPARE(ledger.resetCount(), 1);
+    }
+}
+
+void TestOneKeyCleanPages::stoppedJobEndIsItsOwnReport()
+{
+    // A stopped clean waits for the end task it posted last: an end task posted before
+    // (another stopped clean's, or its own that a later Stop dropped) is not its report.
+    StoppedJobWait wait(OneKeyTempFiles);
+    const quint64 before = StopToken::generation();
+    StopToken::raiseAll();
+    wait.begin(FreedSpaceLedger::Mark(), 0);
+    const quint64 posted = StopToken::generation();
+    QVERIFY(wait.isEndReport(reportOf(posted)));
+    QVERIFY2(!wait.isEndReport(reportOf(before)), "an earlier end task taken for this wait's");
+    // A later Stop drops the task: nothing counts until it is posted again.
+    CController::GetInstance()->StopAll();
+    QVERIFY(!wait.isEndReport(reportOf(posted)));
+    QVERIFY(!wait.isEndReport(reportOf(StopToken::generation())));
+    wait.postAgain();
+    QVERIFY(wait.isEndReport(reportOf(StopToken::generation())));
+    QVERIFY2(!wait.isEndReport(reportOf(posted)), "the dropped end task taken for the one posted again");
+    wait.end();
+    QVERIFY(!wait.isEndReport(reportOf(StopToken::generation())));
 }
 
 // ---- Progress page ---------------------------------------------------------------------

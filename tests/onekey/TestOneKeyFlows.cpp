@@ -526,7 +526,8 @@ void TestOneKeyFlows::tempCleanStopped()
              formatSize(quint64(freed), 2));
     QCOMPARE(model()->totalReleased(), quint64(freed));
     QCOMPARE(cleanSizeRecord().m_allCleanSize, QString::number(freed));
-    QCOMPARE(cleanSizeRecord().m_lastDevUsedSpaceSize, QString::number(ZuSimUsedSpace(kHandle)));
+    // Only a completed clean records the used space: the rows go on offering the files left.
+    QCOMPARE(cleanSizeRecord().m_lastDevUsedSpaceSize, QStringLiteral("0"));
     // Done: the start page shows the same total.
     click(stopped->findChild<QPushButton *>(QStringLiteral("pushButton_done")));
     QCOMPARE(model()->currentPage(), int(OneKeyPage::Start));

@@ -24,6 +24,7 @@
 #include "OneScanResultSubWidget.h"
 #include "QuickScanFlag.h"
 #include "RecordSums.h"
+#include "ReleasableSpace.h"
 #include "SizeText.h"
 #include "TaskWidget.h"
 #include "TimeScale.h"
@@ -64,6 +65,9 @@ enum class Then {
     Deletion,
     DeletionFails,
     DeletionPhoneLeaves,
+    // No next job: the phone removes the stopped run's last item and leaves before it
+    // reports it, then comes back.
+    PhoneLeaves,
     // Stopped at once, before the phone has ended the first stopped job.
     JunkCleanStopped,
     TempFilesStopped,
@@ -200,6 +204,8 @@ private:
     quint64 savedTotal() const;
     // The saved "AllCleanSize" of the device with this id (0 without a group).
     static quint64 savedTotalOf(const QString &deviceId);
+    // The device's group of "CleanSizeConfig.ini" (a new record without one).
+    static CleanSizeRecord savedRecordOf(const QString &deviceId);
     // Clicks the button of a row of the overall result page ("widgetLargeFiles", ...).
     void openOverallRow(const char *row);
     void pickLargeFiles();
@@ -213,6 +219,8 @@ private:
     void checkReleased(quint64 freed, quint64 shownSinceScan);
     // Files the library has written into the backup folder.
     int copiesWritten() const;
+    // Then::PhoneLeaves, from the stopped run's held item to the phone's return.
+    void phoneLeavesBeforeLastReport(qint64 freeBefore, qint64 freeAtStop);
 
     std::unique_ptr<FlowDriver> m_flow;
 };
@@ -311,13 +319,18 @@ quint64 TestOneKeyRunSweep::savedTotal() const
 
 quint64 TestOneKeyRunSweep::savedTotalOf(const QString &deviceId)
 {
+    return savedRecordOf(deviceId).m_allCleanSize.toULongLong();
+}
+
+CleanSizeRecord TestOneKeyRunSweep::savedRecordOf(const QString &deviceId)
+{
     std::vector<CleanSizeRecord> records;
     readCleanSizeConfig(&records);
     for (const CleanSizeRecord &record : records) {
         if (record.m_deviceId == deviceId)
-            return record.m_allCleanSize.toULongLong();
+            return record;
     }
-    return 0;
+    return CleanSizeRecord(deviceId);
 }
 
 void TestOneKeyRunSweep::openOverallRow(const char *row)
@@ -522,6 +535,16 @@ void TestOneKeyRunSweep::everyRunCutOffEveryWay()
     }
     // The large-file and photo lists and their overall rows offer what the phone holds.
     auto *overall = model()->pageAs<OneKeyCleanResultView>(P::OverallResult);
+    // Only a completed temporary-file clean records the used space that the estimate of
+    // what a clean frees starts from; after any other end the rows offer what is left.
+    if (run == Run::TempFiles) {
+        const QString used = savedRecordOf(deviceInfoSnapshot().m_deviceId).m_lastDevUsedSpaceSize;
+        QCOMPARE(used != QLatin1String("0"), cut == Cut::StopAfterEnd);
+        if (cut != Cut::StopAfterEnd)
+            QVERIFY2(estimateReleasableSize() > 0, "nothing more offered while the phone still holds temporary files");
+        if (cut == Cut::StopAtOnce || cut == Cut::StopPartWay)
+            QCOMPARE(overall->cacheRow()->GetSize(), estimateReleasableSize());
+    }
     if (run == Run::LargeDelete && cut != Cut::DeviceLeavesAndReturns) {
         checkLargeFileLists();
         if (QTest::currentTestFailed())
@@ -597,6 +620,10 @@ void TestOneKeyRunSweep::stoppedRunsLastItemAfterTheNextJob_data()
         << Run::Junk << Then::DeletionFails << Ends::AfterNextPosted;
     QTest::addRow("junk clean stopped, then a deletion the phone leaves")
         << Run::Junk << Then::DeletionPhoneLeaves << Ends::AfterNextPosted;
+    QTest::addRow("large-file deletion stopped, then a large-file deletion stopped too")
+        << Run::LargeDelete << Then::DeletionStopped << Ends::AfterNextPosted;
+    QTest::addRow("large-file deletion stopped, then the phone leaves before its last file is reported")
+        << Run::LargeDelete << Then::PhoneLeaves << Ends::AfterNextPosted;
 }
 
 // Stop part-way, Done, and at once the next job from the overall page, while the phone
@@ -740,9 +767,14 @@ void TestOneKeyRunSweep::stoppedRunsLastItemAfterTheNextJob()
         launch(Run::LargeDelete);
         QVERIFY(m_flow->waitForPage(kOneKey, P::LargeDeleting));
         break;
+    case Then::PhoneLeaves: break;
     }
     if (QTest::currentTestFailed())
         return;
+    if (then == Then::PhoneLeaves) {
+        phoneLeavesBeforeLastReport(freeBefore, freeAtStop);
+        return;
+    }
     // The phone finishes the stopped run's item; the next job waits before its first.
     const bool nextStopped = then == Then::JunkCleanStopped || then == Then::TempFilesStopped
                              || then == Then::DeletionStopped || then == Then::QuickScanStopped;
@@ -794,7 +826,9 @@ void TestOneKeyRunSweep::stoppedRunsLastItemAfterTheNextJob()
     auto shownOn = [this](int page) {
         return model()->page(page)->findChild<QLabel *>(QStringLiteral("label_compression_size"))->text();
     };
-    QCOMPARE(shownOn(stoppedPage), formatSize(stoppedFreed, 2));
+    // A second stopped deletion shows its own figures on the page the first one used.
+    if (stopped != Run::LargeDelete || then != Then::DeletionStopped)
+        QCOMPARE(shownOn(stoppedPage), formatSize(stoppedFreed, 2));
     if (then == Then::TempFiles)
         QCOMPARE(shownOn(P::TempCleaned), formatSize(freed - stoppedFreed, 2));
     if (then == Then::JunkClean)
@@ -820,6 +854,28 @@ void TestOneKeyRunSweep::stoppedRunsLastItemAfterTheNextJob()
     }
     model()->showStartPage();
     QVERIFY(m_flow->waitForPage(kOneKey, P::Start));
+    auto *start = model()->pageAs<OneKeyCleanView>(P::Start);
+    QCOMPARE(start->findChild<QLabel *>(QStringLiteral("labelSize2"))->text(), formatSize(freed, 2));
+}
+
+// The stopped run's held item: the phone removes it and leaves before it reports it. When
+// the phone is back, what it freed counts in all, as for a clean its leaving cut off.
+void TestOneKeyRunSweep::phoneLeavesBeforeLastReport(qint64 freeBefore, qint64 freeAtStop)
+{
+    ZuSimLeaveDuringJob(kHandle, ZU_SIM_JOB_CLEAN, 2);
+    ZuSimHoldItem(kHandle, ZU_SIM_JOB_CLEAN, 0);
+    ZuSimHoldItemChange(kHandle, ZU_SIM_JOB_CLEAN, 0);
+    QVERIFY(m_flow->waitForDisconnected(kWait));
+    QTRY_COMPARE_WITH_TIMEOUT(ZuSimRunningJobs(), 0, kWait);
+    ZuSimClearFaults();
+    QVERIFY(ZuSimFreeSpace(kHandle) > freeAtStop);
+    connectDevice();
+    QVERIFY(engineSettled(kWait));
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    QVERIFY(m_flow->allTabs(true));
+    const quint64 freed = quint64(ZuSimFreeSpace(kHandle) - freeBefore);
+    QCOMPARE(model()->totalReleased(), freed);
+    QCOMPARE(savedTotal(), freed);
     auto *start = model()->pageAs<OneKeyCleanView>(P::Start);
     QCOMPARE(start->findChild<QLabel *>(QStringLiteral("labelSize2"))->text(), formatSize(freed, 2));
 }
