@@ -284,7 +284,7 @@ void ZuOneKeyClearModel::resetPages()
 void ZuOneKeyClearModel::noteCutOffClean()
 {
     // What the cut-off clean reported counts now; the rest is measured when its device
-    // is back, from where the clean started.
+    // is back, from where the clean (or an earlier stopped job not yet ended) started.
     FreedSpaceLedger::Mark mark;
     if (m_junk->endWithDevice() || m_exports->endWithDevice() || m_apps->endWithDevice())
         mark = m_cleanMark;

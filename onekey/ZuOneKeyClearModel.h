@@ -160,7 +160,8 @@ private:
     void addExportProgressPage(int index);
     // Ends the runs a device change ends: late notifications count nowhere.
     void endRuns();
-    // The device left: the clean it cut off, if any, waits for the device to come back.
+    // The device left: the clean it cut off, if any, and a stopped job it may have cut off
+    // wait for the device to come back (the ledger).
     void noteCutOffClean();
     // Counted bytes: the overall page adds them, the start page shows the total.
     void released(quint64 bytes);
