@@ -541,10 +541,14 @@ void TestOneKeyFlows::tempCleanEndsWhileStopBoxIsOpen()
 {
     connectDevice();
     const qint64 freeBefore = ZuSimFreeSpace(kHandle);
+    // The clean waits at its first file until the box is open: on a slow machine it could
+    // otherwise end before the Stop is pressed.
+    ZuSimHoldItem(kHandle, ZU_SIM_JOB_CLEAN, 1);
     clickStartButton("pushButton_Temporary");
     QVERIFY(pageIsTempCleaning());
-    LateBoxAnswer late(QStringLiteral("pushButton_yes"),
-                       [this] { return model()->currentPage() == OneKeyPage::TempCleaned; });
+    LateBoxAnswer late(
+        QStringLiteral("pushButton_yes"), [this] { return model()->currentPage() == OneKeyPage::TempCleaned; },
+        [] { ZuSimHoldItem(kHandle, ZU_SIM_JOB_CLEAN, 0); });
     click(model()->page(OneKeyPage::TempCleaning)->findChild<ZuCustomNOButton *>(QStringLiteral("btnStop")));
     QVERIFY(late.opened());
     QVERIFY(!late.answered());
