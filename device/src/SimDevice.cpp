@@ -353,6 +353,21 @@ bool SimDevice::jobsHeld(ZuSimJob kind, ZuSimJob step) const
     return m_heldJobs.count(kind) || m_heldJobs.count(step) || m_heldJobs.count(ZU_SIM_JOB_ANY);
 }
 
+void SimDevice::holdJobsAfterWork(int job, bool hold)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (hold)
+        m_heldAfterWork.insert(job);
+    else
+        m_heldAfterWork.erase(job);
+}
+
+bool SimDevice::workHeld(ZuSimJob kind, ZuSimJob step) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_heldAfterWork.count(kind) || m_heldAfterWork.count(step) || m_heldAfterWork.count(ZU_SIM_JOB_ANY);
+}
+
 void SimDevice::holdItem(int job, int n)
 {
     setItemHold(m_heldItem, job, n);
@@ -423,6 +438,7 @@ void SimDevice::clearFaults()
     m_failJobs.clear();
     m_refuseRuns.clear();
     m_heldJobs.clear();
+    m_heldAfterWork.clear();
     m_heldItem.clear();
     m_heldChange.clear();
     m_failAt.clear();

@@ -7,6 +7,7 @@
 #include "EraseCategory.h"
 #include "EraseNotify.h"
 #include "EraseProgressBand.h"
+#include "EraseRestartWait.h"
 #include "EraseTexts.h"
 #include "EraseStopWait.h"
 #include "RunStopBox.h"
@@ -294,21 +295,10 @@ void DeviceRestartView::slotResatrProcess(int type, int value)
         return;
     }
     m_run->end();
-    ZuMessageBox box(restoreFailureText(value), tr("Data Erasing Failed"), ZuMessageBox::Ok, this);
+    ZuMessageBox box(EraseRestartWait::restoreFailureText(value), tr("Data Erasing Failed"), ZuMessageBox::Ok, this);
     box.exec();
     if (m_run->tabShown())
         emit SignalSwitchPage(m_targets.failed);
-}
-
-QString DeviceRestartView::restoreFailureText(int code)
-{
-    if (code == -36)
-        return tr("Your iDevice doesn't have enough storage to process data. Please free up your device space and "
-                  "try it again. (error code: %1)")
-            .arg(code);
-    return tr("There may be unknown error with your iTunes. Please uninstall and reinstall iTunes to fix. Make "
-              "sure you have the latest version of iTunes and try it again. (error code: %1)")
-        .arg(code);
 }
 
 void DeviceRestartView::onDeviceRestarting()
@@ -350,44 +340,6 @@ bool DeviceRestartView::isAwaitedDevice() const
     return !m_restartDevice.isEmpty() && CController::GetInstance()->lastDeviceId() == m_restartDevice;
 }
 
-bool DeviceRestartView::deviceKnown(QWidget *parent)
-{
-    CController *controller = CController::GetInstance();
-    controller->ReadDeviceInfo();
-    if (!controller->lastDeviceId().isEmpty())
-        return true;
-    writeLog("The device's id could not be read: the erase does not start.");
-    ZuMessageBox box(unknownDeviceText(), tr("Warning"), ZuMessageBox::Ok, parent);
-    box.setIconImage(QStringLiteral("tip_warning.png"));
-    box.exec();
-    return false;
-}
-
-QString DeviceRestartView::unknownDeviceText()
-{
-    return tr("The ID of your device could not be read. The erase restarts the device and must recognize it by its "
-              "ID when it comes back, so it cannot start. Nothing was erased. Please reconnect your device and try "
-              "it again.");
-}
-
-bool DeviceRestartView::otherDeviceInstead(const QString &awaitedId)
-{
-    CController *controller = CController::GetInstance();
-    DeviceConnectionManager *connection = controller->connection();
-    const int count = connection->deviceCount();
-    for (int i = 0; i < count; ++i) {
-        if (controller->deviceIdOf(connection->GetDevice(i).first) == awaitedId)
-            return false;
-    }
-    return count > 0;
-}
-
-QString DeviceRestartView::otherDeviceText()
-{
-    return tr("The connected device is not the one being erased. Please connect the device that is being erased; "
-              "the erase goes on when it is back.");
-}
-
 void DeviceRestartView::SlotTimeoutDone()
 {
     if (m_timeoutBoxOpen)
@@ -395,12 +347,12 @@ void DeviceRestartView::SlotTimeoutDone()
     ++m_timeouts;
     // Another device in place of the one that restarted: reconnecting cannot help, and it
     // is said once.
-    const bool other = otherDeviceInstead(m_restartDevice);
+    const bool other = EraseRestartWait::otherDeviceInstead(m_restartDevice);
     if (other && m_otherDeviceTold)
         return;
     m_otherDeviceTold = m_otherDeviceTold || other;
     m_timeoutBoxOpen = true;
-    ZuMessageBox box(other ? otherDeviceText()
+    ZuMessageBox box(other ? EraseRestartWait::otherDeviceText()
                            : tr("Connection timeout! Please simply disconnect your iDevice and reconnect it. Kindly "
                                 "wait for it to continue."),
                      tr("Warning"), ZuMessageBox::Yes, this);

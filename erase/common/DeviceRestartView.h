@@ -96,18 +96,8 @@ public:
     // The device came back (the wait goes on until it is connected) / went away again.
     void OnDeviceReconnected();
     void OnDeviceStateChanged();
-    // The box text of a failed restore, with the code filled in.
-    static QString restoreFailureText(int code);
     // Whether the connected device is the one that restarted (never without its id).
     bool isAwaitedDevice() const;
-    // An erase restarts the device and knows it again only by its id: reads the device's
-    // record and, when the id cannot be read, tells the user that nothing is erased and
-    // answers false.
-    static bool deviceKnown(QWidget *parent);
-    static QString unknownDeviceText();
-    // Devices are attached, but not the one with this id: reconnecting cannot bring it back.
-    static bool otherDeviceInstead(const QString &awaitedId);
-    static QString otherDeviceText();
     void CheckAllEraseFinished();
     // Ends the page's step of the run without a page change (the window starts over).
     void endRun();

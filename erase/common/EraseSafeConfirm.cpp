@@ -3,9 +3,9 @@
 #include "AppStyle.h"
 #include "CStrangeCheckbox.h"
 #include "Controller.h"
-#include "DeviceRestartView.h"
 #include "EngineTypes.h"
 #include "EraseCategory.h"
+#include "EraseRestartWait.h"
 #include "EraseTipDialog.h"
 #include "GlobalData.h"
 #include "Log.h"
@@ -338,7 +338,7 @@ void EraseSafeConfirm::OnClickedEraseNowBtn()
 
 void EraseSafeConfirm::startRun()
 {
-    if (!DeviceRestartView::deviceKnown(this)) {
+    if (!EraseRestartWait::deviceKnown(this)) {
         emit SignalSwitchPage(m_targets.cancel);
         return;
     }

@@ -10,6 +10,7 @@
 #include "EraseAllDataFinishedView.h"
 #include "EraseDataView.h"
 #include "EraseNotify.h"
+#include "EraseRestartWait.h"
 #include "EraseSafeConfirm.h"
 #include "EraseStopWait.h"
 #include "EraseTabPage.h"
@@ -311,7 +312,7 @@ void ZuEraseFragmentDataModel::slotFragmentPage(int page)
 void ZuEraseFragmentDataModel::slotStartErase(int)
 {
     endRun();
-    if (!DeviceRestartView::deviceKnown(this)) {
+    if (!EraseRestartWait::deviceKnown(this)) {
         unlockTabs();
         SwitchPage(AppPage);
         return;
@@ -662,7 +663,7 @@ void ZuEraseFragmentDataModel::slotFragmentRestoreCallback(int nNotifyType, int 
     // the user.
     m_resultPage->setErrorAfterDeletionVariant(false);
     SwitchPage(ResultPage);
-    showBox(tr("Data Erasing Failed"), DeviceRestartView::restoreFailureText(nParam));
+    showBox(tr("Data Erasing Failed"), EraseRestartWait::restoreFailureText(nParam));
 }
 
 void ZuEraseFragmentDataModel::onDeviceRestarting()

@@ -1,5 +1,6 @@
 // No cut-off text: the shell's window, pages and dialogs laid out in every language the
 // build has a translation for, each label and button measured against its geometry.
+#include "EraseRestartWait.h"
 #include "ShellTestEnv.h"
 
 #include "LabelsFit.h"
@@ -201,8 +202,8 @@ void TestLayoutFit::labelsFit()
     } else if (widget == QLatin1String("erase refused, device id unread")
                || widget == QLatin1String("another device while one restarts")) {
         auto *box =
-            new ZuMessageBox(widget.startsWith(QLatin1String("erase refused")) ? DeviceRestartView::unknownDeviceText()
-                                                                               : DeviceRestartView::otherDeviceText(),
+            new ZuMessageBox(widget.startsWith(QLatin1String("erase refused")) ? EraseRestartWait::unknownDeviceText()
+                                                                               : EraseRestartWait::otherDeviceText(),
                              DeviceRestartView::tr("Warning"), ZuMessageBox::Ok);
         box->setIconImage(QStringLiteral("tip_warning.png"));
         owned.reset(box);

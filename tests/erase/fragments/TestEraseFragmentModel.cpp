@@ -2,6 +2,7 @@
 // (no device: the posts do nothing, the test plays the device's answers): the scan and its
 // backup, the run by level, one restore per run, the cache written only after a completed
 // run, and every stop and failure ending on its page with nothing pending.
+#include "EraseRestartWait.h"
 #include "AppShowWidget.h"
 #include "CEraseDataWid.h"
 #include "CompleteEraseView.h"
@@ -626,7 +627,7 @@ void TestEraseFragmentModel::withoutAnIdNothingRunsOrResumes()
     m_model->confirmPage()->setFillPassesLeft(1);
     m_model->slotStartErase(Model::FillPage);
     QCOMPARE(ZuMessageBox::pendingAnswers(), 0);
-    QCOMPARE(ZuMessageBox::lastAnsweredText(), DeviceRestartView::unknownDeviceText());
+    QCOMPARE(ZuMessageBox::lastAnsweredText(), EraseRestartWait::unknownDeviceText());
     QCOMPARE(page(), int(Model::AppPage));
     QCOMPARE(m_model->phase(), Phase::Idle);
     QCOMPARE(lastTabs(*m_shell), 1);

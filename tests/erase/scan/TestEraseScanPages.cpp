@@ -3,6 +3,7 @@
 // estimate, the list box, the erase progress with its run flag (late notifications, a
 // failed erase), the restore and restart, the fill passes, and the models' page table.
 // The device work itself is covered end to end in TestEraseScanFlow.
+#include "EraseRestartWait.h"
 #include "CDecodingCheckDig.h"
 #include "CEraseDataWid.h"
 #include "CompleteEraseView.h"
@@ -707,7 +708,7 @@ void TestEraseScanPages::withoutAnIdNothingRunsOrResumes()
     ZuMessageBox::setNextAnswer(ZuMessageBox::Ok);
     QTest::mouseClick(confirm->findChild<QPushButton *>(QStringLiteral("EraseNowBtn")), Qt::LeftButton);
     QCOMPARE(ZuMessageBox::pendingAnswers(), 0);
-    QCOMPARE(ZuMessageBox::lastAnsweredText(), DeviceRestartView::unknownDeviceText());
+    QCOMPARE(ZuMessageBox::lastAnsweredText(), EraseRestartWait::unknownDeviceText());
     QCOMPARE(m_private->currentPage(), int(EraseScanFlowModel::ScanResultPage));
     QVERIFY(!m_shell->tabsCalls.contains(false));
 
