@@ -1,8 +1,8 @@
 // The erase-all model's run, driven through the signal hub as the engine drives it: the
 // order of the device tasks, every failure and stop path, the restart hand-over and the
 // fill passes by level. The device work itself is covered end to end elsewhere.
-#include "EraseRestartWait.h"
 #include "EraseAllDataFailureView.h"
+#include "EraseRestartWait.h"
 #include "GlobalData.h"
 #include "EraseAllDataProcessView.h"
 #include "EraseAllDataView.h"
