@@ -865,6 +865,14 @@
         <source>The device was disconnected before the stopped erase ended.&lt;br&gt;Erased: %1&lt;br&gt;May be erased: %2</source>
         <translation>已停止的擦除结束前设备已断开连接。&lt;br&gt;已擦除：%1&lt;br&gt;可能已擦除：%2</translation>
     </message>
+    <message>
+        <source>The device was disconnected before the stopped erase ended.&lt;br&gt;Erased: %1&lt;br&gt;May be erased: %2&lt;br&gt;Not erased: %3</source>
+        <translation>已停止的擦除结束前设备已断开连接。&lt;br&gt;已擦除：%1&lt;br&gt;可能已擦除：%2&lt;br&gt;未擦除：%3</translation>
+    </message>
+    <message>
+        <source>The device was disconnected before the erase finished.&lt;br&gt;Erased: %1&lt;br&gt;May be erased: %2&lt;br&gt;Not erased: %3</source>
+        <translation>擦除完成前设备已断开连接。&lt;br&gt;已擦除：%1&lt;br&gt;可能已擦除：%2&lt;br&gt;未擦除：%3</translation>
+    </message>
 </context>
 <context>
     <name>EraseTabPage</name>

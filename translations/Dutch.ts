@@ -865,6 +865,14 @@
         <source>The device was disconnected before the stopped erase ended.&lt;br&gt;Erased: %1&lt;br&gt;May be erased: %2</source>
         <translation>Het apparaat werd losgekoppeld voordat het gestopte wissen klaar was.&lt;br&gt;Gewist: %1&lt;br&gt;Mogelijk gewist: %2</translation>
     </message>
+    <message>
+        <source>The device was disconnected before the stopped erase ended.&lt;br&gt;Erased: %1&lt;br&gt;May be erased: %2&lt;br&gt;Not erased: %3</source>
+        <translation>Het apparaat werd losgekoppeld voordat het gestopte wissen klaar was.&lt;br&gt;Gewist: %1&lt;br&gt;Mogelijk gewist: %2&lt;br&gt;Niet gewist: %3</translation>
+    </message>
+    <message>
+        <source>The device was disconnected before the erase finished.&lt;br&gt;Erased: %1&lt;br&gt;May be erased: %2&lt;br&gt;Not erased: %3</source>
+        <translation>Het apparaat werd losgekoppeld voordat het wissen klaar was.&lt;br&gt;Gewist: %1&lt;br&gt;Mogelijk gewist: %2&lt;br&gt;Niet gewist: %3</translation>
+    </message>
 </context>
 <context>
     <name>EraseTabPage</name>

@@ -865,6 +865,14 @@
         <source>The device was disconnected before the stopped erase ended.&lt;br&gt;Erased: %1&lt;br&gt;May be erased: %2</source>
         <translation>L&apos;appareil a été déconnecté avant la fin de l&apos;effacement arrêté.&lt;br&gt;Effacé : %1&lt;br&gt;Peut-être effacé : %2</translation>
     </message>
+    <message>
+        <source>The device was disconnected before the stopped erase ended.&lt;br&gt;Erased: %1&lt;br&gt;May be erased: %2&lt;br&gt;Not erased: %3</source>
+        <translation>L&apos;appareil a été déconnecté avant la fin de l&apos;effacement arrêté.&lt;br&gt;Effacé : %1&lt;br&gt;Peut-être effacé : %2&lt;br&gt;Non effacé : %3</translation>
+    </message>
+    <message>
+        <source>The device was disconnected before the erase finished.&lt;br&gt;Erased: %1&lt;br&gt;May be erased: %2&lt;br&gt;Not erased: %3</source>
+        <translation>L&apos;appareil a été déconnecté avant la fin de l&apos;effacement.&lt;br&gt;Effacé : %1&lt;br&gt;Peut-être effacé : %2&lt;br&gt;Non effacé : %3</translation>
+    </message>
 </context>
 <context>
     <name>EraseTabPage</name>

@@ -865,6 +865,14 @@
         <source>The device was disconnected before the stopped erase ended.&lt;br&gt;Erased: %1&lt;br&gt;May be erased: %2</source>
         <translation>Das Gerät wurde getrennt, bevor das angehaltene Löschen endete.&lt;br&gt;Gelöscht: %1&lt;br&gt;Möglicherweise gelöscht: %2</translation>
     </message>
+    <message>
+        <source>The device was disconnected before the stopped erase ended.&lt;br&gt;Erased: %1&lt;br&gt;May be erased: %2&lt;br&gt;Not erased: %3</source>
+        <translation>Das Gerät wurde getrennt, bevor das angehaltene Löschen endete.&lt;br&gt;Gelöscht: %1&lt;br&gt;Möglicherweise gelöscht: %2&lt;br&gt;Nicht gelöscht: %3</translation>
+    </message>
+    <message>
+        <source>The device was disconnected before the erase finished.&lt;br&gt;Erased: %1&lt;br&gt;May be erased: %2&lt;br&gt;Not erased: %3</source>
+        <translation>Das Gerät wurde getrennt, bevor das Löschen abgeschlossen war.&lt;br&gt;Gelöscht: %1&lt;br&gt;Möglicherweise gelöscht: %2&lt;br&gt;Nicht gelöscht: %3</translation>
+    </message>
 </context>
 <context>
     <name>EraseTabPage</name>

@@ -865,6 +865,14 @@
         <source>The device was disconnected before the stopped erase ended.&lt;br&gt;Erased: %1&lt;br&gt;May be erased: %2</source>
         <translation>Il dispositivo è stato scollegato prima della fine della cancellazione interrotta.&lt;br&gt;Cancellati: %1&lt;br&gt;Forse cancellati: %2</translation>
     </message>
+    <message>
+        <source>The device was disconnected before the stopped erase ended.&lt;br&gt;Erased: %1&lt;br&gt;May be erased: %2&lt;br&gt;Not erased: %3</source>
+        <translation>Il dispositivo è stato scollegato prima della fine della cancellazione interrotta.&lt;br&gt;Cancellati: %1&lt;br&gt;Forse cancellati: %2&lt;br&gt;Non cancellati: %3</translation>
+    </message>
+    <message>
+        <source>The device was disconnected before the erase finished.&lt;br&gt;Erased: %1&lt;br&gt;May be erased: %2&lt;br&gt;Not erased: %3</source>
+        <translation>Il dispositivo è stato scollegato prima della fine della cancellazione.&lt;br&gt;Cancellati: %1&lt;br&gt;Forse cancellati: %2&lt;br&gt;Non cancellati: %3</translation>
+    </message>
 </context>
 <context>
     <name>EraseTabPage</name>

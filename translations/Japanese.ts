@@ -865,6 +865,14 @@
         <source>The device was disconnected before the stopped erase ended.&lt;br&gt;Erased: %1&lt;br&gt;May be erased: %2</source>
         <translation>停止した消去が終わる前にデバイスが切断されました。&lt;br&gt;消去済み: %1&lt;br&gt;消去された可能性あり: %2</translation>
     </message>
+    <message>
+        <source>The device was disconnected before the stopped erase ended.&lt;br&gt;Erased: %1&lt;br&gt;May be erased: %2&lt;br&gt;Not erased: %3</source>
+        <translation>停止した消去が終わる前にデバイスが切断されました。&lt;br&gt;消去済み: %1&lt;br&gt;消去された可能性あり: %2&lt;br&gt;未消去: %3</translation>
+    </message>
+    <message>
+        <source>The device was disconnected before the erase finished.&lt;br&gt;Erased: %1&lt;br&gt;May be erased: %2&lt;br&gt;Not erased: %3</source>
+        <translation>消去が完了する前にデバイスが切断されました。&lt;br&gt;消去済み: %1&lt;br&gt;消去された可能性あり: %2&lt;br&gt;未消去: %3</translation>
+    </message>
 </context>
 <context>
     <name>EraseTabPage</name>

@@ -865,6 +865,14 @@
         <source>The device was disconnected before the stopped erase ended.&lt;br&gt;Erased: %1&lt;br&gt;May be erased: %2</source>
         <translation>O dispositivo foi desligado antes de o apagamento interrompido terminar.&lt;br&gt;Apagados: %1&lt;br&gt;Talvez apagados: %2</translation>
     </message>
+    <message>
+        <source>The device was disconnected before the stopped erase ended.&lt;br&gt;Erased: %1&lt;br&gt;May be erased: %2&lt;br&gt;Not erased: %3</source>
+        <translation>O dispositivo foi desligado antes de o apagamento interrompido terminar.&lt;br&gt;Apagados: %1&lt;br&gt;Talvez apagados: %2&lt;br&gt;Não apagados: %3</translation>
+    </message>
+    <message>
+        <source>The device was disconnected before the erase finished.&lt;br&gt;Erased: %1&lt;br&gt;May be erased: %2&lt;br&gt;Not erased: %3</source>
+        <translation>O dispositivo foi desligado antes de o apagamento terminar.&lt;br&gt;Apagados: %1&lt;br&gt;Talvez apagados: %2&lt;br&gt;Não apagados: %3</translation>
+    </message>
 </context>
 <context>
     <name>EraseTabPage</name>

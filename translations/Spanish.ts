@@ -865,6 +865,14 @@
         <source>The device was disconnected before the stopped erase ended.&lt;br&gt;Erased: %1&lt;br&gt;May be erased: %2</source>
         <translation>El dispositivo se desconectó antes de que terminara el borrado detenido.&lt;br&gt;Borrado: %1&lt;br&gt;Quizá borrado: %2</translation>
     </message>
+    <message>
+        <source>The device was disconnected before the stopped erase ended.&lt;br&gt;Erased: %1&lt;br&gt;May be erased: %2&lt;br&gt;Not erased: %3</source>
+        <translation>El dispositivo se desconectó antes de que terminara el borrado detenido.&lt;br&gt;Borrado: %1&lt;br&gt;Quizá borrado: %2&lt;br&gt;No borrado: %3</translation>
+    </message>
+    <message>
+        <source>The device was disconnected before the erase finished.&lt;br&gt;Erased: %1&lt;br&gt;May be erased: %2&lt;br&gt;Not erased: %3</source>
+        <translation>El dispositivo se desconectó antes de que terminara el borrado.&lt;br&gt;Borrado: %1&lt;br&gt;Quizá borrado: %2&lt;br&gt;No borrado: %3</translation>
+    </message>
 </context>
 <context>
     <name>EraseTabPage</name>

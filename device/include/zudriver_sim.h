@@ -128,6 +128,12 @@ ZUDRIVER_EXPORT void ZuSimSetReturnHandleAfterRestart(int handle, int newHandle)
 // until the device leaves (the job then ends with ZU_ERROR_DEVICE_GONE), or until
 // ZuSimClearFaults / ZuSimReset. Holds a flow on a job's progress page.
 ZUDRIVER_EXPORT void ZuSimHoldJobs(int handle, int job, bool hold);
+// While held, jobs of this kind (backups, restores, fills, erase-all steps and record
+// erases) wait once their work is done on the device, before they report their end:
+// until released, until the device leaves (the job then ends with ZU_ERROR_DEVICE_GONE,
+// its work done) or until ZuSimClearFaults / ZuSimReset. ZuSimHeldJobs counts them. A
+// held job, then the unplug: the phone leaves after the job did its work.
+ZUDRIVER_EXPORT void ZuSimHoldJobsAfterWork(int handle, int job, bool hold);
 // While n > 0, clean, export and back-up-and-delete jobs of this kind wait at the start of
 // their n-th item (before its wait, its change on the device and its notification): until
 // n is set to 0, the device leaves or ZuSimClearFaults / ZuSimReset. ZuSimHeldJobs counts

@@ -23,6 +23,7 @@ IDeviceJob *SimBackup::Backup(CCallBack *callback)
                                      job.pause(kBackupMs / kSteps);
                                  }
                                  job.device()->takeBackup();
+                                 job.workDone();
                                  job.notify(ZU_NOTIFY_BACKUP_DONE, 0);
                              });
 }
@@ -51,6 +52,7 @@ IDeviceJob *SimRestore::Restore(int restoreType, CCallBack *callback)
             job.pause(kRestoreMs / kSteps);
         }
         device->setContent(fromBackup ? device->backup() : DeviceContent());
+        job.workDone();
         if (job.notify(ZU_NOTIFY_RESTORE_DONE, 0) || job.stoppedByCaller())
             device->restart();
     });
@@ -66,6 +68,7 @@ IDeviceJob *SimEraser::step(ZuSimJob which, int doneCode, int durationMs, bool w
             // or that the device leaves, has not done its work.
             if (wipes && job.device()->isAttached() && !job.endsAtNextNotification())
                 job.device()->setContent(DeviceContent());
+            job.workDone();
             job.notify(doneCode, 0);
         },
         which);
@@ -100,6 +103,7 @@ IDeviceJob *SimFiller::Fill(CCallBack *callback)
             if (!job.notify(ZU_NOTIFY_ITEM_DONE, total / kSteps * step + (step == kSteps ? total % kSteps : 0), total))
                 return;
         }
+        job.workDone();
         job.notify(ZU_NOTIFY_FILL_DONE, total, total);
     });
 }

@@ -206,6 +206,12 @@ void ZuSimHoldJobs(int handle, int job, bool hold)
         device->holdJobs(job, hold);
 }
 
+void ZuSimHoldJobsAfterWork(int handle, int job, bool hold)
+{
+    if (SimDevice *device = Simulator::instance().device(handle, true))
+        device->holdJobsAfterWork(job, hold);
+}
+
 void ZuSimHoldItem(int handle, int job, int n)
 {
     if (SimDevice *device = Simulator::instance().device(handle, true))

@@ -85,6 +85,7 @@ IDeviceJob *SimDatabaseBase<View>::eraseJob(CCallBack *callback, std::function<i
                                  }
                                  const int erased = job.device()->editContentAndBackup(erase);
                                  job.device()->shrinkAppData(kind, erased);
+                                 job.workDone();
                                  job.notify(ZU_NOTIFY_JOB_DONE, erased);
                              });
 }

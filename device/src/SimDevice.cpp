@@ -338,19 +338,39 @@ void SimDevice::setReturnHandle(int newHandle)
     m_returnHandle = newHandle;
 }
 
-void SimDevice::holdJobs(int job, bool hold)
+void SimDevice::setJobHold(std::set<int> &holds, int job, bool hold)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     if (hold)
-        m_heldJobs.insert(job);
+        holds.insert(job);
     else
-        m_heldJobs.erase(job);
+        holds.erase(job);
+}
+
+bool SimDevice::isJobHeld(const std::set<int> &holds, ZuSimJob kind, ZuSimJob step) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return holds.count(kind) || holds.count(step) || holds.count(ZU_SIM_JOB_ANY);
+}
+
+void SimDevice::holdJobs(int job, bool hold)
+{
+    setJobHold(m_heldJobs, job, hold);
 }
 
 bool SimDevice::jobsHeld(ZuSimJob kind, ZuSimJob step) const
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    return m_heldJobs.count(kind) || m_heldJobs.count(step) || m_heldJobs.count(ZU_SIM_JOB_ANY);
+    return isJobHeld(m_heldJobs, kind, step);
+}
+
+void SimDevice::holdJobsAfterWork(int job, bool hold)
+{
+    setJobHold(m_heldAfterWork, job, hold);
+}
+
+bool SimDevice::workHeld(ZuSimJob kind, ZuSimJob step) const
+{
+    return isJobHeld(m_heldAfterWork, kind, step);
 }
 
 void SimDevice::holdItem(int job, int n)
@@ -423,6 +443,7 @@ void SimDevice::clearFaults()
     m_failJobs.clear();
     m_refuseRuns.clear();
     m_heldJobs.clear();
+    m_heldAfterWork.clear();
     m_heldItem.clear();
     m_heldChange.clear();
     m_failAt.clear();

@@ -90,6 +90,8 @@ public:
     void setNoReturnAfterRestart(bool never);
     void holdJobs(int job, bool hold);
     bool jobsHeld(ZuSimJob kind, ZuSimJob step = ZU_SIM_JOB_ANY) const;
+    void holdJobsAfterWork(int job, bool hold);
+    bool workHeld(ZuSimJob kind, ZuSimJob step = ZU_SIM_JOB_ANY) const;
     void holdItem(int job, int n);
     bool itemHeld(ZuSimJob kind, int n) const;
     void holdItemChange(int job, int n);
@@ -173,6 +175,11 @@ private:
     std::set<int> m_failJobs;
     std::set<int> m_refuseRuns;
     std::set<int> m_heldJobs;
+    std::set<int> m_heldAfterWork;
+    // Set or clear a hold of a job kind (jobs before their first notification, or after
+    // their work); whether a job of the kind or step is held so. Each locks.
+    void setJobHold(std::set<int> &holds, int job, bool hold);
+    bool isJobHeld(const std::set<int> &holds, ZuSimJob kind, ZuSimJob step) const;
     // Set or clear (n <= 0) a job kind's item hold; whether its item n is held. Each locks.
     void setItemHold(std::map<int, int> &holds, int job, int n);
     bool isItemHeld(const std::map<int, int> &holds, ZuSimJob kind, int n) const;

@@ -71,6 +71,17 @@ void JobContext::changeHold()
     Simulator::instance().jobHeld(false);
 }
 
+void JobContext::workDone()
+{
+    SimDevice *device = m_job->m_device;
+    if (!device->workHeld(m_job->m_kind, m_job->m_step))
+        return;
+    Simulator::instance().jobHeld(true);
+    while (device->workHeld(m_job->m_kind, m_job->m_step) && device->isAttached())
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    Simulator::instance().jobHeld(false);
+}
+
 bool JobContext::endsAtNextNotification() const
 {
     int code = 0;

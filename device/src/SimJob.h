@@ -33,6 +33,9 @@ public:
     // The current item's copy is written: waits while its change is held
     // (ZuSimHoldItemChange).
     void changeHold();
+    // The job's work is done on the device, its end not reported yet: waits while such
+    // jobs are held (ZuSimHoldJobsAfterWork).
+    void workDone();
     SimDevice *device() const;
     // Keeps a copy of an item until Run returns, so a pointer handed on with a
     // notification stays valid while the caller handles it.

@@ -2,8 +2,8 @@
 
 #include "AppStyle.h"
 #include "Controller.h"
-#include "DeviceRestartView.h"
 #include "EraseButtonLooks.h"
+#include "EraseRestartWait.h"
 #include "SafeLevelSettingDialog.h"
 #include "SecurityLevel.h"
 #include "ShellServices.h"
@@ -196,7 +196,7 @@ void EraseAllDataView::slotErase()
     box.exec();
     if (box.getResult() != ZuMessageBox::Yes)
         return;
-    if (!DeviceRestartView::deviceKnown(this)) {
+    if (!EraseRestartWait::deviceKnown(this)) {
         slotBackHome();
         return;
     }

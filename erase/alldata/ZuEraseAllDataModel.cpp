@@ -2,12 +2,12 @@
 
 #include "CompleteEraseView.h"
 #include "Controller.h"
-#include "DeviceRestartView.h"
 #include "EraseAllDataFailureView.h"
 #include "EraseAllDataFinishedView.h"
 #include "EraseAllDataProcessView.h"
 #include "EraseAllDataView.h"
 #include "EraseNotify.h"
+#include "EraseRestartWait.h"
 #include "EraseTabPage.h"
 #include "EraseTexts.h"
 #include "FillDataProcessView.h"
@@ -307,7 +307,7 @@ void ZuEraseAllDataModel::SlotRestoreCallback(int nNotifyType, int nParam)
         endRun();
         unlockTabs();
         SwitchPage(ErrorPage);
-        showBox(tr("Data Erasing Failed"), DeviceRestartView::restoreFailureText(nParam));
+        showBox(tr("Data Erasing Failed"), EraseRestartWait::restoreFailureText(nParam));
         return;
     }
     emit onUpdateEraseData(nParam);
@@ -472,11 +472,11 @@ void ZuEraseAllDataModel::slotRestartTimeout()
     m_restartPage->ShowStopButton();
     // Another device in place of the one that restarted: reconnecting cannot help, and it
     // is said once.
-    const bool other = DeviceRestartView::otherDeviceInstead(m_restartDevice);
+    const bool other = EraseRestartWait::otherDeviceInstead(m_restartDevice);
     if (!other || !m_otherDeviceTold) {
         m_otherDeviceTold = m_otherDeviceTold || other;
         m_timeoutBoxOpen = true;
-        showBox(QString(), other ? DeviceRestartView::otherDeviceText()
+        showBox(QString(), other ? EraseRestartWait::otherDeviceText()
                                  : tr("Connection timeout! Please simply disconnect your iDevice and reconnect it. "
                                       "Kindly wait for it to continue."));
         m_timeoutBoxOpen = false;

@@ -1,13 +1,8 @@
 #include "CompleteEraseView.h"
 
 #include "AppStyle.h"
-#include "Controller.h"
-#include "EraseNotify.h"
 #include "EraseProgressBand.h"
 #include "RunStopBox.h"
-#include "Log.h"
-#include "ShellServices.h"
-#include "TaskCallback.h"
 #include "ZuCustomNOButton.h"
 #include "ZuMessageBox.h"
 #include "ZuMovieGate.h"
@@ -20,11 +15,6 @@
 #include <QShowEvent>
 #include <QMovie>
 #include <QVBoxLayout>
-
-namespace {
-using namespace EraseNotify;
-
-} // namespace
 
 CompleteEraseView::CompleteEraseView(const EraseFlow &flow, QWidget *parent)
     : QWidget(parent)
@@ -92,9 +82,6 @@ CompleteEraseView::CompleteEraseView(const EraseFlow &flow, QWidget *parent)
     m_fillMovie = ZuMovieGate::playOnLabel(m_image, style.skinPath() + QStringLiteral("fill_process_gif.gif"));
     m_progress->setProgressValue(1);
     connect(m_stop, &QPushButton::clicked, this, &CompleteEraseView::OnFillDataStopBtn);
-    connect(CTaskCallback::GetInstance(), &CTaskCallback::signalFillDataSignal, this,
-            &CompleteEraseView::SlotEraseConducting);
-    connect(this, &CompleteEraseView::signalUpdateFillProcess, this, &CompleteEraseView::slotUpdateFillProcess);
 }
 
 CompleteEraseView::~CompleteEraseView()
@@ -126,49 +113,6 @@ int CompleteEraseView::fillPercentOfRun(int totalPasses, int remainingPasses, in
     return qBound(0, done * 50 + pass / totalPasses, 100);
 }
 
-int CompleteEraseView::passesDue() const
-{
-    return m_flow.fillPassesLeft ? m_flow.fillPassesLeft() : 1;
-}
-
-void CompleteEraseView::SlotEraseConducting(int type, int value)
-{
-    if (!m_flow.pagesRunJobs)
-        return;
-    qDebug() << "<<<<<<type >>>>> " << type << "value ====== >" << value;
-    if (!m_running || !m_run->tabShown())
-        return;
-    const int passes = passesDue();
-    if (type == FillProgress) {
-        emit signalUpdateFillProcess(fillPercent(passes, m_secondPass, value));
-        return;
-    }
-    if (type == FillDone) {
-        if (passes == 2 && !m_secondPass) {
-            CController::GetInstance()->PostFillTask();
-            m_secondPass = true;
-            return;
-        }
-        m_running = false;
-        Shell::services()->setOtherTabsEnabled(true);
-        emit SignalSwitchPage(m_targets.finished);
-        return;
-    }
-    m_running = false;
-    writeLog("fill data failed. error code:%d", value);
-    Shell::services()->setOtherTabsEnabled(true);
-    if (RunGuard::deviceLeft(value)) {
-        emit signalDeviceLeft();
-        return;
-    }
-    // Over before the box: the device leaving while it is up is no news.
-    m_run->end();
-    ZuMessageBox box(tr("Sorry, Fill failed!(error code: %1)").arg(value), tr("warning"), ZuMessageBox::Ok, this);
-    box.exec();
-    if (m_run->tabShown())
-        emit SignalSwitchPage(m_targets.failed);
-}
-
 void CompleteEraseView::slotUpdateFillProcess(int percent)
 {
     percent = qMin(percent, 99);
@@ -197,18 +141,8 @@ void CompleteEraseView::OnFillDataStopBtn()
                               QStringLiteral("/tip_warning.png"),
                               {}};
     // The fill may have ended or failed while the box was open: that outcome stands.
-    if (!question.confirm(this, m_run, m_stop, m_flow.tab) || (m_flow.pagesRunJobs && !m_running))
-        return;
-    m_running = false;
-    CController::GetInstance()->StopTask(CController::StopFillTask);
-    Shell::services()->setOtherTabsEnabled(true);
-    emit SignalSwitchPage(m_targets.stopped);
-}
-
-void CompleteEraseView::endRun()
-{
-    m_running = false;
-    m_secondPass = false;
+    if (question.confirm(this, m_run, m_stop, m_flow.tab))
+        emit signalStopConfirmed();
 }
 
 void CompleteEraseView::showEvent(QShowEvent *event)
@@ -217,18 +151,13 @@ void CompleteEraseView::showEvent(QShowEvent *event)
     if (!event->spontaneous()) {
         ResetPercentText();
         m_progress->setProgressValue(0);
-        m_secondPass = false;
-        // The first pass was posted right before this page was asked for.
-        m_running = m_flow.pagesRunJobs;
     }
     QWidget::showEvent(event);
 }
 
 void CompleteEraseView::hideEvent(QHideEvent *event)
 {
-    if (!event->spontaneous()) {
-        endRun();
+    if (!event->spontaneous())
         m_progress->setProgressValue(0);
-    }
     QWidget::hideEvent(event);
 }

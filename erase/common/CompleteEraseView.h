@@ -1,7 +1,6 @@
 #pragma once
 
 #include "EraseFlow.h"
-#include "PageTargets.h"
 #include "RunGuard.h"
 
 #include <QWidget>
@@ -12,17 +11,11 @@ class ZuCustomNOButton;
 class ZuProgressBarGif;
 
 // The free-space fill page of "Erase Deleted Files", "Erase Private Data" and "Erase
-// Private Fragments". Where the flow's pages run its jobs it follows the fill itself: its
-// model posts the first pass and shows it; it turns
-// each pass's progress into one percentage for the whole fill, posts the second pass when
-// the flow has two due and ends on its finished target or, after a box with the library's
-// code, on its failed target (the result page). Otherwise the model drives it through
-// SetFillPercent. Stop asks first, stops the fill and asks for its stopped target (the
-// return page).
-//
-// A fill counts only while the page runs one: from its show (where the pages run the
-// jobs) until it finishes, fails, is stopped or the page is hidden. Built by its model,
-// lives as long as it. GUI thread only.
+// Private Fragments". It shows the fill its model runs: the model turns each pass's
+// progress into one percentage for the whole fill (fillPercent, fillPercentOfRun) and
+// hands it over. Stop asks first (the box closes with the run's end; an answer after the
+// run moved on changes nothing) and emits signalStopConfirmed; the model stops the fill.
+// No device work. Built by its model, lives as long as it. GUI thread only.
 class CompleteEraseView : public QWidget
 {
     Q_OBJECT
@@ -31,14 +24,9 @@ public:
     explicit CompleteEraseView(const EraseFlow &flow, QWidget *parent = nullptr);
     ~CompleteEraseView() override;
 
-    // finished: after the last pass; failed: after a failed pass; stopped: after a
-    // confirmed Stop.
-    void setTargets(const PageTargets &targets) { m_targets = targets; }
-    bool isRunning() const { return m_running; }
     // The flow's run: its end closes the Stop box, a Stop answered after the run moved on
-    // changes nothing; a failed fill ends it. Without one the page has a run of its own.
+    // changes nothing. Without one the page has a run of its own.
     void setRun(RunGuard *run) { m_run = run; }
-    bool secondPass() const { return m_secondPass; }
     QString percentText() const;
     ZuProgressBarGif *progressPanel() const { return m_progress; }
 
@@ -48,20 +36,16 @@ public:
     // one pass 0-100; a run without passes never divides by zero. Always 0 to 100.
     static int fillPercentOfRun(int totalPasses, int remainingPasses, int passPercent);
 
+    // The whole fill's percentage, as a pass runs (below 100) / as the model counts it.
+    void slotUpdateFillProcess(int percent);
     void SetFillPercent(int percent);
     void ResetPercentText();
-    void endRun();
 
 signals:
-    void SignalSwitchPage(int page);
-    void signalUpdateFillProcess(int percent);
-    // The page's own fill was cut off by the device leaving; the page's run has ended
-    // without a box, the model tells the user.
-    void signalDeviceLeft();
+    // The user confirmed the stop; the model stops the fill.
+    void signalStopConfirmed();
 
 public slots:
-    void SlotEraseConducting(int type, int value);
-    void slotUpdateFillProcess(int percent);
     void OnFillDataStopBtn();
 
 protected:
@@ -69,12 +53,7 @@ protected:
     void hideEvent(QHideEvent *event) override;
 
 private:
-    int passesDue() const;
-
     const EraseFlow m_flow;
-    PageTargets m_targets;
-    bool m_secondPass = false;
-    bool m_running = false; // the page's own fill: a pass of the run is under way
     RunGuard m_ownRun;
     RunGuard *m_run = &m_ownRun;
     QLabel *m_imageMini;

@@ -7,15 +7,14 @@
 #include <QString>
 #include <QVector>
 
-#include <functional>
-
 class ZuScanResultView;
 
 // What the pages several erase flows share know of the flow that built them. Each flow's
-// model fills one and hands it to its shared pages, beside their PageTargets and RunGuard;
-// a page asks these questions, never which flow or tab it is in. A plain value, copied by
-// each page; the results window and the fill count belong to the model and live as long
-// as its pages. GUI thread only.
+// model fills one and hands it to its shared pages, beside their PageTargets and the run
+// they show; a page asks these questions, never which flow or tab it is in. The model
+// also posts its run's jobs by it (RecordErasePoster). A plain value, copied by each
+// page; the results window belongs to the model and lives as long as its pages. GUI
+// thread only.
 struct EraseFlow
 {
     // The FeatureModel index of the flow's tab: an answer or a late notification counts
@@ -23,21 +22,13 @@ struct EraseFlow
     int tab = RunGuard::kAnyTab;
     // The start page refuses while Find My iPhone is on.
     bool checksFindMyIPhone = false;
-    // The shared pages post and follow the flow's device jobs themselves: the start page
-    // posts the backup, the analysis page follows it and posts the loads, the confirmation
-    // page posts the record erases, the erase, restore and fill pages follow their jobs.
-    // Otherwise the model posts and hears the jobs and drives the pages.
-    bool pagesRunJobs = false;
-    // The results window the picks come from and whose loads the analysis posts; none in a
-    // flow without one.
+    // The results window the picks come from; none in a flow without one.
     ZuScanResultView *results = nullptr;
-    // How the confirmation page erases the picked records, and the kinds it posts, in
-    // posting order (ScanKind ids): every kind the results window shows, each in the way
-    // its erase category names.
+    // How the run erases the picked records, and the kinds it posts, in posting order
+    // (ScanKind ids): every kind the results window shows, each in the way its erase
+    // category names (RecordErasePoster).
     CController::RecordEraseMode eraseMode = CController::EraseGivenRecords;
     QVector<int> erasedKinds;
-    // The fill passes the run still has to make; 1 when the flow does not say.
-    std::function<int()> fillPassesLeft;
     // The title of the erase page's list of what was erased, and the list's icons of the
     // flow's items that are no erase category (key -> skin file; the fragment apps).
     QString eraseListTitle;

@@ -1,30 +1,21 @@
 #include "EraseSafeConfirm.h"
 
 #include "AppStyle.h"
-#include "CStrangeCheckbox.h"
 #include "Controller.h"
-#include "DeviceRestartView.h"
-#include "EngineTypes.h"
-#include "EraseCategory.h"
 #include "EraseTipDialog.h"
 #include "GlobalData.h"
-#include "Log.h"
 #include "SafeLevelSettingDialog.h"
-#include "ScanKinds.h"
 #include "SecurityLevel.h"
 #include "ShellServices.h"
 #include "ZuCustomNOButton.h"
 #include "ZuMessageBox.h"
-#include "ZuScanResultView.h"
 
-#include <QDebug>
 #include <QFile>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHideEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QSet>
 #include <QVBoxLayout>
 
 namespace {
@@ -264,10 +255,7 @@ void EraseSafeConfirm::OnLinkLevel()
 
 void EraseSafeConfirm::OnClickedCancelBtn()
 {
-    if (m_flow.pagesRunJobs)
-        emit SignalSwitchPage(m_targets.cancel);
-    else
-        emit signalClickedCancelBtn(m_targets.cancel);
+    emit SignalSwitchPage(m_targets.cancel);
 }
 
 bool EraseSafeConfirm::CheckFindMyIPhoneBeforeErase()
@@ -323,239 +311,11 @@ void EraseSafeConfirm::OnClickedEraseNowBtn()
     if (consent.getResult() != ZuMessageBox::Yes)
         return;
     resetLineEdit();
-    m_selection.clear();
     // The box ran its own event loop: a device that left meanwhile took the feature
     // off the screen, and nothing is started.
     if (!m_flow.tabShown())
         return;
-    if (!m_flow.pagesRunJobs) {
-        Shell::services()->setOtherTabsEnabled(false);
-        emit SignalSwitchPage(m_targets.next);
-        return;
-    }
-    startRun();
-}
-
-void EraseSafeConfirm::startRun()
-{
-    if (!DeviceRestartView::deviceKnown(this)) {
-        emit SignalSwitchPage(m_targets.cancel);
-        return;
-    }
-    Shell::services()->setOtherTabsEnabled(false);
-    for (int kind : m_flow.erasedKinds)
-        postKind(kind);
-    if (!m_selection.values().contains(true)) {
-        // Nothing was posted: no erase runs, so the run does not start and the user is told.
-        Shell::services()->setOtherTabsEnabled(true);
-        ZuMessageBox box(tr("There is nothing to erase in the selected items. Please select the data you want to "
-                            "erase."),
-                         tr("Attention"), ZuMessageBox::Ok, this);
-        box.setIconImage(QStringLiteral("tip_warning.png"));
-        box.exec();
-        return;
-    }
-    if (m_flow.results)
-        m_flow.results->ResetForScan();
-    emit signalEraseStarting(m_selection, m_estimatedMinutes);
-    emit SignalSwitchPage(m_targets.next);
-}
-
-bool EraseSafeConfirm::IsChecked(CStrangeCheckbox *box)
-{
-    return box && box->isChecked();
-}
-
-void EraseSafeConfirm::postKind(int kind)
-{
-    postCategory(kind, m_flow.eraseMode);
-}
-
-void EraseSafeConfirm::postCategory(int kind, EraseMode mode)
-{
-    // Every kind the results window shows has its row, which says how it is erased.
-    const EraseCategory *category = findEraseCategory(kind);
-    Q_ASSERT(category);
-    if (!category)
-        return;
-    switch (category->way) {
-    case EraseWay::PickedRecords: postSelective(*category, mode); break;
-    case EraseWay::WholeKind: postWholeKind(*category); break;
-    case EraseWay::PerAccount: PostEraseWeChat(mode); break;
-    }
-}
-
-void EraseSafeConfirm::postSelective(const EraseCategory &request, EraseMode mode)
-{
-    // The category's key and log texts come from its row, its poster from the engine's kinds table.
-    const int kind = request.kind;
-    ZuScanResultView *view = m_flow.results;
-    CStrangeCheckbox *box = view ? view->kindBox(kind) : nullptr;
-    const bool deletedFlow = mode == CController::EraseDeletedRecords;
-    const bool callHistoryLog = kind == ScanKind::CallHistory && !deletedFlow;
-    if (!box) {
-        if (callHistoryLog)
-            writeLog("(model != NULL) && (model->pScanPrivateFileResultView != NULL) && "
-                     "(model->pScanPrivateFileResultView->callLogBox != NULL) = false");
-        return;
-    }
-    if (!IsChecked(box)) {
-        if (callHistoryLog)
-            writeLog("!IsChecked(model->pScanPrivateFileResultView->callLogBox = false");
-        return;
-    }
-    bool posted = false;
-    const int count = view->lists().count(kind);
-    const QVector<qint64> ids = QVector<qint64>::fromList(view->lists().pick(kind).ids);
-    if (callHistoryLog) {
-        writeLog("CGlobalData::GetInstance()->m_obLCallLogSession -_- size = %d", count);
-        if (count > 0)
-            writeLog("PostEraseCallHistoryTask -_- size = %d", ids.size());
-    }
-    if (!ids.isEmpty()) {
-        const QVector<qint64> sent = deletedFlow && !request.idsInDeletedFlow ? QVector<qint64>() : ids;
-        (CController::GetInstance()->*findDataKind(kind)->eraseRecords)(mode, sent);
-        if (!deletedFlow)
-            qDebug() << request.debugLine << ids.size();
-        posted = true;
-        writeLog(request.postedLog, ids.size());
-    } else if (kind == ScanKind::SmsAttachment && count > 0) {
-        writeLog(request.postedLog, 0);
-    }
-    m_selection.insert(QLatin1String(request.key), posted);
-}
-
-void EraseSafeConfirm::postWholeKind(const EraseCategory &request)
-{
-    const int kind = request.kind;
-    ZuScanResultView *view = m_flow.results;
-    CStrangeCheckbox *box = view ? view->kindBox(kind) : nullptr;
-    const bool contacts = kind == ScanKind::Contact;
-    if (!box) {
-        if (contacts)
-            writeLog("(model != NULL) && (model->pScanDeleteFileResultView != NULL) && "
-                     "(model->pScanDeleteFileResultView->contactBox != NULL) false");
-        return;
-    }
-    if (!IsChecked(box)) {
-        if (contacts)
-            writeLog("contactBox IsChecked false");
-        return;
-    }
-    bool posted = false;
-    const int count = view->lists().count(kind);
-    if (count > 0) {
-        (CController::GetInstance()->*findDataKind(kind)->eraseWhole)();
-        if (request.debugLine)
-            qDebug() << request.debugLine;
-        writeLog("%s", request.postedLog);
-        posted = true;
-    } else if (contacts) {
-        writeLog("size = %d", count);
-    }
-    m_selection.insert(QLatin1String(request.key), posted);
-}
-
-void EraseSafeConfirm::PostEraseMessages(EraseMode mode)
-{
-    postCategory(ScanKind::Message, mode);
-}
-void EraseSafeConfirm::PostEraseCallHistory(EraseMode mode)
-{
-    postCategory(ScanKind::CallHistory, mode);
-}
-void EraseSafeConfirm::PostEraseSafariCookies()
-{
-    postCategory(ScanKind::SafariCookie, CController::EraseGivenRecords);
-}
-void EraseSafeConfirm::PostEraseSafariCache()
-{
-    postCategory(ScanKind::SafariCache, CController::EraseGivenRecords);
-}
-void EraseSafeConfirm::PostEraseSafariHistory(EraseMode mode)
-{
-    postCategory(ScanKind::SafariHistory, mode);
-}
-void EraseSafeConfirm::PostErasePhotosAndVideos(EraseMode mode)
-{
-    postCategory(ScanKind::Photo, mode);
-}
-void EraseSafeConfirm::PostEraseNotes(EraseMode mode)
-{
-    postCategory(ScanKind::Note, mode);
-}
-void EraseSafeConfirm::PostEraseMessageAttachments()
-{
-    postCategory(ScanKind::SmsAttachment, CController::EraseGivenRecords);
-}
-void EraseSafeConfirm::PostEraseNoteAttachments()
-{
-    postCategory(ScanKind::NoteAttachment, CController::EraseGivenRecords);
-}
-void EraseSafeConfirm::PostEraseWhatsApp()
-{
-    postCategory(ScanKind::WhatsApp, CController::EraseGivenRecords);
-}
-void EraseSafeConfirm::PostEraseWhatsAppAttachments()
-{
-    postCategory(ScanKind::WhatsAppAttachment, CController::EraseGivenRecords);
-}
-void EraseSafeConfirm::PostEraseViber()
-{
-    postCategory(ScanKind::Viber, CController::EraseGivenRecords);
-}
-void EraseSafeConfirm::PostEraseKik()
-{
-    postCategory(ScanKind::Kik, CController::EraseGivenRecords);
-}
-void EraseSafeConfirm::PostEraseKikAttachments()
-{
-    postCategory(ScanKind::KikAttachment, CController::EraseGivenRecords);
-}
-void EraseSafeConfirm::PostEraseContacts()
-{
-    postCategory(ScanKind::Contact, CController::EraseDeletedRecords);
-}
-void EraseSafeConfirm::PostEraseCalendar()
-{
-    postCategory(ScanKind::Calendar, CController::EraseDeletedRecords);
-}
-void EraseSafeConfirm::PostEraseBookmarks()
-{
-    postCategory(ScanKind::Bookmark, CController::EraseDeletedRecords);
-}
-void EraseSafeConfirm::PostEraseVoiceMemos()
-{
-    postCategory(ScanKind::VoiceMemo, CController::EraseDeletedRecords);
-}
-
-void EraseSafeConfirm::PostEraseWeChat(EraseMode mode)
-{
-    bool posted = false;
-    QMap<qint64, QVector<qint64>> accounts;
-    ZuScanResultView *view = m_flow.results;
-    if (view) {
-        // The conversations the results window hands on: checked, of accounts whose box is checked.
-        QSet<qint64> picked;
-        for (const ScanKindPick &pick : view->eraseSelection()) {
-            if (pick.kind == ScanKind::WeChat)
-                picked = QSet<qint64>(pick.ids.begin(), pick.ids.end());
-        }
-        for (const WeChatAccountRecord &account : view->lists().weChatAccounts) {
-            QVector<qint64> ids;
-            for (const QSharedPointer<WeChatSessionRecord> &session : account.m_conversations) {
-                if (session && picked.contains(session->m_id))
-                    ids << session->m_id;
-            }
-            if (!ids.isEmpty())
-                accounts.insert(account.m_id, ids);
-        }
-    }
-    if (!accounts.isEmpty()) {
-        CController::GetInstance()->PostEraseWeChatDataTask(mode, accounts);
-        posted = true;
-    }
-    m_selection.insert(QLatin1String(findEraseCategory(ScanKind::WeChat)->key), posted);
+    emit signalEraseConsented();
 }
 
 void EraseSafeConfirm::showEvent(QShowEvent *event)

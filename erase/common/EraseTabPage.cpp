@@ -172,17 +172,4 @@ void EraseTabPage::slotNext()
         return;
     }
     emit SignalSwitchPage(m_targets.next);
-    if (!m_flow.pagesRunJobs)
-        return;
-    Shell::services()->setOtherTabsEnabled(false);
-    if (!CController::GetInstance()->PostBackupTask()) {
-        // No device to back up: nothing would ever end the analysis.
-        Shell::services()->setOtherTabsEnabled(true);
-        emit SignalSwitchPage(ZuModel::kFirstPage);
-        ZuMessageBox box(tr("The device is not ready, so the scan could not start. Please connect your device and "
-                            "try again."),
-                         QString(), ZuMessageBox::Ok, this);
-        box.setIconImage(QStringLiteral("tip_warning.png"));
-        box.exec();
-    }
 }

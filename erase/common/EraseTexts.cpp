@@ -56,15 +56,27 @@ QString nameList(const QStringList &shown)
 }
 } // namespace
 
-QString EraseTexts::deviceLeftMidErase(const QStringList &erased, const QStringList &notErased, bool afterStop)
+QString EraseTexts::deviceLeftMidErase(const QStringList &erased, const QStringList &mayBeErased,
+                                       const QStringList &notErased, bool afterStop)
 {
+    // The two-line texts where one list is empty, as they were first translated.
+    if (afterStop && notErased.isEmpty())
+        return QCoreApplication::translate("EraseScanFlowModel", "The device was disconnected before the stopped "
+                                                                 "erase ended.<br>Erased: %1<br>May be erased: %2")
+            .arg(nameList(erased), nameList(mayBeErased));
+    if (!afterStop && mayBeErased.isEmpty())
+        return QCoreApplication::translate("EraseScanFlowModel", "The device was disconnected before the erase "
+                                                                 "finished.<br>Erased: %1<br>Not erased: %2")
+            .arg(nameList(erased), nameList(notErased));
     const QString text =
         afterStop
-            ? QCoreApplication::translate("EraseScanFlowModel", "The device was disconnected before the stopped erase "
-                                                                "ended.<br>Erased: %1<br>May be erased: %2")
-            : QCoreApplication::translate("EraseScanFlowModel", "The device was disconnected before the erase "
-                                                                "finished.<br>Erased: %1<br>Not erased: %2");
-    return text.arg(nameList(erased), nameList(notErased));
+            ? QCoreApplication::translate("EraseScanFlowModel",
+                                          "The device was disconnected before the stopped erase ended.<br>Erased: "
+                                          "%1<br>May be erased: %2<br>Not erased: %3")
+            : QCoreApplication::translate("EraseScanFlowModel",
+                                          "The device was disconnected before the erase finished.<br>Erased: "
+                                          "%1<br>May be erased: %2<br>Not erased: %3");
+    return text.arg(nameList(erased), nameList(mayBeErased), nameList(notErased));
 }
 
 QString EraseTexts::stopErasingQuestion()

@@ -19,9 +19,11 @@ public:
     // A backup (or analysis) the device left: nothing was erased.
     static QString deviceLeftBeforeErase();
     // The device left mid-erase: the names (plain text, already shown as the user knows
-    // them) of what was and was not reported erased. When it left while a stop awaited the
-    // erase it was running (afterStop), what was not reported erased may be erased.
-    static QString deviceLeftMidErase(const QStringList &erased, const QStringList &notErased, bool afterStop = false);
+    // them) of what was reported erased, what may be erased (running when it left) and what
+    // was not (never started, or failed). afterStop: it left while a stop awaited the job
+    // it ran. The lists come from the run's record (EraseRun).
+    static QString deviceLeftMidErase(const QStringList &erased, const QStringList &mayBeErased,
+                                      const QStringList &notErased, bool afterStop);
     // The Stop question of an erase in progress, and the No and OK of its box.
     static QString stopErasingQuestion();
     static QString stopErasingNo();

@@ -1,23 +1,16 @@
 #include "ScanAnalyzeView.h"
 
 #include "AppStyle.h"
-#include "Controller.h"
-#include "EraseNotify.h"
 #include "EraseProgressBand.h"
-#include "EraseTexts.h"
 #include "RunStopBox.h"
-#include "ScanKinds.h"
 #include "ShellServices.h"
-#include "TaskCallback.h"
 #include "TimeScale.h"
 #include "ZuCustomNOButton.h"
 #include "ZuMessageBox.h"
 #include "ZuModel.h"
 #include "ZuMovieGate.h"
 #include "ZuProgressBarGif.h"
-#include "ZuScanResultView.h"
 
-#include <QDebug>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHideEvent>
@@ -28,14 +21,13 @@
 #include <QVBoxLayout>
 
 namespace {
-using namespace EraseNotify;
 const int kReturnHomeMs = 5000;
 } // namespace
 
 ScanAnalyzeView::ScanAnalyzeView(const EraseFlow &flow, QWidget *parent)
     : QWidget(parent)
     , m_flow(flow)
-    , m_backup(flow.tab)
+    , m_ownRun(flow.tab)
     , m_returnTimer(new QTimer(this))
 {
     setObjectName(QStringLiteral("ScanAnalyzeView"));
@@ -85,12 +77,6 @@ ScanAnalyzeView::ScanAnalyzeView(const EraseFlow &flow, QWidget *parent)
 
     m_progress->setProgressValue(1);
     connect(m_stop, &QPushButton::clicked, this, &ScanAnalyzeView::OnClickedAnalyzeStopBtn);
-    if (m_flow.pagesRunJobs) {
-        connect(this, &ScanAnalyzeView::signalUpdateBackupProcess, this, &ScanAnalyzeView::slotUpdateBackupProcess,
-                Qt::UniqueConnection);
-        connect(CTaskCallback::GetInstance(), &CTaskCallback::signalBackupDevData, this,
-                &ScanAnalyzeView::ShowDevTaskInitEnd, Qt::UniqueConnection);
-    }
     m_returnTimer->setSingleShot(true);
     connect(m_returnTimer, &QTimer::timeout, this, &ScanAnalyzeView::SlotReturnHome);
 }
@@ -117,49 +103,6 @@ void ScanAnalyzeView::StartAnimation()
     m_progress->setProgressValue(1);
 }
 
-void ScanAnalyzeView::postLoads()
-{
-    ZuScanResultView *results = m_flow.results;
-    if (!results)
-        return;
-    // The window accepts the loads' signals from now on; a stale result is emptied first.
-    results->StartScan();
-    // The window's loads, in its order, each posted by its engine kind.
-    CController *controller = CController::GetInstance();
-    for (ScanLoad load : scanLoadsOfMode(results->loadMode()))
-        (controller->*scanLoadKind(load)->load)();
-}
-
-void ScanAnalyzeView::ShowDevTaskInitEnd(int type, int nParam)
-{
-    // Only a flow whose pages run its jobs has a backup of the page's own.
-    if (!m_backup.isActive() || !m_backup.tabShown())
-        return;
-    qDebug() << "=======================type:" << type << "===========================nParam:" << nParam;
-    if (type == BackupDone) {
-        m_backup.end();
-        Shell::services()->setOtherTabsEnabled(true);
-        Shell::services()->setOtherTabsEnabled(false);
-        postLoads();
-        emit SignalSwitchPage(m_targets.next);
-        return;
-    }
-    if (type == BackupFailed) {
-        m_backup.end();
-        Shell::services()->setOtherTabsEnabled(true);
-        emit SignalSwitchPage(ZuModel::kFirstPage);
-        if (nParam == kBackupStopped)
-            return;
-        ZuMessageBox box(QString(), tr("Data Analysis Failed"), ZuMessageBox::Ok, this);
-        // The device leaving is no fault of iTunes.
-        box.setText(RunGuard::deviceLeft(nParam) ? EraseTexts::deviceLeftBeforeErase()
-                                                 : EraseTexts::backupFailure(nParam).arg(nParam));
-        box.exec();
-        return;
-    }
-    emit signalUpdateBackupProcess(nParam);
-}
-
 void ScanAnalyzeView::slotUpdateBackupProcess(int percent)
 {
     m_progress->setProgressValue(qMin(percent, 99));
@@ -173,15 +116,12 @@ void ScanAnalyzeView::OnClickedAnalyzeStopBtn()
                               QString(),
                               {tr("Yes"), tr("No"), tr("OK"), tr("Cancel")}};
     // The backup may have ended (or failed) while the box was open: nothing to stop then.
-    if (!question.confirm(this, m_run, m_stop, m_flow.tab) || (m_flow.pagesRunJobs && !m_backup.isActive()))
+    if (!question.confirm(this, m_run, m_stop, m_flow.tab) || !m_run->isActive())
         return;
-    // From here on the stopped backup's notifications change nothing.
-    m_backup.end();
     emit signalStopConfirmed();
     m_progress->setGif(AppStyle::instance().skinPath() + QStringLiteral("cache_clean_processBar.gif"));
     m_info->setText(tr("Cancelling, please wait a moment ..."));
     m_stop->hide();
-    CController::GetInstance()->StopTask(CController::StopBackupTask);
     m_returnTimer->start(TimeScale::scaled(kReturnHomeMs));
 }
 
@@ -194,11 +134,8 @@ void ScanAnalyzeView::SlotReturnHome()
 
 void ScanAnalyzeView::showEvent(QShowEvent *event)
 {
-    if (!event->spontaneous()) {
+    if (!event->spontaneous())
         m_progress->setProgressValue(0);
-        if (m_flow.pagesRunJobs)
-            m_backup.begin();
-    }
     QWidget::showEvent(event);
 }
 
@@ -206,7 +143,6 @@ void ScanAnalyzeView::hideEvent(QHideEvent *event)
 {
     // A minimise is not leaving the page: the run and its cancelling wait go on unchanged.
     if (!event->spontaneous()) {
-        m_backup.end();
         m_returnTimer->stop();
         m_progress->setProgressValue(1);
         m_info->setText(tr("Loading data, please wait..."));

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "EraseFlow.h"
-#include "PageTargets.h"
 #include "RunGuard.h"
 
 #include <QWidget>
@@ -12,17 +11,12 @@ class QTimer;
 class ZuCustomNOButton;
 class ZuProgressBarGif;
 
-// The analysis page of the scanning erase features: shown while the device is backed up
-// and analysed. Where the flow's pages run its jobs it follows the backup the start page
-// posted: on success it opens the scan of the flow's results window, posts that window's
-// record loads and asks for its next target (the results); on failure it asks for the
-// first page and explains the code. Otherwise the model feeds its progress and takes its
-// stop.
-//
-// Where the pages run the jobs the backup is the page's own run: from its show until the
-// backup ends, a confirmed stop, or its hide; a late notification changes nothing, and
-// the run's end closes an open Stop box. Otherwise the box goes with the model's run.
-// Built by its model, lives as long as it. GUI thread only.
+// The analysis page of the scanning erase features: shown while the model backs the device
+// up and analyses it; the model hands it the backup's progress. Stop asks first (the box
+// closes with the run's end, and an answer after it changes nothing), emits
+// signalStopConfirmed (the model stops the backup), shows "Cancelling" and asks for the
+// first page a while later, giving the tabs back. No device work. Built by its model,
+// lives as long as it. GUI thread only.
 class ScanAnalyzeView : public QWidget
 {
     Q_OBJECT
@@ -32,23 +26,20 @@ public:
     ~ScanAnalyzeView() override;
 
     void StartAnimation();
-    // The page's own backup is under way.
-    bool isRunning() const { return m_backup.isActive(); }
-    // A model-driven flow's run, whose end closes the Stop box.
+    // The backup the page shows is under way.
+    bool isRunning() const { return m_run->isActive(); }
+    // The model's run of the backup, whose end closes the Stop box. Without one the page
+    // has a run of its own.
     void setRun(RunGuard *run) { m_run = run; }
-    // next: the page a finished backup hands over to.
-    void setTargets(const PageTargets &targets) { m_targets = targets; }
     ZuProgressBarGif *progressPanel() const { return m_progress; }
     QString infoText() const;
 
 signals:
     void SignalSwitchPage(int page);
-    void signalUpdateBackupProcess(int percent);
     // The user confirmed the stop; the page asks for the first page a while later.
     void signalStopConfirmed();
 
 public slots:
-    void ShowDevTaskInitEnd(int type, int nParam);
     void slotUpdateBackupProcess(int percent);
     void OnClickedAnalyzeStopBtn();
     void SlotReturnHome();
@@ -58,12 +49,9 @@ protected:
     void hideEvent(QHideEvent *event) override;
 
 private:
-    void postLoads();
-
     const EraseFlow m_flow;
-    PageTargets m_targets;
-    RunGuard m_backup;
-    RunGuard *m_run = &m_backup;
+    RunGuard m_ownRun;
+    RunGuard *m_run = &m_ownRun;
     QLabel *m_imageMini;
     QLabel *m_info;
     ZuProgressBarGif *m_progress;

@@ -10,8 +10,8 @@
 #include "EraseAllDataFinishedView.h"
 #include "EraseDataView.h"
 #include "EraseNotify.h"
+#include "EraseRestartWait.h"
 #include "EraseSafeConfirm.h"
-#include "EraseStopWait.h"
 #include "EraseTabPage.h"
 #include "EraseTexts.h"
 #include "ErasingReturnView.h"
@@ -55,6 +55,7 @@ const int kViberRow = 10;
 
 ZuEraseFragmentDataModel::ZuEraseFragmentDataModel(QWidget *parent)
     : ZuModel(parent)
+    , m_run(new EraseRun(kFeature, this))
     , m_waitTimer(new QTimer(this))
 {
     setObjectName(QStringLiteral("ZuEraseFragmentDataModel"));
@@ -68,46 +69,41 @@ ZuEraseFragmentDataModel::ZuEraseFragmentDataModel(QWidget *parent)
     m_startPage->setTargets(PageTargets().withNext(AnalysisPage));
     addPage(StartPage, m_startPage);
     SwitchPage(StartPage);
-    connect(m_startPage, &EraseTabPage::SignalSwitchPage, this, &ZuEraseFragmentDataModel::slotScanAppSize);
+    connect(m_startPage, &EraseTabPage::SignalSwitchPage, this, [this] { startScan(); });
 
     // The page is passive in this mode: the model feeds its progress and takes its stop.
     m_analysisPage = new ScanAnalyzeView(flow);
     m_analysisPage->StartAnimation();
-    m_analysisPage->setRun(&m_run);
+    m_analysisPage->setRun(&m_run->guard());
     addPage(AnalysisPage, m_analysisPage);
     connect(m_analysisPage, &ScanAnalyzeView::signalStopConfirmed, this, &ZuEraseFragmentDataModel::stopScan);
-    connect(m_analysisPage, &ScanAnalyzeView::SignalSwitchPage, this, &ZuEraseFragmentDataModel::slotScanStop);
+    connect(m_analysisPage, &ScanAnalyzeView::SignalSwitchPage, this, &ZuModel::SwitchPage);
     connect(this, &ZuEraseFragmentDataModel::signalUpdateBackupData, m_analysisPage,
             &ScanAnalyzeView::slotUpdateBackupProcess);
 
     m_appPage = new ZuFragmentAppView(this);
     addPage(AppPage, m_appPage);
     connect(m_appPage, &ZuFragmentAppView::signalClickedBack, this, &ZuModel::SwitchPage);
-    connect(m_appPage, &ZuFragmentAppView::signalClickedErase, this, &ZuEraseFragmentDataModel::slotFragmentPage);
+    connect(m_appPage, &ZuFragmentAppView::signalClickedErase, this, &ZuModel::SwitchPage);
 
     m_confirmPage = new EraseSafeConfirm(flow, this);
     m_confirmPage->SetTitleText(tr("Erase Private Fragments  "));
-    // The consent's page is picked by slotStartErase: the fill first when passes are due.
-    m_confirmPage->setTargets(PageTargets().withNext(FillPage).withCancel(AppPage));
+    m_confirmPage->setTargets(PageTargets().withCancel(AppPage));
     addPage(ConfirmPage, m_confirmPage);
-    connect(m_confirmPage, &EraseSafeConfirm::signalClickedCancelBtn, this, &ZuModel::SwitchPage);
-    connect(m_confirmPage, &EraseSafeConfirm::SignalSwitchPage, this, &ZuEraseFragmentDataModel::slotStartErase);
+    connect(m_confirmPage, &EraseSafeConfirm::SignalSwitchPage, this, &ZuModel::SwitchPage);
+    connect(m_confirmPage, &EraseSafeConfirm::signalEraseConsented, this, &ZuEraseFragmentDataModel::startErase);
 
     m_erasePage = new EraseDataView(this);
-    m_erasePage->setRun(&m_run);
+    m_erasePage->setRun(&m_run->guard());
     addPage(ErasePage, m_erasePage);
-    connect(m_erasePage, &EraseDataView::signalEraseDataClickedStopBtn, this, &ZuEraseFragmentDataModel::slotEraseStop);
+    connect(m_erasePage, &EraseDataView::signalEraseDataClickedStopBtn, this, [this] { stopRun(); });
 
     // The model alone hears the restore (it may end before this page shows) and drives
-    // the page; the page's own stop ends the run and asks for the return page later, which
-    // the model shows only once the app erase or restore it stopped has ended.
+    // the page; its Stop shows while the app erases or the restore may still run.
     m_restartPage = new DeviceRestartView(flow, DeviceRestartView::Restarting, this);
-    m_restartPage->setRun(&m_run);
-    m_restartPage->setTargets(PageTargets().withFailed(ReturnPage).withStopped(ReturnPage));
+    m_restartPage->setRun(m_run);
     addPage(RestartPage, m_restartPage);
-    connect(m_restartPage, &DeviceRestartView::signalStopConfirmed, this,
-            &ZuEraseFragmentDataModel::slotRestartPageStop);
-    connect(m_restartPage, &DeviceRestartView::SignalSwitchPage, this, &ZuEraseFragmentDataModel::slotRestoreStop);
+    connect(m_restartPage, &DeviceRestartView::signalStopConfirmed, this, &ZuEraseFragmentDataModel::stopRun);
 
     m_returnPage = new ErasingReturnView(this);
     m_returnPage->SetResultImages();
@@ -115,10 +111,9 @@ ZuEraseFragmentDataModel::ZuEraseFragmentDataModel(QWidget *parent)
     connect(m_returnPage, &ErasingReturnView::SignalSwitchPage, this, &ZuModel::SwitchPage);
 
     m_fillPage = new CompleteEraseView(flow, this);
-    m_fillPage->setRun(&m_run);
-    m_fillPage->setTargets(PageTargets().withStopped(ReturnPage));
+    m_fillPage->setRun(&m_run->guard());
     addPage(FillPage, m_fillPage);
-    connect(m_fillPage, &CompleteEraseView::SignalSwitchPage, this, &ZuEraseFragmentDataModel::slotFillStop);
+    connect(m_fillPage, &CompleteEraseView::signalStopConfirmed, this, &ZuEraseFragmentDataModel::stopRun);
 
     m_resultPage = new EraseAllDataFailureView(this);
     m_resultPage->SetErrorVariant(true);
@@ -139,10 +134,10 @@ ZuEraseFragmentDataModel::ZuEraseFragmentDataModel(QWidget *parent)
     connect(hub, &CTaskCallback::signalFillDataSignal, this, &ZuEraseFragmentDataModel::SlotFragmentFillCallback);
     connect(hub, &CTaskCallback::signalRestoreDevData, this, &ZuEraseFragmentDataModel::slotFragmentRestoreCallback);
     connect(hub, &CTaskCallback::signalEraseWhatsAppData, this, &ZuEraseFragmentDataModel::slotEraseWhatappsData);
-    connect(hub, &CTaskCallback::signalEraseWeChatData, this, &ZuEraseFragmentDataModel::slotEraseWechatData);
     connect(hub, &CTaskCallback::signalEraseViberData, this, &ZuEraseFragmentDataModel::slotEraseViberData);
     connect(hub, &CTaskCallback::signalEraseKikData, this, &ZuEraseFragmentDataModel::slotEraseKikData);
     connect(hub, &CTaskCallback::signalEraseFailed, this, &ZuEraseFragmentDataModel::slotEraseFailed);
+    connect(m_run, &EraseRun::ended, this, &ZuEraseFragmentDataModel::runEnded);
 }
 
 ZuEraseFragmentDataModel::~ZuEraseFragmentDataModel() = default;
@@ -170,11 +165,10 @@ void ZuEraseFragmentDataModel::showBox(const QString &title, const QString &text
 
 void ZuEraseFragmentDataModel::endRun()
 {
-    m_run.end();
+    m_run->abandon();
     m_phase = Phase::Idle;
     m_waitTimer->stop();
     m_bUpdatePending = false;
-    m_restartDevice.clear();
 }
 
 // ---- The scan ------------------------------------------------------------------------
@@ -184,22 +178,22 @@ void ZuEraseFragmentDataModel::InitAppTable()
     m_appNames = fragmentAppNames();
 }
 
-void ZuEraseFragmentDataModel::slotScanAppSize(int page)
+void ZuEraseFragmentDataModel::startScan()
 {
     endRun();
     m_appSizeRecords.clear();
     readCleanIni(&m_appSizeRecords);
     InitAppTable();
     Shell::services()->setOtherTabsEnabled(false);
-    m_run.begin();
+    m_run->begin();
     m_phase = Phase::Scan;
     CController::GetInstance()->PostLoadAppSizeTask(m_appNames);
-    SwitchPage(page);
+    SwitchPage(AnalysisPage);
 }
 
 void ZuEraseFragmentDataModel::slotAppSizeCallback()
 {
-    if (!m_run.tabShown())
+    if (!m_run->guard().tabShown())
         return;
     if (m_phase == Phase::Scan)
         showScanResult();
@@ -235,7 +229,7 @@ void ZuEraseFragmentDataModel::showScanResult()
 
 void ZuEraseFragmentDataModel::slotFragmentBackupCallback(int nNotifyType, int nParam)
 {
-    if (!m_run.tabShown() || m_phase != Phase::Backup)
+    if (!m_run->guard().tabShown() || m_phase != Phase::Backup)
         return;
     if (nNotifyType == BackupProgress) {
         emit signalUpdateBackupData(nParam);
@@ -261,7 +255,7 @@ void ZuEraseFragmentDataModel::slotFragmentBackupCallback(int nNotifyType, int n
 
 void ZuEraseFragmentDataModel::slotLoadFailed(int kind, int error)
 {
-    if (kind != CTaskCallback::LoadAppSize || !m_run.tabShown())
+    if (kind != CTaskCallback::LoadAppSize || !m_run->guard().tabShown())
         return;
     writeLog("Fragment app sizes failed. error code:%d", error);
     if (m_phase == Phase::Scan) {
@@ -285,33 +279,21 @@ void ZuEraseFragmentDataModel::stopScan()
 {
     const Phase stopped = m_phase;
     endRun();
-    // Before the backup is posted the size load is what runs; the page stops the backup.
+    // Before the backup is posted the size load is what runs. The page gives the tabs
+    // back with the start page a while later.
     if (stopped == Phase::Scan)
         CController::GetInstance()->StopAll();
-    writeLog("Fragment scan stopped.");
-}
-
-void ZuEraseFragmentDataModel::slotScanStop(int page)
-{
-    if (m_phase == Phase::Scan || m_phase == Phase::Backup) {
-        stopScan();
+    else if (stopped == Phase::Backup)
         CController::GetInstance()->StopTask(CController::StopBackupTask);
-    }
-    SwitchPage(page);
-    unlockTabs();
+    writeLog("Fragment scan stopped.");
 }
 
 // ---- Picking and the erase run --------------------------------------------------------
 
-void ZuEraseFragmentDataModel::slotFragmentPage(int page)
-{
-    SwitchPage(page);
-}
-
-void ZuEraseFragmentDataModel::slotStartErase(int)
+void ZuEraseFragmentDataModel::startErase()
 {
     endRun();
-    if (!DeviceRestartView::deviceKnown(this)) {
+    if (!EraseRestartWait::deviceKnown(this)) {
         unlockTabs();
         SwitchPage(AppPage);
         return;
@@ -322,20 +304,24 @@ void ZuEraseFragmentDataModel::slotStartErase(int)
         if (item.m_checked)
             m_eraseAppRows.insert(item.m_id, item.m_deviceName);
     }
+    if (m_eraseAppRows.isEmpty()) {
+        // Nothing picked: no run, and never the finished page.
+        unlockTabs();
+        SwitchPage(AppPage);
+        return;
+    }
     Shell::services()->setOtherTabsEnabled(false);
-    // A stopped run may have left a flag down; this run waits only for its own erases.
-    m_bWhatsAppDone = m_bWeChatDone = m_bKikDone = m_bViberDone = true;
     m_restorePosted = false;
     m_erasesReported = false;
-    m_stopWait.cancel();
-    m_restoreStopped = false;
-    m_stopShown = false;
+    m_run->begin();
+    // Each picked app is an item of the run, never started until its erase begins.
+    for (const QString &app : m_eraseAppRows)
+        m_run->addItem(app);
     m_erasePage->StartEraseAnimation();
     m_fillPage->ResetPercentText();
     m_totalPasses = m_remainingPasses = m_confirmPage->fillPassesLeft();
     m_fillDone = false;
     m_resultPage->SetErrorVariant(m_totalPasses > 0);
-    m_run.begin();
     if (m_remainingPasses <= 0) {
         m_remainingPasses = 1;
         m_phase = Phase::Erase;
@@ -349,7 +335,7 @@ void ZuEraseFragmentDataModel::slotStartErase(int)
 
 void ZuEraseFragmentDataModel::SlotFragmentFillCallback(int nNotifyType, int nParam)
 {
-    if (!m_run.tabShown() || m_phase != Phase::Fill)
+    if (!m_run->guard().tabShown() || m_phase != Phase::Fill)
         return;
     if (nNotifyType == FillProgress) {
         m_fillPage->SetFillPercent(CompleteEraseView::fillPercentOfRun(m_totalPasses, m_remainingPasses, nParam));
@@ -370,6 +356,7 @@ void ZuEraseFragmentDataModel::SlotFragmentFillCallback(int nNotifyType, int nPa
     writeLog("Fragment fill failed. error code:%d", nParam);
     if (endIfDeviceLeft(nParam))
         return;
+    m_run->fail(nParam);
     endRun();
     unlockTabs();
     SwitchPage(ResultPage);
@@ -383,31 +370,28 @@ void ZuEraseFragmentDataModel::RequestAppSizeUpdate()
 
 void ZuEraseFragmentDataModel::StartErase()
 {
-    CController *controller = CController::GetInstance();
+    using Poster = void (CController::*)(CController::RecordEraseMode, const QVector<qint64> &);
     for (const PhotoRecord &item : CGlobalData::GetInstance()->m_fragmentApps) {
         if (!item.m_checked)
             continue;
         m_eraseApps.insert(item.m_deviceName, true);
-        switch (item.m_id) {
-        case kWhatsAppRow:
-            m_bWhatsAppDone = false;
-            controller->PostEraseWhatsAppDataTask(CController::EraseDeletedRecords, {});
-            break;
-        case kKikRow:
-            m_bKikDone = false;
-            controller->PostEraseKikDataTask(CController::EraseDeletedRecords, {});
-            break;
-        case kViberRow:
-            m_bViberDone = false;
-            controller->PostEraseViberDataTask(CController::EraseDeletedRecords, {});
-            break;
-        default: break;
-        }
+        // The run learns when the worker begins each app's erase. An app without an erase
+        // job of its own counts as erased, as the flow has always told it.
+        const Poster post = item.m_id == kWhatsAppRow ? &CController::PostEraseWhatsAppDataTask
+                            : item.m_id == kKikRow    ? &CController::PostEraseKikDataTask
+                            : item.m_id == kViberRow  ? &CController::PostEraseViberDataTask
+                                                      : nullptr;
+        if (post)
+            m_run->postItem(item.m_deviceName, [post] {
+                (CController::GetInstance()->*post)(CController::EraseDeletedRecords, QVector<qint64>());
+            });
+        else
+            m_run->addItem(item.m_deviceName, EraseRun::ItemState::Done);
     }
     // The sizes the cache keeps are those after the app erases (the worker runs tasks in
     // the order posted), and the restore waits for them.
     RequestAppSizeUpdate();
-    if (allErasesDone()) {
+    if (m_run->allErased()) {
         m_erasesReported = true;
         writeLog("ZuEraseFragmentDataModel slotStartErase");
         postRestoreWhenReady();
@@ -417,40 +401,36 @@ void ZuEraseFragmentDataModel::StartErase()
     m_waitTimer->start(TimeScale::scaled(kErasePageMs));
 }
 
-bool ZuEraseFragmentDataModel::allErasesDone() const
+void ZuEraseFragmentDataModel::appErased(int row)
 {
-    return m_bWhatsAppDone && m_bWeChatDone && m_bKikDone && m_bViberDone;
+    // Reported while the run (or its stop's wait) lasts: what the phone did counts.
+    if (!m_run->isActive() || !m_run->guard().tabShown() || !m_eraseAppRows.contains(row))
+        return;
+    m_run->itemDone(m_eraseAppRows.value(row));
+    CheckEraseFinish();
 }
 
 void ZuEraseFragmentDataModel::slotEraseWhatappsData()
 {
-    m_bWhatsAppDone = true;
-    CheckEraseFinish();
-}
-
-void ZuEraseFragmentDataModel::slotEraseWechatData()
-{
-    m_bWeChatDone = true;
-    CheckEraseFinish();
+    appErased(kWhatsAppRow);
 }
 
 void ZuEraseFragmentDataModel::slotEraseViberData()
 {
-    m_bViberDone = true;
-    CheckEraseFinish();
+    appErased(kViberRow);
 }
 
 void ZuEraseFragmentDataModel::slotEraseKikData()
 {
-    m_bKikDone = true;
-    CheckEraseFinish();
+    appErased(kKikRow);
 }
 
 void ZuEraseFragmentDataModel::CheckEraseFinish()
 {
     // Every notification of an erase job reports "done"; only the first that completes
     // the set counts, and only while this run still waits for its restore.
-    if (!m_run.tabShown() || m_phase != Phase::Erase || m_erasesReported || !allErasesDone())
+    if (!m_run->guard().tabShown() || m_phase != Phase::Erase || m_run->isStopping() || m_erasesReported
+        || !m_run->allErased())
         return;
     m_erasesReported = true;
     if (currentPage() == ErasePage)
@@ -462,7 +442,7 @@ void ZuEraseFragmentDataModel::CheckEraseFinish()
 
 void ZuEraseFragmentDataModel::postRestoreWhenReady()
 {
-    if (m_phase != Phase::Erase || m_restorePosted || m_bUpdatePending || !allErasesDone())
+    if (m_phase != Phase::Erase || m_restorePosted || m_bUpdatePending || m_run->isStopping() || !m_run->allErased())
         return;
     m_restorePosted = true;
     m_phase = Phase::Restore;
@@ -472,12 +452,16 @@ void ZuEraseFragmentDataModel::postRestoreWhenReady()
 
 void ZuEraseFragmentDataModel::slotEraseFailed(int kind, int error)
 {
-    if (kind != CTaskCallback::EraseWhatsApp && kind != CTaskCallback::EraseKik && kind != CTaskCallback::EraseViber)
+    const int row = kind == CTaskCallback::EraseWhatsApp ? kWhatsAppRow
+                    : kind == CTaskCallback::EraseKik    ? kKikRow
+                    : kind == CTaskCallback::EraseViber  ? kViberRow
+                                                         : -1;
+    if (row < 0 || !m_run->isActive() || !m_run->guard().tabShown() || !m_eraseAppRows.contains(row))
         return;
-    // The app erase a stop awaits was cut off by the device leaving: it may have erased.
-    if (m_stopWait.noteFailure(error))
-        return;
-    if (!m_run.tabShown() || m_phase != Phase::Erase)
+    // Cut off by the phone leaving, a started erase may have erased: the record says so.
+    m_run->itemFailed(m_eraseAppRows.value(row), error);
+    // A stop awaits it: the stop's end tells what it did.
+    if (m_run->isStopping() || m_phase != Phase::Erase)
         return;
     // The device was not erased as asked: the run ends here, without restore or new cache.
     writeLog("Fragment app erase failed. error code:%d", error);
@@ -485,6 +469,7 @@ void ZuEraseFragmentDataModel::slotEraseFailed(int kind, int error)
         CController::GetInstance()->StopAll();
         return;
     }
+    m_run->fail(error);
     endRun();
     CController::GetInstance()->StopAll();
     unlockTabs();
@@ -541,109 +526,63 @@ void ZuEraseFragmentDataModel::slotWaitTime()
         SwitchPage(RestartPage);
 }
 
-void ZuEraseFragmentDataModel::slotEraseStop(int page)
+void ZuEraseFragmentDataModel::stopRun()
 {
-    // A second stop while the first awaits the app erase: a StopAll now would skip the
-    // barrier that ends the wait.
-    if (m_stopWait.isAwaiting())
+    // A second stop while the first awaits its job changes nothing.
+    if (m_run->isStopping() || !m_run->isActive())
         return;
-    const bool restoring = m_phase == Phase::Restore;
-    const bool erasing = m_phase == Phase::Erase;
-    endRun();
-    writeLog("Fragment erase stopped.");
-    if (restoring) {
-        m_erasePage->showCancelling();
-        awaitStoppedRestore();
-        return;
-    }
-    CController::GetInstance()->StopAll();
-    if (erasing) {
-        m_erasePage->showCancelling();
-        awaitStoppedErases();
-        return;
-    }
-    SwitchPage(page);
-    unlockTabs();
-}
-
-void ZuEraseFragmentDataModel::slotRestartPageStop()
-{
-    // The page itself shows the stop in progress and stops the restore.
     const Phase stopped = m_phase;
-    endRun();
-    if (stopped == Phase::Restore) {
-        writeLog("Fragment erase stopped.");
-        awaitStoppedRestore();
-        return;
-    }
-    if (stopped != Phase::Erase)
-        return;
-    writeLog("Fragment erase stopped.");
-    CController::GetInstance()->StopAll();
-    awaitStoppedErases();
-}
-
-void ZuEraseFragmentDataModel::awaitStoppedErases()
-{
-    // The tabs stay held: another tab's job or stop could drop the erase's report.
+    m_waitTimer->stop();
+    writeLog(stopped == Phase::Fill ? "Fragment fill stopped." : "Fragment erase stopped.");
+    // The tabs stay held until the job the phone runs has ended: another tab's job or stop
+    // could drop its report. Its end shows the return page (runEnded).
     Shell::services()->setOtherTabsEnabled(false);
-    writeLog("Fragment erase waits for the running app erase after the stop.");
-    m_stopWait.begin(this, [this] { stoppedErasesEnded(); });
-}
-
-void ZuEraseFragmentDataModel::stoppedErasesEnded()
-{
-    if (m_stopWait.isCutOff()) {
-        writeLog("Fragment app erase cut off by the device after the stop.");
+    m_erasePage->showCancelling();
+    m_restartPage->showCancelling();
+    m_phase = Phase::Idle;
+    if (stopped == Phase::Erase) {
+        // The app erase the phone runs ends whatever is asked and may erase after all.
+        writeLog("Fragment erase waits for the running app erase after the stop.");
+        m_run->stopAll();
+    } else if (stopped == Phase::Restore) {
+        // No StopAll: nothing is queued behind the restore, and its stop bit ends it at its
+        // next report.
+        writeLog("Fragment erase waits for the stopped restore after the stop.");
+        m_run->stopTask(CController::StopRestoreTask);
+    } else if (stopped == Phase::Fill) {
+        m_run->stopTask(CController::StopFillTask);
+    } else {
+        endRun();
         unlockTabs();
         SwitchPage(StartPage);
-        tellDeviceLeft(Phase::Erase, true);
-        return;
     }
-    m_stopShown = true;
-    QStringList erased;
-    QStringList notErased;
-    for (auto it = m_eraseAppRows.cbegin(); it != m_eraseAppRows.cend(); ++it)
-        (appEraseDone(it.key()) ? erased : notErased) << it.value();
-    writeLog("Fragment app erases ended after the stop.");
-    unlockTabs();
-    m_returnPage->setStepResult(notErased.isEmpty(), m_fillDone, erased, notErased);
-    SwitchPage(ReturnPage);
 }
 
-void ZuEraseFragmentDataModel::awaitStoppedRestore()
+void ZuEraseFragmentDataModel::runEnded(EraseRun::Outcome outcome)
 {
-    // No StopAll: nothing is queued behind the restore, and its stop bit ends it at its
-    // next report. The tabs stay held: another tab's job or stop must not pass it.
-    Shell::services()->setOtherTabsEnabled(false);
-    m_restoreStopped = true;
-    CController::GetInstance()->StopTask(CController::StopRestoreTask);
-    writeLog("Fragment erase waits for the stopped restore after the stop.");
-    m_stopWait.begin(this, [this] { stoppedRestoreEnded(); });
-}
-
-void ZuEraseFragmentDataModel::stoppedRestoreEnded()
-{
-    m_restoreStopped = false;
-    m_stopShown = true;
-    writeLog("Fragment restore ended after the stop.");
-    unlockTabs();
-    showReturnPage(true);
-}
-
-void ZuEraseFragmentDataModel::slotFillStop(int)
-{
-    // The page has stopped the fill and unlocked the tabs.
-    endRun();
-    writeLog("Fragment fill stopped.");
-    showReturnPage(false);
+    m_phase = Phase::Idle;
+    m_waitTimer->stop();
+    if (outcome == EraseRun::Outcome::Stopped) {
+        writeLog("Fragment stopped job ended after the stop.");
+        unlockTabs();
+        // Each picked app as the phone left it; one still running at the stop's end never
+        // began its job (the stop dropped it).
+        const QStringList erased = m_run->erased();
+        const QStringList notErased = m_run->notErased() + m_run->mayBeErased();
+        m_returnPage->setStepResult(notErased.isEmpty(), m_fillDone, erased, notErased);
+        SwitchPage(ReturnPage);
+    } else if (outcome == EraseRun::Outcome::DeviceLeft) {
+        // The window starts over with the phone's removal, which holds the tabs itself.
+        SwitchPage(StartPage);
+        tellDeviceLeft();
+    }
 }
 
 // ---- Restore and restart ---------------------------------------------------------------
 
 void ZuEraseFragmentDataModel::slotFragmentRestoreCallback(int nNotifyType, int nParam)
 {
-    if (!m_run.tabShown() || m_phase != Phase::Restore)
+    if (!m_run->guard().tabShown() || m_phase != Phase::Restore)
         return;
     if (nNotifyType == RestoreProgress) {
         m_restartPage->slotUpdateBackupProcess(nParam);
@@ -656,58 +595,33 @@ void ZuEraseFragmentDataModel::slotFragmentRestoreCallback(int nNotifyType, int 
     writeLog("Fragment restore failed. error code:%d", nParam);
     if (endIfDeviceLeft(nParam))
         return;
+    m_run->fail(nParam);
     endRun();
     unlockTabs();
     // The picked apps and the fill passes (run first) are done; the phone ended the run, not
     // the user.
     m_resultPage->setErrorAfterDeletionVariant(false);
     SwitchPage(ResultPage);
-    showBox(tr("Data Erasing Failed"), DeviceRestartView::restoreFailureText(nParam));
+    showBox(tr("Data Erasing Failed"), EraseRestartWait::restoreFailureText(nParam));
 }
 
 void ZuEraseFragmentDataModel::onDeviceRestarting()
 {
     m_waitTimer->stop();
     m_phase = Phase::Restart;
-    // Known by its id: the library may hand the device a new handle when it is back.
-    m_restartDevice = CController::GetInstance()->lastDeviceId();
     SwitchPage(RestartPage);
     m_restartPage->onDeviceRestarting();
-}
-
-void ZuEraseFragmentDataModel::slotRestoreStop(int)
-{
-    // A stop while the app erases ran: their end shows the page.
-    if (m_stopWait.isAwaiting() || m_stopShown)
-        return;
-    endRun();
-    unlockTabs();
-    showReturnPage(true);
-}
-
-void ZuEraseFragmentDataModel::showReturnPage(bool appsErased)
-{
-    // The fill passes come first: a stop during them erased none of the picked apps.
-    QStringList apps = m_eraseApps.keys();
-    if (apps.isEmpty()) {
-        for (const PhotoRecord &item : CGlobalData::GetInstance()->m_fragmentApps) {
-            if (item.m_checked)
-                apps << item.m_deviceName;
-        }
-    }
-    m_returnPage->setStepResult(appsErased, m_fillDone, appsErased ? apps : QStringList(),
-                                appsErased ? QStringList() : apps);
-    SwitchPage(ReturnPage);
+    m_run->restartWait().begin(m_restartPage);
 }
 
 void ZuEraseFragmentDataModel::onRestartDeviceArrived()
 {
-    m_restartPage->OnDeviceReconnected();
+    m_run->restartWait().deviceArrived();
 }
 
 void ZuEraseFragmentDataModel::onRestartDeviceStateChanged()
 {
-    m_restartPage->OnDeviceStateChanged();
+    m_run->restartWait().deviceStateChanged();
 }
 
 void ZuEraseFragmentDataModel::resumeAfterRestart()
@@ -715,11 +629,11 @@ void ZuEraseFragmentDataModel::resumeAfterRestart()
     // A stopped or failed run never reaches the finished page.
     if (m_phase != Phase::Restart)
         return;
-    const QString device = CController::GetInstance()->lastDeviceId();
-    if (device.isEmpty() || device != m_restartDevice) {
+    if (!m_run->restartWait().awaitedDeviceBack()) {
         writeLog("Fragment another device connected during the restart.");
         return;
     }
+    m_run->finish();
     endRun();
     unlockTabs();
     updateCleanIni(&m_appSizeRecords);
@@ -746,18 +660,15 @@ void ZuEraseFragmentDataModel::setSecurityLevel(int level)
 
 void ZuEraseFragmentDataModel::resetPages()
 {
-    // A stop that still awaited an app erase: the device left while it ran. One that awaited
-    // the restore: the apps' data was erased before.
-    const bool awaited = m_stopWait.isAwaiting();
-    const bool stopUnsettled = awaited && !m_restoreStopped;
-    const Phase left = awaited ? (m_restoreStopped ? Phase::Restore : Phase::Erase) : m_phase;
-    m_stopWait.cancel();
-    m_restoreStopped = false;
+    // The phone left during a fill, the app erases, the restore or the restart, or while a
+    // stop awaited one of them: the run's record tells what it did.
+    const bool midRun = m_phase == Phase::Fill || m_phase == Phase::Erase || m_phase == Phase::Restore
+                        || m_phase == Phase::Restart || m_run->isStopping();
+    if (midRun)
+        m_run->endAsDeviceLeft();
     endRun();
     m_restartPage->endRun();
     SwitchPage(StartPage);
-    if (left == Phase::Fill || left == Phase::Erase || left == Phase::Restore || left == Phase::Restart)
-        tellDeviceLeft(left, stopUnsettled);
 }
 
 bool ZuEraseFragmentDataModel::endIfDeviceLeft(int error)
@@ -766,34 +677,16 @@ bool ZuEraseFragmentDataModel::endIfDeviceLeft(int error)
     // the window starts over when the removal reaches it.
     if (!RunGuard::deviceLeft(error))
         return false;
-    const Phase left = m_phase;
+    m_run->endAsDeviceLeft();
     endRun();
-    SwitchPage(StartPage);
-    tellDeviceLeft(left);
     return true;
 }
 
-bool ZuEraseFragmentDataModel::appEraseDone(int row) const
+void ZuEraseFragmentDataModel::tellDeviceLeft()
 {
-    // An app without an erase job of its own counts as erased, as the flow has always told it.
-    switch (row) {
-    case kWhatsAppRow: return m_bWhatsAppDone;
-    case kKikRow: return m_bKikDone;
-    case kViberRow: return m_bViberDone;
-    default: return true;
-    }
-}
-
-void ZuEraseFragmentDataModel::tellDeviceLeft(Phase left, bool stopUnsettled)
-{
-    QStringList erased;
-    QStringList notErased;
-    for (auto it = m_eraseAppRows.cbegin(); it != m_eraseAppRows.cend(); ++it) {
-        const bool done = left == Phase::Erase ? appEraseDone(it.key()) : left != Phase::Fill;
-        (done ? erased : notErased) << it.value();
-    }
     // The deleted and private flows' box says the same.
-    const QString text = EraseTexts::deviceLeftMidErase(erased, notErased, stopUnsettled);
+    const QString text = EraseTexts::deviceLeftMidErase(m_run->erased(), m_run->mayBeErased(), m_run->notErased(),
+                                                        m_run->leftDuringStop());
     const QString title = tr("Data Erasing Failed");
     writeLog("Fragment the device left during the run.");
     // Once the window has started over.

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "AppSizeRecord.h"
-#include "EraseStopWait.h"
-#include "RunGuard.h"
+#include "EraseRun.h"
 #include "ShellServices.h"
 #include "ZuModel.h"
 
@@ -32,13 +31,13 @@ class ZuFragmentAppView;
 // written back once the device is connected again.
 //
 // A run is a chain: each device task is posted by the slot that hears the end of the one
-// before it. The run's phase decides which notifications count, so a stopped or failed
-// run's late notifications, and its pending page switches, move nothing. Exactly one
-// restore is posted per run, and only once every app erase has reported and the new sizes
-// have been applied. A stop while the app erases run waits for the one the device runs
-// (it ends whatever is asked) and then tells each picked app's outcome; a stop while the
-// restore runs waits for the device to end it and then tells that the apps' data was
-// erased.
+// before it. The run (EraseRun) keeps each picked app as never started, running, done or
+// failed, and every outcome (the stopped page, the device-left box) words its lists from
+// it; the run's phase decides which notifications count, so a stopped or failed run's late
+// notifications, and its pending page switches, move nothing. Exactly one restore is
+// posted per run, and only once every app erase has reported and the new sizes have been
+// applied. A stop while the app erases, the restore or a fill pass run waits for the job
+// the phone runs (the run's stop wait), then the return page tells what was erased.
 // One instance, built by the main window; GUI thread only.
 class ZuEraseFragmentDataModel : public ZuModel
 {
@@ -92,26 +91,23 @@ public:
     // The erase page's timed switch to the restart page is armed.
     bool isPageSwitchPending() const;
     std::vector<AppSizeRecord> &appSizeRecords() { return m_appSizeRecords; }
+    ScanAnalyzeView *analysisPage() const { return m_analysisPage; }
     ZuFragmentAppView *appPage() const { return m_appPage; }
     EraseSafeConfirm *confirmPage() const { return m_confirmPage; }
     EraseDataView *erasePage() const { return m_erasePage; }
     DeviceRestartView *restartPage() const { return m_restartPage; }
     ErasingReturnView *returnPage() const { return m_returnPage; }
-    const RunGuard &run() const { return m_run; }
+    const EraseRun &run() const { return *m_run; }
 
 signals:
     void signalUpdateBackupData(int percent);
 
 public slots:
-    // What the start page's "Scan" asks for (the analysis page).
-    void slotScanAppSize(int page);
+    // What the start page's "Scan" asks for: the analysis page and the size load.
+    void startScan();
     // The confirmation page's consent: passes from its security level; the fill page
     // first when passes are due, else the erase page.
-    void slotStartErase(int page);
-    // The analysis page asks for the start page after its confirmed stop.
-    void slotScanStop(int page);
-    // The restart page gave up (a confirmed stop or a failed restore): the return page.
-    void slotRestoreStop(int page);
+    void startErase();
 
 private slots:
     void slotAppSizeCallback();
@@ -120,15 +116,11 @@ private slots:
     void SlotFragmentFillCallback(int nNotifyType, int nParam);
     void slotFragmentRestoreCallback(int nNotifyType, int nParam);
     void slotEraseWhatappsData();
-    void slotEraseWechatData();
     void slotEraseViberData();
     void slotEraseKikData();
     void slotEraseFailed(int kind, int error);
-    void slotEraseStop(int page);
-    // The restart page's Stop, which shows while the app erases or the restore may still run.
-    void slotRestartPageStop();
-    void slotFillStop(int page);
-    void slotFragmentPage(int page);
+    // A confirmed Stop on the erase, restart or fill page.
+    void stopRun();
     void slotWaitTime();
     // A confirmed stop on the analysis page: the scan's late results change nothing.
     void stopScan();
@@ -140,30 +132,18 @@ private:
     void StartErase();
     void CheckEraseFinish();
     void RequestAppSizeUpdate();
-    bool allErasesDone() const;
     void postRestoreWhenReady();
     // Ends the run without a page change: its late notifications and pending switches
-    // move nothing (also the restart page's confirmed stop).
+    // move nothing.
     void endRun();
     void unlockTabs();
     void showBox(const QString &title, const QString &text);
-    // The return page tells whether the apps' data was erased before the stop.
-    void showReturnPage(bool appsErased);
-    // A stop while app erases run: the one the device runs ends whatever is asked, so the
-    // return page waits until the worker has passed it and then tells each app's outcome.
-    void awaitStoppedErases();
-    void stoppedErasesEnded();
-    // A stop while the restore runs: the apps' data is gone already. The page stays
-    // cancelling, without a Stop and with the tabs held, until the worker has passed the
-    // restore; then the return page tells what was erased.
-    void awaitStoppedRestore();
-    void stoppedRestoreEnded();
-    // The device left mid-run: which picked apps were erased (their erase reported, or
-    // they have none of their own) and which were not, by the phase the run was in; with
-    // stopUnsettled (a stop awaited the running app erase) the others may be erased.
-    void tellDeviceLeft(Phase left, bool stopUnsettled = false);
-    // Whether the app erase of a picked app's row has reported done.
-    bool appEraseDone(int row) const;
+    // The app erase of a row reported erased.
+    void appErased(int row);
+    // The run's one end: a stop, or the phone leaving.
+    void runEnded(EraseRun::Outcome outcome);
+    // The phone left mid-run: which picked apps were erased, may be and were not.
+    void tellDeviceLeft();
     // A job ended with the device-gone code: the run ends and the user is told (true).
     bool endIfDeviceLeft(int error);
 
@@ -175,22 +155,13 @@ private:
     int m_remainingPasses = 1;
     bool m_bUpdatePending = false;
     QStringList m_appNames;
-    bool m_bWhatsAppDone = true;
-    bool m_bWeChatDone = true;
-    bool m_bKikDone = true;
-    bool m_bViberDone = true;
 
     Phase m_phase = Phase::Idle;
     // The run's last fill pass finished: the stopped page ticks the overwrite of free space.
     bool m_fillDone = false;
-    RunGuard m_run{int(FeatureModel::EraseFragments)};
+    EraseRun *m_run;
     bool m_erasesReported = false; // every app erase of the run has reported
-    EraseStopWait m_stopWait;      // stopped, the app erase or restore the device ran has not ended
-    bool m_restoreStopped = false; // what the stop awaits is the restore
-    bool m_stopShown = false;      // the stopped app erases' return page was shown
     bool m_restorePosted = false;
-    bool m_sizesApplied = false;
-    QString m_restartDevice; // id of the device that restarts
     QTimer *m_waitTimer;
     EraseTabPage *m_startPage;
     ScanAnalyzeView *m_analysisPage;

@@ -1,8 +1,12 @@
 #pragma once
 
 #include "EraseFlow.h"
+#include "EraseRun.h"
+#include "RecordErasePoster.h"
 #include "RunGuard.h"
 #include "ZuModel.h"
+
+#include <QMap>
 
 class CompleteEraseView;
 class DeviceRestartView;
@@ -14,14 +18,14 @@ class ScanAnalyzeView;
 class ZuScanResultView;
 
 // What the "Erase Deleted Files" and "Erase Private Data" models share: the ten pages of
-// their flow (Page), each page's SignalSwitchPage wired to SwitchPage, and the main
-// window's hooks. The flow lives in the pages, which ask for the targets (PageTargets) the
-// model hands them and learn the rest from the EraseFlow the feature describes (its tab,
-// the kinds it erases and how, its texts), completed here: the pages run the jobs, with
-// the feature's results window. The model only picks the result page's variant for a
-// failure and, after the device's restart, goes on with the fill or the finished page. The
-// device leaving in the middle of the erase, the restore or the fill (its removal, or the
-// job it cut off, whichever comes first) ends the run with one box saying what was erased.
+// their flow (Page) and the flow's device work. The pages show and forward clicks; the
+// model posts and hears the jobs: the analysis backup and the results window's loads
+// (under a guard of their own), then the run (EraseRun): the picked kinds' record erases
+// (RecordErasePoster), the restore of the last backup, the wait for the restarted phone
+// and the fill passes. The run's record of what the phone did words every outcome: the
+// stopped page, the result page after a failure, and the one box when the phone leaves
+// in the middle of the run (its removal, or the job it cut off, whichever comes first).
+// A run that erased nothing never ends on the finished page.
 // One instance per feature, built by the main window; GUI thread only.
 class EraseScanFlowModel : public ZuModel
 {
@@ -40,6 +44,9 @@ public:
         ResultPage = 8,
         FinishedPage = 9,
     };
+    // Idle: no job. Erase: the record erases. Restore: the restore is posted. Restart: the
+    // phone restarts. Fill: the fill passes.
+    enum class Phase { Idle, Erase, Restore, Restart, Fill };
 
     // The texts are translated in the derived model's context.
     struct Texts
@@ -62,6 +69,13 @@ public:
     // other than the one that restarted changes nothing.
     void resumeAfterRestart() override;
 
+    // The restore reported that the phone restarts: the restart page shows it, the main
+    // window's restart flag is raised and the run's restart wait awaits the same phone.
+    void onDeviceRestarting();
+    // A run over these picks (key -> a task was posted), shown on the erase page: what a
+    // consent starts once it has posted the erases; a test may start one without them.
+    void startErase(const QMap<QString, bool> &selection, int estimatedMinutes = 0);
+
     EraseTabPage *startPage() const { return m_startPage; }
     ScanAnalyzeView *analysisPage() const { return m_analysisPage; }
     // The feature's results window.
@@ -72,7 +86,12 @@ public:
     CompleteEraseView *fillPage() const { return m_fillPage; }
     EraseAllDataFailureView *resultPage() const { return m_resultPage; }
     ErasingReturnView *returnPage() const { return m_returnPage; }
-    const RunGuard &run() const { return m_run; }
+    const EraseRun &run() const { return *m_run; }
+    // The analysis's backup and loads: their reports count while it is active.
+    RunGuard &analysisRun() { return m_backup; }
+    Phase phase() const { return m_phase; }
+    // The last run's picks, as its consent posted them (key -> posted).
+    const QMap<QString, bool> &eraseSelection() const { return m_selection; }
 
 protected:
     // flow: the feature's tab, the kinds its confirmation erases and how, its erase list
@@ -81,17 +100,41 @@ protected:
     EraseScanFlowModel(const EraseFlow &flow, int resultsViewMode, const Texts &texts, QWidget *parent);
 
 private:
-    // The result page tells what failed, the return page what was and was not erased,
-    // before it is shown.
+    void buildPages(const EraseFlow &flow, const Texts &texts);
+    void connectHub();
+    // The analysis: the backup, then the results window's loads.
+    void startAnalysis();
+    void backupReport(int type, int value);
+    void stopAnalysis();
+    // The consent: the erases of the picks are posted as the run's items.
+    void consented();
+    void kindErased(int category);
+    void kindFailed(int failedKind, int error);
+    void restoreReport(int type, int value);
+    void fillReport(int type, int value);
+    // A job of the run failed with code: the phone leaving ends the run as its removal
+    // does; otherwise the run fails, a box tells (title, text over a page) and the result
+    // page shows (eraseDone: the records were erased before).
+    void jobFailed(int code, const QString &title, const QString &text, QWidget *over, bool eraseDone);
+    void stopConfirmed();
+    void stopFill();
+    void runEnded(EraseRun::Outcome outcome);
+    // The result page tells what failed, the return page what was and was not erased.
     void showFailure(int page, bool eraseDone);
-    // Ends the run and shows the start page; when the device left in the middle of one of
-    // the run's jobs, the user learns once what was and was not erased.
+    // Ends the run and shows the start page; when the phone left in the middle of one of
+    // the run's jobs, the user learns once what was, may be and was not erased.
     void startOver(bool deviceLeftMidJob);
-    // stopUnsettled: a stop awaited the running erase, so what was not reported may be erased.
-    void tellDeviceLeft(const QStringList &erased, const QStringList &notErased, bool stopUnsettled);
+    void tellDeviceLeft();
 
-    const int m_feature;
-    ZuScanResultView *m_scanResultView = nullptr;
+    ZuScanResultView *m_scanResultView; // made first: the flow names it
+    const EraseFlow m_flow;
+    RecordErasePoster m_poster;
+    EraseRun *m_run;
+    RunGuard m_backup; // the analysis backup and its loads
+    Phase m_phase = Phase::Idle;
+    bool m_secondPass = false;
+    bool m_fillStopped = false; // the run was stopped in its fill: the records were erased
+    QMap<QString, bool> m_selection;
     EraseTabPage *m_startPage = nullptr;
     EraseSafeConfirm *m_confirmPage = nullptr;
     DeviceRestartView *m_erasePage = nullptr;
@@ -100,5 +143,4 @@ private:
     CompleteEraseView *m_fillPage = nullptr;
     EraseAllDataFailureView *m_resultPage = nullptr;
     ErasingReturnView *m_returnPage = nullptr;
-    RunGuard m_run;
 };

@@ -72,6 +72,8 @@ private slots:
     void deviceNeverReturnsAfterRestart();
     void deviceReturnsUnderANewHandle();
     void anotherHandleIsAnotherPhone();
+    void jobHeldAfterItsWork_data();
+    void jobHeldAfterItsWork();
     void failingOrAbandonedStepDoesNotWipe_data();
     void failingOrAbandonedStepDoesNotWipe();
     void malformedFixtureRefused_data();
@@ -688,6 +690,49 @@ void TestDeviceLibrary::anotherHandleIsAnotherPhone()
     QVERIFY(ZuSimAttachDevice(h + 1, 0));
     QVERIFY(!QByteArray(ZuSimDeviceId(h + 1)).isEmpty());
     QVERIFY(QByteArray(ZuSimDeviceId(h + 1)) != QByteArray(ZuSimDeviceId(h)));
+}
+
+void TestDeviceLibrary::jobHeldAfterItsWork_data()
+{
+    QTest::addColumn<bool>("deviceLeaves");
+    QTest::newRow("released") << false;
+    QTest::newRow("then unplugged") << true;
+}
+
+void TestDeviceLibrary::jobHeldAfterItsWork()
+{
+    // The phone leaves after the job's work: the job fails as cut off, its work done.
+    QFETCH(bool, deviceLeaves);
+    DeviceEvents &events = *m_events;
+    IBaseDevice *device = attachDefaultDevice(events);
+    QVERIFY(device);
+    const int h = ZuSimDefaultHandle();
+    QVERIFY(ZuSimRecordCount(h, "messages", true) > 0);
+    ZuSimHoldJobsAfterWork(h, ZU_SIM_JOB_ERASE_STEP2, true);
+    IDeviceEraser *eraser = nullptr;
+    QCOMPARE(device->GetEraser(&eraser), 0);
+    RecordingCallback first;
+    runJob(eraser->EraseStep1(&first), first); // not held: only step 2 is
+    QCOMPARE(first.types(), QVector<int>({30}));
+    RecordingCallback callback;
+    IDeviceJob *job = eraser->EraseStep2(&callback);
+    int result = 1;
+    std::thread runner([&] { result = runJob(job, callback); });
+    QTRY_COMPARE(ZuSimHeldJobs(), 1);
+    QCOMPARE(ZuSimRecordCount(h, "messages", true), 0);
+    QVERIFY(callback.notes().isEmpty());
+    if (deviceLeaves)
+        ZuSimDetachDevice(h, 0);
+    else
+        ZuSimHoldJobsAfterWork(h, ZU_SIM_JOB_ERASE_STEP2, false);
+    runner.join();
+    QCOMPARE(ZuSimHeldJobs(), 0);
+    QCOMPARE(callback.types(), QVector<int>({deviceLeaves ? 32 : 28}));
+    if (deviceLeaves) {
+        QCOMPARE(result, int(ZU_ERROR_DEVICE_GONE));
+        QCOMPARE(callback.notes().last().value1, qint64(ZU_ERROR_DEVICE_GONE));
+        QVERIFY(QTest::qWaitFor([] { return ZuSimPendingEvents() == 0; }, 5000));
+    }
 }
 
 void TestDeviceLibrary::failingOrAbandonedStepDoesNotWipe_data()

@@ -68,8 +68,11 @@ enum class Event {
     NoId,
     InfoUnreadable,
     BaseInfoUnreadable,
-    OtherPhone
+    OtherPhone,
+    LeaveAfterWork,
+    OtherPhoneBoxOpen
 };
+const int kLastEvent = int(Event::OtherPhoneBoxOpen);
 
 FeatureModel featureOf(Flow flow)
 {
@@ -127,7 +130,9 @@ const char *nameOf(Event event)
                                         "empty id, second phone meanwhile",
                                         "info read fails, second phone meanwhile",
                                         "base info read fails",
-                                        "another phone instead"};
+                                        "another phone instead",
+                                        "phone leaves after the work",
+                                        "another phone instead, its box left open"};
     return names[int(event)];
 }
 
@@ -147,7 +152,7 @@ QList<Phase> phasesOf(Flow flow)
 bool isIdEvent(Event event)
 {
     return event == Event::NoId || event == Event::InfoUnreadable || event == Event::BaseInfoUnreadable
-           || event == Event::OtherPhone;
+           || event == Event::OtherPhone || event == Event::OtherPhoneBoxOpen;
 }
 
 // A stop that the phone cannot take back at once: the job it stopped runs to its end and
@@ -159,6 +164,13 @@ bool stopIsAwaited(Flow flow, Phase phase)
     return phase == Phase::Erase;
 }
 
+// The other flows wait for a stopped restore too (it ends at its next report, and then
+// the phone restarts): the stopped page shows once it has ended.
+bool restoreStopIsAwaited(Flow flow, Phase phase)
+{
+    return flow != Flow::EraseAll && phase == Phase::Restore;
+}
+
 bool makesSense(Flow flow, Phase phase, Event event)
 {
     // Each is about the phone coming back from its restart; one without a readable id is
@@ -166,11 +178,11 @@ bool makesSense(Flow flow, Phase phase, Event event)
     if (isIdEvent(event))
         return phase == Phase::Restart;
     // A second Stop can only reach a page that stays up while the stop is awaited.
-    if (event == Event::StopTwice)
-        return flow == Flow::EraseAll && stopIsAwaited(flow, phase);
-    // The fragment flow's stopped restore is awaited too: its apps' data is already gone.
-    if (event == Event::StopAwaited)
-        return stopIsAwaited(flow, phase) || (flow == Flow::Fragments && phase == Phase::Restore);
+    if (event == Event::StopTwice || event == Event::StopAwaited)
+        return stopIsAwaited(flow, phase) || restoreStopIsAwaited(flow, phase);
+    // The phone leaves once a job has done its work, before it reports: every job.
+    if (event == Event::LeaveAfterWork)
+        return phase != Phase::Restart;
     // The one flow whose stopped page used to take the erase it stopped for done.
     if (event == Event::StopThenFail)
         return flow == Flow::Fragments && phase == Phase::Erase;
@@ -194,6 +206,7 @@ struct Told
     int fill = -1;
     bool uncertain = false;     // "some of its data may be erased"
     bool stoppedByUser = false; // the page says the user stopped the run
+    QStringList mayBe;          // the device-left box's "May be erased" list
     QString where;
 };
 
@@ -213,6 +226,14 @@ public:
         m_stopDue = true;
         m_ready = std::move(ready);
         m_whileOpen = std::move(whileOpen);
+    }
+    // Boxes whose text holds this are left open (and kept once): the program must close
+    // them. whileOpen runs once the first is up, inside its event loop (the test's own code
+    // waits under that loop until the box closes).
+    void keepOpen(const QString &part, std::function<void()> whileOpen)
+    {
+        m_keepOpen = part;
+        m_whileKept = std::move(whileOpen);
     }
     bool stopAnswered() const { return m_stopAnswered; }
     // The program closed the Stop question unanswered (the run ended or moved on).
@@ -241,6 +262,17 @@ private:
                 return;
             m_stopDue = false;
             m_stopAnswered = true;
+        } else if (!m_keepOpen.isEmpty() && box->text().contains(m_keepOpen)) {
+            if (box != m_kept) {
+                m_kept = box;
+                texts << box->text();
+                if (m_whileKept) {
+                    auto run = std::move(m_whileKept);
+                    m_whileKept = nullptr;
+                    run();
+                }
+            }
+            return;
         } else {
             texts << box->text();
         }
@@ -254,6 +286,9 @@ private:
     bool m_stopWithdrawn = false;
     bool m_stopSeen = false;
     QPointer<ZuMessageBox> m_stopBox;
+    QString m_keepOpen;
+    std::function<void()> m_whileKept;
+    QPointer<ZuMessageBox> m_kept;
     std::function<bool()> m_ready;
     std::function<void()> m_whileOpen;
 };
@@ -305,6 +340,14 @@ int restartTimeouts(FlowDriver &flow, Flow kind)
             return page->timeoutCount();
     }
     return 0;
+}
+
+// The name the boxes and pages give the flow's kind the row checks.
+QString shownKindOf(Flow kind)
+{
+    return kind == Flow::Fragments      ? QStringLiteral("WhatsApp")
+           : kind == Flow::DeletedFiles ? QStringLiteral("Note")
+                                        : QStringLiteral("Message");
 }
 
 const char kUnknownIdText[] = "could not be read";
@@ -360,7 +403,7 @@ void TestEraseSweep::addRows(Flow flow)
     QTest::addColumn<int>("phase");
     QTest::addColumn<int>("event");
     for (Phase phase : phasesOf(flow)) {
-        for (int e = 0; e <= int(Event::OtherPhone); ++e) {
+        for (int e = 0; e <= kLastEvent; ++e) {
             if (!makesSense(flow, phase, Event(e)))
                 continue;
             QTest::addRow("%s, %s, %s", nameOf(flow), nameOf(phase), nameOf(Event(e))) << int(flow) << int(phase) << e;
@@ -399,10 +442,10 @@ bool TestEraseSweep::launch(FlowDriver &flow, Flow kind, Phase phase, const std:
         auto *model = qobject_cast<ZuEraseFragmentDataModel *>(flow.model(feature));
         if (phase == Phase::Backup) {
             arm();
-            model->slotScanAppSize(ZuEraseFragmentDataModel::AnalysisPage);
+            model->startScan();
             return true;
         }
-        model->slotScanAppSize(ZuEraseFragmentDataModel::AnalysisPage);
+        model->startScan();
         if (!flow.waitForPage(feature, ZuEraseFragmentDataModel::AppPage, kRunWait)
             || !QTest::qWaitFor([&flow] { return flow.allTabs(true); }, kRunWait))
             return false;
@@ -418,7 +461,7 @@ bool TestEraseSweep::launch(FlowDriver &flow, Flow kind, Phase phase, const std:
         arm();
         model->confirmPage()->onConfirmSettingLevel(1);
         model->confirmPage()->setFillPassesLeft(1);
-        model->slotStartErase(ZuEraseFragmentDataModel::FillPage);
+        model->startErase();
         return true;
     }
     auto *model = static_cast<EraseScanFlowModel *>(flow.model(feature));
@@ -457,31 +500,32 @@ bool TestEraseSweep::phoneErased(Flow kind, int handle) const
 Told TestEraseSweep::told(FlowDriver &flow, Flow kind, const QStringList &boxes) const
 {
     Told result;
-    const QString shownKind = kind == Flow::Fragments      ? QStringLiteral("WhatsApp")
-                              : kind == Flow::DeletedFiles ? QStringLiteral("Note")
-                                                           : QStringLiteral("Message");
+    const QString shownKind = shownKindOf(kind);
     auto names = [](const QString &line) {
         return line.section(QStringLiteral(": "), 1).split(QStringLiteral(", "));
     };
+    // The device-left box's lists, by their lines: "Erased: ", "May be erased: ", "Not erased: ".
+    auto listed = [&names](const QString &text, const char *prefix) {
+        for (const QString &line : text.split(QStringLiteral("<br>"))) {
+            if (line.startsWith(QLatin1String(prefix)))
+                return names(line);
+        }
+        return QStringList();
+    };
     // The boxes first; a result page shown after them says the last word.
     for (const QString &text : boxes) {
-        if (text.startsWith(QLatin1String("The device was disconnected before the stopped erase ended.<br>"))) {
-            const QStringList lines = text.split(QStringLiteral("<br>"));
-            if (names(lines.value(1)).contains(shownKind))
-                result.deletion = 1;
-            else if (names(lines.value(2)).contains(shownKind))
-                result.uncertain = true;
-            continue;
-        }
         if (text.contains(QLatin1String("Nothing was erased"))) {
             result.deletion = 0;
             result.fill = 0;
-        } else if (text.startsWith(QLatin1String("The device was disconnected before the erase finished.<br>"))) {
-            const QStringList lines = text.split(QStringLiteral("<br>"));
-            if (names(lines.value(1)).contains(shownKind))
+        } else if (text.startsWith(QLatin1String("The device was disconnected before the"))
+                   && text.contains(QLatin1String("<br>"))) {
+            if (listed(text, "Erased: ").contains(shownKind))
                 result.deletion = 1;
-            else if (names(lines.value(2)).contains(shownKind))
+            else if (listed(text, "May be erased: ").contains(shownKind))
+                result.uncertain = true;
+            else if (listed(text, "Not erased: ").contains(shownKind))
                 result.deletion = 0;
+            result.mayBe = listed(text, "May be erased: ");
         } else if (text.contains(QLatin1String("Some of its data may be erased"))) {
             result.uncertain = true;
             result.fill = 0;
@@ -535,7 +579,8 @@ void TestEraseSweep::pageAndPhoneAgree()
     const int newHandle = handle + 0x100;
     const int second = handle + 1;
     // A phone that stays away is reported after 600 ms.
-    FlowDriver driver(0.001, what == Event::NoReturn || what == Event::OtherPhone ? 0.002 : 0.1);
+    FlowDriver driver(
+        0.001, what == Event::NoReturn || what == Event::OtherPhone || what == Event::OtherPhoneBoxOpen ? 0.002 : 0.1);
     BoxWatch boxes;
 
     const auto arm = [&] {
@@ -550,12 +595,14 @@ void TestEraseSweep::pageAndPhoneAgree()
             ZuSimFailAtNotification(handle, job, 1, ZU_ERROR_FAILED);
             break;
         case Event::Leave: ZuSimLeaveDuringJob(handle, job, 1); break;
+        case Event::LeaveAfterWork: ZuSimHoldJobsAfterWork(handle, job, true); break;
         case Event::Fail: ZuSimFailAtNotification(handle, job, 1, ZU_ERROR_FAILED); break;
         case Event::NoReturn:
         case Event::SecondPhone: ZuSimSetNoReturnAfterRestart(handle, true); break;
         case Event::NewHandle: ZuSimSetReturnHandleAfterRestart(handle, newHandle); break;
         case Event::NoId:
-        case Event::OtherPhone: ZuSimSetNoReturnAfterRestart(handle, true); break;
+        case Event::OtherPhone:
+        case Event::OtherPhoneBoxOpen: ZuSimSetNoReturnAfterRestart(handle, true); break;
         case Event::InfoUnreadable:
             ZuSimFailGetter(handle, ZU_SIM_GET_DEVICE_INFO);
             ZuSimSetNoReturnAfterRestart(handle, true);
@@ -679,6 +726,26 @@ void TestEraseSweep::pageAndPhoneAgree()
                  qPrintable(later.join(" | ")));
         ZuSimSetNoReturnAfterRestart(handle, false);
         driver.attachDevice();
+    } else if (what == Event::OtherPhoneBoxOpen) {
+        // The box that says another phone is there is left open: the phone being erased
+        // comes back while it is up, and the box must go with the wait it spoke of.
+        boxes.keepOpen(QLatin1String(kOtherPhoneText), [&driver, handle] {
+            ZuSimSetNoReturnAfterRestart(handle, false);
+            driver.attachDevice();
+        });
+        QVERIFY(QTest::qWaitFor(
+            [handle] { return MainView::programState() && !ZuSimIsAttached(handle) && ZuSimPendingEvents() == 0; },
+            kRunWait));
+        driver.attachDevice(second);
+        QVERIFY2(QTest::qWaitFor([&boxes] { return !boxes.texts.filter(QLatin1String(kOtherPhoneText)).isEmpty(); },
+                                 kRunWait),
+                 qPrintable(driver.where()));
+    } else if (what == Event::LeaveAfterWork) {
+        // The job has done its work on the phone; the phone leaves before it reports.
+        QVERIFY2(QTest::qWaitFor([] { return ZuSimHeldJobs() == 1; }, kRunWait), qPrintable(driver.where()));
+        driver.detachDevice();
+        QVERIFY(QTest::qWaitFor([handle] { return !ZuSimIsAttached(handle); }, kRunWait));
+        ZuSimHoldJobsAfterWork(handle, job, false);
     }
 
     if (what == Event::StopTwice || what == Event::StopAwaited || what == Event::StopThenFail
@@ -724,10 +791,15 @@ void TestEraseSweep::pageAndPhoneAgree()
             QCOMPARE(told(driver, kind, boxes.texts).deletion, -1);
         } else if (what == Event::StopTwice) {
             // The user stops again: the Stop on screen, or the first one's click arriving late.
+            // No second question comes: the first Stop stands.
+            const int shownBefore = boxes.texts.size();
             if (QAbstractButton *again = visibleStop(window))
                 QTest::mouseClick(again, Qt::LeftButton);
             else if (first)
                 first->click();
+            QCoreApplication::processEvents();
+            QVERIFY2(boxes.texts.size() == shownBefore, qPrintable(QStringLiteral("a box after the first Stop: ")
+                                                                   + boxes.texts.mid(shownBefore).join(" | ")));
         }
         // The held job has done its work; the phone leaves before it can report.
         if (what == Event::StopThenLeave) {
@@ -777,6 +849,15 @@ void TestEraseSweep::pageAndPhoneAgree()
     // Data the phone no longer holds is never left untold.
     if (erased)
         QVERIFY2(shown.deletion == 1 || shown.uncertain, qPrintable(report));
+    // "May be erased" names only what was running when the phone left, one kind at most:
+    // the kinds a stop dropped, or never reached, were never started.
+    if (what == Event::StopThenLeave || what == Event::LeaveAfterWork)
+        QVERIFY2(shown.mayBe.size() <= 1, qPrintable(report));
+    // A run that erased nothing never ends on the finished page.
+    if (!erased)
+        QVERIFY2(!qobject_cast<EraseAllDataFinishedView *>(driver.model(feature)->stackedWidget()->currentWidget())
+                     || driver.currentModel() != int(feature),
+                 qPrintable(report));
     // A run the phone ended is never blamed on the user.
     if (shown.stoppedByUser)
         QVERIFY2(boxes.stopAnswered() || stopAtOnce, qPrintable(QStringLiteral("told stopped by user; ") + report));
@@ -804,7 +885,7 @@ void TestEraseSweep::pageAndPhoneAgree()
         // Without an id the run never starts.
         QVERIFY2(boxes.texts.join(QString()).contains(QLatin1String(kUnknownIdText)), qPrintable(report));
         QVERIFY2(!erased && !filled, qPrintable(report));
-    } else if (what == Event::BaseInfoUnreadable || what == Event::OtherPhone) {
+    } else if (what == Event::BaseInfoUnreadable || what == Event::OtherPhone || what == Event::OtherPhoneBoxOpen) {
         // The phone is known again by its id and finishes the run.
         QVERIFY2(qobject_cast<EraseAllDataFinishedView *>(driver.model(feature)->stackedWidget()->currentWidget()),
                  qPrintable(report));

@@ -419,12 +419,12 @@ void TestDeviceReactions::resumeAfterRestart()
         break;
     case 2:
         qobject_cast<ZuEraseDeletedFilesModel *>(m_window->model(2))->confirmPage()->setFillPassesLeft(passes);
-        qobject_cast<ZuEraseDeletedFilesModel *>(m_window->model(2))->restartPage()->onDeviceRestarting();
+        qobject_cast<ZuEraseDeletedFilesModel *>(m_window->model(2))->onDeviceRestarting();
         ZuSimHoldJobs(kFirst, ZU_SIM_JOB_FILL, true);
         break;
     case 3:
         qobject_cast<ZuErasePrivateDataModel *>(m_window->model(3))->confirmPage()->setFillPassesLeft(passes);
-        qobject_cast<ZuErasePrivateDataModel *>(m_window->model(3))->restartPage()->onDeviceRestarting();
+        qobject_cast<ZuErasePrivateDataModel *>(m_window->model(3))->onDeviceRestarting();
         ZuSimHoldJobs(kFirst, ZU_SIM_JOB_FILL, true);
         break;
     case 4: {
@@ -498,7 +498,11 @@ void TestDeviceReactions::restartPageFollowsTheDevice()
         model == 2   ? qobject_cast<ZuEraseDeletedFilesModel *>(m_window->model(2))->restartPage()
         : model == 3 ? qobject_cast<ZuErasePrivateDataModel *>(m_window->model(3))->restartPage()
                      : qobject_cast<ZuEraseFragmentDataModel *>(m_window->model(4))->restartPage();
-    restart->onDeviceRestarting();
+    // The model hears the restore's restart report and has its run await the phone.
+    if (model == 4)
+        qobject_cast<ZuEraseFragmentDataModel *>(m_window->model(4))->onDeviceRestarting();
+    else
+        static_cast<EraseScanFlowModel *>(m_window->model(model))->onDeviceRestarting();
     QVERIFY(restart->isReconnectTimerRunning());
 
     // Gone: the time-out starts afresh and keeps running. Back: it stops while the device
@@ -570,7 +574,7 @@ void TestDeviceReactions::lockedScreenWaitsForUnlock()
     m_window->tabBar()->slotChangeTabBtn(2);
     qobject_cast<ZuModel *>(m_window->model(2))->SwitchPage(EraseScanFlowModel::RestartPage);
     qobject_cast<ZuEraseDeletedFilesModel *>(m_window->model(2))->confirmPage()->setFillPassesLeft(0);
-    qobject_cast<ZuEraseDeletedFilesModel *>(m_window->model(2))->restartPage()->onDeviceRestarting();
+    qobject_cast<ZuEraseDeletedFilesModel *>(m_window->model(2))->onDeviceRestarting();
 
     ZuSimDetachDevice(kFirst, 0);
     QTRY_COMPARE_WITH_TIMEOUT(CController::GetInstance()->connection()->deviceCount(), 0, kWait);

@@ -1,5 +1,7 @@
 // No cut-off text: the shell's window, pages and dialogs laid out in every language the
 // build has a translation for, each label and button measured against its geometry.
+#include "EraseCategory.h"
+#include "EraseRestartWait.h"
 #include "ShellTestEnv.h"
 
 #include "LabelsFit.h"
@@ -92,6 +94,8 @@ void TestLayoutFit::labelsFit_data()
                               QStringLiteral("device left box, every kind"),
                               QStringLiteral("device left box, 15 apps"),
                               QStringLiteral("device left box after a stop, every kind"),
+                              QStringLiteral("device left box, one may be erased, every kind"),
+                              QStringLiteral("device left box after a stop, one may be erased, every kind"),
                               QStringLiteral("erase all progress, stop awaited"),
                               QStringLiteral("fragment erase page, stop awaited"),
                               QStringLiteral("erase refused, device id unread"),
@@ -161,19 +165,28 @@ void TestLayoutFit::labelsFit()
                 return;
         }
     } else if (widget.startsWith(QLatin1String("device left box"))) {
-        // The longest lists the erase flows name when the device leaves mid-erase.
+        // The longest lists the erase flows name when the device leaves mid-erase: what was
+        // erased, what may be (running when it left) and what was not.
         QStringList erased;
+        QStringList mayBe;
         QStringList notErased;
+        const bool afterStop = widget.contains(QLatin1String("after a stop"));
+        const bool oneRunning = widget.contains(QLatin1String("one may be erased"));
         if (widget.endsWith(QLatin1String("every kind"))) {
-            for (int category = 0; category < DeviceRestartView::kCategoryCount; ++category)
-                (category < 3 ? erased : notErased)
-                    << CEraseDataWid::shownText(QLatin1String(DeviceRestartView::categoryKey(category))).simplified();
+            for (int category = 0; category < kEraseCategoryCount; ++category) {
+                const QString name = CEraseDataWid::shownText(QLatin1String(eraseCategory(category).key)).simplified();
+                if (category < 3)
+                    erased << name;
+                else if (oneRunning ? category == 3 : afterStop)
+                    mayBe << name;
+                else
+                    notErased << name;
+            }
         } else {
             notErased = fragmentAppNames();
             QCOMPARE(notErased.size(), 15);
         }
-        const QString text =
-            EraseTexts::deviceLeftMidErase(erased, notErased, widget.contains(QLatin1String("after a stop")));
+        const QString text = EraseTexts::deviceLeftMidErase(erased, mayBe, notErased, afterStop);
         auto *box = new ZuMessageBox(text, DeviceRestartView::tr("Data Erasing Failed"), ZuMessageBox::Ok);
         box->setIconImage(QStringLiteral("tip_warning.png"));
         owned.reset(box);
@@ -201,8 +214,8 @@ void TestLayoutFit::labelsFit()
     } else if (widget == QLatin1String("erase refused, device id unread")
                || widget == QLatin1String("another device while one restarts")) {
         auto *box =
-            new ZuMessageBox(widget.startsWith(QLatin1String("erase refused")) ? DeviceRestartView::unknownDeviceText()
-                                                                               : DeviceRestartView::otherDeviceText(),
+            new ZuMessageBox(widget.startsWith(QLatin1String("erase refused")) ? EraseRestartWait::unknownDeviceText()
+                                                                               : EraseRestartWait::otherDeviceText(),
                              DeviceRestartView::tr("Warning"), ZuMessageBox::Ok);
         box->setIconImage(QStringLiteral("tip_warning.png"));
         owned.reset(box);

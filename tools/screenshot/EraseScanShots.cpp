@@ -27,7 +27,6 @@ EraseFlow scanFlow(int tab)
 {
     EraseFlow flow;
     flow.tab = tab;
-    flow.pagesRunJobs = true;
     flow.eraseListTitle = tab == int(FeatureModel::EraseDeletedFiles)
                               ? QCoreApplication::translate("CEraseDataWid", "The erase deleted data:")
                               : QCoreApplication::translate("CEraseDataWid", "The erase private data:");
@@ -122,7 +121,7 @@ VESTO_SCREENSHOT(erase_device_left_box_apps)
     QVector<QImage> images;
     for (const char *language : {"English", "German", "French"}) {
         const ShotLanguage translation(QString::fromLatin1(language));
-        ZuMessageBox box(EraseTexts::deviceLeftMidErase(QStringList(), fragmentAppNames()),
+        ZuMessageBox box(EraseTexts::deviceLeftMidErase(QStringList(), QStringList(), fragmentAppNames(), false),
                          QCoreApplication::translate("ZuEraseFragmentDataModel", "Data Erasing Failed"),
                          ZuMessageBox::Ok);
         box.setIconImage(QStringLiteral("tip_warning.png"));

@@ -1,8 +1,8 @@
 // The erase-all model's run, driven through the signal hub as the engine drives it: the
 // order of the device tasks, every failure and stop path, the restart hand-over and the
 // fill passes by level. The device work itself is covered end to end elsewhere.
-#include "DeviceRestartView.h"
 #include "EraseAllDataFailureView.h"
+#include "EraseRestartWait.h"
 #include "GlobalData.h"
 #include "EraseAllDataProcessView.h"
 #include "EraseAllDataView.h"
@@ -397,7 +397,7 @@ void TestEraseAllDataModel::withoutAnIdNothingRunsOrResumes()
     ZuMessageBox::setNextAnswer(ZuMessageBox::Ok);
     m_model->levelPage()->slotErase();
     QCOMPARE(ZuMessageBox::pendingAnswers(), 0);
-    QCOMPARE(ZuMessageBox::lastAnsweredText(), DeviceRestartView::unknownDeviceText());
+    QCOMPARE(ZuMessageBox::lastAnsweredText(), EraseRestartWait::unknownDeviceText());
     QCOMPARE(page(), int(Model::StartPage));
     QCOMPARE(m_model->phase(), Model::Phase::Idle);
     QVERIFY(!m_model->run().isActive());

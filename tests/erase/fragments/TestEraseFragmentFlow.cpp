@@ -96,7 +96,7 @@ bool TestEraseFragmentFlow::reachStart(FlowDriver &flow)
 bool TestEraseFragmentFlow::scanAndPick(FlowDriver &flow, const QSet<int> &picks)
 {
     Model *fragments = model(flow);
-    fragments->slotScanAppSize(Model::AnalysisPage);
+    fragments->startScan();
     if (!flow.waitForPage(kFragments, Model::AppPage, kRunWait) || !flow.allTabs(true))
         return false;
     for (int id = 0; id < kFragmentAppCount; ++id) {
@@ -118,7 +118,7 @@ bool TestEraseFragmentFlow::confirm(FlowDriver &flow, int level)
     Model *fragments = model(flow);
     fragments->confirmPage()->onConfirmSettingLevel(level);
     fragments->confirmPage()->setFillPassesLeft(passesOf(level));
-    fragments->slotStartErase(7);
+    fragments->startErase();
     return !flow.tabEnabled(FeatureModel::OneKeyClean);
 }
 
@@ -218,7 +218,7 @@ void TestEraseFragmentFlow::backupFailureAtTheScan()
     const QByteArray cacheBefore = cacheFile(flow);
     ZuSimFailAtNotification(handle(), ZU_SIM_JOB_BACKUP, 2, -19);
     flow.answerNextBox(ZuMessageBox::Ok);
-    model(flow)->slotScanAppSize(Model::AnalysisPage);
+    model(flow)->startScan();
     QTRY_COMPARE_WITH_TIMEOUT(ZuMessageBox::pendingAnswers(), 0, kRunWait);
     const QString text = ZuMessageBox::lastAnsweredText();
     QVERIFY2(text.startsWith(QLatin1String("Please unlock your device"))
@@ -308,7 +308,7 @@ void TestEraseFragmentFlow::refusedJobEndsAsItsFailure()
         flow.answerNextBox(ZuMessageBox::Ok);
     flow.answerNextBox(ZuMessageBox::Ok); // left over unless a further box comes
     if (job == ZU_SIM_JOB_BACKUP) {
-        model(flow)->slotScanAppSize(Model::AnalysisPage);
+        model(flow)->startScan();
     } else {
         QVERIFY(scanAndPick(flow, {0}));
         QVERIFY(confirm(flow, 1));
@@ -424,14 +424,17 @@ void TestEraseFragmentFlow::deviceLeavingMidJobIsTold_data()
     QTest::addColumn<int>("level");
     QTest::addColumn<int>("job");
     QTest::addColumn<QString>("erased");
+    QTest::addColumn<QString>("mayBe");
     QTest::addColumn<QString>("notErased");
     // Fill passes come first: nothing of the apps is erased yet.
-    QTest::newRow("fill") << 1 << int(ZU_SIM_JOB_FILL) << QStringLiteral("none") << QStringLiteral("WhatsApp");
-    // The WhatsApp erase never reported.
+    QTest::newRow("fill") << 1 << int(ZU_SIM_JOB_FILL) << QStringLiteral("none") << QString()
+                          << QStringLiteral("WhatsApp");
+    // The WhatsApp erase had begun when the phone left: it may have erased.
     QTest::newRow("app erase") << 2 << int(ZU_SIM_JOB_ERASE_RECORDS) << QStringLiteral("none")
-                               << QStringLiteral("WhatsApp");
+                               << QStringLiteral("WhatsApp") << QStringLiteral("none");
     // Every app erase reported; the restore was cut off.
-    QTest::newRow("restore") << 2 << int(ZU_SIM_JOB_RESTORE) << QStringLiteral("WhatsApp") << QStringLiteral("none");
+    QTest::newRow("restore") << 2 << int(ZU_SIM_JOB_RESTORE) << QStringLiteral("WhatsApp") << QString()
+                             << QStringLiteral("none");
 }
 
 void TestEraseFragmentFlow::deviceLeavingMidJobIsTold()
@@ -439,6 +442,7 @@ void TestEraseFragmentFlow::deviceLeavingMidJobIsTold()
     QFETCH(int, level);
     QFETCH(int, job);
     QFETCH(QString, erased);
+    QFETCH(QString, mayBe);
     QFETCH(QString, notErased);
     FlowDriver flow;
     QVERIFY(reachStart(flow));
@@ -453,6 +457,8 @@ void TestEraseFragmentFlow::deviceLeavingMidJobIsTold()
     QVERIFY2(text.startsWith(QLatin1String("The device was disconnected before the erase finished.")),
              qPrintable(text));
     QVERIFY2(text.contains(QStringLiteral("Erased: ") + erased + QStringLiteral("<br>")), qPrintable(text));
+    QVERIFY2(mayBe.isEmpty() != text.contains(QStringLiteral("<br>May be erased: ") + mayBe + QStringLiteral("<br>")),
+             qPrintable(text));
     QVERIFY2(text.endsWith(QStringLiteral("Not erased: ") + notErased), qPrintable(text));
 }
 
@@ -482,7 +488,7 @@ void TestEraseFragmentFlow::analysisCutOffByTheDeviceSaysSo()
     ZuSimFailAtNotification(handle(), ZU_SIM_JOB_BACKUP, 1, ZU_ERROR_DEVICE_GONE);
     flow.answerNextBox(ZuMessageBox::Ok);
     flow.answerNextBox(ZuMessageBox::Ok); // left over unless a second box comes
-    model(flow)->slotScanAppSize(Model::AnalysisPage);
+    model(flow)->startScan();
     QTRY_COMPARE_WITH_TIMEOUT(ZuMessageBox::pendingAnswers(), 1, kRunWait);
     QCOMPARE(ZuMessageBox::lastAnsweredText(),
              QStringLiteral("The device was disconnected before the erase began. Nothing was erased."));
@@ -530,7 +536,7 @@ void TestEraseFragmentFlow::analysisStopBoxGoesWithTheDevice()
     FlowDriver flow;
     QVERIFY(reachStart(flow));
     ZuSimHoldJobs(handle(), ZU_SIM_JOB_BACKUP, true);
-    model(flow)->slotScanAppSize(Model::AnalysisPage);
+    model(flow)->startScan();
     QVERIFY(flow.waitForPage(kFragments, Model::AnalysisPage));
     QVERIFY(QTest::qWaitFor([] { return ZuSimRunningJobs() == 1; }, kRunWait));
     // Whether the cut-off backup is told depends on what the window hears first.

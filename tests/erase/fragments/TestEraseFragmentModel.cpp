@@ -9,12 +9,14 @@
 #include "DeviceSettingsFiles.h"
 #include "EraseDataView.h"
 #include "ErasePageSetup.h"
+#include "EraseRestartWait.h"
 #include "EraseSafeConfirm.h"
 #include "ErasingReturnView.h"
 #include "FragmentAppTable.h"
 #include "GlobalData.h"
 #include "JStyleTableWidget.h"
 #include "LateBoxAnswer.h"
+#include "ScanAnalyzeView.h"
 #include "TaskCallback.h"
 #include "TimeScale.h"
 #include "ZuEraseFragmentDataModel.h"
@@ -133,7 +135,7 @@ int TestEraseFragmentModel::logCount(const QString &line) const
 
 void TestEraseFragmentModel::scanToGrid(const QSet<int> &picks)
 {
-    m_model->slotScanAppSize(Model::AnalysisPage);
+    m_model->startScan();
     QCOMPARE(page(), int(Model::AnalysisPage));
     QCOMPARE(m_model->phase(), Phase::Scan);
     NotifyLoadAppSize();
@@ -155,7 +157,7 @@ void TestEraseFragmentModel::startRun(int passes)
     QCOMPARE(page(), int(Model::ConfirmPage));
     // What the confirmation page does on consent.
     m_model->confirmPage()->setFillPassesLeft(passes);
-    m_model->slotStartErase(7);
+    m_model->startErase();
     QCOMPARE(lastTabs(*m_shell), 0);
     if (passes == 0)
         return;
@@ -185,7 +187,7 @@ void TestEraseFragmentModel::scanShowsTheGridAfterTheBackup()
     }
     CGlobalData::GetInstance()->m_appDataSizes.remove(QStringLiteral("Skype")); // not installed
     QSignalSpy progress(m_model, &Model::signalUpdateBackupData);
-    m_model->slotScanAppSize(Model::AnalysisPage);
+    m_model->startScan();
     QCOMPARE(lastTabs(*m_shell), 0);
     NotifyLoadAppSize();
     NotifyBackupDevData(66, 40);
@@ -231,7 +233,7 @@ void TestEraseFragmentModel::backupFailures()
 {
     QFETCH(int, code);
     QFETCH(QString, start);
-    m_model->slotScanAppSize(Model::AnalysisPage);
+    m_model->startScan();
     NotifyLoadAppSize();
     const int tabCalls = m_shell->tabsCalls.size();
     ZuMessageBox::setNextAnswer(ZuMessageBox::Ok);
@@ -254,9 +256,12 @@ void TestEraseFragmentModel::backupFailures()
 
 void TestEraseFragmentModel::scanStoppedWhileSizesLoad()
 {
-    m_model->slotScanAppSize(Model::AnalysisPage);
-    m_model->slotScanStop(Model::StartPage);
-    QCOMPARE(page(), int(Model::StartPage));
+    m_model->startScan();
+    // The analysis page's Stop, confirmed: the page returns to the start a while later.
+    ZuMessageBox::setNextAnswer(ZuMessageBox::Yes);
+    m_model->analysisPage()->OnClickedAnalyzeStopBtn();
+    QCOMPARE(m_model->phase(), Phase::Idle);
+    QTRY_COMPARE(page(), int(Model::StartPage));
     QCOMPARE(lastTabs(*m_shell), 1);
     // The size load's answer arrives after the stop: the scan does not go on to its backup.
     NotifyLoadAppSize();
@@ -397,7 +402,6 @@ void TestEraseFragmentModel::endsCancelThePendingSwitch_data()
     QTest::newRow("restore failure") << "restore" << int(Model::ResultPage);
     QTest::newRow("app erase failure") << "erase" << int(Model::ResultPage);
     QTest::newRow("device gone") << "reset" << int(Model::StartPage);
-    QTest::newRow("restart given up") << "restart" << int(Model::ReturnPage);
 }
 
 void TestEraseFragmentModel::endsCancelThePendingSwitch()
@@ -414,14 +418,6 @@ void TestEraseFragmentModel::endsCancelThePendingSwitch()
         ZuMessageBox::setNextAnswer(ZuMessageBox::Ok);
         NotifyRestoreDevData(23, -36);
         QVERIFY(ZuMessageBox::lastAnsweredText().startsWith(QLatin1String("Your iDevice doesn't have enough storage")));
-    } else if (end == QLatin1String("restart")) {
-        NotifyEraseWhatsAppData();
-        NotifyLoadAppSize();
-        NotifyRestoreDevData(22, 0);
-        QCOMPARE(page(), int(Model::RestartPage));
-        QVERIFY(m_shell->state);
-        m_model->slotRestoreStop(6);
-        QVERIFY(!m_shell->state);
     } else if (end == QLatin1String("erase")) {
         notifyEraseFailed(CTaskCallback::EraseWhatsApp, -1);
     } else if (end == QLatin1String("stop")) {
@@ -452,7 +448,7 @@ void TestEraseFragmentModel::fillFailureAndFillStop()
     scanToGrid({0});
     m_model->appPage()->eraseNowButton()->click();
     m_model->confirmPage()->setFillPassesLeft(2);
-    m_model->slotStartErase(7);
+    m_model->startErase();
     QCOMPARE(page(), int(Model::FillPage));
     NotifyFillData(99, -5);
     QCOMPARE(page(), int(Model::ResultPage));
@@ -465,10 +461,11 @@ void TestEraseFragmentModel::fillFailureAndFillStop()
     m_model->SwitchPage(Model::StartPage);
     scanToGrid({0});
     m_model->appPage()->eraseNowButton()->click();
-    m_model->slotStartErase(7);
+    m_model->startErase();
     ZuMessageBox::setNextAnswer(ZuMessageBox::Ok);
     m_model->stackedWidget()->widget(Model::FillPage)->findChild<QPushButton *>("pushButton_2")->click();
-    QCOMPARE(page(), int(Model::ReturnPage));
+    // The stopped pass ends at its next report: the stopped page waits for it.
+    QTRY_COMPARE(page(), int(Model::ReturnPage));
     QCOMPARE(lastTabs(*m_shell), 1);
     // Stopped during the fill: no app was erased, and the page says so.
     QVERIFY(!m_model->returnPage()->deletionDone());
@@ -602,7 +599,7 @@ void TestEraseFragmentModel::sizeLoadFailureKeepsTheCache()
 
 void TestEraseFragmentModel::ignoredWhileAnotherFeatureIsShown()
 {
-    m_model->slotScanAppSize(Model::AnalysisPage);
+    m_model->startScan();
     m_shell->modelIndex = int(FeatureModel::EraseDeletedFiles);
     NotifyLoadAppSize();
     NotifyBackupDevData(20, 0);
@@ -624,9 +621,9 @@ void TestEraseFragmentModel::withoutAnIdNothingRunsOrResumes()
     CGlobalData::GetInstance()->m_deviceInfo.m_deviceId.clear();
     ZuMessageBox::setNextAnswer(ZuMessageBox::Ok);
     m_model->confirmPage()->setFillPassesLeft(1);
-    m_model->slotStartErase(Model::FillPage);
+    m_model->startErase();
     QCOMPARE(ZuMessageBox::pendingAnswers(), 0);
-    QCOMPARE(ZuMessageBox::lastAnsweredText(), DeviceRestartView::unknownDeviceText());
+    QCOMPARE(ZuMessageBox::lastAnsweredText(), EraseRestartWait::unknownDeviceText());
     QCOMPARE(page(), int(Model::AppPage));
     QCOMPARE(m_model->phase(), Phase::Idle);
     QCOMPARE(lastTabs(*m_shell), 1);

@@ -396,7 +396,7 @@ void TestEraseScanFlow::stopListsTheRunningKindAsTheDeviceEndsIt()
     QVERIFY(QTest::qWaitFor(
         [handle, notes] { return ZuSimRunningJobs() == 1 && ZuSimRecordCount(handle, "notes", true) < notes; },
         kRunWait));
-    QVERIFY(model->erasePage()->notErasedKeys().contains(QStringLiteral("Note")));
+    QVERIFY(!model->run().erased().contains(QStringLiteral("Note")));
     ZuMessageBox::setNextAnswer(ZuMessageBox::Yes);
     QTest::mouseClick(model->erasePage()->stopButton(), Qt::LeftButton);
     // The stopped page waits for the notes' job: until then the page shows the stop.
@@ -496,7 +496,7 @@ void TestEraseScanFlow::eraseRequests()
 
     QVERIFY(confirm(flow, model));
     auto *flowModel = static_cast<EraseScanFlowModel *>(flow.model(model));
-    const QMap<QString, bool> selection = flowModel->confirmPage()->selection();
+    const QMap<QString, bool> selection = flowModel->eraseSelection();
     // The selection names the kind exactly when its box was (partly) checked.
     QCOMPARE(selection.contains(key), check != 0);
     QCOMPARE(selection.value(key, false), check != 0);
@@ -535,7 +535,7 @@ void TestEraseScanFlow::weChatRequestAcrossAccounts()
     results(feature)->synchronizeKindCheck(ScanKind::WeChat, 1);
     QVERIFY(confirm(flow, feature));
     auto *model = static_cast<EraseScanFlowModel *>(flow.model(feature));
-    QVERIFY(model->confirmPage()->selection().value(QStringLiteral("WeChat")));
+    QVERIFY(model->eraseSelection().value(QStringLiteral("WeChat")));
     QVERIFY(flow.waitForPage(feature, Page::FinishedPage, kRunWait));
 
     int loaded = 0;

@@ -11,6 +11,7 @@
 #include "EraseAllDataFailureView.h"
 #include "EraseCategory.h"
 #include "ErasePageSetup.h"
+#include "EraseRestartWait.h"
 #include "EraseSafeConfirm.h"
 #include "EraseTabPage.h"
 #include "EraseTipDialog.h"
@@ -116,6 +117,13 @@ private slots:
 private:
     ZuEraseDeletedFilesModel *deleted() const { return m_deleted; }
     void showPage(EraseScanFlowModel *model, int page);
+    // A run of the model over these picks, shown on its erase page, as a consent starts it
+    // (no job is posted: the test reports for the phone).
+    void startRun(EraseScanFlowModel *model, const QMap<QString, bool> &picks);
+    // A run of one kind, erased: on the restore page.
+    bool toRestore(EraseScanFlowModel *model);
+    // ... restarted and back with the fill passes left: on the fill page.
+    bool toFill(EraseScanFlowModel *model, int passes);
 
     std::unique_ptr<ErasePageSetup> m_setup;
     PageTestFolder *m_dir = nullptr;           // the set-up's
@@ -159,6 +167,31 @@ void TestEraseScanPages::showPage(EraseScanFlowModel *model, int page)
     model->show();
     model->SwitchPage(page);
     QCoreApplication::processEvents();
+}
+
+void TestEraseScanPages::startRun(EraseScanFlowModel *model, const QMap<QString, bool> &picks)
+{
+    model->show();
+    model->startErase(picks);
+    QCoreApplication::processEvents();
+}
+
+bool TestEraseScanPages::toRestore(EraseScanFlowModel *model)
+{
+    startRun(model, {{QStringLiteral("Message"), true}});
+    CTaskCallback::GetInstance()->emitEraseSMSData();
+    return QTest::qWaitFor([model] { return model->currentPage() == EraseScanFlowModel::RestartPage; }, 5000);
+}
+
+bool TestEraseScanPages::toFill(EraseScanFlowModel *model, int passes)
+{
+    if (!toRestore(model))
+        return false;
+    CTaskCallback::GetInstance()->emitRestoreDevData(22, 0);
+    QCoreApplication::processEvents();
+    model->confirmPage()->setFillPassesLeft(passes);
+    model->resumeAfterRestart();
+    return model->currentPage() == EraseScanFlowModel::FillPage;
 }
 
 void TestEraseScanPages::modelsPageTable()
@@ -285,8 +318,9 @@ void TestEraseScanPages::nothingToEraseTellsAndStays()
     QVERIFY(ZuMessageBox::lastAnsweredText().startsWith(QStringLiteral("There is nothing to erase")));
     QCOMPARE(m_private->currentPage(), int(EraseScanFlowModel::ConfirmPage));
     QCOMPARE(m_shell->tabsCalls, (QList<bool>{false, true}));
-    QCOMPARE(confirm->selection(), (QMap<QString, bool>{{QStringLiteral("WeChat"), false}}));
+    QCOMPARE(m_private->eraseSelection(), (QMap<QString, bool>{{QStringLiteral("WeChat"), false}}));
     QVERIFY(!m_private->erasePage()->isRunning());
+    QVERIFY(!m_private->run().isActive());
 }
 
 void TestEraseScanPages::everyShownKindIsErased_data()
@@ -331,9 +365,20 @@ void TestEraseScanPages::everyShownKindIsErased()
     ZuMessageBox::setNextAnswer(ZuMessageBox::Yes);
     QTest::mouseClick(confirm->findChild<QPushButton *>(QStringLiteral("EraseNowBtn")), Qt::LeftButton);
     QCOMPARE(model->currentPage(), int(EraseScanFlowModel::ErasePage));
-    const QMap<QString, bool> selection = confirm->selection();
-    for (const DataKindInfo *kind : shown)
-        QVERIFY2(selection.value(QLatin1String(findEraseCategory(kind->id)->key)), kind->name);
+    const QMap<QString, bool> selection = model->eraseSelection();
+    for (const DataKindInfo *kind : shown) {
+        const QString key = QLatin1String(findEraseCategory(kind->id)->key);
+        // Two faults tell apart: the kind is not in the flow's erased kinds at all, or it
+        // is but the confirmation found none of its picked records (no ids).
+        QVERIFY2(selection.contains(key), qPrintable(QStringLiteral("%1: missing from the flow's erased kinds "
+                                                                    "(erasedKinds of its model)")
+                                                         .arg(QLatin1String(kind->name))));
+        QVERIFY2(selection.value(key), qPrintable(QStringLiteral("%1: in the flow's erased kinds, but no ids picked "
+                                                                 "(the results window's pick of the kind is empty)")
+                                                      .arg(QLatin1String(kind->name))));
+        // The run knows it as an item of its own.
+        QVERIFY2(model->run().hasItem(key), kind->name);
+    }
     QCOMPARE(selection.size(), shown.size());
     clearStore(CGlobalData::GetInstance());
 }
@@ -395,21 +440,18 @@ void TestEraseScanPages::eraseListEmptiedOnHideAndRefill()
 void TestEraseScanPages::eraseProgressWaitsForItsCategories()
 {
     DeviceRestartView *progress = m_deleted->erasePage();
-    showPage(m_deleted, EraseScanFlowModel::ErasePage);
-    progress->SetEraseSelection(
-        {{QStringLiteral("Message"), true}, {QStringLiteral("Bookmark"), true}, {QStringLiteral("Note"), false}});
+    startRun(m_deleted,
+             {{QStringLiteral("Message"), true}, {QStringLiteral("Bookmark"), true}, {QStringLiteral("Note"), false}});
     QVERIFY(progress->isRunning());
     QCOMPARE(progress->eraseList()->shownItems(), (QStringList{QStringLiteral("Bookmark"), QStringLiteral("Message")}));
-    QSignalSpy switches(progress, &DeviceRestartView::SignalSwitchPage);
     CTaskCallback::GetInstance()->emitEraseSMSData();
     QCoreApplication::processEvents();
-    QCOMPARE(switches.count(), 0);
-    QVERIFY(progress->isFinished(0));
-    QVERIFY(!progress->isFinished(17));
+    QCOMPARE(m_deleted->currentPage(), int(EraseScanFlowModel::ErasePage));
+    QCOMPARE(m_deleted->run().state(QStringLiteral("Message")), EraseRun::ItemState::Done);
+    QCOMPARE(m_deleted->run().state(QStringLiteral("Bookmark")), EraseRun::ItemState::NotStarted);
+    QVERIFY(!m_deleted->run().hasItem(QStringLiteral("Note")));
     CTaskCallback::GetInstance()->emitEraseBookMarkData();
     QTRY_COMPARE(m_deleted->currentPage(), int(EraseScanFlowModel::RestartPage));
-    QCOMPARE(switches.count(), 1);
-    QCOMPARE(switches.at(0).at(0).toInt(), 5);
     QVERIFY(!progress->isRunning());
     QVERIFY(m_shell->tabsCalls.isEmpty()); // the tabs stay locked through the restore
     // The list box was emptied when the page left the screen.
@@ -419,8 +461,7 @@ void TestEraseScanPages::eraseProgressWaitsForItsCategories()
 void TestEraseScanPages::lateNotificationAfterStopChangesNothing()
 {
     DeviceRestartView *progress = m_deleted->erasePage();
-    showPage(m_deleted, EraseScanFlowModel::ErasePage);
-    progress->SetEraseSelection({{QStringLiteral("Message"), true}});
+    startRun(m_deleted, {{QStringLiteral("Message"), true}});
     ZuMessageBox::setNextAnswer(ZuMessageBox::No);
     progress->OnRestartStopBtn();
     QVERIFY(progress->isRunning());
@@ -451,8 +492,7 @@ void TestEraseScanPages::lateNotificationAfterStopChangesNothing()
 void TestEraseScanPages::eraseStopAnsweredAfterTheEraseFinished()
 {
     DeviceRestartView *progress = m_deleted->erasePage();
-    showPage(m_deleted, EraseScanFlowModel::ErasePage);
-    progress->SetEraseSelection({{QStringLiteral("Message"), true}});
+    startRun(m_deleted, {{QStringLiteral("Message"), true}});
     QString noButton;
     // The last kind reports erased while the box is open: the restore is posted and its
     // page shown; Yes comes after that and must not stop the restore.
@@ -477,7 +517,7 @@ void TestEraseScanPages::restoreStopAnsweredAfterTheRestartBegan()
     DeviceRestartView *restart = m_deleted->restartPage();
     m_shell->device = 7;
     CGlobalData::GetInstance()->m_deviceInfo.m_deviceId = QStringLiteral("phone-7");
-    showPage(m_deleted, EraseScanFlowModel::RestartPage);
+    QVERIFY(toRestore(m_deleted));
     QVERIFY(restart->isRunning());
     // The restore reports the restart while the box is open; Yes comes after that.
     LateBoxAnswer late(
@@ -497,14 +537,12 @@ void TestEraseScanPages::restoreStopAnsweredAfterTheRestartBegan()
 
 void TestEraseScanPages::eraseStopTellsWhatWasErased()
 {
-    DeviceRestartView *progress = m_deleted->erasePage();
-    showPage(m_deleted, EraseScanFlowModel::ErasePage);
-    progress->SetEraseSelection(
-        {{QStringLiteral("Message"), true}, {QStringLiteral("Bookmark"), true}, {QStringLiteral("Voice"), true}});
+    startRun(m_deleted,
+             {{QStringLiteral("Message"), true}, {QStringLiteral("Bookmark"), true}, {QStringLiteral("Voice"), true}});
     CTaskCallback::GetInstance()->emitEraseSMSData();
     QCoreApplication::processEvents();
     ZuMessageBox::setNextAnswer(ZuMessageBox::Yes);
-    progress->stopButton()->click();
+    m_deleted->erasePage()->stopButton()->click();
     QVERIFY(ZuMessageBox::lastAnsweredText().contains(QLatin1String("stop erasing")));
     QTRY_COMPARE(m_deleted->currentPage(), int(EraseScanFlowModel::ReturnPage));
     ErasingReturnView *stopped = m_deleted->returnPage();
@@ -513,23 +551,24 @@ void TestEraseScanPages::eraseStopTellsWhatWasErased()
     QCOMPARE(stopped->erasedText(), QStringLiteral("Erased: Message"));
     QCOMPARE(stopped->notErasedText(), QStringLiteral("Not erased: Bookmark, Voice Memo"));
 
-    // A stop after every kind was erased (on the restore page) ticks the deletion.
-    showPage(m_deleted, EraseScanFlowModel::ErasePage);
-    progress->SetEraseSelection({{QStringLiteral("Message"), true}});
-    CTaskCallback::GetInstance()->emitEraseSMSData();
-    QTRY_COMPARE(m_deleted->currentPage(), int(EraseScanFlowModel::RestartPage));
+    // A stop after every kind was erased (on the restore page) ticks the deletion, once the
+    // stopped restore has ended: until then the page cancels, with the tabs held.
+    QVERIFY(toRestore(m_deleted));
+    const int unlocks = m_shell->tabsCalls.count(true);
     ZuMessageBox::setNextAnswer(ZuMessageBox::Yes);
     m_deleted->restartPage()->stopButton()->click();
-    QCOMPARE(m_deleted->currentPage(), int(EraseScanFlowModel::ReturnPage));
+    QCOMPARE(m_deleted->currentPage(), int(EraseScanFlowModel::RestartPage));
+    QCOMPARE(m_deleted->restartPage()->infoText(), QStringLiteral("Cancelling, please wait a moment ..."));
+    QCOMPARE(m_shell->tabsCalls.count(true), unlocks);
+    QTRY_COMPARE(m_deleted->currentPage(), int(EraseScanFlowModel::ReturnPage));
+    QCOMPARE(lastTabs(*m_shell), 1);
     QVERIFY(stopped->deletionDone());
     QCOMPARE(stopped->notErasedText(), QString());
 }
 
 void TestEraseScanPages::deviceLeavingMidEraseTellsWhatWasErased()
 {
-    DeviceRestartView *progress = m_deleted->erasePage();
-    showPage(m_deleted, EraseScanFlowModel::ErasePage);
-    progress->SetEraseSelection({{QStringLiteral("Message"), true}, {QStringLiteral("Bookmark"), true}});
+    startRun(m_deleted, {{QStringLiteral("Message"), true}, {QStringLiteral("Bookmark"), true}});
     CTaskCallback::GetInstance()->emitEraseSMSData();
     QCoreApplication::processEvents();
     // The window starts over as the device left.
@@ -550,10 +589,8 @@ void TestEraseScanPages::deviceLeavingMidEraseTellsWhatWasErased()
 
 void TestEraseScanPages::failedEraseEndsOnTheFailurePage()
 {
-    DeviceRestartView *progress = m_private->erasePage();
     m_shell->modelIndex = 3;
-    showPage(m_private, EraseScanFlowModel::ErasePage);
-    progress->SetEraseSelection({{QStringLiteral("Message"), true}, {QStringLiteral("Note"), true}});
+    startRun(m_private, {{QStringLiteral("Message"), true}, {QStringLiteral("Note"), true}});
     ZuMessageBox::setNextAnswer(ZuMessageBox::Ok);
     CTaskCallback::GetInstance()->emitEraseSMSData();
     CTaskCallback::GetInstance()->emitEraseFailed(CTaskCallback::EraseNote, -1);
@@ -595,8 +632,7 @@ void TestEraseScanPages::deviceGoneFailureTellsOnce()
     QFETCH(QString, notErased);
     CTaskCallback *hub = CTaskCallback::GetInstance();
     m_deleted->confirmPage()->setFillPassesLeft(1);
-    showPage(m_deleted, EraseScanFlowModel::ErasePage);
-    m_deleted->erasePage()->SetEraseSelection({{QStringLiteral("Message"), true}, {QStringLiteral("Bookmark"), true}});
+    startRun(m_deleted, {{QStringLiteral("Message"), true}, {QStringLiteral("Bookmark"), true}});
     hub->emitEraseSMSData();
     if (step >= EraseScanFlowModel::RestartPage)
         hub->emitEraseBookMarkData();
@@ -646,13 +682,11 @@ void TestEraseScanPages::deviceGoneFailureTellsOnce()
 
 void TestEraseScanPages::notificationsOfAnotherFeatureAreIgnored()
 {
-    DeviceRestartView *progress = m_deleted->erasePage();
-    showPage(m_deleted, EraseScanFlowModel::ErasePage);
-    progress->SetEraseSelection({{QStringLiteral("Message"), true}});
+    startRun(m_deleted, {{QStringLiteral("Message"), true}});
     m_shell->modelIndex = 0;
     CTaskCallback::GetInstance()->emitEraseSMSData();
     QCoreApplication::processEvents();
-    QVERIFY(!progress->isFinished(0));
+    QCOMPARE(m_deleted->run().state(QStringLiteral("Message")), EraseRun::ItemState::NotStarted);
     QCOMPARE(m_deleted->currentPage(), int(EraseScanFlowModel::ErasePage));
     // Neither page of the other feature acts on it either.
     QVERIFY(!m_private->erasePage()->isRunning());
@@ -663,7 +697,7 @@ void TestEraseScanPages::restoreProgressAndRestart()
     DeviceRestartView *restart = m_deleted->restartPage();
     m_shell->device = 7;
     CGlobalData::GetInstance()->m_deviceInfo.m_deviceId = QStringLiteral("phone-7");
-    showPage(m_deleted, EraseScanFlowModel::RestartPage);
+    QVERIFY(toRestore(m_deleted));
     QVERIFY(restart->isRunning());
     CTaskCallback::GetInstance()->emitRestoreDevData(68, 40);
     QCoreApplication::processEvents();
@@ -707,13 +741,13 @@ void TestEraseScanPages::withoutAnIdNothingRunsOrResumes()
     ZuMessageBox::setNextAnswer(ZuMessageBox::Ok);
     QTest::mouseClick(confirm->findChild<QPushButton *>(QStringLiteral("EraseNowBtn")), Qt::LeftButton);
     QCOMPARE(ZuMessageBox::pendingAnswers(), 0);
-    QCOMPARE(ZuMessageBox::lastAnsweredText(), DeviceRestartView::unknownDeviceText());
+    QCOMPARE(ZuMessageBox::lastAnsweredText(), EraseRestartWait::unknownDeviceText());
     QCOMPARE(m_private->currentPage(), int(EraseScanFlowModel::ScanResultPage));
     QVERIFY(!m_shell->tabsCalls.contains(false));
 
     m_shell->modelIndex = 2;
     DeviceRestartView *restart = m_deleted->restartPage();
-    showPage(m_deleted, EraseScanFlowModel::RestartPage);
+    QVERIFY(toRestore(m_deleted));
     CTaskCallback::GetInstance()->emitRestoreDevData(22, 0);
     QCoreApplication::processEvents();
     QVERIFY(restart->isReconnectTimerRunning());
@@ -738,7 +772,7 @@ void TestEraseScanPages::restoreFailure()
 {
     QFETCH(int, code);
     QFETCH(QString, start);
-    showPage(m_deleted, EraseScanFlowModel::RestartPage);
+    QVERIFY(toRestore(m_deleted));
     ZuMessageBox::setNextAnswer(ZuMessageBox::Ok);
     CTaskCallback::GetInstance()->emitRestoreDevData(23, code);
     QTRY_COMPARE(m_deleted->currentPage(), int(EraseScanFlowModel::ResultPage));
@@ -750,14 +784,14 @@ void TestEraseScanPages::restoreFailure()
 void TestEraseScanPages::restartTimeoutOneBoxAtATime()
 {
     DeviceRestartView *restart = m_deleted->restartPage();
-    showPage(m_deleted, EraseScanFlowModel::RestartPage);
+    QVERIFY(toRestore(m_deleted));
     CTaskCallback::GetInstance()->emitRestoreDevData(22, 0);
     QCoreApplication::processEvents();
     // The timer keeps running while the box is up; further expiries add no second box.
     // Its interval is made 1 ms once a box is up: restarted, it expires again while the
     // box waits (a timer is not delivered into its own handler otherwise).
     QTimer *countdown = nullptr;
-    for (QTimer *timer : restart->findChildren<QTimer *>(QString(), Qt::FindDirectChildrenOnly)) {
+    for (QTimer *timer : restart->run()->restartWait().findChildren<QTimer *>(QString(), Qt::FindDirectChildrenOnly)) {
         if (timer->isActive() && !timer->isSingleShot()) {
             QVERIFY(!countdown);
             countdown = timer;
@@ -798,21 +832,23 @@ void TestEraseScanPages::restartTimeoutOneBoxAtATime()
     QCOMPARE(boxes, restart->timeoutCount());
     // The device leaving restarts the countdown; coming back stops it (a locked device gets
     // the unlock tip, not a time-out on top); a hide stops it.
-    restart->OnDeviceStateChanged();
+    m_deleted->onRestartDeviceStateChanged();
     QVERIFY(restart->isReconnectTimerRunning());
-    restart->OnDeviceReconnected();
+    m_deleted->onRestartDeviceArrived();
     QVERIFY(!restart->isReconnectTimerRunning());
-    restart->OnDeviceStateChanged();
+    m_deleted->onRestartDeviceStateChanged();
     QVERIFY(restart->isReconnectTimerRunning());
-    m_deleted->SwitchPage(EraseScanFlowModel::StartPage);
+    // The window starts over (the phone is told gone): the wait ends with the run.
+    ZuMessageBox::setNextAnswer(ZuMessageBox::Ok);
+    m_deleted->resetPages();
     QVERIFY(!restart->isReconnectTimerRunning());
+    QTRY_COMPARE(ZuMessageBox::pendingAnswers(), 0);
 }
 
 void TestEraseScanPages::fillTwoPasses()
 {
     CompleteEraseView *fill = m_deleted->fillPage();
-    m_deleted->confirmPage()->setFillPassesLeft(2);
-    showPage(m_deleted, EraseScanFlowModel::FillPage);
+    QVERIFY(toFill(m_deleted, 2));
     QCOMPARE(fill->percentText(), QStringLiteral("0 %"));
     CTaskCallback *hub = CTaskCallback::GetInstance();
     hub->EmitFillData(14, 37);
@@ -820,7 +856,7 @@ void TestEraseScanPages::fillTwoPasses()
     QCOMPARE(fill->percentText(), QStringLiteral("18%"));
     hub->EmitFillData(12, 100);
     QCoreApplication::processEvents();
-    QVERIFY(fill->secondPass());
+    QCOMPARE(m_deleted->phase(), EraseScanFlowModel::Phase::Fill);
     QCOMPARE(m_deleted->currentPage(), int(EraseScanFlowModel::FillPage));
     hub->EmitFillData(14, 37);
     QCoreApplication::processEvents();
@@ -837,8 +873,7 @@ void TestEraseScanPages::fillTwoPasses()
 void TestEraseScanPages::fillOnePassAndFailure()
 {
     CompleteEraseView *fill = m_deleted->fillPage();
-    m_deleted->confirmPage()->setFillPassesLeft(1);
-    showPage(m_deleted, EraseScanFlowModel::FillPage);
+    QVERIFY(toFill(m_deleted, 1));
     CTaskCallback::GetInstance()->EmitFillData(14, 100);
     QCoreApplication::processEvents();
     QCOMPARE(fill->percentText(), QStringLiteral("99%"));
@@ -861,13 +896,16 @@ void TestEraseScanPages::fillStopThenLateNotification()
 {
     CompleteEraseView *fill = m_private->fillPage();
     m_shell->modelIndex = 3;
-    showPage(m_private, EraseScanFlowModel::FillPage);
+    QVERIFY(toFill(m_private, 1));
     ZuMessageBox::setNextAnswer(ZuMessageBox::Cancel);
     fill->OnFillDataStopBtn();
-    QVERIFY(fill->isRunning());
+    QCOMPARE(m_private->phase(), EraseScanFlowModel::Phase::Fill);
     ZuMessageBox::setNextAnswer(ZuMessageBox::Ok);
     fill->OnFillDataStopBtn();
-    QCOMPARE(m_private->currentPage(), int(EraseScanFlowModel::ReturnPage));
+    // The stopped pass ends at its next report: the stopped page waits for it.
+    QTRY_COMPARE(m_private->currentPage(), int(EraseScanFlowModel::ReturnPage));
+    QVERIFY(m_private->returnPage()->deletionDone());
+    QVERIFY(!m_private->returnPage()->erasureDone());
     CTaskCallback::GetInstance()->EmitFillData(12, 100);
     CTaskCallback::GetInstance()->EmitFillData(19, -1);
     QCoreApplication::processEvents();
@@ -900,6 +938,7 @@ void TestEraseScanPages::analysisPageBackup()
     QFETCH(QString, box);
     ScanAnalyzeView *analysis = m_deleted->analysisPage();
     showPage(m_deleted, EraseScanFlowModel::AnalysisPage);
+    m_deleted->analysisRun().begin(); // as the start page's Scan begins it
     CTaskCallback::GetInstance()->EmitBackupDevData(66, 150);
     QCoreApplication::processEvents();
     QCOMPARE(percentOf(analysis->progressPanel()), QStringLiteral("99%"));
@@ -921,6 +960,7 @@ void TestEraseScanPages::minimiseKeepsTheRunsOfThePages()
     // look back. The wait (5000 ms) is taken at a scale at which it outlasts the minimise.
     ScanAnalyzeView *analysis = m_deleted->analysisPage();
     showPage(m_deleted, EraseScanFlowModel::AnalysisPage);
+    m_deleted->analysisRun().begin();
     ZuMessageBox::setNextAnswer(ZuMessageBox::Yes);
     const double scale = TimeScale::factor();
     TimeScale::setFactor(0.4);
@@ -942,14 +982,14 @@ void TestEraseScanPages::minimiseKeepsTheRunsOfThePages()
     // The fill page keeps its figures and its run.
     CompleteEraseView *fill = m_private->fillPage();
     m_shell->modelIndex = 3;
-    showPage(m_private, EraseScanFlowModel::FillPage);
+    QVERIFY(toFill(m_private, 1));
     CTaskCallback::GetInstance()->EmitFillData(14, 40);
     QCoreApplication::processEvents();
     m_private->showMinimized();
     QCoreApplication::processEvents();
     m_private->showNormal();
     QCoreApplication::processEvents();
-    QVERIFY(fill->isRunning());
+    QCOMPARE(m_private->phase(), EraseScanFlowModel::Phase::Fill);
     QCOMPARE(fill->percentText(), QStringLiteral("40%"));
 
     // The typed word stays through a minimise; leaving the page forgets it.
@@ -966,8 +1006,8 @@ void TestEraseScanPages::minimiseKeepsTheRunsOfThePages()
 
 void TestEraseScanPages::startPageHandOver_data()
 {
-    // The flow's tab, whether its pages run its jobs (the start page locks the tabs and
-    // posts the backup) and whether it checks Find My iPhone, as the models describe them.
+    // The flow's tab and whether its model runs an analysis from the start page (it locks
+    // the tabs and posts the backup), as the models describe them.
     QTest::addColumn<int>("mode");
     QTest::addColumn<bool>("locks");
     QTest::newRow("erase all") << 1 << false;
@@ -982,19 +1022,29 @@ void TestEraseScanPages::startPageHandOver()
     QFETCH(bool, locks);
     m_shell->modelIndex = mode;
     CGlobalData::GetInstance()->m_deviceInfo.m_activationState = QStringLiteral("Unactivated");
-    // Each flow hands the page its own next page; one no flow uses shows that it is the one asked for.
-    const int next = 42;
+    // Each flow hands the page its own next page; one no flow uses shows that it is the one
+    // asked for. The scan flows' start page is their model's, which runs the analysis.
+    EraseScanFlowModel *model =
+        mode == int(FeatureModel::EraseDeletedFiles) ? static_cast<EraseScanFlowModel *>(m_deleted) : m_private;
+    const int next = locks ? int(EraseScanFlowModel::AnalysisPage) : 42;
     EraseFlow flow;
     flow.tab = mode;
-    flow.pagesRunJobs = locks;
     flow.checksFindMyIPhone = mode == int(FeatureModel::EraseAllData);
-    EraseTabPage page(nullptr, flow);
-    page.setTargets(PageTargets().withNext(next));
-    page.show();
+    std::unique_ptr<EraseTabPage> own;
+    EraseTabPage *page = nullptr;
+    if (locks) {
+        page = model->startPage();
+        showPage(model, EraseScanFlowModel::StartPage);
+    } else {
+        own = std::make_unique<EraseTabPage>(nullptr, flow);
+        page = own.get();
+        page->setTargets(PageTargets().withNext(next));
+        page->show();
+    }
     // An unactivated device: the box, and nothing else.
-    QSignalSpy switches(&page, &EraseTabPage::SignalSwitchPage);
+    QSignalSpy switches(page, &EraseTabPage::SignalSwitchPage);
     ZuMessageBox::setNextAnswer(ZuMessageBox::Ok);
-    page.findChild<QPushButton *>(QStringLiteral("pushButton_scan"))->click();
+    page->findChild<QPushButton *>(QStringLiteral("pushButton_scan"))->click();
     QCOMPARE(ZuMessageBox::pendingAnswers(), 0);
     QVERIFY(ZuMessageBox::lastAnsweredText().startsWith(QLatin1String("Please set up and activate your device")));
     QCOMPARE(switches.count(), 0);
@@ -1003,7 +1053,7 @@ void TestEraseScanPages::startPageHandOver()
     // Another feature shown by the time the checks are done: nothing happens.
     CGlobalData::GetInstance()->m_deviceInfo.m_activationState = QStringLiteral("Activated");
     m_shell->modelIndex = 0;
-    page.findChild<QPushButton *>(QStringLiteral("pushButton_scan"))->click();
+    page->findChild<QPushButton *>(QStringLiteral("pushButton_scan"))->click();
     QCOMPARE(switches.count(), 0);
     QVERIFY(m_shell->tabsCalls.isEmpty());
 
@@ -1011,19 +1061,20 @@ void TestEraseScanPages::startPageHandOver()
     // erase all and fragments hand over with the tabs still open.
     m_shell->modelIndex = mode;
     QList<int> tabsAtSwitch;
-    connect(&page, &EraseTabPage::SignalSwitchPage, this,
+    connect(page, &EraseTabPage::SignalSwitchPage, this,
             [this, &tabsAtSwitch] { tabsAtSwitch << m_shell->tabsCalls.size(); });
-    // Here no device is attached: the scan flows cannot post their backup, so they go back
-    // to the start page with the tabs open and say so.
+    // Here no device is attached: the scan flows' models cannot post the backup, so they go
+    // back to the start page with the tabs open and say so.
     if (locks)
         ZuMessageBox::setNextAnswer(ZuMessageBox::Ok);
-    page.findChild<QPushButton *>(QStringLiteral("pushButton_scan"))->click();
-    QCOMPARE(switches.count(), locks ? 2 : 1);
+    page->findChild<QPushButton *>(QStringLiteral("pushButton_scan"))->click();
+    QCOMPARE(switches.count(), 1);
     QCOMPARE(switches.first().first().toInt(), next);
-    QCOMPARE(tabsAtSwitch.first(), 0);
+    if (!locks)
+        QCOMPARE(tabsAtSwitch.first(), 0);
     QCOMPARE(m_shell->tabsCalls, locks ? (QList<bool>{false, true}) : QList<bool>());
     if (locks) {
-        QCOMPARE(switches.last().first().toInt(), int(ZuModel::kFirstPage));
+        QCOMPARE(model->currentPage(), int(ZuModel::kFirstPage));
         QCOMPARE(ZuMessageBox::pendingAnswers(), 0);
         QVERIFY2(ZuMessageBox::lastAnsweredText().startsWith(QLatin1String("The device is not ready, so the scan")),
                  qPrintable(ZuMessageBox::lastAnsweredText()));

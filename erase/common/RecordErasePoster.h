@@ -1,0 +1,63 @@
+#pragma once
+
+#include "EraseFlow.h"
+
+#include <QMap>
+#include <QString>
+
+class EraseRun;
+struct EraseCategory;
+
+// The record erases of a run of "Erase Deleted Files" or "Erase Private Data": one erase
+// task per category of the flow's list that was picked in its results window, posted in
+// the flow's order, each as an item of the run (EraseRun::postItem, so the run knows when
+// it begins). The picks are read from the flow's results window as the category's row of
+// eraseCategory() names (the picked records, the whole kind, WeChat per account).
+//
+// The selection maps the fixed, untranslated category keys ("Message", "WeChat", ...) of
+// the flow's kinds the window shows to whether a task was posted. Built by the model for
+// its flow; GUI thread only.
+class RecordErasePoster
+{
+public:
+    explicit RecordErasePoster(const EraseFlow &flow);
+
+    // Posts every picked kind of the flow into run (begun by the caller); the selection.
+    QMap<QString, bool> postPicked(EraseRun &run);
+    const QMap<QString, bool> &selection() const { return m_selection; }
+
+    // The erase requests by name, one per category; those that take a mode erase the
+    // picked records (EraseGivenRecords) or the deleted ones (EraseDeletedRecords).
+    using EraseMode = CController::RecordEraseMode;
+    void PostEraseMessages(EraseMode mode);
+    void PostEraseCallHistory(EraseMode mode);
+    void PostEraseSafariCookies();
+    void PostEraseSafariCache();
+    void PostEraseSafariHistory(EraseMode mode);
+    void PostErasePhotosAndVideos(EraseMode mode);
+    void PostEraseNotes(EraseMode mode);
+    void PostEraseMessageAttachments();
+    void PostEraseNoteAttachments();
+    void PostEraseWhatsApp();
+    void PostEraseWhatsAppAttachments();
+    void PostEraseWeChat(EraseMode mode);
+    void PostEraseViber();
+    void PostEraseKik();
+    void PostEraseKikAttachments();
+    void PostEraseContacts();
+    void PostEraseCalendar();
+    void PostEraseBookmarks();
+    void PostEraseVoiceMemos();
+
+private:
+    // The request of a kind's category, in the way its row of eraseCategory() names.
+    void postCategory(int kind, EraseMode mode);
+    void postSelective(const EraseCategory &request, EraseMode mode);
+    void postWholeKind(const EraseCategory &request);
+    // Posts the category's one job as an item of the run and notes it in the selection.
+    void post(const EraseCategory &request, const std::function<void()> &job);
+
+    const EraseFlow m_flow;
+    EraseRun *m_run = nullptr;
+    QMap<QString, bool> m_selection;
+};

@@ -1,0 +1,281 @@
+// The erase run's record of what the phone did, against the engine's real worker: jobs
+// stand in as tasks held at a gate, so a test decides which one the worker runs when the
+// user stops or the phone leaves.
+#include "EraseRun.h"
+
+#include "Controller.h"
+#include "EngineFixture.h"
+#include "HubRecorder.h"
+#include "StopToken.h"
+#include "Task.h"
+#include "TestSemaphore.h"
+#include "zudriver.h"
+
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <atomic>
+#include <memory>
+
+namespace {
+
+// A device job that runs until its gate opens.
+class GatedProcess : public CProcessTask
+{
+public:
+    GatedProcess(TestSemaphore *gate, std::atomic<int> *running)
+        : m_gate(gate)
+        , m_running(running)
+    { }
+    void Process() override
+    {
+        ++*m_running;
+        m_gate->acquire();
+        --*m_running;
+    }
+
+private:
+    TestSemaphore *m_gate;
+    std::atomic<int> *m_running;
+};
+
+class GatedTask : public CTask
+{
+public:
+    GatedTask(TestSemaphore *gate, std::atomic<int> *running) { setProcess(new GatedProcess(gate, running)); }
+};
+
+using State = EraseRun::ItemState;
+using Outcome = EraseRun::Outcome;
+
+} // namespace
+
+class TestEraseRun : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void itemsFollowTheWorker();
+    void stopTellsRunningFromNeverStarted_data();
+    void stopTellsRunningFromNeverStarted();
+    void secondStopChangesNothing();
+    void earlierRunsBarrierEndsNothing();
+    void phoneLeavingEndsOnce();
+    void failureAndLateReports();
+
+private:
+    // Posts a gated job for the item; true once the worker runs it.
+    void postGated(EraseRun &run, const QString &key, TestSemaphore &gate)
+    {
+        run.postItem(key, [&gate, this] { CController::GetInstance()->PostTask(new GatedTask(&gate, &m_running)); });
+    }
+    bool workerInJob()
+    {
+        return QTest::qWaitFor([this] { return m_running.load() == 1; }, 20000);
+    }
+    std::atomic<int> m_running{0};
+    std::unique_ptr<TestSemaphore> m_gates[2];
+    TestSemaphore &first() { return *m_gates[0]; }
+    TestSemaphore &second() { return *m_gates[1]; }
+};
+
+void TestEraseRun::initTestCase()
+{
+    QVERIFY(startEngine(this));
+}
+
+void TestEraseRun::init()
+{
+    for (auto &gate : m_gates)
+        gate = std::make_unique<TestSemaphore>();
+}
+
+void TestEraseRun::cleanup()
+{
+    // No gate left shut: the worker must be free for the next test.
+    for (auto &gate : m_gates)
+        gate->release(8);
+    QVERIFY(drainWorker());
+}
+
+void TestEraseRun::itemsFollowTheWorker()
+{
+    EraseRun run;
+    QSignalSpy ended(&run, &EraseRun::ended);
+    run.begin();
+    postGated(run, QStringLiteral("Message"), first());
+    run.postItem(QStringLiteral("Note")); // no job of its own: erased once reached
+    postGated(run, QStringLiteral("Photo"), second());
+    QVERIFY(workerInJob());
+    QTRY_COMPARE(run.state(QStringLiteral("Message")), State::Running);
+    QCOMPARE(run.state(QStringLiteral("Note")), State::NotStarted);
+    QCOMPARE(run.state(QStringLiteral("Photo")), State::NotStarted);
+    run.itemDone(QStringLiteral("Message"));
+    first().release();
+    QTRY_COMPARE(run.state(QStringLiteral("Photo")), State::Running);
+    QCOMPARE(run.state(QStringLiteral("Note")), State::Done);
+    run.itemDone(QStringLiteral("Photo"));
+    second().release();
+    QVERIFY(drainWorker());
+    QVERIFY(run.allErased());
+    QCOMPARE(run.erased(), QStringList({"Message", "Note", "Photo"}));
+    run.finish();
+    QCOMPARE(ended.size(), 1);
+    QCOMPARE(run.outcome(), Outcome::Finished);
+    QVERIFY(!run.guard().isActive());
+}
+
+void TestEraseRun::stopTellsRunningFromNeverStarted_data()
+{
+    QTest::addColumn<int>("report"); // what the running job reports before its end
+    QTest::addColumn<QStringList>("erased");
+    QTest::addColumn<QStringList>("mayBe");
+    QTest::addColumn<QStringList>("notErased");
+    QTest::addColumn<int>("outcome");
+    const QStringList first{QStringLiteral("Message")};
+    const QStringList rest{QStringLiteral("Note"), QStringLiteral("Photo")};
+    QTest::newRow("erased") << 1 << first << QStringList() << rest << int(Outcome::Stopped);
+    QTest::newRow("failed") << 2 << QStringList() << QStringList() << (first + rest) << int(Outcome::Stopped);
+    // The phone left while the stop awaited it: it may have erased before.
+    QTest::newRow("cut off by the phone") << 3 << QStringList() << first << rest << int(Outcome::DeviceLeft);
+}
+
+void TestEraseRun::stopTellsRunningFromNeverStarted()
+{
+    QFETCH(int, report);
+    QFETCH(QStringList, erased);
+    QFETCH(QStringList, mayBe);
+    QFETCH(QStringList, notErased);
+    QFETCH(int, outcome);
+    EraseRun run;
+    QSignalSpy ended(&run, &EraseRun::ended);
+    run.begin();
+    postGated(run, QStringLiteral("Message"), first());
+    postGated(run, QStringLiteral("Note"), second());
+    postGated(run, QStringLiteral("Photo"), second());
+    QVERIFY(workerInJob());
+    QTRY_COMPARE(run.state(QStringLiteral("Message")), State::Running);
+    run.stopAll();
+    QVERIFY(run.isStopping());
+    if (report == 1)
+        run.itemDone(QStringLiteral("Message"));
+    else if (report == 2)
+        run.itemFailed(QStringLiteral("Message"), -1);
+    else
+        run.itemFailed(QStringLiteral("Message"), ZU_ERROR_DEVICE_GONE);
+    // Nothing is told before the job the phone runs has ended.
+    QCoreApplication::processEvents();
+    QCOMPARE(ended.size(), 0);
+    first().release();
+    QTRY_COMPARE(ended.size(), 1);
+    QCOMPARE(int(run.outcome()), outcome);
+    QCOMPARE(run.leftDuringStop(), outcome == int(Outcome::DeviceLeft));
+    QVERIFY(!run.isStopping());
+    QVERIFY(run.wasStopped());
+    QCOMPARE(run.erased(), erased);
+    QCOMPARE(run.mayBeErased(), mayBe);
+    QCOMPARE(run.notErased(), notErased);
+    // The kinds the stop dropped never ran.
+    QCOMPARE(m_running.load(), 0);
+}
+
+void TestEraseRun::secondStopChangesNothing()
+{
+    EraseRun run;
+    QSignalSpy ended(&run, &EraseRun::ended);
+    run.begin();
+    postGated(run, QStringLiteral("Message"), first());
+    QVERIFY(workerInJob());
+    run.stopAll();
+    // No second StopAll: it would drop the barrier the wait ends at.
+    const quint64 generation = StopToken::generation();
+    run.stopAll();
+    run.stopTask(CController::StopRestoreTask);
+    QVERIFY(run.isStopping());
+    QCOMPARE(StopToken::generation(), generation);
+    first().release();
+    QTRY_COMPARE(ended.size(), 1);
+    QCoreApplication::processEvents();
+    QCOMPARE(ended.size(), 1);
+    QCOMPARE(run.outcome(), Outcome::Stopped);
+}
+
+void TestEraseRun::earlierRunsBarrierEndsNothing()
+{
+    // A stop whose job still runs, then a new run that is stopped as well: the first
+    // barrier's call must not end the second wait while the second run's job runs.
+    EraseRun run;
+    QSignalSpy ended(&run, &EraseRun::ended);
+    run.begin();
+    postGated(run, QStringLiteral("Message"), first());
+    QVERIFY(workerInJob());
+    run.stopAll();
+    run.begin();
+    postGated(run, QStringLiteral("Note"), second());
+    run.stopTask(CController::StopRestoreTask); // no StopAll: the new job is not dropped
+    QVERIFY(run.isStopping());
+    first().release();
+    QTRY_COMPARE(run.state(QStringLiteral("Note")), State::Running);
+    QVERIFY(workerInJob());
+    QCoreApplication::processEvents();
+    QVERIFY2(run.isStopping(), "the earlier run's barrier ended the wait of the later one");
+    QCOMPARE(ended.size(), 0);
+    second().release();
+    QTRY_COMPARE(ended.size(), 1);
+    QCOMPARE(run.outcome(), Outcome::Stopped);
+    QCOMPARE(run.mayBeErased(), QStringList({"Note"}));
+}
+
+void TestEraseRun::phoneLeavingEndsOnce()
+{
+    EraseRun run;
+    QSignalSpy ended(&run, &EraseRun::ended);
+    run.begin();
+    postGated(run, QStringLiteral("Message"), first());
+    postGated(run, QStringLiteral("Note"), second());
+    QVERIFY(workerInJob());
+    QTRY_COMPARE(run.state(QStringLiteral("Message")), State::Running);
+    // The job's failure and the removal both come; the first ends the run.
+    run.itemFailed(QStringLiteral("Message"), ZU_ERROR_DEVICE_GONE);
+    QVERIFY(run.endAsDeviceLeft());
+    QVERIFY(!run.endAsDeviceLeft());
+    QCOMPARE(ended.size(), 1);
+    QCOMPARE(run.outcome(), Outcome::DeviceLeft);
+    QVERIFY(!run.leftDuringStop());
+    QCOMPARE(run.mayBeErased(), QStringList({"Message"}));
+    QCOMPARE(run.notErased(), QStringList({"Note"}));
+    // A job never begun that the phone's leaving fails stays never started.
+    run.itemFailed(QStringLiteral("Note"), ZU_ERROR_DEVICE_GONE);
+    QCOMPARE(run.state(QStringLiteral("Note")), State::NotStarted);
+}
+
+void TestEraseRun::failureAndLateReports()
+{
+    EraseRun run;
+    QSignalSpy ended(&run, &EraseRun::ended);
+    QSignalSpy changed(&run, &EraseRun::itemsChanged);
+    run.begin();
+    run.addItem(QStringLiteral("Message"), State::Running);
+    run.addItem(QStringLiteral("Note"));
+    run.fail(-5);
+    run.fail(-6);
+    run.finish();
+    QCOMPARE(ended.size(), 1);
+    QCOMPARE(run.outcome(), Outcome::Failed);
+    QCOMPARE(run.failure(), -5);
+    // A report after the end still counts for what the pages say.
+    run.itemDone(QStringLiteral("Message"));
+    QCOMPARE(run.erased(), QStringList({"Message"}));
+    QVERIFY(!changed.isEmpty());
+    // A new run forgets the old one's items.
+    run.begin();
+    QVERIFY(run.items().isEmpty());
+    QCOMPARE(run.outcome(), Outcome::None);
+    QVERIFY(run.allErased());
+    QVERIFY(!run.anyStarted());
+}
+
+QTEST_MAIN(TestEraseRun)
+#include "TestEraseRun.moc"
