@@ -61,6 +61,8 @@ private slots:
     void stopTellsRunningFromNeverStarted_data();
     void stopTellsRunningFromNeverStarted();
     void secondStopChangesNothing();
+    void stopAfterJobStopsNothing();
+    void stopNowEndsAtOnce();
     void earlierRunsBarrierEndsNothing();
     void phoneLeavingEndsOnce();
     void failureAndLateReports();
@@ -200,6 +202,51 @@ void TestEraseRun::secondStopChangesNothing()
     QCoreApplication::processEvents();
     QCOMPARE(ended.size(), 1);
     QCOMPARE(run.outcome(), Outcome::Stopped);
+}
+
+void TestEraseRun::stopAfterJobStopsNothing()
+{
+    // An erase-all step: the stop asks the phone nothing, so the step's own end is still
+    // reported, and the run is told once that report has come.
+    EraseRun run;
+    QSignalSpy ended(&run, &EraseRun::ended);
+    run.begin();
+    postGated(run, QStringLiteral("step 2"), first());
+    QVERIFY(workerInJob());
+    QTRY_COMPARE(run.state(QStringLiteral("step 2")), State::Running);
+    const quint64 generation = StopToken::generation();
+    run.stopAfterJob();
+    QVERIFY(run.isStopping());
+    QCOMPARE(StopToken::generation(), generation);
+    run.stopAll(); // a second Stop: still no StopAll
+    QCOMPARE(StopToken::generation(), generation);
+    run.itemDone(QStringLiteral("step 2"));
+    QCoreApplication::processEvents();
+    QCOMPARE(ended.size(), 0);
+    first().release();
+    QTRY_COMPARE(ended.size(), 1);
+    QCOMPARE(run.outcome(), Outcome::Stopped);
+    QVERIFY(run.wasStopped());
+    QCOMPARE(run.erased(), QStringList({"step 2"}));
+}
+
+void TestEraseRun::stopNowEndsAtOnce()
+{
+    // The wait for the restarting phone: no job to await.
+    EraseRun run;
+    QSignalSpy ended(&run, &EraseRun::ended);
+    run.begin();
+    run.addItem(QStringLiteral("restart"), State::Running);
+    run.stopNow();
+    QCOMPARE(ended.size(), 1);
+    QCOMPARE(run.outcome(), Outcome::Stopped);
+    QVERIFY(run.wasStopped());
+    QVERIFY(!run.isStopping());
+    QVERIFY(!run.isActive());
+    run.stopNow(); // over: nothing more
+    run.stopAfterJob();
+    QCOMPARE(ended.size(), 1);
+    QVERIFY(!run.isStopping());
 }
 
 void TestEraseRun::earlierRunsBarrierEndsNothing()
