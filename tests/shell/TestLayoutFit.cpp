@@ -188,13 +188,12 @@ void TestLayoutFit::labelsFit()
         checkFitsScreen(box);
         return;
     } else if (widget == QLatin1String("erase all progress, stop awaited")) {
-        // Past its cancelling wait, the step still running on the device.
+        // The stop awaits the step still running on the device.
         auto *page = new EraseAllDataProcessView;
         owned.reset(page);
         page->SetScanningMode();
         page->resize(825, 585);
-        page->BackupStopTime();
-        page->SlotEraseReturnHome();
+        page->showCancelling();
     } else if (widget == QLatin1String("fragment erase page, stop awaited")) {
         auto *page = new EraseDataView;
         owned.reset(page);
