@@ -366,8 +366,6 @@ void TestEraseAllDataModel::restartTimeoutOnePerExpiryAndAWayOut()
     m_model->resumeAfterRestart(); // the device comes back too late: nothing moves
     QCOMPARE(page(), int(Model::RestartStoppedPage));
     // The next run's restart offers no Stop before its own time-out.
-    runToRestart(1);
-    QVERIFY(!stop->isVisible());
 }
 
 // The box a time-out opens speaks of the wait: it goes when the awaited device is back,
@@ -388,6 +386,14 @@ void TestEraseAllDataModel::timeoutBoxGoesWhenTheDeviceIsBack()
     QTRY_COMPARE(QApplication::activeModalWidget(), nullptr);
     QVERIFY2(!late.answered(), "the box stayed open after the device was back");
     QVERIFY(!m_model->isRestartTimeoutRunning());
+    // The Stop the time-out offered is not offered by the next run's restart before its own.
+    NotifyFillData(12, 100);
+    QCOMPARE(page(), int(Model::FinishedPage));
+    runToRestart(1);
+    QVERIFY(!m_model->stackedWidget()
+                 ->widget(Model::RestartPage)
+                 ->findChild<QPushButton *>(QStringLiteral("pushButton_stop"))
+                 ->isVisible());
 }
 
 void TestEraseAllDataModel::onlyTheRestartedDeviceResumes()
