@@ -364,6 +364,9 @@ void ZuEraseAllDataModel::SlotFillDataCallback(int nNotifyType, int nParam)
     if (nNotifyType == FillProgress) {
         if (!m_run.isStopping())
             m_fillPage->SetFillPercent(CompleteEraseView::fillPercentOfRun(m_fillPasses, fillPassesLeft(), nParam));
+        // The pass has overwritten all the free space; only its end report is to come.
+        if (nParam >= 100)
+            m_run.itemDone(item);
         return;
     }
     if (nNotifyType == FillDone) {
@@ -587,17 +590,28 @@ void ZuEraseAllDataModel::tellDeviceLeft()
     // or the restore. Only the overwrite of the free space may be missing.
     const bool erased = item == kRestart || isFill(item) || (m_run.leftDuringStop() && dataWiped());
     QString text;
-    if (erased)
-        text = fillPassesLeft() > 0 ? tr("The device was disconnected after its data was erased. The overwrite of its "
-                                         "free space did not finish.")
-                                    : tr("The device was disconnected while it restarted. Its data was erased.");
+    if (erased && fillPassesLeft() > 0)
+        text = tr("The device was disconnected after its data was erased. The overwrite of its free space did not "
+                  "finish.");
+    else if (erased && isFill(item))
+        text = completeWhenDeviceLeftText();
+    else if (erased)
+        text = tr("The device was disconnected while it restarted. Its data was erased.");
     else if (item == kBackup)
         text = EraseTexts::deviceLeftBeforeErase();
     else
         text = tr("The device was disconnected before the erase finished. Some of its data may be erased; its free "
                   "space was not overwritten.");
     writeLog("EraseAllData the device left during the run.");
-    QTimer::singleShot(0, this, [this, text] { showBox(tr("Data Erasing Failed"), text); });
+    // The erase the device finished is no failure.
+    const QString title = text == completeWhenDeviceLeftText() ? QString() : tr("Data Erasing Failed");
+    QTimer::singleShot(0, this, [this, title, text] { showBox(title, text); });
+}
+
+QString ZuEraseAllDataModel::completeWhenDeviceLeftText()
+{
+    return tr("The device was disconnected as the erase ended. Its data was erased and its free space was "
+              "overwritten.");
 }
 
 void ZuEraseAllDataModel::onDeviceConnected()

@@ -55,6 +55,9 @@ public:
     // The box text after the user gave up on a device that did not come back from its
     // restart: its data is erased; the fill, when one was due, did not run.
     static QString restartStoppedText(bool fillDue);
+    // The box text when the device left once its last fill pass had done its work, before
+    // the pass's end was heard: the erase is complete.
+    static QString completeWhenDeviceLeftText();
 
     // Fill passes of the current run: 2, 1 or 0 (1 before the first run), copied from the
     // level page when a run starts; those left are the ones the run has not finished.

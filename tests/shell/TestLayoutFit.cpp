@@ -22,6 +22,7 @@
 #include "SafeLevelSettingDialog.h"
 #include "UpdateCheckReport.h"
 #include "ZuAbout.h"
+#include "ZuEraseAllDataModel.h"
 #include "ZuFeedback.h"
 #include "ZuMessageBox.h"
 #include "ZuModel.h"
@@ -96,7 +97,8 @@ void TestLayoutFit::labelsFit_data()
                               QStringLiteral("erase all progress, stop awaited"),
                               QStringLiteral("fragment erase page, stop awaited"),
                               QStringLiteral("erase refused, device id unread"),
-                              QStringLiteral("another device while one restarts")};
+                              QStringLiteral("another device while one restarts"),
+                              QStringLiteral("erase all complete as the device left")};
     for (const QString &language : qAsConst(languages))
         for (const QString &widget : widgets)
             QTest::newRow(qPrintable(language + QLatin1Char(' ') + widget)) << language << widget;
@@ -205,6 +207,9 @@ void TestLayoutFit::labelsFit()
                                                                                : EraseRestartWait::otherDeviceText(),
                              DeviceRestartView::tr("Warning"), ZuMessageBox::Ok);
         box->setIconImage(QStringLiteral("tip_warning.png"));
+        owned.reset(box);
+    } else if (widget == QLatin1String("erase all complete as the device left")) {
+        auto *box = new ZuMessageBox(ZuEraseAllDataModel::completeWhenDeviceLeftText(), QString(), ZuMessageBox::Ok);
         owned.reset(box);
     } else if (widget == QLatin1String("trust notice")) {
         auto *box = new ZuMessageBox(
