@@ -60,8 +60,8 @@ private slots:
     void itemsFollowTheWorker();
     void stopTellsRunningFromNeverStarted_data();
     void stopTellsRunningFromNeverStarted();
+    void secondStopChangesNothing_data();
     void secondStopChangesNothing();
-    void stopAfterJobStopsNothing();
     void stopNowEndsAtOnce();
     void earlierRunsBarrierEndsNothing();
     void phoneLeavingEndsOnce();
@@ -183,51 +183,46 @@ void TestEraseRun::stopTellsRunningFromNeverStarted()
     QCOMPARE(m_running.load(), 0);
 }
 
+void TestEraseRun::secondStopChangesNothing_data()
+{
+    QTest::addColumn<bool>("stopAll"); // or stopAfterJob (an erase-all step)
+    QTest::newRow("stop all") << true;
+    QTest::newRow("stop after the job") << false;
+}
+
 void TestEraseRun::secondStopChangesNothing()
 {
+    QFETCH(bool, stopAll);
     EraseRun run;
     QSignalSpy ended(&run, &EraseRun::ended);
     run.begin();
     postGated(run, QStringLiteral("Message"), first());
     QVERIFY(workerInJob());
-    run.stopAll();
+    QTRY_COMPARE(run.state(QStringLiteral("Message")), State::Running);
+    const quint64 before = StopToken::generation();
+    if (stopAll)
+        run.stopAll();
+    else
+        run.stopAfterJob();
+    // stopAfterJob asks the phone nothing: the job's own end is still reported.
+    QCOMPARE(StopToken::generation() != before, stopAll);
     // No second StopAll: it would drop the barrier the wait ends at.
     const quint64 generation = StopToken::generation();
     run.stopAll();
     run.stopTask(CController::StopRestoreTask);
+    run.stopAfterJob();
     QVERIFY(run.isStopping());
     QCOMPARE(StopToken::generation(), generation);
+    run.itemDone(QStringLiteral("Message"));
+    QCoreApplication::processEvents();
+    QCOMPARE(ended.size(), 0);
     first().release();
     QTRY_COMPARE(ended.size(), 1);
     QCoreApplication::processEvents();
     QCOMPARE(ended.size(), 1);
     QCOMPARE(run.outcome(), Outcome::Stopped);
-}
-
-void TestEraseRun::stopAfterJobStopsNothing()
-{
-    // An erase-all step: the stop asks the phone nothing, so the step's own end is still
-    // reported, and the run is told once that report has come.
-    EraseRun run;
-    QSignalSpy ended(&run, &EraseRun::ended);
-    run.begin();
-    postGated(run, QStringLiteral("step 2"), first());
-    QVERIFY(workerInJob());
-    QTRY_COMPARE(run.state(QStringLiteral("step 2")), State::Running);
-    const quint64 generation = StopToken::generation();
-    run.stopAfterJob();
-    QVERIFY(run.isStopping());
-    QCOMPARE(StopToken::generation(), generation);
-    run.stopAll(); // a second Stop: still no StopAll
-    QCOMPARE(StopToken::generation(), generation);
-    run.itemDone(QStringLiteral("step 2"));
-    QCoreApplication::processEvents();
-    QCOMPARE(ended.size(), 0);
-    first().release();
-    QTRY_COMPARE(ended.size(), 1);
-    QCOMPARE(run.outcome(), Outcome::Stopped);
     QVERIFY(run.wasStopped());
-    QCOMPARE(run.erased(), QStringList({"step 2"}));
+    QCOMPARE(run.erased(), QStringList({"Message"}));
 }
 
 void TestEraseRun::stopNowEndsAtOnce()
