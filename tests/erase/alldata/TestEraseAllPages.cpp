@@ -34,6 +34,17 @@ int lastTabs(const RecordingShellServices &shell)
 {
     return shell.tabsCalls.isEmpty() ? -1 : int(shell.tabsCalls.last());
 }
+
+// While its run awaits the stop, a page's Stop asks nothing and stops nothing.
+template<typename StopPage> void secondStopIgnored(StopPage &page, const QSignalSpy &confirmed)
+{
+    const int before = confirmed.count();
+    ZuMessageBox::setNextAnswer(ZuMessageBox::Ok);
+    page.slotStop();
+    QCOMPARE(ZuMessageBox::pendingAnswers(), 1);
+    ZuMessageBox::clearNextAnswers();
+    QCOMPARE(confirmed.count(), before);
+}
 } // namespace
 
 class TestEraseAllPages : public QObject
@@ -376,11 +387,7 @@ void TestEraseAllPages::fillPageShowsAndStops()
     QCOMPARE(stop.count(), 2);
     QVERIFY(run.isStopping());
     QVERIFY(!button->isVisible());
-    ZuMessageBox::setNextAnswer(ZuMessageBox::Ok);
-    page.slotStop();
-    QCOMPARE(ZuMessageBox::pendingAnswers(), 1);
-    ZuMessageBox::clearNextAnswers();
-    QCOMPARE(stop.count(), 2);
+    secondStopIgnored(page, stop);
     QTRY_COMPARE(run.outcome(), EraseRun::Outcome::Stopped);
 }
 
@@ -437,12 +444,7 @@ void TestEraseAllPages::stopShowsTheAwaitedStop()
     QCOMPARE(info->text(), QStringLiteral("Cancelling, please wait a moment ..."));
     auto *stop = page.findChild<QPushButton *>(QStringLiteral("pushButton_stop"));
     QVERIFY(!stop->isVisible());
-    // A second stop asks nothing and stops nothing.
-    ZuMessageBox::setNextAnswer(ZuMessageBox::Ok);
-    page.slotStop();
-    QCOMPARE(ZuMessageBox::pendingAnswers(), 1);
-    ZuMessageBox::clearNextAnswers();
-    QCOMPARE(confirmed.count(), 1);
+    secondStopIgnored(page, confirmed);
     // The run's end leaves the look to the page the model shows next.
     QTRY_COMPARE(run.outcome(), EraseRun::Outcome::Stopped);
     QCOMPARE(info->text(), QStringLiteral("Cancelling, please wait a moment ..."));
