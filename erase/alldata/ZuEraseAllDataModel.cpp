@@ -416,7 +416,6 @@ void ZuEraseAllDataModel::stopRun()
         writeLog("EraseAllData Stop.");
         m_run.stopTask(item == kBackup ? CController::StopBackupTask : CController::StopRestoreTask);
     }
-    m_progressPage->showRun();
 }
 
 void ZuEraseAllDataModel::stopRestart()
@@ -434,7 +433,6 @@ void ZuEraseAllDataModel::stopFill()
         return;
     writeLog("EraseAllData Stop Fill.");
     m_run.stopTask(CController::StopFillTask);
-    m_fillPage->showRun();
 }
 
 QString ZuEraseAllDataModel::restartStoppedText(bool fillDue)
