@@ -2134,10 +2134,6 @@
         <translation>抱歉，填充失败！（错误代码：%1）</translation>
     </message>
     <message>
-        <source>Connection timeout! Please simply disconnect your iDevice and reconnect it. Kindly wait for it to continue.</source>
-        <translation>连接超时！请断开设备后重新连接，然后等待操作继续。</translation>
-    </message>
-    <message>
         <source>Erase</source>
         <translation>擦除</translation>
     </message>
@@ -2176,6 +2172,10 @@
     <message>
         <source>The data on your device has been erased. The device did not come back from its restart.</source>
         <translation>您设备上的数据已被擦除。设备重启后未重新连接。</translation>
+    </message>
+    <message>
+        <source>The device was disconnected as the erase ended. Its data was erased and its free space was overwritten.</source>
+        <translation>擦除结束时设备已断开连接。其数据已被擦除，可用空间也已覆盖。</translation>
     </message>
 </context>
 <context>

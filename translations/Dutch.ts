@@ -2134,10 +2134,6 @@
         <translation>Helaas, overschrijven mislukt! (foutcode: %1)</translation>
     </message>
     <message>
-        <source>Connection timeout! Please simply disconnect your iDevice and reconnect it. Kindly wait for it to continue.</source>
-        <translation>Time-out van de verbinding! Koppel uw apparaat los en sluit het opnieuw aan. Wacht tot het verdergaat.</translation>
-    </message>
-    <message>
         <source>Erase</source>
         <translation>Wissen</translation>
     </message>
@@ -2176,6 +2172,10 @@
     <message>
         <source>The data on your device has been erased. The device did not come back from its restart.</source>
         <translation>De gegevens op uw apparaat zijn gewist. Het apparaat is na de herstart niet teruggekomen.</translation>
+    </message>
+    <message>
+        <source>The device was disconnected as the erase ended. Its data was erased and its free space was overwritten.</source>
+        <translation>Het apparaat werd losgekoppeld toen het wissen eindigde. De gegevens zijn gewist en de vrije ruimte is overschreven.</translation>
     </message>
 </context>
 <context>

@@ -2134,10 +2134,6 @@
         <translation>Sorry, Fill failed!(error code: %1)</translation>
     </message>
     <message>
-        <source>Connection timeout! Please simply disconnect your iDevice and reconnect it. Kindly wait for it to continue.</source>
-        <translation>Connection timeout! Please simply disconnect your iDevice and reconnect it. Kindly wait for it to continue.</translation>
-    </message>
-    <message>
         <source>Erase</source>
         <translation>Erase</translation>
     </message>
@@ -2176,6 +2172,10 @@
     <message>
         <source>The data on your device has been erased. The device did not come back from its restart.</source>
         <translation>The data on your device has been erased. The device did not come back from its restart.</translation>
+    </message>
+    <message>
+        <source>The device was disconnected as the erase ended. Its data was erased and its free space was overwritten.</source>
+        <translation>The device was disconnected as the erase ended. Its data was erased and its free space was overwritten.</translation>
     </message>
 </context>
 <context>

@@ -2134,10 +2134,6 @@
         <translation>Désolé, le remplissage a échoué ! (code d&apos;erreur : %1)</translation>
     </message>
     <message>
-        <source>Connection timeout! Please simply disconnect your iDevice and reconnect it. Kindly wait for it to continue.</source>
-        <translation>Délai de connexion dépassé ! Déconnectez puis reconnectez simplement votre appareil. Patientez, l&apos;opération reprendra.</translation>
-    </message>
-    <message>
         <source>Erase</source>
         <translation>Effacer</translation>
     </message>
@@ -2176,6 +2172,10 @@
     <message>
         <source>The data on your device has been erased. The device did not come back from its restart.</source>
         <translation>Les données de votre appareil ont été effacées. L&apos;appareil n&apos;est pas revenu après son redémarrage.</translation>
+    </message>
+    <message>
+        <source>The device was disconnected as the erase ended. Its data was erased and its free space was overwritten.</source>
+        <translation>L&apos;appareil a été déconnecté à la fin de l&apos;effacement. Ses données ont été effacées et son espace libre écrasé.</translation>
     </message>
 </context>
 <context>

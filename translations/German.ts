@@ -2134,10 +2134,6 @@
         <translation>Das Überschreiben ist leider fehlgeschlagen! (Fehlercode: %1)</translation>
     </message>
     <message>
-        <source>Connection timeout! Please simply disconnect your iDevice and reconnect it. Kindly wait for it to continue.</source>
-        <translation>Zeitüberschreitung der Verbindung! Bitte trennen Sie Ihr Gerät und schließen Sie es wieder an. Der Vorgang wird dann fortgesetzt.</translation>
-    </message>
-    <message>
         <source>Erase</source>
         <translation>Löschen</translation>
     </message>
@@ -2176,6 +2172,10 @@
     <message>
         <source>The data on your device has been erased. The device did not come back from its restart.</source>
         <translation>Die Daten auf Ihrem Gerät wurden gelöscht. Das Gerät ist nach dem Neustart nicht zurückgekehrt.</translation>
+    </message>
+    <message>
+        <source>The device was disconnected as the erase ended. Its data was erased and its free space was overwritten.</source>
+        <translation>Das Gerät wurde getrennt, als das Löschen endete. Seine Daten wurden gelöscht und sein freier Speicher überschrieben.</translation>
     </message>
 </context>
 <context>

@@ -2134,10 +2134,6 @@
         <translation>Spiacenti, riempimento non riuscito! (codice di errore: %1)</translation>
     </message>
     <message>
-        <source>Connection timeout! Please simply disconnect your iDevice and reconnect it. Kindly wait for it to continue.</source>
-        <translation>Timeout della connessione! Scollega e ricollega il dispositivo. Attendi che l&apos;operazione riprenda.</translation>
-    </message>
-    <message>
         <source>Erase</source>
         <translation>Cancella</translation>
     </message>
@@ -2176,6 +2172,10 @@
     <message>
         <source>The data on your device has been erased. The device did not come back from its restart.</source>
         <translation>I dati del dispositivo sono stati cancellati. Il dispositivo non è tornato dopo il riavvio.</translation>
+    </message>
+    <message>
+        <source>The device was disconnected as the erase ended. Its data was erased and its free space was overwritten.</source>
+        <translation>Il dispositivo è stato scollegato al termine della cancellazione. I suoi dati sono stati cancellati e lo spazio libero sovrascritto.</translation>
     </message>
 </context>
 <context>

@@ -2134,10 +2134,6 @@
         <translation>申し訳ありません。上書きに失敗しました！（エラーコード：%1）</translation>
     </message>
     <message>
-        <source>Connection timeout! Please simply disconnect your iDevice and reconnect it. Kindly wait for it to continue.</source>
-        <translation>接続がタイムアウトしました！デバイスを取り外して再接続し、処理が続行するまでお待ちください。</translation>
-    </message>
-    <message>
         <source>Erase</source>
         <translation>消去</translation>
     </message>
@@ -2176,6 +2172,10 @@
     <message>
         <source>The data on your device has been erased. The device did not come back from its restart.</source>
         <translation>デバイスのデータは消去されました。デバイスが再起動から戻りませんでした。</translation>
+    </message>
+    <message>
+        <source>The device was disconnected as the erase ended. Its data was erased and its free space was overwritten.</source>
+        <translation>消去の終了時にデバイスが切断されました。データは消去され、空き容量も上書きされました。</translation>
     </message>
 </context>
 <context>

@@ -2134,10 +2134,6 @@
         <translation>Lamentamos, o preenchimento falhou! (código de erro: %1)</translation>
     </message>
     <message>
-        <source>Connection timeout! Please simply disconnect your iDevice and reconnect it. Kindly wait for it to continue.</source>
-        <translation>Tempo de ligação esgotado! Desligue e volte a ligar o dispositivo. Aguarde que a operação continue.</translation>
-    </message>
-    <message>
         <source>Erase</source>
         <translation>Apagar</translation>
     </message>
@@ -2176,6 +2172,10 @@
     <message>
         <source>The data on your device has been erased. The device did not come back from its restart.</source>
         <translation>Os dados do seu dispositivo foram apagados. O dispositivo não voltou após o reinício.</translation>
+    </message>
+    <message>
+        <source>The device was disconnected as the erase ended. Its data was erased and its free space was overwritten.</source>
+        <translation>O dispositivo foi desligado quando o apagamento terminou. Os seus dados foram apagados e o espaço livre foi sobrescrito.</translation>
     </message>
 </context>
 <context>

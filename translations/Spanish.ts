@@ -2134,10 +2134,6 @@
         <translation>Lo sentimos, ¡el relleno ha fallado! (código de error: %1)</translation>
     </message>
     <message>
-        <source>Connection timeout! Please simply disconnect your iDevice and reconnect it. Kindly wait for it to continue.</source>
-        <translation>¡Tiempo de conexión agotado! Desconecte y vuelva a conectar el dispositivo. Espere a que continúe.</translation>
-    </message>
-    <message>
         <source>Erase</source>
         <translation>Borrar</translation>
     </message>
@@ -2176,6 +2172,10 @@
     <message>
         <source>The data on your device has been erased. The device did not come back from its restart.</source>
         <translation>Los datos de su dispositivo se han borrado. El dispositivo no volvió tras reiniciarse.</translation>
+    </message>
+    <message>
+        <source>The device was disconnected as the erase ended. Its data was erased and its free space was overwritten.</source>
+        <translation>El dispositivo se desconectó al terminar el borrado. Sus datos se borraron y su espacio libre se sobrescribió.</translation>
     </message>
 </context>
 <context>

@@ -1,14 +1,11 @@
 #include "EraseAllDataProcessView.h"
 
 #include "AppStyle.h"
-#include "Controller.h"
 #include "EraseButtonLooks.h"
+#include "EraseRun.h"
 #include "RunStopBox.h"
-#include "RunGuard.h"
 #include "ShellServices.h"
-#include "TimeScale.h"
 #include "ZuCustomNOButton.h"
-#include "ZuEraseAllDataModel.h"
 #include "ZuMessageBox.h"
 #include "ZuProgressBarGif.h"
 
@@ -16,12 +13,9 @@
 #include <QHideEvent>
 #include <QLabel>
 #include <QMovie>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
-const int kStopWaitMs = 5000;
-
 QLabel *separator(QWidget *parent, const char *name)
 {
     auto *line = new QLabel(parent);
@@ -34,7 +28,6 @@ QLabel *separator(QWidget *parent, const char *name)
 
 EraseAllDataProcessView::EraseAllDataProcessView(QWidget *parent)
     : QWidget(parent)
-    , m_stopWait(new QTimer(this))
 {
     setObjectName(QStringLiteral("EraseAllDataProcessView"));
     m_deviceImage = new QLabel(this);
@@ -53,10 +46,8 @@ EraseAllDataProcessView::EraseAllDataProcessView(QWidget *parent)
     m_stop->setObjectName(QStringLiteral("pushButton_stop"));
     m_stop->setText(tr("Stop"));
     m_stop->setFixedSize(90, 30);
-    m_stopWait->setSingleShot(true);
 
     connect(m_stop, &QPushButton::clicked, this, &EraseAllDataProcessView::slotStop);
-    connect(m_stopWait, &QTimer::timeout, this, &EraseAllDataProcessView::SlotEraseReturnHome);
     const AppStyle &style = AppStyle::instance();
     m_info->setFont(style.fontForStyle(8));
     m_stop->setFont(style.fontForStyle(10));
@@ -126,28 +117,52 @@ void EraseAllDataProcessView::SetInfoText(const QString &text)
     m_info->setText(text);
 }
 
-void EraseAllDataProcessView::ShowStopButton()
-{
-    m_stop->show();
-}
-
 void EraseAllDataProcessView::SetClearProgramStateOnHide(bool clear)
 {
     m_clearOnHide = clear;
 }
 
-bool EraseAllDataProcessView::isStopPending() const
+void EraseAllDataProcessView::setRun(EraseRun *run)
 {
-    return m_stopWait->isActive();
+    m_run = run;
+    // A time-out of the wait for the restarting device offers the way out.
+    if (run) {
+        connect(&run->restartWait(), &EraseRestartWait::timedOut, this, [this] {
+            if (!m_scanningMode)
+                showRun();
+        });
+    }
 }
 
-void EraseAllDataProcessView::cancelStopWait()
+bool EraseAllDataProcessView::runStopping() const
 {
-    if (!m_stopping)
+    return m_run && m_run->isStopping();
+}
+
+void EraseAllDataProcessView::showRun()
+{
+    if (runStopping()) {
+        showCancelling();
         return;
-    m_stopping = false;
-    m_stopWait->stop();
-    restoreRunningLook();
+    }
+    if (!m_scanningMode) {
+        m_stop->setVisible(m_run && m_run->restartWait().isWaiting() && m_run->restartWait().timeoutCount() > 0);
+        return;
+    }
+    if (m_cancelling) {
+        m_cancelling = false;
+        m_progress->setProgressValue(1);
+        m_info->setText(tr("Scanning, please wait..."));
+    }
+    m_stop->show();
+}
+
+void EraseAllDataProcessView::showCancelling()
+{
+    m_cancelling = true;
+    m_progress->setGif(AppStyle::instance().skinPath() + QStringLiteral("cache_clean_processBar.gif"));
+    m_info->setText(tr("Cancelling, please wait a moment ..."));
+    m_stop->hide();
 }
 
 void EraseAllDataProcessView::slotScanDataProcess(int percent)
@@ -168,7 +183,7 @@ void EraseAllDataProcessView::slotEraseDataProcess(int percent)
 void EraseAllDataProcessView::slotStop()
 {
     // Stopping already: the device ends what it runs, a second stop changes nothing.
-    if (m_stopping)
+    if (runStopping())
         return;
     const QString text =
         m_scanningMode
@@ -180,38 +195,11 @@ void EraseAllDataProcessView::slotStop()
                               QStringLiteral("/tip_warning.png"),
                               {tr("Yes"), tr("No"), tr("OK"), tr("Cancel")}};
     // The run may have finished or reached the restart while the box was open.
-    if (!question.confirm(this, m_run, m_stop, int(FeatureModel::EraseAllData)) || m_stopping)
+    if (!question.confirm(this, m_run ? &m_run->guard() : nullptr, m_stop, int(FeatureModel::EraseAllData))
+        || runStopping())
         return;
-    if (m_scanningMode) {
-        BackupStopTime();
-    } else {
-        m_stop->hide();
-        emit signalRestartStop(ZuEraseAllDataModel::RestartStoppedPage);
-    }
-}
-
-void EraseAllDataProcessView::BackupStopTime()
-{
-    m_progress->setGif(AppStyle::instance().skinPath() + QStringLiteral("cache_clean_processBar.gif"));
-    m_info->setText(tr("Cancelling, please wait a moment ..."));
-    m_stop->hide();
-    m_stopping = true;
-    CController::GetInstance()->StopTask(CController::StopBackupTask);
     emit signalStopConfirmed();
-    m_stopWait->start(TimeScale::scaled(kStopWaitMs));
-}
-
-void EraseAllDataProcessView::restoreRunningLook()
-{
-    m_progress->setProgressValue(1);
-    m_info->setText(tr("Scanning, please wait..."));
-    m_stop->show();
-}
-
-void EraseAllDataProcessView::SlotEraseReturnHome()
-{
-    // The cancelling look stays: a step the device still runs ends the stop, not this wait.
-    emit SignalBackupStop(ZuEraseAllDataModel::StoppedPage);
+    showRun();
 }
 
 void EraseAllDataProcessView::hideEvent(QHideEvent *event)

@@ -1,7 +1,6 @@
 #include "EraseAllDataView.h"
 
 #include "AppStyle.h"
-#include "Controller.h"
 #include "EraseButtonLooks.h"
 #include "EraseRestartWait.h"
 #include "SafeLevelSettingDialog.h"
@@ -200,8 +199,7 @@ void EraseAllDataView::slotErase()
         slotBackHome();
         return;
     }
-    Shell::services()->setOtherTabsEnabled(false);
-    CController::GetInstance()->PostBackupTask();
+    // The model starts the run: its backup, the tab lock.
     emit onErase(ZuEraseAllDataModel::ProgressPage);
     m_lineEdit->clear();
 }

@@ -3,10 +3,10 @@
 #include "AppStyle.h"
 #include "EraseButtonLooks.h"
 #include "EraseProgressBand.h"
+#include "EraseRun.h"
 #include "RunStopBox.h"
 #include "ShellServices.h"
 #include "ZuCustomNOButton.h"
-#include "ZuEraseAllDataModel.h"
 #include "ZuFillDataProgressBar.h"
 #include "ZuMessageBox.h"
 
@@ -83,8 +83,16 @@ void FillDataProcessView::SetFillPercent(int percent)
     m_bar->setValue(percent);
 }
 
+void FillDataProcessView::showRun()
+{
+    m_stop->setVisible(!(m_run && m_run->isStopping()));
+}
+
 void FillDataProcessView::slotStop()
 {
+    // The stopped pass is awaited: a second stop changes nothing.
+    if (m_run && m_run->isStopping())
+        return;
     const RunStopBox question{tr("It may damage your data or device if you stop the unrecoverable erasing process. "
                                  "Are you sure you want to stop now?"),
                               tr("Warning"),
@@ -92,9 +100,11 @@ void FillDataProcessView::slotStop()
                               QStringLiteral("tip_warning.png"),
                               {tr("Yes"), tr("No"), tr("OK"), tr("Cancel")}};
     // The last pass may have ended while the box was open: the run then stays finished.
-    if (!question.confirm(this, m_run, m_stop, int(FeatureModel::EraseAllData)))
+    if (!question.confirm(this, m_run ? &m_run->guard() : nullptr, m_stop, int(FeatureModel::EraseAllData))
+        || (m_run && m_run->isStopping()))
         return;
-    emit SignalFillStop(ZuEraseAllDataModel::FillStoppedPage);
+    emit signalStopConfirmed();
     m_bar->setValue(0);
     m_percent->setText(QStringLiteral("0 %"));
+    showRun();
 }

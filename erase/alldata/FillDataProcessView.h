@@ -2,14 +2,15 @@
 
 #include <QWidget>
 
-class RunGuard;
+class EraseRun;
 class QLabel;
 class ZuCustomNOButton;
 class ZuFillDataProgressBar;
 
 // The fill page of the erase-all flow: the free space is overwritten once or twice. The model
-// feeds the overall percentage; a confirmed stop is reported with SignalFillStop and the fill-stopped page.
-// No flow logic. Owned by the model's page stack. GUI thread only.
+// feeds the overall percentage; the page shows its run (EraseRun) and forwards a confirmed
+// Stop (signalStopConfirmed), offering none while the run awaits the stopped pass. It posts
+// and stops no device work. Owned by the model's page stack. GUI thread only.
 class FillDataProcessView : public QWidget
 {
     Q_OBJECT
@@ -21,10 +22,13 @@ public:
     void SetFillPercent(int percent);
     // The flow's run: its end closes the Stop box; a Stop answered after the run moved on
     // changes nothing.
-    void setRun(RunGuard *run) { m_run = run; }
+    void setRun(EraseRun *run) { m_run = run; }
+    // The Stop is offered unless the run's stop is awaited.
+    void showRun();
 
 signals:
-    void SignalFillStop(int page);
+    // The user confirmed a stop of the run shown.
+    void signalStopConfirmed();
 
 public slots:
     void slotStop();
@@ -33,5 +37,5 @@ private:
     QLabel *m_percent;
     ZuFillDataProgressBar *m_bar;
     ZuCustomNOButton *m_stop;
-    RunGuard *m_run = nullptr;
+    EraseRun *m_run = nullptr;
 };

@@ -7,7 +7,6 @@
 #include "EraseAllDataProcessView.h"
 #include "EraseAllDataView.h"
 #include "EraseNotify.h"
-#include "EraseRestartWait.h"
 #include "EraseTabPage.h"
 #include "EraseTexts.h"
 #include "FillDataProcessView.h"
@@ -15,7 +14,6 @@
 #include "PageTargets.h"
 #include "ShellServices.h"
 #include "TaskCallback.h"
-#include "TimeScale.h"
 #include "ZuMessageBox.h"
 
 #include <QStackedWidget>
@@ -26,6 +24,7 @@
 
 namespace {
 using namespace EraseNotify;
+using State = EraseRun::ItemState;
 // The erase-all step notifications: the end of each step, and a failed step.
 enum StepCode : int { Step1Done = 30, Step2Done = 28, Step3Done = 29, Step4Done = 31, StepFailed = 32 };
 
@@ -45,15 +44,45 @@ const StepEnd kSteps[] = {
     {CController::EraseAllStep4, Step4Done, kThenRestore},
 };
 
+// The run's items, its steps in their order.
+const QString kBackup = QStringLiteral("backup");
+const QString kRestore = QStringLiteral("restore");
+const QString kRestart = QStringLiteral("restart");
+const QString kStepPrefix = QStringLiteral("step ");
+const QString kFillPrefix = QStringLiteral("fill ");
+
+// 1 to 4 for the step flags (1, 2, 4, 8), else 0.
+int stepNumber(int step)
+{
+    for (int i = 0; i < 4; ++i) {
+        if (kSteps[i].step == step)
+            return i + 1;
+    }
+    return 0;
+}
+
+QString stepItem(int step)
+{
+    return kStepPrefix + QString::number(stepNumber(step));
+}
+
+bool isStep(const QString &item)
+{
+    return item.startsWith(kStepPrefix);
+}
+
+bool isFill(const QString &item)
+{
+    return item.startsWith(kFillPrefix);
+}
 } // namespace
 
 ZuEraseAllDataModel::ZuEraseAllDataModel(QWidget *parent)
     : ZuModel(parent)
-    , m_restartTimeout(new QTimer(this))
 {
     setObjectName(QStringLiteral("ZuEraseAllDataModel"));
-    m_restartTimeout->setSingleShot(true);
-    connect(m_restartTimeout, &QTimer::timeout, this, &ZuEraseAllDataModel::slotRestartTimeout);
+    connect(&m_run, &EraseRun::ended, this, &ZuEraseAllDataModel::runEnded);
+    connect(&m_run.restartWait(), &EraseRestartWait::timedOut, this, &ZuEraseAllDataModel::restartTimedOut);
 
     EraseFlow flow;
     flow.tab = int(FeatureModel::EraseAllData);
@@ -78,9 +107,7 @@ ZuEraseAllDataModel::ZuEraseAllDataModel(QWidget *parent)
     addPage(ProgressPage, m_progressPage);
     connect(this, &ZuEraseAllDataModel::onUpdateBackupData, m_progressPage,
             &EraseAllDataProcessView::slotScanDataProcess);
-    connect(m_progressPage, &EraseAllDataProcessView::signalStopConfirmed, this,
-            &ZuEraseAllDataModel::slotStopConfirmed);
-    connect(m_progressPage, &EraseAllDataProcessView::SignalBackupStop, this, &ZuEraseAllDataModel::slotStopBackupTask);
+    connect(m_progressPage, &EraseAllDataProcessView::signalStopConfirmed, this, &ZuEraseAllDataModel::stopRun);
 
     for (int index : {StoppedPage, ErrorPage}) {
         auto *page = new EraseAllDataFailureView(this);
@@ -104,13 +131,12 @@ ZuEraseAllDataModel::ZuEraseAllDataModel(QWidget *parent)
     m_restartPage->SetClearProgramStateOnHide(true);
     m_restartPage->setRun(&m_run);
     addPage(RestartPage, m_restartPage);
-    connect(m_restartPage, &EraseAllDataProcessView::signalRestartStop, this,
-            &ZuEraseAllDataModel::slotStopRestoreTask);
+    connect(m_restartPage, &EraseAllDataProcessView::signalStopConfirmed, this, &ZuEraseAllDataModel::stopRestart);
 
     m_fillPage = new FillDataProcessView(this);
     m_fillPage->setRun(&m_run);
     addPage(FillPage, m_fillPage);
-    connect(m_fillPage, &FillDataProcessView::SignalFillStop, this, &ZuEraseAllDataModel::slotStopFillTask);
+    connect(m_fillPage, &FillDataProcessView::signalStopConfirmed, this, &ZuEraseAllDataModel::stopFill);
 
     for (int index : {FillFailedPage, FillStoppedPage}) {
         auto *page = new EraseAllDataFailureView(this);
@@ -145,7 +171,51 @@ EraseAllDataFailureView *ZuEraseAllDataModel::resultPage(int index) const
 
 bool ZuEraseAllDataModel::isRestartTimeoutRunning() const
 {
-    return m_restartTimeout->isActive();
+    return m_run.restartWait().isTimerRunning();
+}
+
+int ZuEraseAllDataModel::fillPassesLeft() const
+{
+    const QStringList done = m_run.erased();
+    return m_fillPasses - int(std::count_if(done.begin(), done.end(), isFill));
+}
+
+void ZuEraseAllDataModel::setFillPassesLeft(int passes)
+{
+    m_fillPasses += passes - fillPassesLeft();
+}
+
+QString ZuEraseAllDataModel::currentItem() const
+{
+    const QStringList items = m_run.items();
+    return items.isEmpty() ? QString() : items.last();
+}
+
+ZuEraseAllDataModel::Phase ZuEraseAllDataModel::phase() const
+{
+    if (!m_run.isActive() || m_run.isStopping())
+        return Phase::Idle;
+    const QString item = currentItem();
+    if (item == kBackup)
+        return Phase::Backup;
+    if (isStep(item))
+        return Phase::Erase;
+    if (item == kRestore)
+        return Phase::Restore;
+    if (item == kRestart)
+        return Phase::Restart;
+    return isFill(item) ? Phase::Fill : Phase::Idle;
+}
+
+bool ZuEraseAllDataModel::reportCounts(const QString &item) const
+{
+    return m_run.isActive() && m_run.guard().tabShown() && currentItem() == item;
+}
+
+bool ZuEraseAllDataModel::dataWiped() const
+{
+    // Step 2 wipes the device: from its end on, the data is gone.
+    return m_run.state(stepItem(CController::EraseAllStep2)) == State::Done;
 }
 
 void ZuEraseAllDataModel::RefreshDeviceInfo()
@@ -163,15 +233,6 @@ void ZuEraseAllDataModel::unlockTabs()
     Shell::services()->setOtherTabsEnabled(true);
 }
 
-void ZuEraseAllDataModel::endRun()
-{
-    m_run.end();
-    m_phase = Phase::Idle;
-    m_step = 0;
-    m_restartTimeout->stop();
-    m_awaitingArrival = false;
-}
-
 void ZuEraseAllDataModel::showBox(const QString &title, const QString &text)
 {
     ZuMessageBox box(QString(), title, ZuMessageBox::Ok, this);
@@ -179,256 +240,199 @@ void ZuEraseAllDataModel::showBox(const QString &title, const QString &text)
     box.exec();
 }
 
-// ---- Start of a run ------------------------------------------------------------------
+// ---- The run's steps -----------------------------------------------------------------
 
 void ZuEraseAllDataModel::slotErase(int iPage)
 {
-    m_progressPage->cancelStopWait();
-    m_progressPage->SetInfoText(tr("Scanning, please wait..."));
-    m_progressPage->ShowStopButton();
-    nTotalFillPasses = m_levelPage->nTotalFillPasses;
-    nRemainingFillPasses = m_levelPage->nRemainingFillPasses;
-    const bool fills = nRemainingFillPasses > 0;
+    m_fillPasses = m_levelPage->nTotalFillPasses;
+    const bool fills = m_fillPasses > 0;
     resultPage(StoppedPage)->SetStoppedVariant(fills);
     resultPage(ErrorPage)->SetErrorVariant(fills);
     resultPage(RestartStoppedPage)->SetStoppedAfterDeletionVariant(fills);
     resultPage(FillFailedPage)->SetCompletedVariant(fills);
     resultPage(FillStoppedPage)->SetStoppedAfterDeletionVariant(fills);
-    m_restartTimeout->stop();
-    m_stoppedStep = 0;
-    m_stoppedPageDue = false;
-    m_stopErasedData = false;
+    Shell::services()->setOtherTabsEnabled(false);
     m_run.begin();
-    m_phase = Phase::Backup;
-    m_step = 0;
+    m_progressPage->SetInfoText(tr("Scanning, please wait..."));
+    m_progressPage->showRun();
+    m_run.postItem(kBackup, [] { CController::GetInstance()->PostBackupTask(); });
     SwitchPage(iPage);
 }
 
+void ZuEraseAllDataModel::postStep(int step)
+{
+    const auto flag = CController::EraseAllStep(step);
+    m_run.postItem(stepItem(step), [flag] { CController::GetInstance()->PostEraseAllTask(flag); });
+}
+
+void ZuEraseAllDataModel::postRestore()
+{
+    m_run.postItem(kRestore, [] { CController::GetInstance()->PostRestoreTask(CController::RestoreNothing); });
+}
+
+void ZuEraseAllDataModel::postFill()
+{
+    const int pass = m_fillPasses - fillPassesLeft() + 1;
+    m_run.postItem(kFillPrefix + QString::number(pass), [] { CController::GetInstance()->PostFillTask(); });
+}
+
 // ---- Device notifications ------------------------------------------------------------
+// While a stop is awaited the job's end is still noted, but no step follows it.
 
 void ZuEraseAllDataModel::SlotBackupCallback(int nNotifyType, int nParam)
 {
-    if (!m_run.tabShown() || m_phase != Phase::Backup)
+    if (!reportCounts(kBackup))
         return;
     if (nNotifyType == BackupDone) {
-        m_phase = Phase::Erase;
-        m_step = CController::EraseAllStep1;
-        CController::GetInstance()->PostEraseAllTask(CController::EraseAllStep1);
+        m_run.itemDone(kBackup);
+        if (m_run.isStopping())
+            return;
+        postStep(CController::EraseAllStep1);
         SwitchPage(ProgressPage);
         return;
     }
     if (nNotifyType == BackupProgress) {
-        emit onUpdateBackupData(nParam);
+        if (!m_run.isStopping())
+            emit onUpdateBackupData(nParam);
         return;
     }
     writeLog("EraseAllData backup failed. error code:%d", nParam);
-    if (RunGuard::deviceLeft(nParam)) {
-        endAsDeviceLeft();
-        return;
-    }
-    endRun();
-    unlockTabs();
-    SwitchPage(StartPage);
-    if (nParam == kBackupStopped) {
-        SwitchPage(ErrorPage);
-        return;
-    }
-    showBox(tr("Data Analysis Failed"), EraseTexts::backupFailure(nParam).arg(nParam));
+    jobFailed(kBackup, nParam);
 }
 
 void ZuEraseAllDataModel::SlotEraseAllTaskCallback(int nFlage, int nNotifyType)
 {
-    if (m_stoppedStep != 0 && nFlage == m_stoppedStep) {
-        stoppedStepEnded(nNotifyType);
-        return;
-    }
-    if (!m_run.tabShown() || m_phase != Phase::Erase || nFlage != m_step)
+    const QString item = stepItem(nFlage);
+    if (stepNumber(nFlage) == 0 || !reportCounts(item))
         return;
     if (nNotifyType == StepFailed) {
         // A failed step ends the run: the device was not erased as asked.
         writeLog("EraseAllData erase step %d failed.", nFlage);
-        // Past step 2 the device's data is gone: the page says so.
-        if (nFlage > CController::EraseAllStep2)
-            resultPage(ErrorPage)->setErrorAfterDeletionVariant(nRemainingFillPasses > 0);
-        endRun();
-        unlockTabs();
-        SwitchPage(ErrorPage);
+        jobFailed(item, StepFailed);
         return;
     }
     for (const StepEnd &end : kSteps) {
         if (end.step != nFlage || end.doneCode != nNotifyType)
             continue;
-        if (end.next != kThenRestore) {
-            m_step = *end.next;
-            CController::GetInstance()->PostEraseAllTask(*end.next);
-        } else {
-            m_phase = Phase::Restore;
-            m_step = 0;
-            CController::GetInstance()->PostRestoreTask(CController::RestoreNothing);
-        }
+        m_run.itemDone(item);
+        if (m_run.isStopping())
+            writeLog("EraseAllData erase step %d finished after the stop.", nFlage);
+        else if (end.next != kThenRestore)
+            postStep(*end.next);
+        else
+            postRestore();
         return;
     }
 }
 
 void ZuEraseAllDataModel::slotEraseStepFailed(int kind, int error)
 {
-    if (kind == CTaskCallback::EraseAllStep && m_stoppedStep != 0 && RunGuard::deviceLeft(error)) {
-        // The device left while the stopped step ran: how far it got is not known.
-        writeLog("EraseAllData erase step %d cut off by the device after the stop.", m_stoppedStep);
-        unlockTabs();
-        startOver();
+    const QString item = currentItem();
+    if (kind != CTaskCallback::EraseAllStep || !isStep(item) || !reportCounts(item))
         return;
-    }
-    if (kind != CTaskCallback::EraseAllStep || !m_run.tabShown() || m_phase != Phase::Erase)
-        return;
-    writeLog("EraseAllData erase step %d failed. error code:%d", m_step, error);
+    writeLog("EraseAllData erase %s failed. error code:%d", qPrintable(item), error);
     // Any other code: the step's failure notification ends the run on the error page.
     if (RunGuard::deviceLeft(error))
-        endAsDeviceLeft();
+        jobFailed(item, error);
 }
 
 void ZuEraseAllDataModel::SlotRestoreCallback(int nNotifyType, int nParam)
 {
-    if (!m_run.tabShown() || m_phase != Phase::Restore)
+    if (!reportCounts(kRestore))
         return;
     if (nNotifyType == RestoreRestarts) {
-        onDeviceRestarting();
+        m_run.itemDone(kRestore);
+        // A stopped restore that ended all the same: the stopped page tells the erase.
+        if (!m_run.isStopping())
+            onDeviceRestarting();
         return;
     }
     if (nNotifyType == RestoreFailed) {
         writeLog("EraseAllData restore failed. error code:%d", nParam);
-        if (RunGuard::deviceLeft(nParam)) {
-            endAsDeviceLeft();
-            return;
-        }
-        // The restore follows the last erase step: the device's data is gone, only the
-        // restore failed, as the deleted and private flows tell it.
-        resultPage(ErrorPage)->setErrorAfterDeletionVariant(nRemainingFillPasses > 0);
-        endRun();
-        unlockTabs();
-        SwitchPage(ErrorPage);
-        showBox(tr("Data Erasing Failed"), EraseRestartWait::restoreFailureText(nParam));
+        jobFailed(kRestore, nParam);
         return;
     }
-    emit onUpdateEraseData(nParam);
+    if (!m_run.isStopping())
+        emit onUpdateEraseData(nParam);
 }
 
 void ZuEraseAllDataModel::SlotFillDataCallback(int nNotifyType, int nParam)
 {
-    if (!m_run.tabShown() || m_phase != Phase::Fill)
+    const QString item = currentItem();
+    if (!isFill(item) || !reportCounts(item))
         return;
     if (nNotifyType == FillProgress) {
-        m_fillPage->SetFillPercent(CompleteEraseView::fillPercentOfRun(nTotalFillPasses, nRemainingFillPasses, nParam));
+        if (!m_run.isStopping())
+            m_fillPage->SetFillPercent(CompleteEraseView::fillPercentOfRun(m_fillPasses, fillPassesLeft(), nParam));
+        // The pass has overwritten all the free space; only its end report is to come.
+        if (nParam >= 100)
+            m_run.itemDone(item);
         return;
     }
     if (nNotifyType == FillDone) {
-        if (nRemainingFillPasses == 2) {
-            nRemainingFillPasses = 1;
-            CController::GetInstance()->PostFillTask();
+        m_run.itemDone(item);
+        if (m_run.isStopping())
             return;
-        }
-        endRun();
-        unlockTabs();
-        SwitchToPage(FinishedPage);
+        if (fillPassesLeft() > 0)
+            postFill();
+        else
+            m_run.finish();
         return;
     }
     // The erase itself has finished; only the overwrite of the free space did not.
     writeLog("EraseAllData fill failed. error code:%d", nParam);
-    if (RunGuard::deviceLeft(nParam)) {
-        endAsDeviceLeft();
+    jobFailed(item, nParam);
+}
+
+void ZuEraseAllDataModel::jobFailed(const QString &item, int error)
+{
+    m_run.itemFailed(item, error);
+    if (RunGuard::deviceLeft(error)) {
+        // The device may stay after all: nothing holds the other tabs.
+        if (m_run.isActive())
+            unlockTabs();
+        m_run.endAsDeviceLeft();
         return;
     }
-    endRun();
-    unlockTabs();
-    SwitchPage(FillFailedPage);
-    showBox(tr("Warning"), tr("Sorry, Fill failed!(error code: %1)").arg(nParam));
+    // A stopped job that failed: the stop ends the run once it has ended.
+    if (!m_run.isStopping())
+        m_run.fail(error);
 }
 
 // ---- Stops ---------------------------------------------------------------------------
 
-void ZuEraseAllDataModel::slotStopConfirmed()
+void ZuEraseAllDataModel::stopRun()
 {
-    // The page stopped the backup; whatever the run queued or runs after it stops too, and
-    // the run's late notifications no longer count.
-    const Phase stopped = m_phase;
-    // No run (a stop already confirmed): nothing to stop. A StopAll now would also swallow
-    // the end report of a step still awaited.
-    if (stopped == Phase::Idle)
+    // No run, or a stop awaited already: nothing to stop.
+    if (!m_run.isActive() || m_run.isStopping())
         return;
-    if (stopped == Phase::Erase) {
-        // A step the device has started runs to its end whatever is asked: the run posts
-        // no further step and the stopped page waits for the step's report, to say what
-        // the device did.
-        const int step = m_step;
-        endRun();
-        m_stoppedStep = step;
-        writeLog("EraseAllData Stop during erase step %d.", step);
-        return;
+    const QString item = currentItem();
+    if (isStep(item)) {
+        // A step the device has started runs to its end whatever is asked: no step follows
+        // it, and the stopped page waits for its report to say what the device did.
+        writeLog("EraseAllData Stop during erase %s.", qPrintable(item));
+        m_run.stopAfterJob();
+    } else if (item == kBackup || item == kRestore) {
+        writeLog("EraseAllData Stop.");
+        m_run.stopTask(item == kBackup ? CController::StopBackupTask : CController::StopRestoreTask);
     }
-    // Past the erase steps the device's data is gone: the stopped page says so. The restore
-    // may have ended unheard, and its restart takes the device away before that page shows.
-    if (stopped == Phase::Restore) {
-        resultPage(StoppedPage)->SetStoppedAfterDeletionVariant(nRemainingFillPasses > 0);
-        m_stopErasedData = true;
-    }
-    endRun();
-    CController *controller = CController::GetInstance();
-    controller->StopAll();
-    if (stopped == Phase::Restore)
-        controller->StopTask(CController::StopRestoreTask);
-    writeLog("EraseAllData Stop.");
 }
 
-void ZuEraseAllDataModel::slotStopBackupTask(int)
+void ZuEraseAllDataModel::stopRestart()
 {
-    m_stopErasedData = false;
-    // The stopped step has not reported yet: its end shows the page and gives the tabs
-    // back. Until then the page stays cancelling, and no other tab may start a job (or a
-    // stop) that could lose that report.
-    if (m_stoppedStep != 0) {
-        m_stoppedPageDue = true;
-        writeLog("EraseAllData waits for erase step %d after the stop.", m_stoppedStep);
+    if (phase() != Phase::Restart)
         return;
-    }
-    unlockTabs();
-    SwitchPage(StoppedPage);
-}
-
-void ZuEraseAllDataModel::stoppedStepEnded(int notifyType)
-{
-    const int step = m_stoppedStep;
-    m_stoppedStep = 0;
-    const bool finished = std::any_of(std::begin(kSteps), std::end(kSteps), [step, notifyType](const StepEnd &end) {
-        return end.step == step && end.doneCode == notifyType;
-    });
-    // Step 2 wipes the device: from its end on, the data is gone.
-    const bool erased = step > CController::EraseAllStep2 || (step == CController::EraseAllStep2 && finished);
-    writeLog("EraseAllData erase step %d %s after the stop.", step, finished ? "finished" : "failed");
-    if (erased)
-        resultPage(StoppedPage)->SetStoppedAfterDeletionVariant(nRemainingFillPasses > 0);
-    if (m_stoppedPageDue) {
-        m_stoppedPageDue = false;
-        unlockTabs();
-        SwitchPage(StoppedPage);
-        return;
-    }
-    m_stopErasedData = erased;
-}
-
-void ZuEraseAllDataModel::slotStopRestoreTask(int)
-{
-    endRun();
-    unlockTabs();
-    CController::GetInstance()->StopTask(CController::StopRestoreTask);
+    // No job runs: the device is away. The run ends at once.
     writeLog("EraseAllData Stop Restart.");
-    // The outcome is told before the window, without the device, goes to its connect
-    // page: the page stays while the box is up, the restart wait ends after it.
-    m_restartPage->SetClearProgramStateOnHide(false);
-    SwitchPage(RestartStoppedPage);
-    m_restartPage->SetClearProgramStateOnHide(true);
-    if (Shell::services()->connectedDevice() == 0)
-        showBox(tr("Data Erasing Stopped"), restartStoppedText(nRemainingFillPasses > 0));
-    Shell::services()->setProgramState(false);
+    m_run.stopNow();
+}
+
+void ZuEraseAllDataModel::stopFill()
+{
+    if (phase() != Phase::Fill)
+        return;
+    writeLog("EraseAllData Stop Fill.");
+    m_run.stopTask(CController::StopFillTask);
 }
 
 QString ZuEraseAllDataModel::restartStoppedText(bool fillDue)
@@ -439,149 +443,173 @@ QString ZuEraseAllDataModel::restartStoppedText(bool fillDue)
                    : tr("The data on your device has been erased. The device did not come back from its restart.");
 }
 
-void ZuEraseAllDataModel::slotStopFillTask(int)
+// ---- The run's end -------------------------------------------------------------------
+
+void ZuEraseAllDataModel::runEnded(EraseRun::Outcome outcome)
 {
-    endRun();
-    unlockTabs();
-    CController::GetInstance()->StopTask(CController::StopFillTask);
-    writeLog("EraseAllData Stop Fill.");
-    SwitchPage(FillStoppedPage);
+    switch (outcome) {
+    case EraseRun::Outcome::Finished:
+        unlockTabs();
+        SwitchPage(FinishedPage);
+        break;
+    case EraseRun::Outcome::Failed:
+        unlockTabs();
+        showFailure();
+        break;
+    case EraseRun::Outcome::Stopped:
+        unlockTabs();
+        showStopped();
+        break;
+    case EraseRun::Outcome::DeviceLeft:
+        SwitchPage(StartPage);
+        tellDeviceLeft();
+        break;
+    case EraseRun::Outcome::None: break;
+    }
+}
+
+void ZuEraseAllDataModel::showFailure()
+{
+    const QString item = currentItem();
+    const int code = m_run.failure();
+    if (item == kBackup) {
+        if (code == kBackupStopped) {
+            SwitchPage(ErrorPage);
+            return;
+        }
+        SwitchPage(StartPage);
+        showBox(tr("Data Analysis Failed"), EraseTexts::backupFailure(code).arg(code));
+        return;
+    }
+    if (isFill(item)) {
+        // The erase itself has finished; only the overwrite of the free space did not.
+        SwitchPage(FillFailedPage);
+        showBox(tr("Warning"), tr("Sorry, Fill failed!(error code: %1)").arg(code));
+        return;
+    }
+    // A step past the wipe, or the restore that follows the last one: the data is gone.
+    if (dataWiped())
+        resultPage(ErrorPage)->setErrorAfterDeletionVariant(m_fillPasses > 0);
+    SwitchPage(ErrorPage);
+    if (item == kRestore)
+        showBox(tr("Data Erasing Failed"), EraseRestartWait::restoreFailureText(code));
+}
+
+void ZuEraseAllDataModel::showStopped()
+{
+    const QString item = currentItem();
+    if (item == kRestart) {
+        // The outcome is told before the window, without the device, goes to its connect
+        // page: the page stays while the box is up, the restart flag is cleared after it.
+        m_restartPage->SetClearProgramStateOnHide(false);
+        SwitchPage(RestartStoppedPage);
+        m_restartPage->SetClearProgramStateOnHide(true);
+        if (Shell::services()->connectedDevice() == 0)
+            showBox(tr("Data Erasing Stopped"), restartStoppedText(fillPassesLeft() > 0));
+        Shell::services()->setProgramState(false);
+        return;
+    }
+    if (isFill(item)) {
+        SwitchPage(FillStoppedPage);
+        return;
+    }
+    // A step that got past the wipe, or a stop in the restore: the data is gone.
+    if (dataWiped())
+        resultPage(StoppedPage)->SetStoppedAfterDeletionVariant(m_fillPasses > 0);
+    SwitchPage(StoppedPage);
 }
 
 // ---- The device's restart ------------------------------------------------------------
 
 void ZuEraseAllDataModel::onDeviceRestarting()
 {
-    m_phase = Phase::Restart;
-    m_step = 0;
-    // Known by its id: the library may hand the device a new handle when it is back.
-    m_restartDevice = CController::GetInstance()->lastDeviceId();
-    m_otherDeviceTold = false;
-    m_awaitingArrival = true;
-    Shell::services()->setProgramState(true);
+    // The window may hand over a restart it heard without a run of ours: it starts one.
+    if (!m_run.isActive())
+        m_run.begin();
+    m_run.addItem(kRestart, State::Running);
+    m_run.restartWait().begin(this);
     SwitchPage(RestartPage);
-    m_restartTimeout->start(TimeScale::scaledTimeout(kRestartTimeoutMs));
+    m_restartPage->showRun();
 }
 
-void ZuEraseAllDataModel::slotRestartTimeout()
+void ZuEraseAllDataModel::restartTimedOut()
 {
-    if (m_phase != Phase::Restart || m_timeoutBoxOpen)
-        return;
+    // The page now offers its Stop; the wait's box asks for a reconnect.
     writeLog("EraseAllData device restart timeout.");
-    // From now on the user may give up waiting.
-    m_restartPage->ShowStopButton();
-    // Another device in place of the one that restarted: reconnecting cannot help, and it
-    // is said once.
-    const bool other = EraseRestartWait::otherDeviceInstead(m_restartDevice);
-    if (!other || !m_otherDeviceTold) {
-        m_otherDeviceTold = m_otherDeviceTold || other;
-        m_timeoutBoxOpen = true;
-        showBox(QString(), other ? EraseRestartWait::otherDeviceText()
-                                 : tr("Connection timeout! Please simply disconnect your iDevice and reconnect it. "
-                                      "Kindly wait for it to continue."));
-        m_timeoutBoxOpen = false;
-    }
-    if (m_phase == Phase::Restart && m_awaitingArrival)
-        m_restartTimeout->start(TimeScale::scaledTimeout(kRestartTimeoutMs));
 }
 
 void ZuEraseAllDataModel::onRestartDeviceArrived()
 {
-    if (m_phase != Phase::Restart)
-        return;
-    m_awaitingArrival = false;
-    m_restartTimeout->stop();
+    if (phase() == Phase::Restart)
+        m_run.restartWait().deviceArrived();
 }
 
 void ZuEraseAllDataModel::onRestartDeviceStateChanged()
 {
-    if (m_phase != Phase::Restart)
-        return;
-    m_awaitingArrival = true;
-    m_restartTimeout->start(TimeScale::scaledTimeout(kRestartTimeoutMs));
+    if (phase() == Phase::Restart)
+        m_run.restartWait().deviceStateChanged();
 }
 
 void ZuEraseAllDataModel::resumeAfterRestart()
 {
-    if (m_phase != Phase::Restart)
+    if (phase() != Phase::Restart)
         return;
-    const QString device = CController::GetInstance()->lastDeviceId();
-    if (device.isEmpty() || device != m_restartDevice) {
-        // Another device: the restarted one is still awaited.
+    // Only the device that restarted resumes the run; its wait's box closes with it.
+    if (!m_run.restartWait().awaitedDeviceBack()) {
         writeLog("EraseAllData another device connected during the restart.");
-        m_awaitingArrival = true;
-        m_restartTimeout->start(TimeScale::scaledTimeout(kRestartTimeoutMs));
+        m_run.restartWait().deviceStateChanged();
         return;
     }
-    m_restartTimeout->stop();
-    m_awaitingArrival = false;
-    if (nRemainingFillPasses > 0) {
-        m_phase = Phase::Fill;
-        m_fillPage->SetFillPercent(0);
-        CController::GetInstance()->PostFillTask();
-        SwitchPage(FillPage);
+    m_run.itemDone(kRestart);
+    if (fillPassesLeft() <= 0) {
+        m_run.finish();
         return;
     }
-    endRun();
-    unlockTabs();
-    SwitchToPage(FinishedPage);
+    m_fillPage->SetFillPercent(0);
+    m_fillPage->showRun();
+    postFill();
+    SwitchPage(FillPage);
 }
 
 // ---- The main window starting over ---------------------------------------------------
 
 void ZuEraseAllDataModel::resetPages()
 {
-    startOver();
+    // The device left during the run: the window has started over, the user learns how
+    // far the erase got.
+    if (!m_run.endAsDeviceLeft())
+        SwitchPage(StartPage);
 }
 
-void ZuEraseAllDataModel::endAsDeviceLeft()
+void ZuEraseAllDataModel::tellDeviceLeft()
 {
-    // The removal may have been heard first: then the run is over and the user was told.
-    if (!m_run.isActive())
-        return;
-    // The device may stay after all: nothing holds the other tabs.
-    unlockTabs();
-    startOver();
-}
-
-void ZuEraseAllDataModel::startOver()
-{
-    // The device left during the run: once the window has started over, the user learns
-    // how far the erase got.
-    // A stopped step still running counts as the erase the device left.
-    // A stop whose page has not shown yet may have left the data gone.
-    const Phase left = m_stoppedStep != 0 ? Phase::Erase : m_stopErasedData ? Phase::Restart : m_phase;
-    const bool overwriteDue = left == Phase::Fill || nRemainingFillPasses > 0;
-    m_stoppedStep = 0;
-    m_stoppedPageDue = false;
-    m_stopErasedData = false;
-    endRun();
-    m_progressPage->cancelStopWait();
-    SwitchPage(StartPage);
-    tellDeviceLeft(left, overwriteDue);
-}
-
-void ZuEraseAllDataModel::tellDeviceLeft(Phase left, bool overwriteDue)
-{
+    const QString item = currentItem();
+    // Past the restore the data is gone; so it is when a stop awaited a step past the wipe
+    // or the restore. Only the overwrite of the free space may be missing.
+    const bool erased = item == kRestart || isFill(item) || (m_run.leftDuringStop() && dataWiped());
     QString text;
-    switch (left) {
-    case Phase::Backup: text = EraseTexts::deviceLeftBeforeErase(); break;
-    case Phase::Erase:
-    case Phase::Restore:
+    if (erased && fillPassesLeft() > 0)
+        text = tr("The device was disconnected after its data was erased. The overwrite of its free space did not "
+                  "finish.");
+    else if (erased && isFill(item))
+        text = completeWhenDeviceLeftText();
+    else if (erased)
+        text = tr("The device was disconnected while it restarted. Its data was erased.");
+    else if (item == kBackup)
+        text = EraseTexts::deviceLeftBeforeErase();
+    else
         text = tr("The device was disconnected before the erase finished. Some of its data may be erased; its free "
                   "space was not overwritten.");
-        break;
-    // Past the restore the data is gone; only the overwrite of the free space may be missing.
-    case Phase::Restart:
-    case Phase::Fill:
-        text = overwriteDue ? tr("The device was disconnected after its data was erased. The overwrite of its free "
-                                 "space did not finish.")
-                            : tr("The device was disconnected while it restarted. Its data was erased.");
-        break;
-    case Phase::Idle: return;
-    }
     writeLog("EraseAllData the device left during the run.");
-    QTimer::singleShot(0, this, [this, text] { showBox(tr("Data Erasing Failed"), text); });
+    // The erase the device finished is no failure.
+    const QString title = text == completeWhenDeviceLeftText() ? QString() : tr("Data Erasing Failed");
+    QTimer::singleShot(0, this, [this, title, text] { showBox(title, text); });
+}
+
+QString ZuEraseAllDataModel::completeWhenDeviceLeftText()
+{
+    return tr("The device was disconnected as the erase ended. Its data was erased and its free space was "
+              "overwritten.");
 }
 
 void ZuEraseAllDataModel::onDeviceConnected()

@@ -1,30 +1,30 @@
 #pragma once
 
-#include "RunGuard.h"
+#include "EraseRun.h"
 #include "ShellServices.h"
 #include "ZuModel.h"
 
 class EraseAllDataFailureView;
-class EraseAllDataFinishedView;
 class EraseAllDataProcessView;
 class EraseAllDataView;
 class EraseTabPage;
 class FillDataProcessView;
-class QTimer;
 
 // Page model of the "Erase All Data" tab (model 1 of the main window). Its twelve pages
-// (PageIndex) are the states of one run; its own pages ask for them by name, the shared
-// start page for the target (PageTargets) the model hands it. A run is a chain: each
-// device task is posted by the slot that receives the notification ending the one before,
-// so at most one task of a run is queued or running. The run's phase decides which
-// notifications count: anything that arrives outside its phase (a stopped or finished
-// run's late notifications) changes nothing, but for the end of the step a Stop found
-// running: the device cannot take it back, so the stopped page waits for it and says
-// what the device did.
-// A job cut off by the device leaving ends the run as the removal does: one box says how
-// far the erase got, whichever of the two the window hears first.
-// Across the device's restart after the restore the main window hands device events to
-// the ZuModel hooks. One instance, built by the main window; GUI thread only.
+// (PageIndex) show one run; its own pages ask for them by name, the shared start page for
+// the target (PageTargets) the model hands it. The run (EraseRun) is the one record of what
+// the device did: its items are the run's steps in their order ("backup", "step 1" to
+// "step 4", "restore", "restart", "fill 1", "fill 2"). Each device task is posted by the
+// slot that hears the report ending the one before, so the last item is the step the run
+// is in, at most one task of the run is queued or running, and a report counts only for
+// that step of the active run. A Stop awaits the job the device runs (an erase step runs
+// to its end whatever is asked, so it is not stopped at all, only no step follows); every
+// stopped, failed and device-left page and box is worded from the run's one outcome and
+// its items. A job cut off by the device leaving ends the run as the removal does: one box
+// says how far the erase got, whichever of the two the window hears first. Across the
+// device's restart the main window hands device events to the ZuModel hooks, and the run's
+// restart wait awaits the device by its id. The pages show the run and forward clicks.
+// One instance, built by the main window; GUI thread only.
 class ZuEraseAllDataModel : public ZuModel
 {
     Q_OBJECT
@@ -46,11 +46,6 @@ public:
     };
     enum class Phase { Idle, Backup, Erase, Restore, Restart, Fill };
 
-    // Interval after which a device that has not come back from its restart is reported
-    // (time-scaled); the report repeats once per expiry while the device stays away, but
-    // that another device is there instead is said once.
-    static constexpr int kRestartTimeoutMs = 300000;
-
     explicit ZuEraseAllDataModel(QWidget *parent = nullptr);
     ~ZuEraseAllDataModel() override;
 
@@ -60,16 +55,21 @@ public:
     // The box text after the user gave up on a device that did not come back from its
     // restart: its data is erased; the fill, when one was due, did not run.
     static QString restartStoppedText(bool fillDue);
+    // The box text when the device left once its last fill pass had done its work, before
+    // the pass's end was heard: the erase is complete.
+    static QString completeWhenDeviceLeftText();
 
-    // Fill passes of the current run: 2, 1 or 0 (1 before the first run). Copied from the
-    // start page when a run starts; only the fill handler lowers the remaining count.
-    int fillPassesTotal() const { return nTotalFillPasses; }
-    int fillPassesLeft() const { return nRemainingFillPasses; }
-    void setFillPassesLeft(int passes) { nRemainingFillPasses = passes; }
+    // Fill passes of the current run: 2, 1 or 0 (1 before the first run), copied from the
+    // level page when a run starts; those left are the ones the run has not finished.
+    int fillPassesTotal() const { return m_fillPasses; }
+    int fillPassesLeft() const;
+    void setFillPassesLeft(int passes);
 
-    Phase phase() const { return m_phase; }
+    // The step the active run is in; Idle without a run and once a stop is confirmed (no
+    // step follows, the stop awaits the one the device runs).
+    Phase phase() const;
     bool isRestartTimeoutRunning() const;
-    const RunGuard &run() const { return m_run; }
+    const EraseRun &run() const { return m_run; }
 
     // The restore reported that the device restarts: the main window's restart flag is
     // raised, the restart page shown and the wait for the same device begins.
@@ -96,47 +96,40 @@ private slots:
     void SlotRestoreCallback(int nNotifyType, int nParam);
     void SlotFillDataCallback(int nNotifyType, int nParam);
     void slotErase(int iPage);
-    void slotStopConfirmed();
-    void slotStopBackupTask(int);
-    void slotStopRestoreTask(int);
-    void slotStopFillTask(int);
-    void slotRestartTimeout();
     // A failed erase step's code (its failure notification follows).
     void slotEraseStepFailed(int kind, int error);
 
 private:
-    void endRun();
+    // The step the run is in (its last item), and whether a report about item counts.
+    QString currentItem() const;
+    bool reportCounts(const QString &item) const;
+    bool dataWiped() const;
+    void postStep(int step);
+    void postRestore();
+    void postFill();
+    // The user's confirmed Stop on the progress, restart and fill pages.
+    void stopRun();
+    void stopRestart();
+    void stopFill();
+    void restartTimedOut();
+    // A job of the run failed. Cut off by the device leaving, the run ends as the removal
+    // ends it (the one heard first tells the user; the other finds no run); else it fails,
+    // unless a stop awaits that job's end.
+    void jobFailed(const QString &item, int error);
+    void runEnded(EraseRun::Outcome outcome);
+    void showFailure();
+    void showStopped();
+    // How far the run got, once the window has started over.
+    void tellDeviceLeft();
     void unlockTabs();
     void showBox(const QString &title, const QString &text);
-    // A job of the run was cut off by the device leaving: the run ends as the removal
-    // ends it (the one heard first tells the user; the other finds no run).
-    void endAsDeviceLeft();
-    // Ends the run and shows the start page; a run the device left is told how far it got.
-    void startOver();
-    // How far the run got, once the window has started over (nothing without a run).
-    void tellDeviceLeft(Phase left, bool overwriteDue);
     EraseAllDataFailureView *resultPage(int index) const;
-    // The step that ran when the user stopped reported its end (done or failed code).
-    void stoppedStepEnded(int notifyType);
 
     EraseTabPage *m_startPage = nullptr;
     EraseAllDataView *m_levelPage = nullptr;
     EraseAllDataProcessView *m_progressPage = nullptr;
     EraseAllDataProcessView *m_restartPage = nullptr;
     FillDataProcessView *m_fillPage = nullptr;
-    QTimer *m_restartTimeout = nullptr;
-    Phase m_phase = Phase::Idle;
-    RunGuard m_run{int(FeatureModel::EraseAllData)};
-    int nTotalFillPasses = 1;
-    int nRemainingFillPasses = 1;
-    int m_step = 0;                // erase step awaited (1, 2, 4, 8)
-    int m_stoppedStep = 0;         // step that ran at a stop, until it reports its end
-    bool m_stoppedPageDue = false; // the cancelling wait ended before that report
-    // A stop whose page has not shown yet left the device's data gone (a stopped step that
-    // got past the wipe, a stop in the restore phase): the device may leave before that page.
-    bool m_stopErasedData = false;
-    QString m_restartDevice; // id of the device that restarts; only it resumes the run
-    bool m_awaitingArrival = false;
-    bool m_timeoutBoxOpen = false;
-    bool m_otherDeviceTold = false; // said once per restart that another device is there
+    EraseRun m_run{int(FeatureModel::EraseAllData)};
+    int m_fillPasses = 1;
 };

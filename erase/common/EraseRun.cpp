@@ -155,6 +155,21 @@ void EraseRun::stopTask(CController::StopTaskType type)
     awaitStop();
 }
 
+void EraseRun::stopAfterJob()
+{
+    if (m_stopping || !m_guard.isActive())
+        return;
+    awaitStop();
+}
+
+void EraseRun::stopNow()
+{
+    if (m_stopping || !m_guard.isActive())
+        return;
+    m_stopped = true;
+    end(Outcome::Stopped);
+}
+
 void EraseRun::awaitStop()
 {
     m_stopping = true;

@@ -24,11 +24,12 @@
 // or the stop ended: the phone may have erased it) and notErased() (never started, or
 // reported failed).
 //
-// Stopping. stopAll() / stopTask() stop the run's jobs and await the job the device runs
-// now, which ends whatever is asked (a record or app erase, a stopped restore): a barrier
-// task posted behind it is reached once it has ended and reported. Meanwhile isStopping()
-// holds and a second stop does nothing; then the run ends as Stopped, or as DeviceLeft
-// when the phone cut that job off.
+// Stopping. stopAll() / stopTask() stop the run's jobs (stopAfterJob() stops none) and
+// await the job the device runs now, which ends whatever is asked (a record or app erase,
+// an erase-all step, a stopped restore): a barrier task posted behind it is reached once
+// it has ended and reported. Meanwhile isStopping() holds and a second stop does
+// nothing; then the run ends as Stopped, or as DeviceLeft when the phone cut that job
+// off. stopNow() ends a run without a job on the device at once.
 //
 // The end. Every run ends once, with ended(outcome): Finished, Failed (failure() is the
 // job's code), Stopped or DeviceLeft. The run's guard ends with it, closing any Stop box
@@ -81,6 +82,13 @@ public:
     // the device runs. Nothing when a stop is awaited already or the run is over.
     void stopAll();
     void stopTask(CController::StopTaskType type);
+    // A confirmed Stop of a job no stop reaches: an erase-all step runs to its end and
+    // reports it (a StopAll would only silence that report). Nothing is asked of the
+    // device; the wait for the job is that of stopAll.
+    void stopAfterJob();
+    // A confirmed Stop while the run has no job on the device (it waits for the phone to
+    // come back from its restart): the run ends as Stopped at once.
+    void stopNow();
     bool isStopping() const { return m_stopping; }
     // A stop was confirmed in this run (awaited or over).
     bool wasStopped() const { return m_stopped; }

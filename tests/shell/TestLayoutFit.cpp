@@ -23,6 +23,7 @@
 #include "SafeLevelSettingDialog.h"
 #include "UpdateCheckReport.h"
 #include "ZuAbout.h"
+#include "ZuEraseAllDataModel.h"
 #include "ZuFeedback.h"
 #include "ZuMessageBox.h"
 #include "ZuModel.h"
@@ -99,7 +100,8 @@ void TestLayoutFit::labelsFit_data()
                               QStringLiteral("erase all progress, stop awaited"),
                               QStringLiteral("fragment erase page, stop awaited"),
                               QStringLiteral("erase refused, device id unread"),
-                              QStringLiteral("another device while one restarts")};
+                              QStringLiteral("another device while one restarts"),
+                              QStringLiteral("erase all complete as the device left")};
     for (const QString &language : qAsConst(languages))
         for (const QString &widget : widgets)
             QTest::newRow(qPrintable(language + QLatin1Char(' ') + widget)) << language << widget;
@@ -200,13 +202,12 @@ void TestLayoutFit::labelsFit()
         checkFitsScreen(box);
         return;
     } else if (widget == QLatin1String("erase all progress, stop awaited")) {
-        // Past its cancelling wait, the step still running on the device.
+        // The stop awaits the step still running on the device.
         auto *page = new EraseAllDataProcessView;
         owned.reset(page);
         page->SetScanningMode();
         page->resize(825, 585);
-        page->BackupStopTime();
-        page->SlotEraseReturnHome();
+        page->showCancelling();
     } else if (widget == QLatin1String("fragment erase page, stop awaited")) {
         auto *page = new EraseDataView;
         owned.reset(page);
@@ -218,6 +219,9 @@ void TestLayoutFit::labelsFit()
                                                                                : EraseRestartWait::otherDeviceText(),
                              DeviceRestartView::tr("Warning"), ZuMessageBox::Ok);
         box->setIconImage(QStringLiteral("tip_warning.png"));
+        owned.reset(box);
+    } else if (widget == QLatin1String("erase all complete as the device left")) {
+        auto *box = new ZuMessageBox(ZuEraseAllDataModel::completeWhenDeviceLeftText(), QString(), ZuMessageBox::Ok);
         owned.reset(box);
     } else if (widget == QLatin1String("trust notice")) {
         auto *box = new ZuMessageBox(

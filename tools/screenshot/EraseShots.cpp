@@ -51,14 +51,13 @@ VESTO_SCREENSHOT(erase_all_progress)
 }
 
 // A Stop during an erase step: the step runs to its end on the device and the page waits
-// for it, past its cancelling wait, with no Stop.
+// for it, with no Stop.
 VESTO_SCREENSHOT(erase_all_progress_stopping)
 {
     auto *page = new EraseAllDataProcessView;
     page->SetScanningMode();
     page->slotScanDataProcess(100);
-    page->BackupStopTime();
-    page->SlotEraseReturnHome();
+    page->showCancelling();
     return pageShot(page, QSize(825, 585));
 }
 

@@ -4,6 +4,7 @@
 #include "EraseAllDataFailureView.h"
 #include "EraseRestartWait.h"
 #include "GlobalData.h"
+#include "LateBoxAnswer.h"
 #include "EraseAllDataProcessView.h"
 #include "EraseAllDataView.h"
 #include "ErasePageSetup.h"
@@ -51,6 +52,7 @@ private slots:
     void ignoredWhileAnotherFeatureIsShown();
     void restartTimeoutOnePerExpiryAndAWayOut();
     void onlyTheRestartedDeviceResumes();
+    void timeoutBoxGoesWhenTheDeviceIsBack();
     void withoutAnIdNothingRunsOrResumes();
     void deviceLeavingMidRunIsTold();
     void deviceGoneFailureTellsOnce_data();
@@ -310,7 +312,9 @@ void TestEraseAllDataModel::stopDuringTheFill()
         ->widget(Model::FillPage)
         ->findChild<QPushButton *>(QStringLiteral("pushButton_stop"))
         ->click();
-    QCOMPARE(page(), int(Model::FillStoppedPage));
+    // The stopped pass ends at its next report; then the stopped page.
+    QCOMPARE(m_model->phase(), Model::Phase::Idle);
+    QTRY_COMPARE(page(), int(Model::FillStoppedPage));
     QCOMPARE(lastTabs(*m_shell), 1);
     NotifyFillData(14, 60);
     NotifyFillData(12, 100);
@@ -361,6 +365,35 @@ void TestEraseAllDataModel::restartTimeoutOnePerExpiryAndAWayOut()
     QCOMPARE(lastTabs(*m_shell), 1);
     m_model->resumeAfterRestart(); // the device comes back too late: nothing moves
     QCOMPARE(page(), int(Model::RestartStoppedPage));
+    // The next run's restart offers no Stop before its own time-out.
+}
+
+// The box a time-out opens speaks of the wait: it goes when the awaited device is back,
+// and the run goes on.
+void TestEraseAllDataModel::timeoutBoxGoesWhenTheDeviceIsBack()
+{
+    CGlobalData::GetInstance()->m_deviceInfo.m_deviceId = QStringLiteral("phone-7");
+    runToRestart(1);
+    // Left open until the run has gone on past the wait it asked about.
+    LateBoxAnswer late(
+        QStringLiteral("pushButton_yes"), [this] { return page() == int(Model::FillPage); },
+        [this] {
+            m_model->onRestartDeviceArrived();
+            m_model->resumeAfterRestart();
+        });
+    QTRY_VERIFY_WITH_TIMEOUT(late.opened(), 5000);
+    QTRY_COMPARE(page(), int(Model::FillPage));
+    QTRY_COMPARE(QApplication::activeModalWidget(), nullptr);
+    QVERIFY2(!late.answered(), "the box stayed open after the device was back");
+    QVERIFY(!m_model->isRestartTimeoutRunning());
+    // The Stop the time-out offered is not offered by the next run's restart before its own.
+    NotifyFillData(12, 100);
+    QCOMPARE(page(), int(Model::FinishedPage));
+    runToRestart(1);
+    QVERIFY(!m_model->stackedWidget()
+                 ->widget(Model::RestartPage)
+                 ->findChild<QPushButton *>(QStringLiteral("pushButton_stop"))
+                 ->isVisible());
 }
 
 void TestEraseAllDataModel::onlyTheRestartedDeviceResumes()

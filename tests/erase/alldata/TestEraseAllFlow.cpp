@@ -73,6 +73,7 @@ private slots:
     void stopAnsweredAfterTheRunFinished();
     void stopAnsweredAfterTheRestartBegan();
     void deviceLeavingDuringTheFillIsTold();
+    void deviceLeavingAfterTheLastPassIsTold();
     void deviceLeavingMidJobIsTold_data();
     void deviceLeavingMidJobIsTold();
     void stopBoxGoesWithTheRunTheDeviceEnded_data();
@@ -590,6 +591,28 @@ void TestEraseAllFlow::deviceLeavingDuringTheFillIsTold()
                                                               "The overwrite of its free space did not finish."));
     QVERIFY(flow.logText().contains(QStringLiteral("EraseAllData the device left during the run.")));
     QCOMPARE(flow.currentPage(kEraseAll), int(Model::StartPage));
+}
+
+void TestEraseAllFlow::deviceLeavingAfterTheLastPassIsTold()
+{
+    // The only pass has overwritten the free space; the device leaves before the pass's end
+    // report: the erase is complete, and the box says so.
+    FlowDriver flow;
+    QVERIFY(reachLevelPage(flow, 1));
+    ZuSimHoldJobsAfterWork(handle(), ZU_SIM_JOB_FILL, true);
+    flow.answerNextBox(ZuMessageBox::Yes);
+    QVERIFY(flow.clickButton(QStringLiteral("pushButton_erase")));
+    QVERIFY(QTest::qWaitFor([] { return ZuSimHeldJobs() == 1; }, kRunWait));
+    flow.answerNextBox(ZuMessageBox::Ok);
+    flow.detachDevice();
+    QVERIFY(flow.waitForDisconnected(kRunWait));
+    ZuSimHoldJobsAfterWork(handle(), ZU_SIM_JOB_FILL, false);
+    QTRY_COMPARE_WITH_TIMEOUT(ZuMessageBox::pendingAnswers(), 0, kRunWait);
+    QCOMPARE(ZuMessageBox::lastAnsweredText(),
+             QStringLiteral("The device was disconnected as the erase ended. Its data "
+                            "was erased and its free space was overwritten."));
+    QVERIFY(flow.logText().contains(QStringLiteral("fill data end.")));
+    QCOMPARE(ZuSimRecordCount(handle(), "messages", true), 0);
 }
 
 void TestEraseAllFlow::deviceLeavingMidJobIsTold_data()

@@ -8,6 +8,7 @@
 #include "EraseAllDataProcessView.h"
 #include "EraseAllDataView.h"
 #include "ErasePageSetup.h"
+#include "EraseRun.h"
 #include "ErasingReturnView.h"
 #include "FillDataProcessView.h"
 #include "LabelsFit.h"
@@ -32,6 +33,17 @@ namespace {
 int lastTabs(const RecordingShellServices &shell)
 {
     return shell.tabsCalls.isEmpty() ? -1 : int(shell.tabsCalls.last());
+}
+
+// While its run awaits the stop, a page's Stop asks nothing and stops nothing.
+template<typename StopPage> void secondStopIgnored(StopPage &page, const QSignalSpy &confirmed)
+{
+    const int before = confirmed.count();
+    ZuMessageBox::setNextAnswer(ZuMessageBox::Ok);
+    page.slotStop();
+    QCOMPARE(ZuMessageBox::pendingAnswers(), 1);
+    ZuMessageBox::clearNextAnswers();
+    QCOMPARE(confirmed.count(), before);
 }
 } // namespace
 
@@ -59,7 +71,7 @@ private slots:
     void fillPercent();
     void fillPageShowsAndStops();
     void progressPageLooks();
-    void stopWaitsThenReports();
+    void stopShowsTheAwaitedStop();
     void finishedPage();
     void labelsFit_data();
     void labelsFit();
@@ -151,8 +163,8 @@ void TestEraseAllPages::eraseNowAsksAndStarts()
     QCOMPARE(erase.count(), started ? 1 : 0);
     if (started)
         QCOMPARE(erase.first().first().toInt(), 2);
-    // The tabs are locked exactly when the run starts.
-    QCOMPARE(lastTabs(*m_shell), started ? 0 : -1);
+    // The model starts the run (its backup, the tab lock): the page locks nothing.
+    QCOMPARE(lastTabs(*m_shell), -1);
     QCOMPARE(edit->text(), textAfter);
 }
 
@@ -350,7 +362,7 @@ void TestEraseAllPages::fillPageShowsAndStops()
     page.SetFillPercent(99);
     QCOMPARE(percent->text(), QStringLiteral("99 %"));
 
-    QSignalSpy stop(&page, &FillDataProcessView::SignalFillStop);
+    QSignalSpy stop(&page, &FillDataProcessView::signalStopConfirmed);
     for (int answer : {int(ZuMessageBox::Cancel), 0}) {
         ZuMessageBox::setNextAnswer(answer);
         page.slotStop();
@@ -360,8 +372,23 @@ void TestEraseAllPages::fillPageShowsAndStops()
     ZuMessageBox::setNextAnswer(ZuMessageBox::Ok);
     page.findChild<QPushButton *>(QStringLiteral("pushButton_stop"))->click();
     QCOMPARE(stop.count(), 1);
-    QCOMPARE(stop.first().first().toInt(), 10);
     QCOMPARE(percent->text(), QStringLiteral("0 %"));
+
+    // While its run awaits the stopped pass the page offers no Stop and asks nothing.
+    EraseRun run(int(FeatureModel::EraseAllData));
+    page.setRun(&run);
+    run.begin();
+    connect(&page, &FillDataProcessView::signalStopConfirmed, &run, &EraseRun::stopAfterJob);
+    page.showRun();
+    auto *button = page.findChild<QPushButton *>(QStringLiteral("pushButton_stop"));
+    QVERIFY(button->isVisible());
+    ZuMessageBox::setNextAnswer(ZuMessageBox::Ok);
+    button->click();
+    QCOMPARE(stop.count(), 2);
+    QVERIFY(run.isStopping());
+    QVERIFY(!button->isVisible());
+    secondStopIgnored(page, stop);
+    QTRY_COMPARE(run.outcome(), EraseRun::Outcome::Stopped);
 }
 
 void TestEraseAllPages::progressPageLooks()
@@ -379,7 +406,7 @@ void TestEraseAllPages::progressPageLooks()
     ZuMessageBox::setNextAnswer(0); // closed by the window's button: nothing happens
     stop->click();
     QVERIFY(stop->isVisible());
-    QVERIFY(!scanning.isStopPending());
+    QVERIFY(!scanning.isCancelling());
 
     // Hiding the scanning page leaves the restart flag; hiding the restart page clears it.
     m_shell->state = true;
@@ -396,44 +423,37 @@ void TestEraseAllPages::progressPageLooks()
     QVERIFY(!m_shell->state);
 }
 
-void TestEraseAllPages::stopWaitsThenReports()
+void TestEraseAllPages::stopShowsTheAwaitedStop()
 {
+    EraseRun run(int(FeatureModel::EraseAllData));
     EraseAllDataProcessView page;
     page.SetScanningMode();
+    page.setRun(&run);
     page.show();
+    run.begin();
+    page.showRun();
+    // The model's part: the stop awaits the job the device runs.
+    connect(&page, &EraseAllDataProcessView::signalStopConfirmed, &run, &EraseRun::stopAfterJob);
     QSignalSpy confirmed(&page, &EraseAllDataProcessView::signalStopConfirmed);
-    QSignalSpy stopped(&page, &EraseAllDataProcessView::SignalBackupStop);
     ZuMessageBox::setNextAnswer(ZuMessageBox::Ok);
     page.slotStop();
     QCOMPARE(confirmed.count(), 1);
-    QVERIFY(page.isStopPending());
+    QVERIFY(run.isStopping());
+    QVERIFY(page.isCancelling());
     auto *info = page.findChild<QLabel *>(QStringLiteral("labelInfo_2"));
-    QCOMPARE(info->text(), QStringLiteral("Cancelling, please wait a moment ..."));
-    QVERIFY(!page.findChild<QPushButton *>(QStringLiteral("pushButton_stop"))->isVisible());
-    QVERIFY(stopped.wait(5000));
-    QCOMPARE(stopped.first().first().toInt(), 3);
-    // The model may still wait for the device's step: the cancelling look stays, and a
-    // second stop asks nothing and stops nothing.
     QCOMPARE(info->text(), QStringLiteral("Cancelling, please wait a moment ..."));
     auto *stop = page.findChild<QPushButton *>(QStringLiteral("pushButton_stop"));
     QVERIFY(!stop->isVisible());
-    ZuMessageBox::setNextAnswer(ZuMessageBox::Ok);
-    stop->click();
-    QCOMPARE(ZuMessageBox::pendingAnswers(), 1);
-    ZuMessageBox::clearNextAnswers();
-    QCOMPARE(confirmed.count(), 1);
-    QVERIFY(!page.isStopPending());
+    secondStopIgnored(page, confirmed);
+    // The run's end leaves the look to the page the model shows next.
+    QTRY_COMPARE(run.outcome(), EraseRun::Outcome::Stopped);
+    QCOMPARE(info->text(), QStringLiteral("Cancelling, please wait a moment ..."));
     // A new run brings the running look back.
-    page.cancelStopWait();
+    run.begin();
+    page.showRun();
+    QVERIFY(!page.isCancelling());
     QCOMPARE(info->text(), QStringLiteral("Scanning, please wait..."));
     QVERIFY(stop->isVisible());
-
-    // A wait that is cancelled never reports.
-    ZuMessageBox::setNextAnswer(ZuMessageBox::Ok);
-    page.slotStop();
-    page.cancelStopWait();
-    QVERIFY(!stopped.wait(50));
-    QCOMPARE(stopped.count(), 1);
 }
 
 void TestEraseAllPages::finishedPage()

@@ -60,7 +60,9 @@ private slots:
     void itemsFollowTheWorker();
     void stopTellsRunningFromNeverStarted_data();
     void stopTellsRunningFromNeverStarted();
+    void secondStopChangesNothing_data();
     void secondStopChangesNothing();
+    void stopNowEndsAtOnce();
     void earlierRunsBarrierEndsNothing();
     void phoneLeavingEndsOnce();
     void failureAndLateReports();
@@ -181,25 +183,65 @@ void TestEraseRun::stopTellsRunningFromNeverStarted()
     QCOMPARE(m_running.load(), 0);
 }
 
+void TestEraseRun::secondStopChangesNothing_data()
+{
+    QTest::addColumn<bool>("stopAll"); // or stopAfterJob (an erase-all step)
+    QTest::newRow("stop all") << true;
+    QTest::newRow("stop after the job") << false;
+}
+
 void TestEraseRun::secondStopChangesNothing()
 {
+    QFETCH(bool, stopAll);
     EraseRun run;
     QSignalSpy ended(&run, &EraseRun::ended);
     run.begin();
     postGated(run, QStringLiteral("Message"), first());
     QVERIFY(workerInJob());
-    run.stopAll();
+    QTRY_COMPARE(run.state(QStringLiteral("Message")), State::Running);
+    const quint64 before = StopToken::generation();
+    if (stopAll)
+        run.stopAll();
+    else
+        run.stopAfterJob();
+    // stopAfterJob asks the phone nothing: the job's own end is still reported.
+    QCOMPARE(StopToken::generation() != before, stopAll);
     // No second StopAll: it would drop the barrier the wait ends at.
     const quint64 generation = StopToken::generation();
     run.stopAll();
     run.stopTask(CController::StopRestoreTask);
+    run.stopAfterJob();
     QVERIFY(run.isStopping());
     QCOMPARE(StopToken::generation(), generation);
+    run.itemDone(QStringLiteral("Message"));
+    QCoreApplication::processEvents();
+    QCOMPARE(ended.size(), 0);
     first().release();
     QTRY_COMPARE(ended.size(), 1);
     QCoreApplication::processEvents();
     QCOMPARE(ended.size(), 1);
     QCOMPARE(run.outcome(), Outcome::Stopped);
+    QVERIFY(run.wasStopped());
+    QCOMPARE(run.erased(), QStringList({"Message"}));
+}
+
+void TestEraseRun::stopNowEndsAtOnce()
+{
+    // The wait for the restarting phone: no job to await.
+    EraseRun run;
+    QSignalSpy ended(&run, &EraseRun::ended);
+    run.begin();
+    run.addItem(QStringLiteral("restart"), State::Running);
+    run.stopNow();
+    QCOMPARE(ended.size(), 1);
+    QCOMPARE(run.outcome(), Outcome::Stopped);
+    QVERIFY(run.wasStopped());
+    QVERIFY(!run.isStopping());
+    QVERIFY(!run.isActive());
+    run.stopNow(); // over: nothing more
+    run.stopAfterJob();
+    QCOMPARE(ended.size(), 1);
+    QVERIFY(!run.isStopping());
 }
 
 void TestEraseRun::earlierRunsBarrierEndsNothing()
