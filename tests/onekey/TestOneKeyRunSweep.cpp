@@ -71,6 +71,7 @@ enum class Then {
     // Stopped at once, before the phone has ended the first stopped job.
     JunkCleanStopped,
     TempFilesStopped,
+    CompressionStopped,
     DeletionStopped,
     QuickScanStopped
 };
@@ -596,6 +597,10 @@ void TestOneKeyRunSweep::stoppedRunsLastItemAfterTheNextJob_data()
         << Run::Junk << Then::DeletionPhoneLeaves << Ends::AfterNextPosted;
     QTest::addRow("large-file deletion stopped, then a large-file deletion stopped too")
         << Run::LargeDelete << Then::DeletionStopped << Ends::AfterNextPosted;
+    QTest::addRow("temporary-file clean stopped, then a temporary-file clean stopped too")
+        << Run::TempFiles << Then::TempFilesStopped << Ends::AfterNextPosted;
+    QTest::addRow("compression stopped, then a compression stopped too")
+        << Run::Compression << Then::CompressionStopped << Ends::AfterNextPosted;
     QTest::addRow("large-file deletion stopped, then the phone leaves before its last file is reported")
         << Run::LargeDelete << Then::PhoneLeaves << Ends::AfterNextPosted;
 }
@@ -710,6 +715,14 @@ void TestOneKeyRunSweep::stoppedRunsLastItemAfterTheNextJob()
         clickStop(Run::TempFiles);
         QVERIFY(m_flow->waitForPage(kOneKey, P::TempStopped));
         break;
+    case Then::CompressionStopped:
+        openOverallRow("widgetImage");
+        QVERIFY(m_flow->waitForPage(kOneKey, P::PhotoResult));
+        launch(Run::Compression);
+        QVERIFY(m_flow->waitForPage(kOneKey, P::PhotoBackingUp));
+        clickStop(Run::Compression);
+        QVERIFY(m_flow->waitForPage(kOneKey, P::CompressStopped));
+        break;
     case Then::DeletionStopped:
         openOverallRow("widgetLargeFiles");
         pickLargeFiles();
@@ -751,7 +764,8 @@ void TestOneKeyRunSweep::stoppedRunsLastItemAfterTheNextJob()
     }
     // The phone finishes the stopped run's item; the next job waits before its first.
     const bool nextStopped = then == Then::JunkCleanStopped || then == Then::TempFilesStopped
-                             || then == Then::DeletionStopped || then == Then::QuickScanStopped;
+                             || then == Then::CompressionStopped || then == Then::DeletionStopped
+                             || then == Then::QuickScanStopped;
     ZuSimHoldItem(kHandle, ZU_SIM_JOB_CLEAN, then == Then::QuickScan || nextStopped ? 0 : 1);
     ZuSimHoldItemChange(kHandle, ZU_SIM_JOB_CLEAN, 0);
     auto stoppedJobDone = [freeAtStop, nextStopped] {
@@ -800,8 +814,12 @@ void TestOneKeyRunSweep::stoppedRunsLastItemAfterTheNextJob()
     auto shownOn = [this](int page) {
         return model()->page(page)->findChild<QLabel *>(QStringLiteral("label_compression_size"))->text();
     };
-    // A second stopped deletion shows its own figures on the page the first one used.
-    if (stopped != Run::LargeDelete || then != Then::DeletionStopped)
+    // A second stopped run of the same kind shows its own figures on the page the first
+    // one used.
+    const bool sameKindStopped = (stopped == Run::LargeDelete && then == Then::DeletionStopped)
+                                 || (stopped == Run::TempFiles && then == Then::TempFilesStopped)
+                                 || (stopped == Run::Compression && then == Then::CompressionStopped);
+    if (!sameKindStopped)
         QCOMPARE(shownOn(stoppedPage), formatSize(stoppedFreed, 2));
     if (then == Then::TempFiles)
         QCOMPARE(shownOn(P::TempCleaned), formatSize(freed - stoppedFreed, 2));
@@ -815,6 +833,8 @@ void TestOneKeyRunSweep::stoppedRunsLastItemAfterTheNextJob()
         QCOMPARE(shownOn(P::JunkStopped), formatSize(0, 2));
     if (then == Then::TempFilesStopped)
         QCOMPARE(shownOn(P::TempStopped), formatSize(0, 2));
+    if (then == Then::CompressionStopped)
+        QCOMPARE(shownOn(P::CompressStopped), formatSize(0, 2));
     if (then == Then::DeletionStopped)
         QCOMPARE(shownOn(P::LargeDeleted), formatSize(0, 2));
     if (then == Then::PhotoExport || then == Then::QuickScan || nextStopped)
