@@ -181,6 +181,9 @@ private:
     // Starts the run; true when it is underway.
     void launch(Run run);
     void clickStop(Run run);
+    // From the overall page's row to the run's page, the run started (no Stop question)
+    // and stopped.
+    void startAndStop(const char *row, int runPage, Run run, int stoppedPage);
     quint64 savedTotal() const;
     // The saved "AllCleanSize" of the device with this id (0 without a group).
     static quint64 savedTotalOf(const QString &deviceId);
@@ -290,6 +293,16 @@ void TestOneKeyRunSweep::clickStop(Run run)
     auto *stop = page->findChild<ZuCustomNOButton *>(task ? QStringLiteral("pushButton") : QStringLiteral("btnStop"));
     QVERIFY2(stop && stop->isVisible() && stop->isEnabled(), qPrintable(m_flow->where()));
     QTest::mouseClick(stop, Qt::LeftButton, Qt::NoModifier, stop->rect().center());
+}
+
+void TestOneKeyRunSweep::startAndStop(const char *row, int runPage, Run run, int stoppedPage)
+{
+    openOverallRow(row);
+    QVERIFY(m_flow->waitForPage(kOneKey, runPage));
+    launch(run);
+    QVERIFY(m_flow->waitForPage(kOneKey, traitsOf(run).progressPage));
+    clickStop(run);
+    QVERIFY(m_flow->waitForPage(kOneKey, stoppedPage));
 }
 
 quint64 TestOneKeyRunSweep::savedTotal() const
@@ -700,14 +713,7 @@ void TestOneKeyRunSweep::stoppedRunsLastItemAfterTheNextJob()
         QVERIFY(m_flow->clickButton(QStringLiteral("pushButton_2")));
         QVERIFY(m_flow->waitForPage(kOneKey, P::QuickScanning));
         break;
-    case Then::JunkCleanStopped:
-        openOverallRow("widgetJunkClean");
-        QVERIFY(m_flow->waitForPage(kOneKey, P::JunkResult));
-        launch(Run::Junk);
-        QVERIFY(m_flow->waitForPage(kOneKey, P::JunkCleaning));
-        clickStop(Run::Junk);
-        QVERIFY(m_flow->waitForPage(kOneKey, P::JunkStopped));
-        break;
+    case Then::JunkCleanStopped: startAndStop("widgetJunkClean", P::JunkResult, Run::Junk, P::JunkStopped); break;
     case Then::TempFilesStopped:
         openOverallRow("widgetCacheClean");
         QVERIFY(m_flow->waitForPage(kOneKey, P::TempCleaning));
@@ -716,12 +722,7 @@ void TestOneKeyRunSweep::stoppedRunsLastItemAfterTheNextJob()
         QVERIFY(m_flow->waitForPage(kOneKey, P::TempStopped));
         break;
     case Then::CompressionStopped:
-        openOverallRow("widgetImage");
-        QVERIFY(m_flow->waitForPage(kOneKey, P::PhotoResult));
-        launch(Run::Compression);
-        QVERIFY(m_flow->waitForPage(kOneKey, P::PhotoBackingUp));
-        clickStop(Run::Compression);
-        QVERIFY(m_flow->waitForPage(kOneKey, P::CompressStopped));
+        startAndStop("widgetImage", P::PhotoResult, Run::Compression, P::CompressStopped);
         break;
     case Then::DeletionStopped:
         openOverallRow("widgetLargeFiles");
