@@ -130,13 +130,13 @@ void CompressionRun::ended()
 
 bool CompressionRun::endWithDevice(FreedSpaceLedger::Mark *mark)
 {
-    const bool stoppedPending = m_stopped.isCurrent();
-    if (!m_run.isActive() && !stoppedPending)
+    const StoppedJobWait::Job *stopped = m_stopped.first();
+    if (!m_run.isActive() && !stopped)
         return false;
     // A stopped run still to be measured started first.
-    *mark = stoppedPending ? m_stopped.mark() : m_mark;
+    *mark = stopped ? stopped->mark : m_mark;
     m_run.end();
-    m_stopped.end();
+    m_stopped.endAll();
     return true;
 }
 
@@ -175,6 +175,8 @@ void CompressionRun::cutOff(bool failed, int error)
         m_stopped.begin(m_mark, m_counted);
         return;
     }
+    // The page shows this run: an earlier stopped one's rest no longer changes it.
+    m_stopped.pageTakenOver();
     if (error == ZU_ERROR_BACKUP_FAILED) {
         m_model->tellFolderNotWritten();
         return;
@@ -187,15 +189,21 @@ void CompressionRun::cutOff(bool failed, int error)
 
 void CompressionRun::barrierPassed(const OneKeyClearItem &result)
 {
-    if (!m_stopped.isEndReport(result))
+    StoppedJobWait::Job *job = m_stopped.endReportOf(result);
+    if (!job)
         return;
-    m_stopped.end();
+    const StoppedJobWait::Job stopped = *job;
+    const bool shown = m_stopped.isShown(job);
+    m_stopped.finish(job);
     quint64 released = 0;
-    if (!m_model->ledger()->uncountedUpTo(m_stopped.mark(), StoppedJobEndTask::reading(result), &released))
+    if (!m_model->ledger()->uncountedUpTo(stopped.mark, StoppedJobEndTask::reading(result), &released))
         return;
     m_model->releaseSpace(released);
-    auto *stopped = m_model->pageAs<ImageCompressionFinshed>(P::CompressStopped);
-    stopped->SetResultTexts(tr("Compress stopped!"), tr("has been released!"));
-    stopped->ShowReleasedSize(m_stopped.add(released));
+    // The stopped page shows this run's figures while no later end has taken it over.
+    if (shown) {
+        auto *page = m_model->pageAs<ImageCompressionFinshed>(P::CompressStopped);
+        page->SetResultTexts(tr("Compress stopped!"), tr("has been released!"));
+        page->ShowReleasedSize(stopped.counted + released);
+    }
     emit m_model->signalScanReturn(OneKeyPhotoExport);
 }

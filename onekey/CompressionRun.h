@@ -15,7 +15,8 @@ struct OneKeyClearItem;
 // read does its finished page show the estimate, worded as one, and nothing is counted.
 // A stopped or failed run shows the stopped page with the rise so far; a stopped one
 // counts the rest up to where the phone ended its job, read there by a StoppedJobEndTask
-// posted after the stop, whatever job was posted meanwhile.
+// posted after the stop, whatever job was posted meanwhile; each stopped run keeps its own
+// wait, and its rest shows on the stopped page only while that page still shows it.
 // Owned by the model; GUI thread only.
 class CompressionRun : public QObject
 {
@@ -34,8 +35,8 @@ public:
     void barrierPassed(const OneKeyClearItem &result);
     // Another run takes the pages over: its notifications change no page.
     void supersede() { m_run.end(); }
-    // A device change: the stopped run's measurement still to come is dropped.
-    void cancelMeasurement() { m_stopped.end(); }
+    // A device change: the stopped runs' measurements still to come are dropped.
+    void cancelMeasurement() { m_stopped.endAll(); }
     // A Stop came since this run's: the task reading where its job ends, which that Stop
     // dropped, is posted again (the jobs between are dropped too, so it reads there still).
     void readEndAgain() { m_stopped.postAgain(); }
@@ -64,8 +65,8 @@ private:
     RunGuard m_run;
     FreedSpaceLedger::Mark m_mark;
     quint64 m_counted = 0; // what this compression counted
-    // The stopped run waiting for the phone to end its job; its own figures, kept while a
-    // next compression runs.
+    // Each stopped run waiting for the phone to end its job; its own figures, kept while a
+    // next compression runs (and is stopped too).
     StoppedJobWait m_stopped;
     int m_backups = 0;
     int m_compressed = 0;

@@ -15,17 +15,19 @@ namespace {
 class ReadingProcess : public CProcessTask
 {
 public:
-    explicit ReadingProcess(int code)
+    ReadingProcess(int code, quint64 number)
         : m_code(code)
+        , m_number(number)
         , m_generation(StopToken::generation())
     { }
 
     // Worker thread. The reading rides in the item: its key the phone's id, its size the
-    // free space.
+    // free space, its first number the task's.
     void Process() override
     {
         OneKeyClearItem passed;
         passed.generation = m_generation;
+        passed.item.m_firstNumber = m_number;
         const DevicePair device = CController::GetInstance()->connection()->GetDevice(0);
         if (device.second) {
             // The library refreshes one shared record on every info call: read it under
@@ -44,13 +46,19 @@ public:
 
 private:
     int m_code;
+    quint64 m_number;
     quint64 m_generation;
 };
 } // namespace
 
-StoppedJobEndTask::StoppedJobEndTask(int code)
+StoppedJobEndTask::StoppedJobEndTask(int code, quint64 number)
 {
-    setProcess(new ReadingProcess(code));
+    setProcess(new ReadingProcess(code, number));
+}
+
+quint64 StoppedJobEndTask::number(const OneKeyClearItem &passed)
+{
+    return passed.item.m_firstNumber;
 }
 
 FreedSpaceLedger::Mark StoppedJobEndTask::reading(const OneKeyClearItem &passed)

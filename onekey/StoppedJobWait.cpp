@@ -1,33 +1,77 @@
 #include "StoppedJobWait.h"
 
 #include "Controller.h"
-#include "TaskCallback.h"
+#include "StopToken.h"
 #include "StoppedJobEndTask.h"
+#include "TaskCallback.h"
+
+#include <algorithm>
 
 StoppedJobWait::StoppedJobWait(int code)
     : m_code(code)
 { }
 
-void StoppedJobWait::begin(const FreedSpaceLedger::Mark &mark, quint64 counted)
+StoppedJobWait::Job &StoppedJobWait::begin(const FreedSpaceLedger::Mark &mark, quint64 counted)
 {
-    m_mark = mark;
-    m_counted = counted;
-    post();
+    Job job;
+    job.mark = mark;
+    job.counted = counted;
+    job.id = ++m_lastId;
+    m_jobs.push_back(job);
+    m_shown = job.id;
+    post(m_jobs.back());
+    return m_jobs.back();
 }
 
 void StoppedJobWait::postAgain()
 {
-    if (m_guard.isActive() && m_guard.stopPassed())
-        post();
+    // In the order they stopped; a job whose end was heard has nothing left to read.
+    for (Job &job : m_jobs) {
+        if (!job.ended && job.generation != StopToken::generation())
+            post(job);
+    }
 }
 
-bool StoppedJobWait::isEndReport(const OneKeyClearItem &result) const
+StoppedJobWait::Job *StoppedJobWait::endReportOf(const OneKeyClearItem &result)
 {
-    return m_guard.isCurrent() && m_guard.postedInRun(result.generation);
+    // A report carries the number of its task: a dropped task posted again has a new one.
+    for (Job &job : m_jobs) {
+        if (!job.ended && job.task == StoppedJobEndTask::number(result) && job.generation == result.generation
+            && job.generation == StopToken::generation()) {
+            job.ended = true;
+            return &job;
+        }
+    }
+    return nullptr;
 }
 
-void StoppedJobWait::post()
+void StoppedJobWait::jobPosted()
 {
-    m_guard.begin();
-    CController::GetInstance()->PostTask(new StoppedJobEndTask(m_code));
+    for (Job &job : m_jobs)
+        job.nextPosted = job.nextPosted || !job.ended;
+}
+
+void StoppedJobWait::finish(const Job *job)
+{
+    m_jobs.remove_if([job](const Job &waiting) { return &waiting == job; });
+}
+
+bool StoppedJobWait::isCurrent() const
+{
+    return std::any_of(m_jobs.begin(), m_jobs.end(),
+                       [](const Job &job) { return !job.ended && job.generation == StopToken::generation(); });
+}
+
+StoppedJobWait::Job *StoppedJobWait::endedAlone()
+{
+    const auto found =
+        std::find_if(m_jobs.begin(), m_jobs.end(), [](const Job &job) { return job.ended && !job.nextPosted; });
+    return found == m_jobs.end() ? nullptr : &*found;
+}
+
+void StoppedJobWait::post(Job &job)
+{
+    job.task = ++m_lastTask;
+    job.generation = StopToken::generation();
+    CController::GetInstance()->PostTask(new StoppedJobEndTask(m_code, job.task));
 }

@@ -1,43 +1,75 @@
 #pragma once
 
 #include "FreedSpaceLedger.h"
-#include "RunGuard.h"
+
+#include <list>
 
 struct OneKeyClearItem;
 
-// A stopped run that measures what it freed by the phone's free space, waiting for the
-// phone to end the job it stopped: where the run started, what it had counted, and the
-// StoppedJobEndTask that reads where the job ended. A later StopAll drops that task (and
-// every job posted before it, so a reading posted again still reads there). Owned by its
-// run (the temporary-file clean, the compression); GUI thread only.
+// The stopped jobs of a run that measures what it freed by the phone's free space, each
+// waiting for the phone to end it: where it started, what it had counted, and the
+// StoppedJobEndTask that reads where it ended. One record per stopped job, in the order
+// they stopped, so a second Stop keeps the first job's wait: each job counts its own rest,
+// and the run's stopped page shows it only while no later end has taken that page over.
+// A later StopAll drops an end task not yet run (and every job posted before it, so a
+// reading posted again still reads there). Owned by its run (the temporary-file clean, the
+// compression); GUI thread only.
 class StoppedJobWait
 {
 public:
-    // code: the job's OneKeyCategory, which the end task reports under.
+    struct Job
+    {
+        FreedSpaceLedger::Mark mark;
+        quint64 counted = 0;     // what the run has counted for it
+        bool nextPosted = false; // a job was posted after it before its end was heard
+        bool ended = false;      // its end task has reported
+
+        // The number its end task reports (see StoppedJobEndTask::number).
+        quint64 endTask() const { return task; }
+
+    private:
+        friend class StoppedJobWait;
+        quint64 id = 0;
+        quint64 task = 0;       // the number of the end task posted last for it
+        quint64 generation = 0; // the stop generation that task was posted in
+    };
+
+    // code: the jobs' OneKeyCategory, which the end tasks report under.
     explicit StoppedJobWait(int code);
 
-    // The run stopped, started at mark and had counted counted: the end task is posted.
-    void begin(const FreedSpaceLedger::Mark &mark, quint64 counted);
-    // A StopAll came since begin: the end task it dropped is posted again.
+    // The run's job stopped, started at mark and had counted counted: its end task is
+    // posted, and the run's stopped page shows this job from now on.
+    Job &begin(const FreedSpaceLedger::Mark &mark, quint64 counted);
+    // A StopAll came: each end task it dropped is posted again.
     void postAgain();
-    // The wait is over (measured, or the phone changed).
-    void end() { m_guard.end(); }
+    // The job whose end task reported result, now marked ended; null when result is no
+    // such report (a task a StopAll dropped, a job no longer waited for, another run's).
+    Job *endReportOf(const OneKeyClearItem &result);
+    // A job is posted: each stopped job whose end is still to be heard has one after it.
+    void jobPosted();
+    // The job is measured: its wait is over.
+    void finish(const Job *job);
+    // Every wait is over (the phone changed).
+    void endAll() { m_jobs.clear(); }
+    // Another end of the run (a failure) shows on its stopped page from now on.
+    void pageTakenOver() { m_shown = 0; }
+    // Whether the run's stopped page still shows job.
+    bool isShown(const Job *job) const { return job->id == m_shown; }
 
-    bool isActive() const { return m_guard.isActive(); }
-    // The end task is still to come (no StopAll dropped it).
-    bool isCurrent() const { return m_guard.isCurrent(); }
-    // Whether result is the report of the end task this wait posted last.
-    bool isEndReport(const OneKeyClearItem &result) const;
-
-    const FreedSpaceLedger::Mark &mark() const { return m_mark; }
-    // Adds what the phone freed after the stop; returns what the stopped run counted in all.
-    quint64 add(quint64 released) { return m_counted += released; }
+    bool isActive() const { return !m_jobs.empty(); }
+    // An end task is still to come (no StopAll dropped it).
+    bool isCurrent() const;
+    // The first job still waited for (it started first), or null.
+    Job *first() { return m_jobs.empty() ? nullptr : &m_jobs.front(); }
+    // The job whose end was heard with no job posted after it: it waits for its minute.
+    Job *endedAlone();
 
 private:
-    void post();
+    void post(Job &job);
 
     const int m_code;
-    RunGuard m_guard;
-    FreedSpaceLedger::Mark m_mark;
-    quint64 m_counted = 0;
+    std::list<Job> m_jobs; // in the order they stopped; stable addresses
+    quint64 m_lastId = 0;
+    quint64 m_lastTask = 0;
+    quint64 m_shown = 0; // the id of the job the stopped page shows (0: none)
 };

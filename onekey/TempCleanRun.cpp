@@ -109,19 +109,20 @@ void TempCleanRun::stop(int page)
     stopped->ShowReleasedSize(m_counted);
     m_model->SwitchPage(page);
     // The phone goes on with its current item: what it frees up to the job's end is this
-    // clean's, also when the next job is posted before.
-    m_jobAfterStop = false;
+    // clean's, also when the next job is posted before; an earlier stopped clean still
+    // waited for keeps its own wait.
     m_stopped.begin(m_mark, m_counted);
 }
 
 void TempCleanRun::barrierPassed(const OneKeyClearItem &result)
 {
-    if (!m_stopped.isEndReport(result))
+    StoppedJobWait::Job *job = m_stopped.endReportOf(result);
+    if (!job)
         return;
-    if (m_jobAfterStop) {
+    if (job->nextPosted) {
         // The next job may already be changing the phone: read where this one ended.
         const FreedSpaceLedger::Mark end = StoppedJobEndTask::reading(result);
-        measureStopped(&end);
+        measureStopped(job, &end);
         return;
     }
     // The device settles its free space a while after the clean, as after a complete one.
@@ -130,27 +131,24 @@ void TempCleanRun::barrierPassed(const OneKeyClearItem &result)
 
 void TempCleanRun::nextJobPosting()
 {
-    if (!m_stopped.isActive() || m_jobAfterStop)
+    StoppedJobWait::Job *timed = stoppedMeasureTimed();
+    m_stopped.jobPosted();
+    if (!timed)
         return;
-    if (!stoppedMeasureTimed()) {
-        m_jobAfterStop = true;
-        return;
-    }
     // Its job has ended: its minute is cut short, before the next job changes the phone.
     m_measureTimer->stop();
-    measureStopped(nullptr);
+    measureStopped(timed, nullptr);
 }
 
 void TempCleanRun::readEndAgain()
 {
-    // Its job has ended already when its minute runs: nothing left to read.
-    if (!stoppedMeasureTimed())
-        m_stopped.postAgain();
+    // A clean whose job has ended already waits for its minute: nothing left to read.
+    m_stopped.postAgain();
 }
 
-bool TempCleanRun::stoppedMeasureTimed() const
+StoppedJobWait::Job *TempCleanRun::stoppedMeasureTimed()
 {
-    return m_stopped.isActive() && !m_jobAfterStop && m_measureTimer->isActive();
+    return m_measureTimer->isActive() ? m_stopped.endedAlone() : nullptr;
 }
 
 bool TempCleanRun::endWithDevice(FreedSpaceLedger::Mark *mark)
@@ -158,9 +156,9 @@ bool TempCleanRun::endWithDevice(FreedSpaceLedger::Mark *mark)
     if (!m_run.isActive() && !isMeasurePending())
         return false;
     // A stopped clean still to be measured started first: from there the device's rise
-    // is what both freed.
-    const bool stoppedPending = m_stopped.isCurrent() || stoppedMeasureTimed();
-    *mark = stoppedPending ? m_stopped.mark() : m_mark;
+    // is what all of them freed.
+    const StoppedJobWait::Job *first = m_stopped.first();
+    *mark = first ? first->mark : m_mark;
     m_run.end();
     cancelMeasurement();
     return true;
@@ -169,7 +167,7 @@ bool TempCleanRun::endWithDevice(FreedSpaceLedger::Mark *mark)
 void TempCleanRun::cancelMeasurement()
 {
     m_measureTimer->stop();
-    m_stopped.end();
+    m_stopped.endAll();
 }
 
 bool TempCleanRun::isMeasurePending() const
@@ -186,9 +184,9 @@ void TempCleanRun::count(quint64 released)
 
 void TempCleanRun::measure()
 {
-    if (m_stopped.isActive() && !m_jobAfterStop) {
+    if (StoppedJobWait::Job *stopped = m_stopped.endedAlone()) {
         Shell::services()->setOtherTabsEnabled(true);
-        measureStopped(nullptr);
+        measureStopped(stopped, nullptr);
         return;
     }
     quint64 released = 0;
@@ -215,20 +213,22 @@ void TempCleanRun::measure()
     emit m_model->signalScanReturn(OneKeyTempFiles);
 }
 
-// The stopped clean has ended: the rest of what it freed counts. The tabs are the next
-// job's, if any.
-void TempCleanRun::measureStopped(const FreedSpaceLedger::Mark *end)
+// A stopped clean has ended: the rest of what it freed counts, and shows on the stopped
+// page while that page shows this clean. The tabs are the next job's, if any.
+void TempCleanRun::measureStopped(StoppedJobWait::Job *job, const FreedSpaceLedger::Mark *end)
 {
-    m_stopped.end();
+    const StoppedJobWait::Job stopped = *job;
+    const bool shown = m_stopped.isShown(job);
+    m_stopped.finish(job);
     quint64 released = 0;
     FreedSpaceLedger *ledger = m_model->ledger();
-    if (end ? !ledger->uncountedUpTo(m_stopped.mark(), *end, &released)
-            : !ledger->uncounted(m_stopped.mark(), &released)) {
+    if (end ? !ledger->uncountedUpTo(stopped.mark, *end, &released) : !ledger->uncounted(stopped.mark, &released)) {
         writeLog("Stopped temporary-file clean: free space unknown, nothing more counted.");
         return;
     }
     m_model->releaseSpace(released);
-    m_model->pageAs<ImageCompressionFinshed>(P::TempStopped)->ShowReleasedSize(m_stopped.add(released));
+    if (shown)
+        m_model->pageAs<ImageCompressionFinshed>(P::TempStopped)->ShowReleasedSize(stopped.counted + released);
     // No used space is recorded: the phone still holds what the stopped clean left, and
     // the rows go on offering it.
     emit m_model->signalScanReturn(OneKeyTempFiles);

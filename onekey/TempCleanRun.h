@@ -20,7 +20,9 @@ struct OneKeyClearItem;
 // reaches a StoppedJobEndTask posted after the stop) and its minute has passed, with the
 // tabs locked until then; when another job is posted meanwhile, the rest is the rise up to
 // where the stopped job ended, read there, or, when it has ended already, up to the moment
-// before the next job is posted. Owned by the model; GUI thread only.
+// before the next job is posted. Each stopped clean keeps its own wait, so a clean stopped
+// after another counts on its page only what it freed itself. Owned by the model; GUI
+// thread only.
 class TempCleanRun : public QObject
 {
     Q_OBJECT
@@ -59,11 +61,11 @@ public:
 
 private:
     void measure();
-    // The rest of what the stopped clean freed counts: up to end (read where its job
+    // The rest of what the stopped clean job freed counts: up to end (read where its job
     // ended), or up to now without one.
-    void measureStopped(const FreedSpaceLedger::Mark *end);
-    // The timer waits for the stopped clean's measurement, not a finished clean's.
-    bool stoppedMeasureTimed() const;
+    void measureStopped(StoppedJobWait::Job *job, const FreedSpaceLedger::Mark *end);
+    // The stopped clean whose minute the timer waits for (not a finished clean's), or null.
+    StoppedJobWait::Job *stoppedMeasureTimed();
     void failed();
     void count(quint64 released);
 
@@ -71,9 +73,8 @@ private:
     RunGuard m_run;
     FreedSpaceLedger::Mark m_mark;
     quint64 m_counted = 0; // what this clean counted
-    // The stopped clean waiting for the phone to end its job, then for its minute; its own
-    // figures, kept while a next clean runs.
+    // Each stopped clean waiting for the phone to end its job, then (with no job posted
+    // after it) for its minute; its own figures, kept while a next clean runs.
     StoppedJobWait m_stopped;
-    bool m_jobAfterStop = false;      // a job was posted while the stopped clean's end was awaited
     QTimer *m_measureTimer = nullptr; // owned through the QObject tree
 };

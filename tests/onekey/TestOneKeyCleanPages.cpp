@@ -610,6 +610,16 @@ void TestOneKeyCleanPages::stoppedJobsEndWithThePhone()
     }
 }
 
+namespace {
+// The report of the end task the stopped job last posted, as if posted in generation.
+OneKeyClearItem endReportOf(const StoppedJobWait::Job &job, quint64 generation)
+{
+    OneKeyClearItem result = reportOf(generation);
+    result.item.m_firstNumber = job.endTask();
+    return result;
+}
+} // namespace
+
 void TestOneKeyCleanPages::stoppedJobEndIsItsOwnReport()
 {
     // A stopped clean waits for the end task it posted last: an end task posted before
@@ -617,19 +627,35 @@ void TestOneKeyCleanPages::stoppedJobEndIsItsOwnReport()
     StoppedJobWait wait(OneKeyTempFiles);
     const quint64 before = StopToken::generation();
     StopToken::raiseAll();
-    wait.begin(FreedSpaceLedger::Mark(), 0);
+    StoppedJobWait::Job *first = &wait.begin(FreedSpaceLedger::Mark(), 0);
     const quint64 posted = StopToken::generation();
-    QVERIFY(wait.isEndReport(reportOf(posted)));
-    QVERIFY2(!wait.isEndReport(reportOf(before)), "an earlier end task taken for this wait's");
+    const OneKeyClearItem dropped = endReportOf(*first, posted);
+    QVERIFY2(!wait.endReportOf(endReportOf(*first, before)), "an earlier end task taken for this wait's");
     // A later Stop drops the task: nothing counts until it is posted again.
     CController::GetInstance()->StopAll();
-    QVERIFY(!wait.isEndReport(reportOf(posted)));
-    QVERIFY(!wait.isEndReport(reportOf(StopToken::generation())));
+    QVERIFY(!wait.isCurrent());
+    QVERIFY(!wait.endReportOf(dropped));
+    QVERIFY(!wait.endReportOf(endReportOf(*first, StopToken::generation())));
     wait.postAgain();
-    QVERIFY(wait.isEndReport(reportOf(StopToken::generation())));
-    QVERIFY2(!wait.isEndReport(reportOf(posted)), "the dropped end task taken for the one posted again");
-    wait.end();
-    QVERIFY(!wait.isEndReport(reportOf(StopToken::generation())));
+    QVERIFY(wait.isCurrent());
+    QVERIFY2(!wait.endReportOf(dropped), "the dropped end task taken for the one posted again");
+
+    // A second clean stops before the phone has ended the first one's job: it keeps its
+    // own wait, the stopped page shows it, and each end task reports for its own job.
+    StoppedJobWait::Job *second = &wait.begin(FreedSpaceLedger::Mark(), 0);
+    QVERIFY(wait.isShown(second));
+    QVERIFY(!wait.isShown(first));
+    const quint64 now = StopToken::generation();
+    QCOMPARE(wait.endReportOf(endReportOf(*second, now)), second);
+    QVERIFY2(!wait.endReportOf(endReportOf(*second, now)), "one end heard twice");
+    QCOMPARE(wait.endReportOf(endReportOf(*first, now)), first);
+    QVERIFY(!wait.isCurrent());
+    // The first one measured, the second one still waits for its minute.
+    wait.finish(first);
+    QCOMPARE(wait.first(), second);
+    QCOMPARE(wait.endedAlone(), second);
+    wait.endAll();
+    QVERIFY(!wait.isActive());
 }
 
 // ---- Progress page ---------------------------------------------------------------------

@@ -71,6 +71,7 @@ enum class Then {
     // Stopped at once, before the phone has ended the first stopped job.
     JunkCleanStopped,
     TempFilesStopped,
+    CompressionStopped,
     DeletionStopped,
     QuickScanStopped
 };
@@ -201,6 +202,9 @@ private:
     // Starts the run; true when it is underway.
     void launch(Run run);
     void clickStop(Run run);
+    // From the overall page's row to the run's page, the run started (no Stop question)
+    // and stopped.
+    void startAndStop(const char *row, int runPage, Run run, int stoppedPage);
     quint64 savedTotal() const;
     // The saved "AllCleanSize" of the device with this id (0 without a group).
     static quint64 savedTotalOf(const QString &deviceId);
@@ -310,6 +314,16 @@ void TestOneKeyRunSweep::clickStop(Run run)
     auto *stop = page->findChild<ZuCustomNOButton *>(task ? QStringLiteral("pushButton") : QStringLiteral("btnStop"));
     QVERIFY2(stop && stop->isVisible() && stop->isEnabled(), qPrintable(m_flow->where()));
     QTest::mouseClick(stop, Qt::LeftButton, Qt::NoModifier, stop->rect().center());
+}
+
+void TestOneKeyRunSweep::startAndStop(const char *row, int runPage, Run run, int stoppedPage)
+{
+    openOverallRow(row);
+    QVERIFY(m_flow->waitForPage(kOneKey, runPage));
+    launch(run);
+    QVERIFY(m_flow->waitForPage(kOneKey, traitsOf(run).progressPage));
+    clickStop(run);
+    QVERIFY(m_flow->waitForPage(kOneKey, stoppedPage));
 }
 
 quint64 TestOneKeyRunSweep::savedTotal() const
@@ -622,6 +636,10 @@ void TestOneKeyRunSweep::stoppedRunsLastItemAfterTheNextJob_data()
         << Run::Junk << Then::DeletionPhoneLeaves << Ends::AfterNextPosted;
     QTest::addRow("large-file deletion stopped, then a large-file deletion stopped too")
         << Run::LargeDelete << Then::DeletionStopped << Ends::AfterNextPosted;
+    QTest::addRow("temporary-file clean stopped, then a temporary-file clean stopped too")
+        << Run::TempFiles << Then::TempFilesStopped << Ends::AfterNextPosted;
+    QTest::addRow("compression stopped, then a compression stopped too")
+        << Run::Compression << Then::CompressionStopped << Ends::AfterNextPosted;
     QTest::addRow("large-file deletion stopped, then the phone leaves before its last file is reported")
         << Run::LargeDelete << Then::PhoneLeaves << Ends::AfterNextPosted;
 }
@@ -721,20 +739,16 @@ void TestOneKeyRunSweep::stoppedRunsLastItemAfterTheNextJob()
         QVERIFY(m_flow->clickButton(QStringLiteral("pushButton_2")));
         QVERIFY(m_flow->waitForPage(kOneKey, P::QuickScanning));
         break;
-    case Then::JunkCleanStopped:
-        openOverallRow("widgetJunkClean");
-        QVERIFY(m_flow->waitForPage(kOneKey, P::JunkResult));
-        launch(Run::Junk);
-        QVERIFY(m_flow->waitForPage(kOneKey, P::JunkCleaning));
-        clickStop(Run::Junk);
-        QVERIFY(m_flow->waitForPage(kOneKey, P::JunkStopped));
-        break;
+    case Then::JunkCleanStopped: startAndStop("widgetJunkClean", P::JunkResult, Run::Junk, P::JunkStopped); break;
     case Then::TempFilesStopped:
         openOverallRow("widgetCacheClean");
         QVERIFY(m_flow->waitForPage(kOneKey, P::TempCleaning));
         m_flow->answerNextBox(ZuMessageBox::Yes);
         clickStop(Run::TempFiles);
         QVERIFY(m_flow->waitForPage(kOneKey, P::TempStopped));
+        break;
+    case Then::CompressionStopped:
+        startAndStop("widgetImage", P::PhotoResult, Run::Compression, P::CompressStopped);
         break;
     case Then::DeletionStopped:
         openOverallRow("widgetLargeFiles");
@@ -777,7 +791,8 @@ void TestOneKeyRunSweep::stoppedRunsLastItemAfterTheNextJob()
     }
     // The phone finishes the stopped run's item; the next job waits before its first.
     const bool nextStopped = then == Then::JunkCleanStopped || then == Then::TempFilesStopped
-                             || then == Then::DeletionStopped || then == Then::QuickScanStopped;
+                             || then == Then::CompressionStopped || then == Then::DeletionStopped
+                             || then == Then::QuickScanStopped;
     ZuSimHoldItem(kHandle, ZU_SIM_JOB_CLEAN, then == Then::QuickScan || nextStopped ? 0 : 1);
     ZuSimHoldItemChange(kHandle, ZU_SIM_JOB_CLEAN, 0);
     auto stoppedJobDone = [freeAtStop, nextStopped] {
@@ -826,8 +841,12 @@ void TestOneKeyRunSweep::stoppedRunsLastItemAfterTheNextJob()
     auto shownOn = [this](int page) {
         return model()->page(page)->findChild<QLabel *>(QStringLiteral("label_compression_size"))->text();
     };
-    // A second stopped deletion shows its own figures on the page the first one used.
-    if (stopped != Run::LargeDelete || then != Then::DeletionStopped)
+    // A second stopped run of the same kind shows its own figures on the page the first
+    // one used.
+    const bool sameKindStopped = (stopped == Run::LargeDelete && then == Then::DeletionStopped)
+                                 || (stopped == Run::TempFiles && then == Then::TempFilesStopped)
+                                 || (stopped == Run::Compression && then == Then::CompressionStopped);
+    if (!sameKindStopped)
         QCOMPARE(shownOn(stoppedPage), formatSize(stoppedFreed, 2));
     if (then == Then::TempFiles)
         QCOMPARE(shownOn(P::TempCleaned), formatSize(freed - stoppedFreed, 2));
@@ -841,6 +860,8 @@ void TestOneKeyRunSweep::stoppedRunsLastItemAfterTheNextJob()
         QCOMPARE(shownOn(P::JunkStopped), formatSize(0, 2));
     if (then == Then::TempFilesStopped)
         QCOMPARE(shownOn(P::TempStopped), formatSize(0, 2));
+    if (then == Then::CompressionStopped)
+        QCOMPARE(shownOn(P::CompressStopped), formatSize(0, 2));
     if (then == Then::DeletionStopped)
         QCOMPARE(shownOn(P::LargeDeleted), formatSize(0, 2));
     if (then == Then::PhotoExport || then == Then::QuickScan || nextStopped)
