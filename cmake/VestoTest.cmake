@@ -2,9 +2,9 @@
 # Builds one QtTest executable and registers it with CTest. Widgets run offscreen and
 # the simulated device runs with a tiny time scale so waits take milliseconds.
 #
-# The long programs (VESTO_LONG_TESTS, tests/CMakeLists.txt) are registered once per test
-# function instead, as "<name>.<function>" running only that function: each gets the CTest
-# time-out, the functions of one program run side by side, and nothing compiles twice. The
+# The longest programs (VESTO_PER_FUNCTION_TESTS, tests/CMakeLists.txt) are registered once
+# per test function instead, as "<name>.<function>" running only that function: each gets the
+# CTest time-out, the functions of one program run side by side, and nothing compiles twice. The
 # functions are the program's own list (-functions), read after each link
 # (cmake/VestoTestFunctions.cmake), so a new function is run without being named anywhere.
 # Before the first link the program is registered whole, under its own name.
@@ -169,7 +169,7 @@ function(vesto_add_test name)
   elseif(name IN_LIST VESTO_LONG_TESTS)
     set(cost 100)
   endif()
-  if(name IN_LIST VESTO_LONG_TESTS)
+  if(name IN_LIST VESTO_PER_FUNCTION_TESTS)
     _vesto_add_test_per_function(${name} "${environment}" ${timeout} "${cost}" "${T_LOCKS}" "${T_LABELS}")
     return()
   endif()

@@ -360,11 +360,13 @@ class TestEraseSweep : public QObject
 private slots:
     void init();
     void cleanup();
-    // One function per flow, each run by CTest as a test of its own
-    // (tests/erase/CMakeLists.txt): no function comes near QtTest's limit for one, and
-    // a loaded machine runs the flows side by side.
-    void eraseAll_data() { addRows(Flow::EraseAll); }
-    void eraseAll() { pageAndPhoneAgree(); }
+    // One function per flow, each run by CTest as a test of its own (cmake/VestoTest.cmake):
+    // no function comes near QtTest's limit for one, and a loaded machine runs the flows side
+    // by side. Erase all, the longest, in two: its backup and four steps, then the rest.
+    void eraseAllSteps_data() { addRows(Flow::EraseAll, 0, 5); }
+    void eraseAllSteps() { pageAndPhoneAgree(); }
+    void eraseAllRestoreOn_data() { addRows(Flow::EraseAll, 5); }
+    void eraseAllRestoreOn() { pageAndPhoneAgree(); }
     void deletedFiles_data() { addRows(Flow::DeletedFiles); }
     void deletedFiles() { pageAndPhoneAgree(); }
     void privateData_data() { addRows(Flow::PrivateData); }
@@ -373,8 +375,9 @@ private slots:
     void fragments() { pageAndPhoneAgree(); }
 
 private:
-    // The flow's rows: every phase its run passes with every event that makes sense there.
-    static void addRows(Flow flow);
+    // The flow's rows: every phase its run passes (those from index first on, up to before
+    // index end) with every event that makes sense there.
+    static void addRows(Flow flow, int first = 0, int end = -1);
     void pageAndPhoneAgree();
     // Connected, on the flow's start page; for a backup row the fault is armed and the
     // analysis started, else the run is started after it.
@@ -397,12 +400,13 @@ void TestEraseSweep::cleanup()
     securityLevel = 1;
 }
 
-void TestEraseSweep::addRows(Flow flow)
+void TestEraseSweep::addRows(Flow flow, int first, int end)
 {
     QTest::addColumn<int>("flow");
     QTest::addColumn<int>("phase");
     QTest::addColumn<int>("event");
-    for (Phase phase : phasesOf(flow)) {
+    const QList<Phase> phases = phasesOf(flow);
+    for (Phase phase : phases.mid(first, end < 0 ? -1 : end - first)) {
         for (int e = 0; e <= kLastEvent; ++e) {
             if (!makesSense(flow, phase, Event(e)))
                 continue;

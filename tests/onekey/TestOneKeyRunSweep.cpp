@@ -168,7 +168,7 @@ class TestOneKeyRunSweep : public QObject
 private slots:
     void cleanup();
     // Every run cut off every way: one function per run, each run by CTest as a test of its
-    // own (tests/onekey/CMakeLists.txt), so none comes near QtTest's limit for a function.
+    // own (cmake/VestoTest.cmake), so none comes near QtTest's limit for a function.
     void quickScan_data() { addCutRows(Run::QuickScan); }
     void quickScan() { everyRunCutOffEveryWay(); }
     void junkClean_data() { addCutRows(Run::Junk); }
