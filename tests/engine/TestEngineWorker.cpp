@@ -133,6 +133,7 @@ private slots:
     void spuriousWakeLeavesWorkerWaiting();
     void shutdownWhenIdle();
     void shutdownWithJobRunningDropsQueue();
+    void shutdownGivesUpOnAJobThatDoesNotEnd();
 };
 
 void TestEngineWorker::hundredTasksRunInOrderOnOneThread()
@@ -251,6 +252,31 @@ void TestEngineWorker::shutdownWithJobRunningDropsQueue()
     QVERIFY(lines.contains(QStringLiteral("end 1")));
     for (int i = 2; i < 6; ++i)
         QVERIFY(!lines.contains(QStringLiteral("start %1").arg(i)));
+}
+
+void TestEngineWorker::shutdownGivesUpOnAJobThatDoesNotEnd()
+{
+    // A job the device cannot take back holds the worker until the device ends it: the
+    // program's end gives up on it after its grace instead of waiting unseen. The queue is
+    // dropped all the same, and once the job ends the worker ends and a later shutdown joins it.
+    Journal journal;
+    std::atomic<int> destroyed{0};
+    TestSemaphore gate;
+    auto *worker = new CCtrlThread;
+    worker->PostTask(new RecordingTask(&journal, 1, &gate, &destroyed));
+    QTRY_VERIFY(journal.snapshot().contains(QStringLiteral("start 1")));
+    worker->PostTask(new RecordingTask(&journal, 2, nullptr, &destroyed));
+    QVERIFY(!worker->shutdown(10));
+    QCOMPARE(destroyed.load(), 1); // the queued one, unrun
+    QVERIFY(worker->isRunning());
+    gate.release();
+    QVERIFY(worker->shutdown());
+    QVERIFY(worker->isFinished());
+    delete worker;
+    QCOMPARE(destroyed.load(), 2);
+    const QStringList lines = journal.snapshot();
+    QVERIFY(lines.contains(QStringLiteral("end 1")));
+    QVERIFY(!lines.contains(QStringLiteral("start 2")));
 }
 
 QTEST_GUILESS_MAIN(TestEngineWorker)
