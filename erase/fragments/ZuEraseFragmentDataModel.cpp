@@ -803,3 +803,10 @@ void ZuEraseFragmentDataModel::tellDeviceLeft(Phase left, bool stopUnsettled)
         box.exec();
     });
 }
+
+ZuModel::DeviceWork ZuEraseFragmentDataModel::unfinishedDeviceWork() const
+{
+    if (m_stopWait.isAwaiting())
+        return ErasingOnDevice;
+    return m_phase == Phase::Erase || m_phase == Phase::Restore ? ErasingOnDevice : NoDeviceWork;
+}

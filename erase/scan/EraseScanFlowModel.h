@@ -61,6 +61,9 @@ public:
     // Fills the free space when passes are left, else shows the finished page; a device
     // other than the one that restarted changes nothing.
     void resumeAfterRestart() override;
+    // The record erases (also those a Stop awaits) and the restore, and the fill still due
+    // once they have begun.
+    DeviceWork unfinishedDeviceWork() const override;
 
     EraseTabPage *startPage() const { return m_startPage; }
     ScanAnalyzeView *analysisPage() const { return m_analysisPage; }
