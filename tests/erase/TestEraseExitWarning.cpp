@@ -38,17 +38,6 @@ int handle()
 {
     return ZuSimDefaultHandle();
 }
-
-// A stand-in sibling program that notes each start in a file beside it.
-void installStub(const QString &folder, const QString &name, const QString &marker)
-{
-    QFile stub(folder + QLatin1Char('/') + name);
-    if (!stub.open(QIODevice::WriteOnly))
-        return;
-    stub.write(QStringLiteral("#!/bin/sh\necho ran >> \"$(dirname \"$0\")/%1\"\n").arg(marker).toUtf8());
-    stub.close();
-    stub.setPermissions(stub.permissions() | QFileDevice::ExeOwner);
-}
 } // namespace
 
 Q_DECLARE_METATYPE(ZuModel::DeviceWork)
@@ -215,7 +204,7 @@ void TestEraseExitWarning::questionsSayWhatTheDeviceIsLeftWith()
         QVERIFY(!window->close());
         QCOMPARE(ZuMessageBox::lastAnsweredText(), MainView::exitQuestion(work));
     } else {
-        installStub(flow.path(), QStringLiteral("RestartApp.exe"), QStringLiteral("restart.ran"));
+        flow.env().installSiblingStub(QStringLiteral("RestartApp.exe"), QStringLiteral("restart.ran"));
         QVERIFY(QDir(flow.path()).mkpath(QStringLiteral("language")));
         chooseGerman(flow);
         QCOMPARE(ZuMessageBox::pendingAnswers(), 0);
@@ -228,8 +217,8 @@ void TestEraseExitWarning::questionsSayWhatTheDeviceIsLeftWith()
     ZuSimHoldJobs(handle(), ZU_SIM_JOB_ERASE_STEP2, false);
     ZuSimHoldJobs(handle(), ZU_SIM_JOB_ERASE_RECORDS, false);
     if (moment == DuringStopWait) {
-        const int stopped = feature == int(kEraseAll) ? int(ZuEraseAllDataModel::StoppedPage)
-                                                      : int(EraseScanFlowModel::ReturnPage);
+        const int stopped =
+            feature == int(kEraseAll) ? int(ZuEraseAllDataModel::StoppedPage) : int(EraseScanFlowModel::ReturnPage);
         QVERIFY(flow.waitForPage(FeatureModel(feature), stopped, kRunWait));
         QVERIFY(QTest::qWaitFor([&flow] { return flow.allTabs(true); }, kRunWait));
         // Over, the run leaves nothing undone: the plain question again.
