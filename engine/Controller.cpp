@@ -57,17 +57,17 @@ CController::~CController()
     shutdown();
 }
 
-void CController::shutdown()
+bool CController::shutdown(int workerGraceMs)
 {
-    if (m_shutDown)
-        return;
-    m_shutDown = true;
-    m_connection->shutdown();
-    // Running jobs end at their next notification; queued ones are dropped unrun.
-    StopToken::raiseAll();
-    m_stopBits.fetch_or(StopBackup | StopRestore | StopFill);
-    m_worker->shutdown();
-    m_iTunesWatcher->Stop();
+    if (!m_shutDown) {
+        m_shutDown = true;
+        m_connection->shutdown();
+        // Running jobs end at their next notification; queued ones are dropped unrun.
+        StopToken::raiseAll();
+        m_stopBits.fetch_or(StopBackup | StopRestore | StopFill);
+        m_iTunesWatcher->Stop();
+    }
+    return m_worker->shutdown(workerGraceMs);
 }
 
 void CController::SetDevConnectCallback(DeviceEventFunc function, void *userValue)

@@ -144,7 +144,12 @@ public:
     void AbortBackupProcess();
     int testAbortBackup();
 
-    void shutdown();
+    // Stops the device notifications, every job that can still be stopped and the worker,
+    // and joins the worker within workerGraceMs (-1: however long it takes). Answers
+    // whether the worker has ended: a job the device cannot take back (an erase step, a
+    // record or app erase) keeps it until the device ends that job. Idempotent; the
+    // iTunes watcher is always joined.
+    bool shutdown(int workerGraceMs = -1);
 
     DeviceConnectionManager *connection() const { return m_connection.get(); }
     // The device in slot 0, the one every device job works on; null when none is connected.

@@ -2,6 +2,8 @@
 
 #include "Task.h"
 
+#include <QDeadlineTimer>
+
 CCtrlThread::CCtrlThread()
     : QThread(nullptr)
 {
@@ -31,7 +33,7 @@ void CCtrlThread::PostTask(CTask *task)
     m_wake.notify_one();
 }
 
-void CCtrlThread::shutdown()
+bool CCtrlThread::shutdown(int graceMs)
 {
     QList<CTask *> dropped;
     {
@@ -40,7 +42,11 @@ void CCtrlThread::shutdown()
         dropped.swap(m_queue);
     }
     m_wake.notify_all();
-    wait();
+    if (!wait(graceMs < 0 ? QDeadlineTimer(QDeadlineTimer::Forever) : QDeadlineTimer(graceMs))) {
+        // Never started, so nothing the running task uses.
+        qDeleteAll(dropped);
+        return false;
+    }
     // The worker's last act was releasing m_mutex: taking it here orders everything the
     // worker did before the objects it touched are reused (QThread::wait alone is
     // invisible to thread checkers).
@@ -48,6 +54,7 @@ void CCtrlThread::shutdown()
         std::lock_guard<std::mutex> joined(m_mutex);
     }
     qDeleteAll(dropped);
+    return true;
 }
 
 void CCtrlThread::run()

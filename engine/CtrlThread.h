@@ -15,16 +15,18 @@ class CCtrlThread : public QThread
     Q_OBJECT
 public:
     CCtrlThread();
-    // Stops and joins the worker (see Shutdown).
+    // Stops and joins the worker (see shutdown), however long its task takes.
     ~CCtrlThread() override;
 
     // GUI thread. Takes ownership. After Shutdown the task is deleted unrun.
     void PostTask(CTask *task);
 
-    // Asks the loop to end, wakes it and joins it. A task that is running is allowed to
-    // finish (the caller stops device jobs first); tasks still queued are deleted unrun.
-    // Idempotent; call from the thread that owns the controller.
-    void shutdown();
+    // Asks the loop to end, wakes it and joins it within graceMs (-1: no limit). A task
+    // that is running is allowed to finish (the caller stops device jobs first); tasks
+    // still queued are deleted unrun. Answers whether the worker has ended; one still in a
+    // task ends after it, and a later call (the destructor's) joins it then. Idempotent;
+    // call from the thread that owns the controller.
+    bool shutdown(int graceMs = -1);
 
 protected:
     void run() override;

@@ -417,8 +417,23 @@ void ZuScanResultView::onKindBoxClicked(int kind, bool checked)
     }
     setBox(box, checked ? 2 : 0);
     m_lists.SetChecked(kind, checked);
+    if (kind == ScanKind::WeChat)
+        setWeChatAccountsChecked(checked);
     UpdateEraseButton();
     emit kindBoxChanged(kind, checked);
+}
+
+void ZuScanResultView::setWeChatAccountsChecked(bool checked)
+{
+    // Account entry 0 is the kind's own; the others are rows of their own the kind carries.
+    for (int account = 1; account < m_lists.weChatAccountCount(); ++account) {
+        CStrangeCheckbox *box = m_kinds.accountBox(account);
+        if (!box)
+            continue;
+        setBox(box, checked ? 2 : 0);
+        m_lists.setWeChatAccountChecked(account, checked);
+        emit checkBoxChangeWechatListSignal(checked, account);
+    }
 }
 
 void ZuScanResultView::SlotCheckBoxChangeWechatList(bool checked)
@@ -462,9 +477,8 @@ void ZuScanResultView::synchronizeWechatListCheckSlot(int check, int indexID)
 
 void ZuScanResultView::UpdateEraseButton()
 {
-    // Only turns Erase Now on: a box set to 0 turns it off (SetBox).
-    if (m_kinds.anyChecked())
-        m_form.btnEraseNow->setButtonEnabled(true);
+    // Erase Now is on exactly while a box picks something of the shown results.
+    m_form.btnEraseNow->setButtonEnabled(m_state.isLoaded() && m_kinds.anyChecked());
 }
 
 QList<ScanKindPick> ZuScanResultView::eraseSelection() const

@@ -146,6 +146,8 @@ private:
     void finishScanShown();
     void SelectFirstKind();
     void setBox(CStrangeCheckbox *box, int state);
+    // The WeChat kind's box was set: its account rows and their conversations follow it.
+    void setWeChatAccountsChecked(bool checked);
 
     const int m_viewMode;
     const int m_loadMode;

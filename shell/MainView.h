@@ -2,6 +2,7 @@
 
 #include <EngineTypes.h>
 #include <ShellServices.h>
+#include <ZuModel.h>
 
 #include <QMenu>
 #include <QPointer>
@@ -115,11 +116,20 @@ public:
     // The tools menu, for tests; owned by the window.
     QMenu *toolsMenu() { return &m_menu; }
 
+    // What ending the program now leaves undone on the device, over every model built.
+    ZuModel::DeviceWork unfinishedDeviceWork() const;
+    // The exit question, and the question before the language change restarts the
+    // program, with what closing leaves undone said first.
+    static QString exitQuestion(ZuModel::DeviceWork work);
+    static QString languageRestartQuestion(ZuModel::DeviceWork work);
+
 protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
     void InitMenu();
+    // The question, after what ending the program leaves undone on the device (if anything).
+    static QString askAfterUnfinishedWork(ZuModel::DeviceWork work, const QString &question);
 
     libAutoUpdate *m_updateClient = nullptr; // child of the window once made
     QMenu m_menu;

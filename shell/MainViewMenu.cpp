@@ -98,6 +98,16 @@ bool menuEntryShown(int key)
     return state == 1;
 }
 
+// The log line of an exit or restart that leaves work undone on the device.
+const char *unfinishedWorkLog(ZuModel::DeviceWork work)
+{
+    if (work.testFlag(ZuModel::ErasingOnDevice))
+        return work.testFlag(ZuModel::OverwriteDue)
+                   ? "the device may finish its erase; the free space is not overwritten."
+                   : "the device may finish its erase.";
+    return "the free space is not overwritten.";
+}
+
 } // namespace
 
 void MainView::InitMenu()
@@ -195,6 +205,19 @@ void MainView::SlotLanguageChange()
         writeLog("RestartApp.exe missing: the language applies at the next start");
         return;
     }
+    // The restart ends the program: during an erase the user hears first what that leaves
+    // undone on the device; put off, the language applies at the next start.
+    const ZuModel::DeviceWork work = unfinishedDeviceWork();
+    if (work != ZuModel::NoDeviceWork) {
+        ZuMessageBox box(languageRestartQuestion(work), tr("Warning"), ZuMessageBox::Ok | ZuMessageBox::Cancel, this);
+        box.setIconImage(QStringLiteral("tip_warning.png"));
+        box.exec();
+        if (box.getResult() != ZuMessageBox::Ok) {
+            writeLog("language restart put off: an erase runs on the device.");
+            return;
+        }
+        writeLog("language restart during an erase: %s", unfinishedWorkLog(work));
+    }
     if (m_crashReport) {
         releaseCrashReport(m_crashReport);
         m_crashReport = nullptr;
@@ -263,14 +286,56 @@ void MainView::SlotFeedback()
 
 void MainView::closeEvent(QCloseEvent *event)
 {
-    ZuMessageBox box(tr("Are you sure you want to exit the program?"), QString(),
-                     ZuMessageBox::Ok | ZuMessageBox::Cancel, this);
+    const ZuModel::DeviceWork work = unfinishedDeviceWork();
+    ZuMessageBox box(exitQuestion(work), QString(), ZuMessageBox::Ok | ZuMessageBox::Cancel, this);
+    if (work != ZuModel::NoDeviceWork)
+        box.setIconImage(QStringLiteral("tip_warning.png"));
     box.exec();
     if (box.getResult() != ZuMessageBox::Ok) {
         event->ignore();
         return;
     }
+    if (work != ZuModel::NoDeviceWork)
+        writeLog("exit during an erase: %s", unfinishedWorkLog(work));
     SiblingProgram::startDetached(QStringLiteral("ZuRemoveBack.exe"));
     event->accept();
     QWidget::closeEvent(event);
+}
+
+ZuModel::DeviceWork MainView::unfinishedDeviceWork() const
+{
+    // Tabs are locked while a run goes, but a stop wait or a restart may outlast the tab
+    // shown: every model built is asked.
+    ZuModel::DeviceWork work;
+    for (ZuModel *model : m_models) {
+        if (model)
+            work |= model->unfinishedDeviceWork();
+    }
+    return work;
+}
+
+QString MainView::askAfterUnfinishedWork(ZuModel::DeviceWork work, const QString &question)
+{
+    QString undone;
+    if (work.testFlag(ZuModel::ErasingOnDevice))
+        undone = work.testFlag(ZuModel::OverwriteDue)
+                     ? tr("Your device is being erased. If the program ends now, the device may still finish erasing "
+                          "what it has begun, but its free space will not be overwritten.")
+                     : tr("Your device is being erased. If the program ends now, the device may still finish erasing "
+                          "what it has begun.");
+    else if (work.testFlag(ZuModel::OverwriteDue))
+        undone = tr("The free space of your device has not been overwritten yet. If the program ends now, it will "
+                    "not be overwritten.");
+    return undone.isEmpty() ? question : undone + QStringLiteral("\n\n") + question;
+}
+
+QString MainView::exitQuestion(ZuModel::DeviceWork work)
+{
+    return askAfterUnfinishedWork(work, tr("Are you sure you want to exit the program?"));
+}
+
+QString MainView::languageRestartQuestion(ZuModel::DeviceWork work)
+{
+    return askAfterUnfinishedWork(work, tr("The program restarts to apply the new language. Restart now? Otherwise "
+                                           "the new language applies the next time the program starts."));
 }

@@ -11,6 +11,8 @@
 #include <QTimer>
 #include <QTranslator>
 
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 #ifdef VESTO_TEST_HOOKS
@@ -97,6 +99,11 @@ void chooseLanguage(MainView &window)
 } // namespace
 #endif
 
+namespace {
+// How long the end of the program waits for the worker's running job to stop.
+constexpr int kWorkerGraceMs = 5000;
+} // namespace
+
 int main(int argc, char *argv[])
 {
     // The terminal shows warnings and errors; debug lines only with VESTO_DEBUG=1.
@@ -139,8 +146,14 @@ int main(int argc, char *argv[])
 
     guard->Release();
     window.reset();
-    // The worker and the watcher end and are joined while Qt is still up.
-    CController::GetInstance()->shutdown();
+    // The worker and the watcher end and are joined while Qt is still up. A job the device
+    // cannot take back (an erase the user was told about when closing) would hold the
+    // worker until the device ends it, with no window left: the program ends without it.
+    if (!CController::GetInstance()->shutdown(kWorkerGraceMs)) {
+        writeLog("the program ends while the device finishes a job it cannot take back.");
+        std::fflush(nullptr);
+        std::_Exit(result);
+    }
     translator.reset();
     guard.reset();
     app.reset();

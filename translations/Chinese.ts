@@ -1529,6 +1529,22 @@
         <source>Are you sure you want to exit the program?</source>
         <translation>确定要退出程序吗？</translation>
     </message>
+    <message>
+        <source>Your device is being erased. If the program ends now, the device may still finish erasing what it has begun, but its free space will not be overwritten.</source>
+        <translation>正在擦除您的设备。如果现在结束程序，设备仍可能完成已开始的擦除，但其可用空间将不会被覆盖。</translation>
+    </message>
+    <message>
+        <source>Your device is being erased. If the program ends now, the device may still finish erasing what it has begun.</source>
+        <translation>正在擦除您的设备。如果现在结束程序，设备仍可能完成已开始的擦除。</translation>
+    </message>
+    <message>
+        <source>The free space of your device has not been overwritten yet. If the program ends now, it will not be overwritten.</source>
+        <translation>您设备的可用空间尚未被覆盖。如果现在结束程序，将不会覆盖。</translation>
+    </message>
+    <message>
+        <source>The program restarts to apply the new language. Restart now? Otherwise the new language applies the next time the program starts.</source>
+        <translation>程序将重新启动以应用新语言。现在重新启动吗？否则，新语言将在下次启动程序时生效。</translation>
+    </message>
 </context>
 <context>
     <name>MessageView</name>

@@ -1529,6 +1529,22 @@
         <source>Are you sure you want to exit the program?</source>
         <translation>Weet u zeker dat u het programma wilt afsluiten?</translation>
     </message>
+    <message>
+        <source>Your device is being erased. If the program ends now, the device may still finish erasing what it has begun, but its free space will not be overwritten.</source>
+        <translation>Uw apparaat wordt gewist. Als het programma nu stopt, kan het apparaat het begonnen wissen nog afmaken, maar wordt de vrije ruimte niet overschreven.</translation>
+    </message>
+    <message>
+        <source>Your device is being erased. If the program ends now, the device may still finish erasing what it has begun.</source>
+        <translation>Uw apparaat wordt gewist. Als het programma nu stopt, kan het apparaat het begonnen wissen nog afmaken.</translation>
+    </message>
+    <message>
+        <source>The free space of your device has not been overwritten yet. If the program ends now, it will not be overwritten.</source>
+        <translation>De vrije ruimte van uw apparaat is nog niet overschreven. Als het programma nu stopt, wordt deze niet overschreven.</translation>
+    </message>
+    <message>
+        <source>The program restarts to apply the new language. Restart now? Otherwise the new language applies the next time the program starts.</source>
+        <translation>Het programma wordt opnieuw gestart om de nieuwe taal toe te passen. Nu opnieuw starten? Anders geldt de nieuwe taal bij de volgende start van het programma.</translation>
+    </message>
 </context>
 <context>
     <name>MessageView</name>

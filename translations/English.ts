@@ -1529,6 +1529,22 @@
         <source>Continue</source>
         <translation>Continue</translation>
     </message>
+    <message>
+        <source>Your device is being erased. If the program ends now, the device may still finish erasing what it has begun, but its free space will not be overwritten.</source>
+        <translation>Your device is being erased. If the program ends now, the device may still finish erasing what it has begun, but its free space will not be overwritten.</translation>
+    </message>
+    <message>
+        <source>Your device is being erased. If the program ends now, the device may still finish erasing what it has begun.</source>
+        <translation>Your device is being erased. If the program ends now, the device may still finish erasing what it has begun.</translation>
+    </message>
+    <message>
+        <source>The free space of your device has not been overwritten yet. If the program ends now, it will not be overwritten.</source>
+        <translation>The free space of your device has not been overwritten yet. If the program ends now, it will not be overwritten.</translation>
+    </message>
+    <message>
+        <source>The program restarts to apply the new language. Restart now? Otherwise the new language applies the next time the program starts.</source>
+        <translation>The program restarts to apply the new language. Restart now? Otherwise the new language applies the next time the program starts.</translation>
+    </message>
 </context>
 <context>
     <name>MessageView</name>

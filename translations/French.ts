@@ -1529,6 +1529,22 @@
         <source>Are you sure you want to exit the program?</source>
         <translation>Voulez-vous vraiment quitter le programme ?</translation>
     </message>
+    <message>
+        <source>Your device is being erased. If the program ends now, the device may still finish erasing what it has begun, but its free space will not be overwritten.</source>
+        <translation>Votre appareil est en cours d&apos;effacement. Si le programme se ferme maintenant, l&apos;appareil peut encore terminer l&apos;effacement commencé, mais son espace libre ne sera pas écrasé.</translation>
+    </message>
+    <message>
+        <source>Your device is being erased. If the program ends now, the device may still finish erasing what it has begun.</source>
+        <translation>Votre appareil est en cours d&apos;effacement. Si le programme se ferme maintenant, l&apos;appareil peut encore terminer l&apos;effacement commencé.</translation>
+    </message>
+    <message>
+        <source>The free space of your device has not been overwritten yet. If the program ends now, it will not be overwritten.</source>
+        <translation>L&apos;espace libre de votre appareil n&apos;a pas encore été écrasé. Si le programme se ferme maintenant, il ne le sera pas.</translation>
+    </message>
+    <message>
+        <source>The program restarts to apply the new language. Restart now? Otherwise the new language applies the next time the program starts.</source>
+        <translation>Le programme redémarre pour appliquer la nouvelle langue. Redémarrer maintenant ? Sinon, la nouvelle langue s&apos;appliquera au prochain démarrage du programme.</translation>
+    </message>
 </context>
 <context>
     <name>MessageView</name>

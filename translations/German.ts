@@ -1529,6 +1529,22 @@
         <source>Are you sure you want to exit the program?</source>
         <translation>Möchten Sie das Programm wirklich beenden?</translation>
     </message>
+    <message>
+        <source>Your device is being erased. If the program ends now, the device may still finish erasing what it has begun, but its free space will not be overwritten.</source>
+        <translation>Ihr Gerät wird gerade gelöscht. Wenn das Programm jetzt beendet wird, kann das Gerät das begonnene Löschen noch abschließen, sein freier Speicher wird aber nicht überschrieben.</translation>
+    </message>
+    <message>
+        <source>Your device is being erased. If the program ends now, the device may still finish erasing what it has begun.</source>
+        <translation>Ihr Gerät wird gerade gelöscht. Wenn das Programm jetzt beendet wird, kann das Gerät das begonnene Löschen noch abschließen.</translation>
+    </message>
+    <message>
+        <source>The free space of your device has not been overwritten yet. If the program ends now, it will not be overwritten.</source>
+        <translation>Der freie Speicher Ihres Geräts wurde noch nicht überschrieben. Wenn das Programm jetzt beendet wird, wird er nicht überschrieben.</translation>
+    </message>
+    <message>
+        <source>The program restarts to apply the new language. Restart now? Otherwise the new language applies the next time the program starts.</source>
+        <translation>Das Programm wird neu gestartet, um die neue Sprache zu übernehmen. Jetzt neu starten? Andernfalls gilt die neue Sprache beim nächsten Programmstart.</translation>
+    </message>
 </context>
 <context>
     <name>MessageView</name>

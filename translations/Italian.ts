@@ -1529,6 +1529,22 @@
         <source>Are you sure you want to exit the program?</source>
         <translation>Vuoi davvero uscire dal programma?</translation>
     </message>
+    <message>
+        <source>Your device is being erased. If the program ends now, the device may still finish erasing what it has begun, but its free space will not be overwritten.</source>
+        <translation>Il dispositivo è in fase di cancellazione. Se il programma viene chiuso ora, il dispositivo potrebbe comunque completare la cancellazione iniziata, ma il suo spazio libero non verrà sovrascritto.</translation>
+    </message>
+    <message>
+        <source>Your device is being erased. If the program ends now, the device may still finish erasing what it has begun.</source>
+        <translation>Il dispositivo è in fase di cancellazione. Se il programma viene chiuso ora, il dispositivo potrebbe comunque completare la cancellazione iniziata.</translation>
+    </message>
+    <message>
+        <source>The free space of your device has not been overwritten yet. If the program ends now, it will not be overwritten.</source>
+        <translation>Lo spazio libero del dispositivo non è ancora stato sovrascritto. Se il programma viene chiuso ora, non verrà sovrascritto.</translation>
+    </message>
+    <message>
+        <source>The program restarts to apply the new language. Restart now? Otherwise the new language applies the next time the program starts.</source>
+        <translation>Il programma verrà riavviato per applicare la nuova lingua. Riavviare ora? Altrimenti la nuova lingua verrà applicata al prossimo avvio del programma.</translation>
+    </message>
 </context>
 <context>
     <name>MessageView</name>

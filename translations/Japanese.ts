@@ -1529,6 +1529,22 @@
         <source>Are you sure you want to exit the program?</source>
         <translation>プログラムを終了しますか？</translation>
     </message>
+    <message>
+        <source>Your device is being erased. If the program ends now, the device may still finish erasing what it has begun, but its free space will not be overwritten.</source>
+        <translation>デバイスを消去中です。今プログラムを終了しても、デバイスは開始した消去を完了する場合がありますが、空き領域は上書きされません。</translation>
+    </message>
+    <message>
+        <source>Your device is being erased. If the program ends now, the device may still finish erasing what it has begun.</source>
+        <translation>デバイスを消去中です。今プログラムを終了しても、デバイスは開始した消去を完了する場合があります。</translation>
+    </message>
+    <message>
+        <source>The free space of your device has not been overwritten yet. If the program ends now, it will not be overwritten.</source>
+        <translation>デバイスの空き領域はまだ上書きされていません。今プログラムを終了すると、上書きされません。</translation>
+    </message>
+    <message>
+        <source>The program restarts to apply the new language. Restart now? Otherwise the new language applies the next time the program starts.</source>
+        <translation>新しい言語を適用するためにプログラムを再起動します。今すぐ再起動しますか？再起動しない場合、新しい言語は次回プログラムを起動したときに適用されます。</translation>
+    </message>
 </context>
 <context>
     <name>MessageView</name>

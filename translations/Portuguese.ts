@@ -1529,6 +1529,22 @@
         <source>Are you sure you want to exit the program?</source>
         <translation>Tem a certeza de que quer sair do programa?</translation>
     </message>
+    <message>
+        <source>Your device is being erased. If the program ends now, the device may still finish erasing what it has begun, but its free space will not be overwritten.</source>
+        <translation>O seu dispositivo está a ser apagado. Se o programa terminar agora, o dispositivo pode ainda concluir o apagamento iniciado, mas o seu espaço livre não será sobrescrito.</translation>
+    </message>
+    <message>
+        <source>Your device is being erased. If the program ends now, the device may still finish erasing what it has begun.</source>
+        <translation>O seu dispositivo está a ser apagado. Se o programa terminar agora, o dispositivo pode ainda concluir o apagamento iniciado.</translation>
+    </message>
+    <message>
+        <source>The free space of your device has not been overwritten yet. If the program ends now, it will not be overwritten.</source>
+        <translation>O espaço livre do seu dispositivo ainda não foi sobrescrito. Se o programa terminar agora, não será sobrescrito.</translation>
+    </message>
+    <message>
+        <source>The program restarts to apply the new language. Restart now? Otherwise the new language applies the next time the program starts.</source>
+        <translation>O programa será reiniciado para aplicar o novo idioma. Reiniciar agora? Caso contrário, o novo idioma será aplicado da próxima vez que o programa for iniciado.</translation>
+    </message>
 </context>
 <context>
     <name>MessageView</name>

@@ -1529,6 +1529,22 @@
         <source>Are you sure you want to exit the program?</source>
         <translation>¿Seguro que desea salir del programa?</translation>
     </message>
+    <message>
+        <source>Your device is being erased. If the program ends now, the device may still finish erasing what it has begun, but its free space will not be overwritten.</source>
+        <translation>Se está borrando su dispositivo. Si el programa se cierra ahora, el dispositivo aún puede terminar el borrado que ha comenzado, pero su espacio libre no se sobrescribirá.</translation>
+    </message>
+    <message>
+        <source>Your device is being erased. If the program ends now, the device may still finish erasing what it has begun.</source>
+        <translation>Se está borrando su dispositivo. Si el programa se cierra ahora, el dispositivo aún puede terminar el borrado que ha comenzado.</translation>
+    </message>
+    <message>
+        <source>The free space of your device has not been overwritten yet. If the program ends now, it will not be overwritten.</source>
+        <translation>El espacio libre de su dispositivo aún no se ha sobrescrito. Si el programa se cierra ahora, no se sobrescribirá.</translation>
+    </message>
+    <message>
+        <source>The program restarts to apply the new language. Restart now? Otherwise the new language applies the next time the program starts.</source>
+        <translation>El programa se reiniciará para aplicar el nuevo idioma. ¿Reiniciar ahora? Si no, el nuevo idioma se aplicará la próxima vez que se inicie el programa.</translation>
+    </message>
 </context>
 <context>
     <name>MessageView</name>

@@ -49,6 +49,19 @@ public:
     // this model is shown: a page that shows the level shows the new one.
     virtual void setSecurityLevel(int /*level*/) { }
 
+    // What ending the program now would leave undone on the device: the window words its
+    // exit and language-restart questions from the answers of every model built.
+    enum DeviceWorkFlag {
+        NoDeviceWork = 0,
+        // The device runs part of an erase it will finish (or has begun to) whatever the
+        // program does, and nobody will be told how far it got.
+        ErasingOnDevice = 0x1,
+        // Overwriting the free space is part of the run and has not been done.
+        OverwriteDue = 0x2,
+    };
+    Q_DECLARE_FLAGS(DeviceWork, DeviceWorkFlag)
+    virtual DeviceWork unfinishedDeviceWork() const { return NoDeviceWork; }
+
 public slots:
     // Shows page nIndex. Connected by name as SwitchPage(int).
     void SwitchPage(int nIndex);
@@ -57,3 +70,5 @@ protected:
     // Derived models read pages and the current index from here.
     QStackedWidget *m_stackedWidget;
 };
+
+Q_DECLARE_OPERATORS_FOR_FLAGS(ZuModel::DeviceWork)

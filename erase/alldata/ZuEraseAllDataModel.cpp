@@ -616,3 +616,17 @@ void ZuEraseAllDataModel::onDeviceConnected()
 {
     RefreshDeviceInfo();
 }
+
+ZuModel::DeviceWork ZuEraseAllDataModel::unfinishedDeviceWork() const
+{
+    // A stopped step runs to its end on the device; the stop ended the run and its fill.
+    if (m_stoppedStep != 0)
+        return ErasingOnDevice;
+    DeviceWork work;
+    if (m_phase == Phase::Erase || m_phase == Phase::Restore)
+        work |= ErasingOnDevice;
+    // Before the steps (the backup) closing leaves the device as it was.
+    if (m_phase != Phase::Idle && m_phase != Phase::Backup && nRemainingFillPasses > 0)
+        work |= OverwriteDue;
+    return work;
+}

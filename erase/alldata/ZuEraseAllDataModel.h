@@ -83,6 +83,9 @@ public:
     void onRestartDeviceArrived() override;
     void onRestartDeviceStateChanged() override;
     void resumeAfterRestart() override;
+    // A step the device runs (also one a Stop awaits), the restore, and the fill still due
+    // from the restore on.
+    DeviceWork unfinishedDeviceWork() const override;
 
     EraseAllDataView *levelPage() const { return m_levelPage; }
 

@@ -696,3 +696,10 @@ void ZuEraseFragmentDataModel::tellDeviceLeft()
         box.exec();
     });
 }
+
+ZuModel::DeviceWork ZuEraseFragmentDataModel::unfinishedDeviceWork() const
+{
+    if (m_stopWait.isAwaiting())
+        return ErasingOnDevice;
+    return m_phase == Phase::Erase || m_phase == Phase::Restore ? ErasingOnDevice : NoDeviceWork;
+}

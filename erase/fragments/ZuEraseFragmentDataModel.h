@@ -86,6 +86,9 @@ public:
     // The restarted device is connected and unlocked: "clean.ini" takes the new sizes and
     // the finished page shows. Only a run that reached its restart gets there.
     void resumeAfterRestart() override;
+    // The app erases (also one a Stop awaits) and the restore. The fill comes first in this
+    // flow: once the erases run it is done.
+    DeviceWork unfinishedDeviceWork() const override;
 
     Phase phase() const { return m_phase; }
     // The erase page's timed switch to the restart page is armed.

@@ -68,6 +68,9 @@ public:
     // Fills the free space when passes are left, else shows the finished page; a device
     // other than the one that restarted changes nothing.
     void resumeAfterRestart() override;
+    // The record erases (also those a Stop awaits) and the restore, and the fill still due
+    // once they have begun.
+    DeviceWork unfinishedDeviceWork() const override;
 
     // The restore reported that the phone restarts: the restart page shows it, the main
     // window's restart flag is raised and the run's restart wait awaits the same phone.

@@ -119,6 +119,23 @@ public:
     }
 };
 
+// A new worker running task 1, which waits at the gate; tasks queued after it wait too.
+// The test deletes the worker.
+struct BusyWorker
+{
+    Journal journal;
+    std::atomic<int> destroyed{0};
+    TestSemaphore gate;
+    CCtrlThread *worker = new CCtrlThread;
+
+    bool start()
+    {
+        worker->PostTask(new RecordingTask(&journal, 1, &gate, &destroyed));
+        return QTest::qWaitFor([this] { return journal.snapshot().contains(QStringLiteral("start 1")); });
+    }
+    void queue(int id) { worker->PostTask(new RecordingTask(&journal, id, nullptr, &destroyed)); }
+};
+
 } // namespace
 
 // The worker runs tasks one by one in posting order, on one thread, and ends cleanly.
@@ -133,6 +150,7 @@ private slots:
     void spuriousWakeLeavesWorkerWaiting();
     void shutdownWhenIdle();
     void shutdownWithJobRunningDropsQueue();
+    void shutdownGivesUpOnAJobThatDoesNotEnd();
 };
 
 void TestEngineWorker::hundredTasksRunInOrderOnOneThread()
@@ -223,14 +241,14 @@ void TestEngineWorker::shutdownWhenIdle()
 
 void TestEngineWorker::shutdownWithJobRunningDropsQueue()
 {
-    Journal journal;
-    std::atomic<int> destroyed{0};
-    TestSemaphore gate;
-    auto *worker = new CCtrlThread;
-    worker->PostTask(new RecordingTask(&journal, 1, &gate, &destroyed));
-    QTRY_VERIFY(journal.snapshot().contains(QStringLiteral("start 1")));
+    BusyWorker busy;
+    QVERIFY(busy.start());
+    Journal &journal = busy.journal;
+    std::atomic<int> &destroyed = busy.destroyed;
+    TestSemaphore &gate = busy.gate;
+    CCtrlThread *worker = busy.worker;
     for (int i = 2; i < 6; ++i)
-        worker->PostTask(new RecordingTask(&journal, i, nullptr, &destroyed));
+        busy.queue(i);
     // The running job is let go only once the shutdown has taken the queue: from then on a
     // posted task is deleted at once, unrun, which the releaser probes for.
     std::atomic<int> probesDeleted{0};
@@ -251,6 +269,27 @@ void TestEngineWorker::shutdownWithJobRunningDropsQueue()
     QVERIFY(lines.contains(QStringLiteral("end 1")));
     for (int i = 2; i < 6; ++i)
         QVERIFY(!lines.contains(QStringLiteral("start %1").arg(i)));
+}
+
+void TestEngineWorker::shutdownGivesUpOnAJobThatDoesNotEnd()
+{
+    // A job the device cannot take back holds the worker until the device ends it: the
+    // program's end gives up on it after its grace instead of waiting unseen. The queue is
+    // dropped all the same, and once the job ends the worker ends and a later shutdown joins it.
+    BusyWorker busy;
+    QVERIFY(busy.start());
+    busy.queue(2);
+    QVERIFY(!busy.worker->shutdown(10));
+    QCOMPARE(busy.destroyed.load(), 1); // the queued one, unrun
+    QVERIFY(busy.worker->isRunning());
+    busy.gate.release();
+    QVERIFY(busy.worker->shutdown());
+    QVERIFY(busy.worker->isFinished());
+    delete busy.worker;
+    QCOMPARE(busy.destroyed.load(), 2);
+    const QStringList lines = busy.journal.snapshot();
+    QVERIFY(lines.contains(QStringLiteral("end 1")));
+    QVERIFY(!lines.contains(QStringLiteral("start 2")));
 }
 
 QTEST_GUILESS_MAIN(TestEngineWorker)

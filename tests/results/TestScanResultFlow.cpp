@@ -128,6 +128,8 @@ private slots:
     void deletedNotePageShowsDeletedNotes();
     void contactNamesDoNotDependOnTheLoadOrder();
     void backDuringTheLoadsUnlocksEveryTab();
+    void weChatKindCarriesItsAccountRows_data();
+    void weChatKindCarriesItsAccountRows();
 
 private:
     void connectDevice(const char *fixtureName);
@@ -565,6 +567,61 @@ void TestScanResultFlow::backDuringTheLoadsUnlocksEveryTab()
     QTRY_COMPARE_WITH_TIMEOUT(ZuSimRunningJobs(), 0, kWait);
     QVERIFY(m_flow->allTabs(true));
     QVERIFY(m_flow->clickTab(FeatureModel::OneKeyClean));
+}
+
+void TestScanResultFlow::weChatKindCarriesItsAccountRows_data()
+{
+    QTest::addColumn<int>("feature");
+    QTest::addColumn<QString>("fixturePath");
+    QTest::addColumn<int>("accountConversations");
+    QTest::newRow("deleted data") << 2 << fixture("scan.json") << 1;
+    // The program's own device: "WeChat_1 (6)".
+    QTest::newRow("private data") << 3 << QStringLiteral(VESTO_SOURCE_DIR "/device/fixture/zudriver_fixture.json") << 6;
+}
+
+void TestScanResultFlow::weChatKindCarriesItsAccountRows()
+{
+    // Every kind unticked, WeChat last: its account row goes with it, nothing is picked and
+    // Erase Now is off. Ticked again, the kind brings its accounts back.
+    QFETCH(int, feature);
+    QFETCH(QString, fixturePath);
+    QFETCH(int, accountConversations);
+    QVERIFY(ZuSimLoadFixture(fixturePath.toUtf8().constData()));
+    m_flow->attachDevice();
+    QVERIFY(m_flow->waitForConnected());
+    ZuScanResultView *view = openResults(feature);
+    QVERIFY(view);
+    runScan(view);
+    CStrangeCheckbox *account = view->weChatAccountBox(1);
+    QVERIFY(account);
+    QCOMPARE(view->lists().weChatConversationCount(1), accountConversations);
+    QCOMPARE(account->checkState(), 2);
+    QVERIFY(eraseNowEnabled(view));
+
+    auto click = [](CStrangeCheckbox *box) {
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->width() / 2, box->height() / 2));
+    };
+    CStrangeCheckbox *weChat = view->kindBox(ScanKind::WeChat);
+    for (const ScanKindInfo *info : scanKindsOfMode(view->viewMode())) {
+        CStrangeCheckbox *box = view->kindBox(info->kind);
+        if (box && info->kind != ScanKind::WeChat && box->checkState() != 0)
+            click(box);
+    }
+    QVERIFY(eraseNowEnabled(view)); // WeChat still picked
+    click(weChat);
+    QCOMPARE(weChat->checkState(), 0);
+    QCOMPARE(account->checkState(), 0);
+    for (const QSharedPointer<WeChatSessionRecord> &session : view->lists().weChatAccounts.at(1).m_conversations)
+        QVERIFY(!session->m_checked);
+    QVERIFY(view->eraseSelection().isEmpty());
+    QVERIFY(!eraseNowEnabled(view));
+
+    click(weChat);
+    QCOMPARE(account->checkState(), 2);
+    QVERIFY(eraseNowEnabled(view));
+    const QList<qint64> picked = pickedIds(view, ScanKind::WeChat);
+    for (const QSharedPointer<WeChatSessionRecord> &session : view->lists().weChatAccounts.at(1).m_conversations)
+        QVERIFY(picked.contains(session->m_id));
 }
 
 QTEST_MAIN(TestScanResultFlow)

@@ -87,6 +87,9 @@ void TestLayoutFit::labelsFit_data()
                               QStringLiteral("language dialog"),
                               QStringLiteral("security level dialog"),
                               QStringLiteral("exit confirmation"),
+                              QStringLiteral("exit confirmation during an erase"),
+                              QStringLiteral("exit confirmation, overwrite due"),
+                              QStringLiteral("language restart during an erase"),
                               QStringLiteral("trust notice"),
                               QStringLiteral("update finding"),
                               QStringLiteral("illustrated help dialog"),
@@ -234,6 +237,24 @@ void TestLayoutFit::labelsFit()
             UpdateCheckReport::findingText(QStringLiteral("1.0.0.0"), QStringLiteral("2.0"),
                                            QStringLiteral("https://www.tekmaro.com/vesto-free/download/")),
             QString(), ZuMessageBox::Ok));
+    } else if (widget == QLatin1String("exit confirmation during an erase")
+               || widget == QLatin1String("exit confirmation, overwrite due")
+               || widget == QLatin1String("language restart during an erase")) {
+        const ZuModel::DeviceWork work = widget.contains(QLatin1String("overwrite"))
+                                             ? ZuModel::DeviceWork(ZuModel::OverwriteDue)
+                                             : ZuModel::ErasingOnDevice | ZuModel::OverwriteDue;
+        auto *box =
+            new ZuMessageBox(widget.startsWith(QLatin1String("language")) ? MainView::languageRestartQuestion(work)
+                                                                          : MainView::exitQuestion(work),
+                             widget.startsWith(QLatin1String("language")) ? MainView::tr("Warning") : QString(),
+                             ZuMessageBox::Ok | ZuMessageBox::Cancel);
+        box->setIconImage(QStringLiteral("tip_warning.png"));
+        owned.reset(box);
+        checkLabelsFit(shown(box));
+        if (QTest::currentTestFailed())
+            return;
+        checkFitsScreen(box);
+        return;
     } else
         owned.reset(new ZuMessageBox(MainView::tr("Are you sure you want to exit the program?"), QString(),
                                      ZuMessageBox::Ok | ZuMessageBox::Cancel));

@@ -45,16 +45,6 @@ void writeVersionIni(const QString &path, const QStringList &lines)
         file.write(lines.join(QLatin1Char('\n')).toUtf8() + "\n");
 }
 
-void installStub(const QString &folder, const QString &name, const QString &marker)
-{
-    QFile stub(folder + QLatin1Char('/') + name);
-    if (!stub.open(QIODevice::WriteOnly))
-        return;
-    stub.write(QStringLiteral("#!/bin/sh\necho ran >> \"$(dirname \"$0\")/%1\"\n").arg(marker).toUtf8());
-    stub.close();
-    stub.setPermissions(stub.permissions() | QFileDevice::ExeOwner);
-}
-
 } // namespace
 
 class TestMainViewMenu : public QObject
@@ -115,8 +105,8 @@ void TestMainViewMenu::init()
     config.setValue(QStringLiteral("Update/Host"), m_server.hostAndPort());
     config.sync();
     m_server.setResponses({{200, "0.0.1", {}}});
-    installStub(m_env->path(), QStringLiteral("appAutoUpdate.exe"), QStringLiteral("updater.ran"));
-    installStub(m_env->path(), QStringLiteral("ZuRemoveBack.exe"), QStringLiteral("cleanup.ran"));
+    m_env->installSiblingStub(QStringLiteral("appAutoUpdate.exe"), QStringLiteral("updater.ran"));
+    m_env->installSiblingStub(QStringLiteral("ZuRemoveBack.exe"), QStringLiteral("cleanup.ran"));
 }
 
 void TestMainViewMenu::cleanup()

@@ -148,3 +148,13 @@ int currentPage(MainView *window, int model)
     auto *pageModel = qobject_cast<ZuModel *>(window->model(model));
     return pageModel ? pageModel->stackedWidget()->currentIndex() : -1;
 }
+
+void ShellTestEnv::installSiblingStub(const QString &name, const QString &marker) const
+{
+    QFile stub(filePath(name));
+    if (!stub.open(QIODevice::WriteOnly))
+        return;
+    stub.write(QStringLiteral("#!/bin/sh\necho ran >> \"$(dirname \"$0\")/%1\"\n").arg(marker).toUtf8());
+    stub.close();
+    stub.setPermissions(stub.permissions() | QFileDevice::ExeOwner);
+}

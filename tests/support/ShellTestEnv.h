@@ -36,6 +36,10 @@ public:
     // Attaches a simulated device and remembers it for destroyWindow.
     void attach(int handle);
 
+    // A stand-in sibling program name in the folder that appends a line to the file
+    // marker beside it each time it runs.
+    void installSiblingStub(const QString &name, const QString &marker) const;
+
 private:
     // A modal box nobody answers blocks the test inside its event loop until the test
     // runner kills it; this closes one left up for kUnansweredModalMs and says which.
