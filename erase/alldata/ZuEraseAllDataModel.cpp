@@ -619,14 +619,15 @@ void ZuEraseAllDataModel::onDeviceConnected()
 
 ZuModel::DeviceWork ZuEraseAllDataModel::unfinishedDeviceWork() const
 {
-    // A stopped step runs to its end on the device; the stop ended the run and its fill.
-    if (m_stoppedStep != 0)
-        return ErasingOnDevice;
+    // The run stays active while a stop awaits the step the device runs to its end.
+    if (!m_run.isActive())
+        return NoDeviceWork;
+    const QString item = currentItem();
     DeviceWork work;
-    if (m_phase == Phase::Erase || m_phase == Phase::Restore)
+    if (isStep(item) || item == kRestore)
         work |= ErasingOnDevice;
-    // Before the steps (the backup) closing leaves the device as it was.
-    if (m_phase != Phase::Idle && m_phase != Phase::Backup && nRemainingFillPasses > 0)
+    // Before the steps (the backup) closing leaves the device as it was; a stop ends the fill.
+    if (!m_run.isStopping() && item != kBackup && fillPassesLeft() > 0)
         work |= OverwriteDue;
     return work;
 }

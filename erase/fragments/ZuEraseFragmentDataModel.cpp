@@ -173,17 +173,12 @@ void ZuEraseFragmentDataModel::endRun()
 
 // ---- The scan ------------------------------------------------------------------------
 
-void ZuEraseFragmentDataModel::InitAppTable()
-{
-    m_appNames = fragmentAppNames();
-}
-
 void ZuEraseFragmentDataModel::startScan()
 {
     endRun();
     m_appSizeRecords.clear();
     readCleanIni(&m_appSizeRecords);
-    InitAppTable();
+    m_appNames = fragmentAppNames();
     Shell::services()->setOtherTabsEnabled(false);
     m_run->begin();
     m_phase = Phase::Scan;
@@ -699,7 +694,6 @@ void ZuEraseFragmentDataModel::tellDeviceLeft()
 
 ZuModel::DeviceWork ZuEraseFragmentDataModel::unfinishedDeviceWork() const
 {
-    if (m_stopWait.isAwaiting())
-        return ErasingOnDevice;
-    return m_phase == Phase::Erase || m_phase == Phase::Restore ? ErasingOnDevice : NoDeviceWork;
+    const bool stopAwaited = m_run->isActive() && m_run->isStopping();
+    return stopAwaited || m_phase == Phase::Erase || m_phase == Phase::Restore ? ErasingOnDevice : NoDeviceWork;
 }

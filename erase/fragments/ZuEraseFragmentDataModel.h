@@ -129,7 +129,6 @@ private slots:
     void stopScan();
 
 private:
-    void InitAppTable();
     void showScanResult();
     void applySizeUpdate();
     void StartErase();

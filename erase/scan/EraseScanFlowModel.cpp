@@ -511,15 +511,14 @@ ZuModel::DeviceWork EraseScanFlowModel::unfinishedDeviceWork() const
 {
     // The run is active from the erase's start until its last page; a Stop the device
     // has yet to finish keeps it so.
-    if (!m_run.isActive())
+    if (!m_run->isActive())
         return NoDeviceWork;
     const int page = currentPage();
     DeviceWork work;
     // The restore runs until the device restarts (the restart wait raises the program state).
     if (page == ErasePage || (page == RestartPage && !Shell::services()->programState()))
         work |= ErasingOnDevice;
-    const bool stopped = page == ErasePage && m_erasePage->isAwaitingStop();
-    if (!stopped && (page == ErasePage || page == RestartPage || page == FillPage)
+    if (!m_run->isStopping() && (page == ErasePage || page == RestartPage || page == FillPage)
         && m_confirmPage->fillPassesLeft() > 0)
         work |= OverwriteDue;
     return work;
