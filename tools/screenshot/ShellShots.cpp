@@ -151,6 +151,15 @@ VESTO_SCREENSHOT(update_check_finding)
     return shoot(&box);
 }
 
+// The exit box while the device erases and its free space is still to be overwritten.
+VESTO_SCREENSHOT(exit_box_during_erase)
+{
+    const ZuModel::DeviceWork work(ZuModel::ErasingOnDevice | ZuModel::OverwriteDue);
+    ZuMessageBox box(MainView::exitQuestion(work), QString(), ZuMessageBox::Ok | ZuMessageBox::Cancel);
+    box.setIconImage(QStringLiteral("tip_warning.png"));
+    return shoot(&box);
+}
+
 VESTO_SCREENSHOT(security_level_dialog)
 {
     SafeLevelSettingDialog dialog;
