@@ -375,7 +375,7 @@ void TestEraseAllPages::fillPageShowsAndStops()
     QCOMPARE(percent->text(), QStringLiteral("0 %"));
 
     // While its run awaits the stopped pass the page offers no Stop and asks nothing.
-    EraseRun run(int(FeatureModel::EraseAllData));
+    EraseRun run{int(FeatureModel::EraseAllData)};
     page.setRun(&run);
     run.begin();
     connect(&page, &FillDataProcessView::signalStopConfirmed, &run, &EraseRun::stopAfterJob);
@@ -425,7 +425,7 @@ void TestEraseAllPages::progressPageLooks()
 
 void TestEraseAllPages::stopShowsTheAwaitedStop()
 {
-    EraseRun run(int(FeatureModel::EraseAllData));
+    EraseRun run{int(FeatureModel::EraseAllData)};
     EraseAllDataProcessView page;
     page.SetScanningMode();
     page.setRun(&run);
