@@ -163,6 +163,11 @@ function(vesto_add_test name)
     set(timeout 1200)
   endif()
   set(environment "VESTO_TEST_UPDATE_HOST=127.0.0.1:1;QT_QPA_PLATFORM=offscreen;ZUDRIVER_TIME_SCALE=0.001;VESTO_TIME_SCALE=0.001;VESTO_BIN_DIR=${VESTO_BIN_DIR};VESTO_ITUNES_WATCHER=off")
+  # QtTest ends a test function after 300 s of its own; the sanitizer builds run several
+  # times slower, so their functions get the same room as their programs.
+  if(VESTO_SANITIZE)
+    list(APPEND environment "QTEST_FUNCTION_TIMEOUT=${timeout}000")
+  endif()
   set(cost "")
   if(name IN_LIST VESTO_LONGEST_TESTS)
     set(cost 200)

@@ -16,9 +16,9 @@ StoppedJobWait::Job &StoppedJobWait::begin(const FreedSpaceLedger::Mark &mark, q
     Job job;
     job.mark = mark;
     job.counted = counted;
-    job.id = ++m_lastId;
+    job.m_id = ++m_lastId;
     m_jobs.push_back(job);
-    m_shown = job.id;
+    m_shown = job.m_id;
     post(m_jobs.back());
     return m_jobs.back();
 }
@@ -27,7 +27,7 @@ void StoppedJobWait::postAgain()
 {
     // In the order they stopped; a job whose end was heard has nothing left to read.
     for (Job &job : m_jobs) {
-        if (!job.ended && job.generation != StopToken::generation())
+        if (!job.ended && job.m_generation != StopToken::generation())
             post(job);
     }
 }
@@ -36,8 +36,8 @@ StoppedJobWait::Job *StoppedJobWait::endReportOf(const OneKeyClearItem &result)
 {
     // A report carries the number of its task: a dropped task posted again has a new one.
     for (Job &job : m_jobs) {
-        if (!job.ended && job.task == StoppedJobEndTask::number(result) && job.generation == result.generation
-            && job.generation == StopToken::generation()) {
+        if (!job.ended && job.m_task == StoppedJobEndTask::number(result) && job.m_generation == result.generation
+            && job.m_generation == StopToken::generation()) {
             job.ended = true;
             return &job;
         }
@@ -59,7 +59,7 @@ void StoppedJobWait::finish(const Job *job)
 bool StoppedJobWait::isCurrent() const
 {
     return std::any_of(m_jobs.begin(), m_jobs.end(),
-                       [](const Job &job) { return !job.ended && job.generation == StopToken::generation(); });
+                       [](const Job &job) { return !job.ended && job.m_generation == StopToken::generation(); });
 }
 
 StoppedJobWait::Job *StoppedJobWait::endedAlone()
@@ -71,7 +71,7 @@ StoppedJobWait::Job *StoppedJobWait::endedAlone()
 
 void StoppedJobWait::post(Job &job)
 {
-    job.task = ++m_lastTask;
-    job.generation = StopToken::generation();
-    CController::GetInstance()->PostTask(new StoppedJobEndTask(m_code, job.task));
+    job.m_task = ++m_lastTask;
+    job.m_generation = StopToken::generation();
+    CController::GetInstance()->PostTask(new StoppedJobEndTask(m_code, job.m_task));
 }

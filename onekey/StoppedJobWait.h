@@ -25,13 +25,13 @@ public:
         bool ended = false;      // its end task has reported
 
         // The number its end task reports (see StoppedJobEndTask::number).
-        quint64 endTask() const { return task; }
+        quint64 endTask() const { return m_task; }
 
     private:
         friend class StoppedJobWait;
-        quint64 id = 0;
-        quint64 task = 0;       // the number of the end task posted last for it
-        quint64 generation = 0; // the stop generation that task was posted in
+        quint64 m_id = 0;
+        quint64 m_task = 0;       // the number of the end task posted last for it
+        quint64 m_generation = 0; // the stop generation that task was posted in
     };
 
     // code: the jobs' OneKeyCategory, which the end tasks report under.
@@ -54,7 +54,7 @@ public:
     // Another end of the run (a failure) shows on its stopped page from now on.
     void pageTakenOver() { m_shown = 0; }
     // Whether the run's stopped page still shows job.
-    bool isShown(const Job *job) const { return job->id == m_shown; }
+    bool isShown(const Job *job) const { return job->m_id == m_shown; }
 
     bool isActive() const { return !m_jobs.empty(); }
     // An end task is still to come (no StopAll dropped it).

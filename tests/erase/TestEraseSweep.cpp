@@ -371,8 +371,10 @@ private slots:
     void deletedFiles() { pageAndPhoneAgree(); }
     void privateData_data() { addRows(Flow::PrivateData); }
     void privateData() { pageAndPhoneAgree(); }
-    void fragments_data() { addRows(Flow::Fragments); }
-    void fragments() { pageAndPhoneAgree(); }
+    void fragmentsToTheErase_data() { addRows(Flow::Fragments, 0, 3); }
+    void fragmentsToTheErase() { pageAndPhoneAgree(); }
+    void fragmentsRestoreOn_data() { addRows(Flow::Fragments, 3); }
+    void fragmentsRestoreOn() { pageAndPhoneAgree(); }
 
 private:
     // The flow's rows: every phase its run passes (those from index first on, up to before
