@@ -2,6 +2,11 @@
 
 #include "StopToken.h"
 
+#include <zudriver.h>
+
+#include <climits>
+#include <cstdint>
+
 // Mix-in shared by every job callback of the engine (each also derives from the device
 // library's CCallBack). The owning CTask deletes callbacks through this base after the
 // job's Run has returned; nothing deletes itself from inside a notification.
@@ -32,6 +37,13 @@ public:
     // connect 17); a job the library refused is reported to the callback with it (see
     // CTask), so every flow takes its failure path. 0 would leave a refusal unreported.
     virtual int refusedNotify() const;
+
+    // A failure notification's error code (its first value); ZU_ERROR_FAILED when it carries
+    // none. Tells a phone that left from a job that failed.
+    static int failureCode(int64_t value1)
+    {
+        return value1 < 0 && value1 >= INT_MIN ? static_cast<int>(value1) : ZU_ERROR_FAILED;
+    }
 
 protected:
     int m_reserved = 0;

@@ -127,11 +127,11 @@ int CCtrlEraseCallback::OnStateChange(int notifyType, int64_t value1, int64_t, v
         if (notifyType == ZU_NOTIFY_JOB_DONE)
             report(0);
         else if (notifyType == ZU_NOTIFY_JOB_FAILED)
-            report(value1 < 0 && value1 >= INT_MIN ? static_cast<int>(value1) : ZU_ERROR_FAILED);
+            report(failureCode(value1));
         return -1;
     }
     if (notifyType == ZU_NOTIFY_JOB_FAILED)
-        report(value1 < 0 && value1 >= INT_MIN ? static_cast<int>(value1) : ZU_ERROR_FAILED);
+        report(failureCode(value1));
     else
         report(0);
     return 0;

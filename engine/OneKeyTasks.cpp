@@ -151,7 +151,7 @@ int CCtrlOneKeyScanCallback::OnStateChange(int notifyType, int64_t value1, int64
     if (notifyType != ZU_NOTIFY_JOB_DONE) {
         // Cut off or failed: the store keeps the last complete scan of the category.
         if (m_failed)
-            m_failed(m_category, value1 < 0 && value1 >= INT_MIN ? static_cast<int>(value1) : ZU_ERROR_FAILED);
+            m_failed(m_category, failureCode(value1));
         return 0;
     }
     CGlobalData *store = CGlobalData::GetInstance();
@@ -209,6 +209,9 @@ int CCtrlOneKeyClearCallback::OnStateChange(int notifyType, int64_t value1, int6
         OneKeyClearItem result;
         result.kind = OneKeyClearItem::App;
         result.generation = postedInGeneration();
+        // Which failure it was: an app the phone kept, or a phone that left.
+        if (notifyType == ZU_NOTIFY_JOB_FAILED)
+            result.error = failureCode(value1);
         if (data)
             appInfoToRecord(static_cast<const DeviceAppInfo *>(data), &result.app);
         if (m_notify)
@@ -226,7 +229,7 @@ int CCtrlOneKeyClearCallback::OnStateChange(int notifyType, int64_t value1, int6
         OneKeyClearItem end;
         end.generation = postedInGeneration();
         if (failed)
-            end.error = value1 < 0 && value1 >= INT_MIN ? static_cast<int>(value1) : ZU_ERROR_FAILED;
+            end.error = failureCode(value1);
         // A failure never looks like the normal end.
         m_notify(m_code, failed ? kFailedNotify : kEndNotify, end);
     }
@@ -244,8 +247,7 @@ int CCtrlLoadAppSizeCallback::OnStateChange(int notifyType, int64_t value1, int6
         return -1;
     if (notifyType == ZU_NOTIFY_JOB_FAILED) {
         // A failed app list is no list of sizes.
-        notifyLoadFailed(CTaskCallback::LoadAppSize,
-                         value1 < 0 && value1 >= INT_MIN ? static_cast<int>(value1) : ZU_ERROR_FAILED);
+        notifyLoadFailed(CTaskCallback::LoadAppSize, failureCode(value1));
         return 0;
     }
     CGlobalData *store = CGlobalData::GetInstance();

@@ -61,6 +61,8 @@ private slots:
     void itemDoneAfterStopIsReported();
     void eraseEndAfterStopIsReported();
     void appRemovalOfCheckedApps();
+    void appRemovalFailureSaysWhy_data();
+    void appRemovalFailureSaysWhy();
     void appSizes();
     void eraseKinds_data();
     void eraseKinds();
@@ -820,6 +822,45 @@ void TestEngineJobs::appRemovalOfCheckedApps()
         QVERIFY2(line.startsWith(QLatin1String("signalOneKeyClearRespond(16, 15, app")), qPrintable(line));
     run([controller] { controller->PostOneKeyScan(ScanApps); });
     QCOMPARE(apps.size(), total - 2); // really gone from the device
+}
+
+void TestEngineJobs::appRemovalFailureSaysWhy_data()
+{
+    QTest::addColumn<bool>("phoneLeaves");
+    QTest::addColumn<int>("error");
+    QTest::newRow("the phone keeps the app") << false << int(ZU_ERROR_FAILED);
+    // Told apart from a kept app, the removals the phone cut off are no failures to report.
+    QTest::newRow("the phone leaves") << true << int(ZU_ERROR_DEVICE_GONE);
+}
+
+void TestEngineJobs::appRemovalFailureSaysWhy()
+{
+    QFETCH(bool, phoneLeaves);
+    QFETCH(int, error);
+    CController *controller = CController::GetInstance();
+    run([controller] { controller->PostOneKeyScan(ScanApps); });
+    QList<AppResultInfo> &apps = CGlobalData::GetInstance()->m_oneKeyResult.m_apps;
+    QVERIFY(apps.size() >= 2);
+    for (AppResultInfo &app : apps)
+        app.checked = false;
+    apps[0].checked = true;
+    apps[1].checked = true;
+    if (phoneLeaves)
+        ZuSimLeaveDuringJob(kHandle, ZU_SIM_JOB_CLEAN, 1);
+    else
+        ZuSimSetFailingApp(kHandle, apps.at(0).identifier.toUtf8().constData());
+    QList<int> errors;
+    QMetaObject::Connection heard = connect(CTaskCallback::GetInstance(), &CTaskCallback::signalOneKeyClearRespond,
+                                            this, [&errors](int, int notify, const OneKeyClearItem &result) {
+                                                if (notify == ZU_NOTIFY_JOB_FAILED)
+                                                    errors << result.error;
+                                            });
+    run([controller] { QCOMPARE(controller->PostOneKeyClear(OneKeyApps), 2); });
+    disconnect(heard);
+    // The kept app alone fails; a phone that left fails both removals.
+    QCOMPARE(errors, phoneLeaves ? QList<int>({error, error}) : QList<int>({error}));
+    if (phoneLeaves)
+        reattach();
 }
 
 void TestEngineJobs::appSizes()

@@ -278,6 +278,17 @@ void TestOneKeyCleanFlows::appRemovalWithFailingApp()
     }
     QCOMPARE(page->selectAllBox()->checkState(), Qt::PartiallyChecked);
     ZuSimSetTimeScale(0.05);
+    // The rows' markers as the page shows them once it has heard each removal end (its
+    // slot is queued before this one): a busy machine may run the whole queue between two
+    // looks of a polling wait.
+    QStringList markers;
+    QMetaObject::Connection heard = connect(
+        CTaskCallback::GetInstance(), &CTaskCallback::signalOneKeyClearRespond, page,
+        [&markers, page](int code) {
+            if (code & OneKeyApps)
+                markers << page->markerOf(0) + QLatin1Char('/') + page->markerOf(1);
+        },
+        Qt::QueuedConnection);
     m_flow->answerNextBox(ZuMessageBox::Yes);
     QVERIFY(m_flow->clickButton(QStringLiteral("pushButton_uninstall")));
     // The failure box at the end is answered before the removals can finish: on a slow
@@ -288,10 +299,12 @@ void TestOneKeyCleanFlows::appRemovalWithFailingApp()
     QCOMPARE(page->markerOf(2), QString());
     QVERIFY(!page->backButton()->isEnabled());
     QVERIFY(otherTabsLocked());
-    QTRY_COMPARE_WITH_TIMEOUT(page->markerOf(0), QStringLiteral("done"), kWait);
-    // The next ticked row is busy or, having failed, unmarked: never done.
-    QVERIFY(page->markerOf(1) != QStringLiteral("done"));
     QVERIFY(m_flow->waitForPage(kOneKey, OneKeyPage::AppsRemoved, kWait));
+    disconnect(heard);
+    // The first removed row is marked done, and the next ticked row (the one that fails)
+    // busy: never done.
+    QVERIFY2(markers.size() == 3, qPrintable(markers.join(QStringLiteral(", "))));
+    QCOMPARE(markers.first(), QStringLiteral("done/busy"));
     QTRY_COMPARE_WITH_TIMEOUT(ZuMessageBox::pendingAnswers(), 0, kWait);
     QVERIFY(ZuMessageBox::lastAnsweredText().contains(QStringLiteral("1 app(s) could not be removed")));
     ZuSimSetTimeScale(0.001);
