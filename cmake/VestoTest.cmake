@@ -23,11 +23,10 @@ option(VESTO_TEST_PCH "test programs reuse precompiled Qt headers" ON)
 function(_vesto_test_flags target)
   set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests/bin)
   target_compile_options(${target} PRIVATE ${VESTO_WARNINGS})
-  # Under a sanitizer, optimising a test source costs a quarter of its compile time and
-  # buys nothing: the program's own libraries, where the checks matter, keep their flags.
-  if(VESTO_SANITIZE)
-    target_compile_options(${target} PRIVATE -O0)
-  endif()
+  # Optimising a test source costs a sixth of its compile time (a quarter under a
+  # sanitizer) and buys nothing: the libraries under test keep their flags. The precompiled
+  # header hosts come through here too, so their copies fit the programs.
+  target_compile_options(${target} PRIVATE -O0)
   target_compile_definitions(${target} PRIVATE
     VESTO_BIN_DIR="${VESTO_BIN_DIR}"
     VESTO_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
@@ -123,6 +122,18 @@ else()
 endif()
 ")
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${include_file})
+endfunction()
+
+# vesto_add_test_library(<name> SOURCES <files...> LIBS <targets...>)
+# Test code several programs share (a local server, a stand-in process), compiled once
+# with the test programs' flags: each program compiling its own copy cost a load of the
+# precompiled header per copy, several seconds each.
+function(vesto_add_test_library name)
+  cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
+  add_library(${name} STATIC ${T_SOURCES})
+  _vesto_test_flags(${name})
+  target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+  target_link_libraries(${name} PUBLIC ${T_LIBS})
 endfunction()
 
 function(vesto_add_test name)
