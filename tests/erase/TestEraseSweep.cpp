@@ -360,17 +360,29 @@ class TestEraseSweep : public QObject
 private slots:
     void init();
     void cleanup();
-    // One function per flow, each run by CTest as a test of its own (cmake/VestoTest.cmake):
-    // no function comes near QtTest's limit for one, and a loaded machine runs the flows side
-    // by side. Erase all, the longest, in two: its backup and four steps, then the rest.
-    void eraseAllSteps_data() { addRows(Flow::EraseAll, 0, 5); }
-    void eraseAllSteps() { pageAndPhoneAgree(); }
+    // Each flow's phases in a few functions, each run by CTest as a test of its own
+    // (cmake/VestoTest.cmake): none comes near QtTest's limit for one, or a third of its CTest
+    // time-out on two busy cores, and a loaded machine runs them side by side.
+    void eraseAllToStep2_data() { addRows(Flow::EraseAll, 0, 3); }
+    void eraseAllToStep2() { pageAndPhoneAgree(); }
+    void eraseAllSteps3And4_data() { addRows(Flow::EraseAll, 3, 5); }
+    void eraseAllSteps3And4() { pageAndPhoneAgree(); }
     void eraseAllRestoreOn_data() { addRows(Flow::EraseAll, 5); }
     void eraseAllRestoreOn() { pageAndPhoneAgree(); }
-    void deletedFiles_data() { addRows(Flow::DeletedFiles); }
-    void deletedFiles() { pageAndPhoneAgree(); }
-    void privateData_data() { addRows(Flow::PrivateData); }
-    void privateData() { pageAndPhoneAgree(); }
+    // The scan flows, whose every row scans the phone first, in three: the analysis backup
+    // and the erase, the restore and the restart, the fill.
+    void deletedFilesToTheErase_data() { addRows(Flow::DeletedFiles, 0, 2); }
+    void deletedFilesToTheErase() { pageAndPhoneAgree(); }
+    void deletedFilesRestoreAndRestart_data() { addRows(Flow::DeletedFiles, 2, 4); }
+    void deletedFilesRestoreAndRestart() { pageAndPhoneAgree(); }
+    void deletedFilesFill_data() { addRows(Flow::DeletedFiles, 4); }
+    void deletedFilesFill() { pageAndPhoneAgree(); }
+    void privateDataToTheErase_data() { addRows(Flow::PrivateData, 0, 2); }
+    void privateDataToTheErase() { pageAndPhoneAgree(); }
+    void privateDataRestoreAndRestart_data() { addRows(Flow::PrivateData, 2, 4); }
+    void privateDataRestoreAndRestart() { pageAndPhoneAgree(); }
+    void privateDataFill_data() { addRows(Flow::PrivateData, 4); }
+    void privateDataFill() { pageAndPhoneAgree(); }
     void fragmentsToTheErase_data() { addRows(Flow::Fragments, 0, 3); }
     void fragmentsToTheErase() { pageAndPhoneAgree(); }
     void fragmentsRestoreOn_data() { addRows(Flow::Fragments, 3); }

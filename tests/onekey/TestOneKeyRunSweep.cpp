@@ -187,14 +187,23 @@ private slots:
     void largeExport() { everyRunCutOffEveryWay(); }
     void largeDelete_data() { addCutRows(Run::LargeDelete); }
     void largeDelete() { everyRunCutOffEveryWay(); }
-    void stoppedRunsLastItemAfterTheNextJob_data();
-    void stoppedRunsLastItemAfterTheNextJob();
+    // A stopped run's last item, ended after the next job was posted: one function per kind
+    // of stopped run, each a CTest test of its own.
+    void lastItemOfStoppedDeletionOrJunk_data() { addStoppedRows({Run::LargeDelete, Run::Junk}); }
+    void lastItemOfStoppedDeletionOrJunk() { stoppedRunsLastItemAfterTheNextJob(); }
+    void lastItemOfStoppedTempClean_data() { addStoppedRows({Run::TempFiles}); }
+    void lastItemOfStoppedTempClean() { stoppedRunsLastItemAfterTheNextJob(); }
+    void lastItemOfStoppedCompression_data() { addStoppedRows({Run::Compression}); }
+    void lastItemOfStoppedCompression() { stoppedRunsLastItemAfterTheNextJob(); }
     void cutOffCleanWithAnotherPhoneBetween();
 
 private:
     // The run's rows: every way it can be cut off that applies to it.
     static void addCutRows(Run run);
     void everyRunCutOffEveryWay();
+    // The rows whose stopped run is one of these.
+    static void addStoppedRows(const QList<Run> &stopped);
+    void stoppedRunsLastItemAfterTheNextJob();
     ZuOneKeyClearModel *model() const { return qobject_cast<ZuOneKeyClearModel *>(m_flow->model(kOneKey)); }
     void connectDevice();
     // From the start page to the page whose button starts the run.
@@ -584,64 +593,57 @@ void TestOneKeyRunSweep::everyRunCutOffEveryWay()
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
 }
 
-void TestOneKeyRunSweep::stoppedRunsLastItemAfterTheNextJob_data()
+void TestOneKeyRunSweep::addStoppedRows(const QList<Run> &stopped)
 {
     QTest::addColumn<Run>("stopped");
     QTest::addColumn<Then>("then");
     QTest::addColumn<Ends>("ends");
-    QTest::addRow("large-file deletion stopped, then a photo export")
-        << Run::LargeDelete << Then::PhotoExport << Ends::AfterNextPosted;
-    QTest::addRow("large-file deletion stopped, then a temporary-file clean")
-        << Run::LargeDelete << Then::TempFiles << Ends::AfterNextPosted;
-    QTest::addRow("junk clean stopped, then a temporary-file clean")
-        << Run::Junk << Then::TempFiles << Ends::AfterNextPosted;
-    QTest::addRow("junk clean stopped, then a junk clean") << Run::Junk << Then::JunkClean << Ends::AfterNextPosted;
-    QTest::addRow("temporary-file clean stopped, then a quick scan")
-        << Run::TempFiles << Then::QuickScan << Ends::AfterNextPosted;
-    QTest::addRow("temporary-file clean stopped, then a junk clean")
-        << Run::TempFiles << Then::JunkClean << Ends::AfterNextPosted;
-    QTest::addRow("temporary-file clean stopped, then a large-file deletion")
-        << Run::TempFiles << Then::Deletion << Ends::AfterNextPosted;
-    QTest::addRow("temporary-file clean stopped, then a photo export")
-        << Run::TempFiles << Then::PhotoExport << Ends::AfterNextPosted;
-    QTest::addRow("temporary-file clean stopped, then a temporary-file clean")
-        << Run::TempFiles << Then::TempFiles << Ends::AfterNextPosted;
-    QTest::addRow("temporary-file clean stopped, then a junk clean stopped too")
-        << Run::TempFiles << Then::JunkCleanStopped << Ends::AfterNextPosted;
-    QTest::addRow("temporary-file clean stopped, then a quick scan stopped too")
-        << Run::TempFiles << Then::QuickScanStopped << Ends::AfterNextPosted;
-    QTest::addRow("compression stopped, then a junk clean stopped too")
-        << Run::Compression << Then::JunkCleanStopped << Ends::AfterNextPosted;
-    QTest::addRow("compression stopped, then a temporary-file clean stopped too")
-        << Run::Compression << Then::TempFilesStopped << Ends::AfterNextPosted;
-    QTest::addRow("compression stopped, then a large-file deletion stopped too")
-        << Run::Compression << Then::DeletionStopped << Ends::AfterNextPosted;
-    QTest::addRow("temporary-file clean stopped, then a compression")
-        << Run::TempFiles << Then::Compression << Ends::AfterNextPosted;
-    QTest::addRow("temporary-file clean stopped and ended, then a junk clean in its minute")
-        << Run::TempFiles << Then::JunkClean << Ends::BeforeNextPosted;
-    QTest::addRow("compression stopped, then a temporary-file clean")
-        << Run::Compression << Then::TempFiles << Ends::AfterNextPosted;
-    QTest::addRow("compression stopped, then a junk clean")
-        << Run::Compression << Then::JunkClean << Ends::AfterNextPosted;
-    QTest::addRow("compression stopped, then a large-file deletion")
-        << Run::Compression << Then::Deletion << Ends::AfterNextPosted;
-    QTest::addRow("compression stopped, then a deletion whose first file goes before that end is heard")
-        << Run::Compression << Then::Deletion << Ends::HeardAfterNextChanged;
-    QTest::addRow("compression stopped, then a compression")
-        << Run::Compression << Then::Compression << Ends::AfterNextPosted;
-    QTest::addRow("junk clean stopped, then a deletion that fails")
-        << Run::Junk << Then::DeletionFails << Ends::AfterNextPosted;
-    QTest::addRow("junk clean stopped, then a deletion the phone leaves")
-        << Run::Junk << Then::DeletionPhoneLeaves << Ends::AfterNextPosted;
-    QTest::addRow("large-file deletion stopped, then a large-file deletion stopped too")
-        << Run::LargeDelete << Then::DeletionStopped << Ends::AfterNextPosted;
-    QTest::addRow("temporary-file clean stopped, then a temporary-file clean stopped too")
-        << Run::TempFiles << Then::TempFilesStopped << Ends::AfterNextPosted;
-    QTest::addRow("compression stopped, then a compression stopped too")
-        << Run::Compression << Then::CompressionStopped << Ends::AfterNextPosted;
-    QTest::addRow("large-file deletion stopped, then the phone leaves before its last file is reported")
-        << Run::LargeDelete << Then::PhoneLeaves << Ends::AfterNextPosted;
+    const auto row = [&stopped](const char *name, Run run, Then then, Ends ends) {
+        if (stopped.contains(run))
+            QTest::newRow(name) << run << then << ends;
+    };
+    row("large-file deletion stopped, then a photo export", Run::LargeDelete, Then::PhotoExport, Ends::AfterNextPosted);
+    row("large-file deletion stopped, then a temporary-file clean", Run::LargeDelete, Then::TempFiles,
+        Ends::AfterNextPosted);
+    row("junk clean stopped, then a temporary-file clean", Run::Junk, Then::TempFiles, Ends::AfterNextPosted);
+    row("junk clean stopped, then a junk clean", Run::Junk, Then::JunkClean, Ends::AfterNextPosted);
+    row("temporary-file clean stopped, then a quick scan", Run::TempFiles, Then::QuickScan, Ends::AfterNextPosted);
+    row("temporary-file clean stopped, then a junk clean", Run::TempFiles, Then::JunkClean, Ends::AfterNextPosted);
+    row("temporary-file clean stopped, then a large-file deletion", Run::TempFiles, Then::Deletion,
+        Ends::AfterNextPosted);
+    row("temporary-file clean stopped, then a photo export", Run::TempFiles, Then::PhotoExport, Ends::AfterNextPosted);
+    row("temporary-file clean stopped, then a temporary-file clean", Run::TempFiles, Then::TempFiles,
+        Ends::AfterNextPosted);
+    row("temporary-file clean stopped, then a junk clean stopped too", Run::TempFiles, Then::JunkCleanStopped,
+        Ends::AfterNextPosted);
+    row("temporary-file clean stopped, then a quick scan stopped too", Run::TempFiles, Then::QuickScanStopped,
+        Ends::AfterNextPosted);
+    row("compression stopped, then a junk clean stopped too", Run::Compression, Then::JunkCleanStopped,
+        Ends::AfterNextPosted);
+    row("compression stopped, then a temporary-file clean stopped too", Run::Compression, Then::TempFilesStopped,
+        Ends::AfterNextPosted);
+    row("compression stopped, then a large-file deletion stopped too", Run::Compression, Then::DeletionStopped,
+        Ends::AfterNextPosted);
+    row("temporary-file clean stopped, then a compression", Run::TempFiles, Then::Compression, Ends::AfterNextPosted);
+    row("temporary-file clean stopped and ended, then a junk clean in its minute", Run::TempFiles, Then::JunkClean,
+        Ends::BeforeNextPosted);
+    row("compression stopped, then a temporary-file clean", Run::Compression, Then::TempFiles, Ends::AfterNextPosted);
+    row("compression stopped, then a junk clean", Run::Compression, Then::JunkClean, Ends::AfterNextPosted);
+    row("compression stopped, then a large-file deletion", Run::Compression, Then::Deletion, Ends::AfterNextPosted);
+    row("compression stopped, then a deletion whose first file goes before that end is heard", Run::Compression,
+        Then::Deletion, Ends::HeardAfterNextChanged);
+    row("compression stopped, then a compression", Run::Compression, Then::Compression, Ends::AfterNextPosted);
+    row("junk clean stopped, then a deletion that fails", Run::Junk, Then::DeletionFails, Ends::AfterNextPosted);
+    row("junk clean stopped, then a deletion the phone leaves", Run::Junk, Then::DeletionPhoneLeaves,
+        Ends::AfterNextPosted);
+    row("large-file deletion stopped, then a large-file deletion stopped too", Run::LargeDelete, Then::DeletionStopped,
+        Ends::AfterNextPosted);
+    row("temporary-file clean stopped, then a temporary-file clean stopped too", Run::TempFiles, Then::TempFilesStopped,
+        Ends::AfterNextPosted);
+    row("compression stopped, then a compression stopped too", Run::Compression, Then::CompressionStopped,
+        Ends::AfterNextPosted);
+    row("large-file deletion stopped, then the phone leaves before its last file is reported", Run::LargeDelete,
+        Then::PhoneLeaves, Ends::AfterNextPosted);
 }
 
 // Stop part-way, Done, and at once the next job from the overall page, while the phone
