@@ -11,6 +11,7 @@
 #include <mutex>
 #include <QPainter>
 #include <QPainterPath>
+#include <QSaveFile>
 
 #include <cmath>
 
@@ -75,7 +76,10 @@ bool MediaCache::drawPicture(const QString &path, const QString &kind, quint64 s
     }
     painter.end();
     QDir().mkpath(QFileInfo(path).absolutePath());
-    return image.save(path, "PNG");
+    // Other processes share the cache (every test of a build): a file appears whole or not at
+    // all, so none reads one half written.
+    QSaveFile file(path);
+    return file.open(QIODevice::WriteOnly) && image.save(&file, "PNG") && file.commit();
 }
 
 QString MediaCache::picture(const QString &kind, quint64 seed, int width, int height)
@@ -137,8 +141,8 @@ QString MediaCache::audio(quint64 seed)
     QByteArray wav = "RIFF" + le32(36 + samples.size()) + "WAVEfmt " + le32(16) + le16(1) + le16(1) + le32(rate)
                      + le32(rate * 2) + le16(2) + le16(16) + "data" + le32(samples.size()) + samples;
     QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(wav) != wav.size())
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(wav) != wav.size() || !file.commit())
         return QString();
     return path;
 }
