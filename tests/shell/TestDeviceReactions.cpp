@@ -47,8 +47,9 @@ namespace {
 const int kFirst = 1;
 const int kSecond = 2;
 const int kWait = 10000;
-// The restart cases detach and attach the device by hand: at the usual scale their
-// five-minute restart time-outs would last 0.3 s, which a slow (sanitizer) run exceeds.
+// The restart cases (and the locked screen after a restart) detach and attach the device by
+// hand: at the usual scale their five-minute restart time-outs would last 0.3 s, which a slow
+// (sanitizer) run exceeds.
 const double kRestartTimeoutScale = 0.1;
 
 const QString kTrustNotice =
@@ -570,6 +571,7 @@ void TestDeviceReactions::deviceWithoutIdIsNeverAwaited()
 
 void TestDeviceReactions::lockedScreenWaitsForUnlock()
 {
+    TimeScale::setTimeoutFactor(kRestartTimeoutScale);
     connectFirst();
     m_window->tabBar()->slotChangeTabBtn(2);
     qobject_cast<ZuModel *>(m_window->model(2))->SwitchPage(EraseScanFlowModel::RestartPage);
