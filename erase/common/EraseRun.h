@@ -51,7 +51,6 @@ public:
     // "Is this still my run?" for the flow's notifications and boxes.
     RunGuard &guard() { return m_guard; }
     const RunGuard &guard() const { return m_guard; }
-    int tab() const { return m_guard.feature(); }
     bool isActive() const { return m_guard.isActive(); }
 
     // A new run: no items, no stop, no outcome; the guard begins (an earlier run's
