@@ -6,6 +6,7 @@
 #include "ZuStyleWidget.h"
 
 #include <QLabel>
+#include <QPainter>
 #include <QtTest>
 
 namespace {
@@ -33,6 +34,8 @@ private slots:
     void chartEmptyWhenUnknown();
     void card();
     void longNameWraps();
+    void frameUnbroken_data();
+    void frameUnbroken();
     void nameIsPlainText();
 
 private:
@@ -204,6 +207,52 @@ void TestDeviceInfoWidget::longNameWraps()
     QVERIFY(name->wordWrap());
     QVERIFY(name->width() <= 174);
     QVERIFY(name->heightForWidth(name->width()) > 2 * name->fontMetrics().height());
+}
+
+void TestDeviceInfoWidget::frameUnbroken_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("short") << QStringLiteral("iPhone");
+    QTest::newRow("two lines") << QStringLiteral("Emma's iPhone (iPhone 13 Pro)");
+    QTest::newRow("many lines") << QStringLiteral("A device name far longer than the card is wide, on many lines (iPad Pro)");
+    QTest::newRow("one long word") << QStringLiteral("Aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa");
+}
+
+// The card's picture draws its frame; on the start pages the window's style sheet gives
+// every widget a white background, so no strip of the card may lie over that frame.
+void TestDeviceInfoWidget::frameUnbroken()
+{
+    QFETCH(QString, name);
+    const QColor frame(200, 0, 0);
+    QImage picture(174, 349, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    {
+        QPainter painter(&picture);
+        painter.setPen(frame);
+        painter.drawRect(0, 0, 173, 348);
+    }
+    QVERIFY(picture.save(m_skin->path() + QStringLiteral("device_space_default.png")));
+
+    QWidget page;
+    page.setStyleSheet(QStringLiteral("background-color:rgb(255, 255, 255)"));
+    page.resize(205, 450);
+    auto *panel = new DeviceInfoWidget(&page);
+    panel->setGeometry(page.rect());
+    panel->SetDeviceInfo(DeviceSpaceInfo{name, 16 * GiB, 64 * GiB});
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    auto *card = panel->findChild<ZuStyleWidget *>(QStringLiteral("widget"));
+    QCOMPARE(card->size(), QSize(174, 349));
+
+    const QImage image = card->grab().toImage();
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x : {0, image.width() - 1})
+            QVERIFY2(pixel(image, x, y) == frame, qPrintable(QStringLiteral("side broken at %1,%2").arg(x).arg(y)));
+    }
+    for (int x = 0; x < image.width(); ++x) {
+        for (int y : {0, image.height() - 1})
+            QVERIFY2(pixel(image, x, y) == frame, qPrintable(QStringLiteral("edge broken at %1,%2").arg(x).arg(y)));
+    }
 }
 
 // A device may be named like markup: the card shows the name as typed.
