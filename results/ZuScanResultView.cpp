@@ -38,6 +38,7 @@ ZuScanResultView::ZuScanResultView(int viewMode, int loadMode, QWidget *parent)
     , m_lists(CGlobalData::GetInstance())
     , m_pageSet(this)
     , m_scan(loadMode)
+    , m_tally(viewMode, loadMode)
     , m_endTimer(new QTimer(this))
 {
     m_form.setupUi(this, m_viewMode);
@@ -86,13 +87,12 @@ void ZuScanResultView::connectLoads()
 
 void ZuScanResultView::ResetCounters()
 {
-    std::fill(std::begin(m_loadDone), std::end(m_loadDone), false);
+    m_tally.reset();
     m_eraseRequested = false;
     m_scanFinished = false;
     m_resultLoaded = false;
     m_state.setLoaded(false);
     m_totalRecords = 0;
-    m_scanProgress = 0;
     m_wechatAccountIndex = 0;
     m_currentItem = nullptr;
     m_form.labelInfo->setText(tr("records detected."));
@@ -131,9 +131,7 @@ void ZuScanResultView::ResetForScan()
 
 void ZuScanResultView::StartScan()
 {
-    const bool used = m_scan.isActive() || m_scanFinished || m_endTimer->isActive() || m_totalRecords > 0
-                      || std::any_of(std::begin(m_loadDone), std::end(m_loadDone), [](bool done) { return done; });
-    if (used)
+    if (m_scan.isActive() || m_scanFinished || m_endTimer->isActive() || m_totalRecords > 0 || m_tally.anyDone())
         ResetForScan();
     m_scan.begin();
 }
@@ -151,14 +149,12 @@ void ZuScanResultView::onLoadReported(ScanLoad load, bool failed)
 {
     // A signal outside a running scan of the tab shown, or a second one of the same kind,
     // belongs to a load that was stopped or left: it must not count into this window.
-    const int index = static_cast<int>(load);
     if (!m_scan.tabShown())
         return;
-    if (!m_scan.isActive() || m_loadDone[index]) {
+    if (!m_scan.isActive() || !m_tally.report(load)) {
         qDebug() << "dropped late load signal" << scanLoadTag(load);
         return;
     }
-    m_loadDone[index] = true;
     // A failed load keeps nothing: its lists may hold an earlier, unfiltered load.
     if (failed)
         m_lists.dropLoad(load);
@@ -172,8 +168,9 @@ void ZuScanResultView::onLoadReported(ScanLoad load, bool failed)
     }
     showHeaderCount();
     RefreshKindItems(true);
-    AdvanceScanProgress();
-    CheckScanOver();
+    m_form.progress->setProgressValue(m_tally.progress());
+    if (m_tally.allDone())
+        emit SignalScanOver();
     qDebug().noquote() << scanLoadTag(load) << m_totalRecords;
 }
 
@@ -189,30 +186,6 @@ void ZuScanResultView::showHeaderCount()
     m_form.labelInfo->setText(text);
 }
 
-void ZuScanResultView::AdvanceScanProgress()
-{
-    if (m_viewMode == 0)
-        m_scanProgress += 11;
-    else if (m_viewMode == 1)
-        m_scanProgress += 9;
-    else
-        return;
-    m_scanProgress = qMin(m_scanProgress, 100);
-    m_form.progress->setProgressValue(m_scanProgress);
-}
-
-void ZuScanResultView::CheckScanOver()
-{
-    const QList<ScanLoad> loads = scanLoadsOfMode(m_loadMode);
-    if (loads.isEmpty())
-        return;
-    for (ScanLoad load : loads) {
-        if (!m_loadDone[static_cast<int>(load)])
-            return;
-    }
-    emit SignalScanOver();
-}
-
 void ZuScanResultView::slotAllTaskEnd()
 {
     // The scan ends once: a Stop confirmed after the last kind arrived, or a late
@@ -222,10 +195,8 @@ void ZuScanResultView::slotAllTaskEnd()
         qDebug("load data End!");
         // A kind whose load did not end keeps nothing: a partial, unfiltered list must
         // never be offered for erasing.
-        for (ScanLoad load : scanLoadsOfMode(m_loadMode)) {
-            if (!m_loadDone[static_cast<int>(load)])
-                m_lists.dropLoad(load);
-        }
+        for (ScanLoad load : m_tally.missing())
+            m_lists.dropLoad(load);
         m_endTimer->start(TimeScale::scaled(kResultPauseMs));
     }
     Shell::services()->setOtherTabsEnabled(true);
@@ -338,7 +309,7 @@ void ZuScanResultView::RefreshKindTree(QTreeWidgetItem *item, bool loaded)
     if (!info || !m_kinds.box(info->kind))
         return; // WeChat account items keep the count they were made with
     // Only a kind whose load ended in this scan shows what its lists hold.
-    const int count = loaded && m_loadDone[static_cast<int>(info->load)] ? m_lists.count(info->kind) : 0;
+    const int count = loaded && m_tally.isDone(info->load) ? m_lists.count(info->kind) : 0;
     m_kinds.showCount(item, *info, count);
 }
 
@@ -376,7 +347,7 @@ void ZuScanResultView::TreeItemClicked(QTreeWidgetItem *item, int)
     }
     // Only a kind whose load finished in this scan has records worth showing.
     const ScanKindInfo *info = scanKindByKey(key);
-    if (info && m_loadDone[static_cast<int>(info->load)] && m_lists.hasRecords(info->kind))
+    if (info && m_tally.isDone(info->load) && m_lists.hasRecords(info->kind))
         ShowKindPage(info->kind);
 }
 
@@ -488,10 +459,10 @@ QList<ScanKindPick> ZuScanResultView::eraseSelection() const
         if (info->kind == ScanKind::WeChat)
             continue;
         const CStrangeCheckbox *box = m_kinds.box(info->kind);
-        if (box && box->isChecked() && m_loadDone[static_cast<int>(info->load)])
+        if (box && box->isChecked() && m_tally.isDone(info->load))
             picks << m_lists.pick(info->kind);
     }
-    if (!m_loadDone[static_cast<int>(ScanLoad::WeChat)])
+    if (!m_tally.isDone(ScanLoad::WeChat))
         return picks;
     ScanKindPick wechat;
     wechat.kind = ScanKind::WeChat;

@@ -2,6 +2,7 @@
 
 #include "ScanKindTree.h"
 #include "ScanKinds.h"
+#include "ScanLoadTally.h"
 #include "ScanResultForm.h"
 #include "ScanResultLists.h"
 #include "ScanResultPages.h"
@@ -36,8 +37,9 @@ class ZuStyleTreeWidget;
 // window's derived lists). eraseSelection() is what the erase confirmation reads.
 //
 // The form (ScanResultForm), the kind column (ScanKindTree) and the page host
-// (ScanResultPages) are built apart; the window keeps the scan's state and hands its
-// pages the state they read (ScanResultState: whether the results are shown).
+// (ScanResultPages) are built apart, and the loads a scan heard are tallied apart
+// (ScanLoadTally); the window keeps the scan's state and hands its pages the state they
+// read (ScanResultState: whether the results are shown).
 //
 // Back asks its flow for the first page; Erase Now for the next target its flow set (the
 // erase confirmation).
@@ -70,8 +72,8 @@ public:
     bool isScanRunning() const { return m_scan.isActive(); }
     bool isResultLoaded() const { return m_resultLoaded; }
     int totalRecords() const { return m_totalRecords; }
-    int scanProgress() const { return m_scanProgress; }
-    bool isKindDone(ScanLoad load) const { return m_loadDone[static_cast<int>(load)]; }
+    int scanProgress() const { return m_tally.progress(); }
+    bool isKindDone(ScanLoad load) const { return m_tally.isDone(load); }
 
     // The kind box of a tree kind (null for kinds the mode does not show), and of
     // WeChat account entry n (1 ..).
@@ -141,8 +143,6 @@ private:
     void DeletePages();
     void onLoadReported(ScanLoad load, bool failed);
     void showHeaderCount();
-    void AdvanceScanProgress();
-    void CheckScanOver();
     void finishScanShown();
     void SelectFirstKind();
     void setBox(CStrangeCheckbox *box, int state);
@@ -159,13 +159,12 @@ private:
     ScanKindTree m_kinds;
     ScanResultPages m_pageSet;
     ScanResultState m_state;
-    RunGuard m_scan; // the scan: from StartScan until it ends or the window is reset
+    RunGuard m_scan;       // the scan: from StartScan until it ends or the window is reset
+    ScanLoadTally m_tally; // the loads the scan heard
     int m_wechatAccountIndex = 0;
     QTreeWidgetItem *m_currentItem = nullptr;
 
     int m_totalRecords = 0;
-    int m_scanProgress = 0;
-    bool m_loadDone[kScanLoadCount] = {};
     bool m_eraseRequested = false;
     bool m_scanFinished = false;
     bool m_resultLoaded = false;
