@@ -214,7 +214,8 @@ void TestDeviceInfoWidget::frameUnbroken_data()
     QTest::addColumn<QString>("name");
     QTest::newRow("short") << QStringLiteral("iPhone");
     QTest::newRow("two lines") << QStringLiteral("Emma's iPhone (iPhone 13 Pro)");
-    QTest::newRow("many lines") << QStringLiteral("A device name far longer than the card is wide, on many lines (iPad Pro)");
+    QTest::newRow("many lines") << QStringLiteral(
+        "A device name far longer than the card is wide, on many lines (iPad Pro)");
     QTest::newRow("one long word") << QStringLiteral("Aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa");
 }
 
