@@ -148,6 +148,15 @@ function(vesto_add_test name)
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE Qt5::Test ${T_LIBS})
   _vesto_test_flags(${name})
+  # What tests read of the build at run time: the translations (bin/language/main/*.qm, for
+  # pages shown in other languages) and the painted skin (bin/skin, for pages with their real
+  # images). Every test program brings both, so one built alone passes as in a full build;
+  # they take seconds to make.
+  foreach(runtime translations skins)
+    if(TARGET ${runtime})
+      add_dependencies(${name} ${runtime})
+    endif()
+  endforeach()
   if(VESTO_TEST_PCH)
     _vesto_test_qt_kind(kind ${T_LIBS})
     if(kind STREQUAL "Widgets")
