@@ -22,8 +22,7 @@ int progressStep(int viewMode)
 ScanLoadTally::ScanLoadTally(int viewMode, int loadMode)
     : m_loads(scanLoadsOfMode(loadMode))
     , m_step(progressStep(viewMode))
-{
-}
+{ }
 
 void ScanLoadTally::reset()
 {
