@@ -6,14 +6,14 @@
 #   - the page kit reaches a feature or shell;
 #   - a feature reaches a feature above it or beside it (the feature order below);
 #   - the engine or core reaches Qt Gui, Qt Widgets, coregui or the toolkit.
-#   - with -DSOURCE_DIR=<checkout>: a file of erase/common includes a header of a flow
-#     folder (alldata, scan, fragments), or a flow folder one of another flow, in either
-#     form ("..." or <...>). The build already refuses the first (erase_common's include
-#     path holds no flow folder); the flows share the library erase, so only their
-#     includes tell.
-# EXTRA_EDGES adds links before the check, EXTRA_INCLUDES "folder/file=header" includes,
-# EXTRA_LINES "folder/file=source line" lines read as if the file held them (the tests of
-# the check use them).
+#   - with -DSOURCE_DIR=<checkout>: a source includes, in any form ("..." or <...>, by
+#     name or by a relative path), a header of a library whose include folders do not
+#     reach its own (the "#sees" lines of the graph), or a file of one erase flow's folder
+#     (alldata, scan, fragments) includes a header of another's: the flows share the
+#     library erase, so only their includes tell.
+# EXTRA_EDGES adds links before the check; EXTRA_INCLUDES "path=header" (a quoted include)
+# and EXTRA_LINES "path=source line" (paths from the checkout's top) are checked in place
+# of the tree's includes, as if the file held them (the tests of the check use them).
 cmake_minimum_required(VERSION 3.21)
 
 if(NOT EXISTS "${GRAPH}")
@@ -24,7 +24,7 @@ set(nodes "")
 file(STRINGS "${GRAPH}" lines)
 string(REPLACE "," ";" extra "${EXTRA_EDGES}")
 foreach(line IN LISTS lines extra)
-  if(NOT line MATCHES "^([^=]+)=(.*)$")
+  if(NOT line MATCHES "^([^=#]+)=(.*)$")
     continue()
   endif()
   set(node "${CMAKE_MATCH_1}")
@@ -91,43 +91,92 @@ foreach(rule IN LISTS rules)
   endforeach()
 endforeach()
 
-# The erase folders: common includes no flow's header, a flow no other flow's.
+# Includes, with -DSOURCE_DIR: a source may include the headers of its own library and of
+# the libraries whose include folders reach it ("#sees" lines), in every form: "..." or
+# <...>, a name found through the include path or a path relative to the source
+# ("../shell/MainView.h"). A header is known by its path, else by its name; headers of no
+# library of this tree (Qt's, generated ones) are not judged. In erase/, where the flows
+# share one library, a flow's folder also includes no header of another flow's folder.
 if(SOURCE_DIR)
   set(erase_flows alldata scan fragments)
-  set(includes "")
-  set(source_lines "")
-  foreach(folder IN ITEMS common ${erase_flows})
-    file(GLOB headers RELATIVE "${SOURCE_DIR}/erase/${folder}" "${SOURCE_DIR}/erase/${folder}/*.h")
-    set(HEADERS_${folder} ${headers})
-    file(GLOB sources RELATIVE "${SOURCE_DIR}/erase" "${SOURCE_DIR}/erase/${folder}/*.h"
-         "${SOURCE_DIR}/erase/${folder}/*.cpp")
-    foreach(source IN LISTS sources)
-      file(STRINGS "${SOURCE_DIR}/erase/${source}" lines REGEX "^[ \t]*#[ \t]*include")
-      list(TRANSFORM lines PREPEND "${source}=")
-      list(APPEND source_lines ${lines})
-    endforeach()
-  endforeach()
-  string(REPLACE "," ";" extra_lines "${EXTRA_LINES}")
-  # Both forms: a flow's header found through the include path in <...> is as wrong.
-  foreach(entry IN LISTS source_lines extra_lines)
-    if(entry MATCHES "^([^=]+)=[ \t]*#[ \t]*include[ \t]*[\"<]([^\">]+)[\">]")
-      list(APPEND includes "${CMAKE_MATCH_1}=${CMAKE_MATCH_2}")
+  foreach(line IN LISTS lines)
+    if(line MATCHES "^#files ([^=]+)=(.*)$")
+      set(library "${CMAKE_MATCH_1}")
+      string(REPLACE "," ";" files "${CMAKE_MATCH_2}")
+      list(APPEND libraries ${library})
+      foreach(path IN LISTS files)
+        set(LIB_OF_${path} ${library})
+        get_filename_component(name "${path}" NAME)
+        if(NOT DEFINED PATH_OF_${name})
+          set(PATH_OF_${name} "${path}")
+        endif()
+      endforeach()
+      set(FILES_${library} ${files})
+    elseif(line MATCHES "^#sees ([^=]+)=(.*)$")
+      string(REPLACE "," ";" SEES_${CMAKE_MATCH_1} "${CMAKE_MATCH_2}")
     endif()
   endforeach()
+
+  # "path=line" entries: the include lines of the tree's sources, or (rows of test_layers)
+  # only the lines given, read as if the file held them; EXTRA_INCLUDES "path=header" is
+  # the quoted include of the header.
+  set(source_lines "")
+  if(NOT EXTRA_LINES AND NOT EXTRA_INCLUDES)
+    foreach(library IN LISTS libraries)
+      foreach(path IN LISTS FILES_${library})
+        file(STRINGS "${SOURCE_DIR}/${path}" found REGEX "^[ \t]*#[ \t]*include")
+        list(TRANSFORM found PREPEND "${path}=")
+        list(APPEND source_lines ${found})
+      endforeach()
+    endforeach()
+  endif()
+  string(REPLACE "," ";" extra_lines "${EXTRA_LINES}")
   string(REPLACE "," ";" extra_includes "${EXTRA_INCLUDES}")
-  foreach(include IN LISTS includes extra_includes)
-    if(NOT include MATCHES "^([a-z]+)/([^=]+)=(.+)$")
+  list(TRANSFORM extra_includes REPLACE "=(.*)$" "=#include \"\\1\"")
+  foreach(entry IN LISTS source_lines extra_lines extra_includes)
+    if(NOT entry MATCHES "^([^=]+)=[ \t]*#[ \t]*include[ \t]*([\"<])([^\">]+)[\">]")
       continue()
     endif()
-    set(folder "${CMAKE_MATCH_1}")
-    set(file "${CMAKE_MATCH_2}")
-    get_filename_component(header "${CMAKE_MATCH_3}" NAME)
-    foreach(flow IN LISTS erase_flows)
-      if(NOT flow STREQUAL folder AND header IN_LIST HEADERS_${flow})
-        message(SEND_ERROR "layer check (erase folders): erase/${folder}/${file} includes ${flow}/${header}")
-        math(EXPR errors "${errors} + 1")
+    set(path "${CMAKE_MATCH_1}")
+    set(form "${CMAKE_MATCH_2}")
+    set(included "${CMAKE_MATCH_3}")
+    set(library "${LIB_OF_${path}}")
+    if(NOT library)
+      message(SEND_ERROR "layer check: ${path} belongs to no library of the link graph")
+      math(EXPR errors "${errors} + 1")
+      continue()
+    endif()
+    # The header: relative to the source for the quoted form, else by its name.
+    set(header "")
+    if(form STREQUAL "\"")
+      get_filename_component(folder "${path}" DIRECTORY)
+      cmake_path(SET candidate NORMALIZE "${folder}/${included}")
+      if(DEFINED LIB_OF_${candidate})
+        set(header "${candidate}")
       endif()
-    endforeach()
+    endif()
+    if(NOT header)
+      get_filename_component(name "${included}" NAME)
+      set(header "${PATH_OF_${name}}")
+      if(NOT header)
+        continue()
+      endif()
+    endif()
+    set(owner "${LIB_OF_${header}}")
+    if(path MATCHES "^erase/([a-z]+)/" AND header MATCHES "^erase/([a-z]+)/([^/]+)$")
+      set(flow "${CMAKE_MATCH_1}")
+      set(name "${CMAKE_MATCH_2}")
+      string(REGEX REPLACE "^erase/" "" file "${path}")
+      if(flow IN_LIST erase_flows AND NOT path MATCHES "^erase/${flow}/")
+        message(SEND_ERROR "layer check (erase folders): erase/${file} includes ${flow}/${name}")
+        math(EXPR errors "${errors} + 1")
+        continue()
+      endif()
+    endif()
+    if(NOT owner IN_LIST SEES_${library})
+      message(SEND_ERROR "layer check (includes): ${path} (${library}) includes ${header} (${owner})")
+      math(EXPR errors "${errors} + 1")
+    endif()
   endforeach()
 endif()
 

@@ -1,8 +1,12 @@
 # The layer check: dependencies point downward only.
 #   vesto_write_link_graph(<file> <targets...>) writes "target=dep,dep" lines for the
 #   targets and everything they reach (static libraries pass on all their links, other
-#   targets only their interface). cmake/CheckLayers.cmake checks such a file; the
-#   configure step and the test test_layers run it.
+#   targets only their interface). For each of those targets built from this tree it also
+#   writes "#files target=path,path" (its sources, relative to the tree) and "#sees
+#   target=lib,lib": the libraries whose headers its sources may include, those whose
+#   include folders reach it (its own links, then their public ones, never one a static
+#   library links privately). cmake/CheckLayers.cmake checks such a file; the configure
+#   step and the test test_layers run it.
 
 function(_vesto_link_edges target out)
   set(edges "")
@@ -29,6 +33,51 @@ function(_vesto_link_edges target out)
   set(${out} "${edges}" PARENT_SCOPE)
 endfunction()
 
+# The libraries whose include folders a target's own sources see: itself, what it links,
+# and on from there what those pass on publicly ($<LINK_ONLY:x> passes on nothing).
+function(_vesto_seen_libraries target out)
+  get_target_property(pending ${target} LINK_LIBRARIES)
+  if(NOT pending)
+    set(pending "")
+  endif()
+  set(seen ${target})
+  while(pending)
+    list(POP_FRONT pending lib)
+    if(lib IN_LIST seen OR NOT TARGET ${lib})
+      continue()
+    endif()
+    list(APPEND seen ${lib})
+    get_target_property(links ${lib} INTERFACE_LINK_LIBRARIES)
+    if(links)
+      list(APPEND pending ${links})
+    endif()
+  endwhile()
+  set(${out} "${seen}" PARENT_SCOPE)
+endfunction()
+
+# A target's sources in this tree, relative to it (none for an imported target).
+function(_vesto_tree_sources target out)
+  set(files "")
+  get_target_property(imported ${target} IMPORTED)
+  if(NOT imported)
+    get_target_property(sources ${target} SOURCES)
+    get_target_property(dir ${target} SOURCE_DIR)
+    foreach(source IN LISTS sources)
+      if(source MATCHES "^\\$<")
+        continue()
+      endif()
+      cmake_path(ABSOLUTE_PATH source BASE_DIRECTORY "${dir}" NORMALIZE)
+      cmake_path(IS_PREFIX CMAKE_SOURCE_DIR "${source}" NORMALIZE inside)
+      cmake_path(IS_PREFIX CMAKE_BINARY_DIR "${source}" NORMALIZE generated)
+      if(inside AND NOT generated)
+        file(RELATIVE_PATH source "${CMAKE_SOURCE_DIR}" "${source}")
+        list(APPEND files "${source}")
+      endif()
+    endforeach()
+  endif()
+  set(${out} "${files}" PARENT_SCOPE)
+endfunction()
+
 function(vesto_write_link_graph file)
   set(pending ${ARGN})
   set(seen "")
@@ -42,6 +91,14 @@ function(vesto_write_link_graph file)
     _vesto_link_edges(${target} edges)
     string(REPLACE ";" "," csv "${edges}")
     string(APPEND text "${target}=${csv}\n")
+    _vesto_tree_sources(${target} files)
+    if(files)
+      string(REPLACE ";" "," csv "${files}")
+      string(APPEND text "#files ${target}=${csv}\n")
+      _vesto_seen_libraries(${target} libs)
+      string(REPLACE ";" "," csv "${libs}")
+      string(APPEND text "#sees ${target}=${csv}\n")
+    endif()
     list(APPEND pending ${edges})
   endwhile()
   file(WRITE ${file} "${text}")

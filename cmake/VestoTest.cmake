@@ -61,6 +61,30 @@ function(_vesto_test_qt_kind out)
   set(${out} ${ui}${network} PARENT_SCOPE)
 endfunction()
 
+# out: whether the libraries link the device library zudriver, directly or on the way.
+function(_vesto_links_device out)
+  set(pending ${ARGN})
+  set(seen "")
+  set(found FALSE)
+  while(pending)
+    list(POP_FRONT pending lib)
+    string(REGEX REPLACE "^\\$<LINK_ONLY:(.*)>$" "\\1" lib "${lib}")
+    if(lib IN_LIST seen OR NOT TARGET ${lib})
+      continue()
+    endif()
+    list(APPEND seen ${lib})
+    if(lib STREQUAL "zudriver")
+      set(found TRUE)
+      break()
+    endif()
+    get_target_property(links ${lib} INTERFACE_LINK_LIBRARIES)
+    if(links)
+      list(APPEND pending ${links})
+    endif()
+  endwhile()
+  set(${out} ${found} PARENT_SCOPE)
+endfunction()
+
 # The program whose precompiled header the test programs of one kind reuse (made once).
 function(_vesto_test_pch_host out kind)
   string(TOLOWER ${kind} lower)
@@ -147,6 +171,13 @@ function(vesto_add_test name)
   endif()
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE Qt5::Test ${T_LIBS})
+  # A test that loads the device library (through the engine, which keeps its interface to
+  # itself) may steer and read the simulated device whatever layer it tests. One that does
+  # not stays without it: a copy of it runs from any folder.
+  _vesto_links_device(device ${T_LIBS})
+  if(device)
+    target_link_libraries(${name} PRIVATE zudriver)
+  endif()
   _vesto_test_flags(${name})
   # What tests read of the build at run time: the translations (bin/language/main/*.qm, for
   # pages shown in other languages) and the painted skin (bin/skin, for pages with their real

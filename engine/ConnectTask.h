@@ -5,6 +5,8 @@
 #include "Task.h"
 #include "TaskCallback.h"
 
+#include <zudriver.h>
+
 // Turns the connect job's one notification into a connection state: 3 connected (after
 // storing the device type), 2 unlock and trust needed, 4 failed (the device is dropped
 // from the list). Keeps the device it was built for. Owned by its CConnectTask; the

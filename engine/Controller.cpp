@@ -8,6 +8,7 @@
 
 #include <KillProcessesByName.h>
 #include <Log.h>
+#include <zudriver.h>
 
 #include <QCoreApplication>
 

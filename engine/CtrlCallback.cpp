@@ -4,6 +4,8 @@
 
 #include <zudriver.h>
 
+#include <climits>
+
 CCtrlCallback::CCtrlCallback() = default;
 
 CCtrlCallback::~CCtrlCallback() = default;
@@ -18,4 +20,9 @@ int CCtrlCallback::IsStop(int type)
 int CCtrlCallback::refusedNotify() const
 {
     return ZU_NOTIFY_JOB_FAILED;
+}
+
+int CCtrlCallback::failureCode(int64_t value1)
+{
+    return value1 < 0 && value1 >= INT_MIN ? static_cast<int>(value1) : ZU_ERROR_FAILED;
 }

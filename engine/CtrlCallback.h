@@ -2,9 +2,6 @@
 
 #include "StopToken.h"
 
-#include <zudriver.h>
-
-#include <climits>
 #include <cstdint>
 
 // Mix-in shared by every job callback of the engine (each also derives from the device
@@ -40,10 +37,7 @@ public:
 
     // A failure notification's error code (its first value); ZU_ERROR_FAILED when it carries
     // none. Tells a phone that left from a job that failed.
-    static int failureCode(int64_t value1)
-    {
-        return value1 < 0 && value1 >= INT_MIN ? static_cast<int>(value1) : ZU_ERROR_FAILED;
-    }
+    static int failureCode(int64_t value1);
 
 protected:
     int m_reserved = 0;

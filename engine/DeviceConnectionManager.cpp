@@ -1,6 +1,9 @@
 #include "DeviceConnectionManager.h"
 
+#include "CtrlDevConnNotifyCallback.h"
+
 #include <Log.h>
+#include <zudriver.h>
 
 namespace {
 // The library keeps the receiver for the rest of the process and may report on its own

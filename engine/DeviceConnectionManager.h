@@ -5,21 +5,15 @@
 
 #include <mutex>
 
-#include <zudriver.h>
+// The library's classes, named only: a layer that includes this header (through
+// Controller.h) sees no device interface.
+class IBaseDevice;
+class IDeviceManager;
 
 // (device handle, device object). The list holds only handles for which the library had
 // an object; GetDevice answers (0, null) for an index it does not hold.
 using DevicePair = QPair<int, IBaseDevice *>;
 using DeviceEventFunc = int (*)(int handle, void *userValue);
-
-// Receives arrivals and removals from the library's device manager, on the manager's
-// thread, and hands them to the DeviceConnectionManager given as user value if that
-// manager is still alive.
-class CCtrlDevConnNotifyCallback : public CDeviceConnectCallBack
-{
-public:
-    int AppleDevCallback(int connectType, int handle, void *userValue) override;
-};
 
 // The attached devices, in order of arrival. Device number 0 (the earliest arrival still
 // present) is the one every task and query works on.

@@ -9,6 +9,8 @@
 #include "Task.h"
 #include "TaskCallback.h"
 
+#include <zudriver.h>
+
 // Hands every notification on with the low 32 bits of the first value; 66 is progress,
 // anything else ends the backup. Stopped through stop bit 0 only.
 class CCtrlBackupDevDataCallback : public CCallBack, public CCtrlCallback
