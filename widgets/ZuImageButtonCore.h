@@ -6,8 +6,8 @@
 class QPainter;
 class QWidget;
 
-// The state machine and painting shared by ZuStyleButton and
-// ZuStyleButtonWidget. State 0 means "no images": the owner paints as its
+// The state machine and painting of the picture buttons (ZuImageButton, under
+// ZuStyleButton and ZuStyleButtonWidget). State 0 means "no images": the owner paints as its
 // plain base class. The disabled picture is chosen at paint time.
 class ZuImageButtonCore
 {

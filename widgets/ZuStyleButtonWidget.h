@@ -1,37 +1,24 @@
 #pragma once
 
-#include "ZuImageButtonCore.h"
+#include "ZuImageButton.h"
 
 #include <QWidget>
 
-// ZuStyleButton's state machine and pictures on a plain widget, without text.
-// Kept for completeness; the program builds none. GUI thread only.
-class ZuStyleButtonWidget : public QWidget
+// ZuStyleButton's pictures and states on a plain widget, without text; a click is
+// signalClicked. Kept for completeness; the program builds none. GUI thread only.
+class ZuStyleButtonWidget : public ZuImageButton<QWidget>
 {
     Q_OBJECT
 
 public:
     explicit ZuStyleButtonWidget(QWidget *parent = nullptr);
 
-    void setImages(const QString &normal, const QString &hover, const QString &pressed, const QString &disabled);
-    void setIconImages(const QString &normal, const QString &hover, const QString &pressed);
-    void setImageRect(const QRect &rect);
-
-    virtual void refresh();
-
-    int state() const { return m_core.state(); }
+    void refresh() override;
 
 signals:
     void signalUpdate();
     void signalClicked();
 
 protected:
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
-    void enterEvent(QEvent *event) override;
-    void leaveEvent(QEvent *event) override;
-    void paintEvent(QPaintEvent *event) override;
-
-private:
-    ZuImageButtonCore m_core;
+    void clickedInside() override { emit signalClicked(); }
 };
