@@ -14,8 +14,7 @@
 // left click released inside, caption() is the text drawn over the picture. Without
 // images the base class paints. None of the handlers calls the base class's, so a push
 // button never takes the "down" state and its click comes from here. GUI thread only.
-template <class Base>
-class ZuImageButton : public Base
+template<class Base> class ZuImageButton : public Base
 {
 public:
     using Base::Base;
@@ -41,8 +40,8 @@ public:
 
 protected:
     virtual void clickedInside() = 0;
-    virtual void pointerEntered() {}
-    virtual void pointerLeft() {}
+    virtual void pointerEntered() { }
+    virtual void pointerLeft() { }
     virtual std::optional<QString> caption() const { return std::nullopt; }
 
     void mousePressEvent(QMouseEvent *event) override
