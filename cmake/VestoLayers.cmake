@@ -33,16 +33,17 @@ function(_vesto_link_edges target out)
   set(${out} "${edges}" PARENT_SCOPE)
 endfunction()
 
-# The libraries whose include folders a target's own sources see: itself, what it links,
-# and on from there what those pass on publicly ($<LINK_ONLY:x> passes on nothing).
-function(_vesto_seen_libraries target out)
-  get_target_property(pending ${target} LINK_LIBRARIES)
-  if(NOT pending)
-    set(pending "")
-  endif()
-  set(seen ${target})
+# out: the targets the libraries given reach, themselves included, through what each passes
+# on: with link_only every link, else only the public ones, which carry include folders and
+# compile flags (a static library records a private link as $<LINK_ONLY:x>).
+function(vesto_reached_targets out link_only)
+  set(pending ${ARGN})
+  set(seen "")
   while(pending)
     list(POP_FRONT pending lib)
+    if(link_only)
+      string(REGEX REPLACE "^\\$<LINK_ONLY:(.*)>$" "\\1" lib "${lib}")
+    endif()
     if(lib IN_LIST seen OR NOT TARGET ${lib})
       continue()
     endif()
@@ -53,6 +54,17 @@ function(_vesto_seen_libraries target out)
     endif()
   endwhile()
   set(${out} "${seen}" PARENT_SCOPE)
+endfunction()
+
+# The libraries whose include folders a target's own sources see: itself, what it links,
+# and on from there what those pass on publicly.
+function(_vesto_seen_libraries target out)
+  get_target_property(links ${target} LINK_LIBRARIES)
+  if(NOT links)
+    set(links "")
+  endif()
+  vesto_reached_targets(seen FALSE ${links})
+  set(${out} ${target} ${seen} PARENT_SCOPE)
 endfunction()
 
 # A target's sources in this tree, relative to it (none for an imported target).
