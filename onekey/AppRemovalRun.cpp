@@ -14,6 +14,7 @@
 
 #include <zudriver.h>
 
+#include <algorithm>
 #include <mutex>
 
 namespace P = OneKeyPage;
@@ -27,57 +28,102 @@ AppRemovalRun::AppRemovalRun(ZuOneKeyClearModel *model)
 void AppRemovalRun::start()
 {
     m_run.begin();
-    m_failures = 0;
+    m_failed.clear();
+    m_rereading = false;
+    m_reread = false;
     m_model->settleStoppedMeasurements();
     Shell::services()->setOtherTabsEnabled(false);
 }
 
 void AppRemovalRun::notified(int notify, const OneKeyClearItem &result)
 {
-    if (!m_run.isCurrent())
+    if (!m_run.isCurrent() || m_rereading)
         return;
     // The device's removal ends the run and counts what it freed.
     if (notify == CCtrlOneKeyClearCallback::kFailedNotify && RunGuard::deviceLeft(result.error))
         return;
     auto *apps = m_model->pageAs<AppManagerView>(P::AppManager);
-    // Only the end of a removal is a removed app; a failure leaves it on the device.
+    // Only the end of a removal is a removed app; a failure may or may not have removed it.
     const bool removed = notify == ZU_NOTIFY_JOB_DONE && result.kind == OneKeyClearItem::App;
     AppResultInfo finished;
     const bool more = apps->OnAppRemoved(removed, &finished);
     if (!removed) {
-        ++m_failures;
         writeLog("Removing an app failed (code %d).", notify);
-        // Still installed: back into the list it left when it was posted.
-        if (!finished.identifier.isEmpty()) {
-            finished.checked = false;
-            CGlobalData *store = CGlobalData::GetInstance();
-            std::lock_guard<std::mutex> locker(store->mutex());
-            store->m_oneKeyResult.m_apps.append(finished);
+        m_failed.append(finished);
+    }
+    if (more)
+        return;
+    if (m_failed.isEmpty()) {
+        finish();
+        return;
+    }
+    // The device's list tells which of the failed apps are gone.
+    m_rereading = true;
+    m_model->rereadList(OneKeyApps);
+}
+
+void AppRemovalRun::listReread(bool read)
+{
+    if (!m_run.isCurrent() || !m_rereading)
+        return;
+    m_rereading = false;
+    m_reread = read;
+    if (!read) {
+        // Still installed as far as anyone knows: back into the list they left when posted.
+        CGlobalData *store = CGlobalData::GetInstance();
+        std::lock_guard<std::mutex> locker(store->mutex());
+        for (AppResultInfo app : qAsConst(m_failed)) {
+            if (app.identifier.isEmpty())
+                continue;
+            app.checked = false;
+            store->m_oneKeyResult.m_apps.append(app);
         }
     }
-    if (!more)
-        finish();
+    finish();
+}
+
+int AppRemovalRun::appsStillThere() const
+{
+    if (!m_reread)
+        return m_failed.size();
+    const QList<AppResultInfo> listed = oneKeySnapshot().m_apps;
+    int there = 0;
+    for (const AppResultInfo &app : m_failed) {
+        there += std::any_of(listed.begin(), listed.end(),
+                             [&app](const AppResultInfo &now) { return now.identifier == app.identifier; })
+                     ? 1
+                     : 0;
+    }
+    return there;
 }
 
 void AppRemovalRun::finish()
 {
     m_run.end();
     auto *apps = m_model->pageAs<AppManagerView>(P::AppManager);
-    const quint64 released = apps->GetRemovedSize();
+    quint64 released = apps->GetRemovedSize();
     if (released > 0)
         m_model->releaseSpace(released);
+    // A failed app the phone removed anyway freed space no report named.
+    if (!m_failed.isEmpty())
+        released += m_model->ledger()->countUncounted(m_model->cleanMark());
+    const int stayed = appsStillThere();
+    const int gone = apps->removedCount() + m_failed.size() - stayed;
     apps->ClearSelectAll();
     apps->SetApps(oneKeySnapshot().m_apps);
     apps->setEnabled(true);
-    if (apps->removedCount() > 0) {
-        m_model->pageAs<ImageCompressionFinshed>(P::AppsRemoved)->SetReleasedSize(released);
+    if (gone > 0) {
+        auto *removed = m_model->pageAs<ImageCompressionFinshed>(P::AppsRemoved);
+        removed->setSomeAppsStayed(stayed > 0);
+        removed->SetReleasedSize(released);
         m_model->SwitchPage(P::AppsRemoved);
     }
     apps->ReenableView();
     Shell::services()->setOtherTabsEnabled(true);
     emit m_model->signalScanReturn(OneKeyApps);
-    if (m_failures > 0) {
-        ZuMessageBox box(tr("%1 app(s) could not be removed. Please try it again.").arg(m_failures), QString(),
+    m_failed.clear();
+    if (stayed > 0) {
+        ZuMessageBox box(tr("%1 app(s) could not be removed. Please try it again.").arg(stayed), QString(),
                          ZuMessageBox::Ok, m_model);
         box.setIconImage(QStringLiteral("tip_warning.png"));
         box.exec();

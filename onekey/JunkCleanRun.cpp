@@ -56,9 +56,9 @@ void JunkCleanRun::stop(int page)
 {
     // The progress page has stopped every job. What the device reported cleaned was freed:
     // it counts, and so does what it still reports done before the jobs end.
-    m_model->readStoppedEndsAgain();
     if (m_run.isActive())
         m_model->ledger()->stopped(FreedSpaceLedger::Reporter::Junk, m_run, 0, m_released, m_model->cleanMark());
+    m_model->readStoppedEndsAgain();
     const quint64 released = m_released;
     showStoppedPage(released);
     m_run.end();

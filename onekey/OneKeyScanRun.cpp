@@ -115,8 +115,10 @@ bool OneKeyScanRun::responseIsCurrent() const
 void OneKeyScanRun::reread(int category)
 {
     const OneKeyScanResult lists = oneKeySnapshot();
-    const QSet<QString> picks =
-        category == OneKeyLargeFiles ? picksOf(lists.m_largeFiles) : picksOf(lists.m_photoExport);
+    // The app list keeps no picks across a removal.
+    const QSet<QString> picks = category == OneKeyLargeFiles    ? picksOf(lists.m_largeFiles)
+                                : category == OneKeyPhotoExport ? picksOf(lists.m_photoExport)
+                                                                : QSet<QString>();
     m_rereads.append({category, StopToken::generation(), picks});
     CController::GetInstance()->PostTask(new COneKeyScanTask(NotifyOneKeyScanRespond, category));
 }
@@ -134,7 +136,7 @@ bool OneKeyScanRun::takeReread(int category)
             std::lock_guard<std::mutex> locker(store->mutex());
             if (category == OneKeyLargeFiles)
                 pickAgain(&store->m_oneKeyResult.m_largeFiles, reread.picks);
-            else
+            else if (category == OneKeyPhotoExport)
                 pickAgain(&store->m_oneKeyResult.m_photoExport, reread.picks);
             return true;
         }
@@ -146,7 +148,7 @@ void OneKeyScanRun::responded(int flags, int count)
 {
     // The worker runs tasks in order: a list read again answers before any later scan.
     if (takeReread(flags)) {
-        m_model->reloadList(flags);
+        emit listReread(flags, true);
         return;
     }
     if (!responseIsCurrent()) {
@@ -200,8 +202,10 @@ void OneKeyScanRun::showResult(int count)
 void OneKeyScanRun::failed(int flags, int error)
 {
     writeLog("One-key scan of category 0x%x failed (error %d).", unsigned(flags), error);
-    if (takeReread(flags))
+    if (takeReread(flags)) {
+        emit listReread(flags, false);
         return;
+    }
     if (m_flags == ScanLargeFiles && responseIsCurrent()) {
         // The large-file scan alone: its failure is not "no large file".
         largeFileScanFailed();

@@ -42,7 +42,8 @@ public:
         m_completed.clear();
         m_rereads.clear();
     }
-    // Posts the scan of one category whose answer only reloads the pages of its list.
+    // Posts the scan of one category whose answer only reloads the pages of its list
+    // (listReread).
     void reread(int category);
 
     // The scanning pages ask it whether their Stop box still counts.
@@ -50,6 +51,10 @@ public:
     bool isRunning() const { return m_run.isActive(); }
     int receivedCount() const { return m_received; }
     QList<int> failedCategories() const { return m_failed; }
+
+signals:
+    // A list read again has come (read: the store holds the device's list now) or failed.
+    void listReread(int category, bool read);
 
 private:
     struct Reread

@@ -52,6 +52,12 @@ ZuOneKeyClearModel::ZuOneKeyClearModel(QWidget *parent)
     CTaskCallback *hub = CTaskCallback::GetInstance();
     connect(hub, &CTaskCallback::signalOneKeyScanRespond, m_scan, &OneKeyScanRun::responded, Qt::QueuedConnection);
     connect(hub, &CTaskCallback::signalOneKeyScanFailed, m_scan, &OneKeyScanRun::failed, Qt::QueuedConnection);
+    connect(m_scan, &OneKeyScanRun::listReread, this, [this](int category, bool read) {
+        if (read)
+            reloadList(category);
+        if (category == OneKeyApps)
+            m_apps->listReread(read);
+    });
     connect(hub, &CTaskCallback::signalOneKeyClearRespond, this, &ZuOneKeyClearModel::SlotClearCallBack,
             Qt::QueuedConnection);
 }
@@ -281,16 +287,42 @@ void ZuOneKeyClearModel::resetPages()
     showStartPage();
 }
 
+void ZuOneKeyClearModel::endRunningJob(FreedSpaceLedger::Mark *mark)
+{
+    if (m_junk->endWithDevice() || m_exports->endWithDevice() || m_apps->endWithDevice())
+        *mark = m_cleanMark;
+    else if (!m_tempClean->endWithDevice(mark))
+        m_compression->endWithDevice(mark);
+}
+
 void ZuOneKeyClearModel::noteCutOffClean()
 {
     // What the cut-off clean reported counts now; the rest is measured when its device
     // is back, from where the clean (or an earlier stopped job not yet ended) started.
     FreedSpaceLedger::Mark mark;
-    if (m_junk->endWithDevice() || m_exports->endWithDevice() || m_apps->endWithDevice())
-        mark = m_cleanMark;
-    else if (!m_tempClean->endWithDevice(&mark))
-        m_compression->endWithDevice(&mark);
+    endRunningJob(&mark);
     m_ledger->deviceLeft(mark);
+}
+
+ZuModel::DeviceWork ZuOneKeyClearModel::unfinishedDeviceWork() const
+{
+    const int code = m_exports->runningCode();
+    const bool deleting = code == OneKeyPhotoExportThenDelete || code == OneKeyLargeFilesExportThenDelete;
+    if (deleting || m_junk->isRunning() || m_apps->isRunning() || m_compression->isRunning()
+        || m_tempClean->isRunning())
+        return CleaningOnDevice;
+    return NoDeviceWork;
+}
+
+void ZuOneKeyClearModel::onProgramEnding()
+{
+    // The rest of the running job (the item the phone is removing) shows in its free
+    // space: what rose since the job began and no report counted is counted now.
+    FreedSpaceLedger::Mark mark;
+    endRunningJob(&mark);
+    if (!mark.deviceId.isEmpty())
+        m_ledger->countUncounted(mark);
+    endRuns();
 }
 
 void ZuOneKeyClearModel::showStartPage()
@@ -435,6 +467,10 @@ void ZuOneKeyClearModel::loadExportBrowser()
 
 void ZuOneKeyClearModel::SlotClearCallBack(int nScanFlags, int nNtStatus, const OneKeyClearItem &result)
 {
+    if (nNtStatus == COneKeyBarrierTask::kPassedNotify && nScanFlags == FreedSpaceLedger::kEndCode) {
+        m_ledger->endHeard(result);
+        return;
+    }
     // Every job posted before this one's has ended: no stopped one of them reports.
     m_ledger->heard(result.generation);
     if (nNtStatus == COneKeyBarrierTask::kPassedNotify) {

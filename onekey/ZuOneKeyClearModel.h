@@ -52,6 +52,11 @@ public:
     // The device left or the window starts over: the running scan is forgotten and the
     // start page shows; a clean it cut off counts what the device reported freed.
     void resetPages() override;
+    // A job that changes the phone runs (the phone may still finish its item).
+    DeviceWork unfinishedDeviceWork() const override;
+    // The program ends: the running job, or a measurement still to come, counts what the
+    // phone freed so far; no run goes on.
+    void onProgramEnding() override;
 
     // The output sub-path of a job: the device's folder name followed by sub ("/Compress",
     // "/Export", "/Large"); empty when the device has no usable identifier.
@@ -117,6 +122,7 @@ public:
     {
         m_tempClean->readEndAgain();
         m_compression->readEndAgain();
+        m_ledger->awaitStoppedEnds();
     }
     // The box for a copy that could not be written, naming the job's output folder; for a
     // device without a folder (its id unread, or no folder name), that reason.
@@ -163,6 +169,9 @@ private:
     // The device left: the clean it cut off, if any, and a stopped job it may have cut off
     // wait for the device to come back (the ledger).
     void noteCutOffClean();
+    // Ends the job or measurement going on: what its runs reported counts; mark receives
+    // where the job started (no device id: none went on).
+    void endRunningJob(FreedSpaceLedger::Mark *mark);
     // Counted bytes: the overall page adds them, the start page shows the total.
     void released(quint64 bytes);
     // The start page shows the device's figures and the saved total again when shown.

@@ -958,6 +958,17 @@ void TestOneKeyCleanPages::looks()
         const int headerMiddle = QRect(0, 0, 1, page.table()->horizontalHeader()->height()).center().y();
         QCOMPARE(page.findChild<QLabel *>(QStringLiteral("labelApp"))->geometry().center().y(), headerMiddle);
     }
+    {
+        // Some picked apps stayed on the device.
+        ImageCompressionFinshed page(nullptr, OneKeyPage::AppsRemoved);
+        page.setSomeAppsStayed(true);
+        page.SetReleasedSize(4402333333);
+        page.resize(866, 610);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        QVERIFY(!page.isSuccessPage());
+        checkLabelsFit(&page);
+    }
     QCoreApplication::removeTranslator(&translator);
 }
 
