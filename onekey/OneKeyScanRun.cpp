@@ -206,6 +206,9 @@ void OneKeyScanRun::failed(int flags, int error)
         emit listReread(flags, false);
         return;
     }
+    // The phone left: its leaving, heard before or after this, ends the scan and says so.
+    if (RunGuard::deviceLeft(error) && responseIsCurrent())
+        return;
     if (m_flags == ScanLargeFiles && responseIsCurrent()) {
         // The large-file scan alone: its failure is not "no large file".
         largeFileScanFailed();

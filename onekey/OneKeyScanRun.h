@@ -14,7 +14,8 @@ class ZuOneKeyClearModel;
 // queued before the scan was posted (the barrier the scan puts into the event queue has
 // not come through yet) or delivered after a StopAll belongs to an older run and is
 // dropped. A failed category still answers for it, so the scan ends; the end names the
-// failed categories. A category's list can also be read again on its own, without a page
+// failed categories. A category that failed because the phone left answers nothing: the
+// phone's leaving ends the scan, whichever the window hears first. A category's list can also be read again on its own, without a page
 // (after a failed deletion): its answer, the first of that category while no StopAll came
 // since it was posted, keeps the picks of the files still there and only reloads the
 // pages that offer the list. Owned by the model;

@@ -17,6 +17,7 @@
 #include "QuickScanFlag.h"
 #include "RecordSums.h"
 #include "SizeText.h"
+#include "StopToken.h"
 #include "TaskCallback.h"
 #include "TaskExecuteView.h"
 #include "TaskWidget.h"
@@ -27,6 +28,7 @@
 
 #include <zudriver_sim.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QStackedWidget>
@@ -52,6 +54,7 @@ private slots:
     void junkCleanEndToEnd();
     void junkCleanStopped();
     void appRemovalWithFailingApp();
+    void appRemovalHearsThePhoneLeaving();
     void compressionStopped();
     void compressionKeepsToItsOwnPages();
     void compressionFailureEndsStopped();
@@ -336,6 +339,54 @@ void TestOneKeyCleanFlows::appRemovalWithFailingApp()
     // Continue leads back to the app page.
     QVERIFY(m_flow->clickButton(QStringLiteral("pushButton_continue")));
     QVERIFY(m_flow->waitForPage(kOneKey, OneKeyPage::AppManager));
+}
+
+// The phone leaves while it removes an app, after its work: the removal's failure, with the
+// code of a phone that left, comes before the window hears of the leaving. It is no failed
+// removal: the row stays busy and no box says an app could not be removed; back, the
+// phone's rise counts.
+void TestOneKeyCleanFlows::appRemovalHearsThePhoneLeaving()
+{
+    connectDevice();
+    QVERIFY(m_flow->clickButton(QStringLiteral("pushButton_Apps")));
+    QVERIFY(m_flow->waitForPage(kOneKey, OneKeyPage::AppManager, kWait));
+    auto *page = pageAs<AppManagerView>(OneKeyPage::AppManager);
+    auto *cell = qobject_cast<AppManagerSubWidget *>(page->table()->cellWidget(0, AppManagerView::CheckColumn));
+    QTest::mouseClick(cell->checkBox(), Qt::LeftButton, Qt::NoModifier, QPoint(6, 6));
+    const qint64 freeBefore = ZuSimFreeSpace(kHandle);
+    // The phone removes the app and holds its report.
+    ZuSimHoldJobs(kHandle, ZU_SIM_JOB_CLEAN, true);
+    m_flow->answerNextBox(ZuMessageBox::Yes);
+    QVERIFY(m_flow->clickButton(QStringLiteral("pushButton_uninstall")));
+    QTRY_COMPARE_WITH_TIMEOUT(ZuSimHeldJobs(), 1, kWait);
+    QVERIFY(ZuSimFreeSpace(kHandle) > freeBefore);
+
+    // A box asked now would take this answer.
+    m_flow->answerNextBox(ZuMessageBox::Ok);
+    OneKeyClearItem gone;
+    gone.error = ZU_ERROR_DEVICE_GONE;
+    gone.generation = StopToken::generation();
+    CTaskCallback::GetInstance()->emitOneKeyClearRespond(OneKeyApps, CCtrlOneKeyClearCallback::kFailedNotify, gone);
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    QCOMPARE(ZuMessageBox::pendingAnswers(), 1);
+    QCOMPARE(page->markerOf(0), QStringLiteral("busy"));
+    QVERIFY(page->isRemoving());
+    QVERIFY(otherTabsLocked());
+
+    m_flow->detachDevice(kHandle);
+    QVERIFY(m_flow->waitForDisconnected(kWait));
+    QTRY_COMPARE_WITH_TIMEOUT(ZuSimRunningJobs(), 0, kWait);
+    ZuSimClearFaults();
+    QVERIFY(engineSettled(kWait));
+    QCOMPARE(ZuMessageBox::pendingAnswers(), 1);
+    ZuMessageBox::clearNextAnswers();
+    connectDevice();
+    QVERIFY(engineSettled(kWait));
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    const quint64 freed = quint64(ZuSimFreeSpace(kHandle) - freeBefore);
+    QCOMPARE(model()->totalReleased(), freed);
+    QCOMPARE(cleanSizeRecord().m_allCleanSize, QString::number(freed));
 }
 
 void TestOneKeyCleanFlows::compressionStopped()

@@ -41,6 +41,7 @@
 #include <QDirIterator>
 #include <QLabel>
 #include <QPushButton>
+#include <QSet>
 #include <QTest>
 #include <QThread>
 
@@ -463,6 +464,15 @@ void TestOneKeyRunSweep::everyRunCutOffEveryWay()
         return;
     const qint64 freeBefore = ZuSimFreeSpace(kHandle);
     bool boxOverEnd = false;
+    // The large files picked, by what names them on the phone.
+    auto largeFileName = [](const OneKeyItemRecord &file) {
+        return file.m_key + QLatin1Char('/') + file.m_name;
+    };
+    QSet<QString> picked;
+    for (const OneKeyItemRecord &file : oneKeySnapshot().m_largeFiles) {
+        if (file.m_checked)
+            picked.insert(largeFileName(file));
+    }
 
     switch (cut) {
     case Cut::StopAtOnce:
@@ -609,6 +619,15 @@ void TestOneKeyRunSweep::everyRunCutOffEveryWay()
         checkLargeFileLists();
         if (QTest::currentTestFailed())
             return;
+        // The list read again after a failure keeps the picks still on the phone, and
+        // only those.
+        int stillPicked = 0;
+        for (const OneKeyItemRecord &file : oneKeySnapshot().m_largeFiles) {
+            QCOMPARE(file.m_checked, picked.contains(largeFileName(file)));
+            stillPicked += file.m_checked ? 1 : 0;
+        }
+        if (cut == Cut::JobFails)
+            QVERIFY(stillPicked > 0 && stillPicked < oneKeySnapshot().m_largeFiles.size());
     }
     if (run == Run::PhotoDelete && cut != Cut::DeviceLeavesAndReturns) {
         const QList<PhotoRecord> photos = oneKeySnapshot().m_photoExport;
