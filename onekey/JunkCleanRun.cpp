@@ -54,8 +54,10 @@ void JunkCleanRun::follow(int posted)
 
 void JunkCleanRun::stop(int page)
 {
-    // The progress page has stopped every job. What the device reported cleaned was freed:
-    // it counts, and so does what it still reports done before the jobs end.
+    // What the device reported cleaned was freed: it counts, and so does what it still
+    // reports done before the jobs end.
+    if (m_run.isActive())
+        CController::GetInstance()->StopAll();
     if (m_run.isActive())
         m_model->ledger()->stopped(FreedSpaceLedger::Reporter::Junk, m_run, 0, m_released, m_model->cleanMark());
     m_model->readStoppedEndsAgain();

@@ -33,7 +33,7 @@ public:
     void start(const QList<int> &categories);
     // posted kinds were posted: counters from 0, tabs locked, the progress page.
     void follow(int posted);
-    // Stop on the progress page (which stopped every job): the stopped page.
+    // Stop on the progress page: every job stops, and the stopped page shows.
     void stop(int page);
     void notified(int code, int notify, const OneKeyClearItem &result);
     // A device change: late notifications count nowhere.

@@ -2,8 +2,6 @@
 
 #include "Controller.h"
 #include "ImageCompressionFinshed.h"
-#include "LargeFilesCleanView.h"
-#include "LargeFilesProcessView.h"
 #include "Log.h"
 #include "OneKeyPage.h"
 #include "OneKeySnapshot.h"
@@ -53,38 +51,24 @@ bool OneKeyExportRun::isExportCode(int code)
     return finishedPageOf(code) >= 0;
 }
 
-void OneKeyExportRun::start(int code)
+void OneKeyExportRun::request(int code)
 {
+    Shell::services()->setOtherTabsEnabled(false);
+    if (deletes(code))
+        m_model->markClean();
     m_model->jobStarting();
     m_code = code;
     m_run.begin();
     // What an earlier, stopped job sums never reaches this one.
     m_handled = 0;
     m_largeExported = 0;
-}
-
-void OneKeyExportRun::startLargeExport(int page)
-{
-    int picked = 0;
-    for (const OneKeyItemRecord &file : oneKeySnapshot().m_largeFiles)
-        picked += file.m_checked ? 1 : 0;
-    auto *list = m_model->pageAs<LargeFilesCleanView>(P::LargeFiles);
-    if (picked == 0) {
-        Shell::services()->setOtherTabsEnabled(true);
-        list->tellNotStarted(true);
-        return;
-    }
-    auto *progress = m_model->pageAs<LargeFilesProcessView>(P::LargeExporting);
-    progress->ResetProgress();
-    progress->SetExportTotal(picked);
-    start(OneKeyLargeFilesExportOnly);
-    if (CController::GetInstance()->PostOneKeyClear(OneKeyLargeFilesExportOnly) <= 0) {
+    if (CController::GetInstance()->PostOneKeyClear(code) <= 0) {
         m_run.end();
         Shell::services()->setOtherTabsEnabled(true);
-        list->tellNotStarted(true);
+        emit notStarted(code);
         return;
     }
-    m_model->SwitchPage(page);
+    emit posted(code);
 }
 
 void OneKeyExportRun::notified(int code, int notify, const OneKeyClearItem &result)

@@ -29,11 +29,10 @@ public:
 
     static bool isExportCode(int code);
 
-    // The job of code has been posted: it is the running one, counting from 0.
-    void start(int code);
-    // The large-file list asks for the export of its picks: posted before the page
-    // changes, so with no device the list stays and says so.
-    void startLargeExport(int page);
+    // A page asks for the job of code (an export code) on the store's picks: the tabs
+    // lock, a deletion marks where it starts, and the job is posted as the running one,
+    // counting from 0 (posted); with no device nothing runs (notStarted).
+    void request(int code);
     void notified(int code, int notify, const OneKeyClearItem &result);
     // Stop confirmed on the progress page: the job stops and its finished page shows the
     // stopped look.
@@ -51,6 +50,10 @@ public:
     bool isCurrent(int code) const { return code != 0 && code == runningCode() && m_run.isCurrent(); }
 
 signals:
+    // The job of code runs: its progress page shows.
+    void posted(int code);
+    // The job of code could not be posted; the tabs are unlocked again.
+    void notStarted(int code);
     // Files the running large-file export has reported, for its progress page.
     void largeExported(int count);
 

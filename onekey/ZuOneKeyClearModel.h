@@ -164,6 +164,10 @@ private:
     // A finished page whose Done (or Back) leads to onDone (when given).
     ImageCompressionFinshed *addFinishedPage(int index, void (ZuOneKeyClearModel::*onDone)(int));
     void addExportProgressPage(int index);
+    // An export or deletion has been posted: its progress page shows.
+    void exportPosted(int code);
+    // The app removal ended: the app page and, when apps went, the removed page.
+    void appsRemoved(quint64 released, int gone, int stayed);
     // Ends the runs a device change ends: late notifications count nowhere.
     void endRuns();
     // The device left: the clean it cut off, if any, and a stopped job it may have cut off

@@ -313,8 +313,6 @@ void TestOneKeyCleanFlows::appRemovalWithFailingApp()
     ZuSimSetTimeScale(0.001);
 
     const quint64 removed = apps.at(0).size + apps.at(3).size;
-    QCOMPARE(page->GetRemovedSize(), removed);
-    QCOMPARE(page->removedCount(), 2);
     QCOMPARE(model()->totalReleased(), removed);
     QCOMPARE(
         model()->page(OneKeyPage::AppsRemoved)->findChild<QLabel *>(QStringLiteral("label_compression_size"))->text(),
@@ -334,7 +332,6 @@ void TestOneKeyCleanFlows::appRemovalWithFailingApp()
     QCOMPARE(listed.size(), apps.size() - 2);
     QVERIFY(!page->isRemoving());
     QVERIFY(page->backButton()->isEnabled());
-    QVERIFY(page->removalQueue().isEmpty());
 
     // Continue leads back to the app page.
     QVERIFY(m_flow->clickButton(QStringLiteral("pushButton_continue")));

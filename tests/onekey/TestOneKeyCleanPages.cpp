@@ -726,8 +726,9 @@ void TestOneKeyCleanPages::progressStop()
     QTest::mouseClick(view.stopButton(), Qt::LeftButton);
     QCOMPARE(cancelled.count(), 1);
     QCOMPARE(cancelled.at(0).at(0).toInt(), target);
-    // Every job was stopped before the page asked for the stopped page; no box was shown.
-    QVERIFY(generationAtSignal > generation);
+    // The page asks for the stop and stops nothing itself: the model's run stops its jobs.
+    // No box was shown.
+    QCOMPARE(generationAtSignal, generation);
     QCOMPARE(view.GetResultCode(), -1);
     QVERIFY(view.IsCancelled());
 }
@@ -744,10 +745,6 @@ void TestOneKeyCleanPages::progressViewData()
     view.SetMaxValue(3);
     view.SetViewData(1, 1024);
     QVERIFY(view.infoLabel()->text().contains(QStringLiteral("3.00KB")));
-    // A hidden view neither starts nor stops jobs.
-    QSignalSpy back(&view, &TaskExecuteView::onShowBackView);
-    view.StopScan(0);
-    QCOMPARE(back.count(), 0);
 }
 
 // ---- App manager -----------------------------------------------------------------------
@@ -842,8 +839,10 @@ void TestOneKeyCleanPages::appEmptyTable()
     clickBox(page.selectAllBox());
     QCOMPARE(page.selectAllBox()->checkState(), Qt::Unchecked);
     QVERIFY(!page.removeButton()->isEnabled());
-    QVERIFY(!page.OnAppRemoved()); // nothing queued: nothing read
-    QCOMPARE(page.GetRemovedSize(), quint64(0));
+    // Nothing ticked: Remove asks nothing and requests nothing.
+    QSignalSpy requested(&page, &AppManagerView::removeRequested);
+    page.SLOT_UninstallCheckedApp();
+    QCOMPARE(requested.count(), 0);
 }
 
 void TestOneKeyCleanPages::appRemoveWithoutDeviceChangesNothing()
@@ -856,21 +855,24 @@ void TestOneKeyCleanPages::appRemoveWithoutDeviceChangesNothing()
     page.SetApps(apps);
     clickBox(page.selectAllBox());
     QVERIFY(page.removeButton()->isEnabled());
-    QSignalSpy started(&page, &AppManagerView::onUninstallCheckedApp);
+    QSignalSpy requested(&page, &AppManagerView::removeRequested);
     ZuMessageBox::setNextAnswer(ZuMessageBox::No);
     QTest::mouseClick(page.removeButton(), Qt::LeftButton);
     QCOMPARE(ZuMessageBox::lastAnsweredText(), QStringLiteral("Remove the selected apps?"));
-    QVERIFY(shell.tabsCalls.isEmpty());
+    QCOMPARE(requested.count(), 0);
+    // Confirmed, the page asks the model's run; it posts and locks nothing itself.
     ZuMessageBox::setNextAnswer(ZuMessageBox::Yes);
-    ZuMessageBox::setNextAnswer(ZuMessageBox::Ok);
     QTest::mouseClick(page.removeButton(), Qt::LeftButton);
+    QCOMPARE(requested.count(), 1);
+    QVERIFY(shell.tabsCalls.isEmpty());
+    // The run found no device: the page says so and stays as it was.
+    ZuMessageBox::setNextAnswer(ZuMessageBox::Ok);
+    page.tellNotStarted();
     QCOMPARE(ZuMessageBox::pendingAnswers(), 0);
     QVERIFY(ZuMessageBox::lastAnsweredText().contains(QStringLiteral("could not be removed")));
-    QCOMPARE(started.count(), 0);
     QVERIFY(!page.isRemoving());
     QCOMPARE(page.markerOf(0), QString());
     QVERIFY(page.backButton()->isEnabled());
-    QCOMPARE(shell.tabsCalls, (QList<bool>{false, true}));
     QCOMPARE(storeApps().size(), 1);
 }
 

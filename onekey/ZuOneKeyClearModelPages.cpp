@@ -1,0 +1,242 @@
+// The one-key model's pages: how they are built and wired to the runs, and what a run's
+// end shows on them.
+#include "ZuOneKeyClearModel.h"
+
+#include "AppManagerView.h"
+#include "AppStyle.h"
+#include "CacheCleanProcessView.h"
+#include "ImageCompressionFinshed.h"
+#include "ImageCompressionScanReslut.h"
+#include "ImageExportBrowseView.h"
+#include "JunkCleanScanResultView.h"
+#include "LargeFilesCleanView.h"
+#include "LargeFilesProcessView.h"
+#include "OneKeyCleanResultView.h"
+#include "OneKeyCleanView.h"
+#include "OneKeyExportRun.h"
+#include "OneKeySnapshot.h"
+#include "PageTargets.h"
+#include "QuickScanFlag.h"
+#include "TaskExecuteView.h"
+#include "ZuMessageBox.h"
+#include "ZuStyleScanProcessView.h"
+
+namespace P = OneKeyPage;
+
+// ---- Pages -------------------------------------------------------------------------
+
+ZuStyleScanProcessView *ZuOneKeyClearModel::addScanningPage(int index, const char *gif)
+{
+    auto *scanning = new ZuStyleScanProcessView(AppStyle::instance().skinPath() + QLatin1String(gif), this, index);
+    scanning->setObjectName(QStringLiteral("scanningPage%1").arg(index));
+    addPage(index, scanning);
+    connect(scanning, &ZuStyleScanProcessView::ShowNextView, this, &ZuModel::SwitchPage);
+    // A confirmed Stop ends the run: its late responses count no more.
+    connect(scanning, &ZuStyleScanProcessView::ShowNextView, m_scan, &OneKeyScanRun::end);
+    connect(scanning, &ZuStyleScanProcessView::ShowNextView, this, &ZuOneKeyClearModel::readStoppedEndsAgain);
+    scanning->setRunGuard(&m_scan->guard());
+    return scanning;
+}
+
+ImageCompressionFinshed *ZuOneKeyClearModel::addFinishedPage(int index, void (ZuOneKeyClearModel::*onDone)(int))
+{
+    auto *finished = new ImageCompressionFinshed(this, index);
+    finished->setObjectName(QStringLiteral("finishedPage%1").arg(index));
+    addPage(index, finished);
+    if (onDone)
+        connect(finished, &ImageCompressionFinshed::onShowEndView, this, onDone);
+    return finished;
+}
+
+void ZuOneKeyClearModel::addExportProgressPage(int index)
+{
+    auto *progress = new LargeFilesProcessView(this, index);
+    addPage(index, progress);
+    progress->setRunGuard(&m_exports->guard());
+    connect(progress, &LargeFilesProcessView::onShowNextView, this, &ZuModel::SwitchPage);
+    connect(progress, &LargeFilesProcessView::onClickedCancel, m_exports, &OneKeyExportRun::stop);
+}
+
+void ZuOneKeyClearModel::InitPages()
+{
+    auto *start = new OneKeyCleanView(this);
+    connect(start, &OneKeyCleanView::ShowNextView, this, &ZuOneKeyClearModel::SlotOneKeyScanAll);
+    connect(start, &OneKeyCleanView::onScanJunk, this, &ZuOneKeyClearModel::SlotOneKeyScanJunk);
+    connect(start, &OneKeyCleanView::onScanCache, this, &ZuOneKeyClearModel::slotClearCache);
+    connect(start, &OneKeyCleanView::onScanImage, this, &ZuOneKeyClearModel::SlotOneKeyScanImage);
+    connect(start, &OneKeyCleanView::onScanLargeFile, this, &ZuOneKeyClearModel::SlotOneKeyScanLargeFile);
+    connect(start, &OneKeyCleanView::onScanApps, this, &ZuOneKeyClearModel::SlotOneKeyScanApp);
+    addPage(P::Start, start);
+    SwitchPage(P::Start);
+
+    InitScanPages();
+    InitJunkPages();
+    InitCachePages();
+    InitPhotoPages();
+    InitLargeFilePages();
+    InitAppPages();
+}
+
+void ZuOneKeyClearModel::InitScanPages()
+{
+    // A stopped full scan goes on to the overall result; the single-category scans start over.
+    addScanningPage(P::QuickScanning, "files_scanning.gif")->setTargets(PageTargets().withStopped(P::OverallResult));
+    auto *result = new OneKeyCleanResultView(this);
+    addPage(P::OverallResult, result);
+    connect(result, &OneKeyCleanResultView::Rescan, this, &ZuOneKeyClearModel::SlotOneKeyScanAll);
+    connect(result, &OneKeyCleanResultView::onBackHome, this, &ZuModel::SwitchPage);
+    connect(this, &ZuOneKeyClearModel::signalScanReturn, result, &OneKeyCleanResultView::UpdateResultInfo);
+    connect(result, &OneKeyCleanResultView::ShowJunkView, this, &ZuOneKeyClearModel::slotClearFinishView);
+    connect(result, &OneKeyCleanResultView::ShowImageView, this, &ZuOneKeyClearModel::slotClearFinishView);
+    connect(result, &OneKeyCleanResultView::ShowLargeFilesView, this, &ZuOneKeyClearModel::slotClearFinishView);
+    connect(result, &OneKeyCleanResultView::ShowAppView, this, &ZuOneKeyClearModel::slotClearFinishView);
+    connect(result, &OneKeyCleanResultView::ShowCacheView, this, &ZuOneKeyClearModel::slotClearCache);
+}
+
+void ZuOneKeyClearModel::InitJunkPages()
+{
+    addScanningPage(P::JunkScanning, "files_scanning.gif");
+    auto *junk = new JunkCleanScanResultView(this);
+    addPage(P::JunkResult, junk);
+    connect(junk, &JunkCleanScanResultView::cleanRequested, m_junk, &JunkCleanRun::start);
+    connect(junk, &JunkCleanScanResultView::onBack, this, &ZuModel::SwitchPage);
+    connect(this, &ZuOneKeyClearModel::signalScanReturn, junk, &JunkCleanScanResultView::UpdateResult);
+    auto *cleaning = new TaskExecuteView(this, P::JunkCleaning);
+    addPage(P::JunkCleaning, cleaning);
+    connect(cleaning, &TaskExecuteView::onClickedCancel, m_junk, &JunkCleanRun::stop);
+    cleaning->SetMaxSize(int(junk->GetSelectedSize()));
+    cleaning->SetMaxValue(junk->GetSelectedCount());
+    for (int index : {int(P::JunkCleaned), int(P::JunkStopped)})
+        addFinishedPage(index, &ZuModel::SwitchPage);
+}
+
+void ZuOneKeyClearModel::InitCachePages()
+{
+    auto *cleaning = new CacheCleanProcessView(this);
+    addPage(P::TempCleaning, cleaning);
+    connect(cleaning, &CacheCleanProcessView::onShowNextView, this, &ZuModel::SwitchPage);
+    connect(cleaning, &CacheCleanProcessView::onClickedCancel, m_tempClean, &TempCleanRun::stop);
+    cleaning->setRunGuard(&m_tempClean->guard());
+    addFinishedPage(P::TempCleaned, &ZuOneKeyClearModel::slotFreshData);
+    addFinishedPage(P::TempStopped, &ZuModel::SwitchPage);
+}
+
+void ZuOneKeyClearModel::InitPhotoPages()
+{
+    addScanningPage(P::PhotoScanning, "photos_scanning.gif");
+    auto *photos = new ImageCompressionScanReslut(this);
+    photos->setQuickScanHook([] { return QuickScanFlag::takeReturnPage() == P::OverallResult; });
+    addPage(P::PhotoResult, photos);
+    connect(photos, &ImageCompressionScanReslut::onShowBackView, this, &ZuModel::SwitchPage);
+    connect(photos, &ImageCompressionScanReslut::onCompressView, m_compression, &CompressionRun::start);
+    connect(photos, &ImageCompressionScanReslut::onExportView, this, &ZuOneKeyClearModel::SlotInitExporeImage);
+    for (int index : {int(P::PhotoBackingUp), int(P::PhotoCompressing)}) {
+        auto *progress = new TaskExecuteView(this, index);
+        addPage(index, progress);
+        connect(progress, &TaskExecuteView::onClickedCancel, m_compression, &CompressionRun::stop);
+    }
+    connect(m_compression, &CompressionRun::backedUp, this, &ZuOneKeyClearModel::signalExport);
+    connect(m_compression, &CompressionRun::compressed, this, &ZuOneKeyClearModel::signalExpression);
+    connect(this, &ZuOneKeyClearModel::signalExport, pageAs<TaskExecuteView>(P::PhotoBackingUp),
+            &TaskExecuteView::SetExportData);
+    connect(this, &ZuOneKeyClearModel::signalExpression, pageAs<TaskExecuteView>(P::PhotoCompressing),
+            &TaskExecuteView::SetExpressionData);
+    addFinishedPage(P::PhotosCompressed, &ZuOneKeyClearModel::slotFreshData);
+    addFinishedPage(P::CompressStopped, &ZuOneKeyClearModel::slotFreshData);
+    auto *browser = new ImageExportBrowseView(this);
+    addPage(P::PhotoExportBrowser, browser);
+    connect(browser, &ImageExportBrowseView::onBackScanReslutView, this, &ZuModel::SwitchPage);
+    connect(browser, &ImageExportBrowseView::exportRequested, m_exports, &OneKeyExportRun::request);
+    for (int index : {int(P::PhotoExporting), int(P::PhotoExportDeleting)})
+        addExportProgressPage(index);
+    connect(addFinishedPage(P::PhotosDeleted, nullptr), &ImageCompressionFinshed::onShowEndView, this,
+            &ZuOneKeyClearModel::slotScanPhotos);
+    addFinishedPage(P::PhotosExported, &ZuOneKeyClearModel::slotFreshData);
+    photos->UpdateSavingEstimates();
+}
+
+void ZuOneKeyClearModel::InitLargeFilePages()
+{
+    addScanningPage(P::LargeScanning, "files_scanning.gif");
+    addFinishedPage(P::NoLargeFile, &ZuModel::SwitchPage);
+    auto *list = new LargeFilesCleanView(this);
+    list->setQuickScanHook([] { return QuickScanFlag::takeReturnPage() == P::OverallResult; });
+    addPage(P::LargeFiles, list);
+    connect(list, &LargeFilesCleanView::onShowBackView, this, &ZuModel::SwitchPage);
+    connect(list, &LargeFilesCleanView::exportRequested, m_exports, &OneKeyExportRun::request);
+    connect(m_exports, &OneKeyExportRun::posted, this, &ZuOneKeyClearModel::exportPosted);
+    connect(m_exports, &OneKeyExportRun::notStarted, this, [this](int code) {
+        if (code & OneKeyLargeFiles)
+            pageAs<LargeFilesCleanView>(P::LargeFiles)->tellNotStarted(code == OneKeyLargeFilesExportOnly);
+        else
+            pageAs<ImageExportBrowseView>(P::PhotoExportBrowser)->tellNotStarted();
+    });
+    for (int index : {int(P::LargeExporting), int(P::LargeDeleting)})
+        addExportProgressPage(index);
+    // Once: every reported file moves the count once, however many exports ran before.
+    connect(m_exports, &OneKeyExportRun::largeExported, this, &ZuOneKeyClearModel::signalLargeExport);
+    connect(this, &ZuOneKeyClearModel::signalLargeExport, pageAs<LargeFilesProcessView>(P::LargeExporting),
+            &LargeFilesProcessView::SetLargeFileView);
+    addFinishedPage(P::LargeExported, &ZuOneKeyClearModel::slotFreshData);
+    addFinishedPage(P::LargeDeleted, &ZuOneKeyClearModel::slotFreshData);
+}
+
+void ZuOneKeyClearModel::InitAppPages()
+{
+    addScanningPage(P::AppScanning, "apps_uninstall_sanning.gif");
+    auto *apps = new AppManagerView(this);
+    addPage(P::AppManager, apps);
+    connect(apps, &AppManagerView::onShowBackView, this, &ZuModel::SwitchPage);
+    connect(apps, &AppManagerView::removeRequested, m_apps, &AppRemovalRun::request);
+    connect(m_apps, &AppRemovalRun::notStarted, apps, &AppManagerView::tellNotStarted);
+    connect(m_apps, &AppRemovalRun::started, apps, &AppManagerView::showRemoving);
+    connect(m_apps, &AppRemovalRun::appEnded, apps, &AppManagerView::showAppEnded);
+    connect(m_apps, &AppRemovalRun::abandoned, apps, &AppManagerView::ReenableView);
+    connect(m_apps, &AppRemovalRun::finished, this, &ZuOneKeyClearModel::appsRemoved);
+    ImageCompressionFinshed *removed = addFinishedPage(P::AppsRemoved, &ZuOneKeyClearModel::slotFreshData);
+    connect(removed, &ImageCompressionFinshed::onShowNextView, this, &ZuModel::SwitchPage);
+}
+
+// ---- What a run's end shows ----------------------------------------------------------
+
+void ZuOneKeyClearModel::exportPosted(int code)
+{
+    int progress = P::PhotoExporting;
+    switch (code) {
+    case OneKeyPhotoExportThenDelete: progress = P::PhotoExportDeleting; break;
+    case OneKeyLargeFilesExportThenDelete: progress = P::LargeDeleting; break;
+    case OneKeyLargeFilesExportOnly: {
+        progress = P::LargeExporting;
+        int picked = 0;
+        for (const OneKeyItemRecord &file : oneKeySnapshot().m_largeFiles)
+            picked += file.m_checked ? 1 : 0;
+        auto *exporting = pageAs<LargeFilesProcessView>(P::LargeExporting);
+        exporting->ResetProgress();
+        exporting->SetExportTotal(picked);
+        break;
+    }
+    default: break;
+    }
+    SwitchPage(progress);
+}
+
+void ZuOneKeyClearModel::appsRemoved(quint64 released, int gone, int stayed)
+{
+    auto *apps = pageAs<AppManagerView>(P::AppManager);
+    apps->ClearSelectAll();
+    apps->SetApps(oneKeySnapshot().m_apps);
+    apps->setEnabled(true);
+    if (gone > 0) {
+        auto *removed = pageAs<ImageCompressionFinshed>(P::AppsRemoved);
+        removed->setSomeAppsStayed(stayed > 0);
+        removed->SetReleasedSize(released);
+        SwitchPage(P::AppsRemoved);
+    }
+    apps->ReenableView();
+    emit signalScanReturn(OneKeyApps);
+    if (stayed == 0)
+        return;
+    ZuMessageBox box(AppRemovalRun::notRemovedText(stayed), QString(), ZuMessageBox::Ok, this);
+    box.setIconImage(QStringLiteral("tip_warning.png"));
+    box.exec();
+}
