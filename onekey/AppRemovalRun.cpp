@@ -3,20 +3,20 @@
 #include "Controller.h"
 #include "GlobalData.h"
 #include "Log.h"
+#include "OneKeyRunHost.h"
 #include "OneKeySnapshot.h"
 #include "OneKeyTasks.h"
 #include "ShellServices.h"
 #include "TaskCallback.h"
-#include "ZuOneKeyClearModel.h"
 
 #include <zudriver.h>
 
 #include <algorithm>
 #include <mutex>
 
-AppRemovalRun::AppRemovalRun(ZuOneKeyClearModel *model)
-    : QObject(model)
-    , m_model(model)
+AppRemovalRun::AppRemovalRun(OneKeyRunHost *host, QObject *parent)
+    : QObject(parent)
+    , m_host(host)
     , m_run(int(FeatureModel::OneKeyClean))
 { }
 
@@ -37,7 +37,7 @@ void AppRemovalRun::request()
         return;
     Shell::services()->setOtherTabsEnabled(false);
     // Where the removal starts, before it changes the device.
-    m_model->markClean();
+    m_host->markClean();
     if (CController::GetInstance()->PostOneKeyClear(OneKeyApps) <= 0) {
         m_items.clear();
         Shell::services()->setOtherTabsEnabled(true);
@@ -90,7 +90,7 @@ void AppRemovalRun::notified(int notify, const OneKeyClearItem &result)
     }
     // The device's list tells which of the failed apps are gone.
     m_rereading = true;
-    m_model->rereadList(OneKeyApps);
+    m_host->rereadList(OneKeyApps);
 }
 
 void AppRemovalRun::listReread(bool read)
@@ -142,12 +142,12 @@ void AppRemovalRun::finish()
     m_run.end();
     quint64 released = removedSize();
     if (released > 0)
-        m_model->releaseSpace(released);
+        m_host->ledger()->count(released);
     const int failed = int(std::count_if(m_items.begin(), m_items.end(),
                                          [](const Item &item) { return item.state == ItemState::Failed; }));
     // A failed app the phone removed anyway freed space no report named.
     if (failed > 0)
-        released += m_model->ledger()->countUncounted(m_model->cleanMark());
+        released += m_host->ledger()->countUncounted(m_host->cleanMark());
     const int stayed = appsStillThere();
     const int gone = m_items.size() - stayed;
     Shell::services()->setOtherTabsEnabled(true);
@@ -161,7 +161,7 @@ bool AppRemovalRun::endWithDevice()
     const quint64 released = removedSize();
     end();
     if (released > 0)
-        m_model->releaseSpace(released);
+        m_host->ledger()->count(released);
     return true;
 }
 

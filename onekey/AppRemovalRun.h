@@ -6,7 +6,7 @@
 #include <QList>
 #include <QObject>
 
-class ZuOneKeyClearModel;
+class OneKeyRunHost;
 struct OneKeyClearItem;
 
 // The removal of the apps the app page asks for (the store's checked apps), one run at a
@@ -30,7 +30,7 @@ public:
         ItemState state = ItemState::NeverBegun;
     };
 
-    explicit AppRemovalRun(ZuOneKeyClearModel *model);
+    AppRemovalRun(OneKeyRunHost *host, QObject *parent);
 
     // The app page asks for the removal of the store's checked apps: tabs locked, posted;
     // with no device nothing runs (notStarted).
@@ -67,7 +67,7 @@ private:
     quint64 removedSize() const;
     int running() const;
 
-    ZuOneKeyClearModel *const m_model;
+    OneKeyRunHost *const m_host;
     RunGuard m_run;
     QList<Item> m_items; // in the order the engine posts them
     bool m_rereading = false;

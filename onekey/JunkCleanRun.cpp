@@ -1,23 +1,17 @@
 #include "JunkCleanRun.h"
 
 #include "Controller.h"
-#include "ImageCompressionFinshed.h"
-#include "JunkCleanScanResultView.h"
 #include "Log.h"
-#include "OneKeyPage.h"
+#include "OneKeyRunHost.h"
 #include "OneKeyTasks.h"
 #include "ShellServices.h"
 #include "TaskCallback.h"
-#include "ZuMessageBox.h"
-#include "ZuOneKeyClearModel.h"
 
 #include <zudriver.h>
 
-namespace P = OneKeyPage;
-
-JunkCleanRun::JunkCleanRun(ZuOneKeyClearModel *model)
-    : QObject(model)
-    , m_model(model)
+JunkCleanRun::JunkCleanRun(OneKeyRunHost *host, QObject *parent)
+    : QObject(parent)
+    , m_host(host)
     , m_run(int(FeatureModel::OneKeyClean))
 { }
 
@@ -29,12 +23,12 @@ bool JunkCleanRun::isJunkCode(int code)
 void JunkCleanRun::start(const QList<int> &categories)
 {
     // Where the clean starts, before it changes the device.
-    m_model->markClean();
+    m_host->markClean();
     int posted = 0;
     for (int category : categories)
         posted += qMax(0, CController::GetInstance()->PostOneKeyClear(category));
     if (posted == 0) {
-        m_model->pageAs<JunkCleanScanResultView>(P::JunkResult)->tellNotStarted();
+        emit notStarted();
         return;
     }
     follow(posted);
@@ -47,37 +41,37 @@ void JunkCleanRun::follow(int posted)
     m_released = 0;
     m_failed = false;
     m_run.begin();
-    m_model->settleStoppedMeasurements();
+    m_host->settleStoppedMeasurements();
     Shell::services()->setOtherTabsEnabled(false);
-    m_model->SwitchPage(P::JunkCleaning);
+    emit started();
 }
 
-void JunkCleanRun::stop(int page)
+void JunkCleanRun::stop()
 {
     // What the device reported cleaned was freed: it counts, and so does what it still
     // reports done before the jobs end.
     if (m_run.isActive())
         CController::GetInstance()->StopAll();
     if (m_run.isActive())
-        m_model->ledger()->stopped(FreedSpaceLedger::Reporter::Junk, m_run, 0, m_released, m_model->cleanMark());
-    m_model->readStoppedEndsAgain();
+        m_host->ledger()->stopped(FreedSpaceLedger::Reporter::Junk, m_run, 0, m_released, m_host->cleanMark());
+    m_host->readStoppedEndsAgain();
     const quint64 released = m_released;
     showStoppedPage(released);
     m_run.end();
     m_released = 0;
     m_pending = 0;
     if (released > 0)
-        m_model->releaseSpace(released);
+        m_host->ledger()->count(released);
     // What the device cleaned before the stop has left the store's lists: no row offers it.
     announceLists();
     Shell::services()->setOtherTabsEnabled(true);
-    m_model->SwitchPage(page);
+    emit ended(Outcome::Stopped, released);
 }
 
 void JunkCleanRun::showStoppedPage(quint64 released)
 {
     m_stoppedPageTicket = m_run.ticket();
-    m_model->pageAs<ImageCompressionFinshed>(P::JunkStopped)->ShowReleasedSize(released);
+    emit stoppedFigure(released);
 }
 
 void JunkCleanRun::end()
@@ -96,7 +90,7 @@ bool JunkCleanRun::endWithDevice()
     m_released = 0;
     m_pending = 0;
     if (released > 0)
-        m_model->releaseSpace(released);
+        m_host->ledger()->count(released);
     announceLists();
     return true;
 }
@@ -104,17 +98,17 @@ bool JunkCleanRun::endWithDevice()
 void JunkCleanRun::announceLists()
 {
     for (int code : {OneKeyStorageFiles, OneKeyPhotoCaches, OneKeyDownloadedTemp, OneKeyCrashLogs, OneKeyITunesCaches})
-        emit m_model->signalScanReturn(code);
+        emit listChanged(code);
 }
 
 void JunkCleanRun::stoppedItemDone(int code, quint64 size, FreedSpaceLedger::StoppedJob *job)
 {
     job->reported += size;
     const FreedSpaceLedger::StoppedJob stopped = *job;
-    m_model->releaseSpace(size);
-    emit m_model->signalScanReturn(code);
+    m_host->ledger()->count(size);
+    emit listChanged(code);
     if (stopped.ticket == m_stoppedPageTicket)
-        m_model->pageAs<ImageCompressionFinshed>(P::JunkStopped)->ShowReleasedSize(stopped.reported);
+        emit stoppedFigure(stopped.reported);
 }
 
 void JunkCleanRun::notified(int code, int notify, const OneKeyClearItem &result)
@@ -123,7 +117,7 @@ void JunkCleanRun::notified(int code, int notify, const OneKeyClearItem &result)
     const bool item = notify == ZU_NOTIFY_ITEM_DONE && result.kind == OneKeyClearItem::Item;
     if (!m_run.isCurrent() || (item && !m_run.postedInRun(result.generation))) {
         FreedSpaceLedger::StoppedJob *stopped =
-            m_model->ledger()->lateReportOf(FreedSpaceLedger::Reporter::Junk, result);
+            m_host->ledger()->lateReportOf(FreedSpaceLedger::Reporter::Junk, result);
         if (stopped && item && result.item.m_size > 0)
             stoppedItemDone(code, result.item.m_size, stopped);
         return;
@@ -142,11 +136,16 @@ void JunkCleanRun::notified(int code, int notify, const OneKeyClearItem &result)
         m_failed = true;
     }
     // Each cleaned kind's row refreshes from the store, so no row still offers what is gone.
-    emit m_model->signalScanReturn(code);
+    emit listChanged(code);
     if (--m_pending > 0)
         return;
     m_pending = 0;
     finish();
+}
+
+QString JunkCleanRun::failedText()
+{
+    return tr("Cleaning failed for some unknown errors. Please try it again.");
 }
 
 void JunkCleanRun::finish()
@@ -158,16 +157,7 @@ void JunkCleanRun::finish()
         showStoppedPage(released);
     m_run.end();
     if (released > 0)
-        m_model->releaseSpace(released);
+        m_host->ledger()->count(released);
     Shell::services()->setOtherTabsEnabled(true);
-    if (!m_failed) {
-        m_model->pageAs<ImageCompressionFinshed>(P::JunkCleaned)->SetReleasedSize(released);
-        m_model->SwitchPage(P::JunkCleaned);
-        return;
-    }
-    m_model->SwitchPage(P::JunkStopped);
-    ZuMessageBox box(tr("Cleaning failed for some unknown errors. Please try it again."), QString(), ZuMessageBox::Ok,
-                     m_model);
-    box.setIconImage(QStringLiteral("tip_warning.png"));
-    box.exec();
+    emit ended(m_failed ? Outcome::Failed : Outcome::Cleaned, released);
 }

@@ -7,23 +7,26 @@
 
 #include <QObject>
 
-class ZuOneKeyClearModel;
+class OneKeyRunHost;
 struct OneKeyClearItem;
 
 // The clean of the junk kinds the junk page asks for, one run at a time: it posts one
 // clean per kind, counts the bytes the device reports cleaned from 0 and the kinds' ends
-// down, then shows the cleaned page (or, when a kind failed, the stopped page and a box).
+// down, then ends once (ended: cleaned, stopped, or failed when a kind failed); the model
+// shows the cleaned or stopped page (and, for a failure, a box).
 // A Stop or a device change ends it and what it still had queued is dropped; a stopped
 // run still counts what the device reports done before its job ends (the ledger tells
 // which reports those are), also once another clean runs, until the device changes; its
-// stopped page shows them while no later run has shown that page. Owned by the model;
-// GUI thread only.
+// stopped page shows them (stoppedFigure) while no later run has shown that page. Owned
+// by the model; GUI thread only.
 class JunkCleanRun : public QObject
 {
     Q_OBJECT
 
 public:
-    explicit JunkCleanRun(ZuOneKeyClearModel *model);
+    enum class Outcome { Cleaned, Stopped, Failed };
+
+    JunkCleanRun(OneKeyRunHost *host, QObject *parent);
 
     static bool isJunkCode(int code);
 
@@ -33,8 +36,8 @@ public:
     void start(const QList<int> &categories);
     // posted kinds were posted: counters from 0, tabs locked, the progress page.
     void follow(int posted);
-    // Stop on the progress page: every job stops, and the stopped page shows.
-    void stop(int page);
+    // Stop on the progress page: every job stops, and the run ends stopped.
+    void stop();
     void notified(int code, int notify, const OneKeyClearItem &result);
     // A device change: late notifications count nowhere.
     void end();
@@ -45,6 +48,20 @@ public:
     bool isRunning() const { return m_run.isActive(); }
     // Kinds posted by the running clean whose end has not come yet.
     int pendingKinds() const { return m_pending; }
+    // The box's text after a failed kind.
+    static QString failedText();
+
+signals:
+    // Nothing was posted (no device).
+    void notStarted();
+    // The clean runs: its progress page shows.
+    void started();
+    // What the device cleaned of this kind has left the store's list.
+    void listChanged(int category);
+    // The stopped page shows these bytes as what the stopped run freed.
+    void stoppedFigure(quint64 released);
+    // The run's one end, with what it freed.
+    void ended(JunkCleanRun::Outcome outcome, quint64 released);
 
 private:
     void stoppedItemDone(int code, quint64 size, FreedSpaceLedger::StoppedJob *job);
@@ -54,7 +71,7 @@ private:
     // The stopped page shows this run's figures from now on.
     void showStoppedPage(quint64 released);
 
-    ZuOneKeyClearModel *const m_model;
+    OneKeyRunHost *const m_host;
     RunGuard m_run;
     quint64 m_released = 0;
     int m_pending = 0;

@@ -40,9 +40,9 @@ ZuOneKeyClearModel::ZuOneKeyClearModel(QWidget *parent)
     connect(m_ledger, &FreedSpaceLedger::counted, this, &ZuOneKeyClearModel::released);
     // The runs first: the pages read their guards.
     m_scan = new OneKeyScanRun(this);
-    m_junk = new JunkCleanRun(this);
-    m_apps = new AppRemovalRun(this);
-    m_exports = new OneKeyExportRun(this);
+    m_junk = new JunkCleanRun(this, this);
+    m_apps = new AppRemovalRun(this, this);
+    m_exports = new OneKeyExportRun(this, this);
     m_compression = new CompressionRun(this);
     m_tempClean = new TempCleanRun(this);
     InitPages();

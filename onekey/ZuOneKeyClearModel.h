@@ -5,6 +5,8 @@
 #include "FreedSpaceLedger.h"
 #include "JunkCleanRun.h"
 #include "OneKeyPage.h"
+#include "OneKeyRunHost.h"
+#include "OneKeyExportRun.h"
 #include "OneKeyScanRun.h"
 #include "TempCleanRun.h"
 #include "TaskCallback.h"
@@ -15,7 +17,6 @@
 struct DeviceInfoRecord;
 
 class ImageCompressionFinshed;
-class OneKeyExportRun;
 class ZuStyleScanProcessView;
 
 // Page model of the one-key clean (model 0 of the main window): 32 pages built once (see
@@ -34,7 +35,7 @@ class ZuStyleScanProcessView;
 // before: its late notifications then change no page and no lock. The pages read the
 // store's one-key lists through a snapshot taken under the store's lock. Lives as long as
 // the window; GUI thread only.
-class ZuOneKeyClearModel : public ZuModel
+class ZuOneKeyClearModel : public ZuModel, public OneKeyRunHost
 {
     Q_OBJECT
 
@@ -85,40 +86,33 @@ public:
     // Categories whose scan failed in the last scan.
     QList<int> failedScanCategories() const { return m_scan->failedCategories(); }
 
-    // ---- What the runs share -------------------------------------------------------
-    FreedSpaceLedger *ledger() const { return m_ledger; }
+    // ---- What the runs share (OneKeyRunHost) ---------------------------------------
+    FreedSpaceLedger *ledger() const override { return m_ledger; }
     // Adds bytes a run freed to the total, saves it and tells the overall result page.
     void releaseSpace(quint64 bytes) { m_ledger->count(bytes); }
-    // Where the last clean that counts what the device reports (junk, apps, deletions)
-    // was posted: a clean cut off measures the rest from there.
-    const FreedSpaceLedger::Mark &cleanMark() const { return m_cleanMark; }
-    // A clean that counts what the device reports is about to be posted: where it starts.
-    void markClean();
+    const FreedSpaceLedger::Mark &cleanMark() const override { return m_cleanMark; }
+    void markClean() override;
     // The pages that offer the category's list read the store's list again.
     void reloadList(int category);
-    // The device's list of the category is read again, and the pages follow it.
-    void rereadList(int category) { m_scan->reread(category); }
+    void rereadList(int category) override { m_scan->reread(category); }
     void showStartPage();
     // The photo browser loads the store's export list (built when shown).
     void loadExportBrowser();
-    // A scan starts: a job still running changes no page any more. A stopped run still
-    // counts what the device reports or frees until its job ends: a scan frees nothing.
-    void scanTakesOver();
-    // A job of the tabs' lock starts: it takes the pages over from any other, and a
-    // stopped run's measurement still to come is settled.
-    void jobStarting();
-    // A job is about to be posted, or has just been: a stopped temporary-file clean whose
-    // job has ended is measured now, before the new job changes the device. One whose job
-    // the device is still finishing, and a stopped compression, count up to where that
-    // job ends, read there: the next job never drops a stopped run's measurement.
-    void settleStoppedMeasurements()
+    // A stopped run still counts what the device reports or frees until its job ends: a
+    // scan frees nothing.
+    void scanTakesOver() override;
+    void jobStarting() override;
+    // A stopped temporary-file clean whose job has ended is measured now, before the new
+    // job changes the device. One whose job the device is still finishing, and a stopped
+    // compression, count up to where that job ends, read there: the next job never drops
+    // a stopped run's measurement.
+    void settleStoppedMeasurements() override
     {
         readStoppedEndsAgain();
         m_tempClean->nextJobPosting();
     }
-    // A Stop (any job's or scan's) may have dropped the task that reads where a stopped
-    // temporary-file clean or compression ended its job: it is posted again.
-    void readStoppedEndsAgain()
+    // The temporary-file clean's and the compression's end readings, and the ledger's.
+    void readStoppedEndsAgain() override
     {
         m_tempClean->readEndAgain();
         m_compression->readEndAgain();
@@ -168,6 +162,10 @@ private:
     void exportPosted(int code);
     // The app removal ended: the app page and, when apps went, the removed page.
     void appsRemoved(quint64 released, int gone, int stayed);
+    // The junk clean ended: its cleaned or stopped page (and a box for a failure).
+    void junkEnded(JunkCleanRun::Outcome outcome, quint64 released);
+    // An export or deletion ended: its finished page (and a box for a failure).
+    void exportEnded(int code, OneKeyExportRun::Outcome outcome, quint64 handled, int error);
     // Ends the runs a device change ends: late notifications count nowhere.
     void endRuns();
     // The device left: the clean it cut off, if any, and a stopped job it may have cut off

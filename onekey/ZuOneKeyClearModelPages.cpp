@@ -17,11 +17,29 @@
 #include "OneKeySnapshot.h"
 #include "PageTargets.h"
 #include "QuickScanFlag.h"
+#include "ShellServices.h"
 #include "TaskExecuteView.h"
 #include "ZuMessageBox.h"
 #include "ZuStyleScanProcessView.h"
 
+#include <zudriver.h>
+
 namespace P = OneKeyPage;
+
+namespace {
+
+// The page that closes an export or deletion of code.
+int finishedPageOf(int code)
+{
+    switch (code) {
+    case OneKeyPhotoExportOnly: return P::PhotosExported;
+    case OneKeyPhotoExportThenDelete: return P::PhotosDeleted;
+    case OneKeyLargeFilesExportOnly: return P::LargeExported;
+    default: return P::LargeDeleted;
+    }
+}
+
+} // namespace
 
 // ---- Pages -------------------------------------------------------------------------
 
@@ -106,8 +124,13 @@ void ZuOneKeyClearModel::InitJunkPages()
     connect(cleaning, &TaskExecuteView::onClickedCancel, m_junk, &JunkCleanRun::stop);
     cleaning->SetMaxSize(int(junk->GetSelectedSize()));
     cleaning->SetMaxValue(junk->GetSelectedCount());
-    for (int index : {int(P::JunkCleaned), int(P::JunkStopped)})
-        addFinishedPage(index, &ZuModel::SwitchPage);
+    addFinishedPage(P::JunkCleaned, &ZuModel::SwitchPage);
+    ImageCompressionFinshed *stopped = addFinishedPage(P::JunkStopped, &ZuModel::SwitchPage);
+    connect(m_junk, &JunkCleanRun::notStarted, junk, &JunkCleanScanResultView::tellNotStarted);
+    connect(m_junk, &JunkCleanRun::started, this, [this] { SwitchPage(P::JunkCleaning); });
+    connect(m_junk, &JunkCleanRun::listChanged, this, &ZuOneKeyClearModel::signalScanReturn);
+    connect(m_junk, &JunkCleanRun::stoppedFigure, stopped, &ImageCompressionFinshed::ShowReleasedSize);
+    connect(m_junk, &JunkCleanRun::ended, this, &ZuOneKeyClearModel::junkEnded);
 }
 
 void ZuOneKeyClearModel::InitCachePages()
@@ -175,6 +198,12 @@ void ZuOneKeyClearModel::InitLargeFilePages()
         addExportProgressPage(index);
     // Once: every reported file moves the count once, however many exports ran before.
     connect(m_exports, &OneKeyExportRun::largeExported, this, &ZuOneKeyClearModel::signalLargeExport);
+    connect(m_exports, &OneKeyExportRun::listChanged, this, &ZuOneKeyClearModel::signalScanReturn);
+    connect(m_exports, &OneKeyExportRun::listReload, this, &ZuOneKeyClearModel::reloadList);
+    connect(m_exports, &OneKeyExportRun::stoppedFigure, this, [this](int code, quint64 handled) {
+        pageAs<ImageCompressionFinshed>(finishedPageOf(code))->SetReleasedSize(handled);
+    });
+    connect(m_exports, &OneKeyExportRun::finished, this, &ZuOneKeyClearModel::exportEnded);
     connect(this, &ZuOneKeyClearModel::signalLargeExport, pageAs<LargeFilesProcessView>(P::LargeExporting),
             &LargeFilesProcessView::SetLargeFileView);
     addFinishedPage(P::LargeExported, &ZuOneKeyClearModel::slotFreshData);
@@ -237,6 +266,44 @@ void ZuOneKeyClearModel::appsRemoved(quint64 released, int gone, int stayed)
     if (stayed == 0)
         return;
     ZuMessageBox box(AppRemovalRun::notRemovedText(stayed), QString(), ZuMessageBox::Ok, this);
+    box.setIconImage(QStringLiteral("tip_warning.png"));
+    box.exec();
+}
+
+void ZuOneKeyClearModel::junkEnded(JunkCleanRun::Outcome outcome, quint64 released)
+{
+    if (outcome == JunkCleanRun::Outcome::Cleaned) {
+        pageAs<ImageCompressionFinshed>(P::JunkCleaned)->SetReleasedSize(released);
+        SwitchPage(P::JunkCleaned);
+        return;
+    }
+    SwitchPage(P::JunkStopped);
+    if (outcome == JunkCleanRun::Outcome::Stopped)
+        return;
+    ZuMessageBox box(JunkCleanRun::failedText(), QString(), ZuMessageBox::Ok, this);
+    box.setIconImage(QStringLiteral("tip_warning.png"));
+    box.exec();
+}
+
+void ZuOneKeyClearModel::exportEnded(int code, OneKeyExportRun::Outcome outcome, quint64 handled, int error)
+{
+    auto *finished = pageAs<ImageCompressionFinshed>(finishedPageOf(code));
+    finished->setStopped(outcome != OneKeyExportRun::Outcome::Done);
+    if (outcome != OneKeyExportRun::Outcome::Done)
+        finished->SetResultTexts(OneKeyExportRun::stoppedHeadline(code), OneKeyExportRun::releasedText());
+    finished->SetReleasedSize(handled);
+    SetOutputFolder(code & OneKeyLargeFiles ? QStringLiteral("/Large") : QStringLiteral("/Export"));
+    finished->SetFolderPath(outputFolder());
+    SwitchPage(finishedPageOf(code));
+    if (outcome != OneKeyExportRun::Outcome::Failed)
+        return;
+    // A copy that could not be written is the folder's fault: the files whose copy failed
+    // are still on the device.
+    if (error == ZU_ERROR_BACKUP_FAILED) {
+        tellFolderNotWritten();
+        return;
+    }
+    ZuMessageBox box(OneKeyExportRun::unfinishedText(), tr("Notice"), ZuMessageBox::Ok, Shell::services()->window());
     box.setIconImage(QStringLiteral("tip_warning.png"));
     box.exec();
 }
