@@ -39,7 +39,7 @@ ZuOneKeyClearModel::ZuOneKeyClearModel(QWidget *parent)
     m_ledger = new FreedSpaceLedger(this);
     connect(m_ledger, &FreedSpaceLedger::counted, this, &ZuOneKeyClearModel::released);
     // The runs first: the pages read their guards.
-    m_scan = new OneKeyScanRun(this);
+    m_scan = new OneKeyScanRun(this, this);
     m_junk = new JunkCleanRun(this, this);
     m_apps = new AppRemovalRun(this, this);
     m_exports = new OneKeyExportRun(this, this);

@@ -132,11 +132,11 @@ signals:
 
 public slots:
     // The scans the start and overall pages ask for (see OneKeyScanRun::start).
-    void SlotOneKeyScanAll() { m_scan->start(ScanAll, OneKeyPage::QuickScanning, Forecast, true, false); }
-    void SlotOneKeyScanJunk() { m_scan->start(ScanJunk, OneKeyPage::JunkScanning, Plain, false, true); }
-    void SlotOneKeyScanImage() { m_scan->start(ScanPhotos, OneKeyPage::PhotoScanning, Forecast, false, true); }
-    void SlotOneKeyScanLargeFile() { m_scan->start(ScanLargeFiles, OneKeyPage::LargeScanning, Forecast, false, true); }
-    void SlotOneKeyScanApp() { m_scan->start(ScanApps, OneKeyPage::AppScanning, Plain, false, true); }
+    void SlotOneKeyScanAll() { startScan(ScanAll, OneKeyPage::QuickScanning, Forecast, true, false); }
+    void SlotOneKeyScanJunk() { startScan(ScanJunk, OneKeyPage::JunkScanning, Plain, false, true); }
+    void SlotOneKeyScanImage() { startScan(ScanPhotos, OneKeyPage::PhotoScanning, Forecast, false, true); }
+    void SlotOneKeyScanLargeFile() { startScan(ScanLargeFiles, OneKeyPage::LargeScanning, Forecast, false, true); }
+    void SlotOneKeyScanApp() { startScan(ScanApps, OneKeyPage::AppScanning, Plain, false, true); }
     void SlotClearCallBack(int nScanFlags, int nNtStatus, const OneKeyClearItem &result);
     void SlotInitExporeImage(int page);
     void slotClearFinishView(int page);
@@ -147,6 +147,12 @@ public slots:
 private:
     static constexpr OneKeyScanRun::Animation Forecast = OneKeyScanRun::Animation::Forecast;
     static constexpr OneKeyScanRun::Animation Plain = OneKeyScanRun::Animation::Plain;
+    // The scan of flags: its scanning page animated (before or after posting) and shown;
+    // with no device nothing runs and the start page says so.
+    void startScan(int flags, int scanningPage, OneKeyScanRun::Animation animation, bool animateAfterPosting,
+                   bool clearQuickScan);
+    // The scan of flags ended: its result page.
+    void scanFinished(int flags, int count);
     void InitPages();
     void InitScanPages();
     void InitJunkPages();

@@ -97,6 +97,22 @@ void ZuOneKeyClearModel::InitPages()
 
 void ZuOneKeyClearModel::InitScanPages()
 {
+    connect(m_scan, &OneKeyScanRun::categoryAnswered, this, [this](int category, bool failed) {
+        pageAs<OneKeyCleanResultView>(P::OverallResult)->setScanFailed(category, failed);
+        emit signalScanReturn(category);
+    });
+    connect(m_scan, &OneKeyScanRun::finished, this, &ZuOneKeyClearModel::scanFinished);
+    connect(m_scan, &OneKeyScanRun::largeFilesUnread, this, [this] {
+        showStartPage();
+        ZuMessageBox box(OneKeyScanRun::unfinishedText(), tr("Notice"), ZuMessageBox::Ok, Shell::services()->window());
+        box.setIconImage(QStringLiteral("tip_warning.png"));
+        box.exec();
+    });
+    connect(m_scan, &OneKeyScanRun::failuresToTell, this, [this](const QString &text) {
+        ZuMessageBox box(text, QString(), ZuMessageBox::Ok, this);
+        box.setIconImage(QStringLiteral("tip_warning.png"));
+        box.exec();
+    });
     // A stopped full scan goes on to the overall result; the single-category scans start over.
     addScanningPage(P::QuickScanning, "files_scanning.gif")->setTargets(PageTargets().withStopped(P::OverallResult));
     auto *result = new OneKeyCleanResultView(this);
@@ -306,4 +322,44 @@ void ZuOneKeyClearModel::exportEnded(int code, OneKeyExportRun::Outcome outcome,
     ZuMessageBox box(OneKeyExportRun::unfinishedText(), tr("Notice"), ZuMessageBox::Ok, Shell::services()->window());
     box.setIconImage(QStringLiteral("tip_warning.png"));
     box.exec();
+}
+
+void ZuOneKeyClearModel::startScan(int flags, int scanningPage, OneKeyScanRun::Animation animation,
+                                   bool animateAfterPosting, bool clearQuickScan)
+{
+    auto *scanning = pageAs<ZuStyleScanProcessView>(scanningPage);
+    auto animate = [scanning, animation] {
+        if (animation == OneKeyScanRun::Animation::Forecast)
+            scanning->startGifWithForecast();
+        else
+            scanning->startGif();
+    };
+    if (!animateAfterPosting)
+        animate();
+    if (!m_scan->start(flags, clearQuickScan, animateAfterPosting ? std::function<void()>(animate) : nullptr)) {
+        tellNotStarted(OneKeyScanRun::notStartedText());
+        return;
+    }
+    SwitchPage(scanningPage);
+}
+
+void ZuOneKeyClearModel::scanFinished(int flags, int count)
+{
+    switch (flags) {
+    case ScanAll:
+        SwitchPage(P::OverallResult);
+        pageAs<OneKeyCleanResultView>(P::OverallResult)->UpdateClearSize(0, 0);
+        loadExportBrowser();
+        break;
+    case ScanJunk: SwitchPage(P::JunkResult); break;
+    case ScanPhotos:
+        SwitchPage(P::PhotoResult);
+        pageAs<ImageCompressionScanReslut>(P::PhotoResult)->UpdateSavingEstimates();
+        loadExportBrowser();
+        break;
+    case ScanLargeFiles: SwitchPage(count != 0 ? P::LargeFiles : P::NoLargeFile); break;
+    case ScanApps: SwitchPage(P::AppManager); break;
+    default: break;
+    }
+    RefreshResultPages();
 }
