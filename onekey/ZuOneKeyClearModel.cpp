@@ -43,7 +43,7 @@ ZuOneKeyClearModel::ZuOneKeyClearModel(QWidget *parent)
     m_junk = new JunkCleanRun(this, this);
     m_apps = new AppRemovalRun(this, this);
     m_exports = new OneKeyExportRun(this, this);
-    m_compression = new CompressionRun(this);
+    m_compression = new CompressionRun(this, this);
     m_tempClean = new TempCleanRun(this);
     InitPages();
 

@@ -174,8 +174,32 @@ void ZuOneKeyClearModel::InitPhotoPages()
         addPage(index, progress);
         connect(progress, &TaskExecuteView::onClickedCancel, m_compression, &CompressionRun::stop);
     }
+    connect(m_compression, &CompressionRun::notStarted, this,
+            [this] { tellNotStarted(CompressionRun::notStartedText()); });
+    connect(m_compression, &CompressionRun::started, this, [this](int page, int photos) {
+        pageAs<ImageCompressionFinshed>(P::PhotosCompressed)->startCompressedSum();
+        for (int index : {int(P::PhotoBackingUp), int(P::PhotoCompressing)}) {
+            auto *progress = pageAs<TaskExecuteView>(index);
+            progress->SetMaxSize(photos);
+            progress->StartPercentPhase();
+        }
+        SwitchPage(page);
+    });
+    connect(m_compression, &CompressionRun::backedUp, this, [this] { SwitchPage(P::PhotoBackingUp); });
+    connect(m_compression, &CompressionRun::photoCompressed, this, [this](quint64 size) {
+        SwitchPage(P::PhotoCompressing);
+        pageAs<ImageCompressionFinshed>(P::PhotosCompressed)->AddCompressedSize(size);
+    });
     connect(m_compression, &CompressionRun::backedUp, this, &ZuOneKeyClearModel::signalExport);
     connect(m_compression, &CompressionRun::compressed, this, &ZuOneKeyClearModel::signalExpression);
+    connect(m_compression, &CompressionRun::listChanged, this, &ZuOneKeyClearModel::signalScanReturn);
+    connect(m_compression, &CompressionRun::stoppedFigure, this, [this](quint64 released) {
+        auto *page = pageAs<ImageCompressionFinshed>(P::CompressStopped);
+        page->SetResultTexts(CompressionRun::headline(CompressionRun::Outcome::Stopped),
+                             CompressionRun::releasedText(true));
+        page->ShowReleasedSize(released);
+    });
+    connect(m_compression, &CompressionRun::finished, this, &ZuOneKeyClearModel::compressionEnded);
     connect(this, &ZuOneKeyClearModel::signalExport, pageAs<TaskExecuteView>(P::PhotoBackingUp),
             &TaskExecuteView::SetExportData);
     connect(this, &ZuOneKeyClearModel::signalExpression, pageAs<TaskExecuteView>(P::PhotoCompressing),
@@ -362,4 +386,36 @@ void ZuOneKeyClearModel::scanFinished(int flags, int count)
     default: break;
     }
     RefreshResultPages();
+}
+
+void ZuOneKeyClearModel::compressionEnded(CompressionRun::Outcome outcome, bool measured, quint64 counted,
+                                          quint64 saving, int error)
+{
+    const bool done = outcome == CompressionRun::Outcome::Compressed;
+    const int index = done ? P::PhotosCompressed : P::CompressStopped;
+    auto *finished = pageAs<ImageCompressionFinshed>(index);
+    SetOutputFolder(QStringLiteral("/Compress"));
+    finished->SetFolderPath(outputFolder());
+    finished->SetResultTexts(CompressionRun::headline(outcome), CompressionRun::releasedText(measured));
+    if (done) {
+        pageAs<ImageCompressionScanReslut>(P::PhotoResult)->SetCompressSavingText(saving);
+        finished->ShowCompressedTotal();
+        if (measured)
+            finished->SetReleasedSize(counted);
+        finished->PlayIconMovie(QStringLiteral("succeed_icon.gif"));
+    } else {
+        finished->ShowReleasedSize(measured ? counted : saving);
+    }
+    // The photos are offered at their new sizes.
+    emit signalScanReturn(OneKeyPhotoExport);
+    SwitchPage(index);
+    if (outcome != CompressionRun::Outcome::Failed)
+        return;
+    if (error == ZU_ERROR_BACKUP_FAILED) {
+        tellFolderNotWritten();
+        return;
+    }
+    ZuMessageBox box(CompressionRun::unfinishedText(), tr("Notice"), ZuMessageBox::Ok, Shell::services()->window());
+    box.setIconImage(QStringLiteral("tip_warning.png"));
+    box.exec();
 }
