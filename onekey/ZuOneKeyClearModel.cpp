@@ -44,7 +44,7 @@ ZuOneKeyClearModel::ZuOneKeyClearModel(QWidget *parent)
     m_apps = new AppRemovalRun(this, this);
     m_exports = new OneKeyExportRun(this, this);
     m_compression = new CompressionRun(this, this);
-    m_tempClean = new TempCleanRun(this);
+    m_tempClean = new TempCleanRun(this, this);
     InitPages();
 
     // Queued also when a test emits on the GUI thread: a response always waits behind

@@ -172,6 +172,8 @@ private:
     void junkEnded(JunkCleanRun::Outcome outcome, quint64 released);
     // An export or deletion ended: its finished page (and a box for a failure).
     void exportEnded(int code, OneKeyExportRun::Outcome outcome, quint64 handled, int error);
+    // The temporary-file clean ended: its page (or the start page) and its box.
+    void tempCleanEnded(TempCleanRun::Outcome outcome, quint64 counted);
     // The compression ended: its finished or stopped page (and a box for a failure).
     void compressionEnded(CompressionRun::Outcome outcome, bool measured, quint64 counted, quint64 saving, int error);
     // Ends the runs a device change ends: late notifications count nowhere.

@@ -157,7 +157,18 @@ void ZuOneKeyClearModel::InitCachePages()
     connect(cleaning, &CacheCleanProcessView::onClickedCancel, m_tempClean, &TempCleanRun::stop);
     cleaning->setRunGuard(&m_tempClean->guard());
     addFinishedPage(P::TempCleaned, &ZuOneKeyClearModel::slotFreshData);
-    addFinishedPage(P::TempStopped, &ZuModel::SwitchPage);
+    ImageCompressionFinshed *stopped = addFinishedPage(P::TempStopped, &ZuModel::SwitchPage);
+    connect(m_tempClean, &TempCleanRun::estimating, cleaning, [cleaning](bool on) {
+        if (on)
+            cleaning->StartTimeEstimate();
+        else
+            cleaning->StopTimeEstimate();
+    });
+    connect(m_tempClean, &TempCleanRun::notStarted, this, [this] { tellNotStarted(TempCleanRun::notStartedText()); });
+    connect(m_tempClean, &TempCleanRun::started, this, &ZuModel::SwitchPage);
+    connect(m_tempClean, &TempCleanRun::stoppedFigure, stopped, &ImageCompressionFinshed::ShowReleasedSize);
+    connect(m_tempClean, &TempCleanRun::listChanged, this, &ZuOneKeyClearModel::signalScanReturn);
+    connect(m_tempClean, &TempCleanRun::finished, this, &ZuOneKeyClearModel::tempCleanEnded);
 }
 
 void ZuOneKeyClearModel::InitPhotoPages()
@@ -416,6 +427,46 @@ void ZuOneKeyClearModel::compressionEnded(CompressionRun::Outcome outcome, bool 
         return;
     }
     ZuMessageBox box(CompressionRun::unfinishedText(), tr("Notice"), ZuMessageBox::Ok, Shell::services()->window());
+    box.setIconImage(QStringLiteral("tip_warning.png"));
+    box.exec();
+}
+
+void ZuOneKeyClearModel::tempCleanEnded(TempCleanRun::Outcome outcome, quint64 counted)
+{
+    using Outcome = TempCleanRun::Outcome;
+    switch (outcome) {
+    case Outcome::Unmeasured: showStartPage(); return;
+    case Outcome::Failed: {
+        SwitchPage(P::Start);
+        ZuMessageBox box(TempCleanRun::unfinishedText(), tr("Notice"), ZuMessageBox::Ok, Shell::services()->window());
+        box.setIconImage(QStringLiteral("tip_warning.png"));
+        box.exec();
+        return;
+    }
+    case Outcome::Stopped: {
+        auto *stopped = pageAs<ImageCompressionFinshed>(P::TempStopped);
+        stopped->SetResultTexts(TempCleanRun::headline(outcome), TempCleanRun::releasedText());
+        stopped->ShowReleasedSize(counted);
+        SwitchPage(P::TempStopped);
+        return;
+    }
+    case Outcome::Cleaned:
+    case Outcome::FreeSpaceFell: break;
+    }
+    auto *finished = pageAs<ImageCompressionFinshed>(P::TempCleaned);
+    SwitchPage(P::TempCleaned);
+    if (outcome == Outcome::Cleaned) {
+        finished->SetReleasedSize(counted);
+        finished->SetResultTexts(TempCleanRun::headline(outcome), TempCleanRun::releasedText());
+        finished->PlayIconMovie(QStringLiteral("succeed_icon.gif"));
+        return;
+    }
+    // The phone's free space fell: the clean failed.
+    finished->SetResultTexts(TempCleanRun::headline(Outcome::Stopped), TempCleanRun::releasedText());
+    finished->SetReleasedSize(0);
+    finished->ShowStoppedLook();
+    finished->PlayIconMovie(QStringLiteral("stopped_icon.png"));
+    ZuMessageBox box(TempCleanRun::failedText(), QString(), ZuMessageBox::Ok, this);
     box.setIconImage(QStringLiteral("tip_warning.png"));
     box.exec();
 }
