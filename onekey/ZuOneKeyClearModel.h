@@ -172,6 +172,11 @@ private:
     void junkEnded(JunkCleanRun::Outcome outcome, quint64 released);
     // An export or deletion ended: its finished page (and a box for a failure).
     void exportEnded(int code, OneKeyExportRun::Outcome outcome, quint64 handled, int error);
+    // A warning box over the model; a notice box over the window.
+    void warn(const QString &text);
+    void notice(const QString &text);
+    // A job failed with error: the folder's box for a copy not written, else text.
+    void tellJobFailed(int error, const QString &text);
     // The temporary-file clean ended: its page (or the start page) and its box.
     void tempCleanEnded(TempCleanRun::Outcome outcome, quint64 counted);
     // The compression ended: its finished or stopped page (and a box for a failure).

@@ -104,15 +104,9 @@ void ZuOneKeyClearModel::InitScanPages()
     connect(m_scan, &OneKeyScanRun::finished, this, &ZuOneKeyClearModel::scanFinished);
     connect(m_scan, &OneKeyScanRun::largeFilesUnread, this, [this] {
         showStartPage();
-        ZuMessageBox box(OneKeyScanRun::unfinishedText(), tr("Notice"), ZuMessageBox::Ok, Shell::services()->window());
-        box.setIconImage(QStringLiteral("tip_warning.png"));
-        box.exec();
+        notice(OneKeyScanRun::unfinishedText());
     });
-    connect(m_scan, &OneKeyScanRun::failuresToTell, this, [this](const QString &text) {
-        ZuMessageBox box(text, QString(), ZuMessageBox::Ok, this);
-        box.setIconImage(QStringLiteral("tip_warning.png"));
-        box.exec();
-    });
+    connect(m_scan, &OneKeyScanRun::failuresToTell, this, &ZuOneKeyClearModel::warn);
     // A stopped full scan goes on to the overall result; the single-category scans start over.
     addScanningPage(P::QuickScanning, "files_scanning.gif")->setTargets(PageTargets().withStopped(P::OverallResult));
     auto *result = new OneKeyCleanResultView(this);
@@ -316,9 +310,7 @@ void ZuOneKeyClearModel::appsRemoved(quint64 released, int gone, int stayed)
     emit signalScanReturn(OneKeyApps);
     if (stayed == 0)
         return;
-    ZuMessageBox box(AppRemovalRun::notRemovedText(stayed), QString(), ZuMessageBox::Ok, this);
-    box.setIconImage(QStringLiteral("tip_warning.png"));
-    box.exec();
+    warn(AppRemovalRun::notRemovedText(stayed));
 }
 
 void ZuOneKeyClearModel::junkEnded(JunkCleanRun::Outcome outcome, quint64 released)
@@ -331,9 +323,7 @@ void ZuOneKeyClearModel::junkEnded(JunkCleanRun::Outcome outcome, quint64 releas
     SwitchPage(P::JunkStopped);
     if (outcome == JunkCleanRun::Outcome::Stopped)
         return;
-    ZuMessageBox box(JunkCleanRun::failedText(), QString(), ZuMessageBox::Ok, this);
-    box.setIconImage(QStringLiteral("tip_warning.png"));
-    box.exec();
+    warn(JunkCleanRun::failedText());
 }
 
 void ZuOneKeyClearModel::exportEnded(int code, OneKeyExportRun::Outcome outcome, quint64 handled, int error)
@@ -348,15 +338,7 @@ void ZuOneKeyClearModel::exportEnded(int code, OneKeyExportRun::Outcome outcome,
     SwitchPage(finishedPageOf(code));
     if (outcome != OneKeyExportRun::Outcome::Failed)
         return;
-    // A copy that could not be written is the folder's fault: the files whose copy failed
-    // are still on the device.
-    if (error == ZU_ERROR_BACKUP_FAILED) {
-        tellFolderNotWritten();
-        return;
-    }
-    ZuMessageBox box(OneKeyExportRun::unfinishedText(), tr("Notice"), ZuMessageBox::Ok, Shell::services()->window());
-    box.setIconImage(QStringLiteral("tip_warning.png"));
-    box.exec();
+    tellJobFailed(error, OneKeyExportRun::unfinishedText());
 }
 
 void ZuOneKeyClearModel::startScan(int flags, int scanningPage, OneKeyScanRun::Animation animation,
@@ -422,13 +404,7 @@ void ZuOneKeyClearModel::compressionEnded(CompressionRun::Outcome outcome, bool 
     SwitchPage(index);
     if (outcome != CompressionRun::Outcome::Failed)
         return;
-    if (error == ZU_ERROR_BACKUP_FAILED) {
-        tellFolderNotWritten();
-        return;
-    }
-    ZuMessageBox box(CompressionRun::unfinishedText(), tr("Notice"), ZuMessageBox::Ok, Shell::services()->window());
-    box.setIconImage(QStringLiteral("tip_warning.png"));
-    box.exec();
+    tellJobFailed(error, CompressionRun::unfinishedText());
 }
 
 void ZuOneKeyClearModel::tempCleanEnded(TempCleanRun::Outcome outcome, quint64 counted)
@@ -438,9 +414,7 @@ void ZuOneKeyClearModel::tempCleanEnded(TempCleanRun::Outcome outcome, quint64 c
     case Outcome::Unmeasured: showStartPage(); return;
     case Outcome::Failed: {
         SwitchPage(P::Start);
-        ZuMessageBox box(TempCleanRun::unfinishedText(), tr("Notice"), ZuMessageBox::Ok, Shell::services()->window());
-        box.setIconImage(QStringLiteral("tip_warning.png"));
-        box.exec();
+        notice(TempCleanRun::unfinishedText());
         return;
     }
     case Outcome::Stopped: {
@@ -466,7 +440,29 @@ void ZuOneKeyClearModel::tempCleanEnded(TempCleanRun::Outcome outcome, quint64 c
     finished->SetReleasedSize(0);
     finished->ShowStoppedLook();
     finished->PlayIconMovie(QStringLiteral("stopped_icon.png"));
-    ZuMessageBox box(TempCleanRun::failedText(), QString(), ZuMessageBox::Ok, this);
+    warn(TempCleanRun::failedText());
+}
+
+void ZuOneKeyClearModel::warn(const QString &text)
+{
+    ZuMessageBox box(text, QString(), ZuMessageBox::Ok, this);
     box.setIconImage(QStringLiteral("tip_warning.png"));
     box.exec();
+}
+
+void ZuOneKeyClearModel::notice(const QString &text)
+{
+    ZuMessageBox box(text, tr("Notice"), ZuMessageBox::Ok, Shell::services()->window());
+    box.setIconImage(QStringLiteral("tip_warning.png"));
+    box.exec();
+}
+
+void ZuOneKeyClearModel::tellJobFailed(int error, const QString &text)
+{
+    // A copy that could not be written is the folder's fault: the items whose copy failed
+    // are still on the device.
+    if (error == ZU_ERROR_BACKUP_FAILED)
+        tellFolderNotWritten();
+    else
+        notice(text);
 }

@@ -223,6 +223,8 @@ private:
     void stoppedRunsLastItemAfterTheNextJob();
     ZuOneKeyClearModel *model() const { return qobject_cast<ZuOneKeyClearModel *>(m_flow->model(kOneKey)); }
     void connectDevice();
+    // The window started, its backups in its folder, the phone connected.
+    void startWindow();
     // From the start page to the page whose button starts the run.
     void prepare(Run run);
     // Starts the run; true when it is underway.
@@ -269,6 +271,14 @@ void TestOneKeyRunSweep::connectDevice()
     m_flow->attachDevice(kHandle);
     QVERIFY(m_flow->waitForConnected());
     QVERIFY(m_flow->waitForPage(kOneKey, P::Start));
+}
+
+void TestOneKeyRunSweep::startWindow()
+{
+    m_flow = std::make_unique<FlowDriver>();
+    QVERIFY(m_flow->start());
+    ZuSimSetBackupFolder(QFile::encodeName(m_flow->filePath(QStringLiteral("backup"))).constData());
+    connectDevice();
 }
 
 void TestOneKeyRunSweep::prepare(Run run)
@@ -455,10 +465,7 @@ void TestOneKeyRunSweep::everyRunCutOffEveryWay()
     QFETCH(Run, run);
     QFETCH(Cut, cut);
     const RunTraits traits = traitsOf(run);
-    m_flow = std::make_unique<FlowDriver>();
-    QVERIFY(m_flow->start());
-    ZuSimSetBackupFolder(QFile::encodeName(m_flow->filePath(QStringLiteral("backup"))).constData());
-    connectDevice();
+    startWindow();
     prepare(run);
     if (QTest::currentTestFailed())
         return;
@@ -716,10 +723,9 @@ void TestOneKeyRunSweep::stoppedRunsLastItemAfterTheNextJob()
     QFETCH(Then, then);
     QFETCH(Ends, ends);
     const RunTraits traits = traitsOf(stopped);
-    m_flow = std::make_unique<FlowDriver>();
-    QVERIFY(m_flow->start());
-    ZuSimSetBackupFolder(QFile::encodeName(m_flow->filePath(QStringLiteral("backup"))).constData());
-    connectDevice();
+    startWindow();
+    if (QTest::currentTestFailed())
+        return;
     QVERIFY(m_flow->clickButton(QStringLiteral("pushButton")));
     QVERIFY(m_flow->waitForPage(kOneKey, P::OverallResult, kWait));
     const qint64 freeBefore = ZuSimFreeSpace(kHandle);
@@ -1000,10 +1006,9 @@ void TestOneKeyRunSweep::phoneAwayGainsSpaceAfterStoppedEnd(qint64 freeBefore, q
 void TestOneKeyRunSweep::cutOffCleanWithAnotherPhoneBetween()
 {
     const int kOther = 2;
-    m_flow = std::make_unique<FlowDriver>();
-    QVERIFY(m_flow->start());
-    ZuSimSetBackupFolder(QFile::encodeName(m_flow->filePath(QStringLiteral("backup"))).constData());
-    connectDevice();
+    startWindow();
+    if (QTest::currentTestFailed())
+        return;
     const QString firstId = QString::fromUtf8(ZuSimDeviceId(kHandle));
     prepare(Run::LargeDelete);
     if (QTest::currentTestFailed())
@@ -1051,10 +1056,7 @@ void TestOneKeyRunSweep::closeDuringAJob_data()
 void TestOneKeyRunSweep::closeDuringAJob()
 {
     QFETCH(Run, run);
-    m_flow = std::make_unique<FlowDriver>();
-    QVERIFY(m_flow->start());
-    ZuSimSetBackupFolder(QFile::encodeName(m_flow->filePath(QStringLiteral("backup"))).constData());
-    connectDevice();
+    startWindow();
     prepare(run);
     if (QTest::currentTestFailed())
         return;
