@@ -31,7 +31,7 @@ void AppRemovalRun::request()
     m_items.clear();
     for (const AppResultInfo &app : oneKeySnapshot().m_apps) {
         if (app.checked)
-            m_items.append({app, ItemState::NeverBegun});
+            m_items.append({app, RunItemState::NeverBegun});
     }
     if (m_items.isEmpty())
         return;
@@ -47,14 +47,14 @@ void AppRemovalRun::request()
     m_run.begin();
     m_rereading = false;
     m_reread = false;
-    m_items.first().state = ItemState::Running;
+    m_items.first().state = RunItemState::Running;
     emit started(m_items.first().app.identifier);
 }
 
 int AppRemovalRun::running() const
 {
     for (int i = 0; i < m_items.size(); ++i) {
-        if (m_items.at(i).state == ItemState::Running)
+        if (m_items.at(i).state == RunItemState::Running)
             return i;
     }
     return -1;
@@ -72,18 +72,18 @@ void AppRemovalRun::notified(int notify, const OneKeyClearItem &result)
         return;
     // Only the end of a removal is a removed app; a failure may or may not have removed it.
     const bool removed = notify == ZU_NOTIFY_JOB_DONE && result.kind == OneKeyClearItem::App;
-    m_items[current].state = removed ? ItemState::Done : ItemState::Failed;
+    m_items[current].state = removed ? RunItemState::Done : RunItemState::Failed;
     if (!removed)
         writeLog("Removing an app failed (code %d).", notify);
     const bool more = current + 1 < m_items.size();
     if (more)
-        m_items[current + 1].state = ItemState::Running;
+        m_items[current + 1].state = RunItemState::Running;
     emit appEnded(m_items.at(current).app.identifier, removed,
                   more ? m_items.at(current + 1).app.identifier : QString());
     if (more)
         return;
-    const bool anyFailed =
-        std::any_of(m_items.begin(), m_items.end(), [](const Item &item) { return item.state == ItemState::Failed; });
+    const bool anyFailed = std::any_of(m_items.begin(), m_items.end(),
+                                       [](const Item &item) { return item.state == RunItemState::Failed; });
     if (!anyFailed) {
         finish();
         return;
@@ -104,7 +104,7 @@ void AppRemovalRun::listReread(bool read)
         CGlobalData *store = CGlobalData::GetInstance();
         std::lock_guard<std::mutex> locker(store->mutex());
         for (const Item &item : qAsConst(m_items)) {
-            if (item.state != ItemState::Failed || item.app.identifier.isEmpty())
+            if (item.state != RunItemState::Failed || item.app.identifier.isEmpty())
                 continue;
             AppResultInfo app = item.app;
             app.checked = false;
@@ -118,7 +118,7 @@ quint64 AppRemovalRun::removedSize() const
 {
     quint64 size = 0;
     for (const Item &item : m_items)
-        size += item.state == ItemState::Done ? item.app.size : 0;
+        size += item.state == RunItemState::Done ? item.app.size : 0;
     return size;
 }
 
@@ -127,7 +127,7 @@ int AppRemovalRun::appsStillThere() const
     const QList<AppResultInfo> listed = m_reread ? oneKeySnapshot().m_apps : QList<AppResultInfo>();
     int there = 0;
     for (const Item &item : m_items) {
-        if (item.state != ItemState::Failed)
+        if (item.state != RunItemState::Failed)
             continue;
         const bool listedNow = std::any_of(listed.begin(), listed.end(), [&item](const AppResultInfo &now) {
             return now.identifier == item.app.identifier;
@@ -144,7 +144,7 @@ void AppRemovalRun::finish()
     if (released > 0)
         m_host->ledger()->count(released);
     const int failed = int(std::count_if(m_items.begin(), m_items.end(),
-                                         [](const Item &item) { return item.state == ItemState::Failed; }));
+                                         [](const Item &item) { return item.state == RunItemState::Failed; }));
     // A failed app the phone removed anyway freed space no report named.
     if (failed > 0)
         released += m_host->ledger()->countUncounted(m_host->cleanMark());

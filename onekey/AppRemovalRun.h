@@ -2,6 +2,7 @@
 
 #include "AppResultInfo.h"
 #include "RunGuard.h"
+#include "RunItemState.h"
 
 #include <QList>
 #include <QObject>
@@ -23,11 +24,10 @@ class AppRemovalRun : public QObject
     Q_OBJECT
 
 public:
-    enum class ItemState { NeverBegun, Running, Done, Failed };
     struct Item
     {
         AppResultInfo app;
-        ItemState state = ItemState::NeverBegun;
+        RunItemState state = RunItemState::NeverBegun;
     };
 
     AppRemovalRun(OneKeyRunHost *host, QObject *parent);

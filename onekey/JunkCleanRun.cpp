@@ -9,6 +9,8 @@
 
 #include <zudriver.h>
 
+#include <algorithm>
+
 JunkCleanRun::JunkCleanRun(OneKeyRunHost *host, QObject *parent)
     : QObject(parent)
     , m_host(host)
@@ -24,22 +26,25 @@ void JunkCleanRun::start(const QList<int> &categories)
 {
     // Where the clean starts, before it changes the device.
     m_host->markClean();
-    int posted = 0;
-    for (int category : categories)
-        posted += qMax(0, CController::GetInstance()->PostOneKeyClear(category));
-    if (posted == 0) {
+    QList<int> posted;
+    for (int category : categories) {
+        if (CController::GetInstance()->PostOneKeyClear(category) > 0)
+            posted.append(category);
+    }
+    if (posted.isEmpty()) {
         emit notStarted();
         return;
     }
     follow(posted);
 }
 
-void JunkCleanRun::follow(int posted)
+void JunkCleanRun::follow(const QList<int> &posted)
 {
     // Each kind starts from nothing, whatever an earlier run left.
-    m_pending = posted;
+    m_kinds.clear();
+    for (int category : posted)
+        m_kinds.append({category, RunItemState::NeverBegun});
     m_released = 0;
-    m_failed = false;
     m_run.begin();
     m_host->settleStoppedMeasurements();
     Shell::services()->setOtherTabsEnabled(false);
@@ -59,7 +64,6 @@ void JunkCleanRun::stop()
     showStoppedPage(released);
     m_run.end();
     m_released = 0;
-    m_pending = 0;
     if (released > 0)
         m_host->ledger()->count(released);
     // What the device cleaned before the stop has left the store's lists: no row offers it.
@@ -78,7 +82,6 @@ void JunkCleanRun::end()
 {
     m_run.end();
     m_released = 0;
-    m_pending = 0;
 }
 
 bool JunkCleanRun::endWithDevice()
@@ -88,7 +91,6 @@ bool JunkCleanRun::endWithDevice()
     m_run.end();
     const quint64 released = m_released;
     m_released = 0;
-    m_pending = 0;
     if (released > 0)
         m_host->ledger()->count(released);
     announceLists();
@@ -126,21 +128,34 @@ void JunkCleanRun::notified(int code, int notify, const OneKeyClearItem &result)
     // The device's removal ends the run and counts what it freed.
     if (failed && RunGuard::deviceLeft(result.error))
         return;
+    const auto kind = std::find_if(m_kinds.begin(), m_kinds.end(), [code](const Kind &posted) {
+        return posted.category == code && posted.state != RunItemState::Done && posted.state != RunItemState::Failed;
+    });
+    if (kind == m_kinds.end())
+        return; // no kind of this run waits for it
     if (notify != CCtrlOneKeyClearCallback::kEndNotify && !failed) {
+        kind->state = RunItemState::Running;
         if (result.kind == OneKeyClearItem::Item)
             m_released += result.item.m_size;
         return;
     }
-    if (failed) {
+    kind->state = failed ? RunItemState::Failed : RunItemState::Done;
+    if (failed)
         writeLog("One-key clean 0x%x failed.", unsigned(code));
-        m_failed = true;
-    }
     // Each cleaned kind's row refreshes from the store, so no row still offers what is gone.
     emit listChanged(code);
-    if (--m_pending > 0)
+    if (pendingKinds() > 0)
         return;
-    m_pending = 0;
     finish();
+}
+
+int JunkCleanRun::pendingKinds() const
+{
+    if (!m_run.isActive())
+        return 0;
+    return int(std::count_if(m_kinds.begin(), m_kinds.end(), [](const Kind &kind) {
+        return kind.state == RunItemState::NeverBegun || kind.state == RunItemState::Running;
+    }));
 }
 
 QString JunkCleanRun::failedText()
@@ -153,11 +168,13 @@ void JunkCleanRun::finish()
     // What the device reported cleaned was freed, also when a later kind failed.
     const quint64 released = m_released;
     m_released = 0;
-    if (m_failed)
+    const bool failed = std::any_of(m_kinds.begin(), m_kinds.end(),
+                                    [](const Kind &kind) { return kind.state == RunItemState::Failed; });
+    if (failed)
         showStoppedPage(released);
     m_run.end();
     if (released > 0)
         m_host->ledger()->count(released);
     Shell::services()->setOtherTabsEnabled(true);
-    emit ended(m_failed ? Outcome::Failed : Outcome::Cleaned, released);
+    emit ended(failed ? Outcome::Failed : Outcome::Cleaned, released);
 }

@@ -2,6 +2,7 @@
 
 #include "FreedSpaceLedger.h"
 #include "RunGuard.h"
+#include "RunItemState.h"
 
 #include <QList>
 
@@ -34,8 +35,9 @@ public:
     // cleaned): posted, counters from 0, tabs locked, the progress page. With no device
     // nothing runs and the page says so.
     void start(const QList<int> &categories);
-    // posted kinds were posted: counters from 0, tabs locked, the progress page.
-    void follow(int posted);
+    // These kinds were posted: their record (never begun), counters from 0, tabs locked,
+    // the progress page.
+    void follow(const QList<int> &posted);
     // Stop on the progress page: every job stops, and the run ends stopped.
     void stop();
     void notified(int code, int notify, const OneKeyClearItem &result);
@@ -46,8 +48,15 @@ public:
     bool endWithDevice();
 
     bool isRunning() const { return m_run.isActive(); }
+    struct Kind
+    {
+        int category = 0;
+        RunItemState state = RunItemState::NeverBegun;
+    };
+    // The record of the last run's kinds, in the order they were posted.
+    const QList<Kind> &kinds() const { return m_kinds; }
     // Kinds posted by the running clean whose end has not come yet.
-    int pendingKinds() const { return m_pending; }
+    int pendingKinds() const;
     // The box's text after a failed kind.
     static QString failedText();
 
@@ -74,7 +83,6 @@ private:
     OneKeyRunHost *const m_host;
     RunGuard m_run;
     quint64 m_released = 0;
-    int m_pending = 0;
-    bool m_failed = false;
+    QList<Kind> m_kinds;
     quint64 m_stoppedPageTicket = 0; // the run whose figures the stopped page shows
 };

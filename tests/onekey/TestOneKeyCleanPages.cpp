@@ -407,7 +407,7 @@ void TestOneKeyCleanPages::modelJunkEndsCountDown()
     RecordingShellServices shell;
     ZuOneKeyClearModel model;
     QSignalSpy rows(&model, &ZuOneKeyClearModel::signalScanReturn);
-    model.junkRun()->follow(3);
+    model.junkRun()->follow({OneKeyPhotoCaches, OneKeyStorageFiles, OneKeyITunesCaches});
     QCOMPARE(model.currentPage(), int(OneKeyPage::JunkCleaning));
     QCOMPARE(shell.tabsCalls, (QList<bool>{false}));
     CTaskCallback *hub = CTaskCallback::GetInstance();
@@ -443,6 +443,8 @@ void TestOneKeyCleanPages::modelJunkEndsCountDown()
     QCOMPARE(model.page(OneKeyPage::OverallResult)->findChild<QLabel *>(QStringLiteral("labelFreeSize_2"))->text(),
              formatSize(sum, 2));
     QVERIFY(!model.junkRun()->isRunning());
+    for (const JunkCleanRun::Kind &kind : model.junkRun()->kinds())
+        QCOMPARE(kind.state, RunItemState::Done);
 }
 
 void TestOneKeyCleanPages::modelJunkStopCountsWhatWasFreed()
@@ -451,7 +453,7 @@ void TestOneKeyCleanPages::modelJunkStopCountsWhatWasFreed()
     ZuOneKeyClearModel model;
     auto *progress = model.pageAs<TaskExecuteView>(OneKeyPage::JunkCleaning);
     CTaskCallback *hub = CTaskCallback::GetInstance();
-    model.junkRun()->follow(2);
+    model.junkRun()->follow({OneKeyCrashLogs, OneKeyDownloadedTemp});
     hub->emitOneKeyClearRespond(OneKeyCrashLogs, ZU_NOTIFY_ITEM_DONE, cleaned(777));
     QCoreApplication::processEvents();
     // Still on their way when Stop is pressed.
@@ -474,9 +476,14 @@ void TestOneKeyCleanPages::modelJunkStopCountsWhatWasFreed()
     readCleanSizeConfig(&records);
     QCOMPARE(int(records.size()), 1);
     QCOMPARE(records[0].m_allCleanSize, QStringLiteral("5777"));
+    // The record says what the phone was doing at the Stop: the first kind running, the
+    // second never begun; what came after the Stop changes it no more.
+    QCOMPARE(model.junkRun()->kinds().size(), 2);
+    QCOMPARE(model.junkRun()->kinds().at(0).state, RunItemState::Running);
+    QCOMPARE(model.junkRun()->kinds().at(1).state, RunItemState::NeverBegun);
 
     // The next run counts its own bytes only.
-    model.junkRun()->follow(1);
+    model.junkRun()->follow({OneKeyStorageFiles});
     hub->emitOneKeyClearRespond(OneKeyStorageFiles, ZU_NOTIFY_ITEM_DONE, cleaned(42));
     hub->emitOneKeyClearRespond(OneKeyStorageFiles, CCtrlOneKeyClearCallback::kEndNotify, OneKeyClearItem());
     QTRY_COMPARE(model.currentPage(), int(OneKeyPage::JunkCleaned));
@@ -524,7 +531,7 @@ void TestOneKeyCleanPages::modelJunkFailureNeverEndsOnSuccess()
     RecordingShellServices shell;
     ZuOneKeyClearModel model;
     CTaskCallback *hub = CTaskCallback::GetInstance();
-    model.junkRun()->follow(2);
+    model.junkRun()->follow({OneKeyPhotoCaches, OneKeyDownloadedTemp});
     ZuMessageBox::setNextAnswer(ZuMessageBox::Ok);
     hub->emitOneKeyClearRespond(OneKeyPhotoCaches, ZU_NOTIFY_ITEM_DONE, cleaned(1500));
     hub->emitOneKeyClearRespond(OneKeyPhotoCaches, CCtrlOneKeyClearCallback::kEndNotify, OneKeyClearItem());
@@ -537,6 +544,8 @@ void TestOneKeyCleanPages::modelJunkFailureNeverEndsOnSuccess()
     QCOMPARE(model.page(OneKeyPage::JunkStopped)->findChild<QLabel *>(QStringLiteral("label_compression_size"))->text(),
              formatSize(1500, 2));
     QCOMPARE(shell.tabsCalls.last(), true);
+    QCOMPARE(model.junkRun()->kinds().at(0).state, RunItemState::Done);
+    QCOMPARE(model.junkRun()->kinds().at(1).state, RunItemState::Failed);
 }
 
 // ---- Stopped jobs ----------------------------------------------------------------------
