@@ -24,9 +24,12 @@ class ZuStyleScanProcessView;
 // with its counters, its run guard and its end: the category scans (OneKeyScanRun), the
 // junk clean (JunkCleanRun), the app removal (AppRemovalRun), the photo and large-file
 // exports and deletions (OneKeyExportRun), the compression (CompressionRun) and the
-// temporary-file clean (TempCleanRun). The model routes the engine's responses to them
-// (queued from the signal hub, connected once in the constructor) and keeps what they
-// share: the output folder, and the ledger of what each run freed on each phone
+// temporary-file clean (TempCleanRun). A run posts, stops and counts its own jobs and says
+// through its signals how it ended; it sees the model only as its OneKeyRunHost. The
+// model alone turns those ends into pages (ZuOneKeyClearModelPages.cpp, where the pages are
+// built), routes the engine's responses to the runs (queued from the signal hub, connected
+// once in the constructor) and keeps what they share: the output folder, and the ledger of
+// what each run freed on each phone
 // (FreedSpaceLedger: the released total saved in "CleanSizeConfig.ini", what a measured
 // run may count, each stopped job that may still report, the cleans cut off per phone).
 //
