@@ -1,12 +1,12 @@
 #include "FreedSpaceLedger.h"
 
 #include "Controller.h"
-#include "OneKeyTasks.h"
-#include "StoppedJobEndTask.h"
 #include "OneKeySnapshot.h"
+#include "OneKeyTasks.h"
 #include "RunGuard.h"
 #include "ShellServices.h"
 #include "StopToken.h"
+#include "StoppedJobEndTask.h"
 #include "TaskCallback.h"
 
 #include <algorithm>
