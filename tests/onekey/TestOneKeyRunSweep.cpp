@@ -1046,8 +1046,10 @@ void TestOneKeyRunSweep::cutOffCleanWithAnotherPhoneBetween()
 void TestOneKeyRunSweep::closeDuringAJob_data()
 {
     QTest::addColumn<Run>("run");
+    QTest::addColumn<bool>("languageFirst");
     for (Run run : {Run::Junk, Run::TempFiles, Run::Apps, Run::Compression, Run::PhotoDelete, Run::LargeDelete})
-        QTest::newRow(traitsOf(run).name) << run;
+        QTest::newRow(traitsOf(run).name) << run << false;
+    QTest::newRow("junk clean, a language change put off first") << Run::Junk << true;
 }
 
 // The phone holds the job at an item (an app removal once it removed the first app, before
@@ -1056,6 +1058,7 @@ void TestOneKeyRunSweep::closeDuringAJob_data()
 void TestOneKeyRunSweep::closeDuringAJob()
 {
     QFETCH(Run, run);
+    QFETCH(bool, languageFirst);
     startWindow();
     prepare(run);
     if (QTest::currentTestFailed())
@@ -1073,6 +1076,18 @@ void TestOneKeyRunSweep::closeDuringAJob()
     QVERIFY(ZuSimFreeSpace(kHandle) > freeBefore);
     MainView *window = m_flow->window();
     QCOMPARE(window->unfinishedDeviceWork(), ZuModel::DeviceWork(ZuModel::CleaningOnDevice));
+    if (languageFirst) {
+        // The language change's restart asks the same; put off, the job goes on.
+        m_flow->env().installSiblingStub(QStringLiteral("RestartApp.exe"), QStringLiteral("restart.ran"));
+        ZuMessageBox::setNextAnswer(ZuMessageBox::Cancel);
+        QVERIFY(QMetaObject::invokeMethod(window, "SlotLanguageChange"));
+        QCOMPARE(ZuMessageBox::lastAnsweredText(), MainView::languageRestartQuestion(ZuModel::CleaningOnDevice));
+        QVERIFY(
+            m_flow->logText().contains(QStringLiteral("language restart put off: a one-key job runs on the device.")));
+        QVERIFY(window->isVisible());
+        QCOMPARE(ZuSimHeldJobs(), 1);
+        QCOMPARE(window->unfinishedDeviceWork(), ZuModel::DeviceWork(ZuModel::CleaningOnDevice));
+    }
 
     ZuMessageBox::setNextAnswer(ZuMessageBox::Ok);
     QVERIFY(window->close());
@@ -1090,6 +1105,7 @@ void TestOneKeyRunSweep::closeDuringAJob()
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
     QVERIFY(!window->isVisible());
     QCOMPARE(savedTotal(), freed);
+    QVERIFY(!QFile::exists(m_flow->filePath(QStringLiteral("restart.ran"))));
 }
 
 QTEST_MAIN(TestOneKeyRunSweep)
