@@ -304,6 +304,11 @@ void TestOneKeyCleanFlows::appRemovalWithFailingApp()
     QVERIFY(otherTabsLocked());
     QVERIFY(m_flow->waitForPage(kOneKey, OneKeyPage::AppsRemoved, kWait));
     disconnect(heard);
+    // One app stayed: the page never says that all of them went.
+    auto *removedPage = pageAs<ImageCompressionFinshed>(OneKeyPage::AppsRemoved);
+    QVERIFY(!removedPage->isSuccessPage());
+    QCOMPARE(removedPage->findChild<QLabel *>(QStringLiteral("label_row1"))->text(),
+             QStringLiteral("Not all selected apps have been removed."));
     // The first removed row is marked done, and the next ticked row (the one that fails)
     // busy: never done.
     QVERIFY2(markers.size() == 3, qPrintable(markers.join(QStringLiteral(", "))));
