@@ -2,11 +2,9 @@
 
 #include "AppManagerSubWidget.h"
 #include "AppStyle.h"
-#include "Controller.h"
 #include "GlobalData.h"
 #include "OneKeyPage.h"
 #include "ResultPageBack.h"
-#include "ShellServices.h"
 #include "SizeText.h"
 #include "ZuCustomNOButton.h"
 #include "ZuLineDelegate.h"
@@ -299,72 +297,50 @@ void AppManagerView::SetUnintallPushButtonState(bool)
 
 void AppManagerView::SLOT_UninstallCheckedApp()
 {
-    m_queue.clear();
-    int firstRow = 0;
-    for (int row = 0; row < m_tableWidget->rowCount(); ++row) {
+    bool ticked = false;
+    for (int row = 0; row < m_tableWidget->rowCount() && !ticked; ++row) {
         auto *box = qobject_cast<AppManagerSubWidget *>(m_tableWidget->cellWidget(row, CheckColumn));
-        if (!box || !box->isChecked())
-            continue;
-        if (m_queue.isEmpty())
-            firstRow = row;
-        m_queue.append(box->info());
+        ticked = box && box->isChecked();
     }
-    if (m_queue.isEmpty())
+    if (!ticked)
         return;
 
     ZuMessageBox box(tr("Remove the selected apps?"), QString(), ZuMessageBox::Yes | ZuMessageBox::No, this);
     box.setButtonTexts(tr("Remove"), tr("Cancel"), tr("OK"), tr("Cancel"));
     box.exec();
     if (box.getResult() != ZuMessageBox::Yes) {
-        m_queue.clear();
         setEnabled(true);
         m_pushButtonUninstall->setStyleSheet(kRemoveWhite);
         return;
     }
-    m_removedSize = 0;
-    m_removedCount = 0;
-    Shell::services()->setOtherTabsEnabled(false);
-    emit cleanAboutToPost();
-    const int posted = CController::GetInstance()->PostOneKeyClear(OneKeyApps);
-    if (posted <= 0) {
-        // Nothing left for the device (it is gone): the page stays as it was.
-        m_queue.clear();
-        Shell::services()->setOtherTabsEnabled(true);
-        ZuMessageBox notReady(tr("The device is not ready, so the apps could not be removed. Please connect your "
-                                 "device and try again."),
-                              QString(), ZuMessageBox::Ok, this);
-        notReady.setIconImage(QStringLiteral("tip_warning.png"));
-        notReady.setButtonTexts(tr("Yes"), tr("No"), tr("OK"), tr("Cancel"));
-        notReady.exec();
-        return;
-    }
+    emit removeRequested();
+}
+
+void AppManagerView::tellNotStarted()
+{
+    ZuMessageBox notReady(tr("The device is not ready, so the apps could not be removed. Please connect your "
+                             "device and try again."),
+                          QString(), ZuMessageBox::Ok, this);
+    notReady.setIconImage(QStringLiteral("tip_warning.png"));
+    notReady.setButtonTexts(tr("Yes"), tr("No"), tr("OK"), tr("Cancel"));
+    notReady.exec();
+}
+
+void AppManagerView::showRemoving(const QString &first)
+{
     m_removing = true;
-    markRow(firstRow, Marker::Busy);
+    markRow(rowOf(first), Marker::Busy);
     setRemoveEnabled(false);
     m_pushButtonBack->setButtonEnabled(false);
     // The rows and the store are out of step until the run ends: no new ticks meanwhile.
     setTicksEnabled(false);
-    emit onUninstallCheckedApp(OneKeyPage::AppManager);
 }
 
-bool AppManagerView::OnAppRemoved(bool removed, AppResultInfo *finished)
+void AppManagerView::showAppEnded(const QString &identifier, bool removed, const QString &next)
 {
-    if (m_queue.isEmpty())
-        return false;
-    const AppResultInfo front = m_queue.takeFirst();
-    if (finished)
-        *finished = front;
-    const int row = rowOf(front.identifier);
-    if (removed) {
-        m_removedSize += front.size;
-        ++m_removedCount;
-        markRow(row, Marker::Done);
-    } else {
-        markRow(row, Marker::None);
-    }
-    if (!m_queue.isEmpty())
-        markRow(rowOf(m_queue.first().identifier), Marker::Busy);
-    return !m_queue.isEmpty();
+    markRow(rowOf(identifier), removed ? Marker::Done : Marker::None);
+    if (!next.isEmpty())
+        markRow(rowOf(next), Marker::Busy);
 }
 
 void AppManagerView::setTicksEnabled(bool enabled)
@@ -420,12 +396,6 @@ void AppManagerView::ReenableView()
     setEnabled(true);
     setTicksEnabled(true);
     m_pushButtonBack->setButtonEnabled(true);
-    m_queue.clear();
-    for (int row = 0; row < m_tableWidget->rowCount(); ++row) {
-        auto *box = qobject_cast<AppManagerSubWidget *>(m_tableWidget->cellWidget(row, CheckColumn));
-        if (box && box->isChecked())
-            m_queue.append(box->info());
-    }
 }
 
 void AppManagerView::slotShowBackView()

@@ -12,9 +12,9 @@ class ZuStyleTableWidget;
 
 // The app page of the one-key model (OneKeyPage::AppManager): the apps of the last app
 // scan, one row each in the order the device reported them, ticked one by one or all at
-// once, and removed one after another after a confirmation. While a run lasts the row being
-// removed shows the busy marker and each removed row the done marker; the model reports
-// every finished removal (OnAppRemoved) and ends the run. Table row i, apps()[i] and entry
+// once; Remove asks for a confirmation and the model's run removes the ticked apps one after
+// another. While a run lasts the row being removed shows the busy marker and each removed
+// row the done marker, as the model reports them (showAppEnded). Table row i, apps()[i] and entry
 // i of the store's app list describe the same app between a fill and the next removal; the
 // tick boxes and Remove stay disabled during a run, so no second request can be built from
 // the store's flags while they are out of step. Owns its children and the busy movie; GUI
@@ -33,14 +33,15 @@ public:
     void ClearSelectAll();
     // Fills the table from the list (every row unticked); Remove disabled.
     void SetApps(const QList<AppResultInfo> &apps);
-    // One app of the running removal finished: removed counts its size and marks its row
-    // done; a failed one is neither counted nor marked. The front of the queue is handed
-    // back through finished when given. True while apps remain; false (and nothing read)
-    // with an empty queue.
-    bool OnAppRemoved(bool removed = true, AppResultInfo *finished = nullptr);
-    quint64 GetRemovedSize() const { return m_removedSize; }
-    int removedCount() const { return m_removedCount; }
-    // The page, its table and Back enabled again; the queue rebuilt from the ticked rows.
+    // A removal runs, first the app with this id: its row busy, Remove, Back and the ticks
+    // disabled.
+    void showRemoving(const QString &first);
+    // The app's removal ended: its row marked done when removed, else unmarked; next (when
+    // not empty) is removed now.
+    void showAppEnded(const QString &identifier, bool removed, const QString &next);
+    // Nothing was posted (no device): the page says so and stays as it was.
+    void tellNotStarted();
+    // The page, its table and Back enabled again.
     void ReenableView();
 
     // The icon file of an app: its name and ".png" in "appIconTemp/" under the temp folder, else the
@@ -48,7 +49,6 @@ public:
     static QString iconPathFor(const QString &name);
 
     const QList<AppResultInfo> &apps() const { return m_apps; }
-    const QList<AppResultInfo> &removalQueue() const { return m_queue; }
     bool isRemoving() const { return m_removing; }
     ZuStyleTableWidget *table() const { return m_tableWidget; }
     QCheckBox *selectAllBox() const { return m_selectAll; }
@@ -59,10 +59,8 @@ public:
 
 signals:
     void onShowBackView(int page);
-    // Right before the page posts a clean that frees space on the device.
-    void cleanAboutToPost();
-    // Emitted with AppManager once the removals were posted: the model's run starts.
-    void onUninstallCheckedApp(int page);
+    // The user confirmed the removal of the ticked apps (the store's checked apps).
+    void removeRequested();
 
 public slots:
     void SetAppChecked(bool check);
@@ -90,8 +88,5 @@ private:
     QCheckBox *m_selectAll = nullptr;
     QMovie *m_busyMovie = nullptr;
     QList<AppResultInfo> m_apps;
-    QList<AppResultInfo> m_queue;
-    quint64 m_removedSize = 0;
-    int m_removedCount = 0;
     bool m_removing = false;
 };

@@ -1,41 +1,33 @@
 #include "CompressionRun.h"
 
 #include "Controller.h"
-#include "ImageCompressionFinshed.h"
-#include "ImageCompressionScanReslut.h"
 #include "Log.h"
-#include "OneKeyPage.h"
+#include "OneKeyRunHost.h"
 #include "OneKeySnapshot.h"
 #include "OneKeyTasks.h"
 #include "ShellServices.h"
 #include "StoppedJobEndTask.h"
 #include "TaskCallback.h"
-#include "TaskExecuteView.h"
-#include "ZuMessageBox.h"
-#include "ZuOneKeyClearModel.h"
 
 #include <zudriver.h>
 
-namespace P = OneKeyPage;
-
-CompressionRun::CompressionRun(ZuOneKeyClearModel *model)
-    : QObject(model)
-    , m_model(model)
+CompressionRun::CompressionRun(OneKeyRunHost *host, QObject *parent)
+    : QObject(parent)
+    , m_host(host)
     , m_run(int(FeatureModel::OneKeyClean))
     , m_stopped(OneKeyPhotoCompress)
 { }
 
 void CompressionRun::start(int page)
 {
-    m_model->settleStoppedMeasurements();
+    m_host->settleStoppedMeasurements();
     // Released space is the rise of the free space from here to the end.
-    m_mark = m_model->ledger()->mark();
+    m_mark = m_host->ledger()->mark();
     m_counted = 0;
     // No device (it may have left before the window heard of it): no job runs, so no
     // progress page may wait for one.
     if (CController::GetInstance()->PostOneKeyClear(OneKeyPhotoCompress) <= 0) {
-        m_model->tellNotStarted(tr("The device is not ready, so the clean could not start. Please connect your "
-                                   "device and try again."));
+        emit notStarted();
         return;
     }
     m_backups = 0;
@@ -43,17 +35,10 @@ void CompressionRun::start(int page)
     m_saving = 0;
     // The photo page has posted the compression: it is the running job, and every sum
     // starts at 0 whatever a stopped run left.
-    m_model->jobStarting();
+    m_host->jobStarting();
     m_run.begin();
-    m_model->pageAs<ImageCompressionFinshed>(P::PhotosCompressed)->startCompressedSum();
     Shell::services()->setOtherTabsEnabled(false);
-    const int photos = oneKeySnapshot().m_photoCompress.size();
-    for (int index : {int(P::PhotoBackingUp), int(P::PhotoCompressing)}) {
-        auto *progress = m_model->pageAs<TaskExecuteView>(index);
-        progress->SetMaxSize(photos);
-        progress->StartPercentPhase();
-    }
-    m_model->SwitchPage(page);
+    emit started(page, oneKeySnapshot().m_photoCompress.size());
 }
 
 void CompressionRun::notified(int notify, const OneKeyClearItem &result)
@@ -81,13 +66,11 @@ void CompressionRun::itemDone(int notify, const OneKeyClearItem &result)
 {
     const quint64 size = result.kind == OneKeyClearItem::Item ? result.item.m_size : 0;
     if (notify == ZU_NOTIFY_ITEM_BACKED_UP) {
-        m_model->SwitchPage(P::PhotoBackingUp);
         emit backedUp(++m_backups);
     } else if (notify == ZU_NOTIFY_ITEM_DONE) {
-        m_model->SwitchPage(P::PhotoCompressing);
         m_compressed += 1;
         m_saving += size * 75 / 100;
-        m_model->pageAs<ImageCompressionFinshed>(P::PhotosCompressed)->AddCompressedSize(size);
+        emit photoCompressed(size);
         emit compressed(m_compressed, m_saving);
     }
 }
@@ -95,36 +78,23 @@ void CompressionRun::itemDone(int notify, const OneKeyClearItem &result)
 bool CompressionRun::countMeasured()
 {
     quint64 released = 0;
-    if (!m_model->ledger()->uncounted(m_mark, &released))
+    if (!m_host->ledger()->uncounted(m_mark, &released))
         return false;
     m_counted += released;
-    m_model->releaseSpace(released);
+    m_host->ledger()->count(released);
     return true;
 }
 
-// The end: the finished page with the output folder and what the device's free space rose
-// by, counted like every clean.
+// The end: what the device's free space rose by, counted like every clean.
 void CompressionRun::ended()
 {
     m_run.end();
-    m_model->pageAs<ImageCompressionScanReslut>(P::PhotoResult)->SetCompressSavingText(m_saving);
-    auto *finished = m_model->pageAs<ImageCompressionFinshed>(P::PhotosCompressed);
-    m_model->SetOutputFolder(QStringLiteral("/Compress"));
-    finished->SetFolderPath(m_model->outputFolder());
-    finished->ShowCompressedTotal();
-    if (countMeasured()) {
-        finished->SetReleasedSize(m_counted);
-        finished->SetResultTexts(tr("Congratulations! Compressed successfully."), tr("has been released!"));
-    } else {
+    const bool measured = countMeasured();
+    if (!measured)
         writeLog("Compression: free space unknown, nothing counted.");
-        finished->SetResultTexts(tr("Congratulations! Compressed successfully."),
-                                 tr("estimated; no released space could be measured."));
-    }
+    const quint64 saving = m_saving;
     m_saving = 0;
-    finished->PlayIconMovie(QStringLiteral("succeed_icon.gif"));
-    // The photos are offered at their new sizes.
-    emit m_model->signalScanReturn(OneKeyPhotoExport);
-    m_model->SwitchPage(P::PhotosCompressed);
+    emit finished(Outcome::Compressed, measured, m_counted, saving, 0);
     Shell::services()->setOtherTabsEnabled(true);
 }
 
@@ -146,45 +116,47 @@ void CompressionRun::stop()
     if (!m_run.isActive())
         return;
     CController::GetInstance()->StopAll();
-    m_model->readStoppedEndsAgain();
+    m_host->readStoppedEndsAgain();
     cutOff(false, 0);
 }
 
-// A stopped or failed compression: the stopped page with what the free space rose by so
-// far (the photos compressed before the cut stay compressed), counted; a stopped one
-// counts the rest once its job has ended.
+// A stopped or failed compression: what the free space rose by so far (the photos
+// compressed before the cut stay compressed), counted; a stopped one counts the rest once
+// its job has ended.
 void CompressionRun::cutOff(bool failed, int error)
 {
     m_run.end();
-    auto *finished = m_model->pageAs<ImageCompressionFinshed>(P::CompressStopped);
-    m_model->SetOutputFolder(QStringLiteral("/Compress"));
-    finished->SetFolderPath(m_model->outputFolder());
-    if (countMeasured()) {
-        finished->SetResultTexts(tr("Compress stopped!"), tr("has been released!"));
-        finished->ShowReleasedSize(m_counted);
-    } else {
-        finished->SetResultTexts(tr("Compress stopped!"), tr("estimated; no released space could be measured."));
-        finished->ShowReleasedSize(m_saving);
-    }
-    emit m_model->signalScanReturn(OneKeyPhotoExport);
+    const bool measured = countMeasured();
     Shell::services()->setOtherTabsEnabled(true);
-    m_model->SwitchPage(P::CompressStopped);
     if (!failed) {
         // The phone goes on with its current photo: what it frees up to the job's end is
         // this run's, also when the next job is posted before.
         m_stopped.begin(m_mark, m_counted);
-        return;
+    } else {
+        // The page shows this run: an earlier stopped one's rest no longer changes it.
+        m_stopped.pageTakenOver();
     }
-    // The page shows this run: an earlier stopped one's rest no longer changes it.
-    m_stopped.pageTakenOver();
-    if (error == ZU_ERROR_BACKUP_FAILED) {
-        m_model->tellFolderNotWritten();
-        return;
-    }
-    ZuMessageBox box(tr("The compression did not finish. Please connect the device and try again."), tr("Notice"),
-                     ZuMessageBox::Ok, Shell::services()->window());
-    box.setIconImage(QStringLiteral("tip_warning.png"));
-    box.exec();
+    emit finished(failed ? Outcome::Failed : Outcome::Stopped, measured, m_counted, m_saving, error);
+}
+
+QString CompressionRun::notStartedText()
+{
+    return tr("The device is not ready, so the clean could not start. Please connect your device and try again.");
+}
+
+QString CompressionRun::headline(Outcome outcome)
+{
+    return outcome == Outcome::Compressed ? tr("Congratulations! Compressed successfully.") : tr("Compress stopped!");
+}
+
+QString CompressionRun::releasedText(bool measured)
+{
+    return measured ? tr("has been released!") : tr("estimated; no released space could be measured.");
+}
+
+QString CompressionRun::unfinishedText()
+{
+    return tr("The compression did not finish. Please connect the device and try again.");
 }
 
 void CompressionRun::barrierPassed(const OneKeyClearItem &result)
@@ -196,14 +168,11 @@ void CompressionRun::barrierPassed(const OneKeyClearItem &result)
     const bool shown = m_stopped.isShown(job);
     m_stopped.finish(job);
     quint64 released = 0;
-    if (!m_model->ledger()->uncountedUpTo(stopped.mark, StoppedJobEndTask::reading(result), &released))
+    if (!m_host->ledger()->uncountedUpTo(stopped.mark, StoppedJobEndTask::reading(result), &released))
         return;
-    m_model->releaseSpace(released);
+    m_host->ledger()->count(released);
     // The stopped page shows this run's figures while no later end has taken it over.
-    if (shown) {
-        auto *page = m_model->pageAs<ImageCompressionFinshed>(P::CompressStopped);
-        page->SetResultTexts(tr("Compress stopped!"), tr("has been released!"));
-        page->ShowReleasedSize(stopped.counted + released);
-    }
-    emit m_model->signalScanReturn(OneKeyPhotoExport);
+    if (shown)
+        emit stoppedFigure(stopped.counted + released);
+    emit listChanged(OneKeyPhotoExport);
 }

@@ -6,14 +6,15 @@
 
 #include <QObject>
 
-class ZuOneKeyClearModel;
+class OneKeyRunHost;
 struct OneKeyClearItem;
 
 // The photo compression, one run at a time: backups and compressions move its progress
 // pages, the estimate (75 % of each photo's size) only moves them. Released space is the
 // rise of the free space from its start to its end that no other run counted; only when the free space cannot be
 // read does its finished page show the estimate, worded as one, and nothing is counted.
-// A stopped or failed run shows the stopped page with the rise so far; a stopped one
+// It ends once (finished); the model shows the finished or the stopped page. A stopped or
+// failed run counts the rise so far (its stopped page shows it); a stopped one
 // counts the rest up to where the phone ended its job, read there by a StoppedJobEndTask
 // posted after the stop, whatever job was posted meanwhile; each stopped run keeps its own
 // wait, and its rest shows on the stopped page only while that page still shows it.
@@ -23,13 +24,15 @@ class CompressionRun : public QObject
     Q_OBJECT
 
 public:
-    explicit CompressionRun(ZuOneKeyClearModel *model);
+    enum class Outcome { Compressed, Stopped, Failed };
 
-    // The photo page asks for the compression: posted, progress page, tabs locked; with no
-    // device nothing runs and the start page says so.
+    CompressionRun(OneKeyRunHost *host, QObject *parent);
+
+    // The photo page asks for the compression: posted, tabs locked (started); with no
+    // device nothing runs (notStarted).
     void start(int page);
     void notified(int notify, const OneKeyClearItem &result);
-    // Stop on its progress page (which stopped every job).
+    // Stop on its progress page: the job stops.
     void stop();
     // The barrier posted after a stop has come through the worker.
     void barrierPassed(const OneKeyClearItem &result);
@@ -49,9 +52,26 @@ public:
     // A StopAll after the stop drops the end task: nothing comes until readEndAgain.
     bool isMeasurePending() const { return m_stopped.isCurrent(); }
 
+    // The texts of its pages and boxes.
+    static QString notStartedText();
+    static QString headline(Outcome outcome);
+    static QString releasedText(bool measured);
+    static QString unfinishedText();
+
 signals:
+    void notStarted();
+    // The compression of photos runs; page: the progress page asked for.
+    void started(int page, int photos);
     void backedUp(int count);
+    // A photo compressed (size: its size before) and the sums so far.
+    void photoCompressed(quint64 size);
     void compressed(int count, qulonglong saving);
+    // The stopped page shows these bytes as what the stopped run freed.
+    void stoppedFigure(quint64 released);
+    // What the compression changed shows in the photo lists.
+    void listChanged(int category);
+    // The run's one end: counted bytes when measured, else only the estimate (saving).
+    void finished(CompressionRun::Outcome outcome, bool measured, quint64 counted, quint64 saving, int error);
 
 private:
     void itemDone(int notify, const OneKeyClearItem &result);
@@ -61,7 +81,7 @@ private:
     // it cannot be measured.
     bool countMeasured();
 
-    ZuOneKeyClearModel *const m_model;
+    OneKeyRunHost *const m_host;
     RunGuard m_run;
     FreedSpaceLedger::Mark m_mark;
     quint64 m_counted = 0; // what this compression counted

@@ -2,8 +2,11 @@
 
 #include "Controller.h"
 #include "OneKeySnapshot.h"
+#include "OneKeyTasks.h"
 #include "RunGuard.h"
 #include "ShellServices.h"
+#include "StopToken.h"
+#include "StoppedJobEndTask.h"
 #include "TaskCallback.h"
 
 #include <algorithm>
@@ -89,6 +92,32 @@ void FreedSpaceLedger::heard(quint64 generation)
     m_stopped.erase(std::remove_if(m_stopped.begin(), m_stopped.end(),
                                    [generation](const StoppedJob &job) { return job.generation < generation; }),
                     m_stopped.end());
+}
+
+void FreedSpaceLedger::awaitStoppedEnds()
+{
+    if (m_stopped.empty() || m_endGeneration == StopToken::generation())
+        return;
+    m_endGeneration = StopToken::generation();
+    CController::GetInstance()->PostTask(new StoppedJobEndTask(kEndCode, ++m_endTask));
+}
+
+bool FreedSpaceLedger::endHeard(const OneKeyClearItem &result)
+{
+    if (StoppedJobEndTask::number(result) != m_endTask || result.generation != m_endGeneration)
+        return false;
+    const Mark end = StoppedJobEndTask::reading(result);
+    m_stopped.erase(std::remove_if(m_stopped.begin(), m_stopped.end(),
+                                   [this, &end, &result](const StoppedJob &job) {
+                                       if (job.generation >= result.generation)
+                                           return false;
+                                       if (job.mark.freeBefore < 0)
+                                           return true; // it frees nothing
+                                       quint64 unreported = 0;
+                                       return uncountedUpTo(job.mark, end, &unreported) && unreported == 0;
+                                   }),
+                    m_stopped.end());
+    return true;
 }
 
 void FreedSpaceLedger::deviceLeft(const Mark &running)

@@ -82,6 +82,17 @@ public:
     // A job of generation reported: every job posted before it has ended, so no stopped job
     // of an earlier generation reports any more.
     void heard(quint64 generation);
+    // After a StopAll: a StoppedJobEndTask goes behind the stopped jobs, so their end is
+    // heard even when no job follows them; posted again when a later StopAll dropped it.
+    void awaitStoppedEnds();
+    // The code that task reports under.
+    static constexpr int kEndCode = 0;
+    // A report of that task: each stopped job before it whose phone, read there, freed
+    // nothing that no run counted has ended and is not measured again. A job the phone may
+    // have cut off (it could not be read there, or freed more than was reported) stays a
+    // possible cut-off until a later job reports or the phone changes. False when result
+    // is no report of the task posted last.
+    bool endHeard(const OneKeyClearItem &result);
 
     // The phone left. running: where the clean it cut off started (no device id: no clean
     // ran). What that clean measures waits for that phone, with the phone's total; so
@@ -109,5 +120,7 @@ private:
     // What the runs counted on each phone since the program started; never goes down.
     QHash<QString, quint64> m_countedOn;
     std::vector<StoppedJob> m_stopped; // in the order they stopped
+    quint64 m_endGeneration = 0;       // the stop generation the last end task was posted in
+    quint64 m_endTask = 0;             // the number of that task
     QHash<QString, CutOff> m_cutOff;
 };

@@ -308,6 +308,13 @@ void ImageCompressionFinshed::setStopped(bool stopped)
     applyMode();
 }
 
+void ImageCompressionFinshed::setSomeAppsStayed(bool stayed)
+{
+    setStopped(stayed);
+    if (stayed)
+        SetResultTexts(tr("Not all selected apps have been removed."), tr("has been released!"));
+}
+
 void ImageCompressionFinshed::SetFolderPath(const QString &path)
 {
     m_strFolderPath = path;

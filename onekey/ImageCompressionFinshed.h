@@ -31,6 +31,9 @@ public:
     // For a page that closes jobs which may also be cut off (exports and deletions): true
     // shows the stopped look, false brings the page back to its completed mode.
     void setStopped(bool stopped);
+    // The AppsRemoved page: some of the picked apps are still on the device (the stopped
+    // look, and a headline that says so), or none is.
+    void setSomeAppsStayed(bool stayed);
     bool isStopped() const { return m_stopped; }
     // Output sub-path under the backup folder: device folder name + "/Compress" etc.
     void SetFolderPath(const QString &path);

@@ -1,23 +1,19 @@
 #include "JunkCleanRun.h"
 
 #include "Controller.h"
-#include "ImageCompressionFinshed.h"
-#include "JunkCleanScanResultView.h"
 #include "Log.h"
-#include "OneKeyPage.h"
+#include "OneKeyRunHost.h"
 #include "OneKeyTasks.h"
 #include "ShellServices.h"
 #include "TaskCallback.h"
-#include "ZuMessageBox.h"
-#include "ZuOneKeyClearModel.h"
 
 #include <zudriver.h>
 
-namespace P = OneKeyPage;
+#include <algorithm>
 
-JunkCleanRun::JunkCleanRun(ZuOneKeyClearModel *model)
-    : QObject(model)
-    , m_model(model)
+JunkCleanRun::JunkCleanRun(OneKeyRunHost *host, QObject *parent)
+    : QObject(parent)
+    , m_host(host)
     , m_run(int(FeatureModel::OneKeyClean))
 { }
 
@@ -29,60 +25,63 @@ bool JunkCleanRun::isJunkCode(int code)
 void JunkCleanRun::start(const QList<int> &categories)
 {
     // Where the clean starts, before it changes the device.
-    m_model->markClean();
-    int posted = 0;
-    for (int category : categories)
-        posted += qMax(0, CController::GetInstance()->PostOneKeyClear(category));
-    if (posted == 0) {
-        m_model->pageAs<JunkCleanScanResultView>(P::JunkResult)->tellNotStarted();
+    m_host->markClean();
+    QList<int> posted;
+    for (int category : categories) {
+        if (CController::GetInstance()->PostOneKeyClear(category) > 0)
+            posted.append(category);
+    }
+    if (posted.isEmpty()) {
+        emit notStarted();
         return;
     }
     follow(posted);
 }
 
-void JunkCleanRun::follow(int posted)
+void JunkCleanRun::follow(const QList<int> &posted)
 {
     // Each kind starts from nothing, whatever an earlier run left.
-    m_pending = posted;
+    m_kinds.clear();
+    for (int category : posted)
+        m_kinds.append({category, RunItemState::NeverBegun});
     m_released = 0;
-    m_failed = false;
     m_run.begin();
-    m_model->settleStoppedMeasurements();
+    m_host->settleStoppedMeasurements();
     Shell::services()->setOtherTabsEnabled(false);
-    m_model->SwitchPage(P::JunkCleaning);
+    emit started();
 }
 
-void JunkCleanRun::stop(int page)
+void JunkCleanRun::stop()
 {
-    // The progress page has stopped every job. What the device reported cleaned was freed:
-    // it counts, and so does what it still reports done before the jobs end.
-    m_model->readStoppedEndsAgain();
+    // What the device reported cleaned was freed: it counts, and so does what it still
+    // reports done before the jobs end.
     if (m_run.isActive())
-        m_model->ledger()->stopped(FreedSpaceLedger::Reporter::Junk, m_run, 0, m_released, m_model->cleanMark());
+        CController::GetInstance()->StopAll();
+    if (m_run.isActive())
+        m_host->ledger()->stopped(FreedSpaceLedger::Reporter::Junk, m_run, 0, m_released, m_host->cleanMark());
+    m_host->readStoppedEndsAgain();
     const quint64 released = m_released;
     showStoppedPage(released);
     m_run.end();
     m_released = 0;
-    m_pending = 0;
     if (released > 0)
-        m_model->releaseSpace(released);
+        m_host->ledger()->count(released);
     // What the device cleaned before the stop has left the store's lists: no row offers it.
     announceLists();
     Shell::services()->setOtherTabsEnabled(true);
-    m_model->SwitchPage(page);
+    emit ended(Outcome::Stopped, released);
 }
 
 void JunkCleanRun::showStoppedPage(quint64 released)
 {
     m_stoppedPageTicket = m_run.ticket();
-    m_model->pageAs<ImageCompressionFinshed>(P::JunkStopped)->ShowReleasedSize(released);
+    emit stoppedFigure(released);
 }
 
 void JunkCleanRun::end()
 {
     m_run.end();
     m_released = 0;
-    m_pending = 0;
 }
 
 bool JunkCleanRun::endWithDevice()
@@ -92,9 +91,8 @@ bool JunkCleanRun::endWithDevice()
     m_run.end();
     const quint64 released = m_released;
     m_released = 0;
-    m_pending = 0;
     if (released > 0)
-        m_model->releaseSpace(released);
+        m_host->ledger()->count(released);
     announceLists();
     return true;
 }
@@ -102,17 +100,17 @@ bool JunkCleanRun::endWithDevice()
 void JunkCleanRun::announceLists()
 {
     for (int code : {OneKeyStorageFiles, OneKeyPhotoCaches, OneKeyDownloadedTemp, OneKeyCrashLogs, OneKeyITunesCaches})
-        emit m_model->signalScanReturn(code);
+        emit listChanged(code);
 }
 
 void JunkCleanRun::stoppedItemDone(int code, quint64 size, FreedSpaceLedger::StoppedJob *job)
 {
     job->reported += size;
     const FreedSpaceLedger::StoppedJob stopped = *job;
-    m_model->releaseSpace(size);
-    emit m_model->signalScanReturn(code);
+    m_host->ledger()->count(size);
+    emit listChanged(code);
     if (stopped.ticket == m_stoppedPageTicket)
-        m_model->pageAs<ImageCompressionFinshed>(P::JunkStopped)->ShowReleasedSize(stopped.reported);
+        emit stoppedFigure(stopped.reported);
 }
 
 void JunkCleanRun::notified(int code, int notify, const OneKeyClearItem &result)
@@ -121,7 +119,7 @@ void JunkCleanRun::notified(int code, int notify, const OneKeyClearItem &result)
     const bool item = notify == ZU_NOTIFY_ITEM_DONE && result.kind == OneKeyClearItem::Item;
     if (!m_run.isCurrent() || (item && !m_run.postedInRun(result.generation))) {
         FreedSpaceLedger::StoppedJob *stopped =
-            m_model->ledger()->lateReportOf(FreedSpaceLedger::Reporter::Junk, result);
+            m_host->ledger()->lateReportOf(FreedSpaceLedger::Reporter::Junk, result);
         if (stopped && item && result.item.m_size > 0)
             stoppedItemDone(code, result.item.m_size, stopped);
         return;
@@ -130,21 +128,39 @@ void JunkCleanRun::notified(int code, int notify, const OneKeyClearItem &result)
     // The device's removal ends the run and counts what it freed.
     if (failed && RunGuard::deviceLeft(result.error))
         return;
+    const auto kind = std::find_if(m_kinds.begin(), m_kinds.end(), [code](const Kind &posted) {
+        return posted.category == code && posted.state != RunItemState::Done && posted.state != RunItemState::Failed;
+    });
+    if (kind == m_kinds.end())
+        return; // no kind of this run waits for it
     if (notify != CCtrlOneKeyClearCallback::kEndNotify && !failed) {
+        kind->state = RunItemState::Running;
         if (result.kind == OneKeyClearItem::Item)
             m_released += result.item.m_size;
         return;
     }
-    if (failed) {
+    kind->state = failed ? RunItemState::Failed : RunItemState::Done;
+    if (failed)
         writeLog("One-key clean 0x%x failed.", unsigned(code));
-        m_failed = true;
-    }
     // Each cleaned kind's row refreshes from the store, so no row still offers what is gone.
-    emit m_model->signalScanReturn(code);
-    if (--m_pending > 0)
+    emit listChanged(code);
+    if (pendingKinds() > 0)
         return;
-    m_pending = 0;
     finish();
+}
+
+int JunkCleanRun::pendingKinds() const
+{
+    if (!m_run.isActive())
+        return 0;
+    return int(std::count_if(m_kinds.begin(), m_kinds.end(), [](const Kind &kind) {
+        return kind.state == RunItemState::NeverBegun || kind.state == RunItemState::Running;
+    }));
+}
+
+QString JunkCleanRun::failedText()
+{
+    return tr("Cleaning failed for some unknown errors. Please try it again.");
 }
 
 void JunkCleanRun::finish()
@@ -152,20 +168,13 @@ void JunkCleanRun::finish()
     // What the device reported cleaned was freed, also when a later kind failed.
     const quint64 released = m_released;
     m_released = 0;
-    if (m_failed)
+    const bool failed = std::any_of(m_kinds.begin(), m_kinds.end(),
+                                    [](const Kind &kind) { return kind.state == RunItemState::Failed; });
+    if (failed)
         showStoppedPage(released);
     m_run.end();
     if (released > 0)
-        m_model->releaseSpace(released);
+        m_host->ledger()->count(released);
     Shell::services()->setOtherTabsEnabled(true);
-    if (!m_failed) {
-        m_model->pageAs<ImageCompressionFinshed>(P::JunkCleaned)->SetReleasedSize(released);
-        m_model->SwitchPage(P::JunkCleaned);
-        return;
-    }
-    m_model->SwitchPage(P::JunkStopped);
-    ZuMessageBox box(tr("Cleaning failed for some unknown errors. Please try it again."), QString(), ZuMessageBox::Ok,
-                     m_model);
-    box.setIconImage(QStringLiteral("tip_warning.png"));
-    box.exec();
+    emit ended(failed ? Outcome::Failed : Outcome::Cleaned, released);
 }

@@ -2,28 +2,32 @@
 
 #include "FreedSpaceLedger.h"
 #include "RunGuard.h"
+#include "RunItemState.h"
 
 #include <QList>
 
 #include <QObject>
 
-class ZuOneKeyClearModel;
+class OneKeyRunHost;
 struct OneKeyClearItem;
 
 // The clean of the junk kinds the junk page asks for, one run at a time: it posts one
 // clean per kind, counts the bytes the device reports cleaned from 0 and the kinds' ends
-// down, then shows the cleaned page (or, when a kind failed, the stopped page and a box).
+// down, then ends once (ended: cleaned, stopped, or failed when a kind failed); the model
+// shows the cleaned or stopped page (and, for a failure, a box).
 // A Stop or a device change ends it and what it still had queued is dropped; a stopped
 // run still counts what the device reports done before its job ends (the ledger tells
 // which reports those are), also once another clean runs, until the device changes; its
-// stopped page shows them while no later run has shown that page. Owned by the model;
-// GUI thread only.
+// stopped page shows them (stoppedFigure) while no later run has shown that page. Owned
+// by the model; GUI thread only.
 class JunkCleanRun : public QObject
 {
     Q_OBJECT
 
 public:
-    explicit JunkCleanRun(ZuOneKeyClearModel *model);
+    enum class Outcome { Cleaned, Stopped, Failed };
+
+    JunkCleanRun(OneKeyRunHost *host, QObject *parent);
 
     static bool isJunkCode(int code);
 
@@ -31,10 +35,11 @@ public:
     // cleaned): posted, counters from 0, tabs locked, the progress page. With no device
     // nothing runs and the page says so.
     void start(const QList<int> &categories);
-    // posted kinds were posted: counters from 0, tabs locked, the progress page.
-    void follow(int posted);
-    // Stop on the progress page (which stopped every job): the stopped page.
-    void stop(int page);
+    // These kinds were posted: their record (never begun), counters from 0, tabs locked,
+    // the progress page.
+    void follow(const QList<int> &posted);
+    // Stop on the progress page: every job stops, and the run ends stopped.
+    void stop();
     void notified(int code, int notify, const OneKeyClearItem &result);
     // A device change: late notifications count nowhere.
     void end();
@@ -43,8 +48,29 @@ public:
     bool endWithDevice();
 
     bool isRunning() const { return m_run.isActive(); }
+    struct Kind
+    {
+        int category = 0;
+        RunItemState state = RunItemState::NeverBegun;
+    };
+    // The record of the last run's kinds, in the order they were posted.
+    const QList<Kind> &kinds() const { return m_kinds; }
     // Kinds posted by the running clean whose end has not come yet.
-    int pendingKinds() const { return m_pending; }
+    int pendingKinds() const;
+    // The box's text after a failed kind.
+    static QString failedText();
+
+signals:
+    // Nothing was posted (no device).
+    void notStarted();
+    // The clean runs: its progress page shows.
+    void started();
+    // What the device cleaned of this kind has left the store's list.
+    void listChanged(int category);
+    // The stopped page shows these bytes as what the stopped run freed.
+    void stoppedFigure(quint64 released);
+    // The run's one end, with what it freed.
+    void ended(JunkCleanRun::Outcome outcome, quint64 released);
 
 private:
     void stoppedItemDone(int code, quint64 size, FreedSpaceLedger::StoppedJob *job);
@@ -54,10 +80,9 @@ private:
     // The stopped page shows this run's figures from now on.
     void showStoppedPage(quint64 released);
 
-    ZuOneKeyClearModel *const m_model;
+    OneKeyRunHost *const m_host;
     RunGuard m_run;
     quint64 m_released = 0;
-    int m_pending = 0;
-    bool m_failed = false;
+    QList<Kind> m_kinds;
     quint64 m_stoppedPageTicket = 0; // the run whose figures the stopped page shows
 };

@@ -1,34 +1,15 @@
 #include "OneKeyExportRun.h"
 
 #include "Controller.h"
-#include "ImageCompressionFinshed.h"
-#include "LargeFilesCleanView.h"
-#include "LargeFilesProcessView.h"
 #include "Log.h"
-#include "OneKeyPage.h"
-#include "OneKeySnapshot.h"
+#include "OneKeyRunHost.h"
 #include "OneKeyTasks.h"
 #include "ShellServices.h"
 #include "TaskCallback.h"
-#include "ZuMessageBox.h"
-#include "ZuOneKeyClearModel.h"
 
 #include <zudriver.h>
 
-namespace P = OneKeyPage;
-
 namespace {
-
-int finishedPageOf(int code)
-{
-    switch (code) {
-    case OneKeyPhotoExportOnly: return P::PhotosExported;
-    case OneKeyPhotoExportThenDelete: return P::PhotosDeleted;
-    case OneKeyLargeFilesExportOnly: return P::LargeExported;
-    case OneKeyLargeFilesExportThenDelete: return P::LargeDeleted;
-    default: return -1;
-    }
-}
 
 bool deletes(int code)
 {
@@ -42,56 +23,43 @@ int categoryOf(int code)
 
 } // namespace
 
-OneKeyExportRun::OneKeyExportRun(ZuOneKeyClearModel *model)
-    : QObject(model)
-    , m_model(model)
+OneKeyExportRun::OneKeyExportRun(OneKeyRunHost *host, QObject *parent)
+    : QObject(parent)
+    , m_host(host)
     , m_run(int(FeatureModel::OneKeyClean))
 { }
 
 bool OneKeyExportRun::isExportCode(int code)
 {
-    return finishedPageOf(code) >= 0;
+    return code == OneKeyPhotoExportOnly || code == OneKeyPhotoExportThenDelete || code == OneKeyLargeFilesExportOnly
+           || code == OneKeyLargeFilesExportThenDelete;
 }
 
-void OneKeyExportRun::start(int code)
+void OneKeyExportRun::request(int code)
 {
-    m_model->jobStarting();
+    Shell::services()->setOtherTabsEnabled(false);
+    if (deletes(code))
+        m_host->markClean();
+    m_host->jobStarting();
     m_code = code;
     m_run.begin();
     // What an earlier, stopped job sums never reaches this one.
     m_handled = 0;
     m_largeExported = 0;
-}
-
-void OneKeyExportRun::startLargeExport(int page)
-{
-    int picked = 0;
-    for (const OneKeyItemRecord &file : oneKeySnapshot().m_largeFiles)
-        picked += file.m_checked ? 1 : 0;
-    auto *list = m_model->pageAs<LargeFilesCleanView>(P::LargeFiles);
-    if (picked == 0) {
-        Shell::services()->setOtherTabsEnabled(true);
-        list->tellNotStarted(true);
-        return;
-    }
-    auto *progress = m_model->pageAs<LargeFilesProcessView>(P::LargeExporting);
-    progress->ResetProgress();
-    progress->SetExportTotal(picked);
-    start(OneKeyLargeFilesExportOnly);
-    if (CController::GetInstance()->PostOneKeyClear(OneKeyLargeFilesExportOnly) <= 0) {
+    if (CController::GetInstance()->PostOneKeyClear(code) <= 0) {
         m_run.end();
         Shell::services()->setOtherTabsEnabled(true);
-        list->tellNotStarted(true);
+        emit notStarted(code);
         return;
     }
-    m_model->SwitchPage(page);
+    emit posted(code);
 }
 
 void OneKeyExportRun::notified(int code, int notify, const OneKeyClearItem &result)
 {
     if (!isCurrent(code) || !m_run.postedInRun(result.generation)) {
         FreedSpaceLedger::StoppedJob *stopped =
-            m_model->ledger()->lateReportOf(FreedSpaceLedger::Reporter::Exports, result);
+            m_host->ledger()->lateReportOf(FreedSpaceLedger::Reporter::Exports, result);
         if (stopped && stopped->code == code && notify == ZU_NOTIFY_ITEM_DONE && result.kind == OneKeyClearItem::Item) {
             // The item the device finished as the stop landed counts for the stopped job.
             stoppedItemDone(stopped, result.item.m_size);
@@ -118,30 +86,18 @@ void OneKeyExportRun::notified(int code, int notify, const OneKeyClearItem &resu
     ended(code);
 }
 
-ImageCompressionFinshed *OneKeyExportRun::showFinished(int code, quint64 handled)
-{
-    auto *finished = m_model->pageAs<ImageCompressionFinshed>(finishedPageOf(code));
-    finished->SetReleasedSize(handled);
-    m_model->SetOutputFolder(code & OneKeyLargeFiles ? QStringLiteral("/Large") : QStringLiteral("/Export"));
-    finished->SetFolderPath(m_model->outputFolder());
-    return finished;
-}
-
 void OneKeyExportRun::ended(int code)
 {
-    m_pageTicket.insert(finishedPageOf(code), m_run.ticket());
+    m_pageTicket.insert(code, m_run.ticket());
     m_run.end();
     const quint64 handled = m_handled;
     m_handled = 0;
     if (deletes(code)) {
-        emit m_model->signalScanReturn(categoryOf(code));
-        m_model->releaseSpace(handled);
+        emit listChanged(categoryOf(code));
+        m_host->ledger()->count(handled);
     }
-    ImageCompressionFinshed *finished = m_model->pageAs<ImageCompressionFinshed>(finishedPageOf(code));
-    finished->setStopped(false);
-    showFinished(code, handled);
-    m_model->SwitchPage(finishedPageOf(code));
     Shell::services()->setOtherTabsEnabled(true);
+    emit finished(code, Outcome::Done, handled, 0);
 }
 
 bool OneKeyExportRun::endWithDevice()
@@ -153,8 +109,8 @@ bool OneKeyExportRun::endWithDevice()
     if (!deletes(code))
         return false;
     if (handled > 0) {
-        emit m_model->signalScanReturn(categoryOf(code));
-        m_model->releaseSpace(handled);
+        emit listChanged(categoryOf(code));
+        m_host->ledger()->count(handled);
     }
     return true;
 }
@@ -167,10 +123,10 @@ void OneKeyExportRun::stop()
         return;
     // An item the device still reports done counts for this job, whatever runs next; a
     // deletion the phone's leaving cuts off before that report counts from where it began.
-    m_model->ledger()->stopped(FreedSpaceLedger::Reporter::Exports, m_run, code, m_handled,
-                               deletes(code) ? m_model->cleanMark() : FreedSpaceLedger::Mark());
+    m_host->ledger()->stopped(FreedSpaceLedger::Reporter::Exports, m_run, code, m_handled,
+                              deletes(code) ? m_host->cleanMark() : FreedSpaceLedger::Mark());
     CController::GetInstance()->StopAll();
-    m_model->readStoppedEndsAgain();
+    m_host->readStoppedEndsAgain();
     cutOff(code, false, 0);
 }
 
@@ -179,52 +135,50 @@ void OneKeyExportRun::stoppedItemDone(FreedSpaceLedger::StoppedJob *job, quint64
     job->reported += size;
     const FreedSpaceLedger::StoppedJob stopped = *job;
     if (deletes(stopped.code)) {
-        m_model->releaseSpace(size);
-        m_model->reloadList(categoryOf(stopped.code));
+        m_host->ledger()->count(size);
+        emit listReload(categoryOf(stopped.code));
     }
-    const int page = finishedPageOf(stopped.code);
-    if (m_pageTicket.value(page) == stopped.ticket)
-        m_model->pageAs<ImageCompressionFinshed>(page)->SetReleasedSize(stopped.reported);
+    if (m_pageTicket.value(stopped.code) == stopped.ticket)
+        emit stoppedFigure(stopped.code, stopped.reported);
+}
+
+QString OneKeyExportRun::stoppedHeadline(int code)
+{
+    return deletes(code) ? tr("Deletion stopped!") : tr("Export stopped!");
+}
+
+QString OneKeyExportRun::releasedText()
+{
+    return tr("has been released!");
+}
+
+QString OneKeyExportRun::unfinishedText()
+{
+    return tr("The job did not finish. Please connect the device and try again.");
 }
 
 // A stopped or failed job: the files handled before the cut stay handled (deleted files
-// are gone, so their bytes count as released), but the page says that it did not finish.
+// are gone, so their bytes count as released), but its page says that it did not finish.
 void OneKeyExportRun::cutOff(int code, bool failed, int error)
 {
     // Its page shows this job from now on.
-    m_pageTicket.insert(finishedPageOf(code), m_run.ticket());
+    m_pageTicket.insert(code, m_run.ticket());
     m_run.end();
     quint64 handled = m_handled;
     m_handled = 0;
     if (deletes(code) && handled > 0) {
-        emit m_model->signalScanReturn(categoryOf(code));
-        m_model->releaseSpace(handled);
+        emit listChanged(categoryOf(code));
+        m_host->ledger()->count(handled);
     }
     if (failed && deletes(code)) {
         // The file a deletion was removing as it failed is gone but never reported: what
         // the device freed beyond what every run counted is this job's, and the device's
         // list tells which picks are gone.
-        const quint64 unreported = m_model->ledger()->countUncounted(m_model->cleanMark());
+        const quint64 unreported = m_host->ledger()->countUncounted(m_host->cleanMark());
         handled += unreported;
         if (unreported > 0)
-            m_model->rereadList(categoryOf(code));
+            m_host->rereadList(categoryOf(code));
     }
-    ImageCompressionFinshed *finished = m_model->pageAs<ImageCompressionFinshed>(finishedPageOf(code));
-    finished->setStopped(true);
-    finished->SetResultTexts(deletes(code) ? tr("Deletion stopped!") : tr("Export stopped!"), tr("has been released!"));
-    showFinished(code, handled);
     Shell::services()->setOtherTabsEnabled(true);
-    m_model->SwitchPage(finishedPageOf(code));
-    if (!failed)
-        return;
-    // A copy that could not be written is the folder's fault: the files whose copy failed
-    // are still on the device.
-    if (error == ZU_ERROR_BACKUP_FAILED) {
-        m_model->tellFolderNotWritten();
-        return;
-    }
-    ZuMessageBox box(tr("The job did not finish. Please connect the device and try again."), tr("Notice"),
-                     ZuMessageBox::Ok, Shell::services()->window());
-    box.setIconImage(QStringLiteral("tip_warning.png"));
-    box.exec();
+    emit finished(code, failed ? Outcome::Failed : Outcome::Stopped, handled, error);
 }

@@ -6,17 +6,17 @@
 #include <QHash>
 #include <QObject>
 
-class ImageCompressionFinshed;
-class ZuOneKeyClearModel;
+class OneKeyRunHost;
 struct OneKeyClearItem;
 
 // The photo and large-file exports and deletions (the four export codes of OneKeyCategory),
 // one at a time while the tabs are locked. A run counts from 0, and a notification counts
-// only while its job is the running one and was posted in the run. A confirmed Stop, a
-// failure or the device going ends it on the stopped look of its finished page. An item the
+// only while its job is the running one and was posted in the run. It ends once (finished:
+// done, stopped, or failed); the model shows the job's finished page, in its stopped look
+// for a stopped or failed one. The device going ends it without an end. An item the
 // device reports done after a Stop counts for the stopped job (the released total, the
-// lists, and its page while no later job has shown that page), also once the next job
-// runs, until the device changes; the ledger tells which reports those are. A failed
+// lists, and its page while no later job has shown that page: stoppedFigure), also once
+// the next job runs, until the device changes; the ledger tells which reports those are. A failed
 // deletion counts what the device freed by its free space, and the list is read from the
 // device again, so no file it removed unreported is offered. Owned by the model; GUI
 // thread only.
@@ -25,18 +25,18 @@ class OneKeyExportRun : public QObject
     Q_OBJECT
 
 public:
-    explicit OneKeyExportRun(ZuOneKeyClearModel *model);
+    enum class Outcome { Done, Stopped, Failed };
+
+    OneKeyExportRun(OneKeyRunHost *host, QObject *parent);
 
     static bool isExportCode(int code);
 
-    // The job of code has been posted: it is the running one, counting from 0.
-    void start(int code);
-    // The large-file list asks for the export of its picks: posted before the page
-    // changes, so with no device the list stays and says so.
-    void startLargeExport(int page);
+    // A page asks for the job of code (an export code) on the store's picks: the tabs
+    // lock, a deletion marks where it starts, and the job is posted as the running one,
+    // counting from 0 (posted); with no device nothing runs (notStarted).
+    void request(int code);
     void notified(int code, int notify, const OneKeyClearItem &result);
-    // Stop confirmed on the progress page: the job stops and its finished page shows the
-    // stopped look.
+    // Stop confirmed on the progress page: the job stops and the run ends stopped.
     void stop();
     // Another run takes the pages over: the running job's notifications change no page.
     void supersede() { m_run.end(); }
@@ -49,22 +49,37 @@ public:
     // The running job's code; 0 when none runs.
     int runningCode() const { return m_run.isActive() ? m_code : 0; }
     bool isCurrent(int code) const { return code != 0 && code == runningCode() && m_run.isCurrent(); }
+    // Texts of a stopped job's page, and of the box after a failure.
+    static QString stoppedHeadline(int code);
+    static QString releasedText();
+    static QString unfinishedText();
 
 signals:
+    // The job of code runs: its progress page shows.
+    void posted(int code);
+    // The job of code could not be posted; the tabs are unlocked again.
+    void notStarted(int code);
     // Files the running large-file export has reported, for its progress page.
     void largeExported(int count);
+    // What a deletion removed has left the store's list of category; listReload: the
+    // pages offering it read that list again now.
+    void listChanged(int category);
+    void listReload(int category);
+    // The page of the stopped job of code shows these bytes as what it handled.
+    void stoppedFigure(int code, quint64 handled);
+    // The run's one end: the job of code, the bytes it handled (a deletion's freed), and
+    // a failure's error code.
+    void finished(int code, OneKeyExportRun::Outcome outcome, quint64 handled, int error);
 
 private:
     void stoppedItemDone(FreedSpaceLedger::StoppedJob *job, quint64 size);
     void ended(int code);
     void cutOff(int code, bool failed, int error);
-    // The finished page of code, with the output folder and handled bytes set.
-    ImageCompressionFinshed *showFinished(int code, quint64 handled);
 
-    ZuOneKeyClearModel *const m_model;
+    OneKeyRunHost *const m_host;
     RunGuard m_run;
     int m_code = 0;
     quint64 m_handled = 0;
     int m_largeExported = 0;
-    QHash<int, quint64> m_pageTicket; // finished page -> ticket of the job whose figures it shows
+    QHash<int, quint64> m_pageTicket; // code -> ticket of the job whose figures its page shows
 };

@@ -4,19 +4,12 @@
 #include "OneKeyTasks.h"
 #include "StopToken.h"
 #include "Log.h"
-#include "ImageCompressionScanReslut.h"
-#include "OneKeyCleanResultView.h"
-#include "OneKeyPage.h"
+#include "OneKeyRunHost.h"
 #include "OneKeySnapshot.h"
 #include "QuickScanFlag.h"
 #include "ShellServices.h"
-#include "ZuMessageBox.h"
-#include "ZuOneKeyClearModel.h"
-#include "ZuStyleScanProcessView.h"
 
 #include <mutex>
-
-namespace P = OneKeyPage;
 
 namespace {
 
@@ -48,30 +41,30 @@ template<typename Record> void pickAgain(QList<Record> *list, const QSet<QString
 }
 } // namespace
 
-OneKeyScanRun::OneKeyScanRun(ZuOneKeyClearModel *model)
-    : QObject(model)
-    , m_model(model)
+OneKeyScanRun::OneKeyScanRun(OneKeyRunHost *host, QObject *parent)
+    : QObject(parent)
+    , m_host(host)
     , m_run(int(FeatureModel::OneKeyClean))
 { }
 
-void OneKeyScanRun::start(int flags, int scanningPage, Animation animation, bool animateAfterPosting,
-                          bool clearQuickScan)
+QString OneKeyScanRun::notStartedText()
+{
+    return tr("The device is not ready, so the scan could not start. Please connect your device and try again.");
+}
+
+QString OneKeyScanRun::unfinishedText()
+{
+    return tr("The scan did not finish. Please connect the device and try again.");
+}
+
+bool OneKeyScanRun::start(int flags, bool clearQuickScan, const std::function<void()> &afterPosting)
 {
     Shell::services()->setOtherTabsEnabled(false);
-    auto *scanning = m_model->pageAs<ZuStyleScanProcessView>(scanningPage);
-    auto animate = [scanning, animation] {
-        if (animation == Animation::Forecast)
-            scanning->startGifWithForecast();
-        else
-            scanning->startGif();
-    };
-    if (!animateAfterPosting)
-        animate();
     m_received = 0;
     m_flags = flags;
     m_failed.clear();
     // The scan takes the pages over: a job still running changes none of them any more.
-    m_model->scanTakesOver();
+    m_host->scanTakesOver();
 
     // The barrier goes into the event queue before any task of this run can answer:
     // whatever the queue holds in front of it is an older run's.
@@ -88,17 +81,15 @@ void OneKeyScanRun::start(int flags, int scanningPage, Animation animation, bool
     m_expected = CController::GetInstance()->PostOneKeyScan(flags);
     if (flags == ScanAll)
         writeLog("PostOneKeyScanTask Quick Scan");
-    if (animateAfterPosting)
-        animate();
+    if (afterPosting)
+        afterPosting();
     if (clearQuickScan)
         QuickScanFlag::set(false);
     if (m_expected <= 0) {
         end();
-        m_model->tellNotStarted(tr("The device is not ready, so the scan could not start. Please connect your device "
-                                   "and try again."));
-        return;
+        return false;
     }
-    m_model->SwitchPage(scanningPage);
+    return true;
 }
 
 void OneKeyScanRun::end()
@@ -115,8 +106,10 @@ bool OneKeyScanRun::responseIsCurrent() const
 void OneKeyScanRun::reread(int category)
 {
     const OneKeyScanResult lists = oneKeySnapshot();
-    const QSet<QString> picks =
-        category == OneKeyLargeFiles ? picksOf(lists.m_largeFiles) : picksOf(lists.m_photoExport);
+    // The app list keeps no picks across a removal.
+    const QSet<QString> picks = category == OneKeyLargeFiles    ? picksOf(lists.m_largeFiles)
+                                : category == OneKeyPhotoExport ? picksOf(lists.m_photoExport)
+                                                                : QSet<QString>();
     m_rereads.append({category, StopToken::generation(), picks});
     CController::GetInstance()->PostTask(new COneKeyScanTask(NotifyOneKeyScanRespond, category));
 }
@@ -134,7 +127,7 @@ bool OneKeyScanRun::takeReread(int category)
             std::lock_guard<std::mutex> locker(store->mutex());
             if (category == OneKeyLargeFiles)
                 pickAgain(&store->m_oneKeyResult.m_largeFiles, reread.picks);
-            else
+            else if (category == OneKeyPhotoExport)
                 pickAgain(&store->m_oneKeyResult.m_photoExport, reread.picks);
             return true;
         }
@@ -146,7 +139,7 @@ void OneKeyScanRun::responded(int flags, int count)
 {
     // The worker runs tasks in order: a list read again answers before any later scan.
     if (takeReread(flags)) {
-        m_model->reloadList(flags);
+        emit listReread(flags, true);
         return;
     }
     if (!responseIsCurrent()) {
@@ -158,8 +151,7 @@ void OneKeyScanRun::responded(int flags, int count)
     const bool failed = m_failed.contains(flags);
     if (!failed && !m_completed.contains(flags))
         m_completed.append(flags);
-    m_model->pageAs<OneKeyCleanResultView>(P::OverallResult)->setScanFailed(flags, failed);
-    emit m_model->signalScanReturn(flags);
+    emit categoryAnswered(flags, failed);
     ++m_received;
     writeLog("Get PostOneKeyScanTask");
     if (m_received != m_expected)
@@ -172,35 +164,26 @@ void OneKeyScanRun::responded(int flags, int count)
         tellScanFailed();
 }
 
-// The end of a scan: the result page of what it scanned, tabs unlocked, lists reloaded.
+// The end of a scan: the model shows its result page; tabs unlocked.
 void OneKeyScanRun::showResult(int count)
 {
-    switch (m_flags) {
-    case ScanAll:
+    if (m_flags == ScanAll) {
         writeLog("Get PostOneKeyScanTask Quick Scan");
-        m_model->SwitchPage(P::OverallResult);
-        m_model->pageAs<OneKeyCleanResultView>(P::OverallResult)->UpdateClearSize(0, 0);
-        m_model->loadExportBrowser();
         QuickScanFlag::set(true);
-        break;
-    case ScanJunk: m_model->SwitchPage(P::JunkResult); break;
-    case ScanPhotos:
-        m_model->SwitchPage(P::PhotoResult);
-        m_model->pageAs<ImageCompressionScanReslut>(P::PhotoResult)->UpdateSavingEstimates();
-        m_model->loadExportBrowser();
-        break;
-    case ScanLargeFiles: m_model->SwitchPage(count != 0 ? P::LargeFiles : P::NoLargeFile); break;
-    case ScanApps: m_model->SwitchPage(P::AppManager); break;
-    default: break;
     }
+    emit finished(m_flags, count);
     Shell::services()->setOtherTabsEnabled(true);
-    m_model->RefreshResultPages();
 }
 
 void OneKeyScanRun::failed(int flags, int error)
 {
     writeLog("One-key scan of category 0x%x failed (error %d).", unsigned(flags), error);
-    if (takeReread(flags))
+    if (takeReread(flags)) {
+        emit listReread(flags, false);
+        return;
+    }
+    // The phone left: its leaving, heard before or after this, ends the scan and says so.
+    if (RunGuard::deviceLeft(error) && responseIsCurrent())
         return;
     if (m_flags == ScanLargeFiles && responseIsCurrent()) {
         // The large-file scan alone: its failure is not "no large file".
@@ -217,11 +200,7 @@ void OneKeyScanRun::largeFileScanFailed()
 {
     end();
     Shell::services()->setOtherTabsEnabled(true);
-    m_model->showStartPage();
-    ZuMessageBox box(tr("The scan did not finish. Please connect the device and try again."), tr("Notice"),
-                     ZuMessageBox::Ok, Shell::services()->window());
-    box.setIconImage(QStringLiteral("tip_warning.png"));
-    box.exec();
+    emit largeFilesUnread();
 }
 
 void OneKeyScanRun::tellScanFailed()
@@ -257,7 +236,5 @@ void OneKeyScanRun::tellScanFailed()
         earlier ? tr("The scan failed for: %1. Please connect your device and scan again. The lists of the last "
                      "complete scan are kept.")
                 : tr("The scan failed for: %1. Please connect your device and scan again.");
-    ZuMessageBox box(text.arg(names.join(QStringLiteral(", "))), QString(), ZuMessageBox::Ok, m_model);
-    box.setIconImage(QStringLiteral("tip_warning.png"));
-    box.exec();
+    emit failuresToTell(text.arg(names.join(QStringLiteral(", "))));
 }

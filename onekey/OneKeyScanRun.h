@@ -7,18 +7,21 @@
 #include <QSet>
 #include <QString>
 
-class ZuOneKeyClearModel;
+#include <functional>
+
+class OneKeyRunHost;
 
 // The scans of the one-key categories, one run at a time: what it posted, the responses
 // counted, the categories that failed. A response counts only for the running scan: one
 // queued before the scan was posted (the barrier the scan puts into the event queue has
 // not come through yet) or delivered after a StopAll belongs to an older run and is
 // dropped. A failed category still answers for it, so the scan ends; the end names the
-// failed categories. A category's list can also be read again on its own, without a page
+// failed categories. A category that failed because the phone left answers nothing: the
+// phone's leaving ends the scan, whichever the window hears first. A category's list can also be read again on its own, without a page
 // (after a failed deletion): its answer, the first of that category while no StopAll came
 // since it was posted, keeps the picks of the files still there and only reloads the
-// pages that offer the list. Owned by the model;
-// GUI thread only.
+// pages that offer the list. The model turns what it says (categoryAnswered, finished,
+// the failures to tell) into pages. Owned by the model; GUI thread only.
 class OneKeyScanRun : public QObject
 {
     Q_OBJECT
@@ -26,11 +29,14 @@ class OneKeyScanRun : public QObject
 public:
     enum class Animation { Plain, Forecast };
 
-    explicit OneKeyScanRun(ZuOneKeyClearModel *model);
+    OneKeyScanRun(OneKeyRunHost *host, QObject *parent);
 
-    // Posts the scan of flags (OneKeyScanFlag groups) and shows scanningPage; with no
-    // device nothing runs and the start page says so.
-    void start(int flags, int scanningPage, Animation animation, bool animateAfterPosting, bool clearQuickScan);
+    // Posts the scan of flags (OneKeyScanFlag groups), calls afterPosting (when given) and
+    // clears the quick-scan flag when asked; false when nothing runs (no device).
+    bool start(int flags, bool clearQuickScan, const std::function<void()> &afterPosting = {});
+    // The box texts: nothing posted; a large-file scan that did not finish.
+    static QString notStartedText();
+    static QString unfinishedText();
     // The scan is over or forgotten: its late responses count no more.
     void end();
     // The engine's answers for one category: flags is the OneKeyCategory bit that answered.
@@ -42,7 +48,8 @@ public:
         m_completed.clear();
         m_rereads.clear();
     }
-    // Posts the scan of one category whose answer only reloads the pages of its list.
+    // Posts the scan of one category whose answer only reloads the pages of its list
+    // (listReread).
     void reread(int category);
 
     // The scanning pages ask it whether their Stop box still counts.
@@ -50,6 +57,18 @@ public:
     bool isRunning() const { return m_run.isActive(); }
     int receivedCount() const { return m_received; }
     QList<int> failedCategories() const { return m_failed; }
+
+signals:
+    // A list read again has come (read: the store holds the device's list now) or failed.
+    void listReread(int category, bool read);
+    // The running scan's category answered (failed: its list is the last complete one).
+    void categoryAnswered(int category, bool failed);
+    // The scan of flags ended; count: what its last category found.
+    void finished(int flags, int count);
+    // The large-file scan alone did not finish.
+    void largeFilesUnread();
+    // The scan ended with failed categories: this text names them.
+    void failuresToTell(const QString &text);
 
 private:
     struct Reread
@@ -62,13 +81,13 @@ private:
     // ones): the picks still on the device are picked again.
     bool takeReread(int category);
     bool responseIsCurrent() const;
-    // The result page of the scan's flags; count: what the last category found.
+    // The scan's end; count: what the last category found.
     void showResult(int count);
-    // A failed large-file scan: back on the start page with a box, tabs unlocked.
+    // A failed large-file scan: tabs unlocked, the model goes back to the start page.
     void largeFileScanFailed();
     void tellScanFailed();
 
-    ZuOneKeyClearModel *const m_model;
+    OneKeyRunHost *const m_host;
     RunGuard m_run;
     bool m_barrierPassed = false;
     int m_expected = 0;

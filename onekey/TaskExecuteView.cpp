@@ -1,7 +1,6 @@
 #include "TaskExecuteView.h"
 
 #include "AppStyle.h"
-#include "Controller.h"
 #include "OneKeyPage.h"
 #include "SizeText.h"
 #include "ZuCustomNOButton.h"
@@ -134,7 +133,6 @@ void TaskExecuteView::ResetView()
     m_maxValue = 0;
     m_doneCount = 0;
     m_accumulated = 0;
-    m_runningJobs = 0;
     m_resultCode = 0;
     m_cancelled = false;
     m_labelInfo->setTextFormat(Qt::PlainText);
@@ -211,12 +209,6 @@ void TaskExecuteView::SetExpressionData(int times, qulonglong value)
     m_widgetPro->setProgressValue(percentOf(times, m_totalCount));
 }
 
-void TaskExecuteView::StartScan(int)
-{
-    if (!isHidden())
-        ++m_runningJobs;
-}
-
 void TaskExecuteView::SetViewData(int, qulonglong value)
 {
     if (m_ignoreData)
@@ -238,21 +230,6 @@ void TaskExecuteView::SetViewData(int, qulonglong value)
                          + QStringLiteral("</span></p></body></html>"));
 }
 
-void TaskExecuteView::StopScan(int)
-{
-    if (isHidden())
-        return;
-    --m_runningJobs;
-    if (m_runningJobs == 0) {
-        ShowResultView();
-    } else if (m_runningJobs < 0) {
-        m_runningJobs = 0;
-        hide();
-        emit onShowBackView();
-        emit onClickedCancel(int(qMin<quint64>(m_accumulated, quint64(INT_MAX))));
-    }
-}
-
 void TaskExecuteView::ShowResultView()
 {
     if (isHidden())
@@ -266,6 +243,6 @@ void TaskExecuteView::ClickedCancel()
 {
     m_resultCode = -1;
     m_cancelled = true;
-    CController::GetInstance()->StopAll();
+    // The run stops its jobs.
     emit onClickedCancel(m_page == OneKeyPage::JunkCleaning ? OneKeyPage::JunkStopped : OneKeyPage::CompressStopped);
 }

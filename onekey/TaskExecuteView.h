@@ -61,7 +61,6 @@ public:
 
 signals:
     void onShowNextView();
-    void onShowBackView();
     void onShowResultView(qulonglong accumulated);
     void onClickedCancel(int page);
     void ShowNextView(int page);
@@ -69,9 +68,7 @@ signals:
 public slots:
     void SetMaxValue(qulonglong value);
     void SetMaxSize(int nCount);
-    void StartScan(int id);
     void SetViewData(int id, qulonglong value);
-    void StopScan(int id);
     void SetExportData(int nCountNum);
     void SetExpressionData(int times, qulonglong value);
 
@@ -99,7 +96,6 @@ private:
     quint64 m_doneCount = 0;
     int m_totalCount = 0;
     quint64 m_accumulated = 0;
-    int m_runningJobs = 0;
     int m_resultCode = 0;
     bool m_cancelled = false;
     QMovie *m_movie = nullptr; // child of m_labelImageMax

@@ -1,27 +1,21 @@
 #include "TempCleanRun.h"
 
-#include "CacheCleanProcessView.h"
 #include "CleanSizeTotal.h"
 #include "Controller.h"
-#include "ImageCompressionFinshed.h"
 #include "Log.h"
-#include "OneKeyPage.h"
+#include "OneKeyRunHost.h"
 #include "OneKeySnapshot.h"
 #include "OneKeyTasks.h"
 #include "ShellServices.h"
 #include "StoppedJobEndTask.h"
 #include "TaskCallback.h"
 #include "TimeScale.h"
-#include "ZuMessageBox.h"
-#include "ZuOneKeyClearModel.h"
 
 #include <QTimer>
 
-namespace P = OneKeyPage;
-
-TempCleanRun::TempCleanRun(ZuOneKeyClearModel *model)
-    : QObject(model)
-    , m_model(model)
+TempCleanRun::TempCleanRun(OneKeyRunHost *host, QObject *parent)
+    : QObject(parent)
+    , m_host(host)
     , m_run(int(FeatureModel::OneKeyClean))
     , m_stopped(OneKeyTempFiles)
 {
@@ -32,22 +26,21 @@ TempCleanRun::TempCleanRun(ZuOneKeyClearModel *model)
 
 void TempCleanRun::start(int page)
 {
-    auto *progress = m_model->pageAs<CacheCleanProcessView>(P::TempCleaning);
-    progress->StartTimeEstimate();
+    emit estimating(true);
     // A stopped clean is measured before this one marks where it starts.
-    m_model->settleStoppedMeasurements();
-    m_mark = m_model->ledger()->mark();
+    m_host->settleStoppedMeasurements();
+    m_mark = m_host->ledger()->mark();
     m_counted = 0;
     Shell::services()->setOtherTabsEnabled(false);
     if (CController::GetInstance()->PostOneKeyClear(OneKeyTempFiles) <= 0) {
-        progress->StopTimeEstimate();
-        m_model->tellNotStarted(tr("The device is not ready, so the clean could not start. Please connect your "
-                                   "device and try again."));
+        emit estimating(false);
+        emit notStarted();
         return;
     }
-    m_model->jobStarting();
+    m_host->jobStarting();
     m_run.begin();
-    m_model->SwitchPage(page);
+    m_progressShown = true;
+    emit started(page);
 }
 
 void TempCleanRun::notified(int notify, int error)
@@ -64,24 +57,21 @@ void TempCleanRun::notified(int notify, int error)
     if (failed && RunGuard::deviceLeft(error))
         return;
     m_run.end();
-    m_model->pageAs<CacheCleanProcessView>(P::TempCleaning)->StopTimeEstimate();
+    emit estimating(false);
+    const bool shown = m_progressShown;
+    m_progressShown = false;
     if (failed) {
         writeLog("One-key clean 0x%x failed.", unsigned(OneKeyTempFiles));
         // What the device freed before the failure was freed all the same.
         quint64 released = 0;
-        if (m_model->ledger()->uncounted(m_mark, &released))
+        if (m_host->ledger()->uncounted(m_mark, &released))
             count(released);
         Shell::services()->setOtherTabsEnabled(true);
-        if (m_model->currentPage() == P::TempCleaning) {
-            m_model->SwitchPage(P::Start);
-            ZuMessageBox box(tr("The clean did not finish. Please connect the device and try again."), tr("Notice"),
-                             ZuMessageBox::Ok, Shell::services()->window());
-            box.setIconImage(QStringLiteral("tip_warning.png"));
-            box.exec();
-        }
+        if (shown)
+            emit finished(Outcome::Failed, m_counted);
         return;
     }
-    if (m_model->currentPage() != P::TempCleaning) {
+    if (!shown) {
         Shell::services()->setOtherTabsEnabled(true);
         return;
     }
@@ -90,24 +80,22 @@ void TempCleanRun::notified(int notify, int error)
     m_measureTimer->start(TimeScale::scaled(60000));
 }
 
-void TempCleanRun::stop(int page)
+void TempCleanRun::stop()
 {
     // The clean ended while the question was up: its own end shows its page.
-    if (!m_run.isCurrent() || m_model->currentPage() != P::TempCleaning)
+    if (!m_run.isCurrent() || !m_progressShown)
         return;
     CController::GetInstance()->StopAll();
-    m_model->readStoppedEndsAgain();
+    m_host->readStoppedEndsAgain();
     m_run.end();
-    m_model->pageAs<CacheCleanProcessView>(P::TempCleaning)->StopTimeEstimate();
+    m_progressShown = false;
+    emit estimating(false);
     // What the device freed before the stop counts now, the rest once the clean has ended;
     // the tabs stay locked until then.
-    auto *stopped = m_model->pageAs<ImageCompressionFinshed>(P::TempStopped);
-    stopped->SetResultTexts(tr("Cleanup stopped!"), tr("has been released!"));
     quint64 released = 0;
-    if (m_model->ledger()->uncounted(m_mark, &released))
+    if (m_host->ledger()->uncounted(m_mark, &released))
         count(released);
-    stopped->ShowReleasedSize(m_counted);
-    m_model->SwitchPage(page);
+    emit finished(Outcome::Stopped, m_counted);
     // The phone goes on with its current item: what it frees up to the job's end is this
     // clean's, also when the next job is posted before; an earlier stopped clean still
     // waited for keeps its own wait.
@@ -179,7 +167,7 @@ bool TempCleanRun::isMeasurePending() const
 void TempCleanRun::count(quint64 released)
 {
     m_counted += released;
-    m_model->releaseSpace(released);
+    m_host->ledger()->count(released);
 }
 
 void TempCleanRun::measure()
@@ -191,26 +179,22 @@ void TempCleanRun::measure()
     }
     quint64 released = 0;
     DeviceInfoRecord info;
-    const bool measured = m_model->ledger()->uncounted(m_mark, &released, &info);
+    const bool measured = m_host->ledger()->uncounted(m_mark, &released, &info);
     Shell::services()->setOtherTabsEnabled(true);
     if (!measured) {
         // Gone or unreadable: nothing can be measured, so nothing is shown or saved.
         writeLog("Temporary-file clean: free space unknown, nothing counted.");
-        m_model->showStartPage();
+        emit finished(Outcome::Unmeasured, 0);
         return;
     }
-    auto *finished = m_model->pageAs<ImageCompressionFinshed>(P::TempCleaned);
-    m_model->SwitchPage(P::TempCleaned);
     if (info.m_freeSpace < m_mark.freeBefore) {
-        failed();
+        emit finished(Outcome::FreeSpaceFell, 0);
         return;
     }
     count(released);
-    finished->SetReleasedSize(m_counted);
-    finished->SetResultTexts(tr("Congratulations! Cleanup completed."), tr("has been released!"));
-    finished->PlayIconMovie(QStringLiteral("succeed_icon.gif"));
     CleanSizeTotal::recordUsedSpace(info);
-    emit m_model->signalScanReturn(OneKeyTempFiles);
+    emit finished(Outcome::Cleaned, m_counted);
+    emit listChanged(OneKeyTempFiles);
 }
 
 // A stopped clean has ended: the rest of what it freed counts, and shows on the stopped
@@ -221,28 +205,40 @@ void TempCleanRun::measureStopped(StoppedJobWait::Job *job, const FreedSpaceLedg
     const bool shown = m_stopped.isShown(job);
     m_stopped.finish(job);
     quint64 released = 0;
-    FreedSpaceLedger *ledger = m_model->ledger();
+    FreedSpaceLedger *ledger = m_host->ledger();
     if (end ? !ledger->uncountedUpTo(stopped.mark, *end, &released) : !ledger->uncounted(stopped.mark, &released)) {
         writeLog("Stopped temporary-file clean: free space unknown, nothing more counted.");
         return;
     }
-    m_model->releaseSpace(released);
+    ledger->count(released);
     if (shown)
-        m_model->pageAs<ImageCompressionFinshed>(P::TempStopped)->ShowReleasedSize(stopped.counted + released);
+        emit stoppedFigure(stopped.counted + released);
     // No used space is recorded: the phone still holds what the stopped clean left, and
     // the rows go on offering it.
-    emit m_model->signalScanReturn(OneKeyTempFiles);
+    emit listChanged(OneKeyTempFiles);
 }
 
-void TempCleanRun::failed()
+QString TempCleanRun::notStartedText()
 {
-    auto *finished = m_model->pageAs<ImageCompressionFinshed>(P::TempCleaned);
-    finished->SetResultTexts(tr("Cleanup stopped!"), tr("has been released!"));
-    finished->SetReleasedSize(0);
-    finished->ShowStoppedLook();
-    finished->PlayIconMovie(QStringLiteral("stopped_icon.png"));
-    ZuMessageBox box(tr("Cleaning failed for some unknown errors. Please try it again."), QString(), ZuMessageBox::Ok,
-                     m_model);
-    box.setIconImage(QStringLiteral("tip_warning.png"));
-    box.exec();
+    return tr("The device is not ready, so the clean could not start. Please connect your device and try again.");
+}
+
+QString TempCleanRun::unfinishedText()
+{
+    return tr("The clean did not finish. Please connect the device and try again.");
+}
+
+QString TempCleanRun::failedText()
+{
+    return tr("Cleaning failed for some unknown errors. Please try it again.");
+}
+
+QString TempCleanRun::headline(Outcome outcome)
+{
+    return outcome == Outcome::Cleaned ? tr("Congratulations! Cleanup completed.") : tr("Cleanup stopped!");
+}
+
+QString TempCleanRun::releasedText()
+{
+    return tr("has been released!");
 }

@@ -7,7 +7,7 @@
 #include <QObject>
 
 class QTimer;
-class ZuOneKeyClearModel;
+class OneKeyRunHost;
 struct OneKeyClearItem;
 
 // The temporary-file clean, one run at a time. Released space is what was measured: after
@@ -21,22 +21,26 @@ struct OneKeyClearItem;
 // tabs locked until then; when another job is posted meanwhile, the rest is the rise up to
 // where the stopped job ended, read there, or, when it has ended already, up to the moment
 // before the next job is posted. Each stopped clean keeps its own wait, so a clean stopped
-// after another counts on its page only what it freed itself. Owned by the model; GUI
-// thread only.
+// after another counts on its page only what it freed itself. It says how it ended
+// (finished) and the model shows the page. Owned by the model; GUI thread only.
 class TempCleanRun : public QObject
 {
     Q_OBJECT
 
 public:
-    explicit TempCleanRun(ZuOneKeyClearModel *model);
+    // Cleaned: measured; Unmeasured: the free space could not be read; FreeSpaceFell: the
+    // phone's free space fell (a failed clean); Stopped; Failed: the phone failed the job.
+    enum class Outcome { Cleaned, Unmeasured, FreeSpaceFell, Stopped, Failed };
 
-    // The start page or the overall page asks for the clean: posted, progress page, tabs
-    // locked; with no device nothing runs and the start page says so.
+    TempCleanRun(OneKeyRunHost *host, QObject *parent);
+
+    // The start page or the overall page asks for the clean: posted, tabs locked, its
+    // progress page asked for (started); with no device nothing runs (notStarted).
     void start(int page);
     // error: the failure's error code (0 otherwise).
     void notified(int notify, int error = 0);
     // The progress page's Stop was confirmed.
-    void stop(int page);
+    void stop();
     void barrierPassed(const OneKeyClearItem &result);
     // Another run takes the pages over: its notifications change no page.
     void supersede() { m_run.end(); }
@@ -58,6 +62,24 @@ public:
     bool isCurrent() const { return m_run.isCurrent(); }
     // The minute's wait before measuring, or the end of a stopped clean, is still to come.
     bool isMeasurePending() const;
+    // The texts of its pages and boxes.
+    static QString notStartedText();
+    static QString unfinishedText();
+    static QString failedText();
+    static QString headline(Outcome outcome);
+    static QString releasedText();
+
+signals:
+    // The progress page's time estimate runs (or stops).
+    void estimating(bool on);
+    void notStarted();
+    // The clean runs: page is its progress page.
+    void started(int page);
+    // The run's end, with what it counted.
+    void finished(TempCleanRun::Outcome outcome, quint64 counted);
+    // The stopped page shows these bytes as what the stopped clean freed.
+    void stoppedFigure(quint64 released);
+    void listChanged(int category);
 
 private:
     void measure();
@@ -66,13 +88,13 @@ private:
     void measureStopped(StoppedJobWait::Job *job, const FreedSpaceLedger::Mark *end);
     // The stopped clean whose minute the timer waits for (not a finished clean's), or null.
     StoppedJobWait::Job *stoppedMeasureTimed();
-    void failed();
     void count(quint64 released);
 
-    ZuOneKeyClearModel *const m_model;
+    OneKeyRunHost *const m_host;
     RunGuard m_run;
     FreedSpaceLedger::Mark m_mark;
-    quint64 m_counted = 0; // what this clean counted
+    quint64 m_counted = 0;        // what this clean counted
+    bool m_progressShown = false; // its progress page shows it (until its end or stop)
     // Each stopped clean waiting for the phone to end its job, then (with no job posted
     // after it) for its minute; its own figures, kept while a next clean runs.
     StoppedJobWait m_stopped;

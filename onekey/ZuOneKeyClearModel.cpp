@@ -39,12 +39,12 @@ ZuOneKeyClearModel::ZuOneKeyClearModel(QWidget *parent)
     m_ledger = new FreedSpaceLedger(this);
     connect(m_ledger, &FreedSpaceLedger::counted, this, &ZuOneKeyClearModel::released);
     // The runs first: the pages read their guards.
-    m_scan = new OneKeyScanRun(this);
-    m_junk = new JunkCleanRun(this);
-    m_apps = new AppRemovalRun(this);
-    m_exports = new OneKeyExportRun(this);
-    m_compression = new CompressionRun(this);
-    m_tempClean = new TempCleanRun(this);
+    m_scan = new OneKeyScanRun(this, this);
+    m_junk = new JunkCleanRun(this, this);
+    m_apps = new AppRemovalRun(this, this);
+    m_exports = new OneKeyExportRun(this, this);
+    m_compression = new CompressionRun(this, this);
+    m_tempClean = new TempCleanRun(this, this);
     InitPages();
 
     // Queued also when a test emits on the GUI thread: a response always waits behind
@@ -52,192 +52,17 @@ ZuOneKeyClearModel::ZuOneKeyClearModel(QWidget *parent)
     CTaskCallback *hub = CTaskCallback::GetInstance();
     connect(hub, &CTaskCallback::signalOneKeyScanRespond, m_scan, &OneKeyScanRun::responded, Qt::QueuedConnection);
     connect(hub, &CTaskCallback::signalOneKeyScanFailed, m_scan, &OneKeyScanRun::failed, Qt::QueuedConnection);
+    connect(m_scan, &OneKeyScanRun::listReread, this, [this](int category, bool read) {
+        if (read)
+            reloadList(category);
+        if (category == OneKeyApps)
+            m_apps->listReread(read);
+    });
     connect(hub, &CTaskCallback::signalOneKeyClearRespond, this, &ZuOneKeyClearModel::SlotClearCallBack,
             Qt::QueuedConnection);
 }
 
 ZuOneKeyClearModel::~ZuOneKeyClearModel() = default;
-
-// ---- Pages -------------------------------------------------------------------------
-
-ZuStyleScanProcessView *ZuOneKeyClearModel::addScanningPage(int index, const char *gif)
-{
-    auto *scanning = new ZuStyleScanProcessView(AppStyle::instance().skinPath() + QLatin1String(gif), this, index);
-    scanning->setObjectName(QStringLiteral("scanningPage%1").arg(index));
-    addPage(index, scanning);
-    connect(scanning, &ZuStyleScanProcessView::ShowNextView, this, &ZuModel::SwitchPage);
-    // A confirmed Stop ends the run: its late responses count no more.
-    connect(scanning, &ZuStyleScanProcessView::ShowNextView, m_scan, &OneKeyScanRun::end);
-    connect(scanning, &ZuStyleScanProcessView::ShowNextView, this, &ZuOneKeyClearModel::readStoppedEndsAgain);
-    scanning->setRunGuard(&m_scan->guard());
-    return scanning;
-}
-
-ImageCompressionFinshed *ZuOneKeyClearModel::addFinishedPage(int index, void (ZuOneKeyClearModel::*onDone)(int))
-{
-    auto *finished = new ImageCompressionFinshed(this, index);
-    finished->setObjectName(QStringLiteral("finishedPage%1").arg(index));
-    addPage(index, finished);
-    if (onDone)
-        connect(finished, &ImageCompressionFinshed::onShowEndView, this, onDone);
-    return finished;
-}
-
-void ZuOneKeyClearModel::addExportProgressPage(int index)
-{
-    auto *progress = new LargeFilesProcessView(this, index);
-    addPage(index, progress);
-    progress->setRunGuard(&m_exports->guard());
-    connect(progress, &LargeFilesProcessView::onShowNextView, this, &ZuModel::SwitchPage);
-    connect(progress, &LargeFilesProcessView::onClickedCancel, m_exports, &OneKeyExportRun::stop);
-}
-
-void ZuOneKeyClearModel::InitPages()
-{
-    auto *start = new OneKeyCleanView(this);
-    connect(start, &OneKeyCleanView::ShowNextView, this, &ZuOneKeyClearModel::SlotOneKeyScanAll);
-    connect(start, &OneKeyCleanView::onScanJunk, this, &ZuOneKeyClearModel::SlotOneKeyScanJunk);
-    connect(start, &OneKeyCleanView::onScanCache, this, &ZuOneKeyClearModel::slotClearCache);
-    connect(start, &OneKeyCleanView::onScanImage, this, &ZuOneKeyClearModel::SlotOneKeyScanImage);
-    connect(start, &OneKeyCleanView::onScanLargeFile, this, &ZuOneKeyClearModel::SlotOneKeyScanLargeFile);
-    connect(start, &OneKeyCleanView::onScanApps, this, &ZuOneKeyClearModel::SlotOneKeyScanApp);
-    addPage(P::Start, start);
-    SwitchPage(P::Start);
-
-    InitScanPages();
-    InitJunkPages();
-    InitCachePages();
-    InitPhotoPages();
-    InitLargeFilePages();
-    InitAppPages();
-}
-
-void ZuOneKeyClearModel::InitScanPages()
-{
-    // A stopped full scan goes on to the overall result; the single-category scans start over.
-    addScanningPage(P::QuickScanning, "files_scanning.gif")->setTargets(PageTargets().withStopped(P::OverallResult));
-    auto *result = new OneKeyCleanResultView(this);
-    addPage(P::OverallResult, result);
-    connect(result, &OneKeyCleanResultView::Rescan, this, &ZuOneKeyClearModel::SlotOneKeyScanAll);
-    connect(result, &OneKeyCleanResultView::onBackHome, this, &ZuModel::SwitchPage);
-    connect(this, &ZuOneKeyClearModel::signalScanReturn, result, &OneKeyCleanResultView::UpdateResultInfo);
-    connect(result, &OneKeyCleanResultView::ShowJunkView, this, &ZuOneKeyClearModel::slotClearFinishView);
-    connect(result, &OneKeyCleanResultView::ShowImageView, this, &ZuOneKeyClearModel::slotClearFinishView);
-    connect(result, &OneKeyCleanResultView::ShowLargeFilesView, this, &ZuOneKeyClearModel::slotClearFinishView);
-    connect(result, &OneKeyCleanResultView::ShowAppView, this, &ZuOneKeyClearModel::slotClearFinishView);
-    connect(result, &OneKeyCleanResultView::ShowCacheView, this, &ZuOneKeyClearModel::slotClearCache);
-}
-
-void ZuOneKeyClearModel::InitJunkPages()
-{
-    addScanningPage(P::JunkScanning, "files_scanning.gif");
-    auto *junk = new JunkCleanScanResultView(this);
-    addPage(P::JunkResult, junk);
-    connect(junk, &JunkCleanScanResultView::cleanRequested, m_junk, &JunkCleanRun::start);
-    connect(junk, &JunkCleanScanResultView::onBack, this, &ZuModel::SwitchPage);
-    connect(this, &ZuOneKeyClearModel::signalScanReturn, junk, &JunkCleanScanResultView::UpdateResult);
-    auto *cleaning = new TaskExecuteView(this, P::JunkCleaning);
-    addPage(P::JunkCleaning, cleaning);
-    connect(cleaning, &TaskExecuteView::onClickedCancel, m_junk, &JunkCleanRun::stop);
-    cleaning->SetMaxSize(int(junk->GetSelectedSize()));
-    cleaning->SetMaxValue(junk->GetSelectedCount());
-    for (int index : {int(P::JunkCleaned), int(P::JunkStopped)})
-        addFinishedPage(index, &ZuModel::SwitchPage);
-}
-
-void ZuOneKeyClearModel::InitCachePages()
-{
-    auto *cleaning = new CacheCleanProcessView(this);
-    addPage(P::TempCleaning, cleaning);
-    connect(cleaning, &CacheCleanProcessView::onShowNextView, this, &ZuModel::SwitchPage);
-    connect(cleaning, &CacheCleanProcessView::onClickedCancel, m_tempClean, &TempCleanRun::stop);
-    cleaning->setRunGuard(&m_tempClean->guard());
-    addFinishedPage(P::TempCleaned, &ZuOneKeyClearModel::slotFreshData);
-    addFinishedPage(P::TempStopped, &ZuModel::SwitchPage);
-}
-
-void ZuOneKeyClearModel::InitPhotoPages()
-{
-    addScanningPage(P::PhotoScanning, "photos_scanning.gif");
-    auto *photos = new ImageCompressionScanReslut(this);
-    photos->setQuickScanHook([] { return QuickScanFlag::takeReturnPage() == P::OverallResult; });
-    addPage(P::PhotoResult, photos);
-    connect(photos, &ImageCompressionScanReslut::onShowBackView, this, &ZuModel::SwitchPage);
-    connect(photos, &ImageCompressionScanReslut::onCompressView, m_compression, &CompressionRun::start);
-    connect(photos, &ImageCompressionScanReslut::onExportView, this, &ZuOneKeyClearModel::SlotInitExporeImage);
-    for (int index : {int(P::PhotoBackingUp), int(P::PhotoCompressing)}) {
-        auto *progress = new TaskExecuteView(this, index);
-        addPage(index, progress);
-        connect(progress, &TaskExecuteView::onClickedCancel, m_compression, &CompressionRun::stop);
-    }
-    connect(m_compression, &CompressionRun::backedUp, this, &ZuOneKeyClearModel::signalExport);
-    connect(m_compression, &CompressionRun::compressed, this, &ZuOneKeyClearModel::signalExpression);
-    connect(this, &ZuOneKeyClearModel::signalExport, pageAs<TaskExecuteView>(P::PhotoBackingUp),
-            &TaskExecuteView::SetExportData);
-    connect(this, &ZuOneKeyClearModel::signalExpression, pageAs<TaskExecuteView>(P::PhotoCompressing),
-            &TaskExecuteView::SetExpressionData);
-    addFinishedPage(P::PhotosCompressed, &ZuOneKeyClearModel::slotFreshData);
-    addFinishedPage(P::CompressStopped, &ZuOneKeyClearModel::slotFreshData);
-    auto *browser = new ImageExportBrowseView(this);
-    addPage(P::PhotoExportBrowser, browser);
-    connect(browser, &ImageExportBrowseView::cleanAboutToPost, this, &ZuOneKeyClearModel::markClean);
-    connect(browser, &ImageExportBrowseView::onBackScanReslutView, this, &ZuModel::SwitchPage);
-    connect(browser, &ImageExportBrowseView::onStartExport, this, &ZuModel::SwitchPage);
-    connect(browser, &ImageExportBrowseView::onStartDelete, this, &ZuModel::SwitchPage);
-    // The browser has posted the job when it asks for the progress page.
-    connect(browser, &ImageExportBrowseView::onStartExport, m_exports,
-            [this] { m_exports->start(OneKeyPhotoExportOnly); });
-    connect(browser, &ImageExportBrowseView::onStartDelete, m_exports,
-            [this] { m_exports->start(OneKeyPhotoExportThenDelete); });
-    for (int index : {int(P::PhotoExporting), int(P::PhotoExportDeleting)})
-        addExportProgressPage(index);
-    connect(addFinishedPage(P::PhotosDeleted, nullptr), &ImageCompressionFinshed::onShowEndView, this,
-            &ZuOneKeyClearModel::slotScanPhotos);
-    addFinishedPage(P::PhotosExported, &ZuOneKeyClearModel::slotFreshData);
-    photos->UpdateSavingEstimates();
-}
-
-void ZuOneKeyClearModel::InitLargeFilePages()
-{
-    addScanningPage(P::LargeScanning, "files_scanning.gif");
-    addFinishedPage(P::NoLargeFile, &ZuModel::SwitchPage);
-    auto *list = new LargeFilesCleanView(this);
-    list->setQuickScanHook([] { return QuickScanFlag::takeReturnPage() == P::OverallResult; });
-    addPage(P::LargeFiles, list);
-    connect(list, &LargeFilesCleanView::cleanAboutToPost, this, &ZuOneKeyClearModel::markClean);
-    connect(list, &LargeFilesCleanView::onShowBackView, this, &ZuModel::SwitchPage);
-    connect(list, &LargeFilesCleanView::onShowNextLargeFilesExportView, m_exports, &OneKeyExportRun::startLargeExport);
-    connect(list, &LargeFilesCleanView::onShowNextLargeFilesDeleteView, this, &ZuModel::SwitchPage);
-    // The list posts the back-up-and-delete right after it asks for the LargeDeleting page,
-    // and asks for itself again when the post found no device.
-    connect(list, &LargeFilesCleanView::onShowNextLargeFilesDeleteView, m_exports, [this](int page) {
-        if (page == P::LargeDeleting)
-            m_exports->start(OneKeyLargeFilesExportThenDelete);
-        else
-            m_exports->supersede();
-    });
-    for (int index : {int(P::LargeExporting), int(P::LargeDeleting)})
-        addExportProgressPage(index);
-    // Once: every reported file moves the count once, however many exports ran before.
-    connect(m_exports, &OneKeyExportRun::largeExported, this, &ZuOneKeyClearModel::signalLargeExport);
-    connect(this, &ZuOneKeyClearModel::signalLargeExport, pageAs<LargeFilesProcessView>(P::LargeExporting),
-            &LargeFilesProcessView::SetLargeFileView);
-    addFinishedPage(P::LargeExported, &ZuOneKeyClearModel::slotFreshData);
-    addFinishedPage(P::LargeDeleted, &ZuOneKeyClearModel::slotFreshData);
-}
-
-void ZuOneKeyClearModel::InitAppPages()
-{
-    addScanningPage(P::AppScanning, "apps_uninstall_sanning.gif");
-    auto *apps = new AppManagerView(this);
-    addPage(P::AppManager, apps);
-    connect(apps, &AppManagerView::cleanAboutToPost, this, &ZuOneKeyClearModel::markClean);
-    connect(apps, &AppManagerView::onShowBackView, this, &ZuModel::SwitchPage);
-    connect(apps, &AppManagerView::onUninstallCheckedApp, this, &ZuModel::SwitchPage);
-    connect(apps, &AppManagerView::onUninstallCheckedApp, m_apps, &AppRemovalRun::start);
-    ImageCompressionFinshed *removed = addFinishedPage(P::AppsRemoved, &ZuOneKeyClearModel::slotFreshData);
-    connect(removed, &ImageCompressionFinshed::onShowNextView, this, &ZuModel::SwitchPage);
-}
 
 // ---- What the main window asks -----------------------------------------------------
 
@@ -281,16 +106,42 @@ void ZuOneKeyClearModel::resetPages()
     showStartPage();
 }
 
+void ZuOneKeyClearModel::endRunningJob(FreedSpaceLedger::Mark *mark)
+{
+    if (m_junk->endWithDevice() || m_exports->endWithDevice() || m_apps->endWithDevice())
+        *mark = m_cleanMark;
+    else if (!m_tempClean->endWithDevice(mark))
+        m_compression->endWithDevice(mark);
+}
+
 void ZuOneKeyClearModel::noteCutOffClean()
 {
     // What the cut-off clean reported counts now; the rest is measured when its device
     // is back, from where the clean (or an earlier stopped job not yet ended) started.
     FreedSpaceLedger::Mark mark;
-    if (m_junk->endWithDevice() || m_exports->endWithDevice() || m_apps->endWithDevice())
-        mark = m_cleanMark;
-    else if (!m_tempClean->endWithDevice(&mark))
-        m_compression->endWithDevice(&mark);
+    endRunningJob(&mark);
     m_ledger->deviceLeft(mark);
+}
+
+ZuModel::DeviceWork ZuOneKeyClearModel::unfinishedDeviceWork() const
+{
+    const int code = m_exports->runningCode();
+    const bool deleting = code == OneKeyPhotoExportThenDelete || code == OneKeyLargeFilesExportThenDelete;
+    if (deleting || m_junk->isRunning() || m_apps->isRunning() || m_compression->isRunning()
+        || m_tempClean->isRunning())
+        return CleaningOnDevice;
+    return NoDeviceWork;
+}
+
+void ZuOneKeyClearModel::onProgramEnding()
+{
+    // The rest of the running job (the item the phone is removing) shows in its free
+    // space: what rose since the job began and no report counted is counted now.
+    FreedSpaceLedger::Mark mark;
+    endRunningJob(&mark);
+    if (!mark.deviceId.isEmpty())
+        m_ledger->countUncounted(mark);
+    endRuns();
 }
 
 void ZuOneKeyClearModel::showStartPage()
@@ -435,6 +286,10 @@ void ZuOneKeyClearModel::loadExportBrowser()
 
 void ZuOneKeyClearModel::SlotClearCallBack(int nScanFlags, int nNtStatus, const OneKeyClearItem &result)
 {
+    if (nNtStatus == COneKeyBarrierTask::kPassedNotify && nScanFlags == FreedSpaceLedger::kEndCode) {
+        m_ledger->endHeard(result);
+        return;
+    }
     // Every job posted before this one's has ended: no stopped one of them reports.
     m_ledger->heard(result.generation);
     if (nNtStatus == COneKeyBarrierTask::kPassedNotify) {

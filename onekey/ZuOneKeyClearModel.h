@@ -5,6 +5,8 @@
 #include "FreedSpaceLedger.h"
 #include "JunkCleanRun.h"
 #include "OneKeyPage.h"
+#include "OneKeyRunHost.h"
+#include "OneKeyExportRun.h"
 #include "OneKeyScanRun.h"
 #include "TempCleanRun.h"
 #include "TaskCallback.h"
@@ -15,7 +17,6 @@
 struct DeviceInfoRecord;
 
 class ImageCompressionFinshed;
-class OneKeyExportRun;
 class ZuStyleScanProcessView;
 
 // Page model of the one-key clean (model 0 of the main window): 32 pages built once (see
@@ -23,9 +24,12 @@ class ZuStyleScanProcessView;
 // with its counters, its run guard and its end: the category scans (OneKeyScanRun), the
 // junk clean (JunkCleanRun), the app removal (AppRemovalRun), the photo and large-file
 // exports and deletions (OneKeyExportRun), the compression (CompressionRun) and the
-// temporary-file clean (TempCleanRun). The model routes the engine's responses to them
-// (queued from the signal hub, connected once in the constructor) and keeps what they
-// share: the output folder, and the ledger of what each run freed on each phone
+// temporary-file clean (TempCleanRun). A run posts, stops and counts its own jobs and says
+// through its signals how it ended; it sees the model only as its OneKeyRunHost. The
+// model alone turns those ends into pages (ZuOneKeyClearModelPages.cpp, where the pages are
+// built), routes the engine's responses to the runs (queued from the signal hub, connected
+// once in the constructor) and keeps what they share: the output folder, and the ledger of
+// what each run freed on each phone
 // (FreedSpaceLedger: the released total saved in "CleanSizeConfig.ini", what a measured
 // run may count, each stopped job that may still report, the cleans cut off per phone).
 //
@@ -34,7 +38,7 @@ class ZuStyleScanProcessView;
 // before: its late notifications then change no page and no lock. The pages read the
 // store's one-key lists through a snapshot taken under the store's lock. Lives as long as
 // the window; GUI thread only.
-class ZuOneKeyClearModel : public ZuModel
+class ZuOneKeyClearModel : public ZuModel, public OneKeyRunHost
 {
     Q_OBJECT
 
@@ -52,6 +56,11 @@ public:
     // The device left or the window starts over: the running scan is forgotten and the
     // start page shows; a clean it cut off counts what the device reported freed.
     void resetPages() override;
+    // A job that changes the phone runs (the phone may still finish its item).
+    DeviceWork unfinishedDeviceWork() const override;
+    // The program ends: the running job, or a measurement still to come, counts what the
+    // phone freed so far; no run goes on.
+    void onProgramEnding() override;
 
     // The output sub-path of a job: the device's folder name followed by sub ("/Compress",
     // "/Export", "/Large"); empty when the device has no usable identifier.
@@ -80,43 +89,37 @@ public:
     // Categories whose scan failed in the last scan.
     QList<int> failedScanCategories() const { return m_scan->failedCategories(); }
 
-    // ---- What the runs share -------------------------------------------------------
-    FreedSpaceLedger *ledger() const { return m_ledger; }
+    // ---- What the runs share (OneKeyRunHost) ---------------------------------------
+    FreedSpaceLedger *ledger() const override { return m_ledger; }
     // Adds bytes a run freed to the total, saves it and tells the overall result page.
     void releaseSpace(quint64 bytes) { m_ledger->count(bytes); }
-    // Where the last clean that counts what the device reports (junk, apps, deletions)
-    // was posted: a clean cut off measures the rest from there.
-    const FreedSpaceLedger::Mark &cleanMark() const { return m_cleanMark; }
-    // A clean that counts what the device reports is about to be posted: where it starts.
-    void markClean();
+    const FreedSpaceLedger::Mark &cleanMark() const override { return m_cleanMark; }
+    void markClean() override;
     // The pages that offer the category's list read the store's list again.
     void reloadList(int category);
-    // The device's list of the category is read again, and the pages follow it.
-    void rereadList(int category) { m_scan->reread(category); }
+    void rereadList(int category) override { m_scan->reread(category); }
     void showStartPage();
     // The photo browser loads the store's export list (built when shown).
     void loadExportBrowser();
-    // A scan starts: a job still running changes no page any more. A stopped run still
-    // counts what the device reports or frees until its job ends: a scan frees nothing.
-    void scanTakesOver();
-    // A job of the tabs' lock starts: it takes the pages over from any other, and a
-    // stopped run's measurement still to come is settled.
-    void jobStarting();
-    // A job is about to be posted, or has just been: a stopped temporary-file clean whose
-    // job has ended is measured now, before the new job changes the device. One whose job
-    // the device is still finishing, and a stopped compression, count up to where that
-    // job ends, read there: the next job never drops a stopped run's measurement.
-    void settleStoppedMeasurements()
+    // A stopped run still counts what the device reports or frees until its job ends: a
+    // scan frees nothing.
+    void scanTakesOver() override;
+    void jobStarting() override;
+    // A stopped temporary-file clean whose job has ended is measured now, before the new
+    // job changes the device. One whose job the device is still finishing, and a stopped
+    // compression, count up to where that job ends, read there: the next job never drops
+    // a stopped run's measurement.
+    void settleStoppedMeasurements() override
     {
         readStoppedEndsAgain();
         m_tempClean->nextJobPosting();
     }
-    // A Stop (any job's or scan's) may have dropped the task that reads where a stopped
-    // temporary-file clean or compression ended its job: it is posted again.
-    void readStoppedEndsAgain()
+    // The temporary-file clean's and the compression's end readings, and the ledger's.
+    void readStoppedEndsAgain() override
     {
         m_tempClean->readEndAgain();
         m_compression->readEndAgain();
+        m_ledger->awaitStoppedEnds();
     }
     // The box for a copy that could not be written, naming the job's output folder; for a
     // device without a folder (its id unread, or no folder name), that reason.
@@ -132,11 +135,11 @@ signals:
 
 public slots:
     // The scans the start and overall pages ask for (see OneKeyScanRun::start).
-    void SlotOneKeyScanAll() { m_scan->start(ScanAll, OneKeyPage::QuickScanning, Forecast, true, false); }
-    void SlotOneKeyScanJunk() { m_scan->start(ScanJunk, OneKeyPage::JunkScanning, Plain, false, true); }
-    void SlotOneKeyScanImage() { m_scan->start(ScanPhotos, OneKeyPage::PhotoScanning, Forecast, false, true); }
-    void SlotOneKeyScanLargeFile() { m_scan->start(ScanLargeFiles, OneKeyPage::LargeScanning, Forecast, false, true); }
-    void SlotOneKeyScanApp() { m_scan->start(ScanApps, OneKeyPage::AppScanning, Plain, false, true); }
+    void SlotOneKeyScanAll() { startScan(ScanAll, OneKeyPage::QuickScanning, Forecast, true, false); }
+    void SlotOneKeyScanJunk() { startScan(ScanJunk, OneKeyPage::JunkScanning, Plain, false, true); }
+    void SlotOneKeyScanImage() { startScan(ScanPhotos, OneKeyPage::PhotoScanning, Forecast, false, true); }
+    void SlotOneKeyScanLargeFile() { startScan(ScanLargeFiles, OneKeyPage::LargeScanning, Forecast, false, true); }
+    void SlotOneKeyScanApp() { startScan(ScanApps, OneKeyPage::AppScanning, Plain, false, true); }
     void SlotClearCallBack(int nScanFlags, int nNtStatus, const OneKeyClearItem &result);
     void SlotInitExporeImage(int page);
     void slotClearFinishView(int page);
@@ -147,6 +150,12 @@ public slots:
 private:
     static constexpr OneKeyScanRun::Animation Forecast = OneKeyScanRun::Animation::Forecast;
     static constexpr OneKeyScanRun::Animation Plain = OneKeyScanRun::Animation::Plain;
+    // The scan of flags: its scanning page animated (before or after posting) and shown;
+    // with no device nothing runs and the start page says so.
+    void startScan(int flags, int scanningPage, OneKeyScanRun::Animation animation, bool animateAfterPosting,
+                   bool clearQuickScan);
+    // The scan of flags ended: its result page.
+    void scanFinished(int flags, int count);
     void InitPages();
     void InitScanPages();
     void InitJunkPages();
@@ -158,11 +167,31 @@ private:
     // A finished page whose Done (or Back) leads to onDone (when given).
     ImageCompressionFinshed *addFinishedPage(int index, void (ZuOneKeyClearModel::*onDone)(int));
     void addExportProgressPage(int index);
+    // An export or deletion has been posted: its progress page shows.
+    void exportPosted(int code);
+    // The app removal ended: the app page and, when apps went, the removed page.
+    void appsRemoved(quint64 released, int gone, int stayed);
+    // The junk clean ended: its cleaned or stopped page (and a box for a failure).
+    void junkEnded(JunkCleanRun::Outcome outcome, quint64 released);
+    // An export or deletion ended: its finished page (and a box for a failure).
+    void exportEnded(int code, OneKeyExportRun::Outcome outcome, quint64 handled, int error);
+    // A warning box over the model; a notice box over the window.
+    void warn(const QString &text);
+    void notice(const QString &text);
+    // A job failed with error: the folder's box for a copy not written, else text.
+    void tellJobFailed(int error, const QString &text);
+    // The temporary-file clean ended: its page (or the start page) and its box.
+    void tempCleanEnded(TempCleanRun::Outcome outcome, quint64 counted);
+    // The compression ended: its finished or stopped page (and a box for a failure).
+    void compressionEnded(CompressionRun::Outcome outcome, bool measured, quint64 counted, quint64 saving, int error);
     // Ends the runs a device change ends: late notifications count nowhere.
     void endRuns();
     // The device left: the clean it cut off, if any, and a stopped job it may have cut off
     // wait for the device to come back (the ledger).
     void noteCutOffClean();
+    // Ends the job or measurement going on: what its runs reported counts; mark receives
+    // where the job started (no device id: none went on).
+    void endRunningJob(FreedSpaceLedger::Mark *mark);
     // Counted bytes: the overall page adds them, the start page shows the total.
     void released(quint64 bytes);
     // The start page shows the device's figures and the saved total again when shown.

@@ -118,6 +118,8 @@ public:
 
     // What ending the program now leaves undone on the device, over every model built.
     ZuModel::DeviceWork unfinishedDeviceWork() const;
+    // The user let the program end: every model built counts what its runs freed so far.
+    void programEnding();
     // The exit question, and the question before the language change restarts the
     // program, with what closing leaves undone said first.
     static QString exitQuestion(ZuModel::DeviceWork work);

@@ -105,7 +105,18 @@ const char *unfinishedWorkLog(ZuModel::DeviceWork work)
         return work.testFlag(ZuModel::OverwriteDue)
                    ? "the device may finish its erase; the free space is not overwritten."
                    : "the device may finish its erase.";
+    if (work.testFlag(ZuModel::CleaningOnDevice))
+        return "the device may finish the item it has begun.";
     return "the free space is not overwritten.";
+}
+
+// What runs on the device, for the log: "an erase" or "a one-key job".
+const char *unfinishedWorkKind(ZuModel::DeviceWork work)
+{
+    return work.testFlag(ZuModel::CleaningOnDevice) && !work.testFlag(ZuModel::ErasingOnDevice)
+                   && !work.testFlag(ZuModel::OverwriteDue)
+               ? "a one-key job"
+               : "an erase";
 }
 
 } // namespace
@@ -213,11 +224,12 @@ void MainView::SlotLanguageChange()
         box.setIconImage(QStringLiteral("tip_warning.png"));
         box.exec();
         if (box.getResult() != ZuMessageBox::Ok) {
-            writeLog("language restart put off: an erase runs on the device.");
+            writeLog("language restart put off: %s runs on the device.", unfinishedWorkKind(work));
             return;
         }
-        writeLog("language restart during an erase: %s", unfinishedWorkLog(work));
+        writeLog("language restart during %s: %s", unfinishedWorkKind(work), unfinishedWorkLog(work));
     }
+    programEnding();
     if (m_crashReport) {
         releaseCrashReport(m_crashReport);
         m_crashReport = nullptr;
@@ -296,7 +308,8 @@ void MainView::closeEvent(QCloseEvent *event)
         return;
     }
     if (work != ZuModel::NoDeviceWork)
-        writeLog("exit during an erase: %s", unfinishedWorkLog(work));
+        writeLog("exit during %s: %s", unfinishedWorkKind(work), unfinishedWorkLog(work));
+    programEnding();
     SiblingProgram::startDetached(QStringLiteral("ZuRemoveBack.exe"));
     event->accept();
     QWidget::closeEvent(event);
@@ -314,6 +327,14 @@ ZuModel::DeviceWork MainView::unfinishedDeviceWork() const
     return work;
 }
 
+void MainView::programEnding()
+{
+    for (ZuModel *model : m_models) {
+        if (model)
+            model->onProgramEnding();
+    }
+}
+
 QString MainView::askAfterUnfinishedWork(ZuModel::DeviceWork work, const QString &question)
 {
     QString undone;
@@ -326,6 +347,9 @@ QString MainView::askAfterUnfinishedWork(ZuModel::DeviceWork work, const QString
     else if (work.testFlag(ZuModel::OverwriteDue))
         undone = tr("The free space of your device has not been overwritten yet. If the program ends now, it will "
                     "not be overwritten.");
+    else if (work.testFlag(ZuModel::CleaningOnDevice))
+        undone = tr("A job is running on your device. If the program ends now, the device may still finish the item "
+                    "it has begun; the space freed so far is counted.");
     return undone.isEmpty() ? question : undone + QStringLiteral("\n\n") + question;
 }
 

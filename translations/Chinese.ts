@@ -1056,6 +1056,10 @@
         <source>All selected apps have been removed.</source>
         <translation>所有选中的应用均已移除。</translation>
     </message>
+    <message>
+        <source>Not all selected apps have been removed.</source>
+        <translation>并非所有选中的应用都已移除。</translation>
+    </message>
 </context>
 <context>
     <name>ImageCompressionScanReslut</name>
@@ -1544,6 +1548,10 @@
     <message>
         <source>The program restarts to apply the new language. Restart now? Otherwise the new language applies the next time the program starts.</source>
         <translation>程序将重新启动以应用新语言。现在重新启动吗？否则，新语言将在下次启动程序时生效。</translation>
+    </message>
+    <message>
+        <source>A job is running on your device. If the program ends now, the device may still finish the item it has begun; the space freed so far is counted.</source>
+        <translation>您的设备上正在执行任务。如果现在结束程序，设备仍可能完成已开始的项目；目前已释放的空间会被计入。</translation>
     </message>
 </context>
 <context>

@@ -1056,6 +1056,10 @@
         <source>All selected apps have been removed.</source>
         <translation>Alle geselecteerde apps zijn verwijderd.</translation>
     </message>
+    <message>
+        <source>Not all selected apps have been removed.</source>
+        <translation>Niet alle geselecteerde apps zijn verwijderd.</translation>
+    </message>
 </context>
 <context>
     <name>ImageCompressionScanReslut</name>
@@ -1544,6 +1548,10 @@
     <message>
         <source>The program restarts to apply the new language. Restart now? Otherwise the new language applies the next time the program starts.</source>
         <translation>Het programma wordt opnieuw gestart om de nieuwe taal toe te passen. Nu opnieuw starten? Anders geldt de nieuwe taal bij de volgende start van het programma.</translation>
+    </message>
+    <message>
+        <source>A job is running on your device. If the program ends now, the device may still finish the item it has begun; the space freed so far is counted.</source>
+        <translation>Er loopt een taak op uw apparaat. Als het programma nu stopt, kan het apparaat het begonnen item nog afmaken; de tot nu toe vrijgemaakte ruimte wordt meegeteld.</translation>
     </message>
 </context>
 <context>

@@ -1056,6 +1056,10 @@
         <source>All selected apps have been removed.</source>
         <translation>All selected apps have been removed.</translation>
     </message>
+    <message>
+        <source>Not all selected apps have been removed.</source>
+        <translation>Not all selected apps have been removed.</translation>
+    </message>
 </context>
 <context>
     <name>ImageCompressionScanReslut</name>
@@ -1544,6 +1548,10 @@
     <message>
         <source>The program restarts to apply the new language. Restart now? Otherwise the new language applies the next time the program starts.</source>
         <translation>The program restarts to apply the new language. Restart now? Otherwise the new language applies the next time the program starts.</translation>
+    </message>
+    <message>
+        <source>A job is running on your device. If the program ends now, the device may still finish the item it has begun; the space freed so far is counted.</source>
+        <translation>A job is running on your device. If the program ends now, the device may still finish the item it has begun; the space freed so far is counted.</translation>
     </message>
 </context>
 <context>

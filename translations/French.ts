@@ -1056,6 +1056,10 @@
         <source>All selected apps have been removed.</source>
         <translation>Toutes les apps sélectionnées ont été supprimées.</translation>
     </message>
+    <message>
+        <source>Not all selected apps have been removed.</source>
+        <translation>Les apps sélectionnées n&apos;ont pas toutes été supprimées.</translation>
+    </message>
 </context>
 <context>
     <name>ImageCompressionScanReslut</name>
@@ -1544,6 +1548,10 @@
     <message>
         <source>The program restarts to apply the new language. Restart now? Otherwise the new language applies the next time the program starts.</source>
         <translation>Le programme redémarre pour appliquer la nouvelle langue. Redémarrer maintenant ? Sinon, la nouvelle langue s&apos;appliquera au prochain démarrage du programme.</translation>
+    </message>
+    <message>
+        <source>A job is running on your device. If the program ends now, the device may still finish the item it has begun; the space freed so far is counted.</source>
+        <translation>Une tâche est en cours sur votre appareil. Si le programme se ferme maintenant, l&apos;appareil peut encore terminer l&apos;élément commencé ; l&apos;espace libéré jusqu&apos;ici est comptabilisé.</translation>
     </message>
 </context>
 <context>

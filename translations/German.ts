@@ -1056,6 +1056,10 @@
         <source>All selected apps have been removed.</source>
         <translation>Alle ausgewählten Apps wurden entfernt.</translation>
     </message>
+    <message>
+        <source>Not all selected apps have been removed.</source>
+        <translation>Nicht alle ausgewählten Apps wurden entfernt.</translation>
+    </message>
 </context>
 <context>
     <name>ImageCompressionScanReslut</name>
@@ -1544,6 +1548,10 @@
     <message>
         <source>The program restarts to apply the new language. Restart now? Otherwise the new language applies the next time the program starts.</source>
         <translation>Das Programm wird neu gestartet, um die neue Sprache zu übernehmen. Jetzt neu starten? Andernfalls gilt die neue Sprache beim nächsten Programmstart.</translation>
+    </message>
+    <message>
+        <source>A job is running on your device. If the program ends now, the device may still finish the item it has begun; the space freed so far is counted.</source>
+        <translation>Auf Ihrem Gerät läuft ein Vorgang. Wenn das Programm jetzt beendet wird, kann das Gerät das begonnene Element noch abschließen; der bisher freigegebene Speicher wird gezählt.</translation>
     </message>
 </context>
 <context>

@@ -1056,6 +1056,10 @@
         <source>All selected apps have been removed.</source>
         <translation>Tutte le app selezionate sono state rimosse.</translation>
     </message>
+    <message>
+        <source>Not all selected apps have been removed.</source>
+        <translation>Non tutte le app selezionate sono state rimosse.</translation>
+    </message>
 </context>
 <context>
     <name>ImageCompressionScanReslut</name>
@@ -1544,6 +1548,10 @@
     <message>
         <source>The program restarts to apply the new language. Restart now? Otherwise the new language applies the next time the program starts.</source>
         <translation>Il programma verrà riavviato per applicare la nuova lingua. Riavviare ora? Altrimenti la nuova lingua verrà applicata al prossimo avvio del programma.</translation>
+    </message>
+    <message>
+        <source>A job is running on your device. If the program ends now, the device may still finish the item it has begun; the space freed so far is counted.</source>
+        <translation>Sul dispositivo è in corso un&apos;operazione. Se il programma viene chiuso ora, il dispositivo potrebbe comunque completare l&apos;elemento iniziato; lo spazio liberato finora viene conteggiato.</translation>
     </message>
 </context>
 <context>

@@ -1056,6 +1056,10 @@
         <source>All selected apps have been removed.</source>
         <translation>選択したアプリはすべて削除されました。</translation>
     </message>
+    <message>
+        <source>Not all selected apps have been removed.</source>
+        <translation>選択したアプリの一部は削除されませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>ImageCompressionScanReslut</name>
@@ -1544,6 +1548,10 @@
     <message>
         <source>The program restarts to apply the new language. Restart now? Otherwise the new language applies the next time the program starts.</source>
         <translation>新しい言語を適用するためにプログラムを再起動します。今すぐ再起動しますか？再起動しない場合、新しい言語は次回プログラムを起動したときに適用されます。</translation>
+    </message>
+    <message>
+        <source>A job is running on your device. If the program ends now, the device may still finish the item it has begun; the space freed so far is counted.</source>
+        <translation>デバイスでジョブを実行中です。今プログラムを終了しても、デバイスは開始した項目を完了する場合があります。これまでに解放された容量は計上されます。</translation>
     </message>
 </context>
 <context>

@@ -1056,6 +1056,10 @@
         <source>All selected apps have been removed.</source>
         <translation>Todas as apps selecionadas foram removidas.</translation>
     </message>
+    <message>
+        <source>Not all selected apps have been removed.</source>
+        <translation>Nem todas as apps selecionadas foram removidas.</translation>
+    </message>
 </context>
 <context>
     <name>ImageCompressionScanReslut</name>
@@ -1544,6 +1548,10 @@
     <message>
         <source>The program restarts to apply the new language. Restart now? Otherwise the new language applies the next time the program starts.</source>
         <translation>O programa será reiniciado para aplicar o novo idioma. Reiniciar agora? Caso contrário, o novo idioma será aplicado da próxima vez que o programa for iniciado.</translation>
+    </message>
+    <message>
+        <source>A job is running on your device. If the program ends now, the device may still finish the item it has begun; the space freed so far is counted.</source>
+        <translation>Está a decorrer uma tarefa no seu dispositivo. Se o programa terminar agora, o dispositivo pode ainda concluir o item iniciado; o espaço libertado até agora é contabilizado.</translation>
     </message>
 </context>
 <context>

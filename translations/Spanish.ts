@@ -1056,6 +1056,10 @@
         <source>All selected apps have been removed.</source>
         <translation>Se han eliminado todas las apps seleccionadas.</translation>
     </message>
+    <message>
+        <source>Not all selected apps have been removed.</source>
+        <translation>No se han eliminado todas las apps seleccionadas.</translation>
+    </message>
 </context>
 <context>
     <name>ImageCompressionScanReslut</name>
@@ -1544,6 +1548,10 @@
     <message>
         <source>The program restarts to apply the new language. Restart now? Otherwise the new language applies the next time the program starts.</source>
         <translation>El programa se reiniciará para aplicar el nuevo idioma. ¿Reiniciar ahora? Si no, el nuevo idioma se aplicará la próxima vez que se inicie el programa.</translation>
+    </message>
+    <message>
+        <source>A job is running on your device. If the program ends now, the device may still finish the item it has begun; the space freed so far is counted.</source>
+        <translation>Hay una tarea en curso en su dispositivo. Si el programa se cierra ahora, el dispositivo aún puede terminar el elemento que ha comenzado; el espacio liberado hasta ahora se contabiliza.</translation>
     </message>
 </context>
 <context>

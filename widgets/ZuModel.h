@@ -58,9 +58,15 @@ public:
         ErasingOnDevice = 0x1,
         // Overwriting the free space is part of the run and has not been done.
         OverwriteDue = 0x2,
+        // A job that changes the device (a clean, a deletion, a compression, an app
+        // removal) runs: the device may still finish the item it has begun.
+        CleaningOnDevice = 0x4,
     };
     Q_DECLARE_FLAGS(DeviceWork, DeviceWorkFlag)
     virtual DeviceWork unfinishedDeviceWork() const { return NoDeviceWork; }
+    // The user let the program end (the exit question, the language change's restart):
+    // what the model's runs freed so far and would count only at their end counts now.
+    virtual void onProgramEnding() { }
 
 public slots:
     // Shows page nIndex. Connected by name as SwitchPage(int).

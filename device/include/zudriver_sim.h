@@ -153,6 +153,13 @@ ZUDRIVER_EXPORT void ZuSimSetTempCleanFreeDelta(int handle, int64_t freeDelta);
 // Removing the app with this id (or, for an item without an id, this name) fails with
 // ZU_ERROR_FAILED and leaves the app installed; null clears it. Cleared by ZuSimClearFaults.
 ZUDRIVER_EXPORT void ZuSimSetFailingApp(int handle, const char *appId);
+// Removing the app with this id (or name) removes it from the device, then ends with
+// ZU_ERROR_FAILED as if it had not. Each call adds one app; null clears them. Cleared by
+// ZuSimClearFaults.
+ZUDRIVER_EXPORT void ZuSimFailAfterRemovingApp(int handle, const char *appId);
+// The device's free space rises by bytes that no job freed (the user deleted something on
+// the phone), attached or not. Undone only when the content is rebuilt from the fixture.
+ZUDRIVER_EXPORT void ZuSimFreeSpaceOutsideJobs(int handle, int64_t bytes);
 
 // Load timing for tests ("" or null: every kind; kinds as the fixture names them:
 // "messages", "photos", "wechat", ...). Cleared by ZuSimReset and ZuSimClearFaults.

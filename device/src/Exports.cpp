@@ -243,6 +243,18 @@ void ZuSimSetFailingApp(int handle, const char *appId)
         device->setFailingApp(QString::fromUtf8(appId ? appId : ""));
 }
 
+void ZuSimFailAfterRemovingApp(int handle, const char *appId)
+{
+    if (SimDevice *device = knownDevice(handle))
+        device->addAppFailingAfterRemoval(QString::fromUtf8(appId ? appId : ""));
+}
+
+void ZuSimFreeSpaceOutsideJobs(int handle, int64_t bytes)
+{
+    if (SimDevice *device = knownDevice(handle))
+        device->freeOutsideJobs(bytes);
+}
+
 void ZuSimSetLoadDelay(const char *kind, int milliseconds)
 {
     Simulator::instance().setLoadDelay(QString::fromUtf8(kind ? kind : ""), milliseconds);

@@ -331,6 +331,10 @@ IDeviceJob *SimAppManager::Uninstall(CCallBack *callback, const DeviceAppInfo *a
             job.fail(ZU_ERROR_FAILED);
             return;
         }
+        if (job.device()->appRemovalFailsAfterWork(id, name)) {
+            job.fail(ZU_ERROR_FAILED);
+            return;
+        }
         DeviceAppInfo *info = job.keep(infoFor(removed));
         job.notify(ZU_NOTIFY_JOB_DONE, info->appSize + info->dataSize, 0, info);
     });

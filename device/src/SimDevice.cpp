@@ -436,6 +436,27 @@ bool SimDevice::appRemovalFails(const QString &id, const QString &name) const
     return !m_failingApp.isEmpty() && (id.isEmpty() ? name : id) == m_failingApp;
 }
 
+void SimDevice::addAppFailingAfterRemoval(const QString &appId)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (appId.isEmpty())
+        m_failingAfterRemoval.clear();
+    else
+        m_failingAfterRemoval.append(appId);
+}
+
+bool SimDevice::appRemovalFailsAfterWork(const QString &id, const QString &name) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_failingAfterRemoval.contains(id.isEmpty() ? name : id);
+}
+
+void SimDevice::freeOutsideJobs(qint64 bytes)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_freeAdjust += bytes;
+}
+
 void SimDevice::clearFaults()
 {
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -452,6 +473,7 @@ void SimDevice::clearFaults()
     m_hasReturnHandle = false;
     m_hasTempCleanDelta = false;
     m_failingApp.clear();
+    m_failingAfterRemoval.clear();
 }
 
 bool SimDevice::leaveFaultHits(ZuSimJob kind, int n, ZuSimJob step)

@@ -6,6 +6,7 @@
 #include "SimDatabases.h"
 #include "SimJob.h"
 
+#include <QStringList>
 #include <mutex>
 
 #include <atomic>
@@ -107,6 +108,11 @@ public:
     // Removing this app (by id, or by name for an item without one) fails; "" for none.
     void setFailingApp(const QString &appId);
     bool appRemovalFails(const QString &id, const QString &name) const;
+    // Removing this app removes it, then reports a failure; each call adds one, "" clears.
+    void addAppFailingAfterRemoval(const QString &appId);
+    bool appRemovalFailsAfterWork(const QString &id, const QString &name) const;
+    // Something other than a job (the user, on the phone) frees bytes.
+    void freeOutsideJobs(qint64 bytes);
     bool leaveFaultHits(ZuSimJob kind, int n, ZuSimJob step = ZU_SIM_JOB_ANY);
     bool failFaultHits(ZuSimJob kind, int n, int *code, ZuSimJob step = ZU_SIM_JOB_ANY) const;
     // Whether leaveFaultHits would hit, without using the fault up.
@@ -192,6 +198,7 @@ private:
     int m_returnHandle = 0;
     bool m_hasTempCleanDelta = false;
     QString m_failingApp;
+    QStringList m_failingAfterRemoval;
     qint64 m_tempCleanDelta = 0;
     qint64 m_freeAdjust = 0; // added to the free space the content leaves
 

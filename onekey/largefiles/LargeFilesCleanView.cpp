@@ -1,7 +1,7 @@
 #include "LargeFilesCleanView.h"
 
 #include "AppStyle.h"
-#include "Controller.h"
+#include "EngineTypes.h"
 #include "GlobalData.h"
 #include "LargeFilesCleanCheckBox.h"
 #include "LargeFilesDelegate.h"
@@ -30,8 +30,6 @@
 #include <algorithm>
 
 namespace {
-const int kExportPage = OneKeyPage::LargeExporting;
-const int kDeletePage = OneKeyPage::LargeDeleting;
 const int kRowHeight = 50;
 
 const char kVideoFormats[] = ".MP4/.M4V/.3GP/.MPEG/.MPG/.DAT/.AVI/.MOV/.ASF/.WMV/.VOB/.MKV/.FLV/.3GS";
@@ -428,9 +426,8 @@ void LargeFilesCleanView::slotExportOnly()
         tellNotStarted(true);
         return;
     }
-    Shell::services()->setOtherTabsEnabled(false);
-    // The model counts the picks, prepares the progress page, posts the export and shows it.
-    emit onShowNextLargeFilesExportView(kExportPage);
+    // The model's run posts the export; the model shows its progress page.
+    emit exportRequested(OneKeyLargeFilesExportOnly);
 }
 
 void LargeFilesCleanView::showNextViewSlot()
@@ -439,16 +436,7 @@ void LargeFilesCleanView::showNextViewSlot()
         tellNotStarted(false);
         return;
     }
-    ShellServices *shell = Shell::services();
-    shell->setOtherTabsEnabled(false);
-    emit cleanAboutToPost();
-    emit onShowNextLargeFilesDeleteView(kDeletePage);
-    if (CController::GetInstance()->PostOneKeyClear(OneKeyLargeFilesExportThenDelete) > 0)
-        return;
-    // The device went away meanwhile: nothing runs, so the list comes back.
-    shell->setOtherTabsEnabled(true);
-    emit onShowNextLargeFilesDeleteView(OneKeyPage::LargeFiles);
-    tellNotStarted(false);
+    emit exportRequested(OneKeyLargeFilesExportThenDelete);
 }
 
 void LargeFilesCleanView::showBackViewSlot()

@@ -67,10 +67,9 @@ public:
 
 signals:
     void onShowBackView(int page);
-    // Right before the page posts a clean that frees space on the device.
-    void cleanAboutToPost();
-    void onShowNextLargeFilesExportView(int page);
-    void onShowNextLargeFilesDeleteView(int page);
+    // The user asks for the export (OneKeyLargeFilesExportOnly) or the back-up-and-delete
+    // (OneKeyLargeFilesExportThenDelete) of the picks; the model's run posts it.
+    void exportRequested(int code);
 
 public slots:
     void headerClicked_Slot(bool checked);

@@ -5,7 +5,7 @@
 #include "OneKeyPage.h"
 
 #include <AppStyle.h>
-#include <Controller.h>
+#include <EngineTypes.h>
 #include <ShellServices.h>
 #include <SizeText.h>
 #include <ZuCustomNOButton.h>
@@ -614,12 +614,12 @@ void ImageExportBrowseView::slotComboBox(int index)
 
 void ImageExportBrowseView::slotExportOnly()
 {
-    startExport(kExportOnly, OneKeyPage::PhotoExporting);
+    startExport(kExportOnly);
 }
 
 void ImageExportBrowseView::slotExportDelete()
 {
-    startExport(kExportDelete, OneKeyPage::PhotoExportDeleting);
+    startExport(kExportDelete);
 }
 
 void ImageExportBrowseView::slotShowBackView()
@@ -627,7 +627,7 @@ void ImageExportBrowseView::slotShowBackView()
     emit onBackScanReslutView(OneKeyPage::PhotoResult);
 }
 
-void ImageExportBrowseView::startExport(int code, int page)
+void ImageExportBrowseView::startExport(int code)
 {
     if (!m_photoList || m_photoList->isEmpty())
         return;
@@ -642,25 +642,20 @@ void ImageExportBrowseView::startExport(int code, int page)
         tell(tr("Please select at least one photo."));
         return;
     }
-    ShellServices *shell = Shell::services();
-    shell->setOtherTabsEnabled(false);
-    if (code == kExportDelete)
-        emit cleanAboutToPost();
-    const int posted = CController::GetInstance()->PostOneKeyClear(code);
     if (code == kExportDelete) {
         // The job takes the picks out of the list as it deletes them: no tile may
         // outlive its record.
         ClearDateGroups();
         m_stale = true;
     }
-    if (posted <= 0) {
-        shell->setOtherTabsEnabled(true);
-        tell(tr("The photos could not be exported. Please make sure your device is connected and try again."));
-        if (isVisible())
-            ensureBuilt();
-        return;
-    }
-    emit code == kExportDelete ? onStartDelete(page) : onStartExport(page);
+    emit exportRequested(code);
+}
+
+void ImageExportBrowseView::tellNotStarted()
+{
+    tell(tr("The photos could not be exported. Please make sure your device is connected and try again."));
+    if (isVisible())
+        ensureBuilt();
 }
 
 void ImageExportBrowseView::tell(const QString &text)

@@ -57,11 +57,13 @@ public:
     // Pictures of the rows around the screen still waiting for the event loop.
     bool hasPendingPictures() const;
 
+    // The job asked for was not posted (no device): the page says so and shows the list.
+    void tellNotStarted();
+
 signals:
-    // Right before the page posts a clean that frees space on the device.
-    void cleanAboutToPost();
-    void onStartExport(int page);
-    void onStartDelete(int page);
+    // The user asks for the export (OneKeyPhotoExportOnly) or the back-up-and-delete
+    // (OneKeyPhotoExportThenDelete) of the picks; the model's run posts it.
+    void exportRequested(int code);
     void onBackScanReslutView(int page);
 
 public slots:
@@ -88,7 +90,7 @@ private:
     void UpdateSelectAllState();
     void UpdateSelectionTotals();
     void SyncCurrentDateCheckBox();
-    void startExport(int code, int page);
+    void startExport(int code);
     void tell(const QString &text);
     void loadPendingPictures();
 

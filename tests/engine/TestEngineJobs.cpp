@@ -99,17 +99,33 @@ void TestEngineJobs::initTestCase()
 
 void TestEngineJobs::init()
 {
+    // Each row starts from the same phone, whatever the row before left (a failing row may
+    // leave it detached, a job held or a fault armed): attached, no fault, its content as
+    // the fixture has it. So a failing row fails alone.
     ZuSimClearFaults();
+    ZuSimSetTimeScale(qEnvironmentVariable("ZUDRIVER_TIME_SCALE", QStringLiteral("0.001")).toDouble());
+    QVERIFY(drainWorker());
+    QTRY_COMPARE_WITH_TIMEOUT(ZuSimPendingEvents(), 0, 20000);
+    CController *controller = CController::GetInstance();
+    if (!ZuSimIsAttached(kHandle)) {
+        QTRY_COMPARE_WITH_TIMEOUT(controller->connection()->deviceCount(), 0, 20000);
+        QVERIFY(ZuSimAttachDevice(kHandle, 0));
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(controller->connection()->deviceCount(), 1, 20000);
+    QVERIFY(ZuSimLoadFixture(ZuSimFixturePath()));
     m_recorder = new HubRecorder;
-    CController::GetInstance()->clearStopBit(~0u);
+    controller->clearStopBit(~0u);
 }
 
 void TestEngineJobs::cleanup()
 {
-    QVERIFY(!m_recorder->wrongThread);
+    const bool wrongThread = m_recorder && m_recorder->wrongThread;
     delete m_recorder;
     m_recorder = nullptr;
+    // A row that failed while the phone held a job lets it go.
+    ZuSimClearFaults();
     ZuSimSetTimeScale(qEnvironmentVariable("ZUDRIVER_TIME_SCALE", QStringLiteral("0.001")).toDouble());
+    QVERIFY(!wrongThread);
 }
 
 void TestEngineJobs::reattach()

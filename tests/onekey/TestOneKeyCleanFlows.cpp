@@ -17,6 +17,7 @@
 #include "QuickScanFlag.h"
 #include "RecordSums.h"
 #include "SizeText.h"
+#include "StopToken.h"
 #include "TaskCallback.h"
 #include "TaskExecuteView.h"
 #include "TaskWidget.h"
@@ -27,6 +28,7 @@
 
 #include <zudriver_sim.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QStackedWidget>
@@ -52,6 +54,7 @@ private slots:
     void junkCleanEndToEnd();
     void junkCleanStopped();
     void appRemovalWithFailingApp();
+    void appRemovalHearsThePhoneLeaving();
     void compressionStopped();
     void compressionKeepsToItsOwnPages();
     void compressionFailureEndsStopped();
@@ -301,6 +304,11 @@ void TestOneKeyCleanFlows::appRemovalWithFailingApp()
     QVERIFY(otherTabsLocked());
     QVERIFY(m_flow->waitForPage(kOneKey, OneKeyPage::AppsRemoved, kWait));
     disconnect(heard);
+    // One app stayed: the page never says that all of them went.
+    auto *removedPage = pageAs<ImageCompressionFinshed>(OneKeyPage::AppsRemoved);
+    QVERIFY(!removedPage->isSuccessPage());
+    QCOMPARE(removedPage->findChild<QLabel *>(QStringLiteral("label_row1"))->text(),
+             QStringLiteral("Not all selected apps have been removed."));
     // The first removed row is marked done, and the next ticked row (the one that fails)
     // busy: never done.
     QVERIFY2(markers.size() == 3, qPrintable(markers.join(QStringLiteral(", "))));
@@ -310,8 +318,6 @@ void TestOneKeyCleanFlows::appRemovalWithFailingApp()
     ZuSimSetTimeScale(0.001);
 
     const quint64 removed = apps.at(0).size + apps.at(3).size;
-    QCOMPARE(page->GetRemovedSize(), removed);
-    QCOMPARE(page->removedCount(), 2);
     QCOMPARE(model()->totalReleased(), removed);
     QCOMPARE(
         model()->page(OneKeyPage::AppsRemoved)->findChild<QLabel *>(QStringLiteral("label_compression_size"))->text(),
@@ -331,11 +337,58 @@ void TestOneKeyCleanFlows::appRemovalWithFailingApp()
     QCOMPARE(listed.size(), apps.size() - 2);
     QVERIFY(!page->isRemoving());
     QVERIFY(page->backButton()->isEnabled());
-    QVERIFY(page->removalQueue().isEmpty());
 
     // Continue leads back to the app page.
     QVERIFY(m_flow->clickButton(QStringLiteral("pushButton_continue")));
     QVERIFY(m_flow->waitForPage(kOneKey, OneKeyPage::AppManager));
+}
+
+// The phone leaves while it removes an app, after its work: the removal's failure, with the
+// code of a phone that left, comes before the window hears of the leaving. It is no failed
+// removal: the row stays busy and no box says an app could not be removed; back, the
+// phone's rise counts.
+void TestOneKeyCleanFlows::appRemovalHearsThePhoneLeaving()
+{
+    connectDevice();
+    QVERIFY(m_flow->clickButton(QStringLiteral("pushButton_Apps")));
+    QVERIFY(m_flow->waitForPage(kOneKey, OneKeyPage::AppManager, kWait));
+    auto *page = pageAs<AppManagerView>(OneKeyPage::AppManager);
+    auto *cell = qobject_cast<AppManagerSubWidget *>(page->table()->cellWidget(0, AppManagerView::CheckColumn));
+    QTest::mouseClick(cell->checkBox(), Qt::LeftButton, Qt::NoModifier, QPoint(6, 6));
+    const qint64 freeBefore = ZuSimFreeSpace(kHandle);
+    // The phone removes the app and holds its report.
+    ZuSimHoldJobs(kHandle, ZU_SIM_JOB_CLEAN, true);
+    m_flow->answerNextBox(ZuMessageBox::Yes);
+    QVERIFY(m_flow->clickButton(QStringLiteral("pushButton_uninstall")));
+    QTRY_COMPARE_WITH_TIMEOUT(ZuSimHeldJobs(), 1, kWait);
+    QVERIFY(ZuSimFreeSpace(kHandle) > freeBefore);
+
+    // A box asked now would take this answer.
+    m_flow->answerNextBox(ZuMessageBox::Ok);
+    OneKeyClearItem gone;
+    gone.error = ZU_ERROR_DEVICE_GONE;
+    gone.generation = StopToken::generation();
+    CTaskCallback::GetInstance()->emitOneKeyClearRespond(OneKeyApps, CCtrlOneKeyClearCallback::kFailedNotify, gone);
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    QCOMPARE(ZuMessageBox::pendingAnswers(), 1);
+    QCOMPARE(page->markerOf(0), QStringLiteral("busy"));
+    QVERIFY(page->isRemoving());
+    QVERIFY(otherTabsLocked());
+
+    m_flow->detachDevice(kHandle);
+    QVERIFY(m_flow->waitForDisconnected(kWait));
+    QTRY_COMPARE_WITH_TIMEOUT(ZuSimRunningJobs(), 0, kWait);
+    ZuSimClearFaults();
+    QVERIFY(engineSettled(kWait));
+    QCOMPARE(ZuMessageBox::pendingAnswers(), 1);
+    ZuMessageBox::clearNextAnswers();
+    connectDevice();
+    QVERIFY(engineSettled(kWait));
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    const quint64 freed = quint64(ZuSimFreeSpace(kHandle) - freeBefore);
+    QCOMPARE(model()->totalReleased(), freed);
+    QCOMPARE(cleanSizeRecord().m_allCleanSize, QString::number(freed));
 }
 
 void TestOneKeyCleanFlows::compressionStopped()

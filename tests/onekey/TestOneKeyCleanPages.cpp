@@ -407,7 +407,7 @@ void TestOneKeyCleanPages::modelJunkEndsCountDown()
     RecordingShellServices shell;
     ZuOneKeyClearModel model;
     QSignalSpy rows(&model, &ZuOneKeyClearModel::signalScanReturn);
-    model.junkRun()->follow(3);
+    model.junkRun()->follow({OneKeyPhotoCaches, OneKeyStorageFiles, OneKeyITunesCaches});
     QCOMPARE(model.currentPage(), int(OneKeyPage::JunkCleaning));
     QCOMPARE(shell.tabsCalls, (QList<bool>{false}));
     CTaskCallback *hub = CTaskCallback::GetInstance();
@@ -443,6 +443,8 @@ void TestOneKeyCleanPages::modelJunkEndsCountDown()
     QCOMPARE(model.page(OneKeyPage::OverallResult)->findChild<QLabel *>(QStringLiteral("labelFreeSize_2"))->text(),
              formatSize(sum, 2));
     QVERIFY(!model.junkRun()->isRunning());
+    for (const JunkCleanRun::Kind &kind : model.junkRun()->kinds())
+        QCOMPARE(kind.state, RunItemState::Done);
 }
 
 void TestOneKeyCleanPages::modelJunkStopCountsWhatWasFreed()
@@ -451,7 +453,7 @@ void TestOneKeyCleanPages::modelJunkStopCountsWhatWasFreed()
     ZuOneKeyClearModel model;
     auto *progress = model.pageAs<TaskExecuteView>(OneKeyPage::JunkCleaning);
     CTaskCallback *hub = CTaskCallback::GetInstance();
-    model.junkRun()->follow(2);
+    model.junkRun()->follow({OneKeyCrashLogs, OneKeyDownloadedTemp});
     hub->emitOneKeyClearRespond(OneKeyCrashLogs, ZU_NOTIFY_ITEM_DONE, cleaned(777));
     QCoreApplication::processEvents();
     // Still on their way when Stop is pressed.
@@ -474,9 +476,14 @@ void TestOneKeyCleanPages::modelJunkStopCountsWhatWasFreed()
     readCleanSizeConfig(&records);
     QCOMPARE(int(records.size()), 1);
     QCOMPARE(records[0].m_allCleanSize, QStringLiteral("5777"));
+    // The record says what the phone was doing at the Stop: the first kind running, the
+    // second never begun; what came after the Stop changes it no more.
+    QCOMPARE(model.junkRun()->kinds().size(), 2);
+    QCOMPARE(model.junkRun()->kinds().at(0).state, RunItemState::Running);
+    QCOMPARE(model.junkRun()->kinds().at(1).state, RunItemState::NeverBegun);
 
     // The next run counts its own bytes only.
-    model.junkRun()->follow(1);
+    model.junkRun()->follow({OneKeyStorageFiles});
     hub->emitOneKeyClearRespond(OneKeyStorageFiles, ZU_NOTIFY_ITEM_DONE, cleaned(42));
     hub->emitOneKeyClearRespond(OneKeyStorageFiles, CCtrlOneKeyClearCallback::kEndNotify, OneKeyClearItem());
     QTRY_COMPARE(model.currentPage(), int(OneKeyPage::JunkCleaned));
@@ -524,7 +531,7 @@ void TestOneKeyCleanPages::modelJunkFailureNeverEndsOnSuccess()
     RecordingShellServices shell;
     ZuOneKeyClearModel model;
     CTaskCallback *hub = CTaskCallback::GetInstance();
-    model.junkRun()->follow(2);
+    model.junkRun()->follow({OneKeyPhotoCaches, OneKeyDownloadedTemp});
     ZuMessageBox::setNextAnswer(ZuMessageBox::Ok);
     hub->emitOneKeyClearRespond(OneKeyPhotoCaches, ZU_NOTIFY_ITEM_DONE, cleaned(1500));
     hub->emitOneKeyClearRespond(OneKeyPhotoCaches, CCtrlOneKeyClearCallback::kEndNotify, OneKeyClearItem());
@@ -537,6 +544,8 @@ void TestOneKeyCleanPages::modelJunkFailureNeverEndsOnSuccess()
     QCOMPARE(model.page(OneKeyPage::JunkStopped)->findChild<QLabel *>(QStringLiteral("label_compression_size"))->text(),
              formatSize(1500, 2));
     QCOMPARE(shell.tabsCalls.last(), true);
+    QCOMPARE(model.junkRun()->kinds().at(0).state, RunItemState::Done);
+    QCOMPARE(model.junkRun()->kinds().at(1).state, RunItemState::Failed);
 }
 
 // ---- Stopped jobs ----------------------------------------------------------------------
@@ -726,8 +735,9 @@ void TestOneKeyCleanPages::progressStop()
     QTest::mouseClick(view.stopButton(), Qt::LeftButton);
     QCOMPARE(cancelled.count(), 1);
     QCOMPARE(cancelled.at(0).at(0).toInt(), target);
-    // Every job was stopped before the page asked for the stopped page; no box was shown.
-    QVERIFY(generationAtSignal > generation);
+    // The page asks for the stop and stops nothing itself: the model's run stops its jobs.
+    // No box was shown.
+    QCOMPARE(generationAtSignal, generation);
     QCOMPARE(view.GetResultCode(), -1);
     QVERIFY(view.IsCancelled());
 }
@@ -744,10 +754,6 @@ void TestOneKeyCleanPages::progressViewData()
     view.SetMaxValue(3);
     view.SetViewData(1, 1024);
     QVERIFY(view.infoLabel()->text().contains(QStringLiteral("3.00KB")));
-    // A hidden view neither starts nor stops jobs.
-    QSignalSpy back(&view, &TaskExecuteView::onShowBackView);
-    view.StopScan(0);
-    QCOMPARE(back.count(), 0);
 }
 
 // ---- App manager -----------------------------------------------------------------------
@@ -842,8 +848,10 @@ void TestOneKeyCleanPages::appEmptyTable()
     clickBox(page.selectAllBox());
     QCOMPARE(page.selectAllBox()->checkState(), Qt::Unchecked);
     QVERIFY(!page.removeButton()->isEnabled());
-    QVERIFY(!page.OnAppRemoved()); // nothing queued: nothing read
-    QCOMPARE(page.GetRemovedSize(), quint64(0));
+    // Nothing ticked: Remove asks nothing and requests nothing.
+    QSignalSpy requested(&page, &AppManagerView::removeRequested);
+    page.SLOT_UninstallCheckedApp();
+    QCOMPARE(requested.count(), 0);
 }
 
 void TestOneKeyCleanPages::appRemoveWithoutDeviceChangesNothing()
@@ -856,21 +864,24 @@ void TestOneKeyCleanPages::appRemoveWithoutDeviceChangesNothing()
     page.SetApps(apps);
     clickBox(page.selectAllBox());
     QVERIFY(page.removeButton()->isEnabled());
-    QSignalSpy started(&page, &AppManagerView::onUninstallCheckedApp);
+    QSignalSpy requested(&page, &AppManagerView::removeRequested);
     ZuMessageBox::setNextAnswer(ZuMessageBox::No);
     QTest::mouseClick(page.removeButton(), Qt::LeftButton);
     QCOMPARE(ZuMessageBox::lastAnsweredText(), QStringLiteral("Remove the selected apps?"));
-    QVERIFY(shell.tabsCalls.isEmpty());
+    QCOMPARE(requested.count(), 0);
+    // Confirmed, the page asks the model's run; it posts and locks nothing itself.
     ZuMessageBox::setNextAnswer(ZuMessageBox::Yes);
-    ZuMessageBox::setNextAnswer(ZuMessageBox::Ok);
     QTest::mouseClick(page.removeButton(), Qt::LeftButton);
+    QCOMPARE(requested.count(), 1);
+    QVERIFY(shell.tabsCalls.isEmpty());
+    // The run found no device: the page says so and stays as it was.
+    ZuMessageBox::setNextAnswer(ZuMessageBox::Ok);
+    page.tellNotStarted();
     QCOMPARE(ZuMessageBox::pendingAnswers(), 0);
     QVERIFY(ZuMessageBox::lastAnsweredText().contains(QStringLiteral("could not be removed")));
-    QCOMPARE(started.count(), 0);
     QVERIFY(!page.isRemoving());
     QCOMPARE(page.markerOf(0), QString());
     QVERIFY(page.backButton()->isEnabled());
-    QCOMPARE(shell.tabsCalls, (QList<bool>{false, true}));
     QCOMPARE(storeApps().size(), 1);
 }
 
@@ -957,6 +968,17 @@ void TestOneKeyCleanPages::looks()
         // "App" sits on the line of the other headers.
         const int headerMiddle = QRect(0, 0, 1, page.table()->horizontalHeader()->height()).center().y();
         QCOMPARE(page.findChild<QLabel *>(QStringLiteral("labelApp"))->geometry().center().y(), headerMiddle);
+    }
+    {
+        // Some picked apps stayed on the device.
+        ImageCompressionFinshed page(nullptr, OneKeyPage::AppsRemoved);
+        page.setSomeAppsStayed(true);
+        page.SetReleasedSize(4402333333);
+        page.resize(866, 610);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        QVERIFY(!page.isSuccessPage());
+        checkLabelsFit(&page);
     }
     QCoreApplication::removeTranslator(&translator);
 }

@@ -123,6 +123,7 @@ private slots:
     void lateFailureAfterDeviceLeftOpensNoTab();
     void quickScanWithFailingCategories();
     void deviceLeavesMidScan();
+    void scanFailuresOfAPhoneThatLeftAskNothing();
 
 private:
     void connectDevice();
@@ -586,6 +587,40 @@ void TestOneKeyFlows::deviceLeavesMidScan()
     QCoreApplication::processEvents();
     QCoreApplication::processEvents();
     QCOMPARE(model()->currentPage(), int(OneKeyPage::Start));
+    QVERIFY(m_flow->allTabs(true));
+}
+
+// The phone leaves during a quick scan and every category's failure (the phone-left code)
+// is heard before its leaving: the scan names no failed category and shows no result; the
+// leaving ends it.
+void TestOneKeyFlows::scanFailuresOfAPhoneThatLeftAskNothing()
+{
+    connectDevice();
+    ZuSimHoldJobs(kHandle, ZU_SIM_JOB_SCAN, true);
+    clickStartButton("pushButton");
+    QTRY_COMPARE_WITH_TIMEOUT(ZuSimHeldJobs(), 1, kWait);
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(model()->currentPage(), int(OneKeyPage::QuickScanning));
+    // A box asked now would take this answer.
+    m_flow->answerNextBox(ZuMessageBox::Ok);
+    for (int category :
+         {OneKeyStorageFiles, OneKeyPhotoCaches, OneKeyDownloadedTemp, OneKeyCrashLogs, OneKeyITunesCaches,
+          OneKeyTempFiles, OneKeyPhotoExport, OneKeyPhotoCompress, OneKeyLargeFiles, OneKeyApps})
+        CTaskCallback::GetInstance()->emitOneKeyScanFailed(category, ZU_ERROR_DEVICE_GONE);
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    QCOMPARE(ZuMessageBox::pendingAnswers(), 1);
+    QCOMPARE(model()->currentPage(), int(OneKeyPage::QuickScanning));
+
+    m_flow->detachDevice(kHandle);
+    QVERIFY(m_flow->waitForDisconnected());
+    QTRY_COMPARE_WITH_TIMEOUT(ZuSimRunningJobs(), 0, kWait);
+    QVERIFY(engineSettled(kWait));
+    QCOMPARE(ZuMessageBox::pendingAnswers(), 1);
+    ZuMessageBox::clearNextAnswers();
+    QCOMPARE(model()->currentPage(), int(OneKeyPage::Start));
+    QVERIFY(!model()->isScanRunning());
+    connectDevice();
     QVERIFY(m_flow->allTabs(true));
 }
 

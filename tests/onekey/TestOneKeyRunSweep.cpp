@@ -41,6 +41,7 @@
 #include <QDirIterator>
 #include <QLabel>
 #include <QPushButton>
+#include <QSet>
 #include <QTest>
 #include <QThread>
 
@@ -54,7 +55,15 @@ const auto kOneKey = FeatureModel::OneKeyClean;
 namespace P = OneKeyPage;
 
 enum class Run { QuickScan, Junk, TempFiles, Apps, Compression, PhotoExport, PhotoDelete, LargeExport, LargeDelete };
-enum class Cut { StopAtOnce, StopPartWay, StopAfterEnd, DeviceLeavesAndReturns, JobFails };
+enum class Cut {
+    StopAtOnce,
+    StopPartWay,
+    StopAfterEnd,
+    DeviceLeavesAndReturns,
+    JobFails,
+    // The phone removes the second picked app and still reports a failure; the third fails.
+    FailsAfterWork
+};
 // What follows a stopped run while the phone still finishes its last item.
 enum class Then {
     PhotoExport,
@@ -68,6 +77,9 @@ enum class Then {
     // No next job: the phone removes the stopped run's last item and leaves before it
     // reports it, then comes back.
     PhoneLeaves,
+    // No next job: the phone ends the stopped run, which the window hears; it is unplugged,
+    // gains free space no run freed (the user deleted a video) and comes back.
+    PhoneAwayGainsSpace,
     // Stopped at once, before the phone has ended the first stopped job.
     JunkCleanStopped,
     TempFilesStopped,
@@ -119,6 +131,7 @@ bool applies(Run run, Cut cut)
     case Cut::StopAfterEnd: return traits.asksBeforeStop;
     case Cut::DeviceLeavesAndReturns: return true;
     case Cut::JobFails: return traits.failAt >= 0;
+    case Cut::FailsAfterWork: return run == Run::Apps;
     }
     return false;
 }
@@ -131,6 +144,7 @@ const char *cutName(Cut cut)
     case Cut::StopAfterEnd: return "Stop answered after the end";
     case Cut::DeviceLeavesAndReturns: return "the phone leaves and comes back";
     case Cut::JobFails: return "the phone fails a job";
+    case Cut::FailsAfterWork: return "the phone reports a failure after its work";
     }
     return "";
 }
@@ -196,6 +210,9 @@ private slots:
     void lastItemOfStoppedCompression_data() { addStoppedRows({Run::Compression}); }
     void lastItemOfStoppedCompression() { stoppedRunsLastItemAfterTheNextJob(); }
     void cutOffCleanWithAnotherPhoneBetween();
+    // The window closed while each kind of job changes the phone.
+    void closeDuringAJob_data();
+    void closeDuringAJob();
 
 private:
     // The run's rows: every way it can be cut off that applies to it.
@@ -206,6 +223,8 @@ private:
     void stoppedRunsLastItemAfterTheNextJob();
     ZuOneKeyClearModel *model() const { return qobject_cast<ZuOneKeyClearModel *>(m_flow->model(kOneKey)); }
     void connectDevice();
+    // The window started, its backups in its folder, the phone connected.
+    void startWindow();
     // From the start page to the page whose button starts the run.
     void prepare(Run run);
     // Starts the run; true when it is underway.
@@ -234,6 +253,8 @@ private:
     int copiesWritten() const;
     // Then::PhoneLeaves, from the stopped run's held item to the phone's return.
     void phoneLeavesBeforeLastReport(qint64 freeBefore, qint64 freeAtStop);
+    // Then::PhoneAwayGainsSpace, from the stopped run's held item to the phone's return.
+    void phoneAwayGainsSpaceAfterStoppedEnd(qint64 freeBefore, qint64 freeAtStop);
 
     std::unique_ptr<FlowDriver> m_flow;
 };
@@ -250,6 +271,14 @@ void TestOneKeyRunSweep::connectDevice()
     m_flow->attachDevice(kHandle);
     QVERIFY(m_flow->waitForConnected());
     QVERIFY(m_flow->waitForPage(kOneKey, P::Start));
+}
+
+void TestOneKeyRunSweep::startWindow()
+{
+    m_flow = std::make_unique<FlowDriver>();
+    QVERIFY(m_flow->start());
+    ZuSimSetBackupFolder(QFile::encodeName(m_flow->filePath(QStringLiteral("backup"))).constData());
+    connectDevice();
 }
 
 void TestOneKeyRunSweep::prepare(Run run)
@@ -424,7 +453,8 @@ void TestOneKeyRunSweep::addCutRows(Run run)
 {
     QTest::addColumn<Run>("run");
     QTest::addColumn<Cut>("cut");
-    for (Cut cut : {Cut::StopAtOnce, Cut::StopPartWay, Cut::StopAfterEnd, Cut::DeviceLeavesAndReturns, Cut::JobFails}) {
+    for (Cut cut : {Cut::StopAtOnce, Cut::StopPartWay, Cut::StopAfterEnd, Cut::DeviceLeavesAndReturns, Cut::JobFails,
+                    Cut::FailsAfterWork}) {
         if (applies(run, cut))
             QTest::addRow("%s, %s", traitsOf(run).name, cutName(cut)) << run << cut;
     }
@@ -435,15 +465,21 @@ void TestOneKeyRunSweep::everyRunCutOffEveryWay()
     QFETCH(Run, run);
     QFETCH(Cut, cut);
     const RunTraits traits = traitsOf(run);
-    m_flow = std::make_unique<FlowDriver>();
-    QVERIFY(m_flow->start());
-    ZuSimSetBackupFolder(QFile::encodeName(m_flow->filePath(QStringLiteral("backup"))).constData());
-    connectDevice();
+    startWindow();
     prepare(run);
     if (QTest::currentTestFailed())
         return;
     const qint64 freeBefore = ZuSimFreeSpace(kHandle);
     bool boxOverEnd = false;
+    // The large files picked, by what names them on the phone.
+    auto largeFileName = [](const OneKeyItemRecord &file) {
+        return file.m_key + QLatin1Char('/') + file.m_name;
+    };
+    QSet<QString> picked;
+    for (const OneKeyItemRecord &file : oneKeySnapshot().m_largeFiles) {
+        if (file.m_checked)
+            picked.insert(largeFileName(file));
+    }
 
     switch (cut) {
     case Cut::StopAtOnce:
@@ -519,6 +555,24 @@ void TestOneKeyRunSweep::everyRunCutOffEveryWay()
         m_flow->answerNextBox(ZuMessageBox::Ok);
         QTRY_COMPARE_WITH_TIMEOUT(ZuMessageBox::pendingAnswers(), 0, kWait);
         break;
+    case Cut::FailsAfterWork: {
+        const QList<AppResultInfo> apps = model()->pageAs<AppManagerView>(P::AppManager)->apps();
+        ZuSimFailAfterRemovingApp(kHandle, apps.at(1).identifier.toUtf8().constData());
+        ZuSimSetFailingApp(kHandle, apps.at(2).identifier.toUtf8().constData());
+        launch(run);
+        m_flow->answerNextBox(ZuMessageBox::Ok);
+        QTRY_COMPARE_WITH_TIMEOUT(ZuMessageBox::pendingAnswers(), 0, kWait);
+        QCOMPARE(ZuSimRecordCount(kHandle, "apps", false), apps.size() - 2);
+        // One app is still there: the page never says that all of them went, and the box
+        // names that one alone.
+        QVERIFY(ZuMessageBox::lastAnsweredText().contains(QStringLiteral("1 app(s) could not be removed")));
+        QVERIFY2(model()->currentPage() == P::AppsRemoved, qPrintable(m_flow->where()));
+        auto *removed = model()->pageAs<ImageCompressionFinshed>(P::AppsRemoved);
+        QVERIFY(!removed->isSuccessPage());
+        QVERIFY(removed->findChild<QLabel *>(QStringLiteral("label_row1"))->text()
+                != QLatin1String("All selected apps have been removed."));
+        break;
+    }
     }
     if (QTest::currentTestFailed())
         return;
@@ -572,6 +626,15 @@ void TestOneKeyRunSweep::everyRunCutOffEveryWay()
         checkLargeFileLists();
         if (QTest::currentTestFailed())
             return;
+        // The list read again after a failure keeps the picks still on the phone, and
+        // only those.
+        int stillPicked = 0;
+        for (const OneKeyItemRecord &file : oneKeySnapshot().m_largeFiles) {
+            QCOMPARE(file.m_checked, picked.contains(largeFileName(file)));
+            stillPicked += file.m_checked ? 1 : 0;
+        }
+        if (cut == Cut::JobFails)
+            QVERIFY(stillPicked > 0 && stillPicked < oneKeySnapshot().m_largeFiles.size());
     }
     if (run == Run::PhotoDelete && cut != Cut::DeviceLeavesAndReturns) {
         const QList<PhotoRecord> photos = oneKeySnapshot().m_photoExport;
@@ -644,6 +707,10 @@ void TestOneKeyRunSweep::addStoppedRows(const QList<Run> &stopped)
         Ends::AfterNextPosted);
     row("large-file deletion stopped, then the phone leaves before its last file is reported", Run::LargeDelete,
         Then::PhoneLeaves, Ends::AfterNextPosted);
+    row("large-file deletion stopped and its end heard, then the phone away gains space", Run::LargeDelete,
+        Then::PhoneAwayGainsSpace, Ends::AfterNextPosted);
+    row("junk clean stopped and its end heard, then the phone away gains space", Run::Junk, Then::PhoneAwayGainsSpace,
+        Ends::AfterNextPosted);
 }
 
 // Stop part-way, Done, and at once the next job from the overall page, while the phone
@@ -656,10 +723,9 @@ void TestOneKeyRunSweep::stoppedRunsLastItemAfterTheNextJob()
     QFETCH(Then, then);
     QFETCH(Ends, ends);
     const RunTraits traits = traitsOf(stopped);
-    m_flow = std::make_unique<FlowDriver>();
-    QVERIFY(m_flow->start());
-    ZuSimSetBackupFolder(QFile::encodeName(m_flow->filePath(QStringLiteral("backup"))).constData());
-    connectDevice();
+    startWindow();
+    if (QTest::currentTestFailed())
+        return;
     QVERIFY(m_flow->clickButton(QStringLiteral("pushButton")));
     QVERIFY(m_flow->waitForPage(kOneKey, P::OverallResult, kWait));
     const qint64 freeBefore = ZuSimFreeSpace(kHandle);
@@ -783,12 +849,17 @@ void TestOneKeyRunSweep::stoppedRunsLastItemAfterTheNextJob()
         launch(Run::LargeDelete);
         QVERIFY(m_flow->waitForPage(kOneKey, P::LargeDeleting));
         break;
-    case Then::PhoneLeaves: break;
+    case Then::PhoneLeaves:
+    case Then::PhoneAwayGainsSpace: break;
     }
     if (QTest::currentTestFailed())
         return;
     if (then == Then::PhoneLeaves) {
         phoneLeavesBeforeLastReport(freeBefore, freeAtStop);
+        return;
+    }
+    if (then == Then::PhoneAwayGainsSpace) {
+        phoneAwayGainsSpaceAfterStoppedEnd(freeBefore, freeAtStop);
         return;
     }
     // The phone finishes the stopped run's item; the next job waits before its first.
@@ -903,16 +974,41 @@ void TestOneKeyRunSweep::phoneLeavesBeforeLastReport(qint64 freeBefore, qint64 f
     QCOMPARE(start->findChild<QLabel *>(QStringLiteral("labelSize2"))->text(), formatSize(freed, 2));
 }
 
+// The stopped run's held item: the phone finishes it and ends the job, and the window hears
+// that end. Unplugged, the phone gains space the program never freed: back, its total is
+// what the runs freed, and the stopped job is not measured again.
+void TestOneKeyRunSweep::phoneAwayGainsSpaceAfterStoppedEnd(qint64 freeBefore, qint64 freeAtStop)
+{
+    ZuSimHoldItem(kHandle, ZU_SIM_JOB_CLEAN, 0);
+    ZuSimHoldItemChange(kHandle, ZU_SIM_JOB_CLEAN, 0);
+    QTRY_COMPARE_WITH_TIMEOUT(ZuSimRunningJobs(), 0, kWait);
+    QVERIFY(engineSettled(kWait));
+    QVERIFY(ZuSimFreeSpace(kHandle) > freeAtStop);
+    const quint64 freed = quint64(ZuSimFreeSpace(kHandle) - freeBefore);
+    QCOMPARE(model()->totalReleased(), freed);
+    m_flow->detachDevice(kHandle);
+    QVERIFY(m_flow->waitForDisconnected(kWait));
+    ZuSimFreeSpaceOutsideJobs(kHandle, 500000000);
+    connectDevice();
+    QVERIFY(engineSettled(kWait));
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    QVERIFY(m_flow->allTabs(true));
+    // Back as any phone whose runs all ended: the saved figure stands, nothing is added.
+    QCOMPARE(model()->totalReleased(), quint64(0));
+    QCOMPARE(savedTotal(), freed);
+    auto *start = model()->pageAs<OneKeyCleanView>(P::Start);
+    QCOMPARE(start->findChild<QLabel *>(QStringLiteral("labelSize2"))->text(), formatSize(freed, 2));
+}
+
 // A back-up-and-delete cut off by the phone leaving; another phone comes and goes; the
 // first one back: what the clean freed counts for it in all, and nothing of it for the
 // other phone.
 void TestOneKeyRunSweep::cutOffCleanWithAnotherPhoneBetween()
 {
     const int kOther = 2;
-    m_flow = std::make_unique<FlowDriver>();
-    QVERIFY(m_flow->start());
-    ZuSimSetBackupFolder(QFile::encodeName(m_flow->filePath(QStringLiteral("backup"))).constData());
-    connectDevice();
+    startWindow();
+    if (QTest::currentTestFailed())
+        return;
     const QString firstId = QString::fromUtf8(ZuSimDeviceId(kHandle));
     prepare(Run::LargeDelete);
     if (QTest::currentTestFailed())
@@ -945,6 +1041,71 @@ void TestOneKeyRunSweep::cutOffCleanWithAnotherPhoneBetween()
     QCOMPARE(savedTotalOf(QString::fromUtf8(ZuSimDeviceId(kOther))), quint64(0));
     auto *start = model()->pageAs<OneKeyCleanView>(P::Start);
     QCOMPARE(start->findChild<QLabel *>(QStringLiteral("labelSize2"))->text(), formatSize(freed, 2));
+}
+
+void TestOneKeyRunSweep::closeDuringAJob_data()
+{
+    QTest::addColumn<Run>("run");
+    QTest::addColumn<bool>("languageFirst");
+    for (Run run : {Run::Junk, Run::TempFiles, Run::Apps, Run::Compression, Run::PhotoDelete, Run::LargeDelete})
+        QTest::newRow(traitsOf(run).name) << run << false;
+    QTest::newRow("junk clean, a language change put off first") << Run::Junk << true;
+}
+
+// The phone holds the job at an item (an app removal once it removed the first app, before
+// it reports it): the exit question says the phone may finish it, and what the phone freed
+// so far is counted and saved before the window goes; nothing the job reports later counts.
+void TestOneKeyRunSweep::closeDuringAJob()
+{
+    QFETCH(Run, run);
+    QFETCH(bool, languageFirst);
+    startWindow();
+    prepare(run);
+    if (QTest::currentTestFailed())
+        return;
+    const qint64 freeBefore = ZuSimFreeSpace(kHandle);
+    if (run == Run::Apps)
+        ZuSimHoldJobs(kHandle, ZU_SIM_JOB_CLEAN, true);
+    else if (run == Run::Compression)
+        ZuSimHoldItemChange(kHandle, ZU_SIM_JOB_CLEAN, 2);
+    else
+        ZuSimHoldItem(kHandle, ZU_SIM_JOB_CLEAN, 2);
+    launch(run);
+    QTRY_COMPARE_WITH_TIMEOUT(ZuSimHeldJobs(), 1, kWait);
+    QCoreApplication::sendPostedEvents();
+    QVERIFY(ZuSimFreeSpace(kHandle) > freeBefore);
+    MainView *window = m_flow->window();
+    QCOMPARE(window->unfinishedDeviceWork(), ZuModel::DeviceWork(ZuModel::CleaningOnDevice));
+    if (languageFirst) {
+        // The language change's restart asks the same; put off, the job goes on.
+        m_flow->env().installSiblingStub(QStringLiteral("RestartApp.exe"), QStringLiteral("restart.ran"));
+        ZuMessageBox::setNextAnswer(ZuMessageBox::Cancel);
+        QVERIFY(QMetaObject::invokeMethod(window, "SlotLanguageChange"));
+        QCOMPARE(ZuMessageBox::lastAnsweredText(), MainView::languageRestartQuestion(ZuModel::CleaningOnDevice));
+        QVERIFY(
+            m_flow->logText().contains(QStringLiteral("language restart put off: a one-key job runs on the device.")));
+        QVERIFY(window->isVisible());
+        QCOMPARE(ZuSimHeldJobs(), 1);
+        QCOMPARE(window->unfinishedDeviceWork(), ZuModel::DeviceWork(ZuModel::CleaningOnDevice));
+    }
+
+    ZuMessageBox::setNextAnswer(ZuMessageBox::Ok);
+    QVERIFY(window->close());
+    QCOMPARE(ZuMessageBox::lastAnsweredText(), MainView::exitQuestion(ZuModel::CleaningOnDevice));
+    QVERIFY(m_flow->logText().contains(
+        QStringLiteral("exit during a one-key job: the device may finish the item it has begun.")));
+    const quint64 freed = quint64(ZuSimFreeSpace(kHandle) - freeBefore);
+    QCOMPARE(savedTotal(), freed);
+
+    ZuSimHoldJobs(kHandle, ZU_SIM_JOB_CLEAN, false);
+    ZuSimHoldItem(kHandle, ZU_SIM_JOB_CLEAN, 0);
+    ZuSimHoldItemChange(kHandle, ZU_SIM_JOB_CLEAN, 0);
+    QTRY_COMPARE_WITH_TIMEOUT(ZuSimRunningJobs(), 0, kWait);
+    QVERIFY(engineSettled(kWait));
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    QVERIFY(!window->isVisible());
+    QCOMPARE(savedTotal(), freed);
+    QVERIFY(!QFile::exists(m_flow->filePath(QStringLiteral("restart.ran"))));
 }
 
 QTEST_MAIN(TestOneKeyRunSweep)

@@ -90,6 +90,8 @@ void TestLayoutFit::labelsFit_data()
                               QStringLiteral("exit confirmation during an erase"),
                               QStringLiteral("exit confirmation, overwrite due"),
                               QStringLiteral("language restart during an erase"),
+                              QStringLiteral("exit confirmation during a one-key job"),
+                              QStringLiteral("language restart during a one-key job"),
                               QStringLiteral("trust notice"),
                               QStringLiteral("update finding"),
                               QStringLiteral("illustrated help dialog"),
@@ -239,10 +241,12 @@ void TestLayoutFit::labelsFit()
             QString(), ZuMessageBox::Ok));
     } else if (widget == QLatin1String("exit confirmation during an erase")
                || widget == QLatin1String("exit confirmation, overwrite due")
-               || widget == QLatin1String("language restart during an erase")) {
-        const ZuModel::DeviceWork work = widget.contains(QLatin1String("overwrite"))
-                                             ? ZuModel::DeviceWork(ZuModel::OverwriteDue)
-                                             : ZuModel::ErasingOnDevice | ZuModel::OverwriteDue;
+               || widget == QLatin1String("language restart during an erase")
+               || widget.endsWith(QLatin1String("during a one-key job"))) {
+        const ZuModel::DeviceWork work =
+            widget.contains(QLatin1String("overwrite")) ? ZuModel::DeviceWork(ZuModel::OverwriteDue)
+            : widget.contains(QLatin1String("one-key")) ? ZuModel::DeviceWork(ZuModel::CleaningOnDevice)
+                                                        : ZuModel::ErasingOnDevice | ZuModel::OverwriteDue;
         auto *box =
             new ZuMessageBox(widget.startsWith(QLatin1String("language")) ? MainView::languageRestartQuestion(work)
                                                                           : MainView::exitQuestion(work),

@@ -169,6 +169,17 @@ VESTO_SCREENSHOT(onekey_finished_stopped)
     return window.shot();
 }
 
+// The removed page when some of the picked apps stayed on the device.
+VESTO_SCREENSHOT(onekey_apps_partly_removed)
+{
+    OneKeyWindow window;
+    auto *removed = window.model()->pageAs<ImageCompressionFinshed>(OneKeyPage::AppsRemoved);
+    removed->setSomeAppsStayed(true);
+    removed->SetReleasedSize(1272000000);
+    window.model()->SwitchPage(OneKeyPage::AppsRemoved);
+    return window.shot();
+}
+
 VESTO_SCREENSHOT(onekey_finished_nolargefile)
 {
     OneKeyWindow window;

@@ -160,6 +160,15 @@ VESTO_SCREENSHOT(exit_box_during_erase)
     return shoot(&box);
 }
 
+// The exit box while a one-key job changes the device.
+VESTO_SCREENSHOT(exit_box_during_onekey_job)
+{
+    ZuMessageBox box(MainView::exitQuestion(ZuModel::CleaningOnDevice), QString(),
+                     ZuMessageBox::Ok | ZuMessageBox::Cancel);
+    box.setIconImage(QStringLiteral("tip_warning.png"));
+    return shoot(&box);
+}
+
 VESTO_SCREENSHOT(security_level_dialog)
 {
     SafeLevelSettingDialog dialog;

@@ -578,8 +578,8 @@ void TestLargeFilePages::actionsWithNothingChecked()
 {
     LargeFilesCleanView page;
     load(page, {{QStringLiteral("a.MOV"), 1 << 24}});
-    QSignalSpy exports(&page, &LargeFilesCleanView::onShowNextLargeFilesExportView);
-    QSignalSpy deletes(&page, &LargeFilesCleanView::onShowNextLargeFilesDeleteView);
+    QSignalSpy exports(&page, &LargeFilesCleanView::exportRequested);
+    QSignalSpy deletes(&page, &LargeFilesCleanView::exportRequested);
     m_shell->device = 1;
     ZuMessageBox::setNextAnswer(ZuMessageBox::Ok);
     ZuMessageBox::setNextAnswer(ZuMessageBox::Ok);
@@ -597,7 +597,7 @@ void TestLargeFilePages::deleteWithoutDevice()
     page.show();
     load(page, {{QStringLiteral("a.MOV"), 1 << 24}});
     clickRow(page, 0);
-    QSignalSpy deletes(&page, &LargeFilesCleanView::onShowNextLargeFilesDeleteView);
+    QSignalSpy deletes(&page, &LargeFilesCleanView::exportRequested);
     ZuMessageBox::setNextAnswer(ZuMessageBox::Ok);
     QTest::mouseClick(page.findChild<ZuCustomNOButton *>(QStringLiteral("PushButtonNext")), Qt::LeftButton);
     QVERIFY(deletes.isEmpty());

@@ -64,6 +64,8 @@ private:
     bool scanPhotos();
     bool runClear(const std::function<void()> &start, int code);
     QSet<QString> exportedFiles() const;
+    // Posts the job the page asks for, as the model's run does.
+    static void postWhenRequested(ImageExportBrowseView &page);
 
     TestSkin m_skin;
     QTemporaryDir m_backup;
@@ -116,6 +118,12 @@ bool TestPhotoExportFlow::runClear(const std::function<void()> &start, int code)
            && m_ends == QList<int>{code};
 }
 
+void TestPhotoExportFlow::postWhenRequested(ImageExportBrowseView &page)
+{
+    connect(&page, &ImageExportBrowseView::exportRequested, &page,
+            [](int code) { QVERIFY(CController::GetInstance()->PostOneKeyClear(code) > 0); });
+}
+
 QSet<QString> TestPhotoExportFlow::exportedFiles() const
 {
     QSet<QString> files;
@@ -141,11 +149,12 @@ void TestPhotoExportFlow::exportOnlyWritesThePicks()
     QCOMPARE(page.dayCheckState(0), 0);
     const QSet<QString> picked = namesOf(exportList(), true);
     QVERIFY(!picked.isEmpty() && picked.size() < exportList().size());
-    QSignalSpy started(&page, &ImageExportBrowseView::onStartExport);
+    QSignalSpy started(&page, &ImageExportBrowseView::exportRequested);
+    postWhenRequested(page);
     QVERIFY(runClear([&page] { page.slotExportOnly(); }, OneKeyPhotoExportOnly));
     QCOMPARE(started.count(), 1);
-    QCOMPARE(started.at(0).at(0).toInt(), 18);
-    QCOMPARE(m_shell.tabsCalls, QList<bool>{false});
+    QCOMPARE(started.at(0).at(0).toInt(), int(OneKeyPhotoExportOnly));
+    QVERIFY(m_shell.tabsCalls.isEmpty());
     QCOMPARE(exportedFiles(), picked);
     QCOMPARE(ZuSimRecordCount(kHandle, "photos", false), onDevice);
     m_shell.tabsCalls.clear();
@@ -169,7 +178,8 @@ void TestPhotoExportFlow::backUpAndDeleteRemovesThePicks()
     }
     const QSet<QString> picked = namesOf(exportList(), true);
     QCOMPARE(picked.size(), pickedIds.size());
-    QSignalSpy started(&page, &ImageExportBrowseView::onStartDelete);
+    QSignalSpy started(&page, &ImageExportBrowseView::exportRequested);
+    postWhenRequested(page);
     QVERIFY(runClear(
         [&page] {
             page.slotExportDelete();
@@ -182,7 +192,7 @@ void TestPhotoExportFlow::backUpAndDeleteRemovesThePicks()
     for (const PhotoRecord &record : exportList())
         QVERIFY(!pickedIds.contains(record.m_id));
     QCOMPARE(started.count(), 1);
-    QCOMPARE(started.at(0).at(0).toInt(), 19);
+    QCOMPARE(started.at(0).at(0).toInt(), int(OneKeyPhotoExportThenDelete));
     QVERIFY(exportedFiles().contains(picked));
     QVERIFY(scanPhotos());
     QCOMPARE(exportList().size(), before - pickedIds.size());

@@ -562,7 +562,7 @@ void TestPhotoPages::exportWithNothingPicked()
     page.SetPhotoList(&list);
     page.show();
     page.slotCheckBoxSelectAll(false);
-    QSignalSpy exported(&page, &ImageExportBrowseView::onStartExport);
+    QSignalSpy exported(&page, &ImageExportBrowseView::exportRequested);
     ZuMessageBox::setNextAnswer(ZuMessageBox::Ok);
     page.slotExportOnly();
     QCOMPARE(exported.count(), 0);
@@ -586,15 +586,18 @@ void TestPhotoPages::exportWithoutDevice()
     page.resize(934, 625);
     page.SetPhotoList(&list);
     page.show();
-    QSignalSpy exported(&page, &ImageExportBrowseView::onStartExport);
-    QSignalSpy deleted(&page, &ImageExportBrowseView::onStartDelete);
-    ZuMessageBox::setNextAnswer(ZuMessageBox::Ok);
+    // The page asks the model's run for the job; it posts and locks nothing itself.
+    QSignalSpy requested(&page, &ImageExportBrowseView::exportRequested);
     if (deleting)
         page.slotExportDelete();
     else
         page.slotExportOnly();
-    QCOMPARE(exported.count() + deleted.count(), 0);
-    QCOMPARE(m_shell->tabsCalls, (QList<bool>{false, true}));
+    QCOMPARE(requested.count(), 1);
+    QCOMPARE(requested.at(0).at(0).toInt(), deleting ? int(OneKeyPhotoExportThenDelete) : int(OneKeyPhotoExportOnly));
+    QVERIFY(m_shell->tabsCalls.isEmpty());
+    // The run found no device: the page says so and shows the list again.
+    ZuMessageBox::setNextAnswer(ZuMessageBox::Ok);
+    page.tellNotStarted();
     QVERIFY(ZuMessageBox::lastAnsweredText().startsWith(QStringLiteral("The photos could not be exported.")));
     QCOMPARE(list.size(), 7);
     QVERIFY(page.groupOfDay(0));
@@ -608,7 +611,7 @@ void TestPhotoPages::emptyListDoesNothing()
     page.show();
     QCOMPARE(child<ZuStyleComboBox>(&page, "comboBox")->count(), 0);
     QVERIFY(!enabled(&page, "pushButton_exportOnly"));
-    QSignalSpy exported(&page, &ImageExportBrowseView::onStartExport);
+    QSignalSpy exported(&page, &ImageExportBrowseView::exportRequested);
     page.slotExportOnly();
     page.slotExportDelete();
     page.slotComboBox(0);

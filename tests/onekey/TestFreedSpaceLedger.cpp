@@ -1,0 +1,67 @@
+// The ledger of what the one-key runs freed, on its own: what the phone's leaving does to
+// the stopped jobs it knew of. The flows through the window are in test_onekey_run_sweep.
+#include "FreedSpaceLedger.h"
+#include "GlobalData.h"
+#include "OneKeyTasks.h"
+#include "PageTestFolder.h"
+#include "RecordingShellServices.h"
+#include "RunGuard.h"
+#include "ShellServices.h"
+
+#include <QTest>
+
+class TestFreedSpaceLedger : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QVERIFY(m_dir.isValid()); }
+    void stoppedJobReportingAllIsNoCertainCutOff();
+    void phoneLeavingEndsTheLateReports();
+
+private:
+    PageTestFolder m_dir;
+};
+
+// A stopped job that had reported all it freed when the phone left: back, the phone starts
+// from 0 as any other (a cut-off is measured only where a clean ran or a rise shows).
+void TestFreedSpaceLedger::stoppedJobReportingAllIsNoCertainCutOff()
+{
+    RecordingShellServices shell;
+    shell.device = 1;
+    FreedSpaceLedger ledger;
+    ledger.count(1000);
+    RunGuard run{int(FeatureModel::OneKeyClean)};
+    run.begin();
+    FreedSpaceLedger::Mark mark;
+    mark.deviceId = QStringLiteral("phone");
+    mark.freeBefore = 5000;
+    ledger.stopped(FreedSpaceLedger::Reporter::Junk, run, 0, 1000, mark);
+    ledger.deviceLeft(FreedSpaceLedger::Mark());
+    // The phone is back, its free space unread: nothing shows that the stop cut it off.
+    ledger.deviceConnected(QStringLiteral("phone"));
+    QCOMPARE(ledger.total(), quint64(0));
+}
+
+// What a stopped job reports after the phone left is in the rise measured on its return:
+// the ledger takes no report of it as a late one any more.
+void TestFreedSpaceLedger::phoneLeavingEndsTheLateReports()
+{
+    RecordingShellServices shell;
+    shell.device = 1;
+    FreedSpaceLedger ledger;
+    RunGuard run{int(FeatureModel::OneKeyClean)};
+    run.begin();
+    FreedSpaceLedger::Mark mark;
+    mark.deviceId = QStringLiteral("phone");
+    mark.freeBefore = 5000;
+    ledger.stopped(FreedSpaceLedger::Reporter::Exports, run, OneKeyLargeFilesExportThenDelete, 0, mark);
+    OneKeyClearItem late;
+    late.generation = run.stopGeneration();
+    QVERIFY(ledger.lateReportOf(FreedSpaceLedger::Reporter::Exports, late));
+    ledger.deviceLeft(FreedSpaceLedger::Mark());
+    QVERIFY(!ledger.lateReportOf(FreedSpaceLedger::Reporter::Exports, late));
+}
+
+QTEST_MAIN(TestFreedSpaceLedger)
+#include "TestFreedSpaceLedger.moc"
