@@ -543,7 +543,8 @@ void TestEraseAllDataModel::deviceGoneFailureTellsOnce_data()
         const char *order = first ? "failure, then removal" : "removal, then failure";
         QTest::addRow("backup, %s", order) << int(Model::Phase::Backup) << first << notBegun;
         QTest::addRow("erase step, %s", order) << int(Model::Phase::Erase) << first << partly;
-        QTest::addRow("restore, %s", order) << int(Model::Phase::Restore) << first << partly;
+        // Past the wipe the phone holds none of its data.
+        QTest::addRow("restore, %s", order) << int(Model::Phase::Restore) << first << erased;
         QTest::addRow("fill, %s", order) << int(Model::Phase::Fill) << first << erased;
     }
 }

@@ -5,6 +5,7 @@
 
 #include "Controller.h"
 #include "EngineFixture.h"
+#include "GatedTask.h"
 #include "HubRecorder.h"
 #include "StopToken.h"
 #include "Task.h"
@@ -18,32 +19,6 @@
 #include <memory>
 
 namespace {
-
-// A device job that runs until its gate opens.
-class GatedProcess : public CProcessTask
-{
-public:
-    GatedProcess(TestSemaphore *gate, std::atomic<int> *running)
-        : m_gate(gate)
-        , m_running(running)
-    { }
-    void Process() override
-    {
-        ++*m_running;
-        m_gate->acquire();
-        --*m_running;
-    }
-
-private:
-    TestSemaphore *m_gate;
-    std::atomic<int> *m_running;
-};
-
-class GatedTask : public CTask
-{
-public:
-    GatedTask(TestSemaphore *gate, std::atomic<int> *running) { setProcess(new GatedProcess(gate, running)); }
-};
 
 using State = EraseRun::ItemState;
 using Outcome = EraseRun::Outcome;
