@@ -726,9 +726,13 @@ void TestEraseScanPages::restoreProgressAndRestart()
     m_shell->device = 8;
     CGlobalData::GetInstance()->m_deviceInfo.m_deviceId = QStringLiteral("phone-8");
     QVERIFY(!restart->isAwaitedDevice());
-    // Another device connecting does not resume the run.
+    // Another device connecting does not resume the run: its arrival stopped the wait's
+    // countdown, which starts afresh, so the wait tells of the other phone when it expires.
+    m_deleted->onRestartDeviceArrived();
+    QVERIFY(!restart->isReconnectTimerRunning());
     m_deleted->resumeAfterRestart();
     QCOMPARE(m_deleted->currentPage(), int(EraseScanFlowModel::RestartPage));
+    QVERIFY(restart->isReconnectTimerRunning());
     m_shell->device = 7;
     CGlobalData::GetInstance()->m_deviceInfo.m_deviceId = QStringLiteral("phone-7");
     m_deleted->resumeAfterRestart();
