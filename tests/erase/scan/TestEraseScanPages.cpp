@@ -1245,6 +1245,13 @@ void TestEraseScanPages::labelsFit()
             if (QTest::currentTestFailed())
                 break;
         }
+        // The stopped page with all three of its lists.
+        deletedModel.returnPage()->setStepResult(
+            false, false, {QStringLiteral("Message"), QStringLiteral("Photo&Videos")},
+            {QStringLiteral("Calendar&Reminder")}, {QStringLiteral("WeChat"), QStringLiteral("Call History")});
+        deletedModel.SwitchPage(EraseScanFlowModel::ReturnPage);
+        QCoreApplication::processEvents();
+        checkLabelsFit(deletedModel.returnPage());
         for (int kind : {1, 2}) {
             EraseTipDialog tip(kind);
             tip.show();
