@@ -147,10 +147,11 @@ void TestEraseExitWarning::addRows(FeatureModel feature)
     // overwrite while the device ends the erase it stopped.
     const QList<Row> rows =
         feature == kFragments
-            ? QList<Row>{{Analysis, "analysis", none}, {Fill, "fill", overwrite},       {Erasing, "erase", erasing},
+            ? QList<Row>{{Analysis, "analysis", none},     {Fill, "fill", overwrite},     {Erasing, "erase", erasing},
                          {StopWait, "stop wait", erasing}, {Restore, "restore", erasing}, {Restart, "restart", none}}
-            : QList<Row>{{Analysis, "analysis", none},     {Erasing, "erase", both},        {StopWait, "stop wait", erasing},
-                         {Restore, "restore", both},       {Restart, "restart", overwrite}, {Fill, "fill", overwrite}};
+            : QList<Row>{{Analysis, "analysis", none},     {Erasing, "erase", both},
+                         {StopWait, "stop wait", erasing}, {Restore, "restore", both},
+                         {Restart, "restart", overwrite},  {Fill, "fill", overwrite}};
     for (const Row &row : rows) {
         for (int ask : {AskExit, AskLanguage}) {
             // With nothing undone the language change restarts the program at once.
@@ -224,7 +225,8 @@ bool TestEraseExitWarning::reachScanFlow(FlowDriver &flow, FeatureModel feature,
         ZuSimHoldJobs(handle(), ZU_SIM_JOB_BACKUP, true);
         return flow.clickButton(QStringLiteral("pushButton_scan")) && atMoment(flow, feature, moment);
     }
-    if (!flow.clickButton(QStringLiteral("pushButton_scan")) || !flow.waitForPage(feature, Page::ScanResultPage, kRunWait))
+    if (!flow.clickButton(QStringLiteral("pushButton_scan"))
+        || !flow.waitForPage(feature, Page::ScanResultPage, kRunWait))
         return false;
     ZuScanResultView *results = model->resultsWindow();
     if (!QTest::qWaitFor([results] { return results->isResultLoaded(); }, kRunWait)
@@ -321,9 +323,9 @@ void TestEraseExitWarning::questionsSayWhatTheDeviceIsLeftWith()
     // Kept, the run goes on to the end the device gives it.
     ZuSimHoldJobs(handle(), heldJob(FeatureModel(feature), Moment(moment)), false);
     if (moment == StopWait) {
-        const int stopped = feature == int(kEraseAll)     ? int(ZuEraseAllDataModel::StoppedPage)
+        const int stopped = feature == int(kEraseAll)    ? int(ZuEraseAllDataModel::StoppedPage)
                             : feature == int(kFragments) ? int(ZuEraseFragmentDataModel::ReturnPage)
-                                                          : int(EraseScanFlowModel::ReturnPage);
+                                                         : int(EraseScanFlowModel::ReturnPage);
         QVERIFY(flow.waitForPage(FeatureModel(feature), stopped, kRunWait));
         QVERIFY(QTest::qWaitFor([&flow] { return flow.allTabs(true); }, kRunWait));
         // Over, the run leaves nothing undone: the plain question again.

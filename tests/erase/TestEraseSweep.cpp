@@ -450,7 +450,7 @@ bool TestEraseSweep::launch(FlowDriver &flow, Flow kind, Phase phase, const std:
         return false;
     const int handle = ZuSimDefaultHandle();
     m_before = kind == Flow::EraseAll ? ZuSimRecordCount(handle, "messages", true)
-               : kind == Flow::WeChat     ? ZuSimNestedRecordCount(handle, "wechat")
+               : kind == Flow::WeChat ? ZuSimNestedRecordCount(handle, "wechat")
                : kind == Flow::Fragments
                    ? ZuSimRecordCount(handle, "whatsapp", true) - ZuSimRecordCount(handle, "whatsapp", false)
                : kind == Flow::DeletedFiles

@@ -366,7 +366,9 @@ void TestEraseRun::itemOfSeveralJobs()
     run.begin();
     const QString key = QStringLiteral("WeChat");
     const auto gated = [this](TestSemaphore &gate) {
-        return [&gate, this] { CController::GetInstance()->PostTask(new GatedTask(&gate, &m_running)); };
+        return [&gate, this] {
+            CController::GetInstance()->PostTask(new GatedTask(&gate, &m_running));
+        };
     };
     run.postItem(key, std::vector<std::function<void()>>{gated(first()), gated(second())});
     postGated(run, QStringLiteral("Note"), second());
@@ -395,7 +397,9 @@ void TestEraseRun::itemOfSeveralJobs()
     QCOMPARE(run.notErased(), QStringList({"Note"}));
     // A job that fails outright after another of the item erased leaves it part-erased.
     run.begin();
-    run.postItem(key, std::vector<std::function<void()>>{[] {}, [] {}});
+    run.postItem(key, std::vector<std::function<void()>>{[] {},
+                                                         [] {
+                                                         }});
     run.itemDone(key);
     run.itemFailed(key, -1);
     QCOMPARE(run.mayBeErased(), QStringList({key}));
