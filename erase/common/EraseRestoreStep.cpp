@@ -143,7 +143,11 @@ void EraseRestoreStep::resume()
         m_run->restartWait().deviceStateChanged();
         return;
     }
-    if (m_run->fillPassesLeft() <= 0) {
+    const int passes = m_run->fillPassesLeft();
+    // A pass count no level gives (a level gives 0, 1 or 2) moves nothing.
+    if (passes < 0 || passes > 2)
+        return;
+    if (passes == 0) {
         m_run->finish();
         return;
     }
