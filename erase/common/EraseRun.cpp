@@ -59,7 +59,9 @@ void EraseRun::postItem(const QString &key, const std::function<void()> &post)
 void EraseRun::postItem(const QString &key, const std::vector<std::function<void()>> &jobs)
 {
     addItem(key);
-    find(key)->jobs = int(jobs.size());
+    Item *posted = find(key);
+    posted->jobs = int(jobs.size());
+    posted->done = 0;
     const quint64 run = m_run;
     auto marker = [this, run, key] {
         Item *item = find(key);
@@ -73,7 +75,7 @@ void EraseRun::postItem(const QString &key, const std::vector<std::function<void
             }
             return;
         }
-        ++item->begun;
+        // The item's first job to begin starts it; the others follow it.
         if (item->state == ItemState::NotStarted) {
             item->state = ItemState::Running;
             emit itemsChanged();

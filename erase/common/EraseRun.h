@@ -163,9 +163,8 @@ private:
     {
         QString key;
         ItemState state;
-        int jobs = 0;  // device jobs posted for it
-        int begun = 0; // of them, markers reached
-        int done = 0;  // of them, reported erased
+        int jobs = 0; // device jobs posted for it
+        int done = 0; // of them, reported erased
     };
     Item *find(const QString &key);
     const Item *find(const QString &key) const;
