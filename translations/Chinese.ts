@@ -954,6 +954,10 @@
         <source>Not erased: %1</source>
         <translation>未擦除：%1</translation>
     </message>
+    <message>
+        <source>May be erased: %1</source>
+        <translation>可能已擦除：%1</translation>
+    </message>
 </context>
 <context>
     <name>FillDataProcessView</name>

@@ -954,6 +954,10 @@
         <source>Not erased: %1</source>
         <translation>Niet gewist: %1</translation>
     </message>
+    <message>
+        <source>May be erased: %1</source>
+        <translation>Mogelijk gewist: %1</translation>
+    </message>
 </context>
 <context>
     <name>FillDataProcessView</name>

@@ -954,6 +954,10 @@
         <source>Not erased: %1</source>
         <translation>Not erased: %1</translation>
     </message>
+    <message>
+        <source>May be erased: %1</source>
+        <translation>May be erased: %1</translation>
+    </message>
 </context>
 <context>
     <name>FillDataProcessView</name>

@@ -954,6 +954,10 @@
         <source>Not erased: %1</source>
         <translation>Non cancellati: %1</translation>
     </message>
+    <message>
+        <source>May be erased: %1</source>
+        <translation>Forse cancellati: %1</translation>
+    </message>
 </context>
 <context>
     <name>FillDataProcessView</name>

@@ -954,6 +954,10 @@
         <source>Not erased: %1</source>
         <translation>未消去: %1</translation>
     </message>
+    <message>
+        <source>May be erased: %1</source>
+        <translation>消去された可能性あり: %1</translation>
+    </message>
 </context>
 <context>
     <name>FillDataProcessView</name>

@@ -175,6 +175,9 @@ ZUDRIVER_EXPORT int64_t ZuSimUsedSpace(int handle);
 // Number of records of a kind ("sms", "calls", "photos", ...; see the
 // fixture's key names), counting deleted ones when withDeleted.
 ZUDRIVER_EXPORT int ZuSimRecordCount(int handle, const char *kind, bool withDeleted);
+// The same, counting the records under them too (a WeChat account's conversations and
+// their messages).
+ZUDRIVER_EXPORT int ZuSimNestedRecordCount(int handle, const char *kind);
 // Arrivals and removals scheduled but not yet reported.
 ZUDRIVER_EXPORT int ZuSimPendingEvents();
 // Number of jobs whose Run is executing now.

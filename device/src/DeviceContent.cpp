@@ -184,6 +184,21 @@ int DeviceContent::count(const QString &kind, bool withDeleted) const
     return countRecords(m_lists.value(kind), withDeleted);
 }
 
+namespace {
+int countNested(const QVector<ContentRecord> &records)
+{
+    int n = records.size();
+    for (const ContentRecord &r : records)
+        n += countNested(r.children);
+    return n;
+}
+} // namespace
+
+int DeviceContent::nestedCount(const QString &kind) const
+{
+    return countNested(m_lists.value(kind));
+}
+
 const ContentRecord *DeviceContent::find(const QString &kind, ZuHandle handle) const
 {
     auto it = m_lists.constFind(kind);

@@ -54,6 +54,8 @@ public:
     void clear();
 
     int count(const QString &kind, bool withDeleted) const;
+    // Every record of the kind and under it, deleted ones included.
+    int nestedCount(const QString &kind) const;
     const ContentRecord *find(const QString &kind, ZuHandle handle) const;
 
 private:

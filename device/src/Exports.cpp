@@ -285,6 +285,14 @@ int ZuSimRecordCount(int handle, const char *kind, bool withDeleted)
     return device->content().count(QString::fromUtf8(kind), withDeleted);
 }
 
+int ZuSimNestedRecordCount(int handle, const char *kind)
+{
+    SimDevice *device = knownDevice(handle);
+    if (!device || !kind)
+        return -1;
+    return device->content().nestedCount(QString::fromUtf8(kind));
+}
+
 int ZuSimPendingEvents()
 {
     return Simulator::instance().manager()->pendingCount();

@@ -81,6 +81,7 @@ ZuEraseAllDataModel::ZuEraseAllDataModel(QWidget *parent)
     : ZuModel(parent)
 {
     setObjectName(QStringLiteral("ZuEraseAllDataModel"));
+    m_run.setFillPasses(1); // until a run takes its level's
     connect(&m_run, &EraseRun::ended, this, &ZuEraseAllDataModel::runEnded);
     connect(&m_run.restartWait(), &EraseRestartWait::timedOut, this, &ZuEraseAllDataModel::restartTimedOut);
 
@@ -176,13 +177,12 @@ bool ZuEraseAllDataModel::isRestartTimeoutRunning() const
 
 int ZuEraseAllDataModel::fillPassesLeft() const
 {
-    const QStringList done = m_run.erased();
-    return m_fillPasses - int(std::count_if(done.begin(), done.end(), isFill));
+    return m_run.fillPassesLeft();
 }
 
 void ZuEraseAllDataModel::setFillPassesLeft(int passes)
 {
-    m_fillPasses += passes - fillPassesLeft();
+    m_run.setFillPassesLeft(passes);
 }
 
 QString ZuEraseAllDataModel::currentItem() const
@@ -244,8 +244,8 @@ void ZuEraseAllDataModel::showBox(const QString &title, const QString &text)
 
 void ZuEraseAllDataModel::slotErase(int iPage)
 {
-    m_fillPasses = m_levelPage->nTotalFillPasses;
-    const bool fills = m_fillPasses > 0;
+    const int passes = m_levelPage->nTotalFillPasses;
+    const bool fills = passes > 0;
     resultPage(StoppedPage)->SetStoppedVariant(fills);
     resultPage(ErrorPage)->SetErrorVariant(fills);
     resultPage(RestartStoppedPage)->SetStoppedAfterDeletionVariant(fills);
@@ -253,8 +253,11 @@ void ZuEraseAllDataModel::slotErase(int iPage)
     resultPage(FillStoppedPage)->SetStoppedAfterDeletionVariant(fills);
     Shell::services()->setOtherTabsEnabled(false);
     m_run.begin();
+    // The passes of the level consented to: a fact of the run from here on.
+    m_run.setFillPasses(passes);
     m_progressPage->SetInfoText(tr("Scanning, please wait..."));
     m_progressPage->showRun();
+    m_run.setStep(EraseRun::Step::Backup);
     m_run.postItem(kBackup, [] { CController::GetInstance()->PostBackupTask(); });
     SwitchPage(iPage);
 }
@@ -262,18 +265,21 @@ void ZuEraseAllDataModel::slotErase(int iPage)
 void ZuEraseAllDataModel::postStep(int step)
 {
     const auto flag = CController::EraseAllStep(step);
+    m_run.setStep(EraseRun::Step::Erase);
     m_run.postItem(stepItem(step), [flag] { CController::GetInstance()->PostEraseAllTask(flag); });
 }
 
 void ZuEraseAllDataModel::postRestore()
 {
+    m_run.setStep(EraseRun::Step::Restore);
     m_run.postItem(kRestore, [] { CController::GetInstance()->PostRestoreTask(CController::RestoreNothing); });
 }
 
 void ZuEraseAllDataModel::postFill()
 {
-    const int pass = m_fillPasses - fillPassesLeft() + 1;
-    m_run.postItem(kFillPrefix + QString::number(pass), [] { CController::GetInstance()->PostFillTask(); });
+    const int pass = m_run.fillPasses() - fillPassesLeft() + 1;
+    m_run.setStep(EraseRun::Step::Fill);
+    m_run.postFill(kFillPrefix + QString::number(pass));
 }
 
 // ---- Device notifications ------------------------------------------------------------
@@ -363,14 +369,18 @@ void ZuEraseAllDataModel::SlotFillDataCallback(int nNotifyType, int nParam)
         return;
     if (nNotifyType == FillProgress) {
         if (!m_run.isStopping())
-            m_fillPage->SetFillPercent(CompleteEraseView::fillPercentOfRun(m_fillPasses, fillPassesLeft(), nParam));
+            m_fillPage->SetFillPercent(
+                CompleteEraseView::fillPercentOfRun(m_run.fillPasses(), fillPassesLeft(), nParam));
         // The pass has overwritten all the free space; only its end report is to come.
-        if (nParam >= 100)
+        if (nParam >= 100) {
             m_run.itemDone(item);
+            m_run.fillPassDone();
+        }
         return;
     }
     if (nNotifyType == FillDone) {
         m_run.itemDone(item);
+        m_run.fillPassDone();
         if (m_run.isStopping())
             return;
         if (fillPassesLeft() > 0)
@@ -489,7 +499,7 @@ void ZuEraseAllDataModel::showFailure()
     }
     // A step past the wipe, or the restore that follows the last one: the data is gone.
     if (dataWiped())
-        resultPage(ErrorPage)->setErrorAfterDeletionVariant(m_fillPasses > 0);
+        resultPage(ErrorPage)->setErrorAfterDeletionVariant(m_run.fillPasses() > 0);
     SwitchPage(ErrorPage);
     if (item == kRestore)
         showBox(tr("Data Erasing Failed"), EraseRestartWait::restoreFailureText(code));
@@ -515,7 +525,7 @@ void ZuEraseAllDataModel::showStopped()
     }
     // A step that got past the wipe, or a stop in the restore: the data is gone.
     if (dataWiped())
-        resultPage(StoppedPage)->SetStoppedAfterDeletionVariant(m_fillPasses > 0);
+        resultPage(StoppedPage)->SetStoppedAfterDeletionVariant(m_run.fillPasses() > 0);
     SwitchPage(StoppedPage);
 }
 
@@ -523,9 +533,14 @@ void ZuEraseAllDataModel::showStopped()
 
 void ZuEraseAllDataModel::onDeviceRestarting()
 {
-    // The window may hand over a restart it heard without a run of ours: it starts one.
-    if (!m_run.isActive())
+    // The window may hand over a restart it heard without a run of ours: it starts one,
+    // with the passes left as they stand.
+    if (!m_run.isActive()) {
+        const int passes = fillPassesLeft();
         m_run.begin();
+        m_run.setFillPasses(passes);
+    }
+    m_run.setStep(EraseRun::Step::Restart);
     m_run.addItem(kRestart, State::Running);
     m_run.restartWait().begin(this);
     SwitchPage(RestartPage);
@@ -584,13 +599,12 @@ void ZuEraseAllDataModel::resetPages()
 void ZuEraseAllDataModel::tellDeviceLeft()
 {
     const QString item = currentItem();
-    // Past the restore the data is gone; so it is when a stop awaited a step past the wipe
-    // or the restore. Only the overwrite of the free space may be missing.
-    const bool erased = item == kRestart || isFill(item) || (m_run.leftDuringStop() && dataWiped());
+    // Past the wipe the data is gone, whether or not a stop awaited the step the phone
+    // ran. Only the overwrite of the free space may be missing.
+    const bool erased = item == kRestart || isFill(item) || dataWiped();
     QString text;
     if (erased && fillPassesLeft() > 0)
-        text = tr("The device was disconnected after its data was erased. The overwrite of its free space did not "
-                  "finish.");
+        text = EraseTexts::deviceLeftInFill(false);
     else if (erased && isFill(item))
         text = completeWhenDeviceLeftText();
     else if (erased)
@@ -608,8 +622,7 @@ void ZuEraseAllDataModel::tellDeviceLeft()
 
 QString ZuEraseAllDataModel::completeWhenDeviceLeftText()
 {
-    return tr("The device was disconnected as the erase ended. Its data was erased and its free space was "
-              "overwritten.");
+    return EraseTexts::deviceLeftInFill(true);
 }
 
 void ZuEraseAllDataModel::onDeviceConnected()
@@ -620,14 +633,5 @@ void ZuEraseAllDataModel::onDeviceConnected()
 ZuModel::DeviceWork ZuEraseAllDataModel::unfinishedDeviceWork() const
 {
     // The run stays active while a stop awaits the step the device runs to its end.
-    if (!m_run.isActive())
-        return NoDeviceWork;
-    const QString item = currentItem();
-    DeviceWork work;
-    if (isStep(item) || item == kRestore)
-        work |= ErasingOnDevice;
-    // Before the steps (the backup) closing leaves the device as it was; a stop ends the fill.
-    if (!m_run.isStopping() && item != kBackup && fillPassesLeft() > 0)
-        work |= OverwriteDue;
-    return work;
+    return m_run.deviceWork();
 }

@@ -61,7 +61,7 @@ public:
 
     // Fill passes of the current run: 2, 1 or 0 (1 before the first run), copied from the
     // level page when a run starts; those left are the ones the run has not finished.
-    int fillPassesTotal() const { return m_fillPasses; }
+    int fillPassesTotal() const { return m_run.fillPasses(); }
     int fillPassesLeft() const;
     void setFillPassesLeft(int passes);
 
@@ -134,5 +134,4 @@ private:
     EraseAllDataProcessView *m_restartPage = nullptr;
     FillDataProcessView *m_fillPage = nullptr;
     EraseRun m_run{int(FeatureModel::EraseAllData)};
-    int m_fillPasses = 1;
 };

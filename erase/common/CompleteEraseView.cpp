@@ -2,6 +2,8 @@
 
 #include "AppStyle.h"
 #include "EraseProgressBand.h"
+#include "EraseRun.h"
+#include "EraseTexts.h"
 #include "RunStopBox.h"
 #include "ZuCustomNOButton.h"
 #include "ZuMessageBox.h"
@@ -16,10 +18,10 @@
 #include <QMovie>
 #include <QVBoxLayout>
 
-CompleteEraseView::CompleteEraseView(const EraseFlow &flow, QWidget *parent)
+CompleteEraseView::CompleteEraseView(const EraseFlow &flow, EraseRun *run, QWidget *parent)
     : QWidget(parent)
     , m_flow(flow)
-    , m_ownRun(flow.tab)
+    , m_run(run)
 {
     setObjectName(QStringLiteral("CompleteEraseView"));
     setWindowTitle(QStringLiteral("CompleteEraseView"));
@@ -97,11 +99,9 @@ QString CompleteEraseView::percentText() const
     return m_percent->text();
 }
 
-int CompleteEraseView::fillPercent(int passesDue, bool secondPass, int value)
+QString CompleteEraseView::infoText() const
 {
-    if (passesDue == 2)
-        return secondPass ? value / 2 + 50 : value / 2;
-    return value;
+    return m_info->text();
 }
 
 int CompleteEraseView::fillPercentOfRun(int totalPasses, int remainingPasses, int passPercent)
@@ -111,13 +111,6 @@ int CompleteEraseView::fillPercentOfRun(int totalPasses, int remainingPasses, in
         return pass;
     const int done = qBound(0, totalPasses - remainingPasses, totalPasses);
     return qBound(0, done * 50 + pass / totalPasses, 100);
-}
-
-void CompleteEraseView::slotUpdateFillProcess(int percent)
-{
-    percent = qMin(percent, 99);
-    m_progress->setProgressValue(percent);
-    m_percent->setText(QString::number(percent) + QLatin1Char('%'));
 }
 
 void CompleteEraseView::SetFillPercent(int percent)
@@ -132,8 +125,18 @@ void CompleteEraseView::ResetPercentText()
     m_percent->setText(tr("0 %"));
 }
 
+void CompleteEraseView::showRun()
+{
+    const bool stopping = m_run->isStopping();
+    m_info->setText(stopping ? EraseTexts::cancelling() : tr("Start unrecoverable erasing               "));
+    m_stop->setVisible(!stopping);
+}
+
 void CompleteEraseView::OnFillDataStopBtn()
 {
+    // The stopped pass is awaited: a second stop asks nothing and changes nothing.
+    if (m_run->isStopping())
+        return;
     const RunStopBox question{tr("It may damage your data or device if you stop the unrecoverable erasing process. "
                                  "Are you sure you want to stop now?"),
                               tr("Warning"),
@@ -141,8 +144,12 @@ void CompleteEraseView::OnFillDataStopBtn()
                               QStringLiteral("/tip_warning.png"),
                               {}};
     // The fill may have ended or failed while the box was open: that outcome stands.
-    if (question.confirm(this, m_run, m_stop, m_flow.tab))
-        emit signalStopConfirmed();
+    if (!question.confirm(this, &m_run->guard(), m_stop, m_flow.tab) || m_run->isStopping())
+        return;
+    emit signalStopConfirmed();
+    // As the erase-all fill page shows its stop: no figures of a pass that stops.
+    SetFillPercent(0);
+    showRun();
 }
 
 void CompleteEraseView::showEvent(QShowEvent *event)

@@ -17,7 +17,6 @@
 #include <QHBoxLayout>
 #include <QHideEvent>
 #include <QLabel>
-#include <QShowEvent>
 #include <QMovie>
 #include <QVBoxLayout>
 
@@ -28,11 +27,11 @@ QString skinFile(const char *name)
 }
 } // namespace
 
-DeviceRestartView::DeviceRestartView(const EraseFlow &flow, Kind kind, QWidget *parent)
+DeviceRestartView::DeviceRestartView(const EraseFlow &flow, Kind kind, EraseRun *run, QWidget *parent)
     : QWidget(parent)
     , m_flow(flow)
     , m_kind(kind)
-    , m_ownRun(flow.tab)
+    , m_run(run)
 {
     setObjectName(QStringLiteral("DeviceRestartView"));
     const EraseProgressBand parts = EraseProgressBand::build(this, QSize(27, 45), QSize(60, 24),
@@ -104,6 +103,16 @@ void DeviceRestartView::applyLook(bool restart)
         layout()->invalidate();
 }
 
+bool DeviceRestartView::isRunning() const
+{
+    // The restore page shows the app erases too (the fragment flow), and the restart.
+    const EraseRun::Step step = m_run->step();
+    const bool shown =
+        step == EraseRun::Step::Erase
+        || (m_kind == Restarting && (step == EraseRun::Step::Restore || step == EraseRun::Step::Restart));
+    return m_run->isActive() && !m_run->isStopping() && shown;
+}
+
 QString DeviceRestartView::infoText() const
 {
     return m_info->text();
@@ -122,7 +131,6 @@ void DeviceRestartView::SetEraseSelection(const QMap<QString, bool> &selection, 
     if (estimatedMinutes > 0)
         m_progress->setForecastMinutes(estimatedMinutes);
     m_stop->show();
-    m_running = true;
     if (m_kind == Erasing)
         m_info->setText(tr("Erasing data..."));
 }
@@ -138,7 +146,6 @@ void DeviceRestartView::SetAnalysingState()
 void DeviceRestartView::onDeviceRestarting()
 {
     m_info->setText(tr("Restarting device,please wait..."));
-    m_running = true;
     m_progress->setGif(skinFile("cache_clean_processBar.gif"));
     m_stop->hide();
 }
@@ -166,9 +173,8 @@ void DeviceRestartView::OnRestartStopBtn()
                               {tr("Yes"), EraseTexts::stopErasingNo(), EraseTexts::stopErasingOk(), tr("Cancel")}};
     // The run may have finished, failed or reached the device's restart while the box was
     // open: then there is nothing left to stop.
-    if (!question.confirm(this, &m_run->guard(), m_stop, m_flow.tab) || !m_running || m_run->isStopping())
+    if (!question.confirm(this, &m_run->guard(), m_stop, m_flow.tab) || !isRunning())
         return;
-    m_running = false;
     emit signalStopConfirmed();
 }
 
@@ -181,17 +187,8 @@ void DeviceRestartView::showCancelling()
 
 void DeviceRestartView::endRun()
 {
-    m_running = false;
     if (m_kind == Restarting)
         SetAnalysingState();
-}
-
-void DeviceRestartView::showEvent(QShowEvent *event)
-{
-    // The model posted the restore right before it asked for this page.
-    if (m_kind == Restarting && !event->spontaneous())
-        m_running = true;
-    QWidget::showEvent(event);
 }
 
 void DeviceRestartView::hideEvent(QHideEvent *event)

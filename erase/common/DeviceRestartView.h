@@ -36,12 +36,14 @@ public:
     // The page's two kinds (above).
     enum Kind { Erasing, Restarting };
 
-    DeviceRestartView(const EraseFlow &flow, Kind kind, QWidget *parent = nullptr);
+    // run: the flow's run the page shows, which outlives it.
+    DeviceRestartView(const EraseFlow &flow, Kind kind, EraseRun *run, QWidget *parent = nullptr);
     ~DeviceRestartView() override;
 
     Kind kind() const { return m_kind; }
-    // The page shows a step of the run that its Stop may stop.
-    bool isRunning() const { return m_running; }
+    // The run is in a step the page shows: the erases; the restore page also the restore
+    // and the restart.
+    bool isRunning() const;
     // Stopped, the job the phone ran at the stop has not ended yet.
     bool isAwaitingStop() const { return m_run->isStopping(); }
     bool isReconnectTimerRunning() const { return m_run->restartWait().isTimerRunning(); }
@@ -52,9 +54,6 @@ public:
     CEraseDataWid *eraseList() const { return m_eraseList; }
     ZuCustomNOButton *stopButton() const { return m_stop; }
 
-    // The flow's run, which the page shows: its end closes the Stop box. Without one the
-    // page has a run of its own.
-    void setRun(EraseRun *run) { m_run = run; }
     EraseRun *run() const { return m_run; }
     // Erasing: shows the run's picks (key -> a task was posted) and the forecast of the
     // consent box (none: the device's used space); the step runs.
@@ -67,7 +66,7 @@ public:
     void showCancelling();
     // Whether the connected device is the one the run's restart wait awaits.
     bool isAwaitedDevice() const { return m_run->restartWait().isAwaitedDevice(); }
-    // Ends the page's step of the run without a page change (the window starts over).
+    // The look the page starts with (the window starts over).
     void endRun();
 
 signals:
@@ -79,7 +78,6 @@ public slots:
     void OnRestartStopBtn();
 
 protected:
-    void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
 
 private:
@@ -87,9 +85,7 @@ private:
 
     const EraseFlow m_flow;
     const Kind m_kind;
-    bool m_running = false; // the page's step of the run is under way
-    EraseRun m_ownRun;
-    EraseRun *m_run = &m_ownRun;
+    EraseRun *const m_run;
     QLabel *m_imageMini;
     QLabel *m_info;
     ZuProgressBarGif *m_progress;

@@ -18,6 +18,11 @@ void EraseRun::begin()
     m_stopped = false;
     m_cutOff = false;
     m_leftDuringStop = false;
+    m_stopDropsQueued = false;
+    m_step = Step::None;
+    m_fillPasses = 0;
+    m_fillsDone = 0;
+    m_fillPassOpen = true;
     m_outcome = Outcome::None;
     m_failure = 0;
     m_restartWait.end();
@@ -45,18 +50,44 @@ void EraseRun::addItem(const QString &key, ItemState state)
 
 void EraseRun::postItem(const QString &key, const std::function<void()> &post)
 {
-    addItem(key);
-    const quint64 run = m_run;
-    const bool hasJob = bool(post);
-    CController::GetInstance()->PostTask(new EraseStopBarrier(this, [this, run, key, hasJob] {
-        Item *item = find(key);
-        if (run != m_run || !item || item->state != ItemState::NotStarted)
-            return;
-        item->state = hasJob ? ItemState::Running : ItemState::Done;
-        emit itemsChanged();
-    }));
     if (post)
-        post();
+        postItem(key, std::vector<std::function<void()>>{post});
+    else
+        postItem(key, std::vector<std::function<void()>>{});
+}
+
+void EraseRun::postItem(const QString &key, const std::vector<std::function<void()>> &jobs)
+{
+    addItem(key);
+    Item *posted = find(key);
+    posted->jobs = int(jobs.size());
+    posted->done = 0;
+    const quint64 run = m_run;
+    auto marker = [this, run, key] {
+        Item *item = find(key);
+        // Only this run's item: another run may name an item the same.
+        if (run != m_run || !item)
+            return;
+        if (item->jobs == 0) {
+            if (item->state == ItemState::NotStarted) {
+                item->state = ItemState::Done;
+                emit itemsChanged();
+            }
+            return;
+        }
+        // The item's first job to begin starts it; the others follow it.
+        if (item->state == ItemState::NotStarted) {
+            item->state = ItemState::Running;
+            emit itemsChanged();
+        }
+    };
+    CController *controller = CController::GetInstance();
+    if (jobs.empty())
+        controller->PostTask(new EraseStopBarrier(this, marker));
+    for (const std::function<void()> &job : jobs) {
+        controller->PostTask(new EraseStopBarrier(this, marker));
+        job();
+    }
 }
 
 void EraseRun::itemDone(const QString &key)
@@ -64,14 +95,17 @@ void EraseRun::itemDone(const QString &key)
     Item *item = find(key);
     if (!item || item->state == ItemState::Done)
         return;
-    item->state = ItemState::Done;
+    ++item->done;
+    // Some of its jobs erased, others are to come (or were dropped): part of it is gone.
+    item->state = item->done >= item->jobs ? ItemState::Done : ItemState::Running;
     emit itemsChanged();
 }
 
 void EraseRun::itemFailed(const QString &key, int error)
 {
     Item *item = find(key);
-    if (!item)
+    // What the phone reported erased stays so, whatever comes after.
+    if (!item || item->state == ItemState::Done)
         return;
     if (RunGuard::deviceLeft(error)) {
         // Cut off: it may have erased before the phone went. One never begun stays so.
@@ -81,7 +115,8 @@ void EraseRun::itemFailed(const QString &key, int error)
         if (m_stopping)
             m_cutOff = true;
     } else {
-        item->state = ItemState::Failed;
+        // A job that failed after another of the item erased leaves it part-erased.
+        item->state = item->done > 0 ? ItemState::Running : ItemState::Failed;
     }
     emit itemsChanged();
 }
@@ -90,6 +125,23 @@ EraseRun::ItemState EraseRun::state(const QString &key) const
 {
     const Item *item = find(key);
     return item ? item->state : ItemState::NotStarted;
+}
+
+ZuModel::DeviceWork EraseRun::deviceWork() const
+{
+    if (!m_guard.isActive() || m_step == Step::None || m_step == Step::Load || m_step == Step::Backup)
+        return ZuModel::NoDeviceWork;
+    // The job a stop awaits ends on the phone whatever the program does; the stop ended
+    // the run's overwrite.
+    const bool erasing = m_step == Step::Erase || m_step == Step::Restore;
+    if (m_stopping)
+        return erasing ? ZuModel::ErasingOnDevice : ZuModel::NoDeviceWork;
+    ZuModel::DeviceWork work;
+    if (erasing)
+        work |= ZuModel::ErasingOnDevice;
+    if (fillPassesLeft() > 0)
+        work |= ZuModel::OverwriteDue;
+    return work;
 }
 
 bool EraseRun::hasItem(const QString &key) const
@@ -144,7 +196,7 @@ void EraseRun::stopAll()
     if (m_stopping || !m_guard.isActive())
         return;
     CController::GetInstance()->StopAll();
-    awaitStop();
+    awaitStop(true);
 }
 
 void EraseRun::stopTask(CController::StopTaskType type)
@@ -152,14 +204,14 @@ void EraseRun::stopTask(CController::StopTaskType type)
     if (m_stopping || !m_guard.isActive())
         return;
     CController::GetInstance()->StopTask(type);
-    awaitStop();
+    awaitStop(false);
 }
 
 void EraseRun::stopAfterJob()
 {
     if (m_stopping || !m_guard.isActive())
         return;
-    awaitStop();
+    awaitStop(false);
 }
 
 void EraseRun::stopNow()
@@ -170,9 +222,10 @@ void EraseRun::stopNow()
     end(Outcome::Stopped);
 }
 
-void EraseRun::awaitStop()
+void EraseRun::awaitStop(bool dropsQueued)
 {
     m_stopping = true;
+    m_stopDropsQueued = dropsQueued;
     m_stopped = true;
     m_cutOff = false;
     writeLog("erase waits for the stopped job after the stop.");
@@ -188,8 +241,52 @@ void EraseRun::awaitStop()
             end(Outcome::DeviceLeft);
             return;
         }
+        if (m_stopDropsQueued)
+            forgetDroppedJobs();
         end(Outcome::Stopped);
     }));
+}
+
+void EraseRun::forgetDroppedJobs()
+{
+    for (Item &item : m_items) {
+        if (item.state == ItemState::Running && item.jobs > 0 && item.done == 0)
+            item.state = ItemState::NotStarted;
+    }
+}
+
+void EraseRun::setFillPasses(int passes)
+{
+    m_fillPasses = qMax(0, passes);
+    m_fillsDone = 0;
+    m_fillPassOpen = true;
+}
+
+void EraseRun::fillPassDone()
+{
+    if (!m_fillPassOpen || fillPassesLeft() <= 0)
+        return;
+    m_fillPassOpen = false;
+    ++m_fillsDone;
+}
+
+bool EraseRun::postBackup()
+{
+    return CController::GetInstance()->PostBackupTask();
+}
+
+void EraseRun::postRestore(CController::RestoreType type)
+{
+    CController::GetInstance()->PostRestoreTask(type);
+}
+
+void EraseRun::postFill(const QString &item)
+{
+    m_fillPassOpen = true;
+    if (item.isEmpty())
+        CController::GetInstance()->PostFillTask();
+    else
+        postItem(item, [] { CController::GetInstance()->PostFillTask(); });
 }
 
 bool EraseRun::endAsDeviceLeft()
@@ -214,6 +311,11 @@ void EraseRun::fail(int error)
         return;
     m_failure = error;
     end(Outcome::Failed);
+}
+
+void EraseRun::dropQueuedJobs()
+{
+    CController::GetInstance()->StopAll();
 }
 
 void EraseRun::abandon()

@@ -79,6 +79,21 @@ QString EraseTexts::deviceLeftMidErase(const QStringList &erased, const QStringL
     return text.arg(nameList(erased), nameList(mayBeErased), nameList(notErased));
 }
 
+QString EraseTexts::cancelling()
+{
+    return QCoreApplication::translate("DeviceRestartView", "Cancelling, please wait a moment ...");
+}
+
+QString EraseTexts::deviceLeftInFill(bool complete)
+{
+    return complete ? QCoreApplication::translate("ZuEraseAllDataModel",
+                                                  "The device was disconnected as the erase ended. Its data was "
+                                                  "erased and its free space was overwritten.")
+                    : QCoreApplication::translate("ZuEraseAllDataModel",
+                                                  "The device was disconnected after its data was erased. The "
+                                                  "overwrite of its free space did not finish.");
+}
+
 QString EraseTexts::stopErasingQuestion()
 {
     return QCoreApplication::translate("EraseDataView", "It may damage your data or device if you stop erasing. Are "

@@ -24,6 +24,11 @@ public:
     // it ran. The lists come from the run's record (EraseRun).
     static QString deviceLeftMidErase(const QStringList &erased, const QStringList &mayBeErased,
                                       const QStringList &notErased, bool afterStop);
+    // A page that awaits the job a stop ended.
+    static QString cancelling();
+    // The device left as a fill pass ran: its data was erased; the free space is overwritten
+    // (complete) or its overwrite did not finish.
+    static QString deviceLeftInFill(bool complete);
     // The Stop question of an erase in progress, and the No and OK of its box.
     static QString stopErasingQuestion();
     static QString stopErasingNo();

@@ -37,7 +37,9 @@ ErasingReturnView::ErasingReturnView(QWidget *parent)
     m_erased->setObjectName(QStringLiteral("label_erased"));
     m_notErased = new QLabel(this);
     m_notErased->setObjectName(QStringLiteral("label_notErased"));
-    for (QLabel *line : {m_erased, m_notErased}) {
+    m_mayBeErased = new QLabel(this);
+    m_mayBeErased->setObjectName(QStringLiteral("label_mayBeErased"));
+    for (QLabel *line : {m_erased, m_mayBeErased, m_notErased}) {
         line->setTextFormat(Qt::PlainText);
         line->setWordWrap(true);
         line->setAlignment(Qt::AlignCenter);
@@ -62,6 +64,7 @@ ErasingReturnView::ErasingReturnView(QWidget *parent)
     styleEraseBackButton(home, style.fontForStyle(10));
     m_erased->setFont(style.fontForStyle(8));
     m_notErased->setFont(style.fontForStyle(8));
+    m_mayBeErased->setFont(style.fontForStyle(8));
 
     auto *titleRow = new QHBoxLayout;
     titleRow->addStretch();
@@ -97,6 +100,7 @@ ErasingReturnView::ErasingReturnView(QWidget *parent)
     lines->setContentsMargins(80, 0, 80, 0);
     lines->setSpacing(8);
     lines->addWidget(m_erased);
+    lines->addWidget(m_mayBeErased);
     lines->addWidget(m_notErased);
     page->addLayout(lines);
     page->addSpacing(60);
@@ -115,7 +119,7 @@ void ErasingReturnView::SetResultImages()
 }
 
 void ErasingReturnView::setStepResult(bool deletionDone, bool erasureDone, const QStringList &erased,
-                                      const QStringList &notErased)
+                                      const QStringList &notErased, const QStringList &mayBeErased)
 {
     m_deletionDone = deletionDone;
     m_erasureDone = erasureDone;
@@ -135,6 +139,8 @@ void ErasingReturnView::setStepResult(bool deletionDone, bool erasureDone, const
     m_erased->setVisible(!erased.isEmpty());
     m_notErased->setText(tr("Not erased: %1").arg(names(notErased)));
     m_notErased->setVisible(!notErased.isEmpty());
+    m_mayBeErased->setText(tr("May be erased: %1").arg(names(mayBeErased)));
+    m_mayBeErased->setVisible(!mayBeErased.isEmpty());
 }
 
 QString ErasingReturnView::erasedText() const
@@ -145,6 +151,11 @@ QString ErasingReturnView::erasedText() const
 QString ErasingReturnView::notErasedText() const
 {
     return m_notErased->isHidden() ? QString() : m_notErased->text();
+}
+
+QString ErasingReturnView::mayBeErasedText() const
+{
+    return m_mayBeErased->isHidden() ? QString() : m_mayBeErased->text();
 }
 
 void ErasingReturnView::showEvent(QShowEvent *event)

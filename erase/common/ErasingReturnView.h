@@ -18,13 +18,15 @@ public:
     // Sets the two step pictures (deletion done, erasure failed).
     void SetResultImages();
     // How the stopped run really ended: each step (the deletion, the overwrite of the free
-    // space) is ticked only when it finished; the erased and the not erased items (category
-    // keys or app names) are listed.
-    void setStepResult(bool deletionDone, bool erasureDone, const QStringList &erased, const QStringList &notErased);
+    // space) is ticked only when it finished; the erased, the may-be-erased (begun, some of
+    // it perhaps erased) and the not erased items (category keys or app names) are listed.
+    void setStepResult(bool deletionDone, bool erasureDone, const QStringList &erased, const QStringList &notErased,
+                       const QStringList &mayBeErased = QStringList());
     bool deletionDone() const { return m_deletionDone; }
     bool erasureDone() const { return m_erasureDone; }
     QString erasedText() const;
     QString notErasedText() const;
+    QString mayBeErasedText() const;
 
 signals:
     void SignalSwitchPage(int page);
@@ -40,6 +42,7 @@ private:
     QLabel *m_erasureImage;
     QLabel *m_erased;
     QLabel *m_notErased;
+    QLabel *m_mayBeErased;
     bool m_deletionDone = true;
     bool m_erasureDone = false;
 };

@@ -26,14 +26,16 @@ QMap<QString, bool> RecordErasePoster::postPicked(EraseRun &run)
     return m_selection;
 }
 
-void RecordErasePoster::post(const EraseCategory &request, const std::function<void()> &job)
+void RecordErasePoster::post(const EraseCategory &request, const std::vector<std::function<void()>> &jobs)
 {
     const QString key = QLatin1String(request.key);
-    // Outside a run (a request by name) the job is posted without a record of its own.
-    if (m_run)
-        m_run->postItem(key, job);
-    else
-        job();
+    // Outside a run (a request by name) the jobs are posted without a record of their own.
+    if (m_run) {
+        m_run->postItem(key, jobs);
+    } else {
+        for (const std::function<void()> &job : jobs)
+            job();
+    }
     m_selection.insert(key, true);
 }
 
@@ -84,7 +86,9 @@ void RecordErasePoster::postSelective(const EraseCategory &request, EraseMode mo
         return;
     }
     const QVector<qint64> sent = deletedFlow && !request.idsInDeletedFlow ? QVector<qint64>() : ids;
-    post(request, [kind, mode, sent] { (CController::GetInstance()->*findDataKind(kind)->eraseRecords)(mode, sent); });
+    post(request, {[kind, mode, sent] {
+             (CController::GetInstance()->*findDataKind(kind)->eraseRecords)(mode, sent);
+         }});
     if (!deletedFlow)
         qDebug() << request.debugLine << ids.size();
     writeLog(request.postedLog, ids.size());
@@ -114,7 +118,9 @@ void RecordErasePoster::postWholeKind(const EraseCategory &request)
         m_selection.insert(QLatin1String(request.key), false);
         return;
     }
-    post(request, [kind] { (CController::GetInstance()->*findDataKind(kind)->eraseWhole)(); });
+    post(request, {[kind] {
+             (CController::GetInstance()->*findDataKind(kind)->eraseWhole)();
+         }});
     if (request.debugLine)
         qDebug() << request.debugLine;
     writeLog("%s", request.postedLog);
@@ -215,8 +221,17 @@ void RecordErasePoster::PostEraseWeChat(EraseMode mode)
         }
     }
     const EraseCategory &request = *findEraseCategory(ScanKind::WeChat);
-    if (accounts.isEmpty())
+    if (accounts.isEmpty()) {
         m_selection.insert(QLatin1String(request.key), false);
-    else
-        post(request, [mode, accounts] { CController::GetInstance()->PostEraseWeChatDataTask(mode, accounts); });
+        return;
+    }
+    // One job per account, each reporting its own end: a stop between them leaves the
+    // first erased and the next never begun, and the run knows it.
+    std::vector<std::function<void()>> jobs;
+    for (auto it = accounts.constBegin(); it != accounts.constEnd(); ++it) {
+        QMap<qint64, QVector<qint64>> one;
+        one.insert(it.key(), it.value());
+        jobs.push_back([mode, one] { CController::GetInstance()->PostEraseWeChatDataTask(mode, one); });
+    }
+    post(request, jobs);
 }

@@ -5,6 +5,9 @@
 #include <QMap>
 #include <QString>
 
+#include <functional>
+#include <vector>
+
 class EraseRun;
 struct EraseCategory;
 
@@ -13,6 +16,9 @@ struct EraseCategory;
 // the flow's order, each as an item of the run (EraseRun::postItem, so the run knows when
 // it begins). The picks are read from the flow's results window as the category's row of
 // eraseCategory() names (the picked records, the whole kind, WeChat per account).
+//
+// WeChat is one item of as many jobs as it has picked accounts, so the run knows which
+// accounts' erases began and ended.
 //
 // The selection maps the fixed, untranslated category keys ("Message", "WeChat", ...) of
 // the flow's kinds the window shows to whether a task was posted. Built by the model for
@@ -54,8 +60,9 @@ private:
     void postCategory(int kind, EraseMode mode);
     void postSelective(const EraseCategory &request, EraseMode mode);
     void postWholeKind(const EraseCategory &request);
-    // Posts the category's one job as an item of the run and notes it in the selection.
-    void post(const EraseCategory &request, const std::function<void()> &job);
+    // Posts the category's jobs (one, or one per part the library erases apart) as one
+    // item of the run and notes it in the selection.
+    void post(const EraseCategory &request, const std::vector<std::function<void()>> &jobs);
 
     const EraseFlow m_flow;
     EraseRun *m_run = nullptr;

@@ -2,12 +2,10 @@
 
 #include "AppStyle.h"
 #include "EraseProgressBand.h"
+#include "EraseRun.h"
 #include "RunStopBox.h"
-#include "ShellServices.h"
-#include "TimeScale.h"
 #include "ZuCustomNOButton.h"
 #include "ZuMessageBox.h"
-#include "ZuModel.h"
 #include "ZuMovieGate.h"
 #include "ZuProgressBarGif.h"
 
@@ -17,18 +15,12 @@
 #include <QLabel>
 #include <QShowEvent>
 #include <QMovie>
-#include <QTimer>
 #include <QVBoxLayout>
 
-namespace {
-const int kReturnHomeMs = 5000;
-} // namespace
-
-ScanAnalyzeView::ScanAnalyzeView(const EraseFlow &flow, QWidget *parent)
+ScanAnalyzeView::ScanAnalyzeView(const EraseFlow &flow, EraseRun *run, QWidget *parent)
     : QWidget(parent)
     , m_flow(flow)
-    , m_ownRun(flow.tab)
-    , m_returnTimer(new QTimer(this))
+    , m_run(run)
 {
     setObjectName(QStringLiteral("ScanAnalyzeView"));
     setStyleSheet(QStringLiteral("border:none;"));
@@ -77,8 +69,6 @@ ScanAnalyzeView::ScanAnalyzeView(const EraseFlow &flow, QWidget *parent)
 
     m_progress->setProgressValue(1);
     connect(m_stop, &QPushButton::clicked, this, &ScanAnalyzeView::OnClickedAnalyzeStopBtn);
-    m_returnTimer->setSingleShot(true);
-    connect(m_returnTimer, &QTimer::timeout, this, &ScanAnalyzeView::SlotReturnHome);
 }
 
 ScanAnalyzeView::~ScanAnalyzeView()
@@ -87,6 +77,12 @@ ScanAnalyzeView::~ScanAnalyzeView()
     m_deviceMovie->stop();
     delete m_analysingMovie;
     delete m_deviceMovie;
+}
+
+bool ScanAnalyzeView::isRunning() const
+{
+    const EraseRun::Step step = m_run->step();
+    return m_run->isActive() && (step == EraseRun::Step::Load || step == EraseRun::Step::Backup);
 }
 
 QString ScanAnalyzeView::infoText() const
@@ -110,26 +106,22 @@ void ScanAnalyzeView::slotUpdateBackupProcess(int percent)
 
 void ScanAnalyzeView::OnClickedAnalyzeStopBtn()
 {
+    // The stopped backup is awaited: a second stop asks nothing.
+    if (m_run->isStopping())
+        return;
     const RunStopBox question{tr("If you stop analyzing, no data will be scanned. Are you sure to stop?"),
                               QString(),
                               ZuMessageBox::Yes | ZuMessageBox::No,
                               QString(),
                               {tr("Yes"), tr("No"), tr("OK"), tr("Cancel")}};
     // The backup may have ended (or failed) while the box was open: nothing to stop then.
-    if (!question.confirm(this, m_run, m_stop, m_flow.tab) || !m_run->isActive())
+    if (!question.confirm(this, &m_run->guard(), m_stop, m_flow.tab) || !isRunning() || m_run->isStopping())
         return;
     emit signalStopConfirmed();
+    // The model's start page follows once the stopped backup has ended.
     m_progress->setGif(AppStyle::instance().skinPath() + QStringLiteral("cache_clean_processBar.gif"));
     m_info->setText(tr("Cancelling, please wait a moment ..."));
     m_stop->hide();
-    m_returnTimer->start(TimeScale::scaled(kReturnHomeMs));
-}
-
-void ScanAnalyzeView::SlotReturnHome()
-{
-    Shell::services()->setOtherTabsEnabled(true);
-    m_progress->setProgressValue(1);
-    emit SignalSwitchPage(ZuModel::kFirstPage);
 }
 
 void ScanAnalyzeView::showEvent(QShowEvent *event)
@@ -143,7 +135,6 @@ void ScanAnalyzeView::hideEvent(QHideEvent *event)
 {
     // A minimise is not leaving the page: the run and its cancelling wait go on unchanged.
     if (!event->spontaneous()) {
-        m_returnTimer->stop();
         m_progress->setProgressValue(1);
         m_info->setText(tr("Loading data, please wait..."));
         m_stop->show();

@@ -1,48 +1,44 @@
 #pragma once
 
 #include "EraseFlow.h"
-#include "RunGuard.h"
 
 #include <QWidget>
 
+class EraseRun;
 class QLabel;
 class QMovie;
-class QTimer;
 class ZuCustomNOButton;
 class ZuProgressBarGif;
 
-// The analysis page of the scanning erase features: shown while the model backs the device
-// up and analyses it; the model hands it the backup's progress. Stop asks first (the box
-// closes with the run's end, and an answer after it changes nothing), emits
-// signalStopConfirmed (the model stops the backup), shows "Cancelling" and asks for the
-// first page a while later, giving the tabs back. No device work. Built by its model,
-// lives as long as it. GUI thread only.
+// The analysis page of the scanning erase features: shown while the flow's run (EraseRun)
+// backs the device up and analyses it; the model hands it the backup's progress. Stop asks
+// first (the box closes with the run's end, and an answer after it changes nothing) and
+// emits signalStopConfirmed; the model stops the backup through the run, and the page
+// shows "Cancelling", without a Stop, until the stopped backup has ended and the model
+// shows its start page. No device work. Built by its model, lives as long as it. GUI
+// thread only.
 class ScanAnalyzeView : public QWidget
 {
     Q_OBJECT
 
 public:
-    explicit ScanAnalyzeView(const EraseFlow &flow, QWidget *parent = nullptr);
+    // run: the flow's run the page shows, which outlives it.
+    ScanAnalyzeView(const EraseFlow &flow, EraseRun *run, QWidget *parent = nullptr);
     ~ScanAnalyzeView() override;
 
     void StartAnimation();
-    // The backup the page shows is under way.
-    bool isRunning() const { return m_run->isActive(); }
-    // The model's run of the backup, whose end closes the Stop box. Without one the page
-    // has a run of its own.
-    void setRun(RunGuard *run) { m_run = run; }
+    // The analysis the page shows is under way.
+    bool isRunning() const;
     ZuProgressBarGif *progressPanel() const { return m_progress; }
     QString infoText() const;
 
 signals:
-    void SignalSwitchPage(int page);
-    // The user confirmed the stop; the page asks for the first page a while later.
+    // The user confirmed the stop; the model stops the analysis.
     void signalStopConfirmed();
 
 public slots:
     void slotUpdateBackupProcess(int percent);
     void OnClickedAnalyzeStopBtn();
-    void SlotReturnHome();
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -50,8 +46,7 @@ protected:
 
 private:
     const EraseFlow m_flow;
-    RunGuard m_ownRun;
-    RunGuard *m_run = &m_ownRun;
+    EraseRun *const m_run;
     QLabel *m_imageMini;
     QLabel *m_info;
     ZuProgressBarGif *m_progress;
@@ -59,5 +54,4 @@ private:
     QLabel *m_imageMax;
     QMovie *m_analysingMovie;
     QMovie *m_deviceMovie;
-    QTimer *m_returnTimer;
 };

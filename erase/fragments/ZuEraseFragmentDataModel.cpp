@@ -11,6 +11,7 @@
 #include "EraseDataView.h"
 #include "EraseNotify.h"
 #include "EraseRestartWait.h"
+#include "EraseRestoreStep.h"
 #include "EraseSafeConfirm.h"
 #include "EraseTabPage.h"
 #include "EraseTexts.h"
@@ -34,6 +35,7 @@
 
 namespace {
 using namespace EraseNotify;
+using Step = EraseRun::Step;
 const int kFeature = int(FeatureModel::EraseFragments);
 
 // The model runs the jobs and drives the shared pages.
@@ -43,6 +45,7 @@ EraseFlow fragmentFlow()
     flow.tab = kFeature;
     flow.eraseListTitle = CEraseDataWid::tr("The App fragment erased:");
     flow.eraseListIcons = fragmentAppMiniImages();
+    flow.logTag = "Fragment restore data start.";
     return flow;
 }
 
@@ -72,12 +75,10 @@ ZuEraseFragmentDataModel::ZuEraseFragmentDataModel(QWidget *parent)
     connect(m_startPage, &EraseTabPage::SignalSwitchPage, this, [this] { startScan(); });
 
     // The page is passive in this mode: the model feeds its progress and takes its stop.
-    m_analysisPage = new ScanAnalyzeView(flow);
+    m_analysisPage = new ScanAnalyzeView(flow, m_run);
     m_analysisPage->StartAnimation();
-    m_analysisPage->setRun(&m_run->guard());
     addPage(AnalysisPage, m_analysisPage);
     connect(m_analysisPage, &ScanAnalyzeView::signalStopConfirmed, this, &ZuEraseFragmentDataModel::stopScan);
-    connect(m_analysisPage, &ScanAnalyzeView::SignalSwitchPage, this, &ZuModel::SwitchPage);
     connect(this, &ZuEraseFragmentDataModel::signalUpdateBackupData, m_analysisPage,
             &ScanAnalyzeView::slotUpdateBackupProcess);
 
@@ -100,8 +101,7 @@ ZuEraseFragmentDataModel::ZuEraseFragmentDataModel(QWidget *parent)
 
     // The model alone hears the restore (it may end before this page shows) and drives
     // the page; its Stop shows while the app erases or the restore may still run.
-    m_restartPage = new DeviceRestartView(flow, DeviceRestartView::Restarting, this);
-    m_restartPage->setRun(m_run);
+    m_restartPage = new DeviceRestartView(flow, DeviceRestartView::Restarting, m_run, this);
     addPage(RestartPage, m_restartPage);
     connect(m_restartPage, &DeviceRestartView::signalStopConfirmed, this, &ZuEraseFragmentDataModel::stopRun);
 
@@ -110,10 +110,21 @@ ZuEraseFragmentDataModel::ZuEraseFragmentDataModel(QWidget *parent)
     addPage(ReturnPage, m_returnPage);
     connect(m_returnPage, &ErasingReturnView::SignalSwitchPage, this, &ZuModel::SwitchPage);
 
-    m_fillPage = new CompleteEraseView(flow, this);
-    m_fillPage->setRun(&m_run->guard());
+    m_fillPage = new CompleteEraseView(flow, m_run, this);
     addPage(FillPage, m_fillPage);
     connect(m_fillPage, &CompleteEraseView::signalStopConfirmed, this, &ZuEraseFragmentDataModel::stopRun);
+
+    m_restore = new EraseRestoreStep(m_run, m_restartPage, m_fillPage, flow.logTag, this);
+    connect(m_restore, &EraseRestoreStep::restarting, this, [this] {
+        m_waitTimer->stop();
+        SwitchPage(RestartPage);
+    });
+    // The fill passes come first in this flow: the app erases follow them.
+    connect(m_restore, &EraseRestoreStep::fillsDone, this, [this] {
+        m_run->setStep(Step::Erase);
+        StartErase();
+    });
+    connect(m_restore, &EraseRestoreStep::jobFailed, this, &ZuEraseFragmentDataModel::restoreStepFailed);
 
     m_resultPage = new EraseAllDataFailureView(this);
     m_resultPage->SetErrorVariant(true);
@@ -131,8 +142,6 @@ ZuEraseFragmentDataModel::ZuEraseFragmentDataModel(QWidget *parent)
     connect(hub, &CTaskCallback::signalBackupDevData, this, &ZuEraseFragmentDataModel::slotFragmentBackupCallback);
     connect(hub, &CTaskCallback::signalLoadAppSize, this, &ZuEraseFragmentDataModel::slotAppSizeCallback);
     connect(hub, &CTaskCallback::signalLoadFailed, this, &ZuEraseFragmentDataModel::slotLoadFailed);
-    connect(hub, &CTaskCallback::signalFillDataSignal, this, &ZuEraseFragmentDataModel::SlotFragmentFillCallback);
-    connect(hub, &CTaskCallback::signalRestoreDevData, this, &ZuEraseFragmentDataModel::slotFragmentRestoreCallback);
     connect(hub, &CTaskCallback::signalEraseWhatsAppData, this, &ZuEraseFragmentDataModel::slotEraseWhatappsData);
     connect(hub, &CTaskCallback::signalEraseViberData, this, &ZuEraseFragmentDataModel::slotEraseViberData);
     connect(hub, &CTaskCallback::signalEraseKikData, this, &ZuEraseFragmentDataModel::slotEraseKikData);
@@ -141,6 +150,11 @@ ZuEraseFragmentDataModel::ZuEraseFragmentDataModel(QWidget *parent)
 }
 
 ZuEraseFragmentDataModel::~ZuEraseFragmentDataModel() = default;
+
+EraseRun::Step ZuEraseFragmentDataModel::phase() const
+{
+    return m_run->isActive() && !m_run->isStopping() ? m_run->step() : Step::None;
+}
 
 bool ZuEraseFragmentDataModel::isPageSwitchPending() const
 {
@@ -166,7 +180,6 @@ void ZuEraseFragmentDataModel::showBox(const QString &title, const QString &text
 void ZuEraseFragmentDataModel::endRun()
 {
     m_run->abandon();
-    m_phase = Phase::Idle;
     m_waitTimer->stop();
     m_bUpdatePending = false;
 }
@@ -181,18 +194,19 @@ void ZuEraseFragmentDataModel::startScan()
     m_appNames = fragmentAppNames();
     Shell::services()->setOtherTabsEnabled(false);
     m_run->begin();
-    m_phase = Phase::Scan;
+    m_run->setStep(Step::Load);
     CController::GetInstance()->PostLoadAppSizeTask(m_appNames);
     SwitchPage(AnalysisPage);
 }
 
 void ZuEraseFragmentDataModel::slotAppSizeCallback()
 {
-    if (!m_run->guard().tabShown())
+    // A stopped scan's late answer moves nothing: the stop's end does.
+    if (!m_run->isActive() || !m_run->guard().tabShown() || m_run->isStopping())
         return;
-    if (m_phase == Phase::Scan)
+    if (m_run->step() == Step::Load)
         showScanResult();
-    else if (m_phase == Phase::Erase && m_bUpdatePending)
+    else if (m_run->step() == Step::Erase && m_bUpdatePending)
         applySizeUpdate();
 }
 
@@ -218,13 +232,13 @@ void ZuEraseFragmentDataModel::showScanResult()
     m_appPage->SetAppList(&store->m_fragmentApps);
 
     Shell::services()->setOtherTabsEnabled(false);
-    m_phase = Phase::Backup;
-    CController::GetInstance()->PostBackupTask();
+    m_run->setStep(Step::Backup);
+    m_run->postBackup();
 }
 
 void ZuEraseFragmentDataModel::slotFragmentBackupCallback(int nNotifyType, int nParam)
 {
-    if (!m_run->guard().tabShown() || m_phase != Phase::Backup)
+    if (!m_run->isActive() || !m_run->guard().tabShown() || m_run->step() != Step::Backup || m_run->isStopping())
         return;
     if (nNotifyType == BackupProgress) {
         emit signalUpdateBackupData(nParam);
@@ -250,10 +264,10 @@ void ZuEraseFragmentDataModel::slotFragmentBackupCallback(int nNotifyType, int n
 
 void ZuEraseFragmentDataModel::slotLoadFailed(int kind, int error)
 {
-    if (kind != CTaskCallback::LoadAppSize || !m_run->guard().tabShown())
+    if (kind != CTaskCallback::LoadAppSize || !m_run->isActive() || !m_run->guard().tabShown() || m_run->isStopping())
         return;
     writeLog("Fragment app sizes failed. error code:%d", error);
-    if (m_phase == Phase::Scan) {
+    if (m_run->step() == Step::Load) {
         endRun();
         unlockTabs();
         SwitchPage(StartPage);
@@ -261,7 +275,7 @@ void ZuEraseFragmentDataModel::slotLoadFailed(int kind, int error)
                                                                         : EraseTexts::backupFailure(error).arg(error));
         return;
     }
-    if (m_phase == Phase::Erase && m_bUpdatePending) {
+    if (m_run->step() == Step::Erase && m_bUpdatePending) {
         // Without new figures the cache keeps what it held: nothing is written after the run.
         m_bUpdatePending = false;
         m_appSizeRecords.clear();
@@ -272,15 +286,14 @@ void ZuEraseFragmentDataModel::slotLoadFailed(int kind, int error)
 
 void ZuEraseFragmentDataModel::stopScan()
 {
-    const Phase stopped = m_phase;
-    endRun();
-    // Before the backup is posted the size load is what runs. The page gives the tabs
-    // back with the start page a while later.
-    if (stopped == Phase::Scan)
-        CController::GetInstance()->StopAll();
-    else if (stopped == Phase::Backup)
-        CController::GetInstance()->StopTask(CController::StopBackupTask);
+    // Before the backup is posted the size load is what runs. The page says it cancels,
+    // with the tabs held, until the stopped job has ended; the run's end shows the start
+    // page.
     writeLog("Fragment scan stopped.");
+    if (m_run->step() == Step::Load)
+        m_run->stopAll();
+    else if (m_run->step() == Step::Backup)
+        m_run->stopTask(CController::StopBackupTask);
 }
 
 // ---- Picking and the erase run --------------------------------------------------------
@@ -306,55 +319,43 @@ void ZuEraseFragmentDataModel::startErase()
         return;
     }
     Shell::services()->setOtherTabsEnabled(false);
-    m_restorePosted = false;
-    m_erasesReported = false;
     m_run->begin();
     // Each picked app is an item of the run, never started until its erase begins.
     for (const QString &app : m_eraseAppRows)
         m_run->addItem(app);
     m_erasePage->StartEraseAnimation();
     m_fillPage->ResetPercentText();
-    m_totalPasses = m_remainingPasses = m_confirmPage->fillPassesLeft();
-    m_fillDone = false;
-    m_resultPage->SetErrorVariant(m_totalPasses > 0);
-    if (m_remainingPasses <= 0) {
-        m_remainingPasses = 1;
-        m_phase = Phase::Erase;
+    // The passes of the level consented to: a fact of the run from here on.
+    m_run->setFillPasses(m_confirmPage->fillPassesLeft());
+    m_resultPage->SetErrorVariant(m_run->fillPasses() > 0);
+    if (m_run->fillPasses() <= 0) {
+        m_run->setStep(Step::Erase);
         StartErase();
         return;
     }
-    m_phase = Phase::Fill;
-    CController::GetInstance()->PostFillTask();
+    m_restore->startFill();
     SwitchPage(FillPage);
 }
 
-void ZuEraseFragmentDataModel::SlotFragmentFillCallback(int nNotifyType, int nParam)
+void ZuEraseFragmentDataModel::restoreStepFailed(EraseRun::Step step, int code)
 {
-    if (!m_run->guard().tabShown() || m_phase != Phase::Fill)
+    if (endIfDeviceLeft(code))
         return;
-    if (nNotifyType == FillProgress) {
-        m_fillPage->SetFillPercent(CompleteEraseView::fillPercentOfRun(m_totalPasses, m_remainingPasses, nParam));
-        return;
-    }
-    if (nNotifyType == FillDone) {
-        if (m_remainingPasses == 2) {
-            m_remainingPasses = 1;
-            CController::GetInstance()->PostFillTask();
-            return;
-        }
-        m_fillDone = true;
-        m_phase = Phase::Erase;
-        StartErase();
-        return;
-    }
-    // The further passes, the app erases and the restore are not run.
-    writeLog("Fragment fill failed. error code:%d", nParam);
-    if (endIfDeviceLeft(nParam))
-        return;
-    m_run->fail(nParam);
+    m_run->fail(code);
     endRun();
     unlockTabs();
+    if (step == Step::Fill) {
+        // The further passes, the app erases and the restore are not run.
+        writeLog("Fragment fill failed. error code:%d", code);
+        SwitchPage(ResultPage);
+        return;
+    }
+    writeLog("Fragment restore failed. error code:%d", code);
+    // The picked apps and the fill passes (run first) are done; the phone ended the run, not
+    // the user.
+    m_resultPage->setErrorAfterDeletionVariant(false);
     SwitchPage(ResultPage);
+    showBox(tr("Data Erasing Failed"), EraseRestartWait::restoreFailureText(code));
 }
 
 void ZuEraseFragmentDataModel::RequestAppSizeUpdate()
@@ -387,7 +388,6 @@ void ZuEraseFragmentDataModel::StartErase()
     // the order posted), and the restore waits for them.
     RequestAppSizeUpdate();
     if (m_run->allErased()) {
-        m_erasesReported = true;
         writeLog("ZuEraseFragmentDataModel slotStartErase");
         postRestoreWhenReady();
     }
@@ -401,7 +401,11 @@ void ZuEraseFragmentDataModel::appErased(int row)
     // Reported while the run (or its stop's wait) lasts: what the phone did counts.
     if (!m_run->isActive() || !m_run->guard().tabShown() || !m_eraseAppRows.contains(row))
         return;
-    m_run->itemDone(m_eraseAppRows.value(row));
+    // Only the report that completes the set moves the run on.
+    const QString app = m_eraseAppRows.value(row);
+    if (m_run->state(app) == EraseRun::ItemState::Done)
+        return;
+    m_run->itemDone(app);
     CheckEraseFinish();
 }
 
@@ -422,12 +426,9 @@ void ZuEraseFragmentDataModel::slotEraseKikData()
 
 void ZuEraseFragmentDataModel::CheckEraseFinish()
 {
-    // Every notification of an erase job reports "done"; only the first that completes
-    // the set counts, and only while this run still waits for its restore.
-    if (!m_run->guard().tabShown() || m_phase != Phase::Erase || m_run->isStopping() || m_erasesReported
-        || !m_run->allErased())
+    // Only while this run still waits for its restore.
+    if (!m_run->guard().tabShown() || m_run->step() != Step::Erase || m_run->isStopping() || !m_run->allErased())
         return;
-    m_erasesReported = true;
     if (currentPage() == ErasePage)
         m_waitTimer->start(TimeScale::scaled(kErasePageMs));
     Shell::services()->setOtherTabsEnabled(false);
@@ -437,12 +438,11 @@ void ZuEraseFragmentDataModel::CheckEraseFinish()
 
 void ZuEraseFragmentDataModel::postRestoreWhenReady()
 {
-    if (m_phase != Phase::Erase || m_restorePosted || m_bUpdatePending || m_run->isStopping() || !m_run->allErased())
+    // Posting the restore moves the run on from its erases: once per run.
+    if (!m_run->isActive() || m_run->step() != Step::Erase || m_bUpdatePending || m_run->isStopping()
+        || !m_run->allErased())
         return;
-    m_restorePosted = true;
-    m_phase = Phase::Restore;
-    writeLog("Fragment restore data start.");
-    CController::GetInstance()->PostRestoreTask(CController::RestoreLastBackup);
+    m_restore->startRestore();
 }
 
 void ZuEraseFragmentDataModel::slotEraseFailed(int kind, int error)
@@ -456,17 +456,15 @@ void ZuEraseFragmentDataModel::slotEraseFailed(int kind, int error)
     // Cut off by the phone leaving, a started erase may have erased: the record says so.
     m_run->itemFailed(m_eraseAppRows.value(row), error);
     // A stop awaits it: the stop's end tells what it did.
-    if (m_run->isStopping() || m_phase != Phase::Erase)
+    if (m_run->isStopping() || m_run->step() != Step::Erase)
         return;
     // The device was not erased as asked: the run ends here, without restore or new cache.
     writeLog("Fragment app erase failed. error code:%d", error);
-    if (endIfDeviceLeft(error)) {
-        CController::GetInstance()->StopAll();
+    m_run->dropQueuedJobs();
+    if (endIfDeviceLeft(error))
         return;
-    }
     m_run->fail(error);
     endRun();
-    CController::GetInstance()->StopAll();
     unlockTabs();
     // The fill passes ran to their end before the app erases: only the erase failed.
     m_resultPage->SetErrorVariant(false);
@@ -517,7 +515,8 @@ void ZuEraseFragmentDataModel::applySizeUpdate()
 void ZuEraseFragmentDataModel::slotWaitTime()
 {
     // Only a run still on its way to the restart page gets there.
-    if ((m_phase == Phase::Erase || m_phase == Phase::Restore) && currentPage() == ErasePage)
+    if (m_run->isActive() && (m_run->step() == Step::Erase || m_run->step() == Step::Restore)
+        && currentPage() == ErasePage)
         SwitchPage(RestartPage);
 }
 
@@ -526,27 +525,19 @@ void ZuEraseFragmentDataModel::stopRun()
     // A second stop while the first awaits its job changes nothing.
     if (m_run->isStopping() || !m_run->isActive())
         return;
-    const Phase stopped = m_phase;
+    const Step stopped = m_run->step();
     m_waitTimer->stop();
-    writeLog(stopped == Phase::Fill ? "Fragment fill stopped." : "Fragment erase stopped.");
+    writeLog(stopped == Step::Fill ? "Fragment fill stopped." : "Fragment erase stopped.");
     // The tabs stay held until the job the phone runs has ended: another tab's job or stop
     // could drop its report. Its end shows the return page (runEnded).
     Shell::services()->setOtherTabsEnabled(false);
     m_erasePage->showCancelling();
-    m_restartPage->showCancelling();
-    m_phase = Phase::Idle;
-    if (stopped == Phase::Erase) {
+    if (stopped == Step::Erase) {
         // The app erase the phone runs ends whatever is asked and may erase after all.
+        m_restartPage->showCancelling();
         writeLog("Fragment erase waits for the running app erase after the stop.");
         m_run->stopAll();
-    } else if (stopped == Phase::Restore) {
-        // No StopAll: nothing is queued behind the restore, and its stop bit ends it at its
-        // next report.
-        writeLog("Fragment erase waits for the stopped restore after the stop.");
-        m_run->stopTask(CController::StopRestoreTask);
-    } else if (stopped == Phase::Fill) {
-        m_run->stopTask(CController::StopFillTask);
-    } else {
+    } else if (!m_restore->stop()) {
         endRun();
         unlockTabs();
         SwitchPage(StartPage);
@@ -555,16 +546,28 @@ void ZuEraseFragmentDataModel::stopRun()
 
 void ZuEraseFragmentDataModel::runEnded(EraseRun::Outcome outcome)
 {
-    m_phase = Phase::Idle;
     m_waitTimer->stop();
-    if (outcome == EraseRun::Outcome::Stopped) {
+    const Step step = m_run->step();
+    if (outcome == EraseRun::Outcome::Finished) {
+        // The restarted phone is back: the cache takes the sizes after the erase.
+        endRun();
+        unlockTabs();
+        updateCleanIni(&m_appSizeRecords);
+        m_appSizeRecords.clear();
+        SwitchPage(FinishedPage);
+    } else if (outcome == EraseRun::Outcome::Stopped && (step == Step::Load || step == Step::Backup)) {
+        // The stopped scan has ended: nothing was measured or backed up.
+        unlockTabs();
+        SwitchPage(StartPage);
+    } else if (outcome == EraseRun::Outcome::Stopped) {
         writeLog("Fragment stopped job ended after the stop.");
         unlockTabs();
-        // Each picked app as the phone left it; one still running at the stop's end never
-        // began its job (the stop dropped it).
+        // Each picked app as the phone left it.
         const QStringList erased = m_run->erased();
-        const QStringList notErased = m_run->notErased() + m_run->mayBeErased();
-        m_returnPage->setStepResult(notErased.isEmpty(), m_fillDone, erased, notErased);
+        const QStringList mayBe = m_run->mayBeErased();
+        const QStringList notErased = m_run->notErased();
+        m_returnPage->setStepResult(notErased.isEmpty() && mayBe.isEmpty(),
+                                    m_run->fillPasses() > 0 && m_run->fillPassesLeft() == 0, erased, notErased, mayBe);
         SwitchPage(ReturnPage);
     } else if (outcome == EraseRun::Outcome::DeviceLeft) {
         // The window starts over with the phone's removal, which holds the tabs itself.
@@ -575,65 +578,30 @@ void ZuEraseFragmentDataModel::runEnded(EraseRun::Outcome outcome)
 
 // ---- Restore and restart ---------------------------------------------------------------
 
-void ZuEraseFragmentDataModel::slotFragmentRestoreCallback(int nNotifyType, int nParam)
-{
-    if (!m_run->guard().tabShown() || m_phase != Phase::Restore)
-        return;
-    if (nNotifyType == RestoreProgress) {
-        m_restartPage->slotUpdateBackupProcess(nParam);
-        return;
-    }
-    if (nNotifyType == RestoreRestarts) {
-        onDeviceRestarting();
-        return;
-    }
-    writeLog("Fragment restore failed. error code:%d", nParam);
-    if (endIfDeviceLeft(nParam))
-        return;
-    m_run->fail(nParam);
-    endRun();
-    unlockTabs();
-    // The picked apps and the fill passes (run first) are done; the phone ended the run, not
-    // the user.
-    m_resultPage->setErrorAfterDeletionVariant(false);
-    SwitchPage(ResultPage);
-    showBox(tr("Data Erasing Failed"), EraseRestartWait::restoreFailureText(nParam));
-}
-
 void ZuEraseFragmentDataModel::onDeviceRestarting()
 {
-    m_waitTimer->stop();
-    m_phase = Phase::Restart;
-    SwitchPage(RestartPage);
-    m_restartPage->onDeviceRestarting();
-    m_run->restartWait().begin(m_restartPage);
+    // The window may hand over a restart it heard without a run of ours: it starts one (its
+    // fill passes come before the erases).
+    if (!m_run->isActive())
+        m_run->begin();
+    m_restore->onDeviceRestarting();
 }
 
 void ZuEraseFragmentDataModel::onRestartDeviceArrived()
 {
-    m_run->restartWait().deviceArrived();
+    m_restore->deviceArrived();
 }
 
 void ZuEraseFragmentDataModel::onRestartDeviceStateChanged()
 {
-    m_run->restartWait().deviceStateChanged();
+    m_restore->deviceStateChanged();
 }
 
 void ZuEraseFragmentDataModel::resumeAfterRestart()
 {
-    // A stopped or failed run never reaches the finished page.
-    if (m_phase != Phase::Restart)
-        return;
-    if (!m_run->restartWait().awaitedDeviceBack()) {
-        writeLog("Fragment another device connected during the restart.");
-        return;
-    }
-    m_run->finish();
-    endRun();
-    unlockTabs();
-    updateCleanIni(&m_appSizeRecords);
-    m_appSizeRecords.clear();
-    SwitchPage(FinishedPage);
+    // A stopped or failed run never reaches the finished page: the step resumes only the
+    // run that waits for its phone.
+    m_restore->resume();
 }
 
 // ---- The main window ------------------------------------------------------------------
@@ -657,9 +625,8 @@ void ZuEraseFragmentDataModel::resetPages()
 {
     // The phone left during a fill, the app erases, the restore or the restart, or while a
     // stop awaited one of them: the run's record tells what it did.
-    const bool midRun = m_phase == Phase::Fill || m_phase == Phase::Erase || m_phase == Phase::Restore
-                        || m_phase == Phase::Restart || m_run->isStopping();
-    if (midRun)
+    const Step step = m_run->isActive() ? m_run->step() : Step::None;
+    if (step == Step::Fill || step == Step::Erase || step == Step::Restore || step == Step::Restart)
         m_run->endAsDeviceLeft();
     endRun();
     m_restartPage->endRun();
@@ -694,6 +661,5 @@ void ZuEraseFragmentDataModel::tellDeviceLeft()
 
 ZuModel::DeviceWork ZuEraseFragmentDataModel::unfinishedDeviceWork() const
 {
-    const bool stopAwaited = m_run->isActive() && m_run->isStopping();
-    return stopAwaited || m_phase == Phase::Erase || m_phase == Phase::Restore ? ErasingOnDevice : NoDeviceWork;
+    return m_run->deviceWork();
 }

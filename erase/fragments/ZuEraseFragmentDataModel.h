@@ -14,6 +14,7 @@ class CompleteEraseView;
 class DeviceRestartView;
 class EraseAllDataFailureView;
 class EraseDataView;
+class EraseRestoreStep;
 class EraseSafeConfirm;
 class EraseTabPage;
 class ErasingReturnView;
@@ -31,13 +32,17 @@ class ZuFragmentAppView;
 // written back once the device is connected again.
 //
 // A run is a chain: each device task is posted by the slot that hears the end of the one
-// before it. The run (EraseRun) keeps each picked app as never started, running, done or
+// before it, and every one goes through the run (EraseRun): the scan's size load and
+// backup, the fill passes the consent fixed, the app erases, then the restore and the wait
+// for the restarted phone of the shared restore step (EraseRestoreStep), which also runs
+// the fill passes. The run keeps each picked app as never started, running, done or
 // failed, and every outcome (the stopped page, the device-left box) words its lists from
-// it; the run's phase decides which notifications count, so a stopped or failed run's late
+// it; the run's step decides which notifications count, so a stopped or failed run's late
 // notifications, and its pending page switches, move nothing. Exactly one restore is
 // posted per run, and only once every app erase has reported and the new sizes have been
-// applied. A stop while the app erases, the restore or a fill pass run waits for the job
-// the phone runs (the run's stop wait), then the return page tells what was erased.
+// applied. A stop while the scan, the app erases, the restore or a fill pass run waits for
+// the job the phone runs (the run's stop wait), then the return page tells what was
+// erased (the start page after a scan).
 // One instance, built by the main window; GUI thread only.
 class ZuEraseFragmentDataModel : public ZuModel
 {
@@ -56,11 +61,6 @@ public:
         ResultPage = 8,
         FinishedPage = 9,
     };
-    // Idle: no run. Scan: the size load of a scan. Backup: the scan's backup. Fill: fill
-    // passes. Erase: app erases and the new size load. Restore: the restore is posted.
-    // Restart: waiting for the restarted device.
-    enum class Phase { Idle, Scan, Backup, Fill, Erase, Restore, Restart };
-
     // Time the erase page stays before the restart page (time-scaled).
     static constexpr int kErasePageMs = 5000;
 
@@ -86,11 +86,13 @@ public:
     // The restarted device is connected and unlocked: "clean.ini" takes the new sizes and
     // the finished page shows. Only a run that reached its restart gets there.
     void resumeAfterRestart() override;
-    // The app erases (also one a Stop awaits) and the restore. The fill comes first in this
-    // flow: once the erases run it is done.
+    // The run's answer: the fill passes still due, the app erases (also one a Stop awaits)
+    // and the restore.
     DeviceWork unfinishedDeviceWork() const override;
 
-    Phase phase() const { return m_phase; }
+    // The step of the active run (Load: the scan's size load; Erase: the app erases and
+    // the new size load), None without one and once a stop is confirmed.
+    EraseRun::Step phase() const;
     // The erase page's timed switch to the restart page is armed.
     bool isPageSwitchPending() const;
     std::vector<AppSizeRecord> &appSizeRecords() { return m_appSizeRecords; }
@@ -116,8 +118,8 @@ private slots:
     void slotAppSizeCallback();
     void slotLoadFailed(int kind, int error);
     void slotFragmentBackupCallback(int nNotifyType, int nParam);
-    void SlotFragmentFillCallback(int nNotifyType, int nParam);
-    void slotFragmentRestoreCallback(int nNotifyType, int nParam);
+    // The restore or a fill pass failed.
+    void restoreStepFailed(EraseRun::Step step, int code);
     void slotEraseWhatappsData();
     void slotEraseViberData();
     void slotEraseKikData();
@@ -153,17 +155,10 @@ private:
     std::vector<AppSizeRecord> m_appSizeRecords;
     QMap<QString, bool> m_eraseApps;
     QMap<int, QString> m_eraseAppRows; // the run's picked apps by table row
-    int m_totalPasses = 1;
-    int m_remainingPasses = 1;
     bool m_bUpdatePending = false;
     QStringList m_appNames;
 
-    Phase m_phase = Phase::Idle;
-    // The run's last fill pass finished: the stopped page ticks the overwrite of free space.
-    bool m_fillDone = false;
     EraseRun *m_run;
-    bool m_erasesReported = false; // every app erase of the run has reported
-    bool m_restorePosted = false;
     QTimer *m_waitTimer;
     EraseTabPage *m_startPage;
     ScanAnalyzeView *m_analysisPage;
@@ -172,6 +167,7 @@ private:
     DeviceRestartView *m_restartPage;
     EraseDataView *m_erasePage;
     CompleteEraseView *m_fillPage;
+    EraseRestoreStep *m_restore;
     EraseAllDataFailureView *m_resultPage;
     ErasingReturnView *m_returnPage;
 };

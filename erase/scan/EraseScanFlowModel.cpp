@@ -10,6 +10,7 @@
 #include "EraseCategory.h"
 #include "EraseNotify.h"
 #include "EraseRestartWait.h"
+#include "EraseRestoreStep.h"
 #include "EraseSafeConfirm.h"
 #include "EraseTabPage.h"
 #include "EraseTexts.h"
@@ -56,7 +57,6 @@ EraseScanFlowModel::EraseScanFlowModel(const EraseFlow &flow, int resultsViewMod
     , m_flow(withResults(flow, m_scanResultView))
     , m_poster(m_flow)
     , m_run(new EraseRun(flow.tab, this))
-    , m_backup(flow.tab)
 {
     buildPages(m_flow, texts);
     connectHub();
@@ -76,11 +76,9 @@ void EraseScanFlowModel::buildPages(const EraseFlow &flow, const Texts &texts)
     addPage(StartPage, m_startPage);
     SwitchPage(StartPage);
 
-    m_analysisPage = new ScanAnalyzeView(flow);
+    m_analysisPage = new ScanAnalyzeView(flow, m_run);
     m_analysisPage->StartAnimation();
-    m_analysisPage->setRun(&m_backup);
     connect(m_analysisPage, &ScanAnalyzeView::signalStopConfirmed, this, &EraseScanFlowModel::stopAnalysis);
-    connect(m_analysisPage, &ScanAnalyzeView::SignalSwitchPage, this, &ZuModel::SwitchPage);
     addPage(AnalysisPage, m_analysisPage);
 
     m_scanResultView->setTargets(PageTargets().withNext(ConfirmPage));
@@ -95,20 +93,22 @@ void EraseScanFlowModel::buildPages(const EraseFlow &flow, const Texts &texts)
     connect(m_confirmPage, &EraseSafeConfirm::signalEraseConsented, this, &EraseScanFlowModel::consented);
     addPage(ConfirmPage, m_confirmPage);
 
-    m_erasePage = new DeviceRestartView(flow, DeviceRestartView::Erasing, this);
-    m_erasePage->setRun(m_run);
+    m_erasePage = new DeviceRestartView(flow, DeviceRestartView::Erasing, m_run, this);
     connect(m_erasePage, &DeviceRestartView::signalStopConfirmed, this, &EraseScanFlowModel::stopConfirmed);
     addPage(ErasePage, m_erasePage);
 
-    m_restartPage = new DeviceRestartView(flow, DeviceRestartView::Restarting, this);
-    m_restartPage->setRun(m_run);
+    m_restartPage = new DeviceRestartView(flow, DeviceRestartView::Restarting, m_run, this);
     connect(m_restartPage, &DeviceRestartView::signalStopConfirmed, this, &EraseScanFlowModel::stopConfirmed);
     addPage(RestartPage, m_restartPage);
 
-    m_fillPage = new CompleteEraseView(flow, this);
-    m_fillPage->setRun(&m_run->guard());
-    connect(m_fillPage, &CompleteEraseView::signalStopConfirmed, this, &EraseScanFlowModel::stopFill);
+    m_fillPage = new CompleteEraseView(flow, m_run, this);
+    connect(m_fillPage, &CompleteEraseView::signalStopConfirmed, this, &EraseScanFlowModel::stopConfirmed);
     addPage(FillPage, m_fillPage);
+
+    m_restore = new EraseRestoreStep(m_run, m_restartPage, m_fillPage, flow.logTag, this);
+    connect(m_restore, &EraseRestoreStep::restarting, this, [this] { SwitchPage(RestartPage); });
+    connect(m_restore, &EraseRestoreStep::filling, this, [this] { SwitchPage(FillPage); });
+    connect(m_restore, &EraseRestoreStep::jobFailed, this, &EraseScanFlowModel::restoreStepFailed);
 
     m_returnPage = new ErasingReturnView(this);
     m_returnPage->SetResultImages();
@@ -133,20 +133,24 @@ void EraseScanFlowModel::connectHub()
         connect(hub, findDataKind(eraseCategory(category).kind)->erased, this,
                 [this, category] { kindErased(category); });
     connect(hub, &CTaskCallback::signalEraseFailed, this, &EraseScanFlowModel::kindFailed);
-    connect(hub, &CTaskCallback::signalRestoreDevData, this, &EraseScanFlowModel::restoreReport);
-    connect(hub, &CTaskCallback::signalFillDataSignal, this, &EraseScanFlowModel::fillReport);
 }
 
 // ---- The analysis ----------------------------------------------------------------------
 
+void EraseScanFlowModel::beginAnalysis()
+{
+    m_run->begin();
+    m_run->setStep(EraseRun::Step::Backup);
+}
+
 void EraseScanFlowModel::startAnalysis()
 {
     Shell::services()->setOtherTabsEnabled(false);
-    m_backup.begin();
-    if (CController::GetInstance()->PostBackupTask())
+    beginAnalysis();
+    if (m_run->postBackup())
         return;
     // No device to back up: nothing would ever end the analysis.
-    m_backup.end();
+    m_run->abandon();
     unlockTabs();
     SwitchPage(StartPage);
     warn(QString(),
@@ -157,10 +161,13 @@ void EraseScanFlowModel::startAnalysis()
 
 void EraseScanFlowModel::backupReport(int type, int value)
 {
-    if (!m_backup.isActive() || !m_backup.tabShown())
+    // A stopped backup's reports tell nothing: the stop's end does.
+    if (!m_run->isActive() || !m_run->guard().tabShown() || m_run->step() != EraseRun::Step::Backup
+        || m_run->isStopping())
         return;
     if (type == BackupDone) {
-        m_backup.end();
+        // The analysis's device job is over; the results window's loads have its own guard.
+        m_run->abandon();
         // The tabs stay locked for the loads.
         Shell::services()->setOtherTabsEnabled(false);
         // The window accepts the loads' signals from now on; a stale result is emptied
@@ -173,7 +180,7 @@ void EraseScanFlowModel::backupReport(int type, int value)
         return;
     }
     if (type == BackupFailed) {
-        m_backup.end();
+        m_run->abandon();
         unlockTabs();
         SwitchPage(StartPage);
         if (value == kBackupStopped)
@@ -190,10 +197,10 @@ void EraseScanFlowModel::backupReport(int type, int value)
 
 void EraseScanFlowModel::stopAnalysis()
 {
-    // From here on the stopped backup's notifications change nothing; the page returns
-    // to the start a while later.
-    m_backup.end();
-    CController::GetInstance()->StopTask(CController::StopBackupTask);
+    // The page says it cancels, with the tabs held, until the stopped backup has ended;
+    // the run's end then shows the start page.
+    writeLog("erase analysis stopped.");
+    m_run->stopTask(CController::StopBackupTask);
 }
 
 // ---- The erase run ---------------------------------------------------------------------
@@ -235,8 +242,9 @@ void EraseScanFlowModel::startErase(const QMap<QString, bool> &selection, int es
         }
     }
     m_selection = selection;
-    m_phase = Phase::Erase;
-    m_fillStopped = false;
+    m_run->setStep(EraseRun::Step::Erase);
+    // The passes of the level consented to: a fact of the run from here on.
+    m_run->setFillPasses(m_confirmPage->fillPassesLeft());
     m_erasePage->SetEraseSelection(selection, estimatedMinutes);
     SwitchPage(ErasePage);
 }
@@ -247,11 +255,9 @@ void EraseScanFlowModel::kindErased(int category)
     if (!m_run->isActive() || !m_run->guard().tabShown() || !m_run->hasItem(key))
         return;
     m_run->itemDone(key);
-    if (m_phase != Phase::Erase || m_run->isStopping() || !m_run->allErased())
+    if (m_run->step() != EraseRun::Step::Erase || m_run->isStopping() || !m_run->allErased())
         return;
-    m_phase = Phase::Restore;
-    CController::GetInstance()->PostRestoreTask(CController::RestoreLastBackup);
-    writeLog("%s", m_flow.logTag);
+    m_restore->startRestore();
     SwitchPage(RestartPage);
 }
 
@@ -269,11 +275,11 @@ void EraseScanFlowModel::kindFailed(int failedKind, int error)
         return;
     m_run->itemFailed(key, error);
     // A stop awaits it: the stop's end tells what it did.
-    if (m_run->isStopping() || m_phase != Phase::Erase)
+    if (m_run->isStopping() || m_run->step() != EraseRun::Step::Erase)
         return;
     // The run has failed: what it still has queued must not run on, and no restore follows.
     writeLog("erase %s failed. error code:%d", category->key, error);
-    CController::GetInstance()->StopAll();
+    m_run->dropQueuedJobs();
     jobFailed(error, DeviceRestartView::tr("Data Erasing Failed"),
               DeviceRestartView::tr("Some of the selected data could not be erased. Please reconnect your device and "
                                     "try it again. (error code: %1)")
@@ -283,7 +289,6 @@ void EraseScanFlowModel::kindFailed(int failedKind, int error)
 
 void EraseScanFlowModel::jobFailed(int code, const QString &title, const QString &text, QWidget *over, bool eraseDone)
 {
-    m_phase = Phase::Idle;
     unlockTabs();
     if (RunGuard::deviceLeft(code)) {
         startOver(true);
@@ -296,86 +301,48 @@ void EraseScanFlowModel::jobFailed(int code, const QString &title, const QString
         showFailure(ResultPage, eraseDone);
 }
 
-void EraseScanFlowModel::restoreReport(int type, int value)
+void EraseScanFlowModel::restoreStepFailed(EraseRun::Step step, int code)
 {
-    if (m_phase != Phase::Restore || !m_run->isActive() || m_run->isStopping() || !m_run->guard().tabShown())
-        return;
-    if (type == RestoreProgress) {
-        m_restartPage->slotUpdateBackupProcess(value);
-        return;
-    }
-    if (type == RestoreRestarts) {
-        onDeviceRestarting();
+    if (step == EraseRun::Step::Restore) {
+        jobFailed(code, DeviceRestartView::tr("Data Erasing Failed"), EraseRestartWait::restoreFailureText(code),
+                  m_restartPage, false);
         return;
     }
-    writeLog("restore failed. error code:%d", value);
-    jobFailed(value, DeviceRestartView::tr("Data Erasing Failed"), EraseRestartWait::restoreFailureText(value),
-              m_restartPage, false);
+    // The records were erased before: only the fill failed.
+    jobFailed(code, CompleteEraseView::tr("warning"),
+              CompleteEraseView::tr("Sorry, Fill failed!(error code: %1)").arg(code), m_fillPage, true);
 }
 
 void EraseScanFlowModel::stopConfirmed()
 {
     // The erase the phone runs ends whatever is asked and may erase its kind after all;
-    // the restore is stopped by its own bit and ends at its next report. The page stays
-    // cancelling, with no Stop and the tabs held, until the worker has passed that job;
-    // the run's end then tells what the phone did.
-    if (m_phase == Phase::Erase) {
+    // the restore and a fill pass are stopped by their own bits and end at their next
+    // report. The page stays cancelling, with no Stop and the tabs held, until the worker
+    // has passed that job; the run's end then tells what the phone did.
+    if (m_run->step() == EraseRun::Step::Erase) {
         m_erasePage->showCancelling();
         writeLog("erase waits for the running erase after the stop.");
         m_run->stopAll();
-    } else if (m_phase == Phase::Restore) {
-        m_restartPage->showCancelling();
-        // Nothing is queued behind the restore: its stop bit alone ends it.
-        m_run->stopTask(CController::StopRestoreTask);
-    }
-}
-
-// ---- The fill --------------------------------------------------------------------------
-
-void EraseScanFlowModel::fillReport(int type, int value)
-{
-    if (m_phase != Phase::Fill || !m_run->isActive() || !m_run->guard().tabShown())
-        return;
-    const int passes = m_confirmPage->fillPassesLeft();
-    if (type == FillProgress) {
-        m_fillPage->slotUpdateFillProcess(CompleteEraseView::fillPercent(passes, m_secondPass, value));
         return;
     }
-    if (type == FillDone) {
-        if (passes == 2 && !m_secondPass) {
-            CController::GetInstance()->PostFillTask();
-            m_secondPass = true;
-            return;
-        }
-        m_phase = Phase::Idle;
-        unlockTabs();
-        m_run->finish();
-        SwitchPage(FinishedPage);
-        return;
-    }
-    writeLog("fill data failed. error code:%d", value);
-    // The records were erased before: only the fill failed.
-    jobFailed(value, CompleteEraseView::tr("warning"),
-              CompleteEraseView::tr("Sorry, Fill failed!(error code: %1)").arg(value), m_fillPage, true);
-}
-
-void EraseScanFlowModel::stopFill()
-{
-    if (m_phase != Phase::Fill)
-        return;
-    m_phase = Phase::Idle;
-    m_fillStopped = true;
-    m_run->stopTask(CController::StopFillTask);
+    m_restore->stop();
 }
 
 // ---- The run's end ---------------------------------------------------------------------
 
 void EraseScanFlowModel::runEnded(EraseRun::Outcome outcome)
 {
-    if (outcome == EraseRun::Outcome::Stopped) {
+    if (outcome == EraseRun::Outcome::Finished) {
+        unlockTabs();
+        SwitchPage(FinishedPage);
+    } else if (outcome == EraseRun::Outcome::Stopped && m_run->step() == EraseRun::Step::Backup) {
+        // The stopped analysis has ended: nothing was scanned.
+        unlockTabs();
+        SwitchPage(StartPage);
+    } else if (outcome == EraseRun::Outcome::Stopped) {
         writeLog("erase stopped: the stopped job has ended.");
         unlockTabs();
-        showFailure(ReturnPage, m_fillStopped);
+        showFailure(ReturnPage, m_run->step() == EraseRun::Step::Fill);
     } else if (outcome == EraseRun::Outcome::DeviceLeft) {
         // The window starts over with the phone's removal, which holds the tabs itself.
         tellDeviceLeft();
@@ -384,20 +351,21 @@ void EraseScanFlowModel::runEnded(EraseRun::Outcome outcome)
 
 void EraseScanFlowModel::showFailure(int page, bool eraseDone)
 {
-    m_phase = Phase::Idle;
-    // Every list comes from the run's record; a kind still running at a stop's end never
-    // began its job (the stop dropped it), so it was not erased.
+    // Every list comes from the run's record.
     const QStringList erased = m_run->erased();
-    const QStringList notErased = eraseDone ? QStringList() : m_run->notErased() + m_run->mayBeErased();
+    const QStringList mayBe = m_run->mayBeErased();
+    const QStringList notErased = m_run->notErased();
+    const bool allErased = notErased.isEmpty() && mayBe.isEmpty() && !erased.isEmpty();
     if (page == ReturnPage)
-        m_returnPage->setStepResult(notErased.isEmpty() && !erased.isEmpty(), false, erased, notErased);
+        m_returnPage->setStepResult(allErased, m_run->fillPasses() > 0 && m_run->fillPassesLeft() == 0, erased,
+                                    notErased, mayBe);
     if (page == ResultPage) {
         // A failed erase or restore is an error; a failed fill comes after the records were
         // erased; a failed restore after every picked kind was erased.
-        const bool fills = m_confirmPage->fillPassesTotal() > 0;
+        const bool fills = m_run->fillPasses() > 0;
         if (eraseDone)
             m_resultPage->SetCompletedVariant(true);
-        else if (notErased.isEmpty() && !erased.isEmpty())
+        else if (allErased)
             m_resultPage->setErrorAfterDeletionVariant(fills);
         else
             m_resultPage->SetErrorVariant(fills);
@@ -423,8 +391,9 @@ void EraseScanFlowModel::setSecurityLevel(int level)
 void EraseScanFlowModel::resetPages()
 {
     // The window has already taken the flow off the screen; the run tells whether the
-    // phone left in the middle of one of its jobs (a stop's wait included).
-    startOver(m_run->isActive() && (m_phase != Phase::Idle || m_run->isStopping()));
+    // phone left in the middle of one of its erase's jobs (a stop's wait included).
+    const EraseRun::Step step = m_run->step();
+    startOver(m_run->isActive() && step != EraseRun::Step::None && step != EraseRun::Step::Backup);
 }
 
 void EraseScanFlowModel::startOver(bool deviceLeftMidJob)
@@ -434,8 +403,6 @@ void EraseScanFlowModel::startOver(bool deviceLeftMidJob)
     if (deviceLeftMidJob)
         m_run->endAsDeviceLeft();
     m_run->abandon();
-    m_backup.end();
-    m_phase = Phase::Idle;
     m_erasePage->endRun();
     m_restartPage->endRun();
     SwitchPage(StartPage);
@@ -443,7 +410,6 @@ void EraseScanFlowModel::startOver(bool deviceLeftMidJob)
 
 void EraseScanFlowModel::tellDeviceLeft()
 {
-    m_phase = Phase::Idle;
     SwitchPage(StartPage);
     auto names = [](const QStringList &keys) {
         QStringList shown;
@@ -452,74 +418,48 @@ void EraseScanFlowModel::tellDeviceLeft()
         return shown;
     };
     writeLog("the device left during an erase.");
-    const QString text = EraseTexts::deviceLeftMidErase(names(m_run->erased()), names(m_run->mayBeErased()),
-                                                        names(m_run->notErased()), m_run->leftDuringStop());
-    QTimer::singleShot(0, this, [text] {
-        warn(DeviceRestartView::tr("Data Erasing Failed"), text, Shell::services()->window(),
-             QStringLiteral("tip_warning.png"));
-    });
+    // Once the records are erased and the restart is behind, only the overwrite is left to
+    // tell, as erase all tells it; a last pass that did its work completed the erase.
+    const bool inFill = m_run->step() == EraseRun::Step::Fill && !m_run->leftDuringStop();
+    const bool complete = inFill && m_run->fillPassesLeft() == 0;
+    const QString text = inFill ? EraseTexts::deviceLeftInFill(complete)
+                                : EraseTexts::deviceLeftMidErase(names(m_run->erased()), names(m_run->mayBeErased()),
+                                                                 names(m_run->notErased()), m_run->leftDuringStop());
+    const QString title = complete ? QString() : DeviceRestartView::tr("Data Erasing Failed");
+    QTimer::singleShot(
+        0, this, [title, text] { warn(title, text, Shell::services()->window(), QStringLiteral("tip_warning.png")); });
 }
 
 // ---- The restart -----------------------------------------------------------------------
 
 void EraseScanFlowModel::onDeviceRestarting()
 {
-    m_phase = Phase::Restart;
-    SwitchPage(RestartPage);
-    m_restartPage->onDeviceRestarting();
-    m_run->restartWait().begin(m_restartPage);
+    // The window may hand over a restart it heard without a run of ours: it starts one,
+    // with the passes of the level shown.
+    if (!m_run->isActive()) {
+        m_run->begin();
+        m_run->setFillPasses(m_confirmPage->fillPassesLeft());
+    }
+    m_restore->onDeviceRestarting();
 }
 
 void EraseScanFlowModel::onRestartDeviceArrived()
 {
-    m_run->restartWait().deviceArrived();
+    m_restore->deviceArrived();
 }
 
 void EraseScanFlowModel::onRestartDeviceStateChanged()
 {
-    m_run->restartWait().deviceStateChanged();
+    m_restore->deviceStateChanged();
 }
 
 void EraseScanFlowModel::resumeAfterRestart()
 {
-    if (m_phase != Phase::Restart || currentPage() != RestartPage)
-        return;
-    if (!m_run->restartWait().awaitedDeviceBack()) {
-        // Another device: the restarted one is still awaited.
-        writeLog("another device connected during the restart of an erase.");
-        m_run->restartWait().deviceStateChanged();
-        return;
-    }
-    const int passes = m_confirmPage->fillPassesLeft();
-    if (passes == 1 || passes == 2) {
-        m_phase = Phase::Fill;
-        m_secondPass = false;
-        CController::GetInstance()->PostFillTask();
-        SwitchPage(FillPage);
-        return;
-    }
-    // A pass count no level gives moves nothing.
-    if (passes != 0)
-        return;
-    m_phase = Phase::Idle;
-    unlockTabs();
-    m_run->finish();
-    SwitchPage(FinishedPage);
+    if (currentPage() == RestartPage)
+        m_restore->resume();
 }
 
 ZuModel::DeviceWork EraseScanFlowModel::unfinishedDeviceWork() const
 {
-    // The run is active from the erase's start until its last page; a Stop the device
-    // has yet to finish keeps it so.
-    if (!m_run->isActive())
-        return NoDeviceWork;
-    const int page = currentPage();
-    DeviceWork work;
-    // The restore runs until the device restarts (the restart wait raises the program state).
-    if (page == ErasePage || (page == RestartPage && !Shell::services()->programState()))
-        work |= ErasingOnDevice;
-    if (!m_run->isStopping() && (page == ErasePage || page == RestartPage || page == FillPage)
-        && m_confirmPage->fillPassesLeft() > 0)
-        work |= OverwriteDue;
-    return work;
+    return m_run->deviceWork();
 }

@@ -3,7 +3,6 @@
 #include "EraseFlow.h"
 #include "EraseRun.h"
 #include "RecordErasePoster.h"
-#include "RunGuard.h"
 #include "ZuModel.h"
 
 #include <QMap>
@@ -11,6 +10,7 @@
 class CompleteEraseView;
 class DeviceRestartView;
 class EraseAllDataFailureView;
+class EraseRestoreStep;
 class EraseSafeConfirm;
 class EraseTabPage;
 class ErasingReturnView;
@@ -19,13 +19,14 @@ class ZuScanResultView;
 
 // What the "Erase Deleted Files" and "Erase Private Data" models share: the ten pages of
 // their flow (Page) and the flow's device work. The pages show and forward clicks; the
-// model posts and hears the jobs: the analysis backup and the results window's loads
-// (under a guard of their own), then the run (EraseRun): the picked kinds' record erases
-// (RecordErasePoster), the restore of the last backup, the wait for the restarted phone
-// and the fill passes. The run's record of what the phone did words every outcome: the
-// stopped page, the result page after a failure, and the one box when the phone leaves
-// in the middle of the run (its removal, or the job it cut off, whichever comes first).
-// A run that erased nothing never ends on the finished page.
+// model hands every job to its run (EraseRun) and hears them: the analysis backup, then
+// (the results window's loads between, under the window's own guard) the picked kinds'
+// record erases (RecordErasePoster), and the shared restore step (EraseRestoreStep): the
+// restore of the last backup, the wait for the restarted phone and the fill passes the
+// consent fixed. The run's record of what the phone did words every outcome: the stopped
+// page, the result page after a failure, and the one box when the phone leaves in the
+// middle of the run (its removal, or the job it cut off, whichever comes first). A run
+// that erased nothing never ends on the finished page.
 // One instance per feature, built by the main window; GUI thread only.
 class EraseScanFlowModel : public ZuModel
 {
@@ -44,10 +45,6 @@ public:
         ResultPage = 8,
         FinishedPage = 9,
     };
-    // Idle: no job. Erase: the record erases. Restore: the restore is posted. Restart: the
-    // phone restarts. Fill: the fill passes.
-    enum class Phase { Idle, Erase, Restore, Restart, Fill };
-
     // The texts are translated in the derived model's context.
     struct Texts
     {
@@ -68,8 +65,8 @@ public:
     // Fills the free space when passes are left, else shows the finished page; a device
     // other than the one that restarted changes nothing.
     void resumeAfterRestart() override;
-    // The record erases (also those a Stop awaits) and the restore, and the fill still due
-    // once they have begun.
+    // The run's answer: the record erases (also those a Stop awaits) and the restore, and
+    // the fill still due once they have begun.
     DeviceWork unfinishedDeviceWork() const override;
 
     // The restore reported that the phone restarts: the restart page shows it, the main
@@ -90,9 +87,14 @@ public:
     EraseAllDataFailureView *resultPage() const { return m_resultPage; }
     ErasingReturnView *returnPage() const { return m_returnPage; }
     const EraseRun &run() const { return *m_run; }
-    // The analysis's backup and loads: their reports count while it is active.
-    RunGuard &analysisRun() { return m_backup; }
-    Phase phase() const { return m_phase; }
+    // The run's analysis begins: the backup's reports count from here on (the start
+    // page's Scan does this right before it posts the backup).
+    void beginAnalysis();
+    // The step of the active run, None without one and once a stop is confirmed.
+    EraseRun::Step phase() const
+    {
+        return m_run->isActive() && !m_run->isStopping() ? m_run->step() : EraseRun::Step::None;
+    }
     // The last run's picks, as its consent posted them (key -> posted).
     const QMap<QString, bool> &eraseSelection() const { return m_selection; }
 
@@ -113,14 +115,12 @@ private:
     void consented();
     void kindErased(int category);
     void kindFailed(int failedKind, int error);
-    void restoreReport(int type, int value);
-    void fillReport(int type, int value);
+    void restoreStepFailed(EraseRun::Step step, int code);
     // A job of the run failed with code: the phone leaving ends the run as its removal
     // does; otherwise the run fails, a box tells (title, text over a page) and the result
     // page shows (eraseDone: the records were erased before).
     void jobFailed(int code, const QString &title, const QString &text, QWidget *over, bool eraseDone);
     void stopConfirmed();
-    void stopFill();
     void runEnded(EraseRun::Outcome outcome);
     // The result page tells what failed, the return page what was and was not erased.
     void showFailure(int page, bool eraseDone);
@@ -133,10 +133,7 @@ private:
     const EraseFlow m_flow;
     RecordErasePoster m_poster;
     EraseRun *m_run;
-    RunGuard m_backup; // the analysis backup and its loads
-    Phase m_phase = Phase::Idle;
-    bool m_secondPass = false;
-    bool m_fillStopped = false; // the run was stopped in its fill: the records were erased
+    EraseRestoreStep *m_restore = nullptr;
     QMap<QString, bool> m_selection;
     EraseTabPage *m_startPage = nullptr;
     EraseSafeConfirm *m_confirmPage = nullptr;

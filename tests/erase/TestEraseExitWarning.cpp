@@ -1,23 +1,31 @@
 // Ending the program while an erase runs, through the real window: the exit question and
 // the language change's restart say what the device is left with (an erase it may still
-// finish, a free-space overwrite that will not run), during an erase step, the wait for a
-// stopped one and the device's restart, in erase all and private data. Answered Cancel, the
-// run goes on to its own end; answered OK, the window closes and says nothing of success.
+// finish, a free-space overwrite that will not run), in every phase of every erase flow: the
+// analysis backup, the erase, the wait for a stopped one, the restore, the device's restart
+// and the fill. Answered Cancel, the run goes on to its own end; answered OK, the window
+// closes and says nothing of success.
+#include "AppShowWidget.h"
 #include "DeviceRestartView.h"
 #include "EraseSafeConfirm.h"
 #include "EraseScanFlowModel.h"
 #include "FlowDriver.h"
+#include "FragmentAppTable.h"
+#include "JStyleTableWidget.h"
 #include "LanguageSelectView.h"
 #include "MainView.h"
 #include "SecurityLevel.h"
 #include "TaskCallback.h"
 #include "ZuCustomNOButton.h"
 #include "ZuEraseAllDataModel.h"
+#include "ZuEraseFragmentDataModel.h"
+#include "ZuFragmentAppView.h"
 #include "ZuMessageBox.h"
 #include "ZuScanResultView.h"
 #include "zudriver_sim.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -29,14 +37,48 @@
 namespace {
 const int kRunWait = 30000;
 const FeatureModel kEraseAll = FeatureModel::EraseAllData;
+const FeatureModel kDeleted = FeatureModel::EraseDeletedFiles;
 const FeatureModel kPrivate = FeatureModel::ErasePrivateData;
+const FeatureModel kFragments = FeatureModel::EraseFragments;
 
-enum Moment { DuringStep, DuringStopWait, DuringRestart };
+// The phases of a run: the analysis backup (erase all's first step), the erase (an erase
+// step, the record or app erases), the wait for a stopped erase, the restore, the device's
+// restart, a fill pass.
+enum Moment { Analysis, Erasing, StopWait, Restore, Restart, Fill };
 enum Ask { AskExit, AskLanguage };
 
 int handle()
 {
     return ZuSimDefaultHandle();
+}
+
+int eraseJob(FeatureModel feature)
+{
+    return feature == kEraseAll ? int(ZU_SIM_JOB_ERASE_STEP2) : int(ZU_SIM_JOB_ERASE_RECORDS);
+}
+
+// The job held running on the device at the moment (none for the restart: the device
+// stays away instead).
+int heldJob(FeatureModel feature, Moment moment)
+{
+    switch (moment) {
+    case Analysis: return ZU_SIM_JOB_BACKUP;
+    case Erasing:
+    case StopWait: return eraseJob(feature);
+    case Restore: return ZU_SIM_JOB_RESTORE;
+    case Fill: return ZU_SIM_JOB_FILL;
+    case Restart: break;
+    }
+    return ZU_SIM_JOB_ANY;
+}
+
+QAbstractButton *visibleStop(QWidget *window)
+{
+    for (QAbstractButton *button : window->findChildren<QAbstractButton *>()) {
+        if (button->isVisible() && button->isEnabled() && button->text().trimmed() == QLatin1String("Stop"))
+            return button;
+    }
+    return nullptr;
 }
 } // namespace
 
@@ -48,16 +90,28 @@ class TestEraseExitWarning : public QObject
 private slots:
     void cleanup();
 
-    void questionsSayWhatTheDeviceIsLeftWith_data();
-    void questionsSayWhatTheDeviceIsLeftWith();
+    // One table of flow x phase, in a function per flow (each well within its time-out).
+    void eraseAll_data() { addRows(kEraseAll); }
+    void eraseAll() { questionsSayWhatTheDeviceIsLeftWith(); }
+    void deletedFiles_data() { addRows(kDeleted); }
+    void deletedFiles() { questionsSayWhatTheDeviceIsLeftWith(); }
+    void privateData_data() { addRows(kPrivate); }
+    void privateData() { questionsSayWhatTheDeviceIsLeftWith(); }
+    void fragments_data() { addRows(kFragments); }
+    void fragments() { questionsSayWhatTheDeviceIsLeftWith(); }
     void exitDuringAStopWaitClaimsNothing();
 
 private:
-    // Brings the flow to the moment: an erase step or record erase held running on the
-    // device, the same after a confirmed Stop, or the device restarting and staying away.
+    static void addRows(FeatureModel feature);
+    void questionsSayWhatTheDeviceIsLeftWith();
+    // Brings the flow to the moment: its job held running on the device, the same after a
+    // confirmed Stop, or the device restarting and staying away.
     bool reach(FlowDriver &flow, FeatureModel feature, Moment moment);
     bool reachEraseAll(FlowDriver &flow, Moment moment);
-    bool reachPrivateData(FlowDriver &flow, Moment moment);
+    bool reachScanFlow(FlowDriver &flow, FeatureModel feature, Moment moment);
+    bool reachFragments(FlowDriver &flow, Moment moment);
+    // The job held, or the device away for the restart; then the Stop for a stop wait.
+    bool atMoment(FlowDriver &flow, FeatureModel feature, Moment moment);
     // Picks German in the language dialog of the tools menu and presses OK.
     void chooseGerman(FlowDriver &flow);
 };
@@ -69,6 +123,46 @@ void TestEraseExitWarning::cleanup()
     securityLevel = 1;
 }
 
+void TestEraseExitWarning::addRows(FeatureModel feature)
+{
+    QTest::addColumn<int>("feature");
+    QTest::addColumn<int>("moment");
+    QTest::addColumn<int>("ask");
+    QTest::addColumn<ZuModel::DeviceWork>("work");
+
+    const ZuModel::DeviceWork none = ZuModel::NoDeviceWork;
+    const ZuModel::DeviceWork erasing = ZuModel::ErasingOnDevice;
+    const ZuModel::DeviceWork both = ZuModel::ErasingOnDevice | ZuModel::OverwriteDue;
+    const ZuModel::DeviceWork overwrite = ZuModel::OverwriteDue;
+    struct Row
+    {
+        Moment moment;
+        const char *name;
+        ZuModel::DeviceWork work;
+    };
+    // One overwrite of the free space is due (Medium). Erase all and the scan flows erase,
+    // restore and restart, then overwrite; the fragment flow overwrites first, then erases
+    // the apps and restores: once the restore is over nothing is left undone. Before the
+    // erase (the analysis) closing leaves the device as it was; a stop ended the run's
+    // overwrite while the device ends the erase it stopped.
+    const QList<Row> rows =
+        feature == kFragments
+            ? QList<Row>{{Analysis, "analysis", none},     {Fill, "fill", overwrite},     {Erasing, "erase", erasing},
+                         {StopWait, "stop wait", erasing}, {Restore, "restore", erasing}, {Restart, "restart", none}}
+            : QList<Row>{{Analysis, "analysis", none},     {Erasing, "erase", both},
+                         {StopWait, "stop wait", erasing}, {Restore, "restore", both},
+                         {Restart, "restart", overwrite},  {Fill, "fill", overwrite}};
+    for (const Row &row : rows) {
+        for (int ask : {AskExit, AskLanguage}) {
+            // With nothing undone the language change restarts the program at once.
+            if (ask == AskLanguage && row.work == none)
+                continue;
+            QTest::addRow("%s, %s", row.name, ask == AskExit ? "exit" : "language")
+                << int(feature) << int(row.moment) << ask << row.work;
+        }
+    }
+}
+
 bool TestEraseExitWarning::reach(FlowDriver &flow, FeatureModel feature, Moment moment)
 {
     if (!flow.start())
@@ -77,7 +171,32 @@ bool TestEraseExitWarning::reach(FlowDriver &flow, FeatureModel feature, Moment 
     if (!flow.waitForConnected() || !flow.clickTab(feature))
         return false;
     securityLevel = 1; // Medium: one overwrite of the free space is due
-    return feature == kEraseAll ? reachEraseAll(flow, moment) : reachPrivateData(flow, moment);
+    if (feature == kEraseAll)
+        return reachEraseAll(flow, moment);
+    if (feature == kFragments)
+        return reachFragments(flow, moment);
+    return reachScanFlow(flow, feature, moment);
+}
+
+bool TestEraseExitWarning::atMoment(FlowDriver &flow, FeatureModel feature, Moment moment)
+{
+    if (moment == Restart)
+        return QTest::qWaitFor(
+            [] { return MainView::programState() && !ZuSimIsAttached(handle()) && ZuSimPendingEvents() == 0; },
+            kRunWait);
+    if (!QTest::qWaitFor([] { return ZuSimHeldJobs() == 1; }, kRunWait))
+        return false;
+    if (moment != StopWait)
+        return true;
+    // The Stop of the page on screen, confirmed: the window waits for the stopped erase.
+    QAbstractButton *stop = nullptr;
+    if (!QTest::qWaitFor([&] { return (stop = visibleStop(flow.window())) != nullptr; }, kRunWait))
+        return false;
+    flow.answerNextBox(feature == kEraseAll ? ZuMessageBox::Ok : ZuMessageBox::Yes);
+    QTest::mouseClick(stop, Qt::LeftButton);
+    return QTest::qWaitFor(
+        [&flow] { return flow.logText().contains(QStringLiteral("erase waits for the stopped job after the stop.")); },
+        kRunWait);
 }
 
 bool TestEraseExitWarning::reachEraseAll(FlowDriver &flow, Moment moment)
@@ -88,55 +207,71 @@ bool TestEraseExitWarning::reachEraseAll(FlowDriver &flow, Moment moment)
     model->findChild<QLineEdit *>(QStringLiteral("lineEdit"))->setText(QStringLiteral(" Delete "));
     if (!flow.waitForPage(kEraseAll, Model::LevelPage))
         return false;
-    if (moment == DuringRestart)
+    if (moment == Restart)
         ZuSimSetNoReturnAfterRestart(handle(), true);
     else
-        ZuSimHoldJobs(handle(), ZU_SIM_JOB_ERASE_STEP2, true);
+        ZuSimHoldJobs(handle(), heldJob(kEraseAll, moment), true);
     flow.answerNextBox(ZuMessageBox::Yes);
-    if (!flow.clickButton(QStringLiteral("pushButton_erase")))
-        return false;
-    if (moment == DuringRestart)
-        return flow.waitForPage(kEraseAll, Model::RestartPage, kRunWait) && MainView::programState();
-    if (!QTest::qWaitFor([] { return ZuSimHeldJobs() == 1; }, kRunWait))
-        return false;
-    if (moment == DuringStep)
-        return true;
-    flow.answerNextBox(ZuMessageBox::Ok);
-    return flow.clickButton(QStringLiteral("pushButton_stop"))
-           && QTest::qWaitFor([&flow] { return flow.logText().contains("EraseAllData Stop during erase step 2."); });
+    return flow.clickButton(QStringLiteral("pushButton_erase")) && atMoment(flow, kEraseAll, moment);
 }
 
-bool TestEraseExitWarning::reachPrivateData(FlowDriver &flow, Moment moment)
+bool TestEraseExitWarning::reachScanFlow(FlowDriver &flow, FeatureModel feature, Moment moment)
 {
     using Page = EraseScanFlowModel::Page;
-    auto *model = static_cast<EraseScanFlowModel *>(flow.model(kPrivate));
-    if (!flow.waitForPage(kPrivate, Page::StartPage) || !flow.clickButton(QStringLiteral("pushButton_scan"))
-        || !flow.waitForPage(kPrivate, Page::ScanResultPage, kRunWait))
+    auto *model = static_cast<EraseScanFlowModel *>(flow.model(feature));
+    if (!flow.waitForPage(feature, Page::StartPage))
+        return false;
+    if (moment == Analysis) {
+        ZuSimHoldJobs(handle(), ZU_SIM_JOB_BACKUP, true);
+        return flow.clickButton(QStringLiteral("pushButton_scan")) && atMoment(flow, feature, moment);
+    }
+    if (!flow.clickButton(QStringLiteral("pushButton_scan"))
+        || !flow.waitForPage(feature, Page::ScanResultPage, kRunWait))
         return false;
     ZuScanResultView *results = model->resultsWindow();
     if (!QTest::qWaitFor([results] { return results->isResultLoaded(); }, kRunWait)
         || !QTest::qWaitFor([&flow] { return flow.allTabs(true); }, kRunWait))
         return false;
-    if (moment == DuringRestart)
+    if (moment == Restart)
         ZuSimSetNoReturnAfterRestart(handle(), true);
     else
-        ZuSimHoldJobs(handle(), ZU_SIM_JOB_ERASE_RECORDS, true);
-    if (!flow.clickButton(QStringLiteral("btnEraseNow")) || !flow.waitForPage(kPrivate, Page::ConfirmPage))
+        ZuSimHoldJobs(handle(), heldJob(feature, moment), true);
+    if (!flow.clickButton(QStringLiteral("btnEraseNow")) || !flow.waitForPage(feature, Page::ConfirmPage))
         return false;
     model->confirmPage()->lineEdit()->setText(QStringLiteral(" Delete "));
     flow.answerNextBox(ZuMessageBox::Yes);
-    if (!flow.clickButton(QStringLiteral("EraseNowBtn")))
+    return flow.clickButton(QStringLiteral("EraseNowBtn")) && atMoment(flow, feature, moment);
+}
+
+bool TestEraseExitWarning::reachFragments(FlowDriver &flow, Moment moment)
+{
+    using Model = ZuEraseFragmentDataModel;
+    auto *model = qobject_cast<Model *>(flow.model(kFragments));
+    if (moment == Analysis) {
+        ZuSimHoldJobs(handle(), ZU_SIM_JOB_BACKUP, true);
+        model->startScan();
+        return atMoment(flow, kFragments, moment);
+    }
+    model->startScan();
+    if (!flow.waitForPage(kFragments, Model::AppPage, kRunWait)
+        || !QTest::qWaitFor([&flow] { return flow.allTabs(true); }, kRunWait))
         return false;
-    if (moment == DuringRestart)
-        return flow.waitForPage(kPrivate, Page::RestartPage, kRunWait)
-               && QTest::qWaitFor([] { return MainView::programState(); }, kRunWait);
-    if (!flow.waitForPage(kPrivate, Page::ErasePage) || !QTest::qWaitFor([] { return ZuSimHeldJobs() == 1; }, kRunWait))
+    // WhatsApp alone.
+    for (int id = 0; id < kFragmentAppCount; ++id) {
+        auto *tile = qobject_cast<AppShowWidget *>(model->appPage()->table()->cellWidget(id / 5, id % 5));
+        if (tile && tile->checkBox()->isChecked() != (id == 0))
+            tile->checkBox()->click();
+    }
+    if (!flow.clickButton(QStringLiteral("pushButton_eraseNow")) || !flow.waitForPage(kFragments, Model::ConfirmPage))
         return false;
-    if (moment == DuringStep)
-        return true;
-    ZuMessageBox::setNextAnswer(ZuMessageBox::Yes);
-    QTest::mouseClick(model->erasePage()->stopButton(), Qt::LeftButton);
-    return QTest::qWaitFor([&flow] { return flow.logText().contains("erase waits for the running erase"); });
+    if (moment == Restart)
+        ZuSimSetNoReturnAfterRestart(handle(), true);
+    else
+        ZuSimHoldJobs(handle(), heldJob(kFragments, moment), true);
+    model->confirmPage()->onConfirmSettingLevel(1);
+    model->confirmPage()->setFillPassesLeft(1);
+    model->startErase();
+    return atMoment(flow, kFragments, moment);
 }
 
 void TestEraseExitWarning::chooseGerman(FlowDriver &flow)
@@ -160,34 +295,6 @@ void TestEraseExitWarning::chooseGerman(FlowDriver &flow)
     flow.window()->toolsMenu()->findChild<QAction *>(QStringLiteral("actionLanguage"))->trigger();
 }
 
-void TestEraseExitWarning::questionsSayWhatTheDeviceIsLeftWith_data()
-{
-    QTest::addColumn<int>("feature");
-    QTest::addColumn<int>("moment");
-    QTest::addColumn<int>("ask");
-    QTest::addColumn<ZuModel::DeviceWork>("work");
-
-    const ZuModel::DeviceWork erasing = ZuModel::ErasingOnDevice;
-    const ZuModel::DeviceWork both = ZuModel::ErasingOnDevice | ZuModel::OverwriteDue;
-    const ZuModel::DeviceWork overwrite = ZuModel::OverwriteDue;
-    const struct
-    {
-        const char *name;
-        FeatureModel feature;
-    } flows[] = {{"erase all", kEraseAll}, {"private data", kPrivate}};
-    for (const auto &f : flows) {
-        for (int ask : {AskExit, AskLanguage}) {
-            const char *asked = ask == AskExit ? "exit" : "language";
-            QTest::addRow("%s, %s during a step", f.name, asked) << int(f.feature) << int(DuringStep) << ask << both;
-            // The stop ended the run and its overwrite; the device still ends its step.
-            QTest::addRow("%s, %s during a stop wait", f.name, asked)
-                << int(f.feature) << int(DuringStopWait) << ask << erasing;
-            QTest::addRow("%s, %s during the restart", f.name, asked)
-                << int(f.feature) << int(DuringRestart) << ask << overwrite;
-        }
-    }
-}
-
 void TestEraseExitWarning::questionsSayWhatTheDeviceIsLeftWith()
 {
     QFETCH(int, feature);
@@ -195,7 +302,7 @@ void TestEraseExitWarning::questionsSayWhatTheDeviceIsLeftWith()
     QFETCH(int, ask);
     QFETCH(ZuModel::DeviceWork, work);
     FlowDriver flow;
-    QVERIFY(reach(flow, FeatureModel(feature), Moment(moment)));
+    QVERIFY2(reach(flow, FeatureModel(feature), Moment(moment)), qPrintable(flow.where()));
     MainView *window = flow.window();
     QCOMPARE(window->unfinishedDeviceWork(), work);
 
@@ -214,11 +321,11 @@ void TestEraseExitWarning::questionsSayWhatTheDeviceIsLeftWith()
     QVERIFY(window->isVisible());
 
     // Kept, the run goes on to the end the device gives it.
-    ZuSimHoldJobs(handle(), ZU_SIM_JOB_ERASE_STEP2, false);
-    ZuSimHoldJobs(handle(), ZU_SIM_JOB_ERASE_RECORDS, false);
-    if (moment == DuringStopWait) {
-        const int stopped =
-            feature == int(kEraseAll) ? int(ZuEraseAllDataModel::StoppedPage) : int(EraseScanFlowModel::ReturnPage);
+    ZuSimHoldJobs(handle(), heldJob(FeatureModel(feature), Moment(moment)), false);
+    if (moment == StopWait) {
+        const int stopped = feature == int(kEraseAll)    ? int(ZuEraseAllDataModel::StoppedPage)
+                            : feature == int(kFragments) ? int(ZuEraseFragmentDataModel::ReturnPage)
+                                                         : int(EraseScanFlowModel::ReturnPage);
         QVERIFY(flow.waitForPage(FeatureModel(feature), stopped, kRunWait));
         QVERIFY(QTest::qWaitFor([&flow] { return flow.allTabs(true); }, kRunWait));
         // Over, the run leaves nothing undone: the plain question again.
@@ -236,7 +343,7 @@ void TestEraseExitWarning::exitDuringAStopWaitClaimsNothing()
     // Closed while the stopped step still runs on the device: the window goes, the log says
     // what the device is left with, and the step's late end shows no page.
     FlowDriver flow;
-    QVERIFY(reach(flow, kEraseAll, DuringStopWait));
+    QVERIFY(reach(flow, kEraseAll, StopWait));
     MainView *window = flow.window();
     auto *model = qobject_cast<ZuEraseAllDataModel *>(flow.model(kEraseAll));
     ZuMessageBox::setNextAnswer(ZuMessageBox::Ok);

@@ -2,7 +2,8 @@
 // a run passes, with whatever can happen there: a Stop answered at once or late (or pressed
 // twice, or looked at while the phone ends the job it stopped), the phone leaving, the
 // phone failing the job, the phone not coming back from its restart (or coming back under
-// a new handle, or a second phone arriving meanwhile). Each row
+// a new handle, or a second phone arriving meanwhile); and a kind the phone erases in
+// parts (WeChat, one job per account) stopped or left between them. Each row
 // ends with the same truth check: what the last page and the boxes told the user (data
 // erased or not, free space overwritten or not) against what the phone holds and did.
 // Only erase-all offers a Stop once the restart has timed out; in the other flows the
@@ -11,6 +12,7 @@
 #include "DeviceRestartView.h"
 #include "EraseAllDataFailureView.h"
 #include "EraseAllDataFinishedView.h"
+#include "EngineTypes.h"
 #include "EraseSafeConfirm.h"
 #include "ErasingReturnView.h"
 #include "FlowDriver.h"
@@ -26,6 +28,7 @@
 #include "ZuFragmentAppView.h"
 #include "ZuMessageBox.h"
 #include "ZuScanResultView.h"
+#include "CStrangeCheckbox.h"
 #include "zudriver_sim.h"
 
 #include <QAbstractButton>
@@ -51,7 +54,8 @@ const int kRunWait = 30000;
 // function) only turns a hung worker into a failure that says so.
 const int kSettleBound = 240000;
 
-enum class Flow { EraseAll, DeletedFiles, PrivateData, Fragments };
+// WeChat: private data with WeChat alone picked, on a phone with two WeChat accounts.
+enum class Flow { EraseAll, DeletedFiles, PrivateData, Fragments, WeChat };
 enum class Phase { Backup, Step1, Step2, Step3, Step4, Erase, Restore, Restart, Fill };
 enum class Event {
     StopNow,
@@ -81,6 +85,7 @@ FeatureModel featureOf(Flow flow)
     case Flow::DeletedFiles: return FeatureModel::EraseDeletedFiles;
     case Flow::PrivateData: return FeatureModel::ErasePrivateData;
     case Flow::Fragments: return FeatureModel::EraseFragments;
+    case Flow::WeChat: return FeatureModel::ErasePrivateData;
     }
     return FeatureModel::EraseAllData;
 }
@@ -103,7 +108,8 @@ int jobOf(Phase phase)
 
 const char *nameOf(Flow flow)
 {
-    static const char *const names[] = {"erase all", "deleted files", "private data", "fragments"};
+    static const char *const names[] = {"erase all", "deleted files", "private data", "fragments",
+                                        "private data, WeChat alone"};
     return names[int(flow)];
 }
 
@@ -144,6 +150,7 @@ QList<Phase> phasesOf(Flow flow)
         return {Phase::Backup, Phase::Step1,   Phase::Step2,   Phase::Step3,
                 Phase::Step4,  Phase::Restore, Phase::Restart, Phase::Fill};
     case Flow::Fragments: return {Phase::Backup, Phase::Fill, Phase::Erase, Phase::Restore, Phase::Restart};
+    case Flow::WeChat: return {Phase::Erase};
     default: return {Phase::Backup, Phase::Erase, Phase::Restore, Phase::Restart, Phase::Fill};
     }
 }
@@ -164,11 +171,11 @@ bool stopIsAwaited(Flow flow, Phase phase)
     return phase == Phase::Erase;
 }
 
-// The other flows wait for a stopped restore too (it ends at its next report, and then
-// the phone restarts): the stopped page shows once it has ended.
-bool restoreStopIsAwaited(Flow flow, Phase phase)
+// The other flows wait for a stopped analysis backup, restore or fill pass too (each ends
+// at its next report): the start or stopped page shows once it has ended.
+bool longJobStopIsAwaited(Flow flow, Phase phase)
 {
-    return flow != Flow::EraseAll && phase == Phase::Restore;
+    return flow != Flow::EraseAll && (phase == Phase::Backup || phase == Phase::Restore || phase == Phase::Fill);
 }
 
 bool makesSense(Flow flow, Phase phase, Event event)
@@ -179,7 +186,7 @@ bool makesSense(Flow flow, Phase phase, Event event)
         return phase == Phase::Restart;
     // A second Stop can only reach a page that stays up while the stop is awaited.
     if (event == Event::StopTwice || event == Event::StopAwaited)
-        return stopIsAwaited(flow, phase) || restoreStopIsAwaited(flow, phase);
+        return stopIsAwaited(flow, phase) || longJobStopIsAwaited(flow, phase);
     // The phone leaves once a job has done its work, before it reports: every job.
     if (event == Event::LeaveAfterWork)
         return phase != Phase::Restart;
@@ -190,7 +197,8 @@ bool makesSense(Flow flow, Phase phase, Event event)
     // already told this one right, and the deleted-files run holds another kind's erase
     // first, so its notes are never started.
     if (event == Event::StopThenLeave)
-        return (flow == Flow::PrivateData || flow == Flow::Fragments) && stopIsAwaited(flow, phase);
+        return (flow == Flow::PrivateData || flow == Flow::Fragments || flow == Flow::WeChat)
+               && stopIsAwaited(flow, phase);
     const bool restartEvent = event == Event::NoReturn || event == Event::NewHandle || event == Event::SecondPhone;
     if (phase == Phase::Restart)
         return restartEvent;
@@ -347,6 +355,7 @@ QString shownKindOf(Flow kind)
 {
     return kind == Flow::Fragments      ? QStringLiteral("WhatsApp")
            : kind == Flow::DeletedFiles ? QStringLiteral("Note")
+           : kind == Flow::WeChat       ? QStringLiteral("WeChat")
                                         : QStringLiteral("Message");
 }
 
@@ -387,6 +396,8 @@ private slots:
     void fragmentsToTheErase() { pageAndPhoneAgree(); }
     void fragmentsRestoreOn_data() { addRows(Flow::Fragments, 3); }
     void fragmentsRestoreOn() { pageAndPhoneAgree(); }
+    void weChatAlone_data() { addRows(Flow::WeChat); }
+    void weChatAlone() { pageAndPhoneAgree(); }
 
 private:
     // The flow's rows: every phase its run passes (those from index first on, up to before
@@ -439,6 +450,7 @@ bool TestEraseSweep::launch(FlowDriver &flow, Flow kind, Phase phase, const std:
         return false;
     const int handle = ZuSimDefaultHandle();
     m_before = kind == Flow::EraseAll ? ZuSimRecordCount(handle, "messages", true)
+               : kind == Flow::WeChat ? ZuSimNestedRecordCount(handle, "wechat")
                : kind == Flow::Fragments
                    ? ZuSimRecordCount(handle, "whatsapp", true) - ZuSimRecordCount(handle, "whatsapp", false)
                : kind == Flow::DeletedFiles
@@ -494,6 +506,14 @@ bool TestEraseSweep::launch(FlowDriver &flow, Flow kind, Phase phase, const std:
     if (!QTest::qWaitFor([view] { return view->isResultLoaded(); }, kRunWait)
         || !QTest::qWaitFor([&flow] { return flow.allTabs(true); }, kRunWait))
         return false;
+    if (kind == Flow::WeChat) {
+        // WeChat alone: every other kind's box is cleared.
+        for (const DataKindInfo &info : dataKinds()) {
+            CStrangeCheckbox *box = view->kindBox(info.id);
+            if (box && info.id != ScanKind::WeChat)
+                box->setCheckState(0);
+        }
+    }
     if (!flow.clickButton(QStringLiteral("btnEraseNow")) || !flow.waitForPage(feature, EraseScanFlowModel::ConfirmPage))
         return false;
     model->confirmPage()->lineEdit()->setText(QStringLiteral("Delete"));
@@ -511,6 +531,8 @@ bool TestEraseSweep::phoneErased(Flow kind, int handle) const
     case Flow::PrivateData: return ZuSimRecordCount(handle, "messages", true) < m_before;
     case Flow::Fragments:
         return ZuSimRecordCount(handle, "whatsapp", true) - ZuSimRecordCount(handle, "whatsapp", false) == 0;
+    // Any of its accounts' conversations gone: the phone holds less of WeChat.
+    case Flow::WeChat: return ZuSimNestedRecordCount(handle, "wechat") < m_before;
     }
     return false;
 }
@@ -554,6 +576,8 @@ Told TestEraseSweep::told(FlowDriver &flow, Flow kind, const QStringList &boxes)
         } else if (text.contains(QLatin1String("Its data was erased"))
                    || text.contains(QLatin1String("has been erased. The device did not come back"))) {
             result.deletion = 1;
+            if (text.contains(QLatin1String("its free space was overwritten")))
+                result.fill = 1;
         }
     }
     result.where = flow.where();
@@ -568,12 +592,14 @@ Told TestEraseSweep::told(FlowDriver &flow, Flow kind, const QStringList &boxes)
         result.stoppedByUser = failure->findChild<QLabel *>(QStringLiteral("label_title"))->text()
                                == QLatin1String("Operation stopped by user");
     } else if (auto *stopped = qobject_cast<ErasingReturnView *>(page)) {
+        result.uncertain = false;
         if (names(stopped->erasedText()).contains(shownKind))
             result.deletion = 1;
         else if (names(stopped->notErasedText()).contains(shownKind))
             result.deletion = 0;
+        else if (names(stopped->mayBeErasedText()).contains(shownKind))
+            result.uncertain = true;
         result.fill = stopped->erasureDone() ? 1 : 0;
-        result.uncertain = false;
         result.stoppedByUser = true; // its title
     } else if (qobject_cast<EraseAllDataFinishedView *>(page)) {
         result.deletion = 1;
@@ -773,7 +799,7 @@ void TestEraseSweep::pageAndPhoneAgree()
         QVERIFY2(QTest::qWaitFor([] { return ZuSimHeldJobs() == 1; }, kRunWait), qPrintable(driver.where()));
         // The fragment flow's erase page gives way to its restart page after a moment while
         // the apps are erased: the Stop is pressed there, so the question stays valid.
-        if (kind == Flow::Fragments)
+        if (kind == Flow::Fragments && (at == Phase::Erase || at == Phase::Restore))
             QVERIFY2(driver.waitForPage(feature, ZuEraseFragmentDataModel::RestartPage, kRunWait),
                      qPrintable(driver.where()));
         QAbstractButton *stop = nullptr;
@@ -837,7 +863,7 @@ void TestEraseSweep::pageAndPhoneAgree()
         QWidget *page = driver.model(feature)->stackedWidget()->currentWidget();
         return driver.currentPage(feature) == ZuModel::kFirstPage || qobject_cast<EraseAllDataFailureView *>(page)
                || qobject_cast<ErasingReturnView *>(page) || qobject_cast<EraseAllDataFinishedView *>(page)
-               || (kind == Flow::DeletedFiles || kind == Flow::PrivateData
+               || (kind == Flow::DeletedFiles || kind == Flow::PrivateData || kind == Flow::WeChat
                        ? driver.currentPage(feature) == EraseScanFlowModel::ScanResultPage
                        : kind == Flow::Fragments && driver.currentPage(feature) == ZuEraseFragmentDataModel::AppPage);
     };
@@ -867,6 +893,14 @@ void TestEraseSweep::pageAndPhoneAgree()
     // Data the phone no longer holds is never left untold.
     if (erased)
         QVERIFY2(shown.deletion == 1 || shown.uncertain, qPrintable(report));
+    // From step 3 of erase all on the phone was wiped, and the window knows it: it says so,
+    // never that its data may be erased.
+    if (kind == Flow::EraseAll && int(at) >= int(Phase::Step3) && erased)
+        QVERIFY2(shown.deletion == 1, qPrintable(report));
+    // The phone leaving during the overwrite that ends a run is told with the overwrite's
+    // outcome, as erase all tells it.
+    if (at == Phase::Fill && kind != Flow::Fragments && (what == Event::Leave || what == Event::LeaveAfterWork))
+        QVERIFY2(shown.fill >= 0, qPrintable(report));
     // "May be erased" names only what was running when the phone left, one kind at most:
     // the kinds a stop dropped, or never reached, were never started.
     if (what == Event::StopThenLeave || what == Event::LeaveAfterWork)

@@ -7,6 +7,7 @@
 #include "CompleteEraseView.h"
 #include "DeviceRestartView.h"
 #include "EraseFlow.h"
+#include "EraseRun.h"
 #include "EraseSafeConfirm.h"
 #include "EraseTexts.h"
 #include "EraseTabPage.h"
@@ -59,9 +60,18 @@ VESTO_SCREENSHOT(erase_scan_start)
     return scanPageShot(page);
 }
 
+// A run for a page shown on its own, owned by the page once it is built.
+template<typename Page, typename... Args> Page *withOwnRun(const EraseFlow &flow, Args... args)
+{
+    auto *run = new EraseRun(flow.tab);
+    auto *page = new Page(flow, args..., run);
+    run->setParent(page);
+    return page;
+}
+
 VESTO_SCREENSHOT(erase_scan_analysis)
 {
-    auto *page = new ScanAnalyzeView(scanFlow(2));
+    auto *page = withOwnRun<ScanAnalyzeView>(scanFlow(2));
     page->StartAnimation();
     page->show(); // showing starts at 0 %
     page->slotUpdateBackupProcess(42);
@@ -80,7 +90,7 @@ VESTO_SCREENSHOT(erase_scan_confirm)
 
 VESTO_SCREENSHOT(erase_scan_progress)
 {
-    auto *erasing = new DeviceRestartView(scanFlow(3), DeviceRestartView::Erasing);
+    auto *erasing = withOwnRun<DeviceRestartView>(scanFlow(3), DeviceRestartView::Erasing);
     erasing->SetEraseSelection({{QStringLiteral("Message"), true},
                                 {QStringLiteral("Call History"), true},
                                 {QStringLiteral("Photo&Videos"), true},
@@ -88,16 +98,16 @@ VESTO_SCREENSHOT(erase_scan_progress)
                                 {QStringLiteral("WhatsApp"), true},
                                 {QStringLiteral("WeChat"), true},
                                 {QStringLiteral("Note"), false}});
-    auto *restarting = new DeviceRestartView(scanFlow(3), DeviceRestartView::Restarting);
+    auto *restarting = withOwnRun<DeviceRestartView>(scanFlow(3), DeviceRestartView::Restarting);
     restarting->slotUpdateBackupProcess(63);
     return sideBySide({scanPageShot(erasing), scanPageShot(restarting)});
 }
 
 VESTO_SCREENSHOT(erase_scan_fill)
 {
-    auto *page = new CompleteEraseView(scanFlow(3));
+    auto *page = withOwnRun<CompleteEraseView>(scanFlow(3));
     page->show(); // showing starts at 0 %
-    page->slotUpdateFillProcess(68);
+    page->SetFillPercent(68);
     return scanPageShot(page, QSize(846, 600));
 }
 

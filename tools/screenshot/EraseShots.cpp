@@ -94,11 +94,13 @@ VESTO_SCREENSHOT(erase_result_error_after_deletion)
 
 VESTO_SCREENSHOT(erase_return)
 {
-    // A deleted-files erase stopped half-way: what was erased and what was not.
+    // A private-data erase stopped half-way: what was erased, what began (WeChat, one of its
+    // accounts erased) and what was not.
     auto *page = new ErasingReturnView;
     page->setStepResult(false, false, {QStringLiteral("Message"), QStringLiteral("Photo&Videos")},
                         {QStringLiteral("Calendar&Reminder"), QStringLiteral("Bookmark"), QStringLiteral("Voice"),
-                         QStringLiteral("SafariHistory"), QStringLiteral("WeChat")});
+                         QStringLiteral("SafariHistory")},
+                        {QStringLiteral("WeChat")});
     return pageShot(page, QSize(825, 585));
 }
 

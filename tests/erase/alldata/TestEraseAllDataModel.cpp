@@ -534,17 +534,23 @@ void TestEraseAllDataModel::deviceGoneFailureTellsOnce_data()
     QTest::addColumn<int>("phase");
     QTest::addColumn<bool>("failureFirst");
     QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("passDone"); // the last fill pass reported 100 % before
     const QString notBegun = QStringLiteral("The device was disconnected before the erase began. Nothing was erased.");
     const QString partly = QStringLiteral("The device was disconnected before the erase finished. Some of its data may "
                                           "be erased; its free space was not overwritten.");
     const QString erased = QStringLiteral("The device was disconnected after its data was erased. The overwrite of its "
                                           "free space did not finish.");
+    const QString complete = QStringLiteral("The device was disconnected as the erase ended. Its data was erased and "
+                                            "its free space was overwritten.");
     for (bool first : {true, false}) {
         const char *order = first ? "failure, then removal" : "removal, then failure";
-        QTest::addRow("backup, %s", order) << int(Model::Phase::Backup) << first << notBegun;
-        QTest::addRow("erase step, %s", order) << int(Model::Phase::Erase) << first << partly;
-        QTest::addRow("restore, %s", order) << int(Model::Phase::Restore) << first << partly;
-        QTest::addRow("fill, %s", order) << int(Model::Phase::Fill) << first << erased;
+        QTest::addRow("backup, %s", order) << int(Model::Phase::Backup) << first << notBegun << false;
+        QTest::addRow("erase step, %s", order) << int(Model::Phase::Erase) << first << partly << false;
+        // Past the wipe the phone holds none of its data.
+        QTest::addRow("restore, %s", order) << int(Model::Phase::Restore) << first << erased << false;
+        QTest::addRow("fill, %s", order) << int(Model::Phase::Fill) << first << erased << false;
+        // The overwrite that finished stays finished, whichever the window hears first.
+        QTest::addRow("fill at its end, %s", order) << int(Model::Phase::Fill) << first << complete << true;
     }
 }
 
@@ -553,10 +559,13 @@ void TestEraseAllDataModel::deviceGoneFailureTellsOnce()
     QFETCH(int, phase);
     QFETCH(bool, failureFirst);
     QFETCH(QString, text);
+    QFETCH(bool, passDone);
     const auto reached = Model::Phase(phase);
     if (reached == Model::Phase::Fill) {
         runToRestart(1);
         m_model->resumeAfterRestart();
+        if (passDone)
+            NotifyFillData(14, 100);
     } else {
         startRun(1);
         if (reached != Model::Phase::Backup)

@@ -629,7 +629,8 @@ void TestEraseAllFlow::deviceLeavingMidJobIsTold_data()
         const char *how = codeFirst ? ", code first" : "";
         QTest::addRow("backup%s", how) << int(ZU_SIM_JOB_BACKUP) << codeFirst << notBegun;
         QTest::addRow("erase step%s", how) << int(ZU_SIM_JOB_ERASE_STEP) << codeFirst << partly;
-        QTest::addRow("restore%s", how) << int(ZU_SIM_JOB_RESTORE) << codeFirst << partly;
+        // The restore follows the wipe: the phone holds none of its data.
+        QTest::addRow("restore%s", how) << int(ZU_SIM_JOB_RESTORE) << codeFirst << erased;
         QTest::addRow("fill%s", how) << int(ZU_SIM_JOB_FILL) << codeFirst << erased;
     }
 }

@@ -5,6 +5,7 @@
 
 #include "Controller.h"
 #include "EngineFixture.h"
+#include "GatedTask.h"
 #include "HubRecorder.h"
 #include "StopToken.h"
 #include "Task.h"
@@ -18,32 +19,6 @@
 #include <memory>
 
 namespace {
-
-// A device job that runs until its gate opens.
-class GatedProcess : public CProcessTask
-{
-public:
-    GatedProcess(TestSemaphore *gate, std::atomic<int> *running)
-        : m_gate(gate)
-        , m_running(running)
-    { }
-    void Process() override
-    {
-        ++*m_running;
-        m_gate->acquire();
-        --*m_running;
-    }
-
-private:
-    TestSemaphore *m_gate;
-    std::atomic<int> *m_running;
-};
-
-class GatedTask : public CTask
-{
-public:
-    GatedTask(TestSemaphore *gate, std::atomic<int> *running) { setProcess(new GatedProcess(gate, running)); }
-};
 
 using State = EraseRun::ItemState;
 using Outcome = EraseRun::Outcome;
@@ -66,6 +41,12 @@ private slots:
     void earlierRunsBarrierEndsNothing();
     void phoneLeavingEndsOnce();
     void failureAndLateReports();
+    void markerOfAnEarlierRunChangesNothing();
+    void doneItemStaysDone_data();
+    void doneItemStaysDone();
+    void itemOfSeveralJobs_data();
+    void itemOfSeveralJobs();
+    void fillPassesAreTheRuns();
 
 private:
     // Posts a gated job for the item; true once the worker runs it.
@@ -317,6 +298,137 @@ void TestEraseRun::failureAndLateReports()
     QCOMPARE(run.outcome(), Outcome::None);
     QVERIFY(run.allErased());
     QVERIFY(!run.anyStarted());
+}
+
+void TestEraseRun::markerOfAnEarlierRunChangesNothing()
+{
+    // A run's marker still queued when a new run names an item the same: the new run's
+    // item has not begun.
+    EraseRun run;
+    run.begin();
+    postGated(run, QStringLiteral("Message"), first());
+    run.postItem(QStringLiteral("Note"));
+    QVERIFY(workerInJob());
+    run.begin();
+    run.addItem(QStringLiteral("Note"));
+    first().release();
+    QVERIFY(drainWorker());
+    QCoreApplication::processEvents();
+    QCOMPARE(run.state(QStringLiteral("Note")), State::NotStarted);
+    QVERIFY(!run.anyStarted());
+}
+
+void TestEraseRun::doneItemStaysDone_data()
+{
+    QTest::addColumn<bool>("failureFirst"); // the job's failure reaches the window before the removal
+    QTest::addColumn<int>("error");
+    QTest::newRow("failure, then removal") << true << int(ZU_ERROR_DEVICE_GONE);
+    QTest::newRow("removal, then failure") << false << int(ZU_ERROR_DEVICE_GONE);
+    QTest::newRow("another failure") << true << -1;
+}
+
+void TestEraseRun::doneItemStaysDone()
+{
+    // A fill pass that reported 100 %, then the phone went: what it did stands.
+    QFETCH(bool, failureFirst);
+    QFETCH(int, error);
+    EraseRun run;
+    QSignalSpy ended(&run, &EraseRun::ended);
+    run.begin();
+    run.addItem(QStringLiteral("fill 1"), State::Running);
+    run.itemDone(QStringLiteral("fill 1"));
+    if (failureFirst)
+        run.itemFailed(QStringLiteral("fill 1"), error);
+    QVERIFY(run.endAsDeviceLeft());
+    if (!failureFirst)
+        run.itemFailed(QStringLiteral("fill 1"), error);
+    QCOMPARE(ended.size(), 1);
+    QCOMPARE(run.state(QStringLiteral("fill 1")), State::Done);
+    QCOMPARE(run.erased(), QStringList({"fill 1"}));
+    QVERIFY(run.mayBeErased().isEmpty());
+    QVERIFY(run.notErased().isEmpty());
+}
+
+void TestEraseRun::itemOfSeveralJobs_data()
+{
+    QTest::addColumn<bool>("leaves"); // the phone leaves in the second job, else a stop in the first
+    QTest::newRow("stopped in its first job") << false;
+    QTest::newRow("phone leaves in its second job") << true;
+}
+
+void TestEraseRun::itemOfSeveralJobs()
+{
+    // WeChat with two accounts: one item, a job per account. Part of it erased, it is never
+    // "not erased".
+    QFETCH(bool, leaves);
+    EraseRun run;
+    QSignalSpy ended(&run, &EraseRun::ended);
+    run.begin();
+    const QString key = QStringLiteral("WeChat");
+    const auto gated = [this](TestSemaphore &gate) {
+        return [&gate, this] {
+            CController::GetInstance()->PostTask(new GatedTask(&gate, &m_running));
+        };
+    };
+    run.postItem(key, std::vector<std::function<void()>>{gated(first()), gated(second())});
+    postGated(run, QStringLiteral("Note"), second());
+    QVERIFY(workerInJob());
+    QTRY_COMPARE(run.state(key), State::Running);
+    if (!leaves) {
+        run.stopAll();
+        run.itemDone(key); // the first account's erase ends as the phone finished it
+        first().release();
+        QTRY_COMPARE(ended.size(), 1);
+        QCOMPARE(run.outcome(), Outcome::Stopped);
+        // The second account's job was dropped: the kind is part-erased.
+        QCOMPARE(run.state(key), State::Running);
+        QCOMPARE(run.mayBeErased(), QStringList({key}));
+        QCOMPARE(run.notErased(), QStringList({"Note"}));
+        QVERIFY(run.erased().isEmpty());
+        return;
+    }
+    run.itemDone(key);
+    QCOMPARE(run.state(key), State::Running); // one job of two
+    first().release();
+    QVERIFY(workerInJob());
+    run.itemFailed(key, ZU_ERROR_DEVICE_GONE);
+    QVERIFY(run.endAsDeviceLeft());
+    QCOMPARE(run.mayBeErased(), QStringList({key}));
+    QCOMPARE(run.notErased(), QStringList({"Note"}));
+    // A job that fails outright after another of the item erased leaves it part-erased.
+    run.begin();
+    run.postItem(key, std::vector<std::function<void()>>{[] {},
+                                                         [] {
+                                                         }});
+    run.itemDone(key);
+    run.itemFailed(key, -1);
+    QCOMPARE(run.mayBeErased(), QStringList({key}));
+}
+
+void TestEraseRun::fillPassesAreTheRuns()
+{
+    EraseRun run;
+    run.begin();
+    run.setFillPasses(2);
+    QCOMPARE(run.fillPassesLeft(), 2);
+    // A pass's 100 % and its end count it once.
+    run.fillPassDone();
+    run.fillPassDone();
+    QCOMPARE(run.fillPassesLeft(), 1);
+    run.postFill();
+    run.fillPassDone();
+    QCOMPARE(run.fillPassesLeft(), 0);
+    run.fillPassDone();
+    QCOMPARE(run.fillPassesLeft(), 0);
+    // What ending the program leaves undone follows the run's step and passes.
+    run.setFillPasses(1);
+    run.setStep(EraseRun::Step::Fill);
+    QCOMPARE(run.deviceWork(), ZuModel::DeviceWork(ZuModel::OverwriteDue));
+    run.setStep(EraseRun::Step::Restore);
+    QCOMPARE(run.deviceWork(), ZuModel::ErasingOnDevice | ZuModel::OverwriteDue);
+    run.begin();
+    QCOMPARE(run.fillPassesLeft(), 0);
+    QCOMPARE(run.deviceWork(), ZuModel::DeviceWork(ZuModel::NoDeviceWork));
 }
 
 QTEST_MAIN(TestEraseRun)

@@ -405,7 +405,7 @@ void TestEraseFragmentFlow::deviceLeavesDuringTheRun()
     flow.detachDevice();
     QVERIFY(flow.waitForDisconnected());
     QCOMPARE(model(flow)->currentPage(), int(Model::StartPage));
-    QCOMPARE(model(flow)->phase(), Model::Phase::Idle);
+    QCOMPARE(model(flow)->phase(), EraseRun::Step::None);
     // The user is told that nothing of the app was erased.
     QTRY_COMPARE(ZuMessageBox::pendingAnswers(), 0);
     QVERIFY2(ZuMessageBox::lastAnsweredText().endsWith(QLatin1String("Erased: none<br>Not erased: WhatsApp")),

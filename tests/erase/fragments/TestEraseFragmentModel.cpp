@@ -35,7 +35,7 @@
 #include <memory>
 
 using Model = ZuEraseFragmentDataModel;
-using Phase = ZuEraseFragmentDataModel::Phase;
+using Phase = EraseRun::Step;
 
 namespace {
 const QString kDevice = QStringLiteral("sim-device-1");
@@ -137,7 +137,7 @@ void TestEraseFragmentModel::scanToGrid(const QSet<int> &picks)
 {
     m_model->startScan();
     QCOMPARE(page(), int(Model::AnalysisPage));
-    QCOMPARE(m_model->phase(), Phase::Scan);
+    QCOMPARE(m_model->phase(), Phase::Load);
     NotifyLoadAppSize();
     QCOMPARE(m_model->phase(), Phase::Backup);
     NotifyBackupDevData(20, 0);
@@ -239,7 +239,7 @@ void TestEraseFragmentModel::backupFailures()
     ZuMessageBox::setNextAnswer(ZuMessageBox::Ok);
     NotifyBackupDevData(24, code);
     QCOMPARE(page(), int(Model::StartPage));
-    QCOMPARE(m_model->phase(), Phase::Idle);
+    QCOMPARE(m_model->phase(), Phase::None);
     if (start.isEmpty()) {
         QCOMPARE(ZuMessageBox::pendingAnswers(), 1);
         QCOMPARE(m_shell->tabsCalls.size(), tabCalls); // the stop has unlocked them already
@@ -260,12 +260,12 @@ void TestEraseFragmentModel::scanStoppedWhileSizesLoad()
     // The analysis page's Stop, confirmed: the page returns to the start a while later.
     ZuMessageBox::setNextAnswer(ZuMessageBox::Yes);
     m_model->analysisPage()->OnClickedAnalyzeStopBtn();
-    QCOMPARE(m_model->phase(), Phase::Idle);
+    QCOMPARE(m_model->phase(), Phase::None);
     QTRY_COMPARE(page(), int(Model::StartPage));
     QCOMPARE(lastTabs(*m_shell), 1);
     // The size load's answer arrives after the stop: the scan does not go on to its backup.
     NotifyLoadAppSize();
-    QCOMPARE(m_model->phase(), Phase::Idle);
+    QCOMPARE(m_model->phase(), Phase::None);
     QVERIFY(CGlobalData::GetInstance()->m_fragmentApps.isEmpty());
     NotifyBackupDevData(20, 0);
     QCOMPARE(page(), int(Model::StartPage));
@@ -428,7 +428,7 @@ void TestEraseFragmentModel::endsCancelThePendingSwitch()
     }
     // A stop shows its page once the erase it stopped has ended.
     QTRY_COMPARE(page(), endPage);
-    QCOMPARE(m_model->phase(), Phase::Idle);
+    QCOMPARE(m_model->phase(), Phase::None);
     QVERIFY(!m_model->isPageSwitchPending());
     if (end != QLatin1String("reset"))
         QCOMPARE(lastTabs(*m_shell), 1);
@@ -496,7 +496,7 @@ void TestEraseFragmentModel::restoreFailureOnTheRestartPageShowsOneBox()
     const QWidget *result = m_model->stackedWidget()->widget(Model::ResultPage);
     QCOMPARE(result->findChild<QLabel *>("label_title")->text(), QStringLiteral("Operation error"));
     QVERIFY(result->findChild<QLabel *>("label_5")->isHidden());
-    QCOMPARE(m_model->phase(), Phase::Idle);
+    QCOMPARE(m_model->phase(), Phase::None);
     QCOMPARE(lastTabs(*m_shell), 1);
     QCOMPARE(logCount(QStringLiteral("Fragment restore data start.")), 1);
 }
@@ -530,7 +530,7 @@ void TestEraseFragmentModel::restoreStopTellsTheErase()
     // The apps' data is gone: until the worker has passed the stopped restore the page
     // shows the stop in progress, offers no second Stop and holds the tabs.
     QCOMPARE(page(), onErasePage ? int(Model::ErasePage) : int(Model::RestartPage));
-    QCOMPARE(m_model->phase(), Phase::Idle);
+    QCOMPARE(m_model->phase(), Phase::None);
     QVERIFY(!m_model->isPageSwitchPending());
     QVERIFY(!stop->isVisible());
     QStringList texts;
@@ -538,7 +538,7 @@ void TestEraseFragmentModel::restoreStopTellsTheErase()
         texts << label->text();
     QVERIFY2(texts.contains(QStringLiteral("Cancelling, please wait a moment ...")), qPrintable(texts.join(" | ")));
     QCOMPARE(lastTabs(*m_shell), 0);
-    QCOMPARE(logCount(QStringLiteral("Fragment erase waits for the stopped restore after the stop.")), 1);
+    QCOMPARE(logCount(QStringLiteral("erase waits for the stopped restore after the stop.")), 1);
     QTRY_COMPARE(page(), int(Model::ReturnPage));
     QCOMPARE(lastTabs(*m_shell), 1);
     // The free space was overwritten and the apps erased before the restore: both steps are
@@ -604,7 +604,7 @@ void TestEraseFragmentModel::ignoredWhileAnotherFeatureIsShown()
     NotifyLoadAppSize();
     NotifyBackupDevData(20, 0);
     QCOMPARE(page(), int(Model::AnalysisPage));
-    QCOMPARE(m_model->phase(), Phase::Scan);
+    QCOMPARE(m_model->phase(), Phase::Load);
     m_shell->modelIndex = int(FeatureModel::EraseFragments);
     NotifyLoadAppSize();
     NotifyBackupDevData(20, 0);
@@ -625,7 +625,7 @@ void TestEraseFragmentModel::withoutAnIdNothingRunsOrResumes()
     QCOMPARE(ZuMessageBox::pendingAnswers(), 0);
     QCOMPARE(ZuMessageBox::lastAnsweredText(), EraseRestartWait::unknownDeviceText());
     QCOMPARE(page(), int(Model::AppPage));
-    QCOMPARE(m_model->phase(), Phase::Idle);
+    QCOMPARE(m_model->phase(), Phase::None);
     QCOMPARE(lastTabs(*m_shell), 1);
     QCOMPARE(logCount(QStringLiteral("fill data start.")), 0);
 

@@ -695,9 +695,9 @@ void TestEraseScanFlow::deviceLeavingMidJobIsTold_data()
         << deleted << int(ZU_SIM_JOB_RESTORE) << false << "Erased: Message, " << true;
     QTest::newRow("deleted files, restore, code first")
         << deleted << int(ZU_SIM_JOB_RESTORE) << true << "Erased: Message, " << true;
-    QTest::newRow("private data, fill") << priv << int(ZU_SIM_JOB_FILL) << false << "Erased: Message, " << true;
-    QTest::newRow("private data, fill, code first")
-        << priv << int(ZU_SIM_JOB_FILL) << true << "Erased: Message, " << true;
+    // In the fill only the overwrite is left to tell, as erase all tells it.
+    QTest::newRow("private data, fill") << priv << int(ZU_SIM_JOB_FILL) << false << "" << true;
+    QTest::newRow("private data, fill, code first") << priv << int(ZU_SIM_JOB_FILL) << true << "" << true;
 }
 
 void TestEraseScanFlow::deviceLeavingMidJobIsTold()
@@ -742,6 +742,12 @@ void TestEraseScanFlow::deviceLeavingMidJobIsTold()
     QCOMPARE(ZuMessageBox::pendingAnswers(), 1);
     QCOMPARE(flow.currentPage(kind), int(Page::StartPage));
     const QString text = ZuMessageBox::lastAnsweredText();
+    if (job == ZU_SIM_JOB_FILL) {
+        QCOMPARE(text,
+                 QStringLiteral("The device was disconnected after its data was erased. The overwrite of its free "
+                                "space did not finish."));
+        return;
+    }
     QVERIFY2(text.startsWith(QLatin1String("The device was disconnected before the erase finished.<br>")),
              qPrintable(text));
     QVERIFY2(text.contains(erased), qPrintable(text));

@@ -6,6 +6,7 @@
 #include "CDecodingCheckDig.h"
 #include "CEraseDataWid.h"
 #include "CompleteEraseView.h"
+#include "Controller.h"
 #include "DeviceRestartView.h"
 #include "EngineTypes.h"
 #include "EraseAllDataFailureView.h"
@@ -15,6 +16,7 @@
 #include "EraseSafeConfirm.h"
 #include "EraseTabPage.h"
 #include "EraseTipDialog.h"
+#include "GatedTask.h"
 #include "ErasingReturnView.h"
 #include "GlobalData.h"
 #include "LabelsFit.h"
@@ -41,6 +43,8 @@
 #include <QStackedWidget>
 #include <QTest>
 #include <QTranslator>
+
+#include <atomic>
 #include <memory>
 
 namespace {
@@ -185,11 +189,12 @@ bool TestEraseScanPages::toRestore(EraseScanFlowModel *model)
 
 bool TestEraseScanPages::toFill(EraseScanFlowModel *model, int passes)
 {
+    // The consent fixes the run's passes.
+    model->confirmPage()->setFillPassesLeft(passes);
     if (!toRestore(model))
         return false;
     CTaskCallback::GetInstance()->emitRestoreDevData(22, 0);
     QCoreApplication::processEvents();
-    model->confirmPage()->setFillPassesLeft(passes);
     model->resumeAfterRestart();
     return model->currentPage() == EraseScanFlowModel::FillPage;
 }
@@ -517,6 +522,7 @@ void TestEraseScanPages::restoreStopAnsweredAfterTheRestartBegan()
     DeviceRestartView *restart = m_deleted->restartPage();
     m_shell->device = 7;
     CGlobalData::GetInstance()->m_deviceInfo.m_deviceId = QStringLiteral("phone-7");
+    m_deleted->confirmPage()->setFillPassesLeft(1);
     QVERIFY(toRestore(m_deleted));
     QVERIFY(restart->isRunning());
     // The restore reports the restart while the box is open; Yes comes after that.
@@ -530,7 +536,6 @@ void TestEraseScanPages::restoreStopAnsweredAfterTheRestartBegan()
     QVERIFY(m_shell->state);
     QVERIFY(restart->isRunning());
     // The device comes back: the fill pass runs.
-    m_deleted->confirmPage()->setFillPassesLeft(1);
     m_deleted->resumeAfterRestart();
     QCOMPARE(m_deleted->currentPage(), int(EraseScanFlowModel::FillPage));
 }
@@ -672,9 +677,14 @@ void TestEraseScanPages::deviceGoneFailureTellsOnce()
     QTRY_COMPARE(ZuMessageBox::pendingAnswers(), 1);
     QCoreApplication::processEvents();
     QCOMPARE(ZuMessageBox::pendingAnswers(), 1);
-    QCOMPARE(ZuMessageBox::lastAnsweredText(),
-             QStringLiteral("The device was disconnected before the erase finished.<br>Erased: %1<br>Not erased: %2")
-                 .arg(erased, notErased));
+    // In the fill every kind is erased: only the overwrite is told, as erase all tells it.
+    const QString told =
+        step == EraseScanFlowModel::FillPage
+            ? QStringLiteral("The device was disconnected after its data was erased. The overwrite of its free space "
+                             "did not finish.")
+            : QStringLiteral("The device was disconnected before the erase finished.<br>Erased: %1<br>Not erased: %2")
+                  .arg(erased, notErased);
+    QCOMPARE(ZuMessageBox::lastAnsweredText(), told);
     QCOMPARE(m_deleted->currentPage(), int(EraseScanFlowModel::StartPage));
     QVERIFY(!m_deleted->run().isActive());
     ZuMessageBox::clearNextAnswers();
@@ -697,6 +707,7 @@ void TestEraseScanPages::restoreProgressAndRestart()
     DeviceRestartView *restart = m_deleted->restartPage();
     m_shell->device = 7;
     CGlobalData::GetInstance()->m_deviceInfo.m_deviceId = QStringLiteral("phone-7");
+    m_deleted->confirmPage()->setFillPassesLeft(0);
     QVERIFY(toRestore(m_deleted));
     QVERIFY(restart->isRunning());
     CTaskCallback::GetInstance()->emitRestoreDevData(68, 40);
@@ -715,12 +726,15 @@ void TestEraseScanPages::restoreProgressAndRestart()
     m_shell->device = 8;
     CGlobalData::GetInstance()->m_deviceInfo.m_deviceId = QStringLiteral("phone-8");
     QVERIFY(!restart->isAwaitedDevice());
-    // Another device connecting does not resume the run.
+    // Another device connecting does not resume the run: its arrival stopped the wait's
+    // countdown, which starts afresh, so the wait tells of the other phone when it expires.
+    m_deleted->onRestartDeviceArrived();
+    QVERIFY(!restart->isReconnectTimerRunning());
     m_deleted->resumeAfterRestart();
     QCOMPARE(m_deleted->currentPage(), int(EraseScanFlowModel::RestartPage));
+    QVERIFY(restart->isReconnectTimerRunning());
     m_shell->device = 7;
     CGlobalData::GetInstance()->m_deviceInfo.m_deviceId = QStringLiteral("phone-7");
-    m_deleted->confirmPage()->setFillPassesLeft(0);
     m_deleted->resumeAfterRestart();
     QCOMPARE(m_deleted->currentPage(), int(EraseScanFlowModel::FinishedPage));
     QCOMPARE(lastTabs(*m_shell), 1);
@@ -747,11 +761,11 @@ void TestEraseScanPages::withoutAnIdNothingRunsOrResumes()
 
     m_shell->modelIndex = 2;
     DeviceRestartView *restart = m_deleted->restartPage();
+    m_deleted->confirmPage()->setFillPassesLeft(0);
     QVERIFY(toRestore(m_deleted));
     CTaskCallback::GetInstance()->emitRestoreDevData(22, 0);
     QCoreApplication::processEvents();
     QVERIFY(restart->isReconnectTimerRunning());
-    m_deleted->confirmPage()->setFillPassesLeft(0);
     for (const QString &id : {QStringLiteral("phone-8"), QString()}) {
         CGlobalData::GetInstance()->m_deviceInfo.m_deviceId = id;
         QVERIFY(!restart->isAwaitedDevice());
@@ -853,21 +867,21 @@ void TestEraseScanPages::fillTwoPasses()
     CTaskCallback *hub = CTaskCallback::GetInstance();
     hub->EmitFillData(14, 37);
     QCoreApplication::processEvents();
-    QCOMPARE(fill->percentText(), QStringLiteral("18%"));
+    QCOMPARE(fill->percentText(), QStringLiteral("18 %"));
     hub->EmitFillData(12, 100);
     QCoreApplication::processEvents();
-    QCOMPARE(m_deleted->phase(), EraseScanFlowModel::Phase::Fill);
+    QCOMPARE(m_deleted->phase(), EraseRun::Step::Fill);
     QCOMPARE(m_deleted->currentPage(), int(EraseScanFlowModel::FillPage));
     hub->EmitFillData(14, 37);
     QCoreApplication::processEvents();
-    QCOMPARE(fill->percentText(), QStringLiteral("68%"));
+    QCOMPARE(fill->percentText(), QStringLiteral("68 %"));
     hub->EmitFillData(14, 100);
     QCoreApplication::processEvents();
-    QCOMPARE(fill->percentText(), QStringLiteral("99%"));
+    QCOMPARE(fill->percentText(), QStringLiteral("100 %"));
     hub->EmitFillData(12, 100);
     QTRY_COMPARE(m_deleted->currentPage(), int(EraseScanFlowModel::FinishedPage));
     QCOMPARE(lastTabs(*m_shell), 1);
-    QCOMPARE(CompleteEraseView::fillPercent(1, false, 100), 100);
+    QCOMPARE(CompleteEraseView::fillPercentOfRun(1, 1, 100), 100);
 }
 
 void TestEraseScanPages::fillOnePassAndFailure()
@@ -876,7 +890,7 @@ void TestEraseScanPages::fillOnePassAndFailure()
     QVERIFY(toFill(m_deleted, 1));
     CTaskCallback::GetInstance()->EmitFillData(14, 100);
     QCoreApplication::processEvents();
-    QCOMPARE(fill->percentText(), QStringLiteral("99%"));
+    QCOMPARE(fill->percentText(), QStringLiteral("100 %"));
     ZuMessageBox::setNextAnswer(ZuMessageBox::Ok);
     CTaskCallback::GetInstance()->EmitFillData(19, 0);
     QTRY_COMPARE(m_deleted->currentPage(), int(EraseScanFlowModel::ResultPage));
@@ -887,7 +901,8 @@ void TestEraseScanPages::fillOnePassAndFailure()
     // A model-driven flow's page: capped at 100.
     EraseFlow driven;
     driven.tab = int(FeatureModel::EraseFragments);
-    CompleteEraseView fragments(driven);
+    EraseRun run(driven.tab);
+    CompleteEraseView fragments(driven, &run);
     fragments.SetFillPercent(150);
     QCOMPARE(fragments.percentText(), QStringLiteral("100 %"));
 }
@@ -899,7 +914,7 @@ void TestEraseScanPages::fillStopThenLateNotification()
     QVERIFY(toFill(m_private, 1));
     ZuMessageBox::setNextAnswer(ZuMessageBox::Cancel);
     fill->OnFillDataStopBtn();
-    QCOMPARE(m_private->phase(), EraseScanFlowModel::Phase::Fill);
+    QCOMPARE(m_private->phase(), EraseRun::Step::Fill);
     ZuMessageBox::setNextAnswer(ZuMessageBox::Ok);
     fill->OnFillDataStopBtn();
     // The stopped pass ends at its next report: the stopped page waits for it.
@@ -938,7 +953,7 @@ void TestEraseScanPages::analysisPageBackup()
     QFETCH(QString, box);
     ScanAnalyzeView *analysis = m_deleted->analysisPage();
     showPage(m_deleted, EraseScanFlowModel::AnalysisPage);
-    m_deleted->analysisRun().begin(); // as the start page's Scan begins it
+    m_deleted->beginAnalysis(); // as the start page's Scan begins it
     CTaskCallback::GetInstance()->EmitBackupDevData(66, 150);
     QCoreApplication::processEvents();
     QCOMPARE(percentOf(analysis->progressPanel()), QStringLiteral("99%"));
@@ -957,15 +972,16 @@ void TestEraseScanPages::analysisPageBackup()
 void TestEraseScanPages::minimiseKeepsTheRunsOfThePages()
 {
     // The analysis page's cancelling wait: a minimise brings neither Stop nor the loading
-    // look back. The wait (5000 ms) is taken at a scale at which it outlasts the minimise.
+    // look back. The stopped backup is a job the worker is held in.
     ScanAnalyzeView *analysis = m_deleted->analysisPage();
     showPage(m_deleted, EraseScanFlowModel::AnalysisPage);
-    m_deleted->analysisRun().begin();
+    m_deleted->beginAnalysis();
+    TestSemaphore gate;
+    std::atomic<int> running{0};
+    CController::GetInstance()->PostTask(new GatedTask(&gate, &running));
+    QTRY_COMPARE(running.load(), 1);
     ZuMessageBox::setNextAnswer(ZuMessageBox::Yes);
-    const double scale = TimeScale::factor();
-    TimeScale::setFactor(0.4);
     analysis->OnClickedAnalyzeStopBtn();
-    TimeScale::setFactor(scale);
     const QString cancelling = analysis->infoText();
     auto *stop = analysis->findChild<QPushButton *>(QStringLiteral("pushButton_2"));
     QVERIFY(stop && stop->isHidden());
@@ -976,8 +992,16 @@ void TestEraseScanPages::minimiseKeepsTheRunsOfThePages()
     QVERIFY(stop->isHidden());
     QCOMPARE(analysis->infoText(), cancelling);
     QCOMPARE(m_deleted->currentPage(), int(EraseScanFlowModel::AnalysisPage));
-    QTRY_COMPARE_WITH_TIMEOUT(m_deleted->currentPage(), int(EraseScanFlowModel::StartPage),
-                              20000); // the wait still ends on the start page
+    // No second question while the stop is awaited, and the tabs stay held.
+    ZuMessageBox::setNextAnswer(ZuMessageBox::Yes);
+    analysis->OnClickedAnalyzeStopBtn();
+    QCOMPARE(ZuMessageBox::pendingAnswers(), 1);
+    ZuMessageBox::clearNextAnswers();
+    QVERIFY(!m_shell->tabsCalls.contains(1));
+    // The stopped job ends: then the start page, with the tabs given back.
+    gate.release();
+    QTRY_COMPARE(m_deleted->currentPage(), int(EraseScanFlowModel::StartPage));
+    QCOMPARE(lastTabs(*m_shell), 1);
 
     // The fill page keeps its figures and its run.
     CompleteEraseView *fill = m_private->fillPage();
@@ -989,8 +1013,8 @@ void TestEraseScanPages::minimiseKeepsTheRunsOfThePages()
     QCoreApplication::processEvents();
     m_private->showNormal();
     QCoreApplication::processEvents();
-    QCOMPARE(m_private->phase(), EraseScanFlowModel::Phase::Fill);
-    QCOMPARE(fill->percentText(), QStringLiteral("40%"));
+    QCOMPARE(m_private->phase(), EraseRun::Step::Fill);
+    QCOMPARE(fill->percentText(), QStringLiteral("40 %"));
 
     // The typed word stays through a minimise; leaving the page forgets it.
     showPage(m_private, EraseScanFlowModel::ConfirmPage);
@@ -1221,6 +1245,13 @@ void TestEraseScanPages::labelsFit()
             if (QTest::currentTestFailed())
                 break;
         }
+        // The stopped page with all three of its lists.
+        deletedModel.returnPage()->setStepResult(
+            false, false, {QStringLiteral("Message"), QStringLiteral("Photo&Videos")},
+            {QStringLiteral("Calendar&Reminder")}, {QStringLiteral("WeChat"), QStringLiteral("Call History")});
+        deletedModel.SwitchPage(EraseScanFlowModel::ReturnPage);
+        QCoreApplication::processEvents();
+        checkLabelsFit(deletedModel.returnPage());
         for (int kind : {1, 2}) {
             EraseTipDialog tip(kind);
             tip.show();
