@@ -108,6 +108,20 @@ const KindEraser kErasers[] = {
      eraseFrom<IVoiceMemoDatabase, &M::GetVoiceMemoDatabase, Erase::Deleted>, false},
 };
 static_assert(sizeof kErasers / sizeof kErasers[0] == CEraseRecordTask::VoiceMemo + 1, "one eraser per erase kind");
+
+// The job of an erase with nothing on the phone to erase: it reports its end, erased,
+// when the worker reaches it, as a job the library ran would.
+class NothingToErase final : public CProcessTask
+{
+public:
+    explicit NothingToErase(CCallBack *callback)
+        : m_callback(callback)
+    { }
+    void Process() override { m_callback->OnStateChange(ZU_NOTIFY_JOB_DONE, 0, 0, nullptr); }
+
+private:
+    CCallBack *m_callback; // owned by the task, which deletes this process first
+};
 } // namespace
 
 CCtrlEraseCallback::CCtrlEraseCallback(const char *className, VoidNotifyFunc notify)
@@ -229,11 +243,12 @@ CEraseWeChatDataTask::CEraseWeChatDataTask(int mode, qint64 account, const Recor
         manager->GetWeChatDatabase(&db);
     if (!db)
         return;
-    // The account id is a handle the library looks up, never a pointer. An unknown
-    // account has nothing to erase.
+    // The account id is a handle the library looks up, never a pointer. An account the
+    // phone no longer has holds nothing to erase: its job ends at once, erased, in its
+    // turn on the worker, so a run awaiting each account's end is not left waiting.
     IWeChatAccount *object = db->FindAccount(static_cast<ZuHandle>(account));
     if (!object) {
-        dropCallback();
+        setProcess(new NothingToErase(callback));
         return;
     }
     SetJob(eraseRecords(object, mode, ids, callback));

@@ -1044,10 +1044,17 @@ void TestEngineJobs::weChatBatchSignalsOnce()
     QCOMPARE(run([&] { c->PostEraseWeChatDataTask(RecordEraseMode(2), map); }), QStringList());
     // No account with records: nothing posted.
     QCOMPARE(c->PostEraseWeChatDataTask(EraseGivenRecords, QMap<qint64, QVector<qint64>>()), 0);
-    // An unknown account handle is looked up, not dereferenced: no job, no signal.
+    // An unknown account handle is looked up, not dereferenced. The phone no longer has
+    // that account, so nothing of it is left to erase: its end is reported all the same,
+    // alone or in a batch, or a run awaiting each account's end would wait for ever.
     QMap<qint64, QVector<qint64>> unknown;
     unknown[0x7fffffff12345678LL] = {1};
-    QCOMPARE(run([&] { c->PostEraseWeChatDataTask(EraseGivenRecords, unknown); }), QStringList());
+    QCOMPARE(run([&] { posted = c->PostEraseWeChatDataTask(EraseGivenRecords, unknown); }),
+             QStringList({"signalEraseWeChatData()"}));
+    QCOMPARE(posted, 1);
+    unknown[accounts.at(0).m_id] = {accounts.at(0).m_conversations.at(0)->m_id};
+    QCOMPARE(run([&] { c->PostEraseWeChatDataTask(EraseGivenRecords, unknown); }),
+             QStringList({"signalEraseWeChatData()"}));
 }
 
 QTEST_GUILESS_MAIN(TestEngineJobs)
