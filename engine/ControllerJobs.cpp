@@ -89,25 +89,10 @@ int CController::PostOneKeyScan(int flags)
         clear(OneKeyTempFiles);
 
     int count = 0;
-    auto post = [&](int category) {
+    for (int category : oneKeyScanCategories(flags)) {
         PostTask(new COneKeyScanTask(NotifyOneKeyScanRespond, category));
         ++count;
-    };
-    if (flags & ScanJunk) {
-        for (int category :
-             {OneKeyStorageFiles, OneKeyPhotoCaches, OneKeyDownloadedTemp, OneKeyCrashLogs, OneKeyITunesCaches})
-            post(category);
     }
-    if (flags & ScanTempFiles)
-        post(OneKeyTempFiles);
-    if (flags & ScanPhotos) {
-        post(OneKeyPhotoCompress);
-        post(OneKeyPhotoExport);
-    }
-    if (flags & ScanLargeFiles)
-        post(OneKeyLargeFiles);
-    if (flags & ScanApps)
-        post(OneKeyApps);
     return count;
 }
 

@@ -66,6 +66,25 @@ enum OneKeyScanFlag : int {
     ScanAll = ScanJunk | ScanTempFiles | ScanPhotos | ScanLargeFiles | ScanApps // the quick scan
 };
 
+// The categories a scan of flags (OneKeyScanFlag groups) posts, in the order the worker
+// scans them.
+inline QVector<int> oneKeyScanCategories(int flags)
+{
+    QVector<int> categories;
+    if (flags & ScanJunk)
+        categories << OneKeyStorageFiles << OneKeyPhotoCaches << OneKeyDownloadedTemp << OneKeyCrashLogs
+                   << OneKeyITunesCaches;
+    if (flags & ScanTempFiles)
+        categories << OneKeyTempFiles;
+    if (flags & ScanPhotos)
+        categories << OneKeyPhotoCompress << OneKeyPhotoExport;
+    if (flags & ScanLargeFiles)
+        categories << OneKeyLargeFiles;
+    if (flags & ScanApps)
+        categories << OneKeyApps;
+    return categories;
+}
+
 // Kinds of records in the scan results browser; the numbers are the tree's item ids.
 // The one numbering of the kinds: the results window's kind ids are these.
 enum DataKind : int {

@@ -28,11 +28,12 @@ QString AppRemovalRun::notRemovedText(int apps)
 void AppRemovalRun::request()
 {
     // The engine posts the store's checked apps, in the store's order.
-    m_items.clear();
+    QList<Item> checked;
     for (const AppResultInfo &app : oneKeySnapshot().m_apps) {
         if (app.checked)
-            m_items.append({app, RunItemState::NeverBegun});
+            checked.append({app, RunItemState::NeverBegun});
     }
+    m_items.reset(checked);
     if (m_items.isEmpty())
         return;
     Shell::services()->setOtherTabsEnabled(false);
@@ -47,17 +48,8 @@ void AppRemovalRun::request()
     m_run.begin();
     m_rereading = false;
     m_reread = false;
-    m_items.first().state = RunItemState::Running;
-    emit started(m_items.first().app.identifier);
-}
-
-int AppRemovalRun::running() const
-{
-    for (int i = 0; i < m_items.size(); ++i) {
-        if (m_items.at(i).state == RunItemState::Running)
-            return i;
-    }
-    return -1;
+    m_items.beginNext();
+    emit started(m_items.at(0).app.identifier);
 }
 
 void AppRemovalRun::notified(int notify, const OneKeyClearItem &result)
@@ -67,24 +59,18 @@ void AppRemovalRun::notified(int notify, const OneKeyClearItem &result)
     // The device's removal ends the run and counts what it freed.
     if (notify == CCtrlOneKeyClearCallback::kFailedNotify && RunGuard::deviceLeft(result.error))
         return;
-    const int current = running();
+    const int current = m_items.running();
     if (current < 0)
         return;
     // Only the end of a removal is a removed app; a failure may or may not have removed it.
     const bool removed = notify == ZU_NOTIFY_JOB_DONE && result.kind == OneKeyClearItem::App;
-    m_items[current].state = removed ? RunItemState::Done : RunItemState::Failed;
     if (!removed)
         writeLog("Removing an app failed (code %d).", notify);
-    const bool more = current + 1 < m_items.size();
-    if (more)
-        m_items[current + 1].state = RunItemState::Running;
-    emit appEnded(m_items.at(current).app.identifier, removed,
-                  more ? m_items.at(current + 1).app.identifier : QString());
-    if (more)
+    const int next = m_items.moveOn(current, removed ? RunItemState::Done : RunItemState::Failed);
+    emit appEnded(m_items.at(current).app.identifier, removed, next >= 0 ? m_items.at(next).app.identifier : QString());
+    if (next >= 0)
         return;
-    const bool anyFailed = std::any_of(m_items.begin(), m_items.end(),
-                                       [](const Item &item) { return item.state == RunItemState::Failed; });
-    if (!anyFailed) {
+    if (!m_items.any(RunItemState::Failed)) {
         finish();
         return;
     }
@@ -103,7 +89,7 @@ void AppRemovalRun::listReread(bool read)
         // Still installed as far as anyone knows: back into the list they left when posted.
         CGlobalData *store = CGlobalData::GetInstance();
         std::lock_guard<std::mutex> locker(store->mutex());
-        for (const Item &item : qAsConst(m_items)) {
+        for (const Item &item : m_items.items()) {
             if (item.state != RunItemState::Failed || item.app.identifier.isEmpty())
                 continue;
             AppResultInfo app = item.app;
@@ -116,17 +102,14 @@ void AppRemovalRun::listReread(bool read)
 
 quint64 AppRemovalRun::removedSize() const
 {
-    quint64 size = 0;
-    for (const Item &item : m_items)
-        size += item.state == RunItemState::Done ? item.app.size : 0;
-    return size;
+    return m_items.sum(RunItemState::Done, [](const Item &item) { return item.app.size; });
 }
 
 int AppRemovalRun::appsStillThere() const
 {
     const QList<AppResultInfo> listed = m_reread ? oneKeySnapshot().m_apps : QList<AppResultInfo>();
     int there = 0;
-    for (const Item &item : m_items) {
+    for (const Item &item : m_items.items()) {
         if (item.state != RunItemState::Failed)
             continue;
         const bool listedNow = std::any_of(listed.begin(), listed.end(), [&item](const AppResultInfo &now) {
@@ -143,10 +126,8 @@ void AppRemovalRun::finish()
     quint64 released = removedSize();
     if (released > 0)
         m_host->ledger()->count(released);
-    const int failed = int(std::count_if(m_items.begin(), m_items.end(),
-                                         [](const Item &item) { return item.state == RunItemState::Failed; }));
     // A failed app the phone removed anyway freed space no report named.
-    if (failed > 0)
+    if (m_items.any(RunItemState::Failed))
         released += m_host->ledger()->countUncounted(m_host->cleanMark());
     const int stayed = appsStillThere();
     const int gone = m_items.size() - stayed;

@@ -2,7 +2,7 @@
 
 #include "AppResultInfo.h"
 #include "RunGuard.h"
-#include "RunItemState.h"
+#include "RunItemRecord.h"
 
 #include <QList>
 #include <QObject>
@@ -45,7 +45,7 @@ public:
     bool endWithDevice();
 
     bool isRunning() const { return m_run.isActive(); }
-    const QList<Item> &items() const { return m_items; }
+    const QList<Item> &items() const { return m_items.items(); }
     // The box's text for apps that stayed on the device.
     static QString notRemovedText(int apps);
 
@@ -65,11 +65,10 @@ private:
     // The failed apps still on the device (all of them when the list was not read again).
     int appsStillThere() const;
     quint64 removedSize() const;
-    int running() const;
 
     OneKeyRunHost *const m_host;
     RunGuard m_run;
-    QList<Item> m_items; // in the order the engine posts them
+    RunItemRecord<Item> m_items; // in the order the engine posts them
     bool m_rereading = false;
     bool m_reread = false; // the store holds the list read after the removals
 };

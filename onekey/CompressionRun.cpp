@@ -3,7 +3,6 @@
 #include "Controller.h"
 #include "Log.h"
 #include "OneKeyRunHost.h"
-#include "OneKeySnapshot.h"
 #include "OneKeyTasks.h"
 #include "ShellServices.h"
 #include "StoppedJobEndTask.h"
@@ -24,6 +23,7 @@ void CompressionRun::start(int page)
     // Released space is the rise of the free space from here to the end.
     m_mark = m_host->ledger()->mark();
     m_counted = 0;
+    const QList<ReportedItem> photos = ReportedItem::postedBy(OneKeyPhotoCompress);
     // No device (it may have left before the window heard of it): no job runs, so no
     // progress page may wait for one.
     if (CController::GetInstance()->PostOneKeyClear(OneKeyPhotoCompress) <= 0) {
@@ -31,19 +31,23 @@ void CompressionRun::start(int page)
         return;
     }
     m_backups = 0;
-    m_compressed = 0;
-    m_saving = 0;
+    m_items.reset(photos);
+    m_items.beginNext();
     // The photo page has posted the compression: it is the running job, and every sum
     // starts at 0 whatever a stopped run left.
     m_host->jobStarting();
     m_run.begin();
     Shell::services()->setOtherTabsEnabled(false);
-    emit started(page, oneKeySnapshot().m_photoCompress.size());
+    emit started(page, m_items.size());
 }
 
 void CompressionRun::notified(int notify, const OneKeyClearItem &result)
 {
     if (!m_run.isCurrent()) {
+        // The photo the phone finished after the Stop; the rest it never begins.
+        if (!m_run.isActive() && notify == ZU_NOTIFY_ITEM_DONE && result.kind == OneKeyClearItem::Item
+            && m_run.postedInRun(result.generation))
+            ReportedItem::reportDone(&m_items, OneKeyPhotoCompress, result.item, false);
         // Stopped, superseded, or of a device that has left: it changes no page and no lock.
         writeLog("One-key job 0x%x: late notification %d ignored.", unsigned(OneKeyPhotoCompress), notify);
         return;
@@ -64,15 +68,19 @@ void CompressionRun::notified(int notify, const OneKeyClearItem &result)
 // Per-item notifications: backups and compressions move the progress pages.
 void CompressionRun::itemDone(int notify, const OneKeyClearItem &result)
 {
-    const quint64 size = result.kind == OneKeyClearItem::Item ? result.item.m_size : 0;
+    const OneKeyItemRecord item = result.kind == OneKeyClearItem::Item ? result.item : OneKeyItemRecord();
     if (notify == ZU_NOTIFY_ITEM_BACKED_UP) {
         emit backedUp(++m_backups);
     } else if (notify == ZU_NOTIFY_ITEM_DONE) {
-        m_compressed += 1;
-        m_saving += size * 75 / 100;
-        emit photoCompressed(size);
-        emit compressed(m_compressed, m_saving);
+        ReportedItem::reportDone(&m_items, OneKeyPhotoCompress, item);
+        emit photoCompressed(item.m_size);
+        emit compressed(m_items.count(RunItemState::Done), saving());
     }
+}
+
+quint64 CompressionRun::saving() const
+{
+    return m_items.sum(RunItemState::Done, [](const ReportedItem &photo) { return photo.reported * 75 / 100; });
 }
 
 bool CompressionRun::countMeasured()
@@ -92,9 +100,7 @@ void CompressionRun::ended()
     const bool measured = countMeasured();
     if (!measured)
         writeLog("Compression: free space unknown, nothing counted.");
-    const quint64 saving = m_saving;
-    m_saving = 0;
-    emit finished(Outcome::Compressed, measured, m_counted, saving, 0);
+    emit finished(Outcome::Compressed, measured, m_counted, saving(), 0);
     Shell::services()->setOtherTabsEnabled(true);
 }
 
@@ -135,8 +141,11 @@ void CompressionRun::cutOff(bool failed, int error)
     } else {
         // The page shows this run: an earlier stopped one's rest no longer changes it.
         m_stopped.pageTakenOver();
+        const int running = m_items.running();
+        if (running >= 0)
+            m_items.end(running, RunItemState::Failed);
     }
-    emit finished(failed ? Outcome::Failed : Outcome::Stopped, measured, m_counted, m_saving, error);
+    emit finished(failed ? Outcome::Failed : Outcome::Stopped, measured, m_counted, saving(), error);
 }
 
 QString CompressionRun::notStartedText()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FreedSpaceLedger.h"
+#include "ReportedItem.h"
 #include "RunGuard.h"
 #include "StoppedJobWait.h"
 
@@ -18,7 +19,12 @@ struct OneKeyClearItem;
 // counts the rest up to where the phone ended its job, read there by a StoppedJobEndTask
 // posted after the stop, whatever job was posted meanwhile; each stopped run keeps its own
 // wait, and its rest shows on the stopped page only while that page still shows it.
-// Owned by the model; GUI thread only.
+// It keeps a record of the photos it hands the phone (the compress list, in its order):
+// the first not yet reported compressed is running (backed up or not: the backups are
+// only counted), each report ends its photo done, and the count and the estimate come
+// from the done ones. After a Stop the photo the phone was on stays running until its
+// late report ends it done (the measured rise counts it either way), the rest never
+// begun; a failure ends it failed. Owned by the model; GUI thread only.
 class CompressionRun : public QObject
 {
     Q_OBJECT
@@ -57,6 +63,8 @@ public:
     static QString headline(Outcome outcome);
     static QString releasedText(bool measured);
     static QString unfinishedText();
+    // The record of the last compression's photos.
+    const QList<ReportedItem> &items() const { return m_items.items(); }
 
 signals:
     void notStarted();
@@ -75,6 +83,8 @@ signals:
 
 private:
     void itemDone(int notify, const OneKeyClearItem &result);
+    // The estimate: 75 % of each compressed photo's size before.
+    quint64 saving() const;
     void ended();
     void cutOff(bool failed, int error);
     // Counts what the device freed since the start that no run has counted; false when
@@ -88,7 +98,6 @@ private:
     // Each stopped run waiting for the phone to end its job; its own figures, kept while a
     // next compression runs (and is stopped too).
     StoppedJobWait m_stopped;
-    int m_backups = 0;
-    int m_compressed = 0;
-    quint64 m_saving = 0;
+    int m_backups = 0; // the photos the phone reported backed up
+    RunItemRecord<ReportedItem> m_items;
 };

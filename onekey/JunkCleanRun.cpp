@@ -9,8 +9,6 @@
 
 #include <zudriver.h>
 
-#include <algorithm>
-
 JunkCleanRun::JunkCleanRun(OneKeyRunHost *host, QObject *parent)
     : QObject(parent)
     , m_host(host)
@@ -41,9 +39,10 @@ void JunkCleanRun::start(const QList<int> &categories)
 void JunkCleanRun::follow(const QList<int> &posted)
 {
     // Each kind starts from nothing, whatever an earlier run left.
-    m_kinds.clear();
+    QList<Kind> kinds;
     for (int category : posted)
-        m_kinds.append({category, RunItemState::NeverBegun});
+        kinds.append({category, RunItemState::NeverBegun});
+    m_kinds.reset(kinds);
     m_released = 0;
     m_run.begin();
     m_host->settleStoppedMeasurements();
@@ -128,11 +127,12 @@ void JunkCleanRun::notified(int code, int notify, const OneKeyClearItem &result)
     // The device's removal ends the run and counts what it freed.
     if (failed && RunGuard::deviceLeft(result.error))
         return;
-    const auto kind = std::find_if(m_kinds.begin(), m_kinds.end(), [code](const Kind &posted) {
+    const int index = m_kinds.find([code](const Kind &posted) {
         return posted.category == code && posted.state != RunItemState::Done && posted.state != RunItemState::Failed;
     });
-    if (kind == m_kinds.end())
+    if (index < 0)
         return; // no kind of this run waits for it
+    Kind *kind = &m_kinds[index];
     if (notify != CCtrlOneKeyClearCallback::kEndNotify && !failed) {
         kind->state = RunItemState::Running;
         if (result.kind == OneKeyClearItem::Item)
@@ -153,9 +153,7 @@ int JunkCleanRun::pendingKinds() const
 {
     if (!m_run.isActive())
         return 0;
-    return int(std::count_if(m_kinds.begin(), m_kinds.end(), [](const Kind &kind) {
-        return kind.state == RunItemState::NeverBegun || kind.state == RunItemState::Running;
-    }));
+    return m_kinds.pending();
 }
 
 QString JunkCleanRun::failedText()
@@ -168,8 +166,7 @@ void JunkCleanRun::finish()
     // What the device reported cleaned was freed, also when a later kind failed.
     const quint64 released = m_released;
     m_released = 0;
-    const bool failed = std::any_of(m_kinds.begin(), m_kinds.end(),
-                                    [](const Kind &kind) { return kind.state == RunItemState::Failed; });
+    const bool failed = m_kinds.any(RunItemState::Failed);
     if (failed)
         showStoppedPage(released);
     m_run.end();

@@ -2,7 +2,7 @@
 
 #include "FreedSpaceLedger.h"
 #include "RunGuard.h"
-#include "RunItemState.h"
+#include "RunItemRecord.h"
 
 #include <QList>
 
@@ -54,7 +54,7 @@ public:
         RunItemState state = RunItemState::NeverBegun;
     };
     // The record of the last run's kinds, in the order they were posted.
-    const QList<Kind> &kinds() const { return m_kinds; }
+    const QList<Kind> &kinds() const { return m_kinds.items(); }
     // Kinds posted by the running clean whose end has not come yet.
     int pendingKinds() const;
     // The box's text after a failed kind.
@@ -83,6 +83,6 @@ private:
     OneKeyRunHost *const m_host;
     RunGuard m_run;
     quint64 m_released = 0;
-    QList<Kind> m_kinds;
+    RunItemRecord<Kind> m_kinds;
     quint64 m_stoppedPageTicket = 0; // the run whose figures the stopped page shows
 };

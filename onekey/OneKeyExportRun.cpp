@@ -43,15 +43,18 @@ void OneKeyExportRun::request(int code)
     m_host->jobStarting();
     m_code = code;
     m_run.begin();
-    // What an earlier, stopped job sums never reaches this one.
-    m_handled = 0;
-    m_largeExported = 0;
+    // The picks the engine hands over as it posts; what an earlier, stopped job counted
+    // never reaches this one.
+    m_items.reset(ReportedItem::postedBy(code));
+    m_itemsTicket = m_run.ticket();
     if (CController::GetInstance()->PostOneKeyClear(code) <= 0) {
         m_run.end();
+        m_items.clear();
         Shell::services()->setOtherTabsEnabled(true);
         emit notStarted(code);
         return;
     }
+    m_items.beginNext();
     emit posted(code);
 }
 
@@ -62,7 +65,7 @@ void OneKeyExportRun::notified(int code, int notify, const OneKeyClearItem &resu
             m_host->ledger()->lateReportOf(FreedSpaceLedger::Reporter::Exports, result);
         if (stopped && stopped->code == code && notify == ZU_NOTIFY_ITEM_DONE && result.kind == OneKeyClearItem::Item) {
             // The item the device finished as the stop landed counts for the stopped job.
-            stoppedItemDone(stopped, result.item.m_size);
+            stoppedItemDone(stopped, result.item);
             return;
         }
         // Stopped, ended or never started here: nothing of it reaches a page.
@@ -78,9 +81,10 @@ void OneKeyExportRun::notified(int code, int notify, const OneKeyClearItem &resu
         return;
     }
     if (notify != CCtrlOneKeyClearCallback::kEndNotify) {
-        m_handled += result.kind == OneKeyClearItem::Item ? result.item.m_size : 0;
+        ReportedItem::reportDone(&m_items, code,
+                                 result.kind == OneKeyClearItem::Item ? result.item : OneKeyItemRecord());
         if (code == OneKeyLargeFilesExportOnly)
-            emit largeExported(++m_largeExported);
+            emit largeExported(m_items.count(RunItemState::Done));
         return;
     }
     ended(code);
@@ -90,8 +94,7 @@ void OneKeyExportRun::ended(int code)
 {
     m_pageTicket.insert(code, m_run.ticket());
     m_run.end();
-    const quint64 handled = m_handled;
-    m_handled = 0;
+    const quint64 handled = ReportedItem::doneSize(m_items);
     if (deletes(code)) {
         emit listChanged(categoryOf(code));
         m_host->ledger()->count(handled);
@@ -104,10 +107,10 @@ bool OneKeyExportRun::endWithDevice()
 {
     const int code = runningCode();
     m_run.end();
-    const quint64 handled = m_handled;
-    m_handled = 0;
     if (!deletes(code))
         return false;
+    // The file the phone was on stays running: the ledger measures what it freed.
+    const quint64 handled = ReportedItem::doneSize(m_items);
     if (handled > 0) {
         emit listChanged(categoryOf(code));
         m_host->ledger()->count(handled);
@@ -123,17 +126,21 @@ void OneKeyExportRun::stop()
         return;
     // An item the device still reports done counts for this job, whatever runs next; a
     // deletion the phone's leaving cuts off before that report counts from where it began.
-    m_host->ledger()->stopped(FreedSpaceLedger::Reporter::Exports, m_run, code, m_handled,
+    m_host->ledger()->stopped(FreedSpaceLedger::Reporter::Exports, m_run, code, ReportedItem::doneSize(m_items),
                               deletes(code) ? m_host->cleanMark() : FreedSpaceLedger::Mark());
     CController::GetInstance()->StopAll();
     m_host->readStoppedEndsAgain();
     cutOff(code, false, 0);
 }
 
-void OneKeyExportRun::stoppedItemDone(FreedSpaceLedger::StoppedJob *job, quint64 size)
+void OneKeyExportRun::stoppedItemDone(FreedSpaceLedger::StoppedJob *job, const OneKeyItemRecord &item)
 {
+    const quint64 size = item.m_size;
     job->reported += size;
     const FreedSpaceLedger::StoppedJob stopped = *job;
+    // The item the phone was on when the Stop came; the phone takes no next one.
+    if (stopped.ticket == m_itemsTicket)
+        ReportedItem::reportDone(&m_items, stopped.code, item, false);
     if (deletes(stopped.code)) {
         m_host->ledger()->count(size);
         emit listReload(categoryOf(stopped.code));
@@ -164,8 +171,13 @@ void OneKeyExportRun::cutOff(int code, bool failed, int error)
     // Its page shows this job from now on.
     m_pageTicket.insert(code, m_run.ticket());
     m_run.end();
-    quint64 handled = m_handled;
-    m_handled = 0;
+    quint64 handled = ReportedItem::doneSize(m_items);
+    if (failed) {
+        // The item the phone was on ends failed.
+        const int running = m_items.running();
+        if (running >= 0)
+            m_items.end(running, RunItemState::Failed);
+    }
     if (deletes(code) && handled > 0) {
         emit listChanged(categoryOf(code));
         m_host->ledger()->count(handled);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FreedSpaceLedger.h"
+#include "ReportedItem.h"
 #include "RunGuard.h"
 
 #include <QHash>
@@ -18,8 +19,14 @@ struct OneKeyClearItem;
 // lists, and its page while no later job has shown that page: stoppedFigure), also once
 // the next job runs, until the device changes; the ledger tells which reports those are. A failed
 // deletion counts what the device freed by its free space, and the list is read from the
-// device again, so no file it removed unreported is offered. Owned by the model; GUI
-// thread only.
+// device again, so no file it removed unreported is offered.
+// It keeps a record of the job's photos or files (the picks, in the store's order): the
+// first not yet reported done is running (the phone is on it, or passes it over when it
+// no longer holds it: then it is never begun again); each report ends its item done with
+// the size it names, and the job's handled bytes and exported files are counted from
+// the done ones. After a Stop the running item stays running until its late report ends
+// it done (the rest stay never begun); after the phone left it stays running (the ledger
+// measures it); a failure ends it failed. Owned by the model; GUI thread only.
 class OneKeyExportRun : public QObject
 {
     Q_OBJECT
@@ -53,6 +60,8 @@ public:
     static QString stoppedHeadline(int code);
     static QString releasedText();
     static QString unfinishedText();
+    // The record of the last job's items, in the order the phone takes them.
+    const QList<ReportedItem> &items() const { return m_items.items(); }
 
 signals:
     // The job of code runs: its progress page shows.
@@ -72,14 +81,14 @@ signals:
     void finished(int code, OneKeyExportRun::Outcome outcome, quint64 handled, int error);
 
 private:
-    void stoppedItemDone(FreedSpaceLedger::StoppedJob *job, quint64 size);
+    void stoppedItemDone(FreedSpaceLedger::StoppedJob *job, const OneKeyItemRecord &item);
     void ended(int code);
     void cutOff(int code, bool failed, int error);
 
     OneKeyRunHost *const m_host;
     RunGuard m_run;
     int m_code = 0;
-    quint64 m_handled = 0;
-    int m_largeExported = 0;
+    RunItemRecord<ReportedItem> m_items;
+    quint64 m_itemsTicket = 0;        // the run whose items m_items holds
     QHash<int, quint64> m_pageTicket; // code -> ticket of the job whose figures its page shows
 };

@@ -60,9 +60,11 @@ QString OneKeyScanRun::unfinishedText()
 bool OneKeyScanRun::start(int flags, bool clearQuickScan, const std::function<void()> &afterPosting)
 {
     Shell::services()->setOtherTabsEnabled(false);
-    m_received = 0;
     m_flags = flags;
-    m_failed.clear();
+    QList<Category> categories;
+    for (int category : oneKeyScanCategories(flags))
+        categories.append({category, RunItemState::NeverBegun});
+    m_categories.reset(categories);
     // The scan takes the pages over: a job still running changes none of them any more.
     m_host->scanTakesOver();
 
@@ -78,14 +80,16 @@ bool OneKeyScanRun::start(int flags, bool clearQuickScan, const std::function<vo
                 m_barrierPassed = true;
         },
         Qt::QueuedConnection);
-    m_expected = CController::GetInstance()->PostOneKeyScan(flags);
+    const int posted = CController::GetInstance()->PostOneKeyScan(flags);
+    m_categories.beginNext();
     if (flags == ScanAll)
         writeLog("PostOneKeyScanTask Quick Scan");
     if (afterPosting)
         afterPosting();
     if (clearQuickScan)
         QuickScanFlag::set(false);
-    if (m_expected <= 0) {
+    if (posted <= 0) {
+        m_categories.clear();
         end();
         return false;
     }
@@ -142,26 +146,53 @@ void OneKeyScanRun::responded(int flags, int count)
         emit listReread(flags, true);
         return;
     }
+    answered(flags, false, count);
+}
+
+void OneKeyScanRun::answered(int category, bool failed, int count)
+{
     if (!responseIsCurrent()) {
         // Stopped since it was posted (the Stop of the scanning page, the device leaving).
         if (m_run.isActive() && m_run.stopPassed())
             end();
         return;
     }
-    const bool failed = m_failed.contains(flags);
-    if (!failed && !m_completed.contains(flags))
-        m_completed.append(flags);
-    emit categoryAnswered(flags, failed);
-    ++m_received;
+    const int index = m_categories.find([category](const Category &posted) {
+        return posted.category == category && posted.state != RunItemState::Done
+               && posted.state != RunItemState::Failed;
+    });
+    if (index < 0)
+        return; // no category of this scan waits for it
+    m_categories.moveOn(index, failed ? RunItemState::Failed : RunItemState::Done);
+    if (!failed && !m_completed.contains(category))
+        m_completed.append(category);
+    emit categoryAnswered(category, failed);
     writeLog("Get PostOneKeyScanTask");
-    if (m_received != m_expected)
+    if (m_categories.pending() > 0)
         return;
 
     end();
     showResult(count);
     // The large-file page says itself that its scan failed.
-    if (!m_failed.isEmpty() && m_flags != ScanLargeFiles)
+    if (m_categories.any(RunItemState::Failed) && m_flags != ScanLargeFiles)
         tellScanFailed();
+}
+
+QList<int> OneKeyScanRun::failedCategories() const
+{
+    QList<int> failed;
+    for (const Category &posted : m_categories.items()) {
+        if (posted.state == RunItemState::Failed)
+            failed.append(posted.category);
+    }
+    return failed;
+}
+
+bool OneKeyScanRun::hasFailed(int category) const
+{
+    return m_categories.find([category](const Category &posted) {
+        return posted.category == category && posted.state == RunItemState::Failed;
+    }) >= 0;
 }
 
 // The end of a scan: the model shows its result page; tabs unlocked.
@@ -190,10 +221,8 @@ void OneKeyScanRun::failed(int flags, int error)
         largeFileScanFailed();
         return;
     }
-    if (responseIsCurrent() && !m_failed.contains(flags))
-        m_failed.append(flags);
     // It answers for its category, so the scan ends instead of waiting forever.
-    responded(flags, 0);
+    answered(flags, true, 0);
 }
 
 void OneKeyScanRun::largeFileScanFailed()
@@ -224,7 +253,7 @@ void OneKeyScanRun::tellScanFailed()
     for (const Row &row : rows) {
         bool failed = false;
         for (int category : row.categories) {
-            if (!m_failed.contains(category))
+            if (!hasFailed(category))
                 continue;
             failed = true;
             earlier = earlier || m_completed.contains(category);

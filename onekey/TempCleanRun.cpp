@@ -39,7 +39,8 @@ void TempCleanRun::start(int page)
     }
     m_host->jobStarting();
     m_run.begin();
-    m_progressShown = true;
+    m_job.reset({Job()});
+    m_job.beginNext();
     emit started(page);
 }
 
@@ -58,8 +59,10 @@ void TempCleanRun::notified(int notify, int error)
         return;
     m_run.end();
     emit estimating(false);
-    const bool shown = m_progressShown;
-    m_progressShown = false;
+    // The progress page shows the clean while its job runs.
+    const bool shown = m_job.running() == 0;
+    if (shown)
+        m_job.end(0, failed ? RunItemState::Failed : RunItemState::Done);
     if (failed) {
         writeLog("One-key clean 0x%x failed.", unsigned(OneKeyTempFiles));
         // What the device freed before the failure was freed all the same.
@@ -83,12 +86,12 @@ void TempCleanRun::notified(int notify, int error)
 void TempCleanRun::stop()
 {
     // The clean ended while the question was up: its own end shows its page.
-    if (!m_run.isCurrent() || !m_progressShown)
+    if (!m_run.isCurrent() || m_job.running() != 0)
         return;
     CController::GetInstance()->StopAll();
     m_host->readStoppedEndsAgain();
+    // The job stays running: the phone finishes its current file.
     m_run.end();
-    m_progressShown = false;
     emit estimating(false);
     // What the device freed before the stop counts now, the rest once the clean has ended;
     // the tabs stay locked until then.
@@ -107,6 +110,9 @@ void TempCleanRun::barrierPassed(const OneKeyClearItem &result)
     StoppedJobWait::Job *job = m_stopped.endReportOf(result);
     if (!job)
         return;
+    // The last clean, stopped, has ended on the phone (no later clean has begun).
+    if (m_stopped.isShown(job) && !m_run.isActive() && m_job.running() == 0)
+        m_job.end(0, RunItemState::Done);
     if (job->nextPosted) {
         // The next job may already be changing the phone: read where this one ended.
         const FreedSpaceLedger::Mark end = StoppedJobEndTask::reading(result);

@@ -2,6 +2,7 @@
 
 #include "FreedSpaceLedger.h"
 #include "RunGuard.h"
+#include "RunItemRecord.h"
 #include "StoppedJobWait.h"
 
 #include <QObject>
@@ -22,7 +23,12 @@ struct OneKeyClearItem;
 // where the stopped job ended, read there, or, when it has ended already, up to the moment
 // before the next job is posted. Each stopped clean keeps its own wait, so a clean stopped
 // after another counts on its page only what it freed itself. It says how it ended
-// (finished) and the model shows the page. Owned by the model; GUI thread only.
+// (finished) and the model shows the page.
+// The phone reports no item of this clean, so its record holds one item, the clean job:
+// running from its post until the phone ends it (also after a Stop, while the phone
+// finishes its current file), done when its end is heard (for a stopped clean: when the
+// worker has passed its job), failed when the phone fails it; the progress page is the
+// running clean's. Owned by the model; GUI thread only.
 class TempCleanRun : public QObject
 {
     Q_OBJECT
@@ -68,6 +74,12 @@ public:
     static QString failedText();
     static QString headline(Outcome outcome);
     static QString releasedText();
+    struct Job
+    {
+        RunItemState state = RunItemState::NeverBegun;
+    };
+    // The record of the last clean: its one job.
+    const QList<Job> &items() const { return m_job.items(); }
 
 signals:
     // The progress page's time estimate runs (or stops).
@@ -93,8 +105,8 @@ private:
     OneKeyRunHost *const m_host;
     RunGuard m_run;
     FreedSpaceLedger::Mark m_mark;
-    quint64 m_counted = 0;        // what this clean counted
-    bool m_progressShown = false; // its progress page shows it (until its end or stop)
+    quint64 m_counted = 0;    // what this clean counted
+    RunItemRecord<Job> m_job; // the last clean's job
     // Each stopped clean waiting for the phone to end its job, then (with no job posted
     // after it) for its minute; its own figures, kept while a next clean runs.
     StoppedJobWait m_stopped;

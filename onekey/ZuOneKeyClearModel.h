@@ -71,6 +71,10 @@ public:
     // temporary-file clean, or the end of a stopped temporary-file clean or compression.
     bool isMeasurePending() const { return m_tempClean->isMeasurePending() || m_compression->isMeasurePending(); }
     JunkCleanRun *junkRun() const { return m_junk; }
+    OneKeyScanRun *scanRun() const { return m_scan; }
+    OneKeyExportRun *exportRun() const { return m_exports; }
+    CompressionRun *compressionRun() const { return m_compression; }
+    TempCleanRun *tempCleanRun() const { return m_tempClean; }
 
     QWidget *page(int index) const { return m_stackedWidget->widget(index); }
     template<typename Page> Page *pageAs(int index) const { return qobject_cast<Page *>(page(index)); }

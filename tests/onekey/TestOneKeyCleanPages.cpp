@@ -18,6 +18,7 @@
 #include "PageTestFolder.h"
 #include "QuickScanFlag.h"
 #include "RecordingShellServices.h"
+#include "ReportedItem.h"
 #include "SizeText.h"
 #include "StopToken.h"
 #include "StoppedJobWait.h"
@@ -144,6 +145,8 @@ private slots:
     void lateReportsOfEachStoppedJob();
     void stoppedJobsEndWithThePhone();
     void stoppedJobEndIsItsOwnReport();
+    void reportedItemsFollowThePhone_data();
+    void reportedItemsFollowThePhone();
 
     void progressCounters_data();
     void progressCounters();
@@ -546,6 +549,87 @@ void TestOneKeyCleanPages::modelJunkFailureNeverEndsOnSuccess()
     QCOMPARE(shell.tabsCalls.last(), true);
     QCOMPARE(model.junkRun()->kinds().at(0).state, RunItemState::Done);
     QCOMPARE(model.junkRun()->kinds().at(1).state, RunItemState::Failed);
+}
+
+// ---- The record of a job's photos and files -------------------------------------------
+
+void TestOneKeyCleanPages::reportedItemsFollowThePhone_data()
+{
+    // The picks' indices the phone reports done in turn (-1: a report naming none of them);
+    // from stoppedAfter on, the reports are late ones after a Stop.
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QList<int>>("reports");
+    QTest::addColumn<int>("stoppedAfter");
+    QTest::addColumn<QString>("record");
+    const int files = OneKeyLargeFilesExportThenDelete;
+    const int photos = OneKeyPhotoExportOnly;
+    QTest::newRow("files in order") << files << QList<int>{0, 1} << 9 << QStringLiteral("DDRN");
+    QTest::newRow("every file") << files << QList<int>{0, 1, 2, 3} << 9 << QStringLiteral("DDDD");
+    QTest::newRow("a file no longer on the phone is passed over")
+        << files << QList<int>{0, 2} << 9 << QStringLiteral("DNDR");
+    QTest::newRow("a photo no longer on the phone is passed over")
+        << photos << QList<int>{1, 3} << 9 << QStringLiteral("NDND");
+    QTest::newRow("a report naming none ends the running file")
+        << files << QList<int>{0, -1} << 9 << QStringLiteral("DDRN");
+    QTest::newRow("the file finished after a Stop, no next")
+        << files << QList<int>{0, 1} << 1 << QStringLiteral("DDNN");
+    QTest::newRow("the photo finished after a Stop, no next")
+        << photos << QList<int>{0, 1} << 1 << QStringLiteral("DDNN");
+}
+
+void TestOneKeyCleanPages::reportedItemsFollowThePhone()
+{
+    QFETCH(int, code);
+    QFETCH(QList<int>, reports);
+    QFETCH(int, stoppedAfter);
+    QFETCH(QString, record);
+    // Five files or photos, all but the third picked, in the order the engine hands them
+    // over; what the phone reports of each names it as the library does.
+    QList<OneKeyItemRecord> files;
+    QList<PhotoRecord> photos;
+    QList<OneKeyItemRecord> reported;
+    for (int i = 0; i < 5; ++i) {
+        OneKeyItemRecord file;
+        file.m_secondInt = 10 + i;
+        file.m_key = QStringLiteral("/DCIM/%1").arg(i);
+        file.m_name = QStringLiteral("same name.mov");
+        file.m_size = quint64(1000 * (i + 1));
+        file.m_checked = i != 2;
+        files.append(file);
+        PhotoRecord photo;
+        photo.m_id = file.m_secondInt;
+        photo.m_deviceName = file.m_key;
+        photo.m_size = file.m_size;
+        photo.m_checked = file.m_checked;
+        photos.append(photo);
+        if (i != 2)
+            reported.append(file);
+    }
+    {
+        CGlobalData *store = CGlobalData::GetInstance();
+        std::lock_guard<std::mutex> locker(store->mutex());
+        store->m_oneKeyResult.m_largeFiles = files;
+        store->m_oneKeyResult.m_photoExport = photos;
+    }
+    RunItemRecord<ReportedItem> items;
+    items.reset(ReportedItem::postedBy(code));
+    QCOMPARE(items.size(), 4);
+    items.beginNext();
+    quint64 sum = 0;
+    for (int i = 0; i < reports.size(); ++i) {
+        OneKeyItemRecord done = reports.at(i) < 0 ? OneKeyItemRecord() : reported.at(reports.at(i));
+        // A photo's report names it by its id and key alone.
+        if (code == OneKeyPhotoExportOnly && reports.at(i) >= 0)
+            done.m_name = QStringLiteral("IMG.JPG");
+        QVERIFY(ReportedItem::reportDone(&items, code, done, i < stoppedAfter) >= 0);
+        sum += done.m_size;
+    }
+    QString letters;
+    for (const ReportedItem &item : items.items())
+        letters += QLatin1Char("NRDF"[int(item.state)]);
+    QCOMPARE(letters, record);
+    // The job's figure is what the phone reported done.
+    QCOMPARE(ReportedItem::doneSize(items), sum);
 }
 
 // ---- Stopped jobs ----------------------------------------------------------------------

@@ -64,6 +64,11 @@ enum class Cut {
     // The phone removes the second picked app and still reports a failure; the third fails.
     FailsAfterWork
 };
+// Where a run's item record is read: a Stop while the phone holds the run at the start of
+// its second item, or at that item's change (the phone then finishes it), the phone
+// leaving during the run, the phone failing it.
+enum class RecordCut { StopAtItemStart, StopAtItemChange, PhoneLeaves, JobFails };
+
 // What follows a stopped run while the phone still finishes its last item.
 enum class Then {
     PhotoExport,
@@ -172,6 +177,7 @@ bool isProgressPage(int page)
 
 Q_DECLARE_METATYPE(Run)
 Q_DECLARE_METATYPE(Cut)
+Q_DECLARE_METATYPE(RecordCut)
 Q_DECLARE_METATYPE(Then)
 Q_DECLARE_METATYPE(Ends)
 
@@ -210,6 +216,11 @@ private slots:
     void lastItemOfStoppedCompression_data() { addStoppedRows({Run::Compression}); }
     void lastItemOfStoppedCompression() { stoppedRunsLastItemAfterTheNextJob(); }
     void cutOffCleanWithAnotherPhoneBetween();
+    // What each run's record says of its items once it was cut off.
+    void itemRecordOfAStop_data();
+    void itemRecordOfAStop() { itemRecordAtTheCut(); }
+    void itemRecordOfALeaveOrFailure_data();
+    void itemRecordOfALeaveOrFailure() { itemRecordAtTheCut(); }
     // The window closed while each kind of job changes the phone.
     void closeDuringAJob_data();
     void closeDuringAJob();
@@ -218,8 +229,14 @@ private:
     // The run's rows: every way it can be cut off that applies to it.
     static void addCutRows(Run run);
     void everyRunCutOffEveryWay();
+    void stopPartWay(Run run, qint64 freeBefore, bool atChange, bool firstHeard);
+    void leaveDuring(Run run);
+    void failDuring(Run run);
     // The rows whose stopped run is one of these.
     static void addStoppedRows(const QList<Run> &stopped);
+    void itemRecordAtTheCut();
+    // The run's item record, one letter an item: N never begun, R running, D done, F failed.
+    QString recordOf(Run run) const;
     void stoppedRunsLastItemAfterTheNextJob();
     ZuOneKeyClearModel *model() const { return qobject_cast<ZuOneKeyClearModel *>(m_flow->model(kOneKey)); }
     void connectDevice();
@@ -460,6 +477,65 @@ void TestOneKeyRunSweep::addCutRows(Run run)
     }
 }
 
+// The phone holds the run at its second item's start (atChange: at its change, after its
+// copy), the first one done, until the Stop is in: slowed down instead, a busy machine let
+// the run end before the click. The quick scan has no items to hold: it runs slowed down
+// and is stopped after two answers. firstHeard: the Stop waits until the window has heard
+// that the first item is done.
+void TestOneKeyRunSweep::stopPartWay(Run run, qint64 freeBefore, bool atChange, bool firstHeard)
+{
+    const RunTraits traits = traitsOf(run);
+    if (run == Run::QuickScan)
+        ZuSimSetTimeScale(0.2);
+    else if (atChange)
+        ZuSimHoldItemChange(kHandle, traits.jobKind, 2);
+    else
+        ZuSimHoldItem(kHandle, traits.jobKind, 2);
+    launch(run);
+    if (run == Run::QuickScan)
+        QTRY_VERIFY_WITH_TIMEOUT(model()->receivedCount() >= 2, kWait);
+    else
+        QTRY_COMPARE_WITH_TIMEOUT(ZuSimHeldJobs(), 1, kWait);
+    if (run != Run::QuickScan && !traits.freesSpace)
+        QTRY_VERIFY_WITH_TIMEOUT(copiesWritten() > 0, kWait);
+    else if (run != Run::QuickScan)
+        QTRY_VERIFY_WITH_TIMEOUT(ZuSimFreeSpace(kHandle) > freeBefore, kWait);
+    if (firstHeard && run != Run::QuickScan && run != Run::TempFiles)
+        QTRY_VERIFY_WITH_TIMEOUT(recordOf(run).startsWith(QLatin1Char('D')), kWait);
+    QVERIFY2(isProgressPage(model()->currentPage()), qPrintable(m_flow->where()));
+    if (traits.asksBeforeStop)
+        m_flow->answerNextBox(ZuMessageBox::Yes);
+    clickStop(run);
+    ZuSimHoldItem(kHandle, traits.jobKind, 0);
+    ZuSimHoldItemChange(kHandle, traits.jobKind, 0);
+    QTRY_COMPARE_WITH_TIMEOUT(ZuSimRunningJobs(), 0, kWait);
+    ZuSimSetTimeScale(0.001);
+}
+
+// The phone leaves during the run's first job; its jobs end.
+void TestOneKeyRunSweep::leaveDuring(Run run)
+{
+    ZuSimLeaveDuringJob(kHandle, traitsOf(run).jobKind, traitsOf(run).leaveAt);
+    launch(run);
+    QVERIFY(m_flow->waitForDisconnected(kWait));
+    QTRY_COMPARE_WITH_TIMEOUT(ZuSimRunningJobs(), 0, kWait);
+}
+
+// The phone fails the run (the app removal: its second app).
+void TestOneKeyRunSweep::failDuring(Run run)
+{
+    const RunTraits traits = traitsOf(run);
+    if (traits.failAt == 0)
+        ZuSimSetFailingApp(
+            kHandle, model()->pageAs<AppManagerView>(P::AppManager)->apps().at(1).identifier.toUtf8().constData());
+    else
+        ZuSimFailAtNotification(kHandle, traits.jobKind, traits.failAt, ZU_ERROR_FAILED);
+    launch(run);
+    // The failure is told once the run hears of it, after the click.
+    m_flow->answerNextBox(ZuMessageBox::Ok);
+    QTRY_COMPARE_WITH_TIMEOUT(ZuMessageBox::pendingAnswers(), 0, kWait);
+}
+
 void TestOneKeyRunSweep::everyRunCutOffEveryWay()
 {
     QFETCH(Run, run);
@@ -491,32 +567,7 @@ void TestOneKeyRunSweep::everyRunCutOffEveryWay()
         clickStop(run);
         ZuSimHoldJobs(kHandle, traits.jobKind, false);
         break;
-    case Cut::StopPartWay: {
-        // The phone holds the run at its second item, the first one done, until the Stop is
-        // in: slowed down instead, a busy machine let the run end before the click. The quick
-        // scan has no items to hold: it runs slowed down and is stopped after two answers.
-        if (run == Run::QuickScan)
-            ZuSimSetTimeScale(0.2);
-        else
-            ZuSimHoldItem(kHandle, traits.jobKind, 2);
-        launch(run);
-        if (run == Run::QuickScan)
-            QTRY_VERIFY_WITH_TIMEOUT(model()->receivedCount() >= 2, kWait);
-        else
-            QTRY_COMPARE_WITH_TIMEOUT(ZuSimHeldJobs(), 1, kWait);
-        if (run != Run::QuickScan && !traits.freesSpace)
-            QTRY_VERIFY_WITH_TIMEOUT(copiesWritten() > 0, kWait);
-        else if (run != Run::QuickScan)
-            QTRY_VERIFY_WITH_TIMEOUT(ZuSimFreeSpace(kHandle) > freeBefore, kWait);
-        QVERIFY2(isProgressPage(model()->currentPage()), qPrintable(m_flow->where()));
-        if (traits.asksBeforeStop)
-            m_flow->answerNextBox(ZuMessageBox::Yes);
-        clickStop(run);
-        ZuSimHoldItem(kHandle, traits.jobKind, 0);
-        QTRY_COMPARE_WITH_TIMEOUT(ZuSimRunningJobs(), 0, kWait);
-        ZuSimSetTimeScale(0.001);
-        break;
-    }
+    case Cut::StopPartWay: stopPartWay(run, freeBefore, false, false); break;
     case Cut::StopAfterEnd: {
         // The question is up while the run goes on to its end; a late Yes would come after.
         ZuSimHoldJobs(kHandle, traits.jobKind, true);
@@ -537,24 +588,13 @@ void TestOneKeyRunSweep::everyRunCutOffEveryWay()
         break;
     }
     case Cut::DeviceLeavesAndReturns:
-        ZuSimLeaveDuringJob(kHandle, traits.jobKind, traits.leaveAt);
-        launch(run);
-        QVERIFY(m_flow->waitForDisconnected(kWait));
-        QTRY_COMPARE_WITH_TIMEOUT(ZuSimRunningJobs(), 0, kWait);
+        leaveDuring(run);
+        if (QTest::currentTestFailed())
+            return;
         ZuSimClearFaults();
         connectDevice();
         break;
-    case Cut::JobFails:
-        if (traits.failAt == 0)
-            ZuSimSetFailingApp(
-                kHandle, model()->pageAs<AppManagerView>(P::AppManager)->apps().at(1).identifier.toUtf8().constData());
-        else
-            ZuSimFailAtNotification(kHandle, traits.jobKind, traits.failAt, ZU_ERROR_FAILED);
-        launch(run);
-        // The failure is told once the run hears of it, after the click.
-        m_flow->answerNextBox(ZuMessageBox::Ok);
-        QTRY_COMPARE_WITH_TIMEOUT(ZuMessageBox::pendingAnswers(), 0, kWait);
-        break;
+    case Cut::JobFails: failDuring(run); break;
     case Cut::FailsAfterWork: {
         const QList<AppResultInfo> apps = model()->pageAs<AppManagerView>(P::AppManager)->apps();
         ZuSimFailAfterRemovingApp(kHandle, apps.at(1).identifier.toUtf8().constData());
@@ -1041,6 +1081,135 @@ void TestOneKeyRunSweep::cutOffCleanWithAnotherPhoneBetween()
     QCOMPARE(savedTotalOf(QString::fromUtf8(ZuSimDeviceId(kOther))), quint64(0));
     auto *start = model()->pageAs<OneKeyCleanView>(P::Start);
     QCOMPARE(start->findChild<QLabel *>(QStringLiteral("labelSize2"))->text(), formatSize(freed, 2));
+}
+
+namespace {
+void addRecordRows(const QList<QPair<Run, RecordCut>> &rows)
+{
+    QTest::addColumn<Run>("run");
+    QTest::addColumn<RecordCut>("cut");
+    const char *names[] = {"Stop at its second item's start", "Stop at its second item's change", "the phone leaves",
+                           "the phone fails it"};
+    for (const auto &row : rows)
+        QTest::addRow("%s, %s", traitsOf(row.first).name, names[int(row.second)]) << row.first << row.second;
+}
+} // namespace
+
+void TestOneKeyRunSweep::itemRecordOfAStop_data()
+{
+    // An export's or deletion's phone finishes the item it holds at its start; only the
+    // compression has a change to hold after its copy (the temporary-file clean reports
+    // no item: its one item is the clean; a scan is stopped between its answers).
+    const RecordCut start = RecordCut::StopAtItemStart;
+    addRecordRows({{Run::QuickScan, start},
+                   {Run::TempFiles, start},
+                   {Run::Compression, start},
+                   {Run::Compression, RecordCut::StopAtItemChange},
+                   {Run::PhotoExport, start},
+                   {Run::PhotoDelete, start},
+                   {Run::LargeExport, start},
+                   {Run::LargeDelete, start}});
+}
+
+void TestOneKeyRunSweep::itemRecordOfALeaveOrFailure_data()
+{
+    const RecordCut leaves = RecordCut::PhoneLeaves;
+    const RecordCut fails = RecordCut::JobFails;
+    addRecordRows({{Run::QuickScan, leaves},
+                   {Run::TempFiles, leaves},
+                   {Run::TempFiles, fails},
+                   {Run::Compression, leaves},
+                   {Run::Compression, fails},
+                   {Run::PhotoExport, fails},
+                   {Run::PhotoDelete, leaves},
+                   {Run::LargeExport, leaves},
+                   {Run::LargeDelete, fails}});
+}
+
+QString TestOneKeyRunSweep::recordOf(Run run) const
+{
+    QString letters;
+    auto add = [&letters](const auto &items) {
+        for (const auto &item : items)
+            letters += QLatin1Char("NRDF"[int(item.state)]);
+    };
+    switch (run) {
+    case Run::QuickScan: add(model()->scanRun()->categories()); break;
+    case Run::TempFiles: add(model()->tempCleanRun()->items()); break;
+    case Run::Compression: add(model()->compressionRun()->items()); break;
+    default: add(model()->exportRun()->items()); break;
+    }
+    return letters;
+}
+
+// A run cut off: its record names what the phone did. The items before the cut are
+// done, the one the phone was on is running (done when it finished it after a Stop,
+// failed when it failed), the rest never begun; the done ones are the copies written
+// and, for a deletion, what the phone freed.
+void TestOneKeyRunSweep::itemRecordAtTheCut()
+{
+    QFETCH(Run, run);
+    QFETCH(RecordCut, cut);
+    startWindow();
+    prepare(run);
+    if (QTest::currentTestFailed())
+        return;
+    const qint64 freeBefore = ZuSimFreeSpace(kHandle);
+    switch (cut) {
+    case RecordCut::StopAtItemStart: stopPartWay(run, freeBefore, false, true); break;
+    case RecordCut::StopAtItemChange: stopPartWay(run, freeBefore, true, true); break;
+    case RecordCut::PhoneLeaves: leaveDuring(run); break;
+    case RecordCut::JobFails: failDuring(run); break;
+    }
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(engineSettled(kWait));
+    QTRY_VERIFY_WITH_TIMEOUT(!model()->isMeasurePending(), kWait);
+    QVERIFY(engineSettled(kWait));
+
+    const QString record = recordOf(run);
+    QVERIFY2(!record.isEmpty(), "no record of the run's items");
+    const int done = record.count(QLatin1Char('D'));
+    QString wanted;
+    if (run == Run::TempFiles) {
+        // A stopped clean's job has ended once its end is heard; the phone's leaving
+        // leaves it running.
+        wanted = cut == RecordCut::PhoneLeaves ? QStringLiteral("R")
+                 : cut == RecordCut::JobFails  ? QStringLiteral("F")
+                                               : QStringLiteral("D");
+    } else if (run == Run::QuickScan) {
+        // Answered in order: the answered ones, the one the scan was on, the rest.
+        QCOMPARE(record.count(QLatin1Char('D')) + record.count(QLatin1Char('F')), model()->receivedCount());
+        wanted = record.left(model()->receivedCount()) + QLatin1Char('R');
+        wanted += QString(record.size() - wanted.size(), QLatin1Char('N'));
+    } else {
+        // After a Stop the phone finishes the file it was on and reports it late; a
+        // compression stopped before its photo's change never compresses that photo.
+        const bool stopped = cut == RecordCut::StopAtItemStart || cut == RecordCut::StopAtItemChange;
+        const bool finishes = stopped && (run != Run::Compression || cut == RecordCut::StopAtItemChange);
+        const int before = cut == RecordCut::PhoneLeaves ? done : 1;
+        const QChar at = finishes ? QLatin1Char('D') : cut == RecordCut::JobFails ? QLatin1Char('F') : QLatin1Char('R');
+        wanted = QString(before, QLatin1Char('D')) + at;
+        wanted += QString(record.size() - wanted.size(), QLatin1Char('N'));
+        // Each file done is a copy the phone wrote (a compression copies before it
+        // compresses).
+        if (stopped && run != Run::Compression)
+            QCOMPARE(done, copiesWritten());
+    }
+    // Where they differ, from the first letter that does.
+    int from = 0;
+    while (from < record.size() && from < wanted.size() && record.at(from) == wanted.at(from))
+        ++from;
+    QCOMPARE(record.mid(from, 40), wanted.mid(from, 40));
+    QCOMPARE(record, wanted);
+    // A stopped deletion freed what its files done freed, and no more (a failed file may
+    // be gone unreported: the ledger measures that rest).
+    if ((run == Run::PhotoDelete || run == Run::LargeDelete) && cut == RecordCut::StopAtItemStart) {
+        quint64 reported = 0;
+        for (const ReportedItem &item : model()->exportRun()->items())
+            reported += item.state == RunItemState::Done ? item.reported : 0;
+        QCOMPARE(reported, quint64(ZuSimFreeSpace(kHandle) - freeBefore));
+    }
 }
 
 void TestOneKeyRunSweep::closeDuringAJob_data()
