@@ -62,7 +62,9 @@ enum class Cut {
     DeviceLeavesAndReturns,
     JobFails,
     // The phone removes the second picked app and still reports a failure; the third fails.
-    FailsAfterWork
+    FailsAfterWork,
+    // The same, and the phone leaves as the app list is read again.
+    FailsAfterWorkThenLeaves
 };
 // What follows a stopped run while the phone still finishes its last item.
 enum class Then {
@@ -131,7 +133,8 @@ bool applies(Run run, Cut cut)
     case Cut::StopAfterEnd: return traits.asksBeforeStop;
     case Cut::DeviceLeavesAndReturns: return true;
     case Cut::JobFails: return traits.failAt >= 0;
-    case Cut::FailsAfterWork: return run == Run::Apps;
+    case Cut::FailsAfterWork:
+    case Cut::FailsAfterWorkThenLeaves: return run == Run::Apps;
     }
     return false;
 }
@@ -145,6 +148,7 @@ const char *cutName(Cut cut)
     case Cut::DeviceLeavesAndReturns: return "the phone leaves and comes back";
     case Cut::JobFails: return "the phone fails a job";
     case Cut::FailsAfterWork: return "the phone reports a failure after its work";
+    case Cut::FailsAfterWorkThenLeaves: return "the phone reports a failure after its work, then leaves";
     }
     return "";
 }
@@ -454,7 +458,7 @@ void TestOneKeyRunSweep::addCutRows(Run run)
     QTest::addColumn<Run>("run");
     QTest::addColumn<Cut>("cut");
     for (Cut cut : {Cut::StopAtOnce, Cut::StopPartWay, Cut::StopAfterEnd, Cut::DeviceLeavesAndReturns, Cut::JobFails,
-                    Cut::FailsAfterWork}) {
+                    Cut::FailsAfterWork, Cut::FailsAfterWorkThenLeaves}) {
         if (applies(run, cut))
             QTest::addRow("%s, %s", traitsOf(run).name, cutName(cut)) << run << cut;
     }
@@ -573,6 +577,25 @@ void TestOneKeyRunSweep::everyRunCutOffEveryWay()
                 != QLatin1String("All selected apps have been removed."));
         break;
     }
+    case Cut::FailsAfterWorkThenLeaves: {
+        const QList<AppResultInfo> apps = model()->pageAs<AppManagerView>(P::AppManager)->apps();
+        ZuSimFailAfterRemovingApp(kHandle, apps.at(1).identifier.toUtf8().constData());
+        ZuSimSetFailingApp(kHandle, apps.at(2).identifier.toUtf8().constData());
+        // The list read again after the failures fails as the phone leaves.
+        ZuSimLeaveDuringJob(kHandle, ZU_SIM_JOB_SCAN, 1);
+        launch(run);
+        // Armed so that a wrong box cannot hang the row: no box may take it.
+        m_flow->answerNextBox(ZuMessageBox::Ok);
+        QVERIFY(m_flow->waitForDisconnected(kWait));
+        QTRY_COMPARE_WITH_TIMEOUT(ZuSimRunningJobs(), 0, kWait);
+        QVERIFY(engineSettled(kWait));
+        QVERIFY2(ZuMessageBox::pendingAnswers() == 1,
+                 qPrintable(QStringLiteral("a box over a phone that left: ") + ZuMessageBox::lastAnsweredText()));
+        ZuMessageBox::clearNextAnswers();
+        ZuSimClearFaults();
+        connectDevice();
+        break;
+    }
     }
     if (QTest::currentTestFailed())
         return;
@@ -641,7 +664,7 @@ void TestOneKeyRunSweep::everyRunCutOffEveryWay()
         QCOMPARE(photos.size(), ZuSimRecordCount(kHandle, "photos", false));
         QCOMPARE(overall->imageRow()->GetSize(), quint64(sumPhotoItemSizes(photos)));
     }
-    if (run == Run::Apps && cut != Cut::DeviceLeavesAndReturns) {
+    if (run == Run::Apps && cut != Cut::DeviceLeavesAndReturns && cut != Cut::FailsAfterWorkThenLeaves) {
         const QList<AppResultInfo> apps = oneKeySnapshot().m_apps;
         QCOMPARE(apps.size(), ZuSimRecordCount(kHandle, "apps", false));
         QCOMPARE(model()->pageAs<AppManagerView>(P::AppManager)->apps().size(), apps.size());
