@@ -56,10 +56,11 @@ public:
     // The device left or the window starts over: the running scan is forgotten and the
     // start page shows; a clean it cut off counts what the device reported freed.
     void resetPages() override;
-    // A job that changes the phone runs (the phone may still finish its item).
+    // A job that changes the phone runs, or one stopped has not been heard to end (the
+    // phone may still finish its item).
     DeviceWork unfinishedDeviceWork() const override;
-    // The program ends: the running job, or a measurement still to come, counts what the
-    // phone freed so far; no run goes on.
+    // The program ends: the running or stopped job, or a measurement still to come, counts
+    // what the phone freed so far; no run goes on.
     void onProgramEnding() override;
 
     // The output sub-path of a job: the device's folder name followed by sub ("/Compress",

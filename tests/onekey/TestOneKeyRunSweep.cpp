@@ -1070,18 +1070,24 @@ void TestOneKeyRunSweep::closeDuringAJob_data()
 {
     QTest::addColumn<Run>("run");
     QTest::addColumn<bool>("languageFirst");
+    QTest::addColumn<bool>("stopFirst");
     for (Run run : {Run::Junk, Run::TempFiles, Run::Apps, Run::Compression, Run::PhotoDelete, Run::LargeDelete})
-        QTest::newRow(traitsOf(run).name) << run << false;
-    QTest::newRow("junk clean, a language change put off first") << Run::Junk << true;
+        QTest::newRow(traitsOf(run).name) << run << false << false;
+    QTest::newRow("junk clean, a language change put off first") << Run::Junk << true << false;
+    for (Run run : {Run::Junk, Run::TempFiles, Run::Compression, Run::LargeDelete})
+        QTest::addRow("%s, stopped on an item the phone finishes unheard", traitsOf(run).name) << run << false << true;
 }
 
 // The phone holds the job at an item (an app removal once it removed the first app, before
 // it reports it): the exit question says the phone may finish it, and what the phone freed
 // so far is counted and saved before the window goes; nothing the job reports later counts.
+// Stopped there first, the job is still the phone's until it ends: the phone finishes the
+// item and ends, unheard, before the Close.
 void TestOneKeyRunSweep::closeDuringAJob()
 {
     QFETCH(Run, run);
     QFETCH(bool, languageFirst);
+    QFETCH(bool, stopFirst);
     startWindow();
     prepare(run);
     if (QTest::currentTestFailed())
@@ -1098,6 +1104,17 @@ void TestOneKeyRunSweep::closeDuringAJob()
     QCoreApplication::sendPostedEvents();
     QVERIFY(ZuSimFreeSpace(kHandle) > freeBefore);
     MainView *window = m_flow->window();
+    if (stopFirst) {
+        if (traitsOf(run).asksBeforeStop)
+            m_flow->answerNextBox(ZuMessageBox::Yes);
+        clickStop(run);
+        QTRY_VERIFY_WITH_TIMEOUT(!isProgressPage(model()->currentPage()), kWait);
+        QCOMPARE(window->unfinishedDeviceWork(), ZuModel::DeviceWork(ZuModel::CleaningOnDevice));
+        const qint64 freeAtStop = ZuSimFreeSpace(kHandle);
+        ZuSimHoldItem(kHandle, ZU_SIM_JOB_CLEAN, 0);
+        ZuSimHoldItemChange(kHandle, ZU_SIM_JOB_CLEAN, 0);
+        QVERIFY(waitUnheard([freeAtStop] { return ZuSimFreeSpace(kHandle) > freeAtStop && ZuSimRunningJobs() == 0; }));
+    }
     QCOMPARE(window->unfinishedDeviceWork(), ZuModel::DeviceWork(ZuModel::CleaningOnDevice));
     if (languageFirst) {
         // The language change's restart asks the same; put off, the job goes on.
