@@ -131,6 +131,10 @@ const FreedSpaceLedger::StoppedJob *FreedSpaceLedger::firstMeasured() const
 
 bool FreedSpaceLedger::stoppedJobRunning() const
 {
+    // As for the measured runs' waits: a StopAll that dropped the end task leaves nothing
+    // to wait for until it is posted again.
+    if (m_endGeneration != StopToken::generation())
+        return false;
     return std::any_of(m_stopped.begin(), m_stopped.end(),
                        [](const StoppedJob &job) { return !job.ended && !job.mark.deviceId.isEmpty(); });
 }

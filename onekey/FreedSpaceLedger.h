@@ -95,8 +95,8 @@ public:
     // is no report of the task posted last.
     bool endHeard(const OneKeyClearItem &result);
 
-    // A stopped job that frees space has not been heard to end: the phone may still be
-    // finishing its item.
+    // A stopped job that frees space has not been heard to end, and the task that hears it
+    // is still to come: the phone may still be finishing its item.
     bool stoppedJobRunning() const;
     // The program ends. running: where the job going on started (no device id: none). What
     // the phone freed since the earliest start, of a stopped job or that one, and no run

@@ -1,5 +1,6 @@
 // The ledger of what the one-key runs freed, on its own: what the phone's leaving does to
 // the stopped jobs it knew of. The flows through the window are in test_onekey_run_sweep.
+#include "Controller.h"
 #include "FreedSpaceLedger.h"
 #include "GlobalData.h"
 #include "OneKeyTasks.h"
@@ -18,6 +19,7 @@ private slots:
     void initTestCase() { QVERIFY(m_dir.isValid()); }
     void stoppedJobReportingAllIsNoCertainCutOff();
     void phoneLeavingEndsTheLateReports();
+    void stoppedJobRunsUntilItsEndIsHeard();
 
 private:
     PageTestFolder m_dir;
@@ -61,6 +63,35 @@ void TestFreedSpaceLedger::phoneLeavingEndsTheLateReports()
     QVERIFY(ledger.lateReportOf(FreedSpaceLedger::Reporter::Exports, late));
     ledger.deviceLeft(FreedSpaceLedger::Mark());
     QVERIFY(!ledger.lateReportOf(FreedSpaceLedger::Reporter::Exports, late));
+}
+
+// A stopped job that frees space is the phone's while the task that hears its end is to
+// come: a later StopAll that drops that task leaves nothing to wait for until it is posted
+// again, and the program's end takes no late report of it any more.
+void TestFreedSpaceLedger::stoppedJobRunsUntilItsEndIsHeard()
+{
+    RecordingShellServices shell;
+    shell.device = 1;
+    FreedSpaceLedger ledger;
+    RunGuard run{int(FeatureModel::OneKeyClean)};
+    run.begin();
+    FreedSpaceLedger::Mark mark;
+    mark.deviceId = QStringLiteral("phone");
+    mark.freeBefore = 5000;
+    ledger.stopped(FreedSpaceLedger::Reporter::Junk, run, 0, 0, mark);
+    CController::GetInstance()->StopAll();
+    ledger.awaitStoppedEnds();
+    QVERIFY(ledger.stoppedJobRunning());
+    CController::GetInstance()->StopAll();
+    QVERIFY(!ledger.stoppedJobRunning());
+    ledger.awaitStoppedEnds();
+    QVERIFY(ledger.stoppedJobRunning());
+
+    ledger.programEnding(FreedSpaceLedger::Mark());
+    QVERIFY(!ledger.stoppedJobRunning());
+    OneKeyClearItem late;
+    late.generation = run.stopGeneration();
+    QVERIFY(!ledger.lateReportOf(FreedSpaceLedger::Reporter::Junk, late));
 }
 
 QTEST_MAIN(TestFreedSpaceLedger)
