@@ -734,6 +734,10 @@ void TestOneKeyRunSweep::addStoppedRows(const QList<Run> &stopped)
         Then::PhoneAwayGainsSpace, Ends::AfterNextPosted);
     row("junk clean stopped and its end heard, then the phone away gains space", Run::Junk, Then::PhoneAwayGainsSpace,
         Ends::AfterNextPosted);
+    row("temporary-file clean stopped and its end heard, then the phone away gains space", Run::TempFiles,
+        Then::PhoneAwayGainsSpace, Ends::AfterNextPosted);
+    row("compression stopped and its end heard, then the phone away gains space", Run::Compression,
+        Then::PhoneAwayGainsSpace, Ends::AfterNextPosted);
 }
 
 // Stop part-way, Done, and at once the next job from the overall page, while the phone
@@ -1006,6 +1010,7 @@ void TestOneKeyRunSweep::phoneAwayGainsSpaceAfterStoppedEnd(qint64 freeBefore, q
     ZuSimHoldItemChange(kHandle, ZU_SIM_JOB_CLEAN, 0);
     QTRY_COMPARE_WITH_TIMEOUT(ZuSimRunningJobs(), 0, kWait);
     QVERIFY(engineSettled(kWait));
+    QTRY_VERIFY_WITH_TIMEOUT(!model()->isMeasurePending(), kWait);
     QVERIFY(ZuSimFreeSpace(kHandle) > freeAtStop);
     const quint64 freed = quint64(ZuSimFreeSpace(kHandle) - freeBefore);
     QCOMPARE(model()->totalReleased(), freed);
