@@ -108,9 +108,10 @@ bool FreedSpaceLedger::endHeard(const OneKeyClearItem &result)
         return false;
     const Mark end = StoppedJobEndTask::reading(result);
     m_stopped.erase(std::remove_if(m_stopped.begin(), m_stopped.end(),
-                                   [this, &end, &result](const StoppedJob &job) {
+                                   [this, &end, &result](StoppedJob &job) {
                                        if (job.generation >= result.generation)
                                            return false;
+                                       job.ended = true;
                                        if (job.mark.freeBefore < 0)
                                            return true; // it frees nothing
                                        quint64 unreported = 0;
@@ -120,15 +121,41 @@ bool FreedSpaceLedger::endHeard(const OneKeyClearItem &result)
     return true;
 }
 
+const FreedSpaceLedger::StoppedJob *FreedSpaceLedger::firstMeasured() const
+{
+    const auto first = std::find_if(m_stopped.begin(), m_stopped.end(), [](const StoppedJob &job) {
+        return job.mark.freeBefore >= 0 && !job.mark.deviceId.isEmpty();
+    });
+    return first == m_stopped.end() ? nullptr : &*first;
+}
+
+bool FreedSpaceLedger::stoppedJobRunning() const
+{
+    // As for the measured runs' waits: a StopAll that dropped the end task leaves nothing
+    // to wait for until it is posted again.
+    if (m_endGeneration != StopToken::generation())
+        return false;
+    return std::any_of(m_stopped.begin(), m_stopped.end(),
+                       [](const StoppedJob &job) { return !job.ended && !job.mark.deviceId.isEmpty(); });
+}
+
+void FreedSpaceLedger::programEnding(const Mark &running)
+{
+    // The earliest start counts: from there the phone's rise is what all of them freed.
+    const StoppedJob *first = firstMeasured();
+    const Mark from = first ? first->mark : running;
+    m_stopped.clear();
+    if (!from.deviceId.isEmpty())
+        countUncounted(from);
+}
+
 void FreedSpaceLedger::deviceLeft(const Mark &running)
 {
     // The earliest start counts: from there the phone's rise is what all of them freed.
     // What a stopped job reports from now on is in that rise: it counts no more.
-    const auto first = std::find_if(m_stopped.begin(), m_stopped.end(), [](const StoppedJob &job) {
-        return job.mark.freeBefore >= 0 && !job.mark.deviceId.isEmpty();
-    });
+    const StoppedJob *first = firstMeasured();
     const bool ran = !running.deviceId.isEmpty();
-    if (first != m_stopped.end())
+    if (first)
         m_cutOff.insert(first->mark.deviceId, {first->mark, m_total.total(), ran});
     else if (ran)
         m_cutOff.insert(running.deviceId, {running, m_total.total(), true});

@@ -70,7 +70,8 @@ public:
         quint64 ticket = 0;   // its run guard's ticket when it stopped, for the run's pages
         quint64 reported = 0; // what the run has counted for it, late items included
         quint64 generation = 0;
-        Mark mark; // where it started when it frees space (else freeBefore below 0)
+        Mark mark;          // where it started when it frees space (else freeBefore below 0)
+        bool ended = false; // its end was heard; kept as a possible cut-off
     };
 
     // The run's running job stopped (guard: the run's, still active); it had reported
@@ -94,6 +95,14 @@ public:
     // is no report of the task posted last.
     bool endHeard(const OneKeyClearItem &result);
 
+    // A stopped job that frees space has not been heard to end, and the task that hears it
+    // is still to come: the phone may still be finishing its item.
+    bool stoppedJobRunning() const;
+    // The program ends. running: where the job going on started (no device id: none). What
+    // the phone freed since the earliest start, of a stopped job or that one, and no run
+    // counted counts now, as when the phone leaves; no stopped job reports any more.
+    void programEnding(const Mark &running);
+
     // The phone left. running: where the clean it cut off started (no device id: no clean
     // ran). What that clean measures waits for that phone, with the phone's total; so
     // does what a stopped job that had not ended may have freed unreported, from where it
@@ -109,6 +118,9 @@ signals:
     void counted(quint64 bytes);
 
 private:
+    // The stopped job that frees space and started first, or null.
+    const StoppedJob *firstMeasured() const;
+
     struct CutOff
     {
         Mark mark;

@@ -28,8 +28,9 @@ public:
     void ShowReleasedSize(quint64 bytes);
     // The stopped picture; the share row goes.
     void ShowStoppedLook();
-    // For a page that closes jobs which may also be cut off (exports and deletions): true
-    // shows the stopped look, false brings the page back to its completed mode.
+    // For a page that closes jobs which may also be cut off or fail (exports, deletions,
+    // the app removal, the temporary-file clean): true shows the stopped look, false brings
+    // the page back to its completed mode.
     void setStopped(bool stopped);
     // The AppsRemoved page: some of the picked apps are still on the device (the stopped
     // look, and a headline that says so), or none is.

@@ -209,12 +209,15 @@ void OneKeyScanRun::showResult(int count)
 void OneKeyScanRun::failed(int flags, int error)
 {
     writeLog("One-key scan of category 0x%x failed (error %d).", unsigned(flags), error);
+    // The phone left: its leaving, heard before or after this, ends the scan (or the run
+    // that asked for the list again) and says so.
+    const bool left = RunGuard::deviceLeft(error);
     if (takeReread(flags)) {
-        emit listReread(flags, false);
+        if (!left)
+            emit listReread(flags, false);
         return;
     }
-    // The phone left: its leaving, heard before or after this, ends the scan and says so.
-    if (RunGuard::deviceLeft(error) && responseIsCurrent())
+    if (left && responseIsCurrent())
         return;
     if (m_flags == ScanLargeFiles && responseIsCurrent()) {
         // The large-file scan alone: its failure is not "no large file".

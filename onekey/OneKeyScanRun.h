@@ -71,7 +71,8 @@ public:
     const QList<Category> &categories() const { return m_categories.items(); }
 
 signals:
-    // A list read again has come (read: the store holds the device's list now) or failed.
+    // A list read again has come (read: the store holds the device's list now) or failed;
+    // nothing when the phone left (its leaving ends the run that asked).
     void listReread(int category, bool read);
     // The running scan's category answered (failed: its list is the last complete one).
     void categoryAnswered(int category, bool failed);

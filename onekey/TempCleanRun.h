@@ -68,6 +68,8 @@ public:
     bool isCurrent() const { return m_run.isCurrent(); }
     // The minute's wait before measuring, or the end of a stopped clean, is still to come.
     bool isMeasurePending() const;
+    // A stopped clean's job may still run on the phone: its end is still to come.
+    bool stoppedJobRunning() const { return m_stopped.isCurrent(); }
     // The texts of its pages and boxes.
     static QString notStartedText();
     static QString unfinishedText();

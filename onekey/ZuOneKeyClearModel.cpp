@@ -7,26 +7,20 @@
 #include "CompressionRun.h"
 #include "Controller.h"
 #include "DeviceFolderName.h"
-#include "ImageCompressionFinshed.h"
 #include "ImageCompressionScanReslut.h"
 #include "ImageExportBrowseView.h"
 #include "JunkCleanRun.h"
-#include "JunkCleanScanResultView.h"
 #include "LargeFilesCleanView.h"
-#include "LargeFilesProcessView.h"
 #include "OneKeyCleanResultView.h"
 #include "OneKeyCleanView.h"
 #include "OneKeyExportRun.h"
 #include "OneKeyScanRun.h"
 #include "OneKeySnapshot.h"
 #include "OneKeyTasks.h"
-#include "PageTargets.h"
 #include "QuickScanFlag.h"
 #include "ShellServices.h"
-#include "TaskExecuteView.h"
 #include "TempCleanRun.h"
 #include "ZuMessageBox.h"
-#include "ZuStyleScanProcessView.h"
 
 #include <QDir>
 
@@ -130,17 +124,19 @@ ZuModel::DeviceWork ZuOneKeyClearModel::unfinishedDeviceWork() const
     if (deleting || m_junk->isRunning() || m_apps->isRunning() || m_compression->isRunning()
         || m_tempClean->isRunning())
         return CleaningOnDevice;
+    // A stopped job is the phone's until it ends: it may still finish its item.
+    if (m_ledger->stoppedJobRunning() || m_tempClean->stoppedJobRunning() || m_compression->isMeasurePending())
+        return CleaningOnDevice;
     return NoDeviceWork;
 }
 
 void ZuOneKeyClearModel::onProgramEnding()
 {
-    // The rest of the running job (the item the phone is removing) shows in its free
-    // space: what rose since the job began and no report counted is counted now.
+    // The rest of the running or stopped job (the item the phone is removing) shows in its
+    // free space: what rose since the job began and no report counted is counted now.
     FreedSpaceLedger::Mark mark;
     endRunningJob(&mark);
-    if (!mark.deviceId.isEmpty())
-        m_ledger->countUncounted(mark);
+    m_ledger->programEnding(mark);
     endRuns();
 }
 

@@ -56,10 +56,11 @@ public:
     // The device left or the window starts over: the running scan is forgotten and the
     // start page shows; a clean it cut off counts what the device reported freed.
     void resetPages() override;
-    // A job that changes the phone runs (the phone may still finish its item).
+    // A job that changes the phone runs, or one stopped has not been heard to end (the
+    // phone may still finish its item).
     DeviceWork unfinishedDeviceWork() const override;
-    // The program ends: the running job, or a measurement still to come, counts what the
-    // phone freed so far; no run goes on.
+    // The program ends: the running or stopped job, or a measurement still to come, counts
+    // what the phone freed so far; no run goes on.
     void onProgramEnding() override;
 
     // The output sub-path of a job: the device's folder name followed by sub ("/Compress",
@@ -67,6 +68,8 @@ public:
     void SetOutputFolder(const QString &sub);
     // The PhotoResult, LargeFiles and AppManager pages reload from the store.
     void RefreshResultPages();
+    // The start page shows, its figures read again.
+    void showStartPage();
     // Whether a measurement is still to come: the minute's wait before measuring a
     // temporary-file clean, or the end of a stopped temporary-file clean or compression.
     bool isMeasurePending() const { return m_tempClean->isMeasurePending() || m_compression->isMeasurePending(); }
@@ -95,16 +98,9 @@ public:
 
     // ---- What the runs share (OneKeyRunHost) ---------------------------------------
     FreedSpaceLedger *ledger() const override { return m_ledger; }
-    // Adds bytes a run freed to the total, saves it and tells the overall result page.
-    void releaseSpace(quint64 bytes) { m_ledger->count(bytes); }
     const FreedSpaceLedger::Mark &cleanMark() const override { return m_cleanMark; }
     void markClean() override;
-    // The pages that offer the category's list read the store's list again.
-    void reloadList(int category);
     void rereadList(int category) override { m_scan->reread(category); }
-    void showStartPage();
-    // The photo browser loads the store's export list (built when shown).
-    void loadExportBrowser();
     // A stopped run still counts what the device reports or frees until its job ends: a
     // scan frees nothing.
     void scanTakesOver() override;
@@ -125,11 +121,6 @@ public:
         m_compression->readEndAgain();
         m_ledger->awaitStoppedEnds();
     }
-    // The box for a copy that could not be written, naming the job's output folder; for a
-    // device without a folder (its id unread, or no folder name), that reason.
-    void tellFolderNotWritten();
-    // Nothing was posted (no device): the tabs unlock, the start page shows and says so.
-    void tellNotStarted(const QString &text);
 
 signals:
     void signalExport(int count);
@@ -179,6 +170,15 @@ private:
     void junkEnded(JunkCleanRun::Outcome outcome, quint64 released);
     // An export or deletion ended: its finished page (and a box for a failure).
     void exportEnded(int code, OneKeyExportRun::Outcome outcome, quint64 handled, int error);
+    // The pages that offer the category's list read the store's list again.
+    void reloadList(int category);
+    // The photo browser loads the store's export list (built when shown).
+    void loadExportBrowser();
+    // The box for a copy that could not be written, naming the job's output folder; for a
+    // device without a folder (its id unread, or no folder name), that reason.
+    void tellFolderNotWritten();
+    // Nothing was posted (no device): the tabs unlock, the start page shows and says so.
+    void tellNotStarted(const QString &text);
     // A warning box over the model; a notice box over the window.
     void warn(const QString &text);
     void notice(const QString &text);

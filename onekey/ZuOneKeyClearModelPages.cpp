@@ -428,6 +428,9 @@ void ZuOneKeyClearModel::tempCleanEnded(TempCleanRun::Outcome outcome, quint64 c
     case Outcome::FreeSpaceFell: break;
     }
     auto *finished = pageAs<ImageCompressionFinshed>(P::TempCleaned);
+    // The phone's free space fell: the clean failed, and its page is no success page (that
+    // would play the success animation each time it is shown) until a clean succeeds.
+    finished->setStopped(outcome == Outcome::FreeSpaceFell);
     SwitchPage(P::TempCleaned);
     if (outcome == Outcome::Cleaned) {
         finished->SetReleasedSize(counted);
@@ -435,11 +438,8 @@ void ZuOneKeyClearModel::tempCleanEnded(TempCleanRun::Outcome outcome, quint64 c
         finished->PlayIconMovie(QStringLiteral("succeed_icon.gif"));
         return;
     }
-    // The phone's free space fell: the clean failed.
     finished->SetResultTexts(TempCleanRun::headline(Outcome::Stopped), TempCleanRun::releasedText());
     finished->SetReleasedSize(0);
-    finished->ShowStoppedLook();
-    finished->PlayIconMovie(QStringLiteral("stopped_icon.png"));
     warn(TempCleanRun::failedText());
 }
 

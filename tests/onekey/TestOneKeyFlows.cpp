@@ -453,10 +453,22 @@ void TestOneKeyFlows::tempCleanCountsMeasuredSpace()
     const quint64 counted = freeDelta > 0 ? quint64(freeDelta) : 0;
     QCOMPARE(model()->totalReleased(), counted);
     const CleanSizeRecord record = cleanSizeRecord();
+    auto *finished = model()->pageAs<ImageCompressionFinshed>(OneKeyPage::TempCleaned);
+    // A failed clean never ends on a success page (shown again, it would play the success
+    // animation); the next clean that frees space does.
+    QCOMPARE(finished->isSuccessPage(), !failed);
     if (failed) {
         QCOMPARE(ZuMessageBox::lastAnsweredText(),
                  QStringLiteral("Cleaning failed for some unknown errors. Please try it again."));
         QVERIFY(record.m_deviceId.isEmpty());
+        click(finished->findChild<QPushButton *>(QStringLiteral("pushButton_done")));
+        QCOMPARE(model()->currentPage(), int(OneKeyPage::Start));
+        ZuSimSetTempCleanFreeDelta(kHandle, 5000000);
+        clickStartButton("pushButton_Temporary");
+        QVERIFY(pageIsTempCleaning());
+        QTRY_COMPARE_WITH_TIMEOUT(model()->currentPage(), int(OneKeyPage::TempCleaned), kWait);
+        QVERIFY(finished->isSuccessPage());
+        QCOMPARE(tempCleanedSizeText(), QStringLiteral("4.77MB"));
         return;
     }
     // The used space after the clean is recorded; the total only when something was freed.

@@ -62,7 +62,9 @@ enum class Cut {
     DeviceLeavesAndReturns,
     JobFails,
     // The phone removes the second picked app and still reports a failure; the third fails.
-    FailsAfterWork
+    FailsAfterWork,
+    // The same, and the phone leaves as the app list is read again.
+    FailsAfterWorkThenLeaves
 };
 // Where a run's item record is read: a Stop while the phone holds the run at the start of
 // its second item, or at that item's change (the phone then finishes it), the phone
@@ -136,7 +138,8 @@ bool applies(Run run, Cut cut)
     case Cut::StopAfterEnd: return traits.asksBeforeStop;
     case Cut::DeviceLeavesAndReturns: return true;
     case Cut::JobFails: return traits.failAt >= 0;
-    case Cut::FailsAfterWork: return run == Run::Apps;
+    case Cut::FailsAfterWork:
+    case Cut::FailsAfterWorkThenLeaves: return run == Run::Apps;
     }
     return false;
 }
@@ -150,6 +153,7 @@ const char *cutName(Cut cut)
     case Cut::DeviceLeavesAndReturns: return "the phone leaves and comes back";
     case Cut::JobFails: return "the phone fails a job";
     case Cut::FailsAfterWork: return "the phone reports a failure after its work";
+    case Cut::FailsAfterWorkThenLeaves: return "the phone reports a failure after its work, then leaves";
     }
     return "";
 }
@@ -471,7 +475,7 @@ void TestOneKeyRunSweep::addCutRows(Run run)
     QTest::addColumn<Run>("run");
     QTest::addColumn<Cut>("cut");
     for (Cut cut : {Cut::StopAtOnce, Cut::StopPartWay, Cut::StopAfterEnd, Cut::DeviceLeavesAndReturns, Cut::JobFails,
-                    Cut::FailsAfterWork}) {
+                    Cut::FailsAfterWork, Cut::FailsAfterWorkThenLeaves}) {
         if (applies(run, cut))
             QTest::addRow("%s, %s", traitsOf(run).name, cutName(cut)) << run << cut;
     }
@@ -613,6 +617,25 @@ void TestOneKeyRunSweep::everyRunCutOffEveryWay()
                 != QLatin1String("All selected apps have been removed."));
         break;
     }
+    case Cut::FailsAfterWorkThenLeaves: {
+        const QList<AppResultInfo> apps = model()->pageAs<AppManagerView>(P::AppManager)->apps();
+        ZuSimFailAfterRemovingApp(kHandle, apps.at(1).identifier.toUtf8().constData());
+        ZuSimSetFailingApp(kHandle, apps.at(2).identifier.toUtf8().constData());
+        // The list read again after the failures fails as the phone leaves.
+        ZuSimLeaveDuringJob(kHandle, ZU_SIM_JOB_SCAN, 1);
+        launch(run);
+        // Armed so that a wrong box cannot hang the row: no box may take it.
+        m_flow->answerNextBox(ZuMessageBox::Ok);
+        QVERIFY(m_flow->waitForDisconnected(kWait));
+        QTRY_COMPARE_WITH_TIMEOUT(ZuSimRunningJobs(), 0, kWait);
+        QVERIFY(engineSettled(kWait));
+        QVERIFY2(ZuMessageBox::pendingAnswers() == 1,
+                 qPrintable(QStringLiteral("a box over a phone that left: ") + ZuMessageBox::lastAnsweredText()));
+        ZuMessageBox::clearNextAnswers();
+        ZuSimClearFaults();
+        connectDevice();
+        break;
+    }
     }
     if (QTest::currentTestFailed())
         return;
@@ -681,7 +704,7 @@ void TestOneKeyRunSweep::everyRunCutOffEveryWay()
         QCOMPARE(photos.size(), ZuSimRecordCount(kHandle, "photos", false));
         QCOMPARE(overall->imageRow()->GetSize(), quint64(sumPhotoItemSizes(photos)));
     }
-    if (run == Run::Apps && cut != Cut::DeviceLeavesAndReturns) {
+    if (run == Run::Apps && cut != Cut::DeviceLeavesAndReturns && cut != Cut::FailsAfterWorkThenLeaves) {
         const QList<AppResultInfo> apps = oneKeySnapshot().m_apps;
         QCOMPARE(apps.size(), ZuSimRecordCount(kHandle, "apps", false));
         QCOMPARE(model()->pageAs<AppManagerView>(P::AppManager)->apps().size(), apps.size());
@@ -751,6 +774,10 @@ void TestOneKeyRunSweep::addStoppedRows(const QList<Run> &stopped)
         Then::PhoneAwayGainsSpace, Ends::AfterNextPosted);
     row("junk clean stopped and its end heard, then the phone away gains space", Run::Junk, Then::PhoneAwayGainsSpace,
         Ends::AfterNextPosted);
+    row("temporary-file clean stopped and its end heard, then the phone away gains space", Run::TempFiles,
+        Then::PhoneAwayGainsSpace, Ends::AfterNextPosted);
+    row("compression stopped and its end heard, then the phone away gains space", Run::Compression,
+        Then::PhoneAwayGainsSpace, Ends::AfterNextPosted);
 }
 
 // Stop part-way, Done, and at once the next job from the overall page, while the phone
@@ -1023,6 +1050,7 @@ void TestOneKeyRunSweep::phoneAwayGainsSpaceAfterStoppedEnd(qint64 freeBefore, q
     ZuSimHoldItemChange(kHandle, ZU_SIM_JOB_CLEAN, 0);
     QTRY_COMPARE_WITH_TIMEOUT(ZuSimRunningJobs(), 0, kWait);
     QVERIFY(engineSettled(kWait));
+    QTRY_VERIFY_WITH_TIMEOUT(!model()->isMeasurePending(), kWait);
     QVERIFY(ZuSimFreeSpace(kHandle) > freeAtStop);
     const quint64 freed = quint64(ZuSimFreeSpace(kHandle) - freeBefore);
     QCOMPARE(model()->totalReleased(), freed);
@@ -1216,18 +1244,24 @@ void TestOneKeyRunSweep::closeDuringAJob_data()
 {
     QTest::addColumn<Run>("run");
     QTest::addColumn<bool>("languageFirst");
+    QTest::addColumn<bool>("stopFirst");
     for (Run run : {Run::Junk, Run::TempFiles, Run::Apps, Run::Compression, Run::PhotoDelete, Run::LargeDelete})
-        QTest::newRow(traitsOf(run).name) << run << false;
-    QTest::newRow("junk clean, a language change put off first") << Run::Junk << true;
+        QTest::newRow(traitsOf(run).name) << run << false << false;
+    QTest::newRow("junk clean, a language change put off first") << Run::Junk << true << false;
+    for (Run run : {Run::Junk, Run::TempFiles, Run::Compression, Run::LargeDelete})
+        QTest::addRow("%s, stopped on an item the phone finishes unheard", traitsOf(run).name) << run << false << true;
 }
 
 // The phone holds the job at an item (an app removal once it removed the first app, before
 // it reports it): the exit question says the phone may finish it, and what the phone freed
 // so far is counted and saved before the window goes; nothing the job reports later counts.
+// Stopped there first, the job is still the phone's until it ends: the phone finishes the
+// item and ends, unheard, before the Close.
 void TestOneKeyRunSweep::closeDuringAJob()
 {
     QFETCH(Run, run);
     QFETCH(bool, languageFirst);
+    QFETCH(bool, stopFirst);
     startWindow();
     prepare(run);
     if (QTest::currentTestFailed())
@@ -1244,6 +1278,17 @@ void TestOneKeyRunSweep::closeDuringAJob()
     QCoreApplication::sendPostedEvents();
     QVERIFY(ZuSimFreeSpace(kHandle) > freeBefore);
     MainView *window = m_flow->window();
+    if (stopFirst) {
+        if (traitsOf(run).asksBeforeStop)
+            m_flow->answerNextBox(ZuMessageBox::Yes);
+        clickStop(run);
+        QTRY_VERIFY_WITH_TIMEOUT(!isProgressPage(model()->currentPage()), kWait);
+        QCOMPARE(window->unfinishedDeviceWork(), ZuModel::DeviceWork(ZuModel::CleaningOnDevice));
+        const qint64 freeAtStop = ZuSimFreeSpace(kHandle);
+        ZuSimHoldItem(kHandle, ZU_SIM_JOB_CLEAN, 0);
+        ZuSimHoldItemChange(kHandle, ZU_SIM_JOB_CLEAN, 0);
+        QVERIFY(waitUnheard([freeAtStop] { return ZuSimFreeSpace(kHandle) > freeAtStop && ZuSimRunningJobs() == 0; }));
+    }
     QCOMPARE(window->unfinishedDeviceWork(), ZuModel::DeviceWork(ZuModel::CleaningOnDevice));
     if (languageFirst) {
         // The language change's restart asks the same; put off, the job goes on.

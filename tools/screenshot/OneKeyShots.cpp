@@ -57,18 +57,22 @@ QImage tempCleaning()
     return window.shot();
 }
 
-// A temporary-file clean that freed 5,000,000 bytes, measured after the wait.
-QImage tempCleaned()
+// A temporary-file clean whose phone's free space changed by delta (5,000,000 bytes
+// freed; below 0 a failed clean, its box answered), measured after the wait.
+QImage tempCleaned(qint64 delta = 5000000)
 {
     OneKeyWindow window;
-    ZuSimSetTempCleanFreeDelta(kDevice, 5000000);
+    ZuSimSetTempCleanFreeDelta(kDevice, delta);
+    if (delta < 0)
+        ZuMessageBox::setNextAnswer(ZuMessageBox::Ok);
     TimeScale::setFactor(0.001); // the minute's wait before measuring
     ZuOneKeyClearModel *model = window.model();
     model->slotClearCache(OneKeyPage::TempCleaning);
     settle([model] { return model->currentPage() == OneKeyPage::TempCleaned; });
     TimeScale::setFactor(0);
     auto *page = model->pageAs<ImageCompressionFinshed>(OneKeyPage::TempCleaned);
-    settle([page] { return page->movie() && page->movie()->state() == QMovie::NotRunning; }, 3000);
+    // A failed clean's page plays no animation.
+    settle([page, delta] { return page->movie() ? page->movie()->state() == QMovie::NotRunning : delta < 0; }, 3000);
     return window.shot();
 }
 
@@ -106,6 +110,12 @@ VESTO_SCREENSHOT(onekey_french_temp_cleaning)
 VESTO_SCREENSHOT(onekey_temp_cleaned)
 {
     return tempCleaned();
+}
+
+// The phone's free space fell after the clean: its page in the stopped look.
+VESTO_SCREENSHOT(onekey_temp_clean_failed)
+{
+    return tempCleaned(-100);
 }
 
 VESTO_SCREENSHOT(onekey_start)
