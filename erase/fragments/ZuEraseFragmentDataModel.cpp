@@ -661,5 +661,10 @@ void ZuEraseFragmentDataModel::tellDeviceLeft()
 
 ZuModel::DeviceWork ZuEraseFragmentDataModel::unfinishedDeviceWork() const
 {
-    return m_run->deviceWork();
+    DeviceWork work = m_run->deviceWork();
+    // The fill comes first here: while it runs (its last pass's work done too) the picked
+    // apps are still to be erased. A stop ended the run's erase.
+    if (m_run->isActive() && !m_run->isStopping() && m_run->step() == Step::Fill)
+        work |= EraseDue;
+    return work;
 }

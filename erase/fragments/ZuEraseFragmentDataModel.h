@@ -86,8 +86,8 @@ public:
     // The restarted device is connected and unlocked: "clean.ini" takes the new sizes and
     // the finished page shows. Only a run that reached its restart gets there.
     void resumeAfterRestart() override;
-    // The run's answer: the fill passes still due, the app erases (also one a Stop awaits)
-    // and the restore.
+    // The run's answer: the fill passes still due and, while they run, the app erases to
+    // come; the app erases (also one a Stop awaits) and the restore.
     DeviceWork unfinishedDeviceWork() const override;
 
     // The step of the active run (Load: the scan's size load; Erase: the app erases and
