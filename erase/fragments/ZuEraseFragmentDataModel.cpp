@@ -151,11 +151,6 @@ ZuEraseFragmentDataModel::ZuEraseFragmentDataModel(QWidget *parent)
 
 ZuEraseFragmentDataModel::~ZuEraseFragmentDataModel() = default;
 
-EraseRun::Step ZuEraseFragmentDataModel::phase() const
-{
-    return m_run->isActive() && !m_run->isStopping() ? m_run->step() : Step::None;
-}
-
 bool ZuEraseFragmentDataModel::isPageSwitchPending() const
 {
     return m_waitTimer->isActive();
@@ -664,7 +659,7 @@ ZuModel::DeviceWork ZuEraseFragmentDataModel::unfinishedDeviceWork() const
     DeviceWork work = m_run->deviceWork();
     // The fill comes first here: while it runs (its last pass's work done too) the picked
     // apps are still to be erased. A stop ended the run's erase.
-    if (m_run->isActive() && !m_run->isStopping() && m_run->step() == Step::Fill)
+    if (m_run->phase() == Step::Fill)
         work |= EraseDue;
     return work;
 }
