@@ -575,8 +575,8 @@ void ZuEraseFragmentDataModel::runEnded(EraseRun::Outcome outcome)
 
 void ZuEraseFragmentDataModel::onDeviceRestarting()
 {
-    // The window may hand over a restart it heard without a run of ours: it starts one (its
-    // fill passes come before the erases).
+    // Called without a run of ours (a test's shortcut to the restart; the window never
+    // does): it starts one (its fill passes come before the erases).
     if (!m_run->isActive())
         m_run->begin();
     m_restore->onDeviceRestarting();
