@@ -149,17 +149,19 @@ void TestEraseExitWarning::addRows(FeatureModel feature)
     // the restore is over nothing is left undone. Before the
     // erase (the analysis) closing leaves the device as it was; a stop ended the run's
     // overwrite while the device ends the erase it stopped.
-    const QList<Row> rows = feature == kFragments
-                                ? QList<Row>{{Analysis, "analysis", none},
-                                             {Fill, "fill", overwrite | eraseDue},
-                                             {FillWorkDone, "fill, its work done", eraseDue},
-                                             {Erasing, "erase", erasing},
-                                             {StopWait, "stop wait", erasing},
-                                             {Restore, "restore", erasing},
-                                             {Restart, "restart", none}}
-                                : QList<Row>{{Analysis, "analysis", none},     {Erasing, "erase", both},
-                                             {StopWait, "stop wait", erasing}, {Restore, "restore", both},
-                                             {Restart, "restart", overwrite},  {Fill, "fill", overwrite}};
+    QList<Row> rows = feature == kFragments ? QList<Row>{{Analysis, "analysis", none},
+                                                         {Fill, "fill", overwrite | eraseDue},
+                                                         {FillWorkDone, "fill, its work done", eraseDue},
+                                                         {Erasing, "erase", erasing},
+                                                         {StopWait, "stop wait", erasing},
+                                                         {Restore, "restore", erasing},
+                                                         {Restart, "restart", none}}
+                                            : QList<Row>{{Analysis, "analysis", none},     {Erasing, "erase", both},
+                                                         {StopWait, "stop wait", erasing}, {Restore, "restore", both},
+                                                         {Restart, "restart", overwrite},  {Fill, "fill", overwrite}};
+    // The last pass has done its work in the scan flows: only its end report is to come.
+    if (feature == kDeleted || feature == kPrivate)
+        rows.append({FillWorkDone, "fill, its work done", none});
     for (const Row &row : rows) {
         for (int ask : {AskExit, AskLanguage}) {
             // With nothing undone the language change restarts the program at once.
@@ -247,6 +249,8 @@ bool TestEraseExitWarning::reachScanFlow(FlowDriver &flow, FeatureModel feature,
         return false;
     if (moment == Restart)
         ZuSimSetNoReturnAfterRestart(handle(), true);
+    else if (moment == FillWorkDone)
+        ZuSimHoldJobsAfterWork(handle(), heldJob(feature, moment), true);
     else
         ZuSimHoldJobs(handle(), heldJob(feature, moment), true);
     if (!flow.clickButton(QStringLiteral("btnEraseNow")) || !flow.waitForPage(feature, Page::ConfirmPage))
