@@ -105,6 +105,10 @@ const char *unfinishedWorkLog(ZuModel::DeviceWork work)
         return work.testFlag(ZuModel::OverwriteDue)
                    ? "the device may finish its erase; the free space is not overwritten."
                    : "the device may finish its erase.";
+    if (work.testFlag(ZuModel::EraseDue))
+        return work.testFlag(ZuModel::OverwriteDue)
+                   ? "the picked data is not erased; the free space is not overwritten."
+                   : "the picked data is not erased.";
     if (work.testFlag(ZuModel::CleaningOnDevice))
         return "the device may finish the item it has begun.";
     return "the free space is not overwritten.";
@@ -114,7 +118,7 @@ const char *unfinishedWorkLog(ZuModel::DeviceWork work)
 const char *unfinishedWorkKind(ZuModel::DeviceWork work)
 {
     return work.testFlag(ZuModel::CleaningOnDevice) && !work.testFlag(ZuModel::ErasingOnDevice)
-                   && !work.testFlag(ZuModel::OverwriteDue)
+                   && !work.testFlag(ZuModel::OverwriteDue) && !work.testFlag(ZuModel::EraseDue)
                ? "a one-key job"
                : "an erase";
 }
@@ -344,6 +348,11 @@ QString MainView::askAfterUnfinishedWork(ZuModel::DeviceWork work, const QString
                           "what it has begun, but its free space will not be overwritten.")
                      : tr("Your device is being erased. If the program ends now, the device may still finish erasing "
                           "what it has begun.");
+    else if (work.testFlag(ZuModel::EraseDue))
+        undone = work.testFlag(ZuModel::OverwriteDue)
+                     ? tr("The selected data has not been erased yet, and the free space of your device has not been "
+                          "overwritten. If the program ends now, neither will be done.")
+                     : tr("The selected data has not been erased yet. If the program ends now, it will not be erased.");
     else if (work.testFlag(ZuModel::OverwriteDue))
         undone = tr("The free space of your device has not been overwritten yet. If the program ends now, it will "
                     "not be overwritten.");

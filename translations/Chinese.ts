@@ -1557,6 +1557,14 @@
         <source>A job is running on your device. If the program ends now, the device may still finish the item it has begun; the space freed so far is counted.</source>
         <translation>您的设备上正在执行任务。如果现在结束程序，设备仍可能完成已开始的项目；目前已释放的空间会被计入。</translation>
     </message>
+    <message>
+        <source>The selected data has not been erased yet, and the free space of your device has not been overwritten. If the program ends now, neither will be done.</source>
+        <translation>所选数据尚未擦除，设备的可用空间也尚未覆盖。如果现在结束程序，这两项都不会执行。</translation>
+    </message>
+    <message>
+        <source>The selected data has not been erased yet. If the program ends now, it will not be erased.</source>
+        <translation>所选数据尚未擦除。如果现在结束程序，这些数据将不会被擦除。</translation>
+    </message>
 </context>
 <context>
     <name>MessageView</name>

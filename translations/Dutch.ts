@@ -1557,6 +1557,14 @@
         <source>A job is running on your device. If the program ends now, the device may still finish the item it has begun; the space freed so far is counted.</source>
         <translation>Er loopt een taak op uw apparaat. Als het programma nu stopt, kan het apparaat het begonnen item nog afmaken; de tot nu toe vrijgemaakte ruimte wordt meegeteld.</translation>
     </message>
+    <message>
+        <source>The selected data has not been erased yet, and the free space of your device has not been overwritten. If the program ends now, neither will be done.</source>
+        <translation>De geselecteerde gegevens zijn nog niet gewist en de vrije ruimte van uw apparaat is niet overschreven. Als het programma nu stopt, gebeurt geen van beide.</translation>
+    </message>
+    <message>
+        <source>The selected data has not been erased yet. If the program ends now, it will not be erased.</source>
+        <translation>De geselecteerde gegevens zijn nog niet gewist. Als het programma nu stopt, worden ze niet gewist.</translation>
+    </message>
 </context>
 <context>
     <name>MessageView</name>

@@ -1557,6 +1557,14 @@
         <source>A job is running on your device. If the program ends now, the device may still finish the item it has begun; the space freed so far is counted.</source>
         <translation>A job is running on your device. If the program ends now, the device may still finish the item it has begun; the space freed so far is counted.</translation>
     </message>
+    <message>
+        <source>The selected data has not been erased yet, and the free space of your device has not been overwritten. If the program ends now, neither will be done.</source>
+        <translation>The selected data has not been erased yet, and the free space of your device has not been overwritten. If the program ends now, neither will be done.</translation>
+    </message>
+    <message>
+        <source>The selected data has not been erased yet. If the program ends now, it will not be erased.</source>
+        <translation>The selected data has not been erased yet. If the program ends now, it will not be erased.</translation>
+    </message>
 </context>
 <context>
     <name>MessageView</name>

@@ -1557,6 +1557,14 @@
         <source>A job is running on your device. If the program ends now, the device may still finish the item it has begun; the space freed so far is counted.</source>
         <translation>Une tâche est en cours sur votre appareil. Si le programme se ferme maintenant, l&apos;appareil peut encore terminer l&apos;élément commencé ; l&apos;espace libéré jusqu&apos;ici est comptabilisé.</translation>
     </message>
+    <message>
+        <source>The selected data has not been erased yet, and the free space of your device has not been overwritten. If the program ends now, neither will be done.</source>
+        <translation>Les données sélectionnées n&apos;ont pas encore été effacées et l&apos;espace libre de votre appareil n&apos;a pas été écrasé. Si le programme se termine maintenant, ni l&apos;un ni l&apos;autre ne sera fait.</translation>
+    </message>
+    <message>
+        <source>The selected data has not been erased yet. If the program ends now, it will not be erased.</source>
+        <translation>Les données sélectionnées n&apos;ont pas encore été effacées. Si le programme se termine maintenant, elles ne seront pas effacées.</translation>
+    </message>
 </context>
 <context>
     <name>MessageView</name>

@@ -1557,6 +1557,14 @@
         <source>A job is running on your device. If the program ends now, the device may still finish the item it has begun; the space freed so far is counted.</source>
         <translation>Auf Ihrem Gerät läuft ein Vorgang. Wenn das Programm jetzt beendet wird, kann das Gerät das begonnene Element noch abschließen; der bisher freigegebene Speicher wird gezählt.</translation>
     </message>
+    <message>
+        <source>The selected data has not been erased yet, and the free space of your device has not been overwritten. If the program ends now, neither will be done.</source>
+        <translation>Die ausgewählten Daten wurden noch nicht gelöscht, und der freie Speicher Ihres Geräts wurde nicht überschrieben. Wenn das Programm jetzt beendet wird, geschieht beides nicht.</translation>
+    </message>
+    <message>
+        <source>The selected data has not been erased yet. If the program ends now, it will not be erased.</source>
+        <translation>Die ausgewählten Daten wurden noch nicht gelöscht. Wenn das Programm jetzt beendet wird, werden sie nicht gelöscht.</translation>
+    </message>
 </context>
 <context>
     <name>MessageView</name>

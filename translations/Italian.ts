@@ -1557,6 +1557,14 @@
         <source>A job is running on your device. If the program ends now, the device may still finish the item it has begun; the space freed so far is counted.</source>
         <translation>Sul dispositivo è in corso un&apos;operazione. Se il programma viene chiuso ora, il dispositivo potrebbe comunque completare l&apos;elemento iniziato; lo spazio liberato finora viene conteggiato.</translation>
     </message>
+    <message>
+        <source>The selected data has not been erased yet, and the free space of your device has not been overwritten. If the program ends now, neither will be done.</source>
+        <translation>I dati selezionati non sono ancora stati cancellati e lo spazio libero del dispositivo non è stato sovrascritto. Se il programma termina ora, nessuna delle due cose verrà fatta.</translation>
+    </message>
+    <message>
+        <source>The selected data has not been erased yet. If the program ends now, it will not be erased.</source>
+        <translation>I dati selezionati non sono ancora stati cancellati. Se il programma termina ora, non verranno cancellati.</translation>
+    </message>
 </context>
 <context>
     <name>MessageView</name>

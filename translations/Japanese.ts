@@ -1557,6 +1557,14 @@
         <source>A job is running on your device. If the program ends now, the device may still finish the item it has begun; the space freed so far is counted.</source>
         <translation>デバイスでジョブを実行中です。今プログラムを終了しても、デバイスは開始した項目を完了する場合があります。これまでに解放された容量は計上されます。</translation>
     </message>
+    <message>
+        <source>The selected data has not been erased yet, and the free space of your device has not been overwritten. If the program ends now, neither will be done.</source>
+        <translation>選択したデータはまだ消去されておらず、デバイスの空き容量も上書きされていません。今プログラムを終了すると、どちらも行われません。</translation>
+    </message>
+    <message>
+        <source>The selected data has not been erased yet. If the program ends now, it will not be erased.</source>
+        <translation>選択したデータはまだ消去されていません。今プログラムを終了すると、消去されません。</translation>
+    </message>
 </context>
 <context>
     <name>MessageView</name>

@@ -1557,6 +1557,14 @@
         <source>A job is running on your device. If the program ends now, the device may still finish the item it has begun; the space freed so far is counted.</source>
         <translation>Está a decorrer uma tarefa no seu dispositivo. Se o programa terminar agora, o dispositivo pode ainda concluir o item iniciado; o espaço libertado até agora é contabilizado.</translation>
     </message>
+    <message>
+        <source>The selected data has not been erased yet, and the free space of your device has not been overwritten. If the program ends now, neither will be done.</source>
+        <translation>Os dados selecionados ainda não foram apagados e o espaço livre do seu dispositivo não foi substituído. Se o programa terminar agora, nada disto será feito.</translation>
+    </message>
+    <message>
+        <source>The selected data has not been erased yet. If the program ends now, it will not be erased.</source>
+        <translation>Os dados selecionados ainda não foram apagados. Se o programa terminar agora, não serão apagados.</translation>
+    </message>
 </context>
 <context>
     <name>MessageView</name>

@@ -1557,6 +1557,14 @@
         <source>A job is running on your device. If the program ends now, the device may still finish the item it has begun; the space freed so far is counted.</source>
         <translation>Hay una tarea en curso en su dispositivo. Si el programa se cierra ahora, el dispositivo aún puede terminar el elemento que ha comenzado; el espacio liberado hasta ahora se contabiliza.</translation>
     </message>
+    <message>
+        <source>The selected data has not been erased yet, and the free space of your device has not been overwritten. If the program ends now, neither will be done.</source>
+        <translation>Los datos seleccionados aún no se han borrado y el espacio libre de su dispositivo no se ha sobrescrito. Si el programa termina ahora, no se hará ninguna de las dos cosas.</translation>
+    </message>
+    <message>
+        <source>The selected data has not been erased yet. If the program ends now, it will not be erased.</source>
+        <translation>Los datos seleccionados aún no se han borrado. Si el programa termina ahora, no se borrarán.</translation>
+    </message>
 </context>
 <context>
     <name>MessageView</name>

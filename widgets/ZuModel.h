@@ -61,6 +61,9 @@ public:
         // A job that changes the device (a clean, a deletion, a compression, an app
         // removal) runs: the device may still finish the item it has begun.
         CleaningOnDevice = 0x4,
+        // The erase of the picked data has not begun: the run overwrites the free space
+        // first (private fragments), and its erase would not run.
+        EraseDue = 0x8,
     };
     Q_DECLARE_FLAGS(DeviceWork, DeviceWorkFlag)
     virtual DeviceWork unfinishedDeviceWork() const { return NoDeviceWork; }

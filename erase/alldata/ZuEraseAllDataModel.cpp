@@ -533,8 +533,8 @@ void ZuEraseAllDataModel::showStopped()
 
 void ZuEraseAllDataModel::onDeviceRestarting()
 {
-    // The window may hand over a restart it heard without a run of ours: it starts one,
-    // with the passes left as they stand.
+    // Called without a run of ours (a test's shortcut to the restart; the window never
+    // does): it starts one, with the passes left as they stand.
     if (!m_run.isActive()) {
         const int passes = fillPassesLeft();
         m_run.begin();

@@ -86,6 +86,9 @@ public:
 
     void setStep(Step step) { m_step = step; }
     Step step() const { return m_step; }
+    // The step the run goes on with: None without an active run and once a stop is
+    // confirmed.
+    Step phase() const { return isActive() && !m_stopping ? m_step : Step::None; }
     // What ending the program now would leave undone on the phone (none once the run is
     // over): an erase it may still finish (its job, or the one a stop awaits), and the
     // overwrite of the free space still due.

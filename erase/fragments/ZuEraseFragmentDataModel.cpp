@@ -151,11 +151,6 @@ ZuEraseFragmentDataModel::ZuEraseFragmentDataModel(QWidget *parent)
 
 ZuEraseFragmentDataModel::~ZuEraseFragmentDataModel() = default;
 
-EraseRun::Step ZuEraseFragmentDataModel::phase() const
-{
-    return m_run->isActive() && !m_run->isStopping() ? m_run->step() : Step::None;
-}
-
 bool ZuEraseFragmentDataModel::isPageSwitchPending() const
 {
     return m_waitTimer->isActive();
@@ -580,8 +575,8 @@ void ZuEraseFragmentDataModel::runEnded(EraseRun::Outcome outcome)
 
 void ZuEraseFragmentDataModel::onDeviceRestarting()
 {
-    // The window may hand over a restart it heard without a run of ours: it starts one (its
-    // fill passes come before the erases).
+    // Called without a run of ours (a test's shortcut to the restart; the window never
+    // does): it starts one (its fill passes come before the erases).
     if (!m_run->isActive())
         m_run->begin();
     m_restore->onDeviceRestarting();
@@ -661,5 +656,10 @@ void ZuEraseFragmentDataModel::tellDeviceLeft()
 
 ZuModel::DeviceWork ZuEraseFragmentDataModel::unfinishedDeviceWork() const
 {
-    return m_run->deviceWork();
+    DeviceWork work = m_run->deviceWork();
+    // The fill comes first here: while it runs (its last pass's work done too) the picked
+    // apps are still to be erased. A stop ended the run's erase.
+    if (m_run->phase() == Step::Fill)
+        work |= EraseDue;
+    return work;
 }

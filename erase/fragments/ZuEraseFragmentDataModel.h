@@ -86,13 +86,13 @@ public:
     // The restarted device is connected and unlocked: "clean.ini" takes the new sizes and
     // the finished page shows. Only a run that reached its restart gets there.
     void resumeAfterRestart() override;
-    // The run's answer: the fill passes still due, the app erases (also one a Stop awaits)
-    // and the restore.
+    // The run's answer: the fill passes still due and, while they run, the app erases to
+    // come; the app erases (also one a Stop awaits) and the restore.
     DeviceWork unfinishedDeviceWork() const override;
 
-    // The step of the active run (Load: the scan's size load; Erase: the app erases and
-    // the new size load), None without one and once a stop is confirmed.
-    EraseRun::Step phase() const;
+    // The step of the active run (EraseRun::phase; Load: the scan's size load; Erase: the
+    // app erases and the new size load).
+    EraseRun::Step phase() const { return m_run->phase(); }
     // The erase page's timed switch to the restart page is armed.
     bool isPageSwitchPending() const;
     std::vector<AppSizeRecord> &appSizeRecords() { return m_appSizeRecords; }

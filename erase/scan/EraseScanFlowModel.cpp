@@ -434,8 +434,8 @@ void EraseScanFlowModel::tellDeviceLeft()
 
 void EraseScanFlowModel::onDeviceRestarting()
 {
-    // The window may hand over a restart it heard without a run of ours: it starts one,
-    // with the passes of the level shown.
+    // Called without a run of ours (a test's shortcut to the restart; the window never
+    // does): it starts one, with the passes of the level shown.
     if (!m_run->isActive()) {
         m_run->begin();
         m_run->setFillPasses(m_confirmPage->fillPassesLeft());

@@ -88,13 +88,10 @@ public:
     ErasingReturnView *returnPage() const { return m_returnPage; }
     const EraseRun &run() const { return *m_run; }
     // The run's analysis begins: the backup's reports count from here on (the start
-    // page's Scan does this right before it posts the backup).
+    // page's Scan has the model do this right before it posts the backup).
     void beginAnalysis();
-    // The step of the active run, None without one and once a stop is confirmed.
-    EraseRun::Step phase() const
-    {
-        return m_run->isActive() && !m_run->isStopping() ? m_run->step() : EraseRun::Step::None;
-    }
+    // The step of the active run (EraseRun::phase).
+    EraseRun::Step phase() const { return m_run->phase(); }
     // The last run's picks, as its consent posted them (key -> posted).
     const QMap<QString, bool> &eraseSelection() const { return m_selection; }
 

@@ -5,6 +5,7 @@
 // and the fill. Answered Cancel, the run goes on to its own end; answered OK, the window
 // closes and says nothing of success.
 #include "AppShowWidget.h"
+#include "CompleteEraseView.h"
 #include "DeviceRestartView.h"
 #include "EraseSafeConfirm.h"
 #include "EraseScanFlowModel.h"
@@ -43,8 +44,8 @@ const FeatureModel kFragments = FeatureModel::EraseFragments;
 
 // The phases of a run: the analysis backup (erase all's first step), the erase (an erase
 // step, the record or app erases), the wait for a stopped erase, the restore, the device's
-// restart, a fill pass.
-enum Moment { Analysis, Erasing, StopWait, Restore, Restart, Fill };
+// restart, a fill pass, a fill pass that has done its work and not yet reported its end.
+enum Moment { Analysis, Erasing, StopWait, Restore, Restart, Fill, FillWorkDone };
 enum Ask { AskExit, AskLanguage };
 
 int handle()
@@ -66,7 +67,8 @@ int heldJob(FeatureModel feature, Moment moment)
     case Erasing:
     case StopWait: return eraseJob(feature);
     case Restore: return ZU_SIM_JOB_RESTORE;
-    case Fill: return ZU_SIM_JOB_FILL;
+    case Fill:
+    case FillWorkDone: return ZU_SIM_JOB_FILL;
     case Restart: break;
     }
     return ZU_SIM_JOB_ANY;
@@ -134,6 +136,7 @@ void TestEraseExitWarning::addRows(FeatureModel feature)
     const ZuModel::DeviceWork erasing = ZuModel::ErasingOnDevice;
     const ZuModel::DeviceWork both = ZuModel::ErasingOnDevice | ZuModel::OverwriteDue;
     const ZuModel::DeviceWork overwrite = ZuModel::OverwriteDue;
+    const ZuModel::DeviceWork eraseDue = ZuModel::EraseDue;
     struct Row
     {
         Moment moment;
@@ -142,16 +145,23 @@ void TestEraseExitWarning::addRows(FeatureModel feature)
     };
     // One overwrite of the free space is due (Medium). Erase all and the scan flows erase,
     // restore and restart, then overwrite; the fragment flow overwrites first, then erases
-    // the apps and restores: once the restore is over nothing is left undone. Before the
+    // the apps and restores (while it fills, the picked apps are still to be erased): once
+    // the restore is over nothing is left undone. Before the
     // erase (the analysis) closing leaves the device as it was; a stop ended the run's
     // overwrite while the device ends the erase it stopped.
-    const QList<Row> rows =
-        feature == kFragments
-            ? QList<Row>{{Analysis, "analysis", none},     {Fill, "fill", overwrite},     {Erasing, "erase", erasing},
-                         {StopWait, "stop wait", erasing}, {Restore, "restore", erasing}, {Restart, "restart", none}}
-            : QList<Row>{{Analysis, "analysis", none},     {Erasing, "erase", both},
-                         {StopWait, "stop wait", erasing}, {Restore, "restore", both},
-                         {Restart, "restart", overwrite},  {Fill, "fill", overwrite}};
+    QList<Row> rows = feature == kFragments ? QList<Row>{{Analysis, "analysis", none},
+                                                         {Fill, "fill", overwrite | eraseDue},
+                                                         {FillWorkDone, "fill, its work done", eraseDue},
+                                                         {Erasing, "erase", erasing},
+                                                         {StopWait, "stop wait", erasing},
+                                                         {Restore, "restore", erasing},
+                                                         {Restart, "restart", none}}
+                                            : QList<Row>{{Analysis, "analysis", none},     {Erasing, "erase", both},
+                                                         {StopWait, "stop wait", erasing}, {Restore, "restore", both},
+                                                         {Restart, "restart", overwrite},  {Fill, "fill", overwrite}};
+    // The last pass has done its work in the scan flows: only its end report is to come.
+    if (feature == kDeleted || feature == kPrivate)
+        rows.append({FillWorkDone, "fill, its work done", none});
     for (const Row &row : rows) {
         for (int ask : {AskExit, AskLanguage}) {
             // With nothing undone the language change restarts the program at once.
@@ -186,6 +196,11 @@ bool TestEraseExitWarning::atMoment(FlowDriver &flow, FeatureModel feature, Mome
             kRunWait);
     if (!QTest::qWaitFor([] { return ZuSimHeldJobs() == 1; }, kRunWait))
         return false;
+    if (moment == FillWorkDone) {
+        // The pass's 100 % has reached the page: only its end report is to come.
+        auto *page = flow.model(feature)->findChild<CompleteEraseView *>();
+        return page && QTest::qWaitFor([page] { return page->percentText() == QLatin1String("100 %"); }, kRunWait);
+    }
     if (moment != StopWait)
         return true;
     // The Stop of the page on screen, confirmed: the window waits for the stopped erase.
@@ -234,6 +249,8 @@ bool TestEraseExitWarning::reachScanFlow(FlowDriver &flow, FeatureModel feature,
         return false;
     if (moment == Restart)
         ZuSimSetNoReturnAfterRestart(handle(), true);
+    else if (moment == FillWorkDone)
+        ZuSimHoldJobsAfterWork(handle(), heldJob(feature, moment), true);
     else
         ZuSimHoldJobs(handle(), heldJob(feature, moment), true);
     if (!flow.clickButton(QStringLiteral("btnEraseNow")) || !flow.waitForPage(feature, Page::ConfirmPage))
@@ -266,6 +283,8 @@ bool TestEraseExitWarning::reachFragments(FlowDriver &flow, Moment moment)
         return false;
     if (moment == Restart)
         ZuSimSetNoReturnAfterRestart(handle(), true);
+    else if (moment == FillWorkDone)
+        ZuSimHoldJobsAfterWork(handle(), heldJob(kFragments, moment), true);
     else
         ZuSimHoldJobs(handle(), heldJob(kFragments, moment), true);
     model->confirmPage()->onConfirmSettingLevel(1);
@@ -322,6 +341,7 @@ void TestEraseExitWarning::questionsSayWhatTheDeviceIsLeftWith()
 
     // Kept, the run goes on to the end the device gives it.
     ZuSimHoldJobs(handle(), heldJob(FeatureModel(feature), Moment(moment)), false);
+    ZuSimHoldJobsAfterWork(handle(), heldJob(FeatureModel(feature), Moment(moment)), false);
     if (moment == StopWait) {
         const int stopped = feature == int(kEraseAll)    ? int(ZuEraseAllDataModel::StoppedPage)
                             : feature == int(kFragments) ? int(ZuEraseFragmentDataModel::ReturnPage)

@@ -89,7 +89,9 @@ void TestLayoutFit::labelsFit_data()
                               QStringLiteral("exit confirmation"),
                               QStringLiteral("exit confirmation during an erase"),
                               QStringLiteral("exit confirmation, overwrite due"),
+                              QStringLiteral("exit confirmation, erase due"),
                               QStringLiteral("language restart during an erase"),
+                              QStringLiteral("language restart, erase and overwrite due"),
                               QStringLiteral("exit confirmation during a one-key job"),
                               QStringLiteral("language restart during a one-key job"),
                               QStringLiteral("trust notice"),
@@ -241,12 +243,16 @@ void TestLayoutFit::labelsFit()
             QString(), ZuMessageBox::Ok));
     } else if (widget == QLatin1String("exit confirmation during an erase")
                || widget == QLatin1String("exit confirmation, overwrite due")
+               || widget == QLatin1String("exit confirmation, erase due")
                || widget == QLatin1String("language restart during an erase")
+               || widget == QLatin1String("language restart, erase and overwrite due")
                || widget.endsWith(QLatin1String("during a one-key job"))) {
         const ZuModel::DeviceWork work =
-            widget.contains(QLatin1String("overwrite")) ? ZuModel::DeviceWork(ZuModel::OverwriteDue)
-            : widget.contains(QLatin1String("one-key")) ? ZuModel::DeviceWork(ZuModel::CleaningOnDevice)
-                                                        : ZuModel::ErasingOnDevice | ZuModel::OverwriteDue;
+            widget.contains(QLatin1String("erase and overwrite")) ? ZuModel::EraseDue | ZuModel::OverwriteDue
+            : widget.contains(QLatin1String("erase due"))         ? ZuModel::DeviceWork(ZuModel::EraseDue)
+            : widget.contains(QLatin1String("overwrite"))         ? ZuModel::DeviceWork(ZuModel::OverwriteDue)
+            : widget.contains(QLatin1String("one-key"))           ? ZuModel::DeviceWork(ZuModel::CleaningOnDevice)
+                                                                  : ZuModel::ErasingOnDevice | ZuModel::OverwriteDue;
         auto *box =
             new ZuMessageBox(widget.startsWith(QLatin1String("language")) ? MainView::languageRestartQuestion(work)
                                                                           : MainView::exitQuestion(work),

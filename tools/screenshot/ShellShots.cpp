@@ -160,6 +160,15 @@ VESTO_SCREENSHOT(exit_box_during_erase)
     return shoot(&box);
 }
 
+// The exit box while the fragment erase overwrites the free space before it erases.
+VESTO_SCREENSHOT(exit_box_before_fragment_erase)
+{
+    const ZuModel::DeviceWork work(ZuModel::EraseDue | ZuModel::OverwriteDue);
+    ZuMessageBox box(MainView::exitQuestion(work), QString(), ZuMessageBox::Ok | ZuMessageBox::Cancel);
+    box.setIconImage(QStringLiteral("tip_warning.png"));
+    return shoot(&box);
+}
+
 // The exit box while a one-key job changes the device.
 VESTO_SCREENSHOT(exit_box_during_onekey_job)
 {
