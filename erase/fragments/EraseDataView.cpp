@@ -3,6 +3,7 @@
 #include "CEraseDataWid.h"
 #include "DeviceRestartView.h"
 #include "EraseProgressBand.h"
+#include "EraseRun.h"
 #include "EraseTexts.h"
 #include "FragmentAppTable.h"
 #include "RunStopBox.h"
@@ -13,7 +14,6 @@
 #include "ZuProgressBarGif.h"
 
 #include <QGridLayout>
-#include <QLabel>
 #include <QLabel>
 #include <QMovie>
 #include <QVBoxLayout>
@@ -68,7 +68,6 @@ void EraseDataView::StartEraseAnimation()
 {
     m_info->setText(tr("Erasing data..."));
     m_stop->show();
-    m_stopping = false;
     m_movie->start();
     m_progress->setRemainingMinutes(1);
     m_progress->startAnimation();
@@ -79,7 +78,6 @@ void EraseDataView::showCancelling()
     // The erase pages' own text, translated once.
     m_info->setText(DeviceRestartView::tr("Cancelling, please wait a moment ..."));
     m_stop->hide();
-    m_stopping = true;
 }
 
 void EraseDataView::SetEraseList(const QString &title, const QMap<QString, bool> &apps)
@@ -90,7 +88,7 @@ void EraseDataView::SetEraseList(const QString &title, const QMap<QString, bool>
 void EraseDataView::OnClickedEraseDataStopBtn()
 {
     // Stopping already: a second stop asks nothing and changes nothing.
-    if (m_stopping)
+    if (m_run && m_run->isStopping())
         return;
     const RunStopBox question{EraseTexts::stopErasingQuestion(),
                               tr("Warning"),
@@ -98,6 +96,6 @@ void EraseDataView::OnClickedEraseDataStopBtn()
                               QStringLiteral("/warning.png"),
                               {tr("Yes"), EraseTexts::stopErasingNo(), EraseTexts::stopErasingOk(), tr("Cancel")}};
     // Once the run has gone on to the restart page the answer changes nothing.
-    if (question.confirm(this, m_run, m_stop, int(FeatureModel::EraseFragments)))
+    if (question.confirm(this, m_run ? &m_run->guard() : nullptr, m_stop, int(FeatureModel::EraseFragments)))
         emit signalEraseDataClickedStopBtn(ZuEraseFragmentDataModel::StartPage);
 }

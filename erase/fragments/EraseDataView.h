@@ -5,7 +5,7 @@
 #include <QWidget>
 
 class CEraseDataWid;
-class RunGuard;
+class EraseRun;
 class QLabel;
 class QMovie;
 class ZuCustomNOButton;
@@ -32,9 +32,9 @@ public:
     // Hands the run's picks (app name -> picked) to the erase list box, under title.
     void SetEraseList(const QString &title, const QMap<QString, bool> &apps);
 
-    // The flow's run: its end closes the Stop box; a Stop answered after the run moved on
-    // changes nothing.
-    void setRun(RunGuard *run) { m_run = run; }
+    // The flow's run: its end closes the Stop box, a Stop answered after the run moved on
+    // changes nothing, and while it awaits a stop a second Stop asks nothing.
+    void setRun(EraseRun *run) { m_run = run; }
     CEraseDataWid *eraseList() const { return m_list; }
     ZuProgressBarGif *progress() const { return m_progress; }
     QMovie *movie() const { return m_movie; }
@@ -52,7 +52,6 @@ private:
     ZuProgressBarGif *m_progress;
     QLabel *m_info;
     ZuCustomNOButton *m_stop;
-    bool m_stopping = false;
     CEraseDataWid *m_list;
-    RunGuard *m_run = nullptr;
+    EraseRun *m_run = nullptr;
 };

@@ -95,7 +95,7 @@ ZuEraseFragmentDataModel::ZuEraseFragmentDataModel(QWidget *parent)
     connect(m_confirmPage, &EraseSafeConfirm::signalEraseConsented, this, &ZuEraseFragmentDataModel::startErase);
 
     m_erasePage = new EraseDataView(this);
-    m_erasePage->setRun(&m_run->guard());
+    m_erasePage->setRun(m_run);
     addPage(ErasePage, m_erasePage);
     connect(m_erasePage, &EraseDataView::signalEraseDataClickedStopBtn, this, [this] { stopRun(); });
 
