@@ -15,7 +15,6 @@ void EraseRun::begin()
     ++m_run;
     m_items.clear();
     m_stopping = false;
-    m_stopped = false;
     m_cutOff = false;
     m_leftDuringStop = false;
     m_stopDropsQueued = false;
@@ -218,7 +217,6 @@ void EraseRun::stopNow()
 {
     if (m_stopping || !m_guard.isActive())
         return;
-    m_stopped = true;
     end(Outcome::Stopped);
 }
 
@@ -226,7 +224,6 @@ void EraseRun::awaitStop(bool dropsQueued)
 {
     m_stopping = true;
     m_stopDropsQueued = dropsQueued;
-    m_stopped = true;
     m_cutOff = false;
     writeLog("erase waits for the stopped job after the stop.");
     const quint64 run = m_run;

@@ -118,7 +118,7 @@ public:
     void stopNow();
     bool isStopping() const { return m_stopping; }
     // A stop was confirmed in this run (awaited or over).
-    bool wasStopped() const { return m_stopped; }
+    bool wasStopped() const { return m_stopping || m_leftDuringStop || m_outcome == Outcome::Stopped; }
 
     // The phone left (its removal, or a job it cut off, whichever comes first): the run
     // ends as DeviceLeft; true only the first time, so the user is told once. An awaited
@@ -182,7 +182,6 @@ private:
     std::vector<Item> m_items;
     quint64 m_run = 0; // this run's number: a marker or barrier of another does nothing
     bool m_stopping = false;
-    bool m_stopped = false;
     bool m_cutOff = false; // the awaited job was cut off by the phone leaving
     bool m_leftDuringStop = false;
     bool m_stopDropsQueued = false; // the awaited stop was a StopAll
