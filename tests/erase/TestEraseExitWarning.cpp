@@ -74,6 +74,18 @@ int heldJob(FeatureModel feature, Moment moment)
     return ZU_SIM_JOB_ANY;
 }
 
+// Holds the device at the moment: the restarted phone stays away, or the moment's job is
+// held running (or held once its work is done).
+void holdAt(FeatureModel feature, Moment moment)
+{
+    if (moment == Restart)
+        ZuSimSetNoReturnAfterRestart(handle(), true);
+    else if (moment == FillWorkDone)
+        ZuSimHoldJobsAfterWork(handle(), heldJob(feature, moment), true);
+    else
+        ZuSimHoldJobs(handle(), heldJob(feature, moment), true);
+}
+
 QAbstractButton *visibleStop(QWidget *window)
 {
     for (QAbstractButton *button : window->findChildren<QAbstractButton *>()) {
@@ -222,10 +234,7 @@ bool TestEraseExitWarning::reachEraseAll(FlowDriver &flow, Moment moment)
     model->findChild<QLineEdit *>(QStringLiteral("lineEdit"))->setText(QStringLiteral(" Delete "));
     if (!flow.waitForPage(kEraseAll, Model::LevelPage))
         return false;
-    if (moment == Restart)
-        ZuSimSetNoReturnAfterRestart(handle(), true);
-    else
-        ZuSimHoldJobs(handle(), heldJob(kEraseAll, moment), true);
+    holdAt(kEraseAll, moment);
     flow.answerNextBox(ZuMessageBox::Yes);
     return flow.clickButton(QStringLiteral("pushButton_erase")) && atMoment(flow, kEraseAll, moment);
 }
@@ -247,12 +256,7 @@ bool TestEraseExitWarning::reachScanFlow(FlowDriver &flow, FeatureModel feature,
     if (!QTest::qWaitFor([results] { return results->isResultLoaded(); }, kRunWait)
         || !QTest::qWaitFor([&flow] { return flow.allTabs(true); }, kRunWait))
         return false;
-    if (moment == Restart)
-        ZuSimSetNoReturnAfterRestart(handle(), true);
-    else if (moment == FillWorkDone)
-        ZuSimHoldJobsAfterWork(handle(), heldJob(feature, moment), true);
-    else
-        ZuSimHoldJobs(handle(), heldJob(feature, moment), true);
+    holdAt(feature, moment);
     if (!flow.clickButton(QStringLiteral("btnEraseNow")) || !flow.waitForPage(feature, Page::ConfirmPage))
         return false;
     model->confirmPage()->lineEdit()->setText(QStringLiteral(" Delete "));
@@ -281,12 +285,7 @@ bool TestEraseExitWarning::reachFragments(FlowDriver &flow, Moment moment)
     }
     if (!flow.clickButton(QStringLiteral("pushButton_eraseNow")) || !flow.waitForPage(kFragments, Model::ConfirmPage))
         return false;
-    if (moment == Restart)
-        ZuSimSetNoReturnAfterRestart(handle(), true);
-    else if (moment == FillWorkDone)
-        ZuSimHoldJobsAfterWork(handle(), heldJob(kFragments, moment), true);
-    else
-        ZuSimHoldJobs(handle(), heldJob(kFragments, moment), true);
+    holdAt(kFragments, moment);
     model->confirmPage()->onConfirmSettingLevel(1);
     model->confirmPage()->setFillPassesLeft(1);
     model->startErase();
