@@ -49,11 +49,15 @@ private slots:
     void fillPassesAreTheRuns();
 
 private:
-    // Posts a gated job for the item; true once the worker runs it.
-    void postGated(EraseRun &run, const QString &key, TestSemaphore &gate)
+    // A job that holds the worker until gate opens.
+    std::function<void()> gatedJob(TestSemaphore &gate)
     {
-        run.postItem(key, [&gate, this] { CController::GetInstance()->PostTask(new GatedTask(&gate, &m_running)); });
+        return [&gate, this] {
+            CController::GetInstance()->PostTask(new GatedTask(&gate, &m_running));
+        };
     }
+    // Posts a gated job for the item.
+    void postGated(EraseRun &run, const QString &key, TestSemaphore &gate) { run.postItem(key, gatedJob(gate)); }
     bool workerInJob()
     {
         return QTest::qWaitFor([this] { return m_running.load() == 1; }, 20000);
@@ -365,12 +369,7 @@ void TestEraseRun::itemOfSeveralJobs()
     QSignalSpy ended(&run, &EraseRun::ended);
     run.begin();
     const QString key = QStringLiteral("WeChat");
-    const auto gated = [this](TestSemaphore &gate) {
-        return [&gate, this] {
-            CController::GetInstance()->PostTask(new GatedTask(&gate, &m_running));
-        };
-    };
-    run.postItem(key, std::vector<std::function<void()>>{gated(first()), gated(second())});
+    run.postItem(key, std::vector<std::function<void()>>{gatedJob(first()), gatedJob(second())});
     postGated(run, QStringLiteral("Note"), second());
     QVERIFY(workerInJob());
     QTRY_COMPARE(run.state(key), State::Running);
