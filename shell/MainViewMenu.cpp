@@ -98,29 +98,58 @@ bool menuEntryShown(int key)
     return state == 1;
 }
 
-// The log line of an exit or restart that leaves work undone on the device.
-const char *unfinishedWorkLog(ZuModel::DeviceWork work)
+// What ending the program leaves undone: the first row whose flags the work holds gives
+// the box's paragraph (translated in MainView's context) and the log's words.
+struct UndoneWork
 {
-    if (work.testFlag(ZuModel::ErasingOnDevice))
-        return work.testFlag(ZuModel::OverwriteDue)
-                   ? "the device may finish its erase; the free space is not overwritten."
-                   : "the device may finish its erase.";
-    if (work.testFlag(ZuModel::EraseDue))
-        return work.testFlag(ZuModel::OverwriteDue)
-                   ? "the picked data is not erased; the free space is not overwritten."
-                   : "the picked data is not erased.";
-    if (work.testFlag(ZuModel::CleaningOnDevice))
-        return "the device may finish the item it has begun.";
-    return "the free space is not overwritten.";
+    ZuModel::DeviceWork flags;
+    const char *text;
+    const char *kind;
+    const char *log;
+};
+
+const UndoneWork kUndoneWork[] = {
+    {ZuModel::ErasingOnDevice | ZuModel::OverwriteDue,
+     QT_TRANSLATE_NOOP("MainView", "Your device is being erased. If the program ends now, the device may still finish "
+                                   "erasing what it has begun, but its free space will not be overwritten."),
+     "an erase", "the device may finish its erase; the free space is not overwritten."},
+    {ZuModel::ErasingOnDevice,
+     QT_TRANSLATE_NOOP("MainView", "Your device is being erased. If the program ends now, the device may still finish "
+                                   "erasing what it has begun."),
+     "an erase", "the device may finish its erase."},
+    {ZuModel::EraseDue | ZuModel::OverwriteDue,
+     QT_TRANSLATE_NOOP("MainView", "The selected data has not been erased yet, and the free space of your device has "
+                                   "not been overwritten. If the program ends now, neither will be done."),
+     "an erase", "the picked data is not erased; the free space is not overwritten."},
+    {ZuModel::EraseDue,
+     QT_TRANSLATE_NOOP("MainView",
+                       "The selected data has not been erased yet. If the program ends now, it will not be erased."),
+     "an erase", "the picked data is not erased."},
+    {ZuModel::OverwriteDue,
+     QT_TRANSLATE_NOOP("MainView", "The free space of your device has not been overwritten yet. If the program ends "
+                                   "now, it will not be overwritten."),
+     "an erase", "the free space is not overwritten."},
+    {ZuModel::CleaningOnDevice,
+     QT_TRANSLATE_NOOP("MainView", "A job is running on your device. If the program ends now, the device may still "
+                                   "finish the item it has begun; the space freed so far is counted."),
+     "a one-key job", "the device may finish the item it has begun."},
+};
+
+// The row of work, null for none.
+const UndoneWork *undoneWork(ZuModel::DeviceWork work)
+{
+    for (const UndoneWork &row : kUndoneWork) {
+        if ((work & row.flags) == row.flags)
+            return &row;
+    }
+    return nullptr;
 }
 
-// What runs on the device, for the log: "an erase" or "a one-key job".
-const char *unfinishedWorkKind(ZuModel::DeviceWork work)
+// The log line of an exit or restart that leaves work undone on the device.
+void logUndoneWork(const char *when, ZuModel::DeviceWork work)
 {
-    return work.testFlag(ZuModel::CleaningOnDevice) && !work.testFlag(ZuModel::ErasingOnDevice)
-                   && !work.testFlag(ZuModel::OverwriteDue) && !work.testFlag(ZuModel::EraseDue)
-               ? "a one-key job"
-               : "an erase";
+    if (const UndoneWork *row = undoneWork(work))
+        writeLog("%s during %s: %s", when, row->kind, row->log);
 }
 
 } // namespace
@@ -228,10 +257,10 @@ void MainView::SlotLanguageChange()
         box.setIconImage(QStringLiteral("tip_warning.png"));
         box.exec();
         if (box.getResult() != ZuMessageBox::Ok) {
-            writeLog("language restart put off: %s runs on the device.", unfinishedWorkKind(work));
+            writeLog("language restart put off: %s runs on the device.", undoneWork(work)->kind);
             return;
         }
-        writeLog("language restart during %s: %s", unfinishedWorkKind(work), unfinishedWorkLog(work));
+        logUndoneWork("language restart", work);
     }
     programEnding();
     if (m_crashReport) {
@@ -311,8 +340,7 @@ void MainView::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
-    if (work != ZuModel::NoDeviceWork)
-        writeLog("exit during %s: %s", unfinishedWorkKind(work), unfinishedWorkLog(work));
+    logUndoneWork("exit", work);
     programEnding();
     SiblingProgram::startDetached(QStringLiteral("ZuRemoveBack.exe"));
     event->accept();
@@ -341,25 +369,8 @@ void MainView::programEnding()
 
 QString MainView::askAfterUnfinishedWork(ZuModel::DeviceWork work, const QString &question)
 {
-    QString undone;
-    if (work.testFlag(ZuModel::ErasingOnDevice))
-        undone = work.testFlag(ZuModel::OverwriteDue)
-                     ? tr("Your device is being erased. If the program ends now, the device may still finish erasing "
-                          "what it has begun, but its free space will not be overwritten.")
-                     : tr("Your device is being erased. If the program ends now, the device may still finish erasing "
-                          "what it has begun.");
-    else if (work.testFlag(ZuModel::EraseDue))
-        undone = work.testFlag(ZuModel::OverwriteDue)
-                     ? tr("The selected data has not been erased yet, and the free space of your device has not been "
-                          "overwritten. If the program ends now, neither will be done.")
-                     : tr("The selected data has not been erased yet. If the program ends now, it will not be erased.");
-    else if (work.testFlag(ZuModel::OverwriteDue))
-        undone = tr("The free space of your device has not been overwritten yet. If the program ends now, it will "
-                    "not be overwritten.");
-    else if (work.testFlag(ZuModel::CleaningOnDevice))
-        undone = tr("A job is running on your device. If the program ends now, the device may still finish the item "
-                    "it has begun; the space freed so far is counted.");
-    return undone.isEmpty() ? question : undone + QStringLiteral("\n\n") + question;
+    const UndoneWork *row = undoneWork(work);
+    return row ? tr(row->text) + QStringLiteral("\n\n") + question : question;
 }
 
 QString MainView::exitQuestion(ZuModel::DeviceWork work)

@@ -33,6 +33,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QStackedWidget>
 #include <QTest>
 
@@ -52,6 +53,18 @@ QWidget *shown(QWidget *w)
     QApplication::processEvents();
     return w;
 }
+
+// The exit and language-restart boxes of the rows, by what ending the program leaves
+// undone on the device.
+const QMap<QString, ZuModel::DeviceWork> kUndoneWorkBoxes = {
+    {QStringLiteral("exit confirmation during an erase"), ZuModel::ErasingOnDevice | ZuModel::OverwriteDue},
+    {QStringLiteral("exit confirmation, overwrite due"), ZuModel::OverwriteDue},
+    {QStringLiteral("exit confirmation, erase due"), ZuModel::EraseDue},
+    {QStringLiteral("language restart during an erase"), ZuModel::ErasingOnDevice | ZuModel::OverwriteDue},
+    {QStringLiteral("language restart, erase and overwrite due"), ZuModel::EraseDue | ZuModel::OverwriteDue},
+    {QStringLiteral("exit confirmation during a one-key job"), ZuModel::CleaningOnDevice},
+    {QStringLiteral("language restart during a one-key job"), ZuModel::CleaningOnDevice},
+};
 
 } // namespace
 
@@ -241,18 +254,8 @@ void TestLayoutFit::labelsFit()
             UpdateCheckReport::findingText(QStringLiteral("1.0.0.0"), QStringLiteral("2.0"),
                                            QStringLiteral("https://www.tekmaro.com/vesto-free/download/")),
             QString(), ZuMessageBox::Ok));
-    } else if (widget == QLatin1String("exit confirmation during an erase")
-               || widget == QLatin1String("exit confirmation, overwrite due")
-               || widget == QLatin1String("exit confirmation, erase due")
-               || widget == QLatin1String("language restart during an erase")
-               || widget == QLatin1String("language restart, erase and overwrite due")
-               || widget.endsWith(QLatin1String("during a one-key job"))) {
-        const ZuModel::DeviceWork work =
-            widget.contains(QLatin1String("erase and overwrite")) ? ZuModel::EraseDue | ZuModel::OverwriteDue
-            : widget.contains(QLatin1String("erase due"))         ? ZuModel::DeviceWork(ZuModel::EraseDue)
-            : widget.contains(QLatin1String("overwrite"))         ? ZuModel::DeviceWork(ZuModel::OverwriteDue)
-            : widget.contains(QLatin1String("one-key"))           ? ZuModel::DeviceWork(ZuModel::CleaningOnDevice)
-                                                                  : ZuModel::ErasingOnDevice | ZuModel::OverwriteDue;
+    } else if (kUndoneWorkBoxes.contains(widget)) {
+        const ZuModel::DeviceWork work = kUndoneWorkBoxes.value(widget);
         auto *box =
             new ZuMessageBox(widget.startsWith(QLatin1String("language")) ? MainView::languageRestartQuestion(work)
                                                                           : MainView::exitQuestion(work),
