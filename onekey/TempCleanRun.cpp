@@ -59,10 +59,8 @@ void TempCleanRun::notified(int notify, int error)
         return;
     m_run.end();
     emit estimating(false);
-    // The progress page shows the clean while its job runs.
-    const bool shown = m_job.running() == 0;
-    if (shown)
-        m_job.end(0, failed ? RunItemState::Failed : RunItemState::Done);
+    // A current clean's job runs: both begin in start.
+    m_job.end(0, failed ? RunItemState::Failed : RunItemState::Done);
     if (failed) {
         writeLog("One-key clean 0x%x failed.", unsigned(OneKeyTempFiles));
         // What the device freed before the failure was freed all the same.
@@ -70,12 +68,7 @@ void TempCleanRun::notified(int notify, int error)
         if (m_host->ledger()->uncounted(m_mark, &released))
             count(released);
         Shell::services()->setOtherTabsEnabled(true);
-        if (shown)
-            emit finished(Outcome::Failed, m_counted);
-        return;
-    }
-    if (!shown) {
-        Shell::services()->setOtherTabsEnabled(true);
+        emit finished(Outcome::Failed, m_counted);
         return;
     }
     // The device settles its free space a while after the clean; the tabs stay locked
@@ -86,7 +79,7 @@ void TempCleanRun::notified(int notify, int error)
 void TempCleanRun::stop()
 {
     // The clean ended while the question was up: its own end shows its page.
-    if (!m_run.isCurrent() || m_job.running() != 0)
+    if (!m_run.isCurrent())
         return;
     CController::GetInstance()->StopAll();
     m_host->readStoppedEndsAgain();
