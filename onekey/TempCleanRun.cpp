@@ -200,18 +200,13 @@ void TempCleanRun::measure()
 // page while that page shows this clean. The tabs are the next job's, if any.
 void TempCleanRun::measureStopped(StoppedJobWait::Job *job, const FreedSpaceLedger::Mark *end)
 {
-    const StoppedJobWait::Job stopped = *job;
-    const bool shown = m_stopped.isShown(job);
-    m_stopped.finish(job);
-    quint64 released = 0;
-    FreedSpaceLedger *ledger = m_host->ledger();
-    if (end ? !ledger->uncountedUpTo(stopped.mark, *end, &released) : !ledger->uncounted(stopped.mark, &released)) {
+    std::optional<quint64> figure;
+    if (!m_stopped.settle(job, m_host->ledger(), end, &figure)) {
         writeLog("Stopped temporary-file clean: free space unknown, nothing more counted.");
         return;
     }
-    ledger->count(released);
-    if (shown)
-        emit stoppedFigure(stopped.counted + released);
+    if (figure)
+        emit stoppedFigure(*figure);
     // No used space is recorded: the phone still holds what the stopped clean left, and
     // the rows go on offering it.
     emit listChanged(OneKeyTempFiles);
