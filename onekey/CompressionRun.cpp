@@ -173,15 +173,12 @@ void CompressionRun::barrierPassed(const OneKeyClearItem &result)
     StoppedJobWait::Job *job = m_stopped.endReportOf(result);
     if (!job)
         return;
-    const StoppedJobWait::Job stopped = *job;
-    const bool shown = m_stopped.isShown(job);
-    m_stopped.finish(job);
-    quint64 released = 0;
-    if (!m_host->ledger()->uncountedUpTo(stopped.mark, StoppedJobEndTask::reading(result), &released))
+    const FreedSpaceLedger::Mark end = StoppedJobEndTask::reading(result);
+    std::optional<quint64> figure;
+    if (!m_stopped.settle(job, m_host->ledger(), &end, &figure))
         return;
-    m_host->ledger()->count(released);
     // The stopped page shows this run's figures while no later end has taken it over.
-    if (shown)
-        emit stoppedFigure(stopped.counted + released);
+    if (figure)
+        emit stoppedFigure(*figure);
     emit listChanged(OneKeyPhotoExport);
 }

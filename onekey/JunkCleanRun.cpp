@@ -132,14 +132,13 @@ void JunkCleanRun::notified(int code, int notify, const OneKeyClearItem &result)
     });
     if (index < 0)
         return; // no kind of this run waits for it
-    Kind *kind = &m_kinds[index];
     if (notify != CCtrlOneKeyClearCallback::kEndNotify && !failed) {
-        kind->state = RunItemState::Running;
+        m_kinds.set(index, RunItemState::Running);
         if (result.kind == OneKeyClearItem::Item)
             m_released += result.item.m_size;
         return;
     }
-    kind->state = failed ? RunItemState::Failed : RunItemState::Done;
+    m_kinds.set(index, failed ? RunItemState::Failed : RunItemState::Done);
     if (failed)
         writeLog("One-key clean 0x%x failed.", unsigned(code));
     // Each cleaned kind's row refreshes from the store, so no row still offers what is gone.

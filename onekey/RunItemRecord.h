@@ -27,13 +27,21 @@ public:
         m_items = items;
         for (Item &item : m_items)
             item.state = RunItemState::NeverBegun;
+        m_counts = {};
+        m_counts[int(RunItemState::NeverBegun)] = m_items.size();
     }
-    void clear() { m_items.clear(); }
+    void clear()
+    {
+        m_items.clear();
+        m_counts = {};
+    }
 
     const QList<Item> &items() const { return m_items; }
     int size() const { return m_items.size(); }
     bool isEmpty() const { return m_items.isEmpty(); }
     const Item &at(int index) const { return m_items.at(index); }
+    // An item's own fields; its state changes only through the record (set, beginNext,
+    // end, moveOn), which keeps the counts.
     Item &operator[](int index) { return m_items[index]; }
 
     // The first item that matches, from index from; -1 when none does.
@@ -52,11 +60,8 @@ public:
     // The item running now; -1 when none is.
     int running() const { return first(RunItemState::Running); }
 
-    int count(RunItemState state) const
-    {
-        return int(
-            std::count_if(m_items.begin(), m_items.end(), [state](const Item &item) { return item.state == state; }));
-    }
+    // Kept as the states change: a run asks on every report.
+    int count(RunItemState state) const { return m_counts[int(state)]; }
     bool any(RunItemState state) const { return count(state) > 0; }
     // Items whose end is still to come (never begun or running).
     int pending() const { return count(RunItemState::NeverBegun) + count(RunItemState::Running); }
@@ -69,17 +74,26 @@ public:
     {
         const int next = find([](const Item &item) { return item.state == RunItemState::NeverBegun; }, from);
         if (next >= 0)
-            m_items[next].state = RunItemState::Running;
+            set(next, RunItemState::Running);
         return next;
+    }
+    // Item index is in state as the phone reports it; no other item changes (a run whose
+    // items the phone takes side by side).
+    void set(int index, RunItemState state)
+    {
+        RunItemState &now = m_items[index].state;
+        --m_counts[int(now)];
+        ++m_counts[int(state)];
+        now = state;
     }
     // Item index ended as state (Done or Failed). An item still running before it was
     // passed over (the phone no longer held it): never begun.
     void end(int index, RunItemState state)
     {
-        m_items[index].state = state;
+        set(index, state);
         for (int i = 0; i < index; ++i) {
             if (m_items.at(i).state == RunItemState::Running)
-                m_items[i].state = RunItemState::NeverBegun;
+                set(i, RunItemState::NeverBegun);
         }
     }
     // The same, and the phone goes on: the next never-begun item runs now; its index, -1
@@ -101,4 +115,5 @@ public:
 
 private:
     QList<Item> m_items;
+    std::array<int, 4> m_counts = {}; // items in each state
 };

@@ -56,6 +56,21 @@ void StoppedJobWait::finish(const Job *job)
     m_jobs.remove_if([job](const Job &waiting) { return &waiting == job; });
 }
 
+bool StoppedJobWait::settle(Job *job, FreedSpaceLedger *ledger, const FreedSpaceLedger::Mark *end,
+                            std::optional<quint64> *shownFigure)
+{
+    const Job stopped = *job;
+    const bool shown = isShown(job);
+    finish(job);
+    quint64 released = 0;
+    if (end ? !ledger->uncountedUpTo(stopped.mark, *end, &released) : !ledger->uncounted(stopped.mark, &released))
+        return false;
+    ledger->count(released);
+    if (shown)
+        *shownFigure = stopped.counted + released;
+    return true;
+}
+
 bool StoppedJobWait::isCurrent() const
 {
     return std::any_of(m_jobs.begin(), m_jobs.end(),

@@ -3,6 +3,7 @@
 #include "FreedSpaceLedger.h"
 
 #include <list>
+#include <optional>
 
 struct OneKeyClearItem;
 
@@ -49,6 +50,12 @@ public:
     void jobPosted();
     // The job is measured: its wait is over.
     void finish(const Job *job);
+    // The job has ended on the phone: its wait is over, and the rest of what it freed,
+    // the free space's rise from its mark up to end (read where it ended) or up to now
+    // without one, counts in ledger; false when the free space could not be read.
+    // shownFigure receives what the job freed in all while the stopped page shows it.
+    bool settle(Job *job, FreedSpaceLedger *ledger, const FreedSpaceLedger::Mark *end,
+                std::optional<quint64> *shownFigure);
     // Every wait is over (the phone changed).
     void endAll() { m_jobs.clear(); }
     // Another end of the run (a failure) shows on its stopped page from now on.

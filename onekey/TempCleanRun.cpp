@@ -59,10 +59,8 @@ void TempCleanRun::notified(int notify, int error)
         return;
     m_run.end();
     emit estimating(false);
-    // The progress page shows the clean while its job runs.
-    const bool shown = m_job.running() == 0;
-    if (shown)
-        m_job.end(0, failed ? RunItemState::Failed : RunItemState::Done);
+    // A current clean's job runs: both begin in start.
+    m_job.end(0, failed ? RunItemState::Failed : RunItemState::Done);
     if (failed) {
         writeLog("One-key clean 0x%x failed.", unsigned(OneKeyTempFiles));
         // What the device freed before the failure was freed all the same.
@@ -70,12 +68,7 @@ void TempCleanRun::notified(int notify, int error)
         if (m_host->ledger()->uncounted(m_mark, &released))
             count(released);
         Shell::services()->setOtherTabsEnabled(true);
-        if (shown)
-            emit finished(Outcome::Failed, m_counted);
-        return;
-    }
-    if (!shown) {
-        Shell::services()->setOtherTabsEnabled(true);
+        emit finished(Outcome::Failed, m_counted);
         return;
     }
     // The device settles its free space a while after the clean; the tabs stay locked
@@ -86,7 +79,7 @@ void TempCleanRun::notified(int notify, int error)
 void TempCleanRun::stop()
 {
     // The clean ended while the question was up: its own end shows its page.
-    if (!m_run.isCurrent() || m_job.running() != 0)
+    if (!m_run.isCurrent())
         return;
     CController::GetInstance()->StopAll();
     m_host->readStoppedEndsAgain();
@@ -207,18 +200,13 @@ void TempCleanRun::measure()
 // page while that page shows this clean. The tabs are the next job's, if any.
 void TempCleanRun::measureStopped(StoppedJobWait::Job *job, const FreedSpaceLedger::Mark *end)
 {
-    const StoppedJobWait::Job stopped = *job;
-    const bool shown = m_stopped.isShown(job);
-    m_stopped.finish(job);
-    quint64 released = 0;
-    FreedSpaceLedger *ledger = m_host->ledger();
-    if (end ? !ledger->uncountedUpTo(stopped.mark, *end, &released) : !ledger->uncounted(stopped.mark, &released)) {
+    std::optional<quint64> figure;
+    if (!m_stopped.settle(job, m_host->ledger(), end, &figure)) {
         writeLog("Stopped temporary-file clean: free space unknown, nothing more counted.");
         return;
     }
-    ledger->count(released);
-    if (shown)
-        emit stoppedFigure(stopped.counted + released);
+    if (figure)
+        emit stoppedFigure(*figure);
     // No used space is recorded: the phone still holds what the stopped clean left, and
     // the rows go on offering it.
     emit listChanged(OneKeyTempFiles);

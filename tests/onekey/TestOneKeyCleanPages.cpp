@@ -628,6 +628,10 @@ void TestOneKeyCleanPages::reportedItemsFollowThePhone()
     for (const ReportedItem &item : items.items())
         letters += QLatin1Char("NRDF"[int(item.state)]);
     QCOMPARE(letters, record);
+    // The counts follow every change of state.
+    for (RunItemState state :
+         {RunItemState::NeverBegun, RunItemState::Running, RunItemState::Done, RunItemState::Failed})
+        QCOMPARE(items.count(state), int(letters.count(QLatin1Char("NRDF"[int(state)]))));
     // The job's figure is what the phone reported done.
     QCOMPARE(ReportedItem::doneSize(items), sum);
 }
