@@ -121,7 +121,8 @@ public:
     // The user let the program end: every model built counts what its runs freed so far.
     void programEnding();
     // The exit question, and the question before the language change restarts the
-    // program, with what closing leaves undone said first.
+    // program, with what closing leaves undone said first, a paragraph of its own (rich
+    // text, as the box shows it).
     static QString exitQuestion(ZuModel::DeviceWork work);
     static QString languageRestartQuestion(ZuModel::DeviceWork work);
 

@@ -370,7 +370,9 @@ void MainView::programEnding()
 QString MainView::askAfterUnfinishedWork(ZuModel::DeviceWork work, const QString &question)
 {
     const UndoneWork *row = undoneWork(work);
-    return row ? tr(row->text) + QStringLiteral("\n\n") + question : question;
+    // The box shows its message as rich text, where a blank line collapses into a space:
+    // the break between the two paragraphs is written as markup.
+    return row ? tr(row->text).toHtmlEscaped() + QStringLiteral("<br><br>") + question.toHtmlEscaped() : question;
 }
 
 QString MainView::exitQuestion(ZuModel::DeviceWork work)

@@ -3,7 +3,8 @@
 // twice, or looked at while the phone ends the job it stopped), the phone leaving, the
 // phone failing the job, the phone not coming back from its restart (or coming back under
 // a new handle, or a second phone arriving meanwhile); and a kind the phone erases in
-// parts (WeChat, one job per account) stopped or left between them. Each row
+// parts (WeChat, one job per account) stopped or left between them; and at the level of
+// two fill passes, the run left alone or cut off in its second pass. Each row
 // ends with the same truth check: what the last page and the boxes told the user (data
 // erased or not, free space overwritten or not) against what the phone holds and did.
 // Only erase-all offers a Stop once the restart has timed out; in the other flows the
@@ -40,9 +41,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QDeadlineTimer>
 #include <QRegularExpression>
 #include <QStackedWidget>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QtTest>
 
 #include <functional>
@@ -74,7 +77,9 @@ enum class Event {
     BaseInfoUnreadable,
     OtherPhone,
     LeaveAfterWork,
-    OtherPhoneBoxOpen
+    OtherPhoneBoxOpen,
+    // Nothing happens: the run goes to its end (the rows at the two-pass level alone).
+    None
 };
 const int kLastEvent = int(Event::OtherPhoneBoxOpen);
 
@@ -138,7 +143,8 @@ const char *nameOf(Event event)
                                         "base info read fails",
                                         "another phone instead",
                                         "phone leaves after the work",
-                                        "another phone instead, its box left open"};
+                                        "another phone instead, its box left open",
+                                        "runs to its end"};
     return names[int(event)];
 }
 
@@ -398,10 +404,14 @@ private slots:
     void fragmentsRestoreOn() { pageAndPhoneAgree(); }
     void weChatAlone_data() { addRows(Flow::WeChat); }
     void weChatAlone() { pageAndPhoneAgree(); }
+    // At the level of two fill passes: the run told done only once both are.
+    void twoPasses_data();
+    void twoPasses() { pageAndPhoneAgree(); }
 
 private:
     // The flow's rows: every phase its run passes (those from index first on, up to before
     // index end) with every event that makes sense there.
+    static void addColumns();
     static void addRows(Flow flow, int first = 0, int end = -1);
     void pageAndPhoneAgree();
     // Connected, on the flow's start page; for a backup row the fault is armed and the
@@ -409,6 +419,8 @@ private:
     bool launch(FlowDriver &flow, Flow kind, Phase phase, const std::function<void()> &arm);
     // The phone's data of the flow's kind: gone (true) or still there.
     bool phoneErased(Flow kind, int handle) const;
+    // All of it gone: for WeChat every account's conversations, not only some.
+    bool phoneErasedWhole(Flow kind, int handle) const;
     Told told(FlowDriver &flow, Flow kind, const QStringList &boxes) const;
     int m_before = 0; // the kind's records before the run
 };
@@ -425,18 +437,38 @@ void TestEraseSweep::cleanup()
     securityLevel = 1;
 }
 
-void TestEraseSweep::addRows(Flow flow, int first, int end)
+void TestEraseSweep::addColumns()
 {
     QTest::addColumn<int>("flow");
     QTest::addColumn<int>("phase");
     QTest::addColumn<int>("event");
+    QTest::addColumn<int>("level");
+    QTest::addColumn<int>("pass"); // the fill pass a fill row's event meets
+}
+
+void TestEraseSweep::addRows(Flow flow, int first, int end)
+{
+    addColumns();
     const QList<Phase> phases = phasesOf(flow);
     for (Phase phase : phases.mid(first, end < 0 ? -1 : end - first)) {
         for (int e = 0; e <= kLastEvent; ++e) {
             if (!makesSense(flow, phase, Event(e)))
                 continue;
-            QTest::addRow("%s, %s, %s", nameOf(flow), nameOf(phase), nameOf(Event(e))) << int(flow) << int(phase) << e;
+            QTest::addRow("%s, %s, %s", nameOf(flow), nameOf(phase), nameOf(Event(e)))
+                << int(flow) << int(phase) << e << int(SecurityMedium) << 1;
         }
+    }
+}
+
+void TestEraseSweep::twoPasses_data()
+{
+    addColumns();
+    for (Flow flow : {Flow::EraseAll, Flow::DeletedFiles, Flow::Fragments}) {
+        QTest::addRow("%s, High, runs to its end", nameOf(flow))
+            << int(flow) << int(Phase::Fill) << int(Event::None) << int(SecurityHigh) << 2;
+        for (Event event : {Event::StopNow, Event::LeaveAfterWork})
+            QTest::addRow("%s, High, second pass, %s", nameOf(flow), nameOf(event))
+                << int(flow) << int(Phase::Fill) << int(event) << int(SecurityHigh) << 2;
     }
 }
 
@@ -489,8 +521,8 @@ bool TestEraseSweep::launch(FlowDriver &flow, Flow kind, Phase phase, const std:
             || !flow.waitForPage(feature, ZuEraseFragmentDataModel::ConfirmPage))
             return false;
         arm();
-        model->confirmPage()->onConfirmSettingLevel(1);
-        model->confirmPage()->setFillPassesLeft(1);
+        model->confirmPage()->onConfirmSettingLevel(securityLevel);
+        model->confirmPage()->setFillPassesLeft(fillPassesForLevel(securityLevel));
         model->startErase();
         return true;
     }
@@ -535,6 +567,14 @@ bool TestEraseSweep::phoneErased(Flow kind, int handle) const
     case Flow::WeChat: return ZuSimNestedRecordCount(handle, "wechat") < m_before;
     }
     return false;
+}
+
+bool TestEraseSweep::phoneErasedWhole(Flow kind, int handle) const
+{
+    // An account stays on the phone without its conversations.
+    if (kind == Flow::WeChat)
+        return ZuSimNestedRecordCount(handle, "wechat") == ZuSimRecordCount(handle, "wechat", true);
+    return phoneErased(kind, handle);
 }
 
 Told TestEraseSweep::told(FlowDriver &flow, Flow kind, const QStringList &boxes) const
@@ -614,6 +654,9 @@ void TestEraseSweep::pageAndPhoneAgree()
     QFETCH(int, flow);
     QFETCH(int, phase);
     QFETCH(int, event);
+    QFETCH(int, level);
+    QFETCH(int, pass);
+    securityLevel = level;
     const Flow kind = Flow(flow);
     const Phase at = Phase(phase);
     const Event what = Event(event);
@@ -652,6 +695,7 @@ void TestEraseSweep::pageAndPhoneAgree()
             ZuSimSetNoReturnAfterRestart(handle, true);
             break;
         case Event::BaseInfoUnreadable: ZuSimFailGetter(handle, ZU_SIM_GET_BASE_INFO); break;
+        case Event::None: break;
         }
     };
     // A phone whose id reads empty: in the fixture it starts with NUL.
@@ -666,6 +710,18 @@ void TestEraseSweep::pageAndPhoneAgree()
     QVERIFY(launched);
     QCOMPARE(ZuMessageBox::pendingAnswers(), 0);
     QWidget *window = driver.window();
+    if (at == Phase::Fill && pass == 2 && what != Event::None) {
+        // The first pass goes by: held where the event waits, let go, and the hold armed
+        // again for the second pass before the window hears of the first one's end.
+        const auto hold = what == Event::LeaveAfterWork ? ZuSimHoldJobsAfterWork : ZuSimHoldJobs;
+        QVERIFY2(QTest::qWaitFor([] { return ZuSimHeldJobs() == 1; }, kRunWait), qPrintable(driver.where()));
+        hold(handle, job, false);
+        QDeadlineTimer deadline(kRunWait);
+        while (ZuSimHeldJobs() != 0 && !deadline.hasExpired())
+            QThread::yieldCurrentThread();
+        QCOMPARE(ZuSimHeldJobs(), 0);
+        hold(handle, job, true);
+    }
 
     int lateTurns = 0;
     // The fragment flow's restore starts with the erase page up, which gives way to the
@@ -874,15 +930,22 @@ void TestEraseSweep::pageAndPhoneAgree()
     // The phone that ran the erase, under whichever handle it is now.
     const int phone = ZuSimIsAttached(newHandle) ? newHandle : handle;
     const bool erased = phoneErased(kind, phone);
-    const bool filled = driver.logText().contains(QStringLiteral("fill data end."));
+    const bool erasedWhole = phoneErasedWhole(kind, phone);
+    // Each pass whose work is done says so once, at its 100 %; the level asks for all of them.
+    const int passesDone =
+        driver.logText().count(QStringLiteral("fill data end. Notify_Type:%1 ").arg(int(ZU_NOTIFY_ITEM_DONE)));
+    const bool filled = passesDone >= qMax(1, fillPassesForLevel(level));
     const Told shown = told(driver, kind, boxes.texts);
-    const QString report = QStringLiteral("%1; told deletion %2 fill %3%4; phone erased %5 filled %6; boxes: %7")
+    const QString report = QStringLiteral("%1; told deletion %2 fill %3%4; phone erased %5 (whole %6) filled %7 "
+                                          "(%8 passes); boxes: %9")
                                .arg(shown.where)
                                .arg(shown.deletion)
                                .arg(shown.fill)
                                .arg(shown.uncertain ? QStringLiteral(" (maybe)") : QString())
                                .arg(erased)
+                               .arg(erasedWhole)
                                .arg(filled)
+                               .arg(passesDone)
                                .arg(boxes.texts.join(QStringLiteral(" | ")))
                            + QStringLiteral("\nlog: ") + driver.logText().right(1200);
     if (shown.deletion >= 0)
@@ -893,6 +956,12 @@ void TestEraseSweep::pageAndPhoneAgree()
     // Data the phone no longer holds is never left untold.
     if (erased)
         QVERIFY2(shown.deletion == 1 || shown.uncertain, qPrintable(report));
+    // "Erased" means none of it is left; a kind the phone erases in parts (WeChat, an
+    // account at a time) with a part left may be erased, never erased.
+    if (shown.deletion == 1)
+        QVERIFY2(erasedWhole, qPrintable(report));
+    if (erased && !erasedWhole)
+        QVERIFY2(shown.uncertain, qPrintable(report));
     // From step 3 of erase all on the phone was wiped, and the window knows it: it says so,
     // never that its data may be erased.
     if (kind == Flow::EraseAll && int(at) >= int(Phase::Step3) && erased)
@@ -916,6 +985,11 @@ void TestEraseSweep::pageAndPhoneAgree()
     // A stopped run never ends on the finished page.
     if (stopAtOnce)
         QVERIFY2(!qobject_cast<EraseAllDataFinishedView *>(driver.model(feature)->stackedWidget()->currentWidget()),
+                 qPrintable(report));
+
+    // Left alone, the run ends done, having overwritten the free space as often as its level asks.
+    if (what == Event::None)
+        QVERIFY2(qobject_cast<EraseAllDataFinishedView *>(driver.model(feature)->stackedWidget()->currentWidget()),
                  qPrintable(report));
 
     if (what == Event::NewHandle || what == Event::SecondPhone) {

@@ -44,6 +44,7 @@
 #include <QSet>
 #include <QTest>
 #include <QThread>
+#include <QTimer>
 
 #include <functional>
 #include <memory>
@@ -98,6 +99,9 @@ enum class Then {
 // stopped clean waits for its minute; or after, with the window hearing of that end only
 // once the next job has changed the phone.
 enum class Ends { AfterNextPosted, BeforeNextPosted, HeardAfterNextChanged };
+// What the user does with a language change during the job before the program ends: none,
+// a restart put off (then the exit), or the restart, which ends the program.
+enum class Language { Unchanged, PutOff, Restart };
 
 struct RunTraits
 {
@@ -171,6 +175,29 @@ bool waitUnheard(const std::function<bool()> &done)
     return true;
 }
 
+// Calls call from the event loop ahead of every event already posted.
+class FirstInLoop : public QObject
+{
+public:
+    explicit FirstInLoop(std::function<void()> call)
+        : m_call(std::move(call))
+    {
+        QCoreApplication::postEvent(this, new QEvent(QEvent::User), Qt::HighEventPriority);
+    }
+
+protected:
+    bool event(QEvent *event) override
+    {
+        if (event->type() != QEvent::User)
+            return QObject::event(event);
+        m_call();
+        return true;
+    }
+
+private:
+    std::function<void()> m_call;
+};
+
 bool isProgressPage(int page)
 {
     return page == P::QuickScanning || page == P::JunkCleaning || page == P::TempCleaning || page == P::PhotoBackingUp
@@ -184,6 +211,7 @@ Q_DECLARE_METATYPE(Cut)
 Q_DECLARE_METATYPE(RecordCut)
 Q_DECLARE_METATYPE(Then)
 Q_DECLARE_METATYPE(Ends)
+Q_DECLARE_METATYPE(Language)
 
 class TestOneKeyRunSweep : public QObject
 {
@@ -1243,24 +1271,29 @@ void TestOneKeyRunSweep::itemRecordAtTheCut()
 void TestOneKeyRunSweep::closeDuringAJob_data()
 {
     QTest::addColumn<Run>("run");
-    QTest::addColumn<bool>("languageFirst");
+    QTest::addColumn<Language>("language");
     QTest::addColumn<bool>("stopFirst");
     for (Run run : {Run::Junk, Run::TempFiles, Run::Apps, Run::Compression, Run::PhotoDelete, Run::LargeDelete})
-        QTest::newRow(traitsOf(run).name) << run << false << false;
-    QTest::newRow("junk clean, a language change put off first") << Run::Junk << true << false;
+        QTest::newRow(traitsOf(run).name) << run << Language::Unchanged << false;
+    QTest::newRow("junk clean, a language change put off first") << Run::Junk << Language::PutOff << false;
     for (Run run : {Run::Junk, Run::TempFiles, Run::Compression, Run::LargeDelete})
-        QTest::addRow("%s, stopped on an item the phone finishes unheard", traitsOf(run).name) << run << false << true;
+        QTest::addRow("%s, stopped on an item the phone finishes unheard", traitsOf(run).name)
+            << run << Language::Unchanged << true;
+    for (Run run : {Run::Junk, Run::TempFiles})
+        QTest::addRow("%s, the language restart ends the program", traitsOf(run).name)
+            << run << Language::Restart << false;
 }
 
 // The phone holds the job at an item (an app removal once it removed the first app, before
 // it reports it): the exit question says the phone may finish it, and what the phone freed
 // so far is counted and saved before the window goes; nothing the job reports later counts.
 // Stopped there first, the job is still the phone's until it ends: the phone finishes the
-// item and ends, unheard, before the Close.
+// item and ends, unheard, before the Close. The language change's restart ends the program
+// as the exit does, and counts the same.
 void TestOneKeyRunSweep::closeDuringAJob()
 {
     QFETCH(Run, run);
-    QFETCH(bool, languageFirst);
+    QFETCH(Language, language);
     QFETCH(bool, stopFirst);
     startWindow();
     prepare(run);
@@ -1290,9 +1323,10 @@ void TestOneKeyRunSweep::closeDuringAJob()
         QVERIFY(waitUnheard([freeAtStop] { return ZuSimFreeSpace(kHandle) > freeAtStop && ZuSimRunningJobs() == 0; }));
     }
     QCOMPARE(window->unfinishedDeviceWork(), ZuModel::DeviceWork(ZuModel::CleaningOnDevice));
-    if (languageFirst) {
-        // The language change's restart asks the same; put off, the job goes on.
+    if (language != Language::Unchanged)
         m_flow->env().installSiblingStub(QStringLiteral("RestartApp.exe"), QStringLiteral("restart.ran"));
+    if (language == Language::PutOff) {
+        // The language change's restart asks the same; put off, the job goes on.
         ZuMessageBox::setNextAnswer(ZuMessageBox::Cancel);
         QVERIFY(QMetaObject::invokeMethod(window, "SlotLanguageChange"));
         QCOMPARE(ZuMessageBox::lastAnsweredText(), MainView::languageRestartQuestion(ZuModel::CleaningOnDevice));
@@ -1304,10 +1338,24 @@ void TestOneKeyRunSweep::closeDuringAJob()
     }
 
     ZuMessageBox::setNextAnswer(ZuMessageBox::Ok);
-    QVERIFY(window->close());
-    QCOMPARE(ZuMessageBox::lastAnsweredText(), MainView::exitQuestion(ZuModel::CleaningOnDevice));
-    QVERIFY(m_flow->logText().contains(
-        QStringLiteral("exit during a one-key job: the device may finish the item it has begun.")));
+    if (language == Language::Restart) {
+        // The restart leaves through the event loop, so the loop runs as the program's own;
+        // the choice comes first in it, before the window hears what the phone did meanwhile.
+        const FirstInLoop choice([window] { QMetaObject::invokeMethod(window, "SlotLanguageChange"); });
+        QTimer hung;
+        hung.setSingleShot(true);
+        connect(&hung, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+        hung.start(kWait);
+        QCOMPARE(QCoreApplication::exec(), 0);
+        QCOMPARE(ZuMessageBox::lastAnsweredText(), MainView::languageRestartQuestion(ZuModel::CleaningOnDevice));
+        QVERIFY(m_flow->logText().contains(
+            QStringLiteral("language restart during a one-key job: the device may finish the item it has begun.")));
+    } else {
+        QVERIFY(window->close());
+        QCOMPARE(ZuMessageBox::lastAnsweredText(), MainView::exitQuestion(ZuModel::CleaningOnDevice));
+        QVERIFY(m_flow->logText().contains(
+            QStringLiteral("exit during a one-key job: the device may finish the item it has begun.")));
+    }
     const quint64 freed = quint64(ZuSimFreeSpace(kHandle) - freeBefore);
     QCOMPARE(savedTotal(), freed);
 
@@ -1317,9 +1365,14 @@ void TestOneKeyRunSweep::closeDuringAJob()
     QTRY_COMPARE_WITH_TIMEOUT(ZuSimRunningJobs(), 0, kWait);
     QVERIFY(engineSettled(kWait));
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
-    QVERIFY(!window->isVisible());
     QCOMPARE(savedTotal(), freed);
-    QVERIFY(!QFile::exists(m_flow->filePath(QStringLiteral("restart.ran"))));
+    if (language == Language::Restart) {
+        // The restarter runs detached.
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(m_flow->filePath(QStringLiteral("restart.ran"))), kWait);
+    } else {
+        QVERIFY(!window->isVisible());
+        QVERIFY(!QFile::exists(m_flow->filePath(QStringLiteral("restart.ran"))));
+    }
 }
 
 QTEST_MAIN(TestOneKeyRunSweep)

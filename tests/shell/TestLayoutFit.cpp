@@ -1,5 +1,7 @@
 // No cut-off text: the shell's window, pages and dialogs laid out in every language the
-// build has a translation for, each label and button measured against its geometry.
+// build has a translation for, each label and button measured against its geometry; and
+// the boxes that say what ending the program leaves undone keep that paragraph apart from
+// their question in every language.
 #include "EraseCategory.h"
 #include "EraseRestartWait.h"
 #include "ShellTestEnv.h"
@@ -36,6 +38,7 @@
 #include <QMap>
 #include <QStackedWidget>
 #include <QTest>
+#include <QTextDocument>
 
 #include <functional>
 #include <memory>
@@ -66,6 +69,35 @@ const QMap<QString, ZuModel::DeviceWork> kUndoneWorkBoxes = {
     {QStringLiteral("language restart during a one-key job"), ZuModel::CleaningOnDevice},
 };
 
+// Every language the build translates, plus the source texts.
+QStringList builtLanguages()
+{
+    QStringList languages{QStringLiteral("English")};
+    for (const QFileInfo &qm : QDir(kTranslations).entryInfoList({QStringLiteral("*.qm")}, QDir::Files, QDir::Name))
+        if (!languages.contains(qm.baseName()))
+            languages << qm.baseName();
+    return languages;
+}
+
+// The box's question for the row, with what ending leaves undone first.
+QString undoneWorkQuestion(const QString &widget, ZuModel::DeviceWork work)
+{
+    return widget.startsWith(QLatin1String("language")) ? MainView::languageRestartQuestion(work)
+                                                        : MainView::exitQuestion(work);
+}
+
+// The text a label shows, as the reader sees it: markup read as the label reads it, a
+// line break as a line feed.
+QString shownText(const QLabel *label)
+{
+    const Qt::TextFormat format = label->textFormat();
+    if (format == Qt::PlainText || (format == Qt::AutoText && !Qt::mightBeRichText(label->text())))
+        return label->text();
+    QTextDocument document;
+    document.setHtml(label->text());
+    return document.toPlainText();
+}
+
 } // namespace
 
 class TestLayoutFit : public QObject
@@ -75,6 +107,8 @@ private slots:
     void initTestCase();
     void labelsFit_data();
     void labelsFit();
+    void undoneWorkIsAParagraph_data();
+    void undoneWorkIsAParagraph();
 };
 
 void TestLayoutFit::initTestCase()
@@ -88,11 +122,7 @@ void TestLayoutFit::labelsFit_data()
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("widget");
 
-    // Every language the build translates, plus the source texts.
-    QStringList languages{QStringLiteral("English")};
-    for (const QFileInfo &qm : QDir(kTranslations).entryInfoList({QStringLiteral("*.qm")}, QDir::Files, QDir::Name))
-        if (!languages.contains(qm.baseName()))
-            languages << qm.baseName();
+    const QStringList languages = builtLanguages();
     const QStringList widgets{QStringLiteral("main window"),
                               QStringLiteral("connecting page"),
                               QStringLiteral("help dialog"),
@@ -256,11 +286,9 @@ void TestLayoutFit::labelsFit()
             QString(), ZuMessageBox::Ok));
     } else if (kUndoneWorkBoxes.contains(widget)) {
         const ZuModel::DeviceWork work = kUndoneWorkBoxes.value(widget);
-        auto *box =
-            new ZuMessageBox(widget.startsWith(QLatin1String("language")) ? MainView::languageRestartQuestion(work)
-                                                                          : MainView::exitQuestion(work),
-                             widget.startsWith(QLatin1String("language")) ? MainView::tr("Warning") : QString(),
-                             ZuMessageBox::Ok | ZuMessageBox::Cancel);
+        auto *box = new ZuMessageBox(undoneWorkQuestion(widget, work),
+                                     widget.startsWith(QLatin1String("language")) ? MainView::tr("Warning") : QString(),
+                                     ZuMessageBox::Ok | ZuMessageBox::Cancel);
         box->setIconImage(QStringLiteral("tip_warning.png"));
         owned.reset(box);
         checkLabelsFit(shown(box));
@@ -272,6 +300,44 @@ void TestLayoutFit::labelsFit()
         owned.reset(new ZuMessageBox(MainView::tr("Are you sure you want to exit the program?"), QString(),
                                      ZuMessageBox::Ok | ZuMessageBox::Cancel));
     checkLabelsFit(shown(owned.get()));
+}
+
+void TestLayoutFit::undoneWorkIsAParagraph_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("widget");
+    const QStringList languages = builtLanguages();
+    for (const QString &language : languages)
+        for (auto it = kUndoneWorkBoxes.cbegin(); it != kUndoneWorkBoxes.cend(); ++it)
+            QTest::newRow(qPrintable(language + QLatin1Char(' ') + it.key())) << language << it.key();
+}
+
+// What ending the program leaves undone, a blank line, then the question: two paragraphs
+// on screen, not one run of text.
+void TestLayoutFit::undoneWorkIsAParagraph()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, widget);
+    const LanguageScope inLanguage(language, kTranslations);
+    QVERIFY(inLanguage.isLoaded());
+    ShellTestEnv env;
+    QVERIFY(env.isValid());
+
+    ZuMessageBox box(undoneWorkQuestion(widget, kUndoneWorkBoxes.value(widget)), QString(),
+                     ZuMessageBox::Ok | ZuMessageBox::Cancel);
+    box.show();
+    auto *label = box.findChild<QLabel *>(QStringLiteral("label"));
+    QVERIFY(label && label->isVisible());
+    QLabel alone;
+    alone.setTextFormat(label->textFormat());
+    alone.setText(undoneWorkQuestion(widget, ZuModel::NoDeviceWork));
+    const QString question = shownText(&alone);
+
+    const QString shown = shownText(label);
+    const QStringList paragraphs = shown.split(QStringLiteral("\n\n"));
+    QVERIFY2(paragraphs.size() == 2, qPrintable(shown));
+    QVERIFY2(!paragraphs.at(0).trimmed().isEmpty() && !paragraphs.at(0).contains(QLatin1Char('\n')), qPrintable(shown));
+    QCOMPARE(paragraphs.at(1), question);
 }
 
 QTEST_MAIN(TestLayoutFit)

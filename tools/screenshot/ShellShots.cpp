@@ -178,6 +178,15 @@ VESTO_SCREENSHOT(exit_box_during_onekey_job)
     return shoot(&box);
 }
 
+// The language change's restart question while a one-key job changes the device.
+VESTO_SCREENSHOT(language_restart_box_during_onekey_job)
+{
+    ZuMessageBox box(MainView::languageRestartQuestion(ZuModel::CleaningOnDevice), MainView::tr("Warning"),
+                     ZuMessageBox::Ok | ZuMessageBox::Cancel);
+    box.setIconImage(QStringLiteral("tip_warning.png"));
+    return shoot(&box);
+}
+
 VESTO_SCREENSHOT(security_level_dialog)
 {
     SafeLevelSettingDialog dialog;
