@@ -9,8 +9,8 @@
 #include "RunStopBox.h"
 #include "ShellServices.h"
 #include "ZuCustomNOButton.h"
-#include "ZuEraseFragmentDataModel.h"
 #include "ZuMessageBox.h"
+#include "ZuModel.h"
 #include "ZuProgressBarGif.h"
 
 #include <QGridLayout>
@@ -97,5 +97,5 @@ void EraseDataView::OnClickedEraseDataStopBtn()
                               {tr("Yes"), EraseTexts::stopErasingNo(), EraseTexts::stopErasingOk(), tr("Cancel")}};
     // Once the run has gone on to the restart page the answer changes nothing.
     if (question.confirm(this, m_run ? &m_run->guard() : nullptr, m_stop, int(FeatureModel::EraseFragments)))
-        emit signalEraseDataClickedStopBtn(ZuEraseFragmentDataModel::StartPage);
+        emit signalEraseDataClickedStopBtn(ZuModel::kFirstPage);
 }
