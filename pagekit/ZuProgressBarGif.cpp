@@ -187,6 +187,16 @@ void ZuProgressBarGif::hideProgressBar()
     m_ui->label->hide();
 }
 
+int ZuProgressBarGif::progressValue() const
+{
+    return m_ui->progressBar->value();
+}
+
+bool ZuProgressBarGif::isProgressShown() const
+{
+    return !m_ui->progressBar->isHidden() && !m_ui->label->isHidden();
+}
+
 void ZuProgressBarGif::slotProcessTimer()
 {
     --m_remainingMinutes;

@@ -39,6 +39,9 @@ public:
     void hideTimeLabel();
     void showTimeLabel();
     void hideProgressBar();
+    int progressValue() const;
+    // The bar and its percent text are on show (the percent phase).
+    bool isProgressShown() const;
 
     int forecastMinutes() const { return m_forecastMinutes; }
     int remainingMinutes() const { return m_remainingMinutes; }

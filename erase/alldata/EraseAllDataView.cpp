@@ -2,7 +2,6 @@
 
 #include "AppStyle.h"
 #include "EraseButtonLooks.h"
-#include "EraseRestartWait.h"
 #include "SafeLevelSettingDialog.h"
 #include "SecurityLevel.h"
 #include "ShellServices.h"
@@ -195,11 +194,7 @@ void EraseAllDataView::slotErase()
     box.exec();
     if (box.getResult() != ZuMessageBox::Yes)
         return;
-    if (!EraseRestartWait::deviceKnown(this)) {
-        slotBackHome();
-        return;
-    }
-    // The model starts the run: its backup, the tab lock.
+    // The model starts the run (its backup, the tab lock) once it knows the device by its id.
     emit onErase(ZuEraseAllDataModel::ProgressPage);
     m_lineEdit->clear();
 }

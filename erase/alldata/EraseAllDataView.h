@@ -8,10 +8,10 @@ class ZuCustomNOButton;
 
 // The level page of the erase-all flow, the last one before the device is erased: the
 // tips, the security level link (opens the level dialog), the typed word "delete" and
-// "Erase Now". On the right word, the user's consent and a device known by its id it
-// emits onErase with the progress page; the model starts the run. It holds the fill pass
-// count of the level it shows, which the model copies when a run starts. It posts no
-// device work. Owned by the model's page stack. GUI thread only.
+// "Erase Now". On the right word and the user's consent it emits onErase with the progress
+// page; the model checks the device's id and starts the run. It holds the fill pass count
+// of the level it shows, which the model copies when a run starts. It asks the device
+// nothing. Owned by the model's page stack. GUI thread only.
 class EraseAllDataView : public QWidget
 {
     Q_OBJECT

@@ -1,6 +1,5 @@
 #include "ZuEraseAllDataModel.h"
 
-#include "CompleteEraseView.h"
 #include "Controller.h"
 #include "EraseAllDataFailureView.h"
 #include "EraseAllDataFinishedView.h"
@@ -180,11 +179,6 @@ int ZuEraseAllDataModel::fillPassesLeft() const
     return m_run.fillPassesLeft();
 }
 
-void ZuEraseAllDataModel::setFillPassesLeft(int passes)
-{
-    m_run.setFillPassesLeft(passes);
-}
-
 QString ZuEraseAllDataModel::currentItem() const
 {
     const QStringList items = m_run.items();
@@ -244,6 +238,11 @@ void ZuEraseAllDataModel::showBox(const QString &title, const QString &text)
 
 void ZuEraseAllDataModel::slotErase(int iPage)
 {
+    // The erase restarts the device and knows it again only by its id.
+    if (!EraseRestartWait::deviceKnown(m_levelPage)) {
+        SwitchPage(StartPage);
+        return;
+    }
     const int passes = m_levelPage->nTotalFillPasses;
     const bool fills = passes > 0;
     resultPage(StoppedPage)->SetStoppedVariant(fills);
@@ -369,8 +368,7 @@ void ZuEraseAllDataModel::SlotFillDataCallback(int nNotifyType, int nParam)
         return;
     if (nNotifyType == FillProgress) {
         if (!m_run.isStopping())
-            m_fillPage->SetFillPercent(
-                CompleteEraseView::fillPercentOfRun(m_run.fillPasses(), fillPassesLeft(), nParam));
+            m_fillPage->SetFillPercent(m_run.fillPercent(nParam));
         // The pass has overwritten all the free space; only its end report is to come.
         if (nParam >= 100) {
             m_run.itemDone(item);
@@ -545,6 +543,13 @@ void ZuEraseAllDataModel::onDeviceRestarting()
     m_run.restartWait().begin(this);
     SwitchPage(RestartPage);
     m_restartPage->showRun();
+}
+
+void ZuEraseAllDataModel::beginAtRestart(int fillPasses)
+{
+    m_run.begin();
+    m_run.setFillPasses(fillPasses);
+    onDeviceRestarting();
 }
 
 void ZuEraseAllDataModel::restartTimedOut()

@@ -59,11 +59,10 @@ public:
     // the pass's end was heard: the erase is complete.
     static QString completeWhenDeviceLeftText();
 
-    // Fill passes of the current run: 2, 1 or 0 (1 before the first run), copied from the
-    // level page when a run starts; those left are the ones the run has not finished.
+    // Fill passes of the current run: 2, 1 or 0 (1 before the first run), fixed at the
+    // consent from the level page; those left are the ones the run has not finished.
     int fillPassesTotal() const { return m_run.fillPasses(); }
     int fillPassesLeft() const;
-    void setFillPassesLeft(int passes);
 
     // The step the active run is in; Idle without a run and once a stop is confirmed (no
     // step follows, the stop awaits the one the device runs).
@@ -74,6 +73,9 @@ public:
     // The restore reported that the device restarts: the main window's restart flag is
     // raised, the restart page shown and the wait for the same device begins.
     void onDeviceRestarting();
+    // A run that begins at the device's restart, with fillPasses to run after it: a test's
+    // shortcut to the restart (the window never starts a run there).
+    void beginAtRestart(int fillPasses);
 
     // ---- ZuModel hooks ----
     void onDeviceConnected() override;

@@ -99,18 +99,14 @@ QString CompleteEraseView::percentText() const
     return m_percent->text();
 }
 
+bool CompleteEraseView::percentShown() const
+{
+    return !m_percent->isHidden() && m_progress->isProgressShown();
+}
+
 QString CompleteEraseView::infoText() const
 {
     return m_info->text();
-}
-
-int CompleteEraseView::fillPercentOfRun(int totalPasses, int remainingPasses, int passPercent)
-{
-    const int pass = qBound(0, passPercent, 100);
-    if (totalPasses <= 0)
-        return pass;
-    const int done = qBound(0, totalPasses - remainingPasses, totalPasses);
-    return qBound(0, done * 50 + pass / totalPasses, 100);
 }
 
 void CompleteEraseView::SetFillPercent(int percent)
@@ -130,6 +126,11 @@ void CompleteEraseView::showRun()
     const bool stopping = m_run->isStopping();
     m_info->setText(stopping ? EraseTexts::cancelling() : tr("Start unrecoverable erasing               "));
     m_stop->setVisible(!stopping);
+    m_percent->setVisible(!stopping);
+    if (stopping)
+        m_progress->hideProgressBar();
+    else
+        m_progress->setProgressValue(m_progress->progressValue());
 }
 
 void CompleteEraseView::OnFillDataStopBtn()
@@ -146,10 +147,8 @@ void CompleteEraseView::OnFillDataStopBtn()
     // The fill may have ended or failed while the box was open: that outcome stands.
     if (!question.confirm(this, &m_run->guard(), m_stop, m_flow.tab) || m_run->isStopping())
         return;
+    // The model stops the pass and has the page show the stop it awaits.
     emit signalStopConfirmed();
-    // As the erase-all fill page shows its stop: no figures of a pass that stops.
-    SetFillPercent(0);
-    showRun();
 }
 
 void CompleteEraseView::showEvent(QShowEvent *event)

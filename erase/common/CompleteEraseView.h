@@ -11,12 +11,13 @@ class ZuCustomNOButton;
 class ZuProgressBarGif;
 
 // The free-space fill page of "Erase Deleted Files", "Erase Private Data" and "Erase
-// Private Fragments". It shows the fill of its flow's run (EraseRun): the run's step turns
-// each pass's progress into one percentage for the whole fill (fillPercentOfRun) and hands
-// it over. Stop asks first (the box closes with the run's end; an answer after the run
-// moved on changes nothing) and emits signalStopConfirmed; while the run awaits the
-// stopped pass the page says it cancels, offers no Stop and a second click asks nothing.
-// No device work. Built by its model, lives as long as it. GUI thread only.
+// Private Fragments". It shows the fill of its flow's run (EraseRun); the flow's model
+// alone writes it: the whole fill's percentage (EraseRun::fillPercent) and the run as it
+// stands (showRun). Stop asks first (the box closes with the run's end; an answer after the
+// run moved on changes nothing) and emits signalStopConfirmed; while the run awaits the
+// stopped pass the page says it cancels, shows no percentage, offers no Stop and a second
+// click asks nothing. No device work. Built by its model, lives as long as it. GUI thread
+// only.
 class CompleteEraseView : public QWidget
 {
     Q_OBJECT
@@ -27,18 +28,16 @@ public:
     ~CompleteEraseView() override;
 
     QString percentText() const;
+    // Whether the circle's and the bar's percentages are on show.
+    bool percentShown() const;
     QString infoText() const;
     ZuProgressBarGif *progressPanel() const { return m_progress; }
-
-    // The whole fill's percentage for a pass's value: two passes run 0-50 and 50-100, one
-    // pass 0-100; a run without passes never divides by zero. Always 0 to 100.
-    static int fillPercentOfRun(int totalPasses, int remainingPasses, int passPercent);
 
     // The whole fill's percentage (capped at 100).
     void SetFillPercent(int percent);
     void ResetPercentText();
-    // The run as it stands: its fill under way (with Stop), or a stop awaited (cancelling,
-    // no Stop).
+    // The run as it stands: its fill under way (with Stop and its percentage), or a stop
+    // awaited (cancelling, no Stop, no percentage: the stopped pass's figures mean nothing).
     void showRun();
 
 signals:

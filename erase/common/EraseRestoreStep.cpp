@@ -1,7 +1,5 @@
 #include "EraseRestoreStep.h"
 
-#include "CompleteEraseView.h"
-#include "DeviceRestartView.h"
 #include "EraseNotify.h"
 #include "EraseRestartWait.h"
 #include "Log.h"
@@ -10,13 +8,11 @@
 using namespace EraseNotify;
 using Step = EraseRun::Step;
 
-EraseRestoreStep::EraseRestoreStep(EraseRun *run, DeviceRestartView *restartPage, CompleteEraseView *fillPage,
-                                   const char *logTag, QObject *parent)
-    : QObject(parent)
+EraseRestoreStep::EraseRestoreStep(EraseRun *run, const char *logTag, QWidget *boxParent)
+    : QObject(boxParent)
     , m_run(run)
-    , m_restartPage(restartPage)
-    , m_fillPage(fillPage)
     , m_logTag(logTag)
+    , m_boxParent(boxParent)
 {
     CTaskCallback *hub = CTaskCallback::GetInstance();
     connect(hub, &CTaskCallback::signalRestoreDevData, this, &EraseRestoreStep::restoreReport);
@@ -45,22 +41,23 @@ void EraseRestoreStep::postPass()
 {
     m_run->setStep(Step::Fill);
     m_run->postFill();
-    m_fillPage->showRun();
+    emit filling();
 }
 
 bool EraseRestoreStep::stop()
 {
-    if (m_run->step() == Step::Restore) {
-        m_restartPage->showCancelling();
+    const Step step = m_run->step();
+    if (step == Step::Restore) {
         // Nothing is queued behind the restore: its stop bit alone ends it, at its next report.
         writeLog("erase waits for the stopped restore after the stop.");
         m_run->stopTask(CController::StopRestoreTask);
+        emit stopAwaited(step);
         return true;
     }
-    if (m_run->step() == Step::Fill) {
+    if (step == Step::Fill) {
         writeLog("erase waits for the stopped fill pass after the stop.");
         m_run->stopTask(CController::StopFillTask);
-        m_fillPage->showRun();
+        emit stopAwaited(step);
         return true;
     }
     return false;
@@ -72,7 +69,7 @@ void EraseRestoreStep::restoreReport(int type, int value)
     if (!counts(Step::Restore) || m_run->isStopping())
         return;
     if (type == RestoreProgress) {
-        m_restartPage->slotUpdateBackupProcess(value);
+        emit restoreProgress(value);
         return;
     }
     if (type == RestoreRestarts) {
@@ -89,8 +86,7 @@ void EraseRestoreStep::fillReport(int type, int value)
         return;
     if (type == FillProgress) {
         if (!m_run->isStopping())
-            m_fillPage->SetFillPercent(
-                CompleteEraseView::fillPercentOfRun(m_run->fillPasses(), m_run->fillPassesLeft(), value));
+            emit fillProgress(m_run->fillPercent(value));
         // The pass has overwritten all the free space; only its end report is to come.
         if (value >= 100)
             m_run->fillPassDone();
@@ -118,9 +114,9 @@ void EraseRestoreStep::fillReport(int type, int value)
 void EraseRestoreStep::onDeviceRestarting()
 {
     m_run->setStep(Step::Restart);
+    // The page first: the erase page it replaces clears the program state as it hides.
     emit restarting();
-    m_restartPage->onDeviceRestarting();
-    m_run->restartWait().begin(m_restartPage);
+    m_run->restartWait().begin(m_boxParent);
 }
 
 void EraseRestoreStep::deviceArrived()
@@ -153,5 +149,4 @@ void EraseRestoreStep::resume()
     }
     m_afterRestore = true;
     postPass();
-    emit filling();
 }

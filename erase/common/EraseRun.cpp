@@ -259,6 +259,15 @@ void EraseRun::setFillPasses(int passes)
     m_fillPassOpen = true;
 }
 
+int EraseRun::fillPercentOf(int totalPasses, int remainingPasses, int passPercent)
+{
+    const int pass = qBound(0, passPercent, 100);
+    if (totalPasses <= 0)
+        return pass;
+    const int done = qBound(0, totalPasses - remainingPasses, totalPasses);
+    return qBound(0, done * 50 + pass / totalPasses, 100);
+}
+
 void EraseRun::fillPassDone()
 {
     if (!m_fillPassOpen || fillPassesLeft() <= 0)

@@ -139,12 +139,14 @@ public:
 
     // The passes that overwrite the free space in this run, set at the consent.
     void setFillPasses(int passes);
-    // As many passes as those done and left.
-    void setFillPassesLeft(int left) { m_fillPasses = m_fillsDone + qMax(0, left); }
     int fillPasses() const { return m_fillPasses; }
     int fillPassesLeft() const { return m_fillPasses - m_fillsDone; }
     // The running pass has done its work (its 100 % or its end; once per pass).
     void fillPassDone();
+    // The whole fill's percentage for a pass's value: two passes run 0-50 and 50-100, one
+    // pass 0-100; a run without passes never divides by zero. Always 0 to 100.
+    static int fillPercentOf(int totalPasses, int remainingPasses, int passPercent);
+    int fillPercent(int passPercent) const { return fillPercentOf(m_fillPasses, fillPassesLeft(), passPercent); }
 
     // The run's device jobs that are no picked item: the analysis backup (false: no device
     // to back up), the restore and a fill pass (posted as the item when one is named).

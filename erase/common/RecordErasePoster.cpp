@@ -29,13 +29,7 @@ QMap<QString, bool> RecordErasePoster::postPicked(EraseRun &run)
 void RecordErasePoster::post(const EraseCategory &request, const std::vector<std::function<void()>> &jobs)
 {
     const QString key = QLatin1String(request.key);
-    // Outside a run (a request by name) the jobs are posted without a record of their own.
-    if (m_run) {
-        m_run->postItem(key, jobs);
-    } else {
-        for (const std::function<void()> &job : jobs)
-            job();
-    }
+    m_run->postItem(key, jobs);
     m_selection.insert(key, true);
 }
 
@@ -49,7 +43,7 @@ void RecordErasePoster::postCategory(int kind, EraseMode mode)
     switch (category->way) {
     case EraseWay::PickedRecords: postSelective(*category, mode); break;
     case EraseWay::WholeKind: postWholeKind(*category); break;
-    case EraseWay::PerAccount: PostEraseWeChat(mode); break;
+    case EraseWay::PerAccount: postPerAccount(mode); break;
     }
 }
 
@@ -126,80 +120,7 @@ void RecordErasePoster::postWholeKind(const EraseCategory &request)
     writeLog("%s", request.postedLog);
 }
 
-void RecordErasePoster::PostEraseMessages(EraseMode mode)
-{
-    postCategory(ScanKind::Message, mode);
-}
-void RecordErasePoster::PostEraseCallHistory(EraseMode mode)
-{
-    postCategory(ScanKind::CallHistory, mode);
-}
-void RecordErasePoster::PostEraseSafariCookies()
-{
-    postCategory(ScanKind::SafariCookie, CController::EraseGivenRecords);
-}
-void RecordErasePoster::PostEraseSafariCache()
-{
-    postCategory(ScanKind::SafariCache, CController::EraseGivenRecords);
-}
-void RecordErasePoster::PostEraseSafariHistory(EraseMode mode)
-{
-    postCategory(ScanKind::SafariHistory, mode);
-}
-void RecordErasePoster::PostErasePhotosAndVideos(EraseMode mode)
-{
-    postCategory(ScanKind::Photo, mode);
-}
-void RecordErasePoster::PostEraseNotes(EraseMode mode)
-{
-    postCategory(ScanKind::Note, mode);
-}
-void RecordErasePoster::PostEraseMessageAttachments()
-{
-    postCategory(ScanKind::SmsAttachment, CController::EraseGivenRecords);
-}
-void RecordErasePoster::PostEraseNoteAttachments()
-{
-    postCategory(ScanKind::NoteAttachment, CController::EraseGivenRecords);
-}
-void RecordErasePoster::PostEraseWhatsApp()
-{
-    postCategory(ScanKind::WhatsApp, CController::EraseGivenRecords);
-}
-void RecordErasePoster::PostEraseWhatsAppAttachments()
-{
-    postCategory(ScanKind::WhatsAppAttachment, CController::EraseGivenRecords);
-}
-void RecordErasePoster::PostEraseViber()
-{
-    postCategory(ScanKind::Viber, CController::EraseGivenRecords);
-}
-void RecordErasePoster::PostEraseKik()
-{
-    postCategory(ScanKind::Kik, CController::EraseGivenRecords);
-}
-void RecordErasePoster::PostEraseKikAttachments()
-{
-    postCategory(ScanKind::KikAttachment, CController::EraseGivenRecords);
-}
-void RecordErasePoster::PostEraseContacts()
-{
-    postCategory(ScanKind::Contact, CController::EraseDeletedRecords);
-}
-void RecordErasePoster::PostEraseCalendar()
-{
-    postCategory(ScanKind::Calendar, CController::EraseDeletedRecords);
-}
-void RecordErasePoster::PostEraseBookmarks()
-{
-    postCategory(ScanKind::Bookmark, CController::EraseDeletedRecords);
-}
-void RecordErasePoster::PostEraseVoiceMemos()
-{
-    postCategory(ScanKind::VoiceMemo, CController::EraseDeletedRecords);
-}
-
-void RecordErasePoster::PostEraseWeChat(EraseMode mode)
+void RecordErasePoster::postPerAccount(EraseMode mode)
 {
     QMap<qint64, QVector<qint64>> accounts;
     ZuScanResultView *view = m_flow.results;

@@ -26,40 +26,21 @@ struct EraseCategory;
 class RecordErasePoster
 {
 public:
+    using EraseMode = CController::RecordEraseMode;
+
     explicit RecordErasePoster(const EraseFlow &flow);
 
     // Posts every picked kind of the flow into run (begun by the caller); the selection.
     QMap<QString, bool> postPicked(EraseRun &run);
     const QMap<QString, bool> &selection() const { return m_selection; }
 
-    // The erase requests by name, one per category; those that take a mode erase the
-    // picked records (EraseGivenRecords) or the deleted ones (EraseDeletedRecords).
-    using EraseMode = CController::RecordEraseMode;
-    void PostEraseMessages(EraseMode mode);
-    void PostEraseCallHistory(EraseMode mode);
-    void PostEraseSafariCookies();
-    void PostEraseSafariCache();
-    void PostEraseSafariHistory(EraseMode mode);
-    void PostErasePhotosAndVideos(EraseMode mode);
-    void PostEraseNotes(EraseMode mode);
-    void PostEraseMessageAttachments();
-    void PostEraseNoteAttachments();
-    void PostEraseWhatsApp();
-    void PostEraseWhatsAppAttachments();
-    void PostEraseWeChat(EraseMode mode);
-    void PostEraseViber();
-    void PostEraseKik();
-    void PostEraseKikAttachments();
-    void PostEraseContacts();
-    void PostEraseCalendar();
-    void PostEraseBookmarks();
-    void PostEraseVoiceMemos();
-
 private:
     // The request of a kind's category, in the way its row of eraseCategory() names.
     void postCategory(int kind, EraseMode mode);
     void postSelective(const EraseCategory &request, EraseMode mode);
     void postWholeKind(const EraseCategory &request);
+    // WeChat: one job per account with picked conversations.
+    void postPerAccount(EraseMode mode);
     // Posts the category's jobs (one, or one per part the library erases apart) as one
     // item of the run and notes it in the selection.
     void post(const EraseCategory &request, const std::vector<std::function<void()>> &jobs);

@@ -114,10 +114,24 @@ ZuEraseFragmentDataModel::ZuEraseFragmentDataModel(QWidget *parent)
     addPage(FillPage, m_fillPage);
     connect(m_fillPage, &CompleteEraseView::signalStopConfirmed, this, &ZuEraseFragmentDataModel::stopRun);
 
-    m_restore = new EraseRestoreStep(m_run, m_restartPage, m_fillPage, flow.logTag, this);
+    // The step tells where the run got to; the model alone shows and writes the pages.
+    m_restore = new EraseRestoreStep(m_run, flow.logTag, this);
+    connect(m_restore, &EraseRestoreStep::restoreProgress, m_restartPage, &DeviceRestartView::slotUpdateBackupProcess);
     connect(m_restore, &EraseRestoreStep::restarting, this, [this] {
         m_waitTimer->stop();
         SwitchPage(RestartPage);
+        m_restartPage->onDeviceRestarting();
+    });
+    connect(m_restore, &EraseRestoreStep::filling, this, [this] {
+        m_fillPage->showRun();
+        SwitchPage(FillPage);
+    });
+    connect(m_restore, &EraseRestoreStep::fillProgress, m_fillPage, &CompleteEraseView::SetFillPercent);
+    connect(m_restore, &EraseRestoreStep::stopAwaited, this, [this](EraseRun::Step step) {
+        if (step == EraseRun::Step::Restore)
+            m_restartPage->showCancelling();
+        else
+            m_fillPage->showRun();
     });
     // The fill passes come first in this flow: the app erases follow them.
     connect(m_restore, &EraseRestoreStep::fillsDone, this, [this] {
@@ -329,7 +343,6 @@ void ZuEraseFragmentDataModel::startErase()
         return;
     }
     m_restore->startFill();
-    SwitchPage(FillPage);
 }
 
 void ZuEraseFragmentDataModel::restoreStepFailed(EraseRun::Step step, int code)

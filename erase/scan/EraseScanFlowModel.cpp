@@ -105,10 +105,7 @@ void EraseScanFlowModel::buildPages(const EraseFlow &flow, const Texts &texts)
     connect(m_fillPage, &CompleteEraseView::signalStopConfirmed, this, &EraseScanFlowModel::stopConfirmed);
     addPage(FillPage, m_fillPage);
 
-    m_restore = new EraseRestoreStep(m_run, m_restartPage, m_fillPage, flow.logTag, this);
-    connect(m_restore, &EraseRestoreStep::restarting, this, [this] { SwitchPage(RestartPage); });
-    connect(m_restore, &EraseRestoreStep::filling, this, [this] { SwitchPage(FillPage); });
-    connect(m_restore, &EraseRestoreStep::jobFailed, this, &EraseScanFlowModel::restoreStepFailed);
+    connectRestoreStep(flow);
 
     m_returnPage = new ErasingReturnView(this);
     m_returnPage->SetResultImages();
@@ -123,6 +120,29 @@ void EraseScanFlowModel::buildPages(const EraseFlow &flow, const Texts &texts)
     finished->SetFinishedText(tr("Selected files have been erased thoroughly."));
     connect(finished, &EraseAllDataFinishedView::SignalSwitchPage, this, &ZuModel::SwitchPage);
     addPage(FinishedPage, finished);
+}
+
+void EraseScanFlowModel::connectRestoreStep(const EraseFlow &flow)
+{
+    // The step tells where the run got to; the model alone shows and writes the pages.
+    m_restore = new EraseRestoreStep(m_run, flow.logTag, this);
+    connect(m_restore, &EraseRestoreStep::restoreProgress, m_restartPage, &DeviceRestartView::slotUpdateBackupProcess);
+    connect(m_restore, &EraseRestoreStep::restarting, this, [this] {
+        SwitchPage(RestartPage);
+        m_restartPage->onDeviceRestarting();
+    });
+    connect(m_restore, &EraseRestoreStep::filling, this, [this] {
+        m_fillPage->showRun();
+        SwitchPage(FillPage);
+    });
+    connect(m_restore, &EraseRestoreStep::fillProgress, m_fillPage, &CompleteEraseView::SetFillPercent);
+    connect(m_restore, &EraseRestoreStep::stopAwaited, this, [this](EraseRun::Step step) {
+        if (step == EraseRun::Step::Restore)
+            m_restartPage->showCancelling();
+        else
+            m_fillPage->showRun();
+    });
+    connect(m_restore, &EraseRestoreStep::jobFailed, this, &EraseScanFlowModel::restoreStepFailed);
 }
 
 void EraseScanFlowModel::connectHub()
@@ -435,11 +455,16 @@ void EraseScanFlowModel::tellDeviceLeft()
 void EraseScanFlowModel::onDeviceRestarting()
 {
     // Called without a run of ours (a test's shortcut to the restart; the window never
-    // does): it starts one, with the passes of the level shown.
-    if (!m_run->isActive()) {
+    // does): it starts one without fill passes. The passes are the run's alone.
+    if (!m_run->isActive())
         m_run->begin();
-        m_run->setFillPasses(m_confirmPage->fillPassesLeft());
-    }
+    m_restore->onDeviceRestarting();
+}
+
+void EraseScanFlowModel::beginAtRestart(int fillPasses)
+{
+    m_run->begin();
+    m_run->setFillPasses(fillPasses);
     m_restore->onDeviceRestarting();
 }
 

@@ -72,6 +72,9 @@ public:
     // The restore reported that the phone restarts: the restart page shows it, the main
     // window's restart flag is raised and the run's restart wait awaits the same phone.
     void onDeviceRestarting();
+    // A run that begins at the phone's restart, with fillPasses to run after it: a test's
+    // shortcut to the restart (the window never starts a run there).
+    void beginAtRestart(int fillPasses);
     // A run over these picks (key -> a task was posted), shown on the erase page: what a
     // consent starts once it has posted the erases; a test may start one without them.
     void startErase(const QMap<QString, bool> &selection, int estimatedMinutes = 0);
@@ -103,6 +106,7 @@ protected:
 
 private:
     void buildPages(const EraseFlow &flow, const Texts &texts);
+    void connectRestoreStep(const EraseFlow &flow);
     void connectHub();
     // The analysis: the backup, then the results window's loads.
     void startAnalysis();

@@ -412,20 +412,17 @@ void TestDeviceReactions::resumeAfterRestart()
     const QString deviceId = CController::GetInstance()->ReadDeviceInfo()->m_deviceId;
     switch (model) {
     case 1:
-        qobject_cast<ZuEraseAllDataModel *>(m_window->model(1))->setFillPassesLeft(passes);
-        qobject_cast<ZuEraseAllDataModel *>(m_window->model(1))->onDeviceRestarting();
+        qobject_cast<ZuEraseAllDataModel *>(m_window->model(1))->beginAtRestart(passes);
         // The fill job waits before its first notification, so the flow stays on its fill
         // page to be looked at.
         ZuSimHoldJobs(kFirst, ZU_SIM_JOB_FILL, true);
         break;
     case 2:
-        qobject_cast<ZuEraseDeletedFilesModel *>(m_window->model(2))->confirmPage()->setFillPassesLeft(passes);
-        qobject_cast<ZuEraseDeletedFilesModel *>(m_window->model(2))->onDeviceRestarting();
+        qobject_cast<ZuEraseDeletedFilesModel *>(m_window->model(2))->beginAtRestart(passes);
         ZuSimHoldJobs(kFirst, ZU_SIM_JOB_FILL, true);
         break;
     case 3:
-        qobject_cast<ZuErasePrivateDataModel *>(m_window->model(3))->confirmPage()->setFillPassesLeft(passes);
-        qobject_cast<ZuErasePrivateDataModel *>(m_window->model(3))->onDeviceRestarting();
+        qobject_cast<ZuErasePrivateDataModel *>(m_window->model(3))->beginAtRestart(passes);
         ZuSimHoldJobs(kFirst, ZU_SIM_JOB_FILL, true);
         break;
     case 4: {
@@ -575,8 +572,7 @@ void TestDeviceReactions::lockedScreenWaitsForUnlock()
     connectFirst();
     m_window->tabBar()->slotChangeTabBtn(2);
     qobject_cast<ZuModel *>(m_window->model(2))->SwitchPage(EraseScanFlowModel::RestartPage);
-    qobject_cast<ZuEraseDeletedFilesModel *>(m_window->model(2))->confirmPage()->setFillPassesLeft(0);
-    qobject_cast<ZuEraseDeletedFilesModel *>(m_window->model(2))->onDeviceRestarting();
+    qobject_cast<ZuEraseDeletedFilesModel *>(m_window->model(2))->beginAtRestart(0);
 
     ZuSimDetachDevice(kFirst, 0);
     QTRY_COMPARE_WITH_TIMEOUT(CController::GetInstance()->connection()->deviceCount(), 0, kWait);

@@ -107,6 +107,9 @@ void ShellTestEnv::destroyWindow(MainView *window)
     QTRY_COMPARE_WITH_TIMEOUT(CController::GetInstance()->connection()->deviceCount(), 0, 10000);
     QTRY_COMPARE_WITH_TIMEOUT(ZuSimRunningJobs(), 0, 10000);
     QCoreApplication::processEvents();
+    // A job that reported the device's restart meanwhile began a restart wait: it must not
+    // hold the next window (the state outlives this one).
+    window->setProgramState(false);
     delete window;
     ZuMessageBox::clearNextAnswers();
     ZuSimClearFaults();

@@ -1,5 +1,6 @@
 // Pictures of the deleted-files and private-data erase pages: the start page, the
-// confirmation, the erase and restart progress, the fill and the tip and password dialogs.
+// confirmation, the erase and restart progress, the fill (running and stopping) and the tip
+// and password dialogs.
 
 #include "ScreenshotRegistry.h"
 
@@ -108,6 +109,24 @@ VESTO_SCREENSHOT(erase_scan_fill)
     auto *page = withOwnRun<CompleteEraseView>(scanFlow(3));
     page->show(); // showing starts at 0 %
     page->SetFillPercent(68);
+    return scanPageShot(page, QSize(846, 600));
+}
+
+// The fill page once a Stop was confirmed, while the stopped pass is awaited: it says it
+// cancels and shows no percentage.
+VESTO_SCREENSHOT(erase_scan_fill_stopping)
+{
+    auto *page = withOwnRun<CompleteEraseView>(scanFlow(3));
+    EraseRun *run = page->findChild<EraseRun *>();
+    run->begin();
+    run->setStep(EraseRun::Step::Fill);
+    run->setFillPasses(1);
+    page->show();
+    page->showRun();
+    page->SetFillPercent(68);
+    // The model's stop: the run awaits the pass, the page shows it.
+    run->stopAfterJob();
+    page->showRun();
     return scanPageShot(page, QSize(846, 600));
 }
 

@@ -349,7 +349,7 @@ void TestEraseAllPages::fillPercent()
     QFETCH(int, remaining);
     QFETCH(int, pass);
     QFETCH(int, percent);
-    QCOMPARE(CompleteEraseView::fillPercentOfRun(total, remaining, pass), percent);
+    QCOMPARE(EraseRun::fillPercentOf(total, remaining, pass), percent);
 }
 
 void TestEraseAllPages::fillPageShowsAndStops()

@@ -11,6 +11,7 @@
 #include "ErasePageSetup.h"
 #include "EraseRestartWait.h"
 #include "EraseSafeConfirm.h"
+#include "EraseTexts.h"
 #include "ErasingReturnView.h"
 #include "FragmentAppTable.h"
 #include "GlobalData.h"
@@ -462,8 +463,15 @@ void TestEraseFragmentModel::fillFailureAndFillStop()
     scanToGrid({0});
     m_model->appPage()->eraseNowButton()->click();
     m_model->startErase();
+    auto *fill = qobject_cast<CompleteEraseView *>(m_model->stackedWidget()->widget(Model::FillPage));
+    NotifyFillData(14, 30);
+    QVERIFY(fill->percentShown());
     ZuMessageBox::setNextAnswer(ZuMessageBox::Ok);
-    m_model->stackedWidget()->widget(Model::FillPage)->findChild<QPushButton *>("pushButton_2")->click();
+    fill->findChild<QPushButton *>("pushButton_2")->click();
+    // Until the stopped pass has ended (its end reaches the model through the event loop)
+    // the page says it cancels, without the pass's figures.
+    QCOMPARE(fill->infoText(), EraseTexts::cancelling());
+    QVERIFY(!fill->percentShown());
     // The stopped pass ends at its next report: the stopped page waits for it.
     QTRY_COMPARE(page(), int(Model::ReturnPage));
     QCOMPARE(lastTabs(*m_shell), 1);

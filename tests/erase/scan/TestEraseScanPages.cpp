@@ -15,6 +15,7 @@
 #include "EraseRestartWait.h"
 #include "EraseSafeConfirm.h"
 #include "EraseTabPage.h"
+#include "EraseTexts.h"
 #include "EraseTipDialog.h"
 #include "GatedTask.h"
 #include "ErasingReturnView.h"
@@ -39,6 +40,7 @@
 #include <QLineEdit>
 #include <QMovie>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTest>
@@ -102,6 +104,8 @@ private slots:
     void restartTimeoutOneBoxAtATime();
     void fillTwoPasses();
     void fillOnePassAndFailure();
+    void fillStopHidesThePercentage_data();
+    void fillStopHidesThePercentage();
     void fillStopThenLateNotification();
     void analysisPageBackup_data();
     void analysisPageBackup();
@@ -881,7 +885,7 @@ void TestEraseScanPages::fillTwoPasses()
     hub->EmitFillData(12, 100);
     QTRY_COMPARE(m_deleted->currentPage(), int(EraseScanFlowModel::FinishedPage));
     QCOMPARE(lastTabs(*m_shell), 1);
-    QCOMPARE(CompleteEraseView::fillPercentOfRun(1, 1, 100), 100);
+    QCOMPARE(EraseRun::fillPercentOf(1, 1, 100), 100);
 }
 
 void TestEraseScanPages::fillOnePassAndFailure()
@@ -926,6 +930,57 @@ void TestEraseScanPages::fillStopThenLateNotification()
     QCoreApplication::processEvents();
     QCOMPARE(m_private->currentPage(), int(EraseScanFlowModel::ReturnPage));
     QCOMPARE(ZuMessageBox::pendingAnswers(), 0);
+}
+
+void TestEraseScanPages::fillStopHidesThePercentage_data()
+{
+    QTest::addColumn<int>("passes");
+    QTest::addColumn<int>("passPercent"); // the running pass's last report before the Stop
+    QTest::newRow("one pass") << 1 << 40;
+    QTest::newRow("first of two") << 2 << 0;
+}
+
+void TestEraseScanPages::fillStopHidesThePercentage()
+{
+    QFETCH(int, passes);
+    QFETCH(int, passPercent);
+    CompleteEraseView *fill = m_private->fillPage();
+    m_shell->modelIndex = 3;
+    QVERIFY(toFill(m_private, passes));
+    CTaskCallback *hub = CTaskCallback::GetInstance();
+    hub->EmitFillData(14, passPercent);
+    QCoreApplication::processEvents();
+    QVERIFY(fill->percentShown());
+    // The worker is held, so the stop's wait lasts until the test lets it end.
+    TestSemaphore gate;
+    std::atomic<int> running{0};
+    bool released = false;
+    // A failed check still lets the worker go before the gate goes.
+    const auto letGo = qScopeGuard([&] {
+        if (!released)
+            gate.release();
+        QTest::qWaitFor([&] { return running.load() == 0; });
+    });
+    CController::GetInstance()->PostTask(new GatedTask(&gate, &running));
+    QTRY_COMPARE(running.load(), 1);
+    ZuMessageBox::setNextAnswer(ZuMessageBox::Ok);
+    fill->OnFillDataStopBtn();
+    QCOMPARE(ZuMessageBox::pendingAnswers(), 0);
+    QCOMPARE(fill->infoText(), EraseTexts::cancelling());
+    QVERIFY(fill->findChild<QPushButton *>(QStringLiteral("pushButton_2"))->isHidden());
+    // No figure of a pass that stops, also after a late report of it.
+    QVERIFY(!fill->percentShown());
+    hub->EmitFillData(14, 60);
+    QCoreApplication::processEvents();
+    QVERIFY(!fill->percentShown());
+    QCOMPARE(m_private->currentPage(), int(EraseScanFlowModel::FillPage));
+    released = true;
+    gate.release();
+    QTRY_COMPARE(m_private->currentPage(), int(EraseScanFlowModel::ReturnPage));
+    // A new run's fill shows its figures again.
+    QVERIFY(toFill(m_private, 1));
+    QVERIFY(fill->percentShown());
+    QCOMPARE(fill->percentText(), QStringLiteral("0 %"));
 }
 
 void TestEraseScanPages::analysisPageBackup_data()
