@@ -1,12 +1,12 @@
 #include "EraseAllDataView.h"
 
 #include "AppStyle.h"
+#include "EraseAllDataPages.h"
 #include "EraseButtonLooks.h"
 #include "SafeLevelSettingDialog.h"
 #include "SecurityLevel.h"
 #include "ShellServices.h"
 #include "ZuCustomNOButton.h"
-#include "ZuEraseAllDataModel.h"
 #include "ZuMessageBox.h"
 
 #include <QFile>
@@ -169,7 +169,7 @@ void EraseAllDataView::slotSettingEraseLevel()
 void EraseAllDataView::slotBackHome()
 {
     m_lineEdit->clear();
-    emit onBackHome(ZuEraseAllDataModel::StartPage);
+    emit onBackHome(EraseAllDataPages::StartPage);
 }
 
 bool EraseAllDataView::isConfirmWord(const QString &typed)
@@ -195,6 +195,6 @@ void EraseAllDataView::slotErase()
     if (box.getResult() != ZuMessageBox::Yes)
         return;
     // The model starts the run (its backup, the tab lock) once it knows the device by its id.
-    emit onErase(ZuEraseAllDataModel::ProgressPage);
+    emit onErase(EraseAllDataPages::ProgressPage);
     m_lineEdit->clear();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "EraseAllDataPages.h"
 #include "EraseRun.h"
 #include "ShellServices.h"
 #include "ZuModel.h"
@@ -11,39 +12,25 @@ class EraseTabPage;
 class FillDataProcessView;
 
 // Page model of the "Erase All Data" tab (model 1 of the main window). Its twelve pages
-// (PageIndex) show one run; its own pages ask for them by name, the shared start page for
-// the target (PageTargets) the model hands it. The run (EraseRun) is the one record of what
-// the device did: its items are the run's steps in their order ("backup", "step 1" to
-// "step 4", "restore", "restart", "fill 1", "fill 2"). Each device task is posted by the
-// slot that hears the report ending the one before, so the last item is the step the run
-// is in, at most one task of the run is queued or running, and a report counts only for
-// that step of the active run. A Stop awaits the job the device runs (an erase step runs
-// to its end whatever is asked, so it is not stopped at all, only no step follows); every
-// stopped, failed and device-left page and box is worded from the run's one outcome and
-// its items. A job cut off by the device leaving ends the run as the removal does: one box
-// says how far the erase got, whichever of the two the window hears first. Across the
-// device's restart the main window hands device events to the ZuModel hooks, and the run's
-// restart wait awaits the device by its id. The pages show the run and forward clicks.
-// One instance, built by the main window; GUI thread only.
-class ZuEraseAllDataModel : public ZuModel
+// (PageIndex, EraseAllDataPages.h) show one run; its own pages ask for them by name, the shared
+// start page for the target (PageTargets) the model hands it. The run (EraseRun) is the one
+// record of what the device did: its items are the run's steps in their order ("backup", "step
+// 1" to "step 4", "restore", "restart", "fill 1", "fill 2"). Each device task is posted by the
+// slot that hears the report ending the one before, so the last item is the step the run is in,
+// at most one task of the run is queued or running, and a report counts only for that step of
+// the active run. A Stop awaits the job the device runs (an erase step runs to its end whatever
+// is asked, so it is not stopped at all, only no step follows); every stopped, failed and
+// device-left page and box is worded from the run's one outcome and its items. A job cut off by
+// the device leaving ends the run as the removal does: one box says how far the erase got,
+// whichever of the two the window hears first. Across the device's restart the main window hands
+// device events to the ZuModel hooks, and the run's restart wait awaits the device by its id.
+// The pages show the run and forward clicks. One instance, built by the main window; GUI thread
+// only.
+class ZuEraseAllDataModel : public ZuModel, public EraseAllDataPages
 {
     Q_OBJECT
 
 public:
-    enum PageIndex {
-        StartPage = kFirstPage,
-        LevelPage = 1,
-        ProgressPage = 2,
-        StoppedPage = 3,
-        ErrorPage = 4,
-        RestorePage = 5,
-        RestartStoppedPage = 6,
-        RestartPage = 7,
-        FillPage = 8,
-        FillFailedPage = 9,
-        FillStoppedPage = 10,
-        FinishedPage = 11,
-    };
     enum class Phase { Idle, Backup, Erase, Restore, Restart, Fill };
 
     explicit ZuEraseAllDataModel(QWidget *parent = nullptr);
@@ -137,3 +124,5 @@ private:
     FillDataProcessView *m_fillPage = nullptr;
     EraseRun m_run{int(FeatureModel::EraseAllData)};
 };
+
+static_assert(ZuEraseAllDataModel::StartPage == ZuModel::kFirstPage, "the tab opens on its start page");

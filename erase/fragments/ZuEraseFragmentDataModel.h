@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AppSizeRecord.h"
+#include "EraseFragmentPages.h"
 #include "EraseRun.h"
 #include "ShellServices.h"
 #include "ZuModel.h"
@@ -22,45 +23,30 @@ class QTimer;
 class ScanAnalyzeView;
 class ZuFragmentAppView;
 
-// Page model of "Erase Private Fragments" (model 4 of the main window). Its ten pages
-// (Page) are the states of one run; the shared erase pages ask for the targets
-// (PageTargets) the model hands them, and its EraseFlow tells them the model drives
-// them. A scan measures the fifteen apps' data sizes against the device's group of
-// "clean.ini", backs the device up and shows the grid; an erase run fills the free space
-// by the security level, erases the WhatsApp, Kik and Viber data of the picked apps,
-// then measures the sizes again, has the device restored and restarted, and the cache is
-// written back once the device is connected again.
-//
-// A run is a chain: each device task is posted by the slot that hears the end of the one
-// before it, and every one goes through the run (EraseRun): the scan's size load and
-// backup, the fill passes the consent fixed, the app erases, then the restore and the wait
-// for the restarted phone of the shared restore step (EraseRestoreStep), which also runs
-// the fill passes. The run keeps each picked app as never started, running, done or
-// failed, and every outcome (the stopped page, the device-left box) words its lists from
-// it; the run's step decides which notifications count, so a stopped or failed run's late
-// notifications, and its pending page switches, move nothing. Exactly one restore is
-// posted per run, and only once every app erase has reported and the new sizes have been
-// applied. A stop while the scan, the app erases, the restore or a fill pass run waits for
-// the job the phone runs (the run's stop wait), then the return page tells what was
-// erased (the start page after a scan).
-// One instance, built by the main window; GUI thread only.
-class ZuEraseFragmentDataModel : public ZuModel
+// Page model of "Erase Private Fragments" (model 4 of the main window). Its ten pages (Page,
+// EraseFragmentPages.h) are the states of one run; the shared erase pages ask for the targets
+// (PageTargets) the model hands them, and its EraseFlow tells them the model drives them. A scan
+// measures the fifteen apps' data sizes against the device's group of "clean.ini", backs the
+// device up and shows the grid; an erase run fills the free space by the security level, erases
+// the WhatsApp, Kik and Viber data of the picked apps, then measures the sizes again, has the
+// device restored and restarted, and the cache is written back once the device is connected
+// again.  A run is a chain: each device task is posted by the slot that hears the end of the one
+// before it, and every one goes through the run (EraseRun): the scan's size load and backup, the
+// fill passes the consent fixed, the app erases, then the restore and the wait for the restarted
+// phone of the shared restore step (EraseRestoreStep), which also runs the fill passes. The run
+// keeps each picked app as never started, running, done or failed, and every outcome (the
+// stopped page, the device-left box) words its lists from it; the run's step decides which
+// notifications count, so a stopped or failed run's late notifications, and its pending page
+// switches, move nothing. Exactly one restore is posted per run, and only once every app erase
+// has reported and the new sizes have been applied. A stop while the scan, the app erases, the
+// restore or a fill pass run waits for the job the phone runs (the run's stop wait), then the
+// return page tells what was erased (the start page after a scan). One instance, built by the
+// main window; GUI thread only.
+class ZuEraseFragmentDataModel : public ZuModel, public EraseFragmentPages
 {
     Q_OBJECT
 
 public:
-    enum Page {
-        StartPage = kFirstPage,
-        AnalysisPage = 1,
-        AppPage = 2,
-        ConfirmPage = 3,
-        ErasePage = 4,
-        RestartPage = 5,
-        ReturnPage = 6,
-        FillPage = 7,
-        ResultPage = 8,
-        FinishedPage = 9,
-    };
     // Time the erase page stays before the restart page (time-scaled).
     static constexpr int kErasePageMs = 5000;
 
@@ -171,3 +157,5 @@ private:
     EraseAllDataFailureView *m_resultPage;
     ErasingReturnView *m_returnPage;
 };
+
+static_assert(ZuEraseFragmentDataModel::StartPage == ZuModel::kFirstPage, "the tab opens on its start page");

@@ -3,10 +3,10 @@
 #include "AppShowWidget.h"
 #include "AppStyle.h"
 #include "EraseButtonLooks.h"
+#include "EraseFragmentPages.h"
 #include "JStyleTableWidget.h"
 #include "ShellServices.h"
 #include "ZuCustomNOButton.h"
-#include "ZuEraseFragmentDataModel.h"
 #include "ZuMessageBox.h"
 
 #include <QHBoxLayout>
@@ -166,12 +166,12 @@ void ZuFragmentAppView::slotClickedBackBtn()
     box.setIconImage(QStringLiteral("/tip_warning.png"));
     box.exec();
     if (box.getResult() == ZuMessageBox::Yes)
-        emit signalClickedBack(ZuEraseFragmentDataModel::StartPage);
+        emit signalClickedBack(EraseFragmentPages::StartPage);
 }
 
 void ZuFragmentAppView::slotClickedEraseNowBtn()
 {
-    emit signalClickedErase(ZuEraseFragmentDataModel::ConfirmPage);
+    emit signalClickedErase(EraseFragmentPages::ConfirmPage);
 }
 
 void ZuFragmentAppView::showEvent(QShowEvent *event)
