@@ -3,7 +3,8 @@
 // The pages of the "Erase All Data" model by their index in its stack. The model takes
 // them as its own names; its pages send them in their navigation signals without
 // including the model.
-struct EraseAllDataPages {
+struct EraseAllDataPages
+{
     enum PageIndex {
         StartPage = 0,
         LevelPage = 1,

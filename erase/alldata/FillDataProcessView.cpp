@@ -85,7 +85,11 @@ void FillDataProcessView::SetFillPercent(int percent)
 
 void FillDataProcessView::showRun()
 {
-    m_stop->setVisible(!(m_run && m_run->isStopping()));
+    // While the stopped pass is awaited no figure holds: the page shows no percentage.
+    const bool stopping = m_run && m_run->isStopping();
+    m_stop->setVisible(!stopping);
+    m_percent->setVisible(!stopping);
+    m_bar->setVisible(!stopping);
 }
 
 void FillDataProcessView::slotStop()
@@ -104,7 +108,5 @@ void FillDataProcessView::slotStop()
         || (m_run && m_run->isStopping()))
         return;
     emit signalStopConfirmed();
-    m_bar->setValue(0);
-    m_percent->setText(QStringLiteral("0 %"));
     showRun();
 }

@@ -23,7 +23,7 @@ public:
     // The flow's run: its end closes the Stop box; a Stop answered after the run moved on
     // changes nothing.
     void setRun(EraseRun *run) { m_run = run; }
-    // The Stop is offered unless the run's stop is awaited.
+    // The Stop and the percentage are shown unless the run's stop is awaited.
     void showRun();
 
 signals:

@@ -3,7 +3,8 @@
 // The pages of the "Erase Private Fragments" model by their index in its stack. The model
 // takes them as its own names; its pages send them in their navigation signals without
 // including the model.
-struct EraseFragmentPages {
+struct EraseFragmentPages
+{
     enum Page {
         StartPage = 0,
         AnalysisPage = 1,

@@ -307,6 +307,7 @@ void TestEraseAllDataModel::stopDuringTheFill()
     runToRestart(1);
     m_model->resumeAfterRestart();
     NotifyFillData(14, 30);
+    const QString shown = pageLabel(Model::FillPage, "label_percent");
     ZuMessageBox::setNextAnswer(ZuMessageBox::Ok);
     m_model->stackedWidget()
         ->widget(Model::FillPage)
@@ -320,7 +321,8 @@ void TestEraseAllDataModel::stopDuringTheFill()
     NotifyFillData(12, 100);
     NotifyFillData(19, 1003);
     QCOMPARE(page(), int(Model::FillStoppedPage));
-    QCOMPARE(pageLabel(Model::FillPage, "label_percent"), QStringLiteral("0 %"));
+    // The stopped run's late reports write nothing.
+    QCOMPARE(pageLabel(Model::FillPage, "label_percent"), shown);
 }
 
 void TestEraseAllDataModel::ignoredWhileAnotherFeatureIsShown()

@@ -372,7 +372,7 @@ void TestEraseAllPages::fillPageShowsAndStops()
     ZuMessageBox::setNextAnswer(ZuMessageBox::Ok);
     page.findChild<QPushButton *>(QStringLiteral("pushButton_stop"))->click();
     QCOMPARE(stop.count(), 1);
-    QCOMPARE(percent->text(), QStringLiteral("0 %"));
+    QCOMPARE(percent->text(), QStringLiteral("99 %"));
 
     // While its run awaits the stopped pass the page offers no Stop and asks nothing.
     EraseRun run{int(FeatureModel::EraseAllData)};
@@ -387,6 +387,9 @@ void TestEraseAllPages::fillPageShowsAndStops()
     QCOMPARE(stop.count(), 2);
     QVERIFY(run.isStopping());
     QVERIFY(!button->isVisible());
+    // No percentage stands while the stopped pass is awaited, neither figure nor bar.
+    QVERIFY(!percent->isVisible());
+    QVERIFY(!page.findChild<QWidget *>(QStringLiteral("widget_ProgressBar"))->isVisible());
     secondStopIgnored(page, stop);
     QTRY_COMPARE(run.outcome(), EraseRun::Outcome::Stopped);
 }
