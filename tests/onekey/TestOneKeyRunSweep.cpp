@@ -4,7 +4,8 @@
 // the start page shows the phone as it is; the overall junk row offers what is left; and
 // no question stays up once the run has ended. The same check follows a stopped run whose
 // last item the phone finishes after the next job was posted, and a clean cut off by the
-// phone leaving while another phone comes and goes.
+// phone leaving while another phone comes and goes. Where the user frees space on the phone
+// meanwhile, a deletion or an app removal counts only its items gone.
 #include "AppManagerSubWidget.h"
 #include "AppManagerView.h"
 #include "CleanSizeRecord.h"
