@@ -104,8 +104,15 @@ enum class Ends { AfterNextPosted, BeforeNextPosted, HeardAfterNextChanged };
 // A deletion or an app removal whose end the phone did not report in full, while the user
 // frees space on the phone: the deletion cut off by the phone's leaving; a deletion stopped
 // and unplugged before the phone reported its last file; an app removal cut off; an app
-// removal whose phone reports two failures after removing the apps.
-enum class UserFrees { DeletionCutOff, StoppedDeletionUnplugged, AppRemovalCutOff, AppRemovalFailsAfterWork };
+// removal whose phone reports two failures after removing the apps; a deletion the phone
+// fails after removing a file.
+enum class UserFrees {
+    DeletionCutOff,
+    StoppedDeletionUnplugged,
+    AppRemovalCutOff,
+    AppRemovalFailsAfterWork,
+    DeletionFails
+};
 
 struct RunTraits
 {
@@ -1130,6 +1137,7 @@ void TestOneKeyRunSweep::userFreedSpaceIsNotTheRuns_data()
     QTest::newRow("stopped deletion unplugged before its end") << UserFrees::StoppedDeletionUnplugged;
     QTest::newRow("app removal cut off by the unplug") << UserFrees::AppRemovalCutOff;
     QTest::newRow("app removal failing after its work") << UserFrees::AppRemovalFailsAfterWork;
+    QTest::newRow("large-file deletion failing") << UserFrees::DeletionFails;
 }
 
 // The user frees space on the phone while the run's end is unknown: released, saved and
@@ -1160,7 +1168,9 @@ void TestOneKeyRunSweep::userFreedSpaceIsNotTheRuns()
     }
     QVERIFY(picked.size() >= 3);
     const qint64 freeBefore = ZuSimFreeSpace(kHandle);
-    const int shownPage = cut == UserFrees::AppRemovalFailsAfterWork ? int(P::AppsRemoved) : int(P::Start);
+    const int shownPage = cut == UserFrees::AppRemovalFailsAfterWork ? int(P::AppsRemoved)
+                          : cut == UserFrees::DeletionFails          ? int(P::LargeDeleted)
+                                                                     : int(P::Start);
 
     switch (cut) {
     case UserFrees::DeletionCutOff:
@@ -1197,10 +1207,20 @@ void TestOneKeyRunSweep::userFreedSpaceIsNotTheRuns()
         QVERIFY(m_flow->waitForPage(kOneKey, P::AppsRemoved, kWait));
         break;
     }
+    case UserFrees::DeletionFails:
+        ZuSimHoldItem(kHandle, ZU_SIM_JOB_CLEAN, 2);
+        launch(run);
+        QTRY_COMPARE_WITH_TIMEOUT(ZuSimHeldJobs(), 1, kWait);
+        ZuSimFreeSpaceOutsideJobs(kHandle, kUserFreed);
+        ZuSimFailAtNotification(kHandle, ZU_SIM_JOB_CLEAN, 2, ZU_ERROR_FAILED);
+        m_flow->answerNextBox(ZuMessageBox::Ok);
+        ZuSimHoldItem(kHandle, ZU_SIM_JOB_CLEAN, 0);
+        QTRY_COMPARE_WITH_TIMEOUT(ZuMessageBox::pendingAnswers(), 0, kWait);
+        break;
     }
     if (QTest::currentTestFailed())
         return;
-    if (cut != UserFrees::AppRemovalFailsAfterWork) {
+    if (cut != UserFrees::AppRemovalFailsAfterWork && cut != UserFrees::DeletionFails) {
         QTRY_COMPARE_WITH_TIMEOUT(ZuSimRunningJobs(), 0, kWait);
         ZuSimClearFaults();
         // Away, the user deletes a video.
@@ -1232,8 +1252,8 @@ void TestOneKeyRunSweep::userFreedSpaceIsNotTheRuns()
     QCOMPARE(savedTotal(), gone);
     QCOMPARE(model()->totalReleased(), gone);
     QCOMPARE(model()->pageAs<OneKeyCleanResultView>(P::OverallResult)->releasedSize(), gone);
-    if (cut == UserFrees::AppRemovalFailsAfterWork) {
-        auto *removed = model()->pageAs<ImageCompressionFinshed>(P::AppsRemoved);
+    if (shownPage != P::Start) {
+        auto *removed = model()->pageAs<ImageCompressionFinshed>(shownPage);
         QCOMPARE(removed->findChild<QLabel *>(QStringLiteral("label_compression_size"))->text(), formatSize(gone, 2));
         model()->showStartPage();
         QVERIFY(m_flow->waitForPage(kOneKey, P::Start));
