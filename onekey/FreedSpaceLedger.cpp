@@ -250,6 +250,16 @@ void FreedSpaceLedger::deviceConnected(const QString &deviceId)
     m_goneRead = 0;
     for (const JobItem &item : cutOff.unreported)
         m_listsToRead.insert(item.category);
+    m_listsGeneration = StopToken::generation();
+    for (int category : m_listsToRead)
+        emit listWanted(category);
+}
+
+void FreedSpaceLedger::readListsAgain()
+{
+    if (!m_reading || m_listsGeneration == StopToken::generation())
+        return;
+    m_listsGeneration = StopToken::generation();
     for (int category : m_listsToRead)
         emit listWanted(category);
 }

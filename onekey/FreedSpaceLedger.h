@@ -147,6 +147,9 @@ public:
     // A list listWanted asked for has come (read: the store holds the phone's list now)
     // or could not be read (its items count as still there).
     void listRead(int category, bool read);
+    // A StopAll drops the tasks that read the lists: those still awaited are asked for again
+    // (listWanted) when one was posted before the last StopAll.
+    void readListsAgain();
 
 signals:
     // A run counted bytes.
@@ -181,5 +184,6 @@ private:
     // The connected phone's cut-off, while the lists it needs are read again.
     std::optional<CutOff> m_reading;
     QSet<int> m_listsToRead;
-    quint64 m_goneRead = 0; // what its lists read so far showed gone
+    quint64 m_listsGeneration = 0; // the stop generation they were asked for in
+    quint64 m_goneRead = 0;        // what its lists read so far showed gone
 };

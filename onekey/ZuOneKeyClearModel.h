@@ -115,12 +115,14 @@ public:
         readStoppedEndsAgain();
         m_tempClean->nextJobPosting();
     }
-    // The temporary-file clean's and the compression's end readings, and the ledger's.
+    // The temporary-file clean's and the compression's end readings, and the ledger's (its
+    // stopped jobs' ends, the lists a cut-off clean waits for).
     void readStoppedEndsAgain() override
     {
         m_tempClean->readEndAgain();
         m_compression->readEndAgain();
         m_ledger->awaitStoppedEnds();
+        m_ledger->readListsAgain();
     }
 
 signals:

@@ -103,11 +103,13 @@ void TestFreedSpaceLedger::cutOffCountsItsItemsGone_data()
 {
     QTest::addColumn<bool>("read");
     QTest::addColumn<bool>("leavesAgain");
+    QTest::addColumn<bool>("stopAll");
     QTest::addColumn<quint64>("counted");
     // Two files of 300 and 50 bytes were not reported removed; the phone holds the second.
-    QTest::newRow("list read") << true << false << quint64(300);
-    QTest::newRow("list unreadable") << false << false << quint64(0);
-    QTest::newRow("the phone leaves again before the list") << true << true << quint64(300);
+    QTest::newRow("list read") << true << false << false << quint64(300);
+    QTest::newRow("list unreadable") << false << false << false << quint64(0);
+    QTest::newRow("the phone leaves again before the list") << true << true << false << quint64(300);
+    QTest::newRow("a StopAll drops the list's task") << true << false << true << quint64(300);
 }
 
 // A deletion cut off by the phone's leaving: back, the phone's list is read again and the
@@ -117,6 +119,7 @@ void TestFreedSpaceLedger::cutOffCountsItsItemsGone()
 {
     QFETCH(bool, read);
     QFETCH(bool, leavesAgain);
+    QFETCH(bool, stopAll);
     QFETCH(quint64, counted);
     PhoneRun phone;
     CGlobalData *store = CGlobalData::GetInstance();
@@ -148,6 +151,15 @@ void TestFreedSpaceLedger::cutOffCountsItsItemsGone()
         phone.ledger.deviceConnected(phone.mark.deviceId);
         QCOMPARE(wanted.size(), 2);
         QCOMPARE(phone.ledger.total(), quint64(1000));
+    }
+    // Asked again only once a StopAll may have dropped the task that reads it.
+    phone.ledger.readListsAgain();
+    QCOMPARE(wanted.size(), leavesAgain ? 2 : 1);
+    if (stopAll) {
+        CController::GetInstance()->StopAll();
+        phone.ledger.readListsAgain();
+        QCOMPARE(wanted.size(), 2);
+        QCOMPARE(wanted.at(1).at(0).toInt(), int(OneKeyLargeFiles));
     }
     store->m_oneKeyResult.m_largeFiles = {kept};
     phone.ledger.listRead(OneKeyPhotoExport, true); // no list it waits for
