@@ -126,19 +126,30 @@ void AppRemovalRun::finish()
     quint64 released = removedSize();
     if (released > 0)
         m_host->ledger()->count(released);
-    // A failed app the phone removed anyway freed space no report named.
-    if (m_items.any(RunItemState::Failed))
-        released += m_host->ledger()->countUncounted(m_host->cleanMark());
+    // A failed app the phone removed anyway is gone from the list read again.
+    if (m_reread && m_items.any(RunItemState::Failed))
+        released += m_host->ledger()->countGone(unreported(true));
     const int stayed = appsStillThere();
     const int gone = m_items.size() - stayed;
     Shell::services()->setOtherTabsEnabled(true);
     emit finished(released, gone, stayed);
 }
 
-bool AppRemovalRun::endWithDevice()
+QList<FreedSpaceLedger::JobItem> AppRemovalRun::unreported(bool failedOnly) const
+{
+    QList<FreedSpaceLedger::JobItem> apps;
+    for (const Item &item : m_items.items()) {
+        if (item.state == RunItemState::Failed || (!failedOnly && item.state != RunItemState::Done))
+            apps.append({OneKeyApps, item.app.identifier, item.app.size});
+    }
+    return apps;
+}
+
+bool AppRemovalRun::endWithDevice(QList<FreedSpaceLedger::JobItem> *unreported)
 {
     if (!m_run.isActive())
         return false;
+    *unreported = this->unreported(false);
     const quint64 released = removedSize();
     end();
     if (released > 0)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AppResultInfo.h"
+#include "FreedSpaceLedger.h"
 #include "RunGuard.h"
 #include "RunItemRecord.h"
 
@@ -14,8 +15,10 @@ struct OneKeyClearItem;
 // time: it posts their removals and keeps a record of each app (never begun, running,
 // done, failed); each removed app's size counts. A phone may report a failure after it
 // removed the app: when one failed, the device's app list is read again before the end,
-// the rise of its free space that no run counted counts, and only the apps still there
-// count as not removed (without that list, every failed one goes back into it). It ends
+// the sizes of the failed apps no longer in it count (the ledger's countGone), and only
+// the apps still there count as not removed (without that list, every failed one goes back
+// into it and none counts). The phone's leaving hands the ledger the apps not reported
+// removed, counted when the list shows them gone. It ends
 // once (finished): the model shows the removed page when apps went (its stopped look when
 // some stayed) and names the apps that stayed. A device change ends it and late
 // notifications count nowhere. Owned by the model; GUI thread only.
@@ -40,9 +43,9 @@ public:
     void listReread(bool read);
     // A device change: the run ends, its late notifications count nowhere.
     void end();
-    // The device left while apps were being removed: the removed apps' bytes count now;
-    // false when no removal ran.
-    bool endWithDevice();
+    // The device left while apps were being removed: the removed apps' bytes count now, and
+    // unreported receives the apps not reported removed; false when no removal ran.
+    bool endWithDevice(QList<FreedSpaceLedger::JobItem> *unreported);
 
     bool isRunning() const { return m_run.isActive(); }
     const QList<Item> &items() const { return m_items.items(); }
@@ -65,6 +68,8 @@ private:
     // The failed apps still on the device (all of them when the list was not read again).
     int appsStillThere() const;
     quint64 removedSize() const;
+    // The apps not reported removed (failedOnly: the failed ones), as the ledger counts them.
+    QList<FreedSpaceLedger::JobItem> unreported(bool failedOnly) const;
 
     OneKeyRunHost *const m_host;
     RunGuard m_run;

@@ -3,9 +3,12 @@
 #include "CleanSizeTotal.h"
 
 #include <QHash>
+#include <QList>
 #include <QObject>
+#include <QSet>
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 class RunGuard;
@@ -25,6 +28,11 @@ struct OneKeyClearItem;
 //   when the next job is already posted;
 // - per phone id, a clean that the phone's leaving cut off, until that phone comes back;
 //   a stopped job that had not ended then may have been cut off too.
+// A job whose items the phone's lists name (a deletion, an app removal) never counts the
+// phone's rise: what it removed unreported is the sizes of its items the list, read again,
+// no longer holds (countGone), so space the user frees meanwhile is not the program's. Only
+// the runs whose items the phone does not name (the temporary-file clean, the compression,
+// the junk clean's kinds) measure the rise.
 // Owned by the one-key model; GUI thread only.
 class FreedSpaceLedger : public QObject
 {
@@ -43,6 +51,15 @@ public:
         quint64 countedBefore = 0;
     };
 
+    // An item a job asked the phone to remove, as the phone's list of category names it
+    // (ReportedItem::listedKeys), and its size in that list.
+    struct JobItem
+    {
+        int category = 0;
+        QString key;
+        quint64 size = 0;
+    };
+
     explicit FreedSpaceLedger(QObject *parent = nullptr);
 
     // Reads the connected phone's free space now.
@@ -58,6 +75,9 @@ public:
     bool uncountedUpTo(const Mark &mark, const Mark &end, quint64 *bytes) const;
     // Counts what uncounted finds; returns it (0 when nothing or unknown).
     quint64 countUncounted(const Mark &mark);
+    // Counts the sizes of the items the store's lists, read again from the phone, no longer
+    // hold; returns them.
+    quint64 countGone(const QList<JobItem> &items);
 
     quint64 total() const { return m_total.total(); }
     int resetCount() const { return m_total.resetCount(); }
@@ -72,11 +92,20 @@ public:
         quint64 generation = 0;
         Mark mark;          // where it started when it frees space (else freeBefore below 0)
         bool ended = false; // its end was heard; kept as a possible cut-off
+        // A job whose items the phone names: those it never heard removed (a late report
+        // takes its item off).
+        bool namesItems = false;
+        QList<JobItem> unreported;
     };
 
     // The run's running job stopped (guard: the run's, still active); it had reported
     // reported. mark: where it started, for a job that frees space (else a default Mark).
-    void stopped(Reporter run, const RunGuard &guard, int code, quint64 reported, const Mark &mark);
+    // unreported: for a job whose items the phone names, those not reported removed (null
+    // for a job measured by the phone's free space).
+    void stopped(Reporter run, const RunGuard &guard, int code, quint64 reported, const Mark &mark,
+                 const QList<JobItem> *unreported = nullptr);
+    // A late report of job removed its item with key: the phone's list is not needed for it.
+    static void reportedRemoved(StoppedJob *job, const QString &key);
     // The stopped job of run whose late report result is, or null. The pointer holds until
     // the ledger changes.
     StoppedJob *lateReportOf(Reporter run, const OneKeyClearItem &result);
@@ -104,29 +133,46 @@ public:
     void programEnding(const Mark &running);
 
     // The phone left. running: where the clean it cut off started (no device id: no clean
-    // ran). What that clean measures waits for that phone, with the phone's total; so
-    // does what a stopped job that had not ended may have freed unreported, from where it
-    // started.
-    void deviceLeft(const Mark &running);
+    // ran); unreported: for a clean whose items the phone names, those not reported removed
+    // (null for one measured by the free space). What that clean freed unreported waits for
+    // that phone, with the phone's total; so does what a stopped job that had not ended may
+    // have freed unreported.
+    void deviceLeft(const Mark &running, const QList<JobItem> *unreported = nullptr);
     // A phone connected: no stopped job reports any more. When it is a phone whose clean
-    // its leaving cut off (or a stopped job's, which freed more than was counted), its total
-    // carries on and what it freed since counts; any other phone starts from 0.
+    // its leaving cut off (or a stopped job's, which may have removed more than it
+    // reported), its total carries on and what the cut-off jobs freed since counts: their
+    // items gone from the lists (read again: listWanted) and, for a job measured by the
+    // free space, the rise since it began; any other phone starts from 0.
     void deviceConnected(const QString &deviceId);
+    // A list listWanted asked for has come (read: the store holds the phone's list now)
+    // or could not be read (its items count as still there).
+    void listRead(int category, bool read);
+    // A StopAll drops the tasks that read the lists: those still awaited are asked for again
+    // (listWanted) when one was posted before the last StopAll.
+    void readListsAgain();
 
 signals:
     // A run counted bytes.
     void counted(quint64 bytes);
+    // The phone's list of category is to be read again for a cut-off clean (listRead).
+    void listWanted(int category);
 
 private:
-    // The stopped job that frees space and started first, or null.
-    const StoppedJob *firstMeasured() const;
+    // The stopped job measured by the phone's free space that started first, or null;
+    // withNamed: a job whose items the phone names counts as one too.
+    const StoppedJob *firstMeasured(bool withNamed) const;
 
     struct CutOff
     {
-        Mark mark;
+        Mark mark;                 // the earliest start measured by the free space (freeBefore below 0: none)
+        QList<JobItem> unreported; // of the jobs whose items the phone names
         quint64 total = 0;
         bool certain = true; // a clean ran; else only a stopped job may have been cut off
     };
+    // What a cut-off measured by the free space freed counts, once the lists its other
+    // jobs need are read (their items gone: gone); carriedOn: the phone's total already
+    // went on from the cut-off's.
+    void settleCutOff(const CutOff &cutOff, quint64 gone, bool carriedOn);
 
     CleanSizeTotal m_total;
     // What the runs counted on each phone since the program started; never goes down.
@@ -135,4 +181,9 @@ private:
     quint64 m_endGeneration = 0;       // the stop generation the last end task was posted in
     quint64 m_endTask = 0;             // the number of that task
     QHash<QString, CutOff> m_cutOff;
+    // The connected phone's cut-off, while the lists it needs are read again.
+    std::optional<CutOff> m_reading;
+    QSet<int> m_listsToRead;
+    quint64 m_listsGeneration = 0; // the stop generation they were asked for in
+    quint64 m_goneRead = 0;        // what its lists read so far showed gone
 };

@@ -103,13 +103,14 @@ void OneKeyExportRun::ended(int code)
     emit finished(code, Outcome::Done, handled, 0);
 }
 
-bool OneKeyExportRun::endWithDevice()
+bool OneKeyExportRun::endWithDevice(QList<FreedSpaceLedger::JobItem> *unreported)
 {
     const int code = runningCode();
     m_run.end();
     if (!deletes(code))
         return false;
-    // The file the phone was on stays running: the ledger measures what it freed.
+    *unreported = this->unreported(code);
+    // The file the phone was on stays running: the ledger counts it when the list shows it gone.
     const quint64 handled = ReportedItem::doneSize(m_items);
     if (handled > 0) {
         emit listChanged(categoryOf(code));
@@ -125,9 +126,12 @@ void OneKeyExportRun::stop()
     if (!code)
         return;
     // An item the device still reports done counts for this job, whatever runs next; a
-    // deletion the phone's leaving cuts off before that report counts from where it began.
+    // deletion the phone's leaving cuts off before that report counts its files that the
+    // phone's list, read when it is back, no longer holds.
+    const QList<FreedSpaceLedger::JobItem> files = unreported(code);
     m_host->ledger()->stopped(FreedSpaceLedger::Reporter::Exports, m_run, code, ReportedItem::doneSize(m_items),
-                              deletes(code) ? m_host->cleanMark() : FreedSpaceLedger::Mark());
+                              deletes(code) ? m_host->cleanMark() : FreedSpaceLedger::Mark(),
+                              deletes(code) ? &files : nullptr);
     CController::GetInstance()->StopAll();
     m_host->readStoppedEndsAgain();
     cutOff(code, false, 0);
@@ -137,6 +141,7 @@ void OneKeyExportRun::stoppedItemDone(FreedSpaceLedger::StoppedJob *job, const O
 {
     const quint64 size = item.m_size;
     job->reported += size;
+    FreedSpaceLedger::reportedRemoved(job, ReportedItem::keyOfReport(job->code, item));
     const FreedSpaceLedger::StoppedJob stopped = *job;
     // The item the phone was on when the Stop came; the phone takes no next one.
     if (stopped.ticket == m_itemsTicket)
@@ -182,15 +187,41 @@ void OneKeyExportRun::cutOff(int code, bool failed, int error)
         emit listChanged(categoryOf(code));
         m_host->ledger()->count(handled);
     }
+    m_failed = FailedDeletion();
     if (failed && deletes(code)) {
-        // The file a deletion was removing as it failed is gone but never reported: what
-        // the device freed beyond what every run counted is this job's, and the device's
-        // list tells which picks are gone.
-        const quint64 unreported = m_host->ledger()->countUncounted(m_host->cleanMark());
-        handled += unreported;
-        if (unreported > 0)
+        // The file a deletion was removing as it failed may be gone but never reported: the
+        // device's list tells which of its files are gone. Its free space only tells whether
+        // any may be: what it rose by may be the user's.
+        m_failed = {code, m_pageTicket.value(code), handled, unreported(code)};
+        quint64 rise = 0;
+        const bool known = m_host->ledger()->uncounted(m_host->cleanMark(), &rise);
+        if (m_failed.files.isEmpty() || (known && rise == 0))
+            m_failed = FailedDeletion();
+        else
             m_host->rereadList(categoryOf(code));
     }
     Shell::services()->setOtherTabsEnabled(true);
     emit finished(code, failed ? Outcome::Failed : Outcome::Stopped, handled, error);
+}
+
+QList<FreedSpaceLedger::JobItem> OneKeyExportRun::unreported(int code) const
+{
+    QList<FreedSpaceLedger::JobItem> files;
+    for (const ReportedItem &item : m_items.items()) {
+        if (item.state != RunItemState::Done)
+            files.append({categoryOf(code), item.key, item.listed});
+    }
+    return files;
+}
+
+void OneKeyExportRun::listReread(int category, bool read)
+{
+    if (m_failed.files.isEmpty() || category != categoryOf(m_failed.code))
+        return;
+    FailedDeletion failed = m_failed;
+    m_failed = FailedDeletion();
+    const quint64 gone = read ? m_host->ledger()->countGone(failed.files) : 0;
+    // Its page shows what it freed while it still shows this job.
+    if (gone > 0 && m_pageTicket.value(failed.code) == failed.ticket)
+        emit stoppedFigure(failed.code, failed.handled + gone);
 }

@@ -18,8 +18,10 @@ struct OneKeyClearItem;
 // device reports done after a Stop counts for the stopped job (the released total, the
 // lists, and its page while no later job has shown that page: stoppedFigure), also once
 // the next job runs, until the device changes; the ledger tells which reports those are. A failed
-// deletion counts what the device freed by its free space, and the list is read from the
-// device again, so no file it removed unreported is offered.
+// deletion reads the list from the device again: its files no longer there count (the
+// ledger's countGone, shown on its page as they come), and no file it removed unreported is
+// offered. A deletion stopped or cut off by the phone's leaving hands the ledger the files
+// it never heard removed.
 // It keeps a record of the job's photos or files (the picks, in the store's order): the
 // first not yet reported done is running (the phone is on it, or passes it over when it
 // no longer holds it: then it is never begun again); each report ends its item done with
@@ -47,9 +49,13 @@ public:
     void stop();
     // Another run takes the pages over: the running job's notifications change no page.
     void supersede() { m_run.end(); }
-    // The device left while a job ran: a deletion's reported bytes count now. False when
-    // no deletion ran (an export frees nothing on the device).
-    bool endWithDevice();
+    // The device left while a job ran: a deletion's reported bytes count now, and unreported
+    // receives its files never reported removed. False when no deletion ran (an export
+    // frees nothing on the device).
+    bool endWithDevice(QList<FreedSpaceLedger::JobItem> *unreported);
+    // A list read again has come (read) or could not be read: a failed deletion counts
+    // its files gone.
+    void listReread(int category, bool read);
 
     // The export and delete progress pages ask it whether their Stop box still counts.
     RunGuard &guard() { return m_run; }
@@ -84,6 +90,8 @@ private:
     void stoppedItemDone(FreedSpaceLedger::StoppedJob *job, const OneKeyItemRecord &item);
     void ended(int code);
     void cutOff(int code, bool failed, int error);
+    // The files of the job of code not reported removed (never begun, running or failed).
+    QList<FreedSpaceLedger::JobItem> unreported(int code) const;
 
     OneKeyRunHost *const m_host;
     RunGuard m_run;
@@ -91,4 +99,14 @@ private:
     RunItemRecord<ReportedItem> m_items;
     quint64 m_itemsTicket = 0;        // the run whose items m_items holds
     QHash<int, quint64> m_pageTicket; // code -> ticket of the job whose figures its page shows
+    // A failed deletion waiting for its list: its files not reported removed, and what it
+    // handled so far.
+    struct FailedDeletion
+    {
+        int code = 0;
+        quint64 ticket = 0;
+        quint64 handled = 0;
+        QList<FreedSpaceLedger::JobItem> files;
+    };
+    FailedDeletion m_failed;
 };

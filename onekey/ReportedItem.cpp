@@ -17,23 +17,42 @@ QString keyOf(const OneKeyItemRecord &file)
     return QString::number(file.m_secondInt) + QLatin1Char('/') + file.m_key + QLatin1Char('/') + file.m_name;
 }
 
-QString reportedKey(int code, const OneKeyItemRecord &done)
+template<typename Record> QList<ReportedItem> itemsOf(const QList<Record> &list, bool checkedOnly)
+{
+    QList<ReportedItem> items;
+    for (const Record &record : list) {
+        if (!checkedOnly || record.m_checked)
+            items.append({keyOf(record), 0, RunItemState::NeverBegun, record.m_size});
+    }
+    return items;
+}
+template<typename Record> QSet<QString> keysOf(const QList<Record> &list)
+{
+    QSet<QString> keys;
+    for (const Record &record : list)
+        keys.insert(keyOf(record));
+    return keys;
+}
+} // namespace
+
+QString ReportedItem::keyOfReport(int code, const OneKeyItemRecord &done)
 {
     if ((code & OneKeyPhotoExport) != 0)
         return QString::number(static_cast<qint64>(done.m_secondInt)) + QLatin1Char('/') + done.m_key;
     return keyOf(done);
 }
 
-template<typename Record> QList<ReportedItem> itemsOf(const QList<Record> &list, bool checkedOnly)
+QSet<QString> ReportedItem::listedKeys(int category)
 {
-    QList<ReportedItem> items;
-    for (const Record &record : list) {
-        if (!checkedOnly || record.m_checked)
-            items.append({keyOf(record), 0, RunItemState::NeverBegun});
+    const OneKeyScanResult lists = oneKeySnapshot();
+    if (category == OneKeyApps) {
+        QSet<QString> keys;
+        for (const AppResultInfo &app : lists.m_apps)
+            keys.insert(app.identifier);
+        return keys;
     }
-    return items;
+    return category == OneKeyPhotoExport ? keysOf(lists.m_photoExport) : keysOf(lists.m_largeFiles);
 }
-} // namespace
 
 QList<ReportedItem> ReportedItem::postedBy(int code)
 {
@@ -47,7 +66,7 @@ QList<ReportedItem> ReportedItem::postedBy(int code)
 
 int ReportedItem::reportDone(RunItemRecord<ReportedItem> *record, int code, const OneKeyItemRecord &done, bool goesOn)
 {
-    const QString key = reportedKey(code, done);
+    const QString key = keyOfReport(code, done);
     int index =
         record->find([&key](const ReportedItem &item) { return item.state != RunItemState::Done && item.key == key; });
     if (index < 0)

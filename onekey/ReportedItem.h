@@ -3,6 +3,7 @@
 #include "RunItemRecord.h"
 
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QtGlobal>
 
@@ -10,12 +11,14 @@ struct OneKeyItemRecord;
 
 // An item of a one-key job that the phone reports by its key as it finishes it: a photo
 // to compress, a photo or large file to export or delete. reported: the size the phone
-// reported it done with (0 until then). GUI thread only.
+// reported it done with (0 until then); listed: its size in the store's list when the job
+// was posted. GUI thread only.
 struct ReportedItem
 {
     QString key;
     quint64 reported = 0;
     RunItemState state = RunItemState::NeverBegun;
+    quint64 listed = 0;
 
     // The items a job of code (the compression or an export code) hands the phone, in the
     // order it takes them, read from the store's lists before the job is posted.
@@ -27,4 +30,9 @@ struct ReportedItem
                           bool goesOn = true);
     // The reported sizes of the items done.
     static quint64 doneSize(const RunItemRecord<ReportedItem> &record);
+    // The key of the item a report of a job of code names.
+    static QString keyOfReport(int code, const OneKeyItemRecord &done);
+    // The keys of the items the store's list of category (a photo, large-file or app
+    // category) holds now, as the items of a job name them (an app by its identifier).
+    static QSet<QString> listedKeys(int category);
 };

@@ -51,7 +51,10 @@ ZuOneKeyClearModel::ZuOneKeyClearModel(QWidget *parent)
             reloadList(category);
         if (category == OneKeyApps)
             m_apps->listReread(read);
+        m_exports->listReread(category, read);
+        m_ledger->listRead(category, read);
     });
+    connect(m_ledger, &FreedSpaceLedger::listWanted, m_scan, &OneKeyScanRun::reread);
     connect(hub, &CTaskCallback::signalOneKeyClearRespond, this, &ZuOneKeyClearModel::SlotClearCallBack,
             Qt::QueuedConnection);
 }
@@ -100,21 +103,30 @@ void ZuOneKeyClearModel::resetPages()
     showStartPage();
 }
 
-void ZuOneKeyClearModel::endRunningJob(FreedSpaceLedger::Mark *mark)
+bool ZuOneKeyClearModel::endRunningJob(FreedSpaceLedger::Mark *mark, QList<FreedSpaceLedger::JobItem> *unreported)
 {
-    if (m_junk->endWithDevice() || m_exports->endWithDevice() || m_apps->endWithDevice())
+    if (m_junk->endWithDevice()) {
         *mark = m_cleanMark;
-    else if (!m_tempClean->endWithDevice(mark))
+        return false;
+    }
+    if (m_exports->endWithDevice(unreported) || m_apps->endWithDevice(unreported)) {
+        *mark = m_cleanMark;
+        return true;
+    }
+    if (!m_tempClean->endWithDevice(mark))
         m_compression->endWithDevice(mark);
+    return false;
 }
 
 void ZuOneKeyClearModel::noteCutOffClean()
 {
-    // What the cut-off clean reported counts now; the rest is measured when its device
-    // is back, from where the clean (or an earlier stopped job not yet ended) started.
+    // What the cut-off clean reported counts now; the rest counts when its device is back:
+    // its items gone from the lists read again, or for a clean whose items the phone does
+    // not name, the rise since it (or an earlier stopped job not yet ended) started.
     FreedSpaceLedger::Mark mark;
-    endRunningJob(&mark);
-    m_ledger->deviceLeft(mark);
+    QList<FreedSpaceLedger::JobItem> unreported;
+    const bool namesItems = endRunningJob(&mark, &unreported);
+    m_ledger->deviceLeft(mark, namesItems ? &unreported : nullptr);
 }
 
 ZuModel::DeviceWork ZuOneKeyClearModel::unfinishedDeviceWork() const
@@ -135,7 +147,9 @@ void ZuOneKeyClearModel::onProgramEnding()
     // The rest of the running or stopped job (the item the phone is removing) shows in its
     // free space: what rose since the job began and no report counted is counted now.
     FreedSpaceLedger::Mark mark;
-    endRunningJob(&mark);
+    QList<FreedSpaceLedger::JobItem> unreported;
+    endRunningJob(&mark, &unreported);
+    // No list can be read any more: the rise counts.
     m_ledger->programEnding(mark);
     endRuns();
 }

@@ -51,7 +51,8 @@ public:
     bool IsResultPageShown() const override;
     // A device connected: the released total starts again and the start page shows. When
     // it is a device whose clean its leaving cut off, its total goes on instead and what
-    // it freed since that clean began counts, less what the runs counted already.
+    // that clean freed unreported counts: a deletion's or app removal's items gone from the
+    // lists read again, else the rise since it began less what the runs counted already.
     void onDeviceConnected() override;
     // The device left or the window starts over: the running scan is forgotten and the
     // start page shows; a clean it cut off counts what the device reported freed.
@@ -114,12 +115,14 @@ public:
         readStoppedEndsAgain();
         m_tempClean->nextJobPosting();
     }
-    // The temporary-file clean's and the compression's end readings, and the ledger's.
+    // The temporary-file clean's and the compression's end readings, and the ledger's (its
+    // stopped jobs' ends, the lists a cut-off clean waits for).
     void readStoppedEndsAgain() override
     {
         m_tempClean->readEndAgain();
         m_compression->readEndAgain();
         m_ledger->awaitStoppedEnds();
+        m_ledger->readListsAgain();
     }
 
 signals:
@@ -194,8 +197,10 @@ private:
     // wait for the device to come back (the ledger).
     void noteCutOffClean();
     // Ends the job or measurement going on: what its runs reported counts; mark receives
-    // where the job started (no device id: none went on).
-    void endRunningJob(FreedSpaceLedger::Mark *mark);
+    // where the job started (no device id: none went on). True for a job whose items the
+    // phone names (a deletion, an app removal): unreported receives those not reported
+    // removed.
+    bool endRunningJob(FreedSpaceLedger::Mark *mark, QList<FreedSpaceLedger::JobItem> *unreported);
     // Counted bytes: the overall page adds them, the start page shows the total.
     void released(quint64 bytes);
     // The start page shows the device's figures and the saved total again when shown.

@@ -4,7 +4,8 @@
 // the start page shows the phone as it is; the overall junk row offers what is left; and
 // no question stays up once the run has ended. The same check follows a stopped run whose
 // last item the phone finishes after the next job was posted, and a clean cut off by the
-// phone leaving while another phone comes and goes.
+// phone leaving while another phone comes and goes. Where the user frees space on the phone
+// meanwhile, a deletion or an app removal counts only its items gone.
 #include "AppManagerSubWidget.h"
 #include "AppManagerView.h"
 #include "CleanSizeRecord.h"
@@ -39,6 +40,7 @@
 #include <QCheckBox>
 #include <QDeadlineTimer>
 #include <QDirIterator>
+#include <QHash>
 #include <QLabel>
 #include <QPushButton>
 #include <QSet>
@@ -102,6 +104,19 @@ enum class Ends { AfterNextPosted, BeforeNextPosted, HeardAfterNextChanged };
 // What the user does with a language change during the job before the program ends: none,
 // a restart put off (then the exit), or the restart, which ends the program.
 enum class Language { Unchanged, PutOff, Restart };
+
+// A deletion or an app removal whose end the phone did not report in full, while the user
+// frees space on the phone: the deletion cut off by the phone's leaving; a deletion stopped
+// and unplugged before the phone reported its last file; an app removal cut off; an app
+// removal whose phone reports two failures after removing the apps; a deletion the phone
+// fails after removing a file.
+enum class UserFrees {
+    DeletionCutOff,
+    StoppedDeletionUnplugged,
+    AppRemovalCutOff,
+    AppRemovalFailsAfterWork,
+    DeletionFails
+};
 
 struct RunTraits
 {
@@ -212,6 +227,7 @@ Q_DECLARE_METATYPE(RecordCut)
 Q_DECLARE_METATYPE(Then)
 Q_DECLARE_METATYPE(Ends)
 Q_DECLARE_METATYPE(Language)
+Q_DECLARE_METATYPE(UserFrees)
 
 class TestOneKeyRunSweep : public QObject
 {
@@ -248,6 +264,9 @@ private slots:
     void lastItemOfStoppedCompression_data() { addStoppedRows({Run::Compression}); }
     void lastItemOfStoppedCompression() { stoppedRunsLastItemAfterTheNextJob(); }
     void cutOffCleanWithAnotherPhoneBetween();
+    // What a deletion or an app removal freed is its items gone, never what the user freed.
+    void userFreedSpaceIsNotTheRuns_data();
+    void userFreedSpaceIsNotTheRuns();
     // What each run's record says of its items once it was cut off.
     void itemRecordOfAStop_data();
     void itemRecordOfAStop() { itemRecordAtTheCut(); }
@@ -1137,6 +1156,138 @@ void TestOneKeyRunSweep::cutOffCleanWithAnotherPhoneBetween()
     QCOMPARE(savedTotalOf(QString::fromUtf8(ZuSimDeviceId(kOther))), quint64(0));
     auto *start = model()->pageAs<OneKeyCleanView>(P::Start);
     QCOMPARE(start->findChild<QLabel *>(QStringLiteral("labelSize2"))->text(), formatSize(freed, 2));
+}
+
+void TestOneKeyRunSweep::userFreedSpaceIsNotTheRuns_data()
+{
+    QTest::addColumn<UserFrees>("cut");
+    QTest::newRow("large-file deletion cut off by the unplug") << UserFrees::DeletionCutOff;
+    QTest::newRow("stopped deletion unplugged before its end") << UserFrees::StoppedDeletionUnplugged;
+    QTest::newRow("app removal cut off by the unplug") << UserFrees::AppRemovalCutOff;
+    QTest::newRow("app removal failing after its work") << UserFrees::AppRemovalFailsAfterWork;
+    QTest::newRow("large-file deletion failing") << UserFrees::DeletionFails;
+}
+
+// The user frees space on the phone while the run's end is unknown: released, saved and
+// shown is what the run's items gone weigh (the sizes the lists gave them), which is what
+// the phone's free space rose by less the user's share.
+void TestOneKeyRunSweep::userFreedSpaceIsNotTheRuns()
+{
+    QFETCH(UserFrees, cut);
+    const qint64 kUserFreed = 500000000;
+    const bool apps = cut == UserFrees::AppRemovalCutOff || cut == UserFrees::AppRemovalFailsAfterWork;
+    const Run run = apps ? Run::Apps : Run::LargeDelete;
+    startWindow();
+    prepare(run);
+    if (QTest::currentTestFailed())
+        return;
+    // The items picked, by what names them in the lists, and their sizes.
+    QHash<QString, quint64> picked;
+    if (apps) {
+        for (const AppResultInfo &app : oneKeySnapshot().m_apps) {
+            if (app.checked)
+                picked.insert(app.identifier, app.size);
+        }
+    } else {
+        for (const OneKeyItemRecord &file : oneKeySnapshot().m_largeFiles) {
+            if (file.m_checked)
+                picked.insert(QString::number(file.m_secondInt) + QLatin1Char('/') + file.m_name, file.m_size);
+        }
+    }
+    QVERIFY(picked.size() >= 3);
+    const qint64 freeBefore = ZuSimFreeSpace(kHandle);
+    const int shownPage = cut == UserFrees::AppRemovalFailsAfterWork ? int(P::AppsRemoved)
+                          : cut == UserFrees::DeletionFails          ? int(P::LargeDeleted)
+                                                                     : int(P::Start);
+
+    switch (cut) {
+    case UserFrees::DeletionCutOff:
+    case UserFrees::AppRemovalCutOff:
+        ZuSimLeaveDuringJob(kHandle, ZU_SIM_JOB_CLEAN, apps ? traitsOf(run).leaveAt : 3);
+        launch(run);
+        QVERIFY(m_flow->waitForDisconnected(kWait));
+        break;
+    case UserFrees::StoppedDeletionUnplugged: {
+        ZuSimHoldItem(kHandle, ZU_SIM_JOB_CLEAN, 2);
+        launch(run);
+        QTRY_COMPARE_WITH_TIMEOUT(ZuSimHeldJobs(), 1, kWait);
+        m_flow->answerNextBox(ZuMessageBox::Yes);
+        clickStop(run);
+        QVERIFY(m_flow->waitForPage(kOneKey, P::LargeDeleted));
+        // The phone removes the file it was on and leaves before it reports it.
+        const qint64 freeAtStop = ZuSimFreeSpace(kHandle);
+        ZuSimLeaveDuringJob(kHandle, ZU_SIM_JOB_CLEAN, 2);
+        ZuSimHoldItem(kHandle, ZU_SIM_JOB_CLEAN, 0);
+        QVERIFY(m_flow->waitForDisconnected(kWait));
+        QTRY_COMPARE_WITH_TIMEOUT(ZuSimRunningJobs(), 0, kWait);
+        QVERIFY(ZuSimFreeSpace(kHandle) > freeAtStop);
+        break;
+    }
+    case UserFrees::AppRemovalFailsAfterWork: {
+        const QList<AppResultInfo> shown = model()->pageAs<AppManagerView>(P::AppManager)->apps();
+        ZuSimFailAfterRemovingApp(kHandle, shown.at(1).identifier.toUtf8().constData());
+        ZuSimFailAfterRemovingApp(kHandle, shown.at(2).identifier.toUtf8().constData());
+        ZuSimHoldJobs(kHandle, ZU_SIM_JOB_CLEAN, true);
+        launch(run);
+        QTRY_COMPARE_WITH_TIMEOUT(ZuSimHeldJobs(), 1, kWait);
+        ZuSimFreeSpaceOutsideJobs(kHandle, kUserFreed);
+        ZuSimHoldJobs(kHandle, ZU_SIM_JOB_CLEAN, false);
+        QVERIFY(m_flow->waitForPage(kOneKey, P::AppsRemoved, kWait));
+        break;
+    }
+    case UserFrees::DeletionFails:
+        ZuSimHoldItem(kHandle, ZU_SIM_JOB_CLEAN, 2);
+        launch(run);
+        QTRY_COMPARE_WITH_TIMEOUT(ZuSimHeldJobs(), 1, kWait);
+        ZuSimFreeSpaceOutsideJobs(kHandle, kUserFreed);
+        ZuSimFailAtNotification(kHandle, ZU_SIM_JOB_CLEAN, 2, ZU_ERROR_FAILED);
+        m_flow->answerNextBox(ZuMessageBox::Ok);
+        ZuSimHoldItem(kHandle, ZU_SIM_JOB_CLEAN, 0);
+        QTRY_COMPARE_WITH_TIMEOUT(ZuMessageBox::pendingAnswers(), 0, kWait);
+        break;
+    }
+    if (QTest::currentTestFailed())
+        return;
+    if (cut != UserFrees::AppRemovalFailsAfterWork && cut != UserFrees::DeletionFails) {
+        QTRY_COMPARE_WITH_TIMEOUT(ZuSimRunningJobs(), 0, kWait);
+        ZuSimClearFaults();
+        // Away, the user deletes a video.
+        ZuSimFreeSpaceOutsideJobs(kHandle, kUserFreed);
+        connectDevice();
+    }
+    QVERIFY(engineSettled(kWait));
+    QTRY_VERIFY_WITH_TIMEOUT(!model()->isMeasurePending(), kWait);
+    QVERIFY(engineSettled(kWait));
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    QCOMPARE(model()->currentPage(), shownPage);
+
+    // The store holds the phone's list, read again: the picks it no longer holds are gone.
+    QSet<QString> left;
+    if (apps) {
+        for (const AppResultInfo &app : oneKeySnapshot().m_apps)
+            left.insert(app.identifier);
+        QCOMPARE(oneKeySnapshot().m_apps.size(), ZuSimRecordCount(kHandle, "apps", false));
+    } else {
+        for (const OneKeyItemRecord &file : oneKeySnapshot().m_largeFiles)
+            left.insert(QString::number(file.m_secondInt) + QLatin1Char('/') + file.m_name);
+        QCOMPARE(oneKeySnapshot().m_largeFiles.size(), ZuSimRecordCount(kHandle, "largeFiles", false));
+    }
+    quint64 gone = 0;
+    for (auto it = picked.cbegin(); it != picked.cend(); ++it)
+        gone += left.contains(it.key()) ? 0 : it.value();
+    QVERIFY(gone > 0);
+    QCOMPARE(qint64(gone), ZuSimFreeSpace(kHandle) - freeBefore - kUserFreed);
+    QCOMPARE(savedTotal(), gone);
+    QCOMPARE(model()->totalReleased(), gone);
+    QCOMPARE(model()->pageAs<OneKeyCleanResultView>(P::OverallResult)->releasedSize(), gone);
+    if (shownPage != P::Start) {
+        auto *removed = model()->pageAs<ImageCompressionFinshed>(shownPage);
+        QCOMPARE(removed->findChild<QLabel *>(QStringLiteral("label_compression_size"))->text(), formatSize(gone, 2));
+        model()->showStartPage();
+        QVERIFY(m_flow->waitForPage(kOneKey, P::Start));
+    }
+    auto *start = model()->pageAs<OneKeyCleanView>(P::Start);
+    QCOMPARE(start->findChild<QLabel *>(QStringLiteral("labelSize2"))->text(), formatSize(gone, 2));
 }
 
 namespace {
