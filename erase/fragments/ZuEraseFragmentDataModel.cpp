@@ -11,6 +11,7 @@
 #include "EraseDataView.h"
 #include "EraseNotify.h"
 #include "EraseRestartWait.h"
+#include "EraseRestorePages.h"
 #include "EraseRestoreStep.h"
 #include "EraseSafeConfirm.h"
 #include "EraseTabPage.h"
@@ -116,23 +117,9 @@ ZuEraseFragmentDataModel::ZuEraseFragmentDataModel(QWidget *parent)
 
     // The step tells where the run got to; the model alone shows and writes the pages.
     m_restore = new EraseRestoreStep(m_run, flow.logTag, this);
-    connect(m_restore, &EraseRestoreStep::restoreProgress, m_restartPage, &DeviceRestartView::slotUpdateBackupProcess);
-    connect(m_restore, &EraseRestoreStep::restarting, this, [this] {
-        m_waitTimer->stop();
-        SwitchPage(RestartPage);
-        m_restartPage->onDeviceRestarting();
-    });
-    connect(m_restore, &EraseRestoreStep::filling, this, [this] {
-        m_fillPage->showRun();
-        SwitchPage(FillPage);
-    });
-    connect(m_restore, &EraseRestoreStep::fillProgress, m_fillPage, &CompleteEraseView::SetFillPercent);
-    connect(m_restore, &EraseRestoreStep::stopAwaited, this, [this](EraseRun::Step step) {
-        if (step == EraseRun::Step::Restore)
-            m_restartPage->showCancelling();
-        else
-            m_fillPage->showRun();
-    });
+    // The phone restarts: the erase page's wait is over before the restart page shows.
+    connect(m_restore, &EraseRestoreStep::restarting, m_waitTimer, &QTimer::stop);
+    showRestoreStepOn(m_restore, this, m_restartPage, RestartPage, m_fillPage, FillPage);
     // The fill passes come first in this flow: the app erases follow them.
     connect(m_restore, &EraseRestoreStep::fillsDone, this, [this] {
         m_run->setStep(Step::Erase);

@@ -10,6 +10,7 @@
 #include "EraseCategory.h"
 #include "EraseNotify.h"
 #include "EraseRestartWait.h"
+#include "EraseRestorePages.h"
 #include "EraseRestoreStep.h"
 #include "EraseSafeConfirm.h"
 #include "EraseTabPage.h"
@@ -126,22 +127,7 @@ void EraseScanFlowModel::connectRestoreStep(const EraseFlow &flow)
 {
     // The step tells where the run got to; the model alone shows and writes the pages.
     m_restore = new EraseRestoreStep(m_run, flow.logTag, this);
-    connect(m_restore, &EraseRestoreStep::restoreProgress, m_restartPage, &DeviceRestartView::slotUpdateBackupProcess);
-    connect(m_restore, &EraseRestoreStep::restarting, this, [this] {
-        SwitchPage(RestartPage);
-        m_restartPage->onDeviceRestarting();
-    });
-    connect(m_restore, &EraseRestoreStep::filling, this, [this] {
-        m_fillPage->showRun();
-        SwitchPage(FillPage);
-    });
-    connect(m_restore, &EraseRestoreStep::fillProgress, m_fillPage, &CompleteEraseView::SetFillPercent);
-    connect(m_restore, &EraseRestoreStep::stopAwaited, this, [this](EraseRun::Step step) {
-        if (step == EraseRun::Step::Restore)
-            m_restartPage->showCancelling();
-        else
-            m_fillPage->showRun();
-    });
+    showRestoreStepOn(m_restore, this, m_restartPage, RestartPage, m_fillPage, FillPage);
     connect(m_restore, &EraseRestoreStep::jobFailed, this, &EraseScanFlowModel::restoreStepFailed);
 }
 
