@@ -23,6 +23,10 @@ struct DeviceInfoRecord
     QString m_activationState; // the erase flows refuse to start on "Unactivated"
 };
 
+// A copy of the store's device block, taken under the store's lock (the connect job
+// writes the device type on a library thread). Pages read the block through it.
+DeviceInfoRecord deviceInfoSnapshot();
+
 // The ten result lists of the one-key scan, one per category bit.
 struct OneKeyScanResult
 {

@@ -74,13 +74,6 @@ OneKeyScanResult oneKeySnapshot()
     return store->m_oneKeyResult;
 }
 
-DeviceInfoRecord deviceInfoSnapshot()
-{
-    CGlobalData *store = CGlobalData::GetInstance();
-    std::lock_guard<std::mutex> locker(store->mutex());
-    return store->m_deviceInfo;
-}
-
 void storeLargeFilePicks(const QList<OneKeyItemRecord> &copy, const QVector<int> &records)
 {
     storePicks(&OneKeyScanResult::m_largeFiles, copy, records);

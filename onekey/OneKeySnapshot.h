@@ -10,8 +10,6 @@
 // the same run still fill their lists on the worker. Pages keep such copies, never a
 // pointer into the store.
 OneKeyScanResult oneKeySnapshot();
-// The store's device block (written on the GUI thread only).
-DeviceInfoRecord deviceInfoSnapshot();
 
 // A page's picks, written under the store's lock into the store's records of the same
 // items, where the jobs take their items from. records: indices into the page's copy (the

@@ -85,7 +85,9 @@ void TestOneKeyStoreReads::pageReadsWhileJobEditsLists()
         if (job == QLatin1String("compression")) {
             auto *result = pageOf<ImageCompressionScanReslut>(flow, OneKeyPage::PhotoResult);
             items = oneKeySnapshot().m_photoCompress.size();
-            read = [result] { result->UpdateSavingEstimates(); };
+            read = [result] {
+                result->UpdateSavingEstimates();
+            };
             QVERIFY(flow.clickButton(QStringLiteral("pushButton_compress")));
         } else {
             QVERIFY(flow.clickButton(QStringLiteral("pushButton_export")));
