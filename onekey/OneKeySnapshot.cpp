@@ -71,7 +71,21 @@ OneKeyScanResult oneKeySnapshot()
 {
     CGlobalData *store = CGlobalData::GetInstance();
     std::lock_guard<std::mutex> locker(store->mutex());
-    return store->m_oneKeyResult;
+    OneKeyScanResult copy = store->m_oneKeyResult;
+    // The records are copied now, under the lock. A list only shared with the store
+    // would be read here while a job edits the store's records in place: a list tests
+    // whether it is shared without ordering that test after the copy's reads.
+    copy.m_storageFiles.detach();
+    copy.m_photoCaches.detach();
+    copy.m_downloadedTemp.detach();
+    copy.m_crashLogs.detach();
+    copy.m_iTunesCaches.detach();
+    copy.m_photoExport.detach();
+    copy.m_photoCompress.detach();
+    copy.m_tempFiles.detach();
+    copy.m_largeFiles.detach();
+    copy.m_apps.detach();
+    return copy;
 }
 
 void storeLargeFilePicks(const QList<OneKeyItemRecord> &copy, const QVector<int> &records)

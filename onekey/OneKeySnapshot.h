@@ -4,11 +4,9 @@
 
 #include <QVector>
 
-// A copy of the store's ten one-key lists, taken under the store's lock. The lists are
-// implicitly shared: the copy is cheap, and a scan task that appends to the store's lists
-// afterwards detaches them, so the copy can be read on the GUI thread while other scans of
-// the same run still fill their lists on the worker. Pages keep such copies, never a
-// pointer into the store.
+// A copy of the store's ten one-key lists and their records, taken under the store's
+// lock, so it can be read on the GUI thread while scans fill the store's lists and jobs
+// edit them on other threads. Pages keep such copies, never a pointer into the store.
 OneKeyScanResult oneKeySnapshot();
 
 // A page's picks, written under the store's lock into the store's records of the same
