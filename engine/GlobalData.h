@@ -53,8 +53,8 @@ struct OneKeyScanResult
 // The one store of what the program learnt from the device.
 //
 // Threads: loaders and job callbacks write on the worker or on device-library threads;
-// the pages read a list on the GUI thread only after the signal that reports its load
-// or scan has arrived, and write checked flags between loads. Every change made off the
+// the pages read copies taken under m_mutex, after the signal that reports the load or
+// scan has arrived, and write checked flags under it. Every change made off the
 // GUI thread happens with m_mutex held (see Mutex); the GUI thread takes it too where it
 // changes a list that a queued job may touch.
 // How contact names are found by number: spaces, dashes and no-break spaces are dropped
