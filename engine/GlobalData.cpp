@@ -37,6 +37,13 @@ int OneKeyScanResult::count(int category) const
     return 0;
 }
 
+DeviceInfoRecord deviceInfoSnapshot()
+{
+    CGlobalData *store = CGlobalData::GetInstance();
+    std::lock_guard<std::mutex> locker(store->mutex());
+    return store->m_deviceInfo;
+}
+
 CGlobalData *CGlobalData::GetInstance()
 {
     static CGlobalData store;

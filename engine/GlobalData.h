@@ -23,6 +23,10 @@ struct DeviceInfoRecord
     QString m_activationState; // the erase flows refuse to start on "Unactivated"
 };
 
+// A copy of the store's device block, taken under the store's lock (the connect job
+// writes the device type on a library thread). Pages read the block through it.
+DeviceInfoRecord deviceInfoSnapshot();
+
 // The ten result lists of the one-key scan, one per category bit.
 struct OneKeyScanResult
 {
@@ -49,8 +53,8 @@ struct OneKeyScanResult
 // The one store of what the program learnt from the device.
 //
 // Threads: loaders and job callbacks write on the worker or on device-library threads;
-// the pages read a list on the GUI thread only after the signal that reports its load
-// or scan has arrived, and write checked flags between loads. Every change made off the
+// the pages read copies taken under m_mutex, after the signal that reports the load or
+// scan has arrived, and write checked flags under it. Every change made off the
 // GUI thread happens with m_mutex held (see Mutex); the GUI thread takes it too where it
 // changes a list that a queued job may touch.
 // How contact names are found by number: spaces, dashes and no-break spaces are dropped

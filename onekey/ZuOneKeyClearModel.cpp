@@ -40,6 +40,13 @@ ZuOneKeyClearModel::ZuOneKeyClearModel(QWidget *parent)
     m_compression = new CompressionRun(this, this);
     m_tempClean = new TempCleanRun(this, this);
     InitPages();
+    // The list pages hold copies of the store's lists: a list that changed is read again.
+    connect(this, &ZuOneKeyClearModel::signalScanReturn, this, [this](int category) {
+        if (category == OneKeyLargeFiles)
+            pageAs<LargeFilesCleanView>(P::LargeFiles)->LoadLargeFiles(oneKeySnapshot().m_largeFiles);
+        else if (category == OneKeyPhotoExport)
+            loadExportBrowser();
+    });
 
     // Queued also when a test emits on the GUI thread: a response always waits behind
     // what the event queue already holds.
@@ -181,8 +188,7 @@ void ZuOneKeyClearModel::RefreshResultPages()
     pageAs<ImageCompressionScanReslut>(P::PhotoResult)->UpdateSavingEstimates();
     auto *largeFiles = pageAs<LargeFilesCleanView>(P::LargeFiles);
     largeFiles->ResetView();
-    // The store's own list: the page writes the picks where the job reads them.
-    largeFiles->LoadLargeFiles(&CGlobalData::GetInstance()->m_oneKeyResult.m_largeFiles);
+    largeFiles->LoadLargeFiles(lists.m_largeFiles);
     auto *apps = pageAs<AppManagerView>(P::AppManager);
     apps->ClearSelectAll();
     apps->SetApps(lists.m_apps);
@@ -274,20 +280,15 @@ void ZuOneKeyClearModel::released(quint64 bytes)
 
 void ZuOneKeyClearModel::reloadList(int category)
 {
+    // The list pages read it again on the signal.
     emit signalScanReturn(category);
-    if (category == OneKeyLargeFiles)
-        pageAs<LargeFilesCleanView>(P::LargeFiles)
-            ->LoadLargeFiles(&CGlobalData::GetInstance()->m_oneKeyResult.m_largeFiles);
-    else if (category == OneKeyPhotoExport)
-        loadExportBrowser();
 }
 
 void ZuOneKeyClearModel::loadExportBrowser()
 {
     auto *browser = pageAs<ImageExportBrowseView>(P::PhotoExportBrowser);
-    // The store's own list: the browser writes the picks where the export request reads
-    // them. Loading only marks the page stale; it is built when shown.
-    browser->SetPhotoList(&CGlobalData::GetInstance()->m_oneKeyResult.m_photoExport);
+    // Loading only marks the page stale; it is built when shown.
+    browser->SetPhotoList(oneKeySnapshot().m_photoExport);
     browser->BuildDateGroups();
     browser->CreateDateGroupWidgets();
 }

@@ -33,8 +33,8 @@ class ZuStyleTreeWidget;
 // and the Stop box's answer only while the scan it was opened in still runs.
 //
 // Selection lives in three places kept in step: the kind boxes of the tree, the kind
-// pages' boxes and the records' checked flags (in the store's own lists, or in the
-// window's derived lists). eraseSelection() is what the erase confirmation reads.
+// pages' boxes and the records' checked flags (in the window's copies of the store's
+// lists, ScanResultLists). eraseSelection() is what the erase confirmation reads.
 //
 // The form (ScanResultForm), the kind column (ScanKindTree) and the page host
 // (ScanResultPages) are built apart, and the loads a scan heard are tallied apart

@@ -300,7 +300,7 @@ void EraseSafeConfirm::OnClickedEraseNowBtn()
         m_fillPassTotal = fillPassesForLevel(m_level);
         nRemainingFillPasses = m_fillPassTotal;
     }
-    const DeviceInfoRecord info = CGlobalData::GetInstance()->m_deviceInfo;
+    const DeviceInfoRecord info = deviceInfoSnapshot();
     m_estimatedMinutes = estimateMinutes(info.m_totalSpace, info.m_freeSpace, nRemainingFillPasses);
     ZuMessageBox consent(tr("It will need about %1 minutes to erase data. If you stop when erasing, it may damage "
                             "your device.  Are you sure to continue?")

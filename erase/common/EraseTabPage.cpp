@@ -21,7 +21,7 @@ const char kUnactivated[] = "Unactivated";
 
 bool isUnactivated()
 {
-    return CGlobalData::GetInstance()->m_deviceInfo.m_activationState == QLatin1String(kUnactivated);
+    return deviceInfoSnapshot().m_activationState == QLatin1String(kUnactivated);
 }
 } // namespace
 
@@ -111,7 +111,7 @@ void EraseTabPage::SetDeviceInfo(const QString &label, qulonglong freeBytes, qul
 
 void EraseTabPage::RefreshDeviceInfo()
 {
-    const DeviceInfoRecord &info = CGlobalData::GetInstance()->m_deviceInfo;
+    const DeviceInfoRecord info = deviceInfoSnapshot();
     SetDeviceInfo(info.m_deviceName + QStringLiteral(" (") + info.m_deviceType + QLatin1Char(')'),
                   qulonglong(info.m_freeSpace), qulonglong(info.m_totalSpace));
     emit deviceInfoRefreshed();

@@ -225,7 +225,7 @@ void ZuEraseFragmentDataModel::showScanResult()
     input.chinese = Shell::services()->currentLanguage().compare(QLatin1String("Chinese"), Qt::CaseInsensitive) == 0;
     input.skinPath = AppStyle::instance().skinPath();
     store->m_fragmentApps = buildFragmentApps(input);
-    m_appPage->SetAppList(&store->m_fragmentApps);
+    m_appPage->SetAppList(store->m_fragmentApps);
 
     Shell::services()->setOtherTabsEnabled(false);
     m_run->setStep(Step::Backup);

@@ -9,6 +9,8 @@
 #include "ZuCustomNOButton.h"
 #include "ZuMessageBox.h"
 
+#include <GlobalData.h>
+
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -102,9 +104,9 @@ void ZuFragmentAppView::InitView()
     styleEraseBackButton(m_back, font);
 }
 
-void ZuFragmentAppView::SetAppList(QList<PhotoRecord> *apps)
+void ZuFragmentAppView::SetAppList(const QList<PhotoRecord> &apps)
 {
-    m_pApps = apps;
+    m_apps = apps;
     m_table->clear();
     m_table->setColumnCount(kColumns);
     m_table->setRowCount(kRows);
@@ -117,15 +119,15 @@ void ZuFragmentAppView::SetAppList(QList<PhotoRecord> *apps)
 
 void ZuFragmentAppView::FillAppGrid()
 {
-    if (!m_pApps || m_pApps->isEmpty())
+    if (m_apps.isEmpty())
         return;
     for (int row = 0; row < kRows; ++row) {
         for (int column = 0; column < kColumns; ++column) {
             const int index = row * kColumns + column;
             // A short list leaves the remaining cells empty.
-            if (index >= kCells || index >= m_pApps->size())
+            if (index >= kCells || index >= m_apps.size())
                 break;
-            const PhotoRecord &item = m_pApps->at(index);
+            const PhotoRecord &item = m_apps.at(index);
             auto *tile = new AppShowWidget(item.m_thumbnail, item.m_deviceName, item.m_checked,
                                            static_cast<qint32>(item.m_id), static_cast<qint32>(item.m_size));
             tile->setFixedSize(130, 78);
@@ -138,13 +140,19 @@ void ZuFragmentAppView::FillAppGrid()
 
 void ZuFragmentAppView::slotCheckedSingleAppState(int aId, bool check)
 {
-    if (m_pApps) {
-        for (PhotoRecord &item : *m_pApps) {
+    const auto pick = [aId, check](QList<PhotoRecord> &list) {
+        for (PhotoRecord &item : list) {
             if (static_cast<qint32>(item.m_id) == aId) {
                 item.m_checked = check;
                 break;
             }
         }
+    };
+    pick(m_apps);
+    {
+        CGlobalData *store = CGlobalData::GetInstance();
+        std::lock_guard<std::mutex> locker(store->mutex());
+        pick(store->m_fragmentApps);
     }
     checkEreaseButtonState();
 }
@@ -152,9 +160,8 @@ void ZuFragmentAppView::slotCheckedSingleAppState(int aId, bool check)
 void ZuFragmentAppView::checkEreaseButtonState()
 {
     int picked = 0;
-    if (m_pApps)
-        for (const PhotoRecord &item : *m_pApps)
-            picked += item.m_checked ? 1 : 0;
+    for (const PhotoRecord &item : qAsConst(m_apps))
+        picked += item.m_checked ? 1 : 0;
     m_eraseNow->setButtonEnabled(picked > 0);
 }
 

@@ -10,9 +10,10 @@ class ZuCustomNOButton;
 
 // The app page of the private-fragments erase: the scan result as a grid of fifteen app tiles
 // (three rows of five). The user picks among the apps that have a figure; "Erase Now"
-// is enabled while at least one is picked. The page reads the store's fragment app
-// list that the model fills and writes only the items' picked flag (m_checked). Made
-// and owned by the model; GUI thread only.
+// is enabled while at least one is picked. The page shows a copy of the store's fragment
+// app list that the model fills; a pick is written into its copy and, under the store's
+// lock, into the store's item, where the model reads it. Made and owned by the model; GUI
+// thread only.
 class ZuFragmentAppView : public QWidget
 {
     Q_OBJECT
@@ -20,8 +21,9 @@ class ZuFragmentAppView : public QWidget
 public:
     explicit ZuFragmentAppView(QWidget *parent = nullptr);
 
-    // Rebuilds the grid from the list; the pointer is kept (the store outlives the page).
-    void SetAppList(QList<PhotoRecord> *apps);
+    // Rebuilds the grid from a copy of the list.
+    void SetAppList(const QList<PhotoRecord> &apps);
+    const QList<PhotoRecord> &apps() const { return m_apps; }
     bool IsShown() const { return m_bShown; }
 
     JStyleTableWidget *table() const { return m_table; }
@@ -46,7 +48,7 @@ private:
     void InitView();
     void FillAppGrid();
 
-    QList<PhotoRecord> *m_pApps = nullptr;
+    QList<PhotoRecord> m_apps;
     bool m_bShown = false;
     JStyleTableWidget *m_table;
     ZuCustomNOButton *m_eraseNow;

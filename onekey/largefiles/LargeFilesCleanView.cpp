@@ -302,17 +302,15 @@ int LargeFilesCleanView::recordCount() const
     return m_model->recordCount();
 }
 
-void LargeFilesCleanView::LoadLargeFiles(QList<OneKeyItemRecord> *list)
+void LargeFilesCleanView::LoadLargeFiles(const QList<OneKeyItemRecord> &list)
 {
     setActionsEnabled(false);
     for (ZuCustomNOButton *button : {PushButtonNext, pushButton_exportOnly})
         button->setStyleSheet(QStringLiteral("QPushButton{color:#999999;}"));
     // The formats of the box: each one once, in order.
     QSet<QString> distinct;
-    if (list) {
-        for (const OneKeyItemRecord &record : qAsConst(*list))
-            distinct.insert(extension(record.m_name).toUpper());
-    }
+    for (const OneKeyItemRecord &record : list)
+        distinct.insert(extension(record.m_name).toUpper());
     QStringList formats(distinct.cbegin(), distinct.cend());
     std::sort(formats.begin(), formats.end());
     formats.prepend(tr("All"));

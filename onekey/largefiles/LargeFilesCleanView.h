@@ -25,11 +25,12 @@ class ZuStyleWidget;
 // user presses the search button, with "Export Only" and "Back Up & Delete" for the checked
 // files.
 //
-// The page keeps no selection of its own: the table is a view over a LargeFilesModel of
-// the store's records, whose check state is the record's own flag, written at once under
-// the store's lock where the device job reads it. A search narrows the model's rows; the
-// records it leaves out lose their check. The list belongs to CGlobalData; the page only
-// points at it. GUI thread only; owns its children.
+// The page keeps no selection of its own: the table is a view over a LargeFilesModel of a
+// copy of the store's records, whose check state is the record's own flag, written at once
+// into the store's record too, under the store's lock, where the device job reads it. A
+// search narrows the model's rows; the records it leaves out lose their check. A job
+// changing the store's list changes no row: the model loads the page again after it.
+// GUI thread only; owns its children.
 class LargeFilesCleanView : public QWidget
 {
     Q_OBJECT
@@ -40,8 +41,9 @@ public:
 
     // Empties the size field, unchecks the header box and every row, disables both actions.
     void ResetView();
-    // Takes the store's large-file list (null: none) and rebuilds the format box and the rows.
-    void LoadLargeFiles(QList<OneKeyItemRecord> *list);
+    // Takes a copy of the store's large-file list and rebuilds the format box and the rows;
+    // picks are written into the store's records of the same files.
+    void LoadLargeFiles(const QList<OneKeyItemRecord> &list);
     // Back asks this whether the quick-scan flag was set (and clears it).
     void setQuickScanHook(std::function<bool()> takeQuickScan) { m_takeQuickScan = std::move(takeQuickScan); }
     // Says that the job could not start (nothing checked, or no device).

@@ -1,8 +1,8 @@
 #include "LargeFilesModel.h"
 
 #include "AppStyle.h"
-#include "GlobalData.h"
 #include "LargeFilesCleanView.h"
+#include "OneKeySnapshot.h"
 #include "SizeText.h"
 
 #include <QCoreApplication>
@@ -11,7 +11,6 @@
 #include <QTextDocument>
 
 #include <algorithm>
-#include <mutex>
 
 const QSize LargeFilesModel::PictureSize(47, 41);
 
@@ -29,7 +28,7 @@ LargeFilesModel::LargeFilesModel(QObject *parent)
     : QAbstractTableModel(parent)
 { }
 
-void LargeFilesModel::setList(QList<OneKeyItemRecord> *list)
+void LargeFilesModel::setList(const QList<OneKeyItemRecord> &list)
 {
     beginResetModel();
     m_list = list;
@@ -58,18 +57,19 @@ void LargeFilesModel::filter(qint64 minMegabytes, const QString &format)
     m_rows.clear();
     const int records = recordCount();
     m_rows.reserve(records);
-    {
-        CGlobalData *store = CGlobalData::GetInstance();
-        std::lock_guard<std::mutex> locker(store->mutex());
-        for (int index = 0; index < records; ++index) {
-            OneKeyItemRecord &record = (*m_list)[index];
-            if (above(record.m_size, minMegabytes)
-                && (format.isEmpty() || record.m_name.contains(format, Qt::CaseInsensitive)))
-                m_rows.append(index);
-            else
-                record.m_checked = false;
+    QVector<int> unpicked;
+    for (int index = 0; index < records; ++index) {
+        const OneKeyItemRecord &record = m_list.at(index);
+        if (above(record.m_size, minMegabytes)
+            && (format.isEmpty() || record.m_name.contains(format, Qt::CaseInsensitive))) {
+            m_rows.append(index);
+        } else if (record.m_checked) {
+            m_list[index].m_checked = false;
+            unpicked.append(index);
         }
     }
+    if (!unpicked.isEmpty())
+        storeLargeFilePicks(m_list, unpicked);
     count();
     endResetModel();
 }
@@ -85,22 +85,19 @@ void LargeFilesModel::count()
     m_checked = 0;
     const int records = recordCount();
     for (int record : qAsConst(m_rows))
-        m_checked += record < records && m_list->at(record).m_checked ? 1 : 0;
+        m_checked += record < records && m_list.at(record).m_checked ? 1 : 0;
 }
 
 void LargeFilesModel::setAllChecked(bool checked)
 {
     if (m_rows.isEmpty())
         return;
-    {
-        CGlobalData *store = CGlobalData::GetInstance();
-        std::lock_guard<std::mutex> locker(store->mutex());
-        const int records = recordCount();
-        for (int record : qAsConst(m_rows)) {
-            if (record < records)
-                (*m_list)[record].m_checked = checked;
-        }
+    const int records = recordCount();
+    for (int record : qAsConst(m_rows)) {
+        if (record < records)
+            m_list[record].m_checked = checked;
     }
+    storeLargeFilePicks(m_list, m_rows);
     m_checked = checked ? m_rows.size() : 0;
     emit dataChanged(index(0, CheckColumn), index(m_rows.size() - 1, CheckColumn), {Qt::CheckStateRole});
     emit checksChanged();
@@ -110,7 +107,7 @@ bool LargeFilesModel::anyRecordChecked() const
 {
     const int records = recordCount();
     for (int record : m_rows) {
-        if (record < records && m_list->at(record).m_checked)
+        if (record < records && m_list.at(record).m_checked)
             return true;
     }
     return false;
@@ -159,7 +156,7 @@ QVariant LargeFilesModel::data(const QModelIndex &index, int role) const
 {
     if (!index.isValid() || index.row() >= m_rows.size() || m_rows.at(index.row()) >= recordCount())
         return QVariant();
-    const OneKeyItemRecord &record = m_list->at(m_rows.at(index.row()));
+    const OneKeyItemRecord &record = m_list.at(m_rows.at(index.row()));
     switch (role) {
     case Qt::DisplayRole:
         switch (index.column()) {
@@ -185,14 +182,11 @@ bool LargeFilesModel::setData(const QModelIndex &index, const QVariant &value, i
         || m_rows.at(index.row()) >= recordCount())
         return false;
     const bool checked = value.toInt() == Qt::Checked;
-    {
-        CGlobalData *store = CGlobalData::GetInstance();
-        std::lock_guard<std::mutex> locker(store->mutex());
-        bool &flag = (*m_list)[m_rows.at(index.row())].m_checked;
-        if (flag == checked)
-            return true;
-        flag = checked;
-    }
+    const int record = m_rows.at(index.row());
+    if (m_list.at(record).m_checked == checked)
+        return true;
+    m_list[record].m_checked = checked;
+    storeLargeFilePicks(m_list, {record});
     m_checked += checked ? 1 : -1;
     emit dataChanged(index, index, {Qt::CheckStateRole});
     emit checksChanged();

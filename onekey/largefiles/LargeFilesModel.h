@@ -9,14 +9,15 @@
 #include <QString>
 #include <QVector>
 
-// The rows of the large-file list: a table over the store's large-file records (check box,
-// thumbnail, name, format, size), read lazily as the view paints. A search keeps the rows
+// The rows of the large-file list: a table over a copy of the store's large-file records
+// (check box, thumbnail, name, format, size), read lazily as the view paints. A search keeps the rows
 // of the records that pass in one index list (one pass over the records); a record
 // without a row is left alone. The check state is the record's own flag, written at once
-// under the store's lock where the device job reads it. The count of checked rows is
+// into the store's record of the same file as well, under the store's lock, where the
+// device job reads it. The count of checked rows is
 // kept as rows change, so a click costs O(1). Thumbnails are decoded when painted, at
 // the cell's size, and cached by path and size; a file without one shows its kind's
-// picture. The list belongs to CGlobalData; the model only points at it.
+// picture. The model owns its copy; a job changing the store's list changes no row.
 // GUI thread only.
 class LargeFilesModel : public QAbstractTableModel
 {
@@ -30,10 +31,10 @@ public:
 
     explicit LargeFilesModel(QObject *parent = nullptr);
 
-    // Shows every record of list (null: none).
-    void setList(QList<OneKeyItemRecord> *list);
-    QList<OneKeyItemRecord> *list() const { return m_list; }
-    int recordCount() const { return m_list ? m_list->size() : 0; }
+    // Shows every record of list (a copy of the store's).
+    void setList(const QList<OneKeyItemRecord> &list);
+    const QList<OneKeyItemRecord> &list() const { return m_list; }
+    int recordCount() const { return m_list.size(); }
     // Keeps the rows of the records above minMegabytes (as the size reads rounded to two
     // decimals) whose name holds format (any, when empty); the others lose their check.
     void filter(qint64 minMegabytes, const QString &format);
@@ -67,8 +68,8 @@ private:
     QPixmap picture(const OneKeyItemRecord &record) const;
     void count();
 
-    QList<OneKeyItemRecord> *m_list = nullptr; // the store's; not owned
-    QVector<int> m_rows;                       // record of each row, ascending
+    QList<OneKeyItemRecord> m_list; // a copy of the store's
+    QVector<int> m_rows;            // record of each row, ascending
     int m_checked = 0;
     mutable QSet<QString> m_unreadable; // thumbnail files that did not decode
 };

@@ -1,9 +1,9 @@
 #include "ImageCompressionScanReslut.h"
 
 #include "OneKeyPage.h"
+#include "OneKeySnapshot.h"
 
 #include <AppStyle.h>
-#include <GlobalData.h>
 #include <ScanResultLeaveBox.h>
 #include <ShellServices.h>
 #include <SizeText.h>
@@ -247,7 +247,7 @@ void ImageCompressionScanReslut::showCompressText(quint64 bytes)
 
 void ImageCompressionScanReslut::UpdateSavingEstimates()
 {
-    const OneKeyScanResult &lists = CGlobalData::GetInstance()->m_oneKeyResult;
+    const OneKeyScanResult lists = oneKeySnapshot();
     QList<quint64> sizes;
     sizes.reserve(lists.m_photoCompress.size());
     for (const OneKeyItemRecord &record : lists.m_photoCompress)

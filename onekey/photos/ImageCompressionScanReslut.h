@@ -10,8 +10,8 @@ class ZuStyleButton;
 
 // The photo scan result: what lossless compression of the compress list would free
 // (75 % of each photo) and what exporting and deleting the photo-export list would free,
-// with "Backup & Compress", "Export & Delete" and Back. It reads the store's one-key
-// lists when told to (after the scan reported them) and never writes them.
+// with "Backup & Compress", "Export & Delete" and Back. It reads a copy of the store's
+// one-key lists, taken under the store's lock, when told to and never writes them.
 // GUI thread only.
 class ImageCompressionScanReslut : public QWidget
 {

@@ -3,6 +3,7 @@
 #include "ImageControls.h"
 #include "ImagePreviewControls.h"
 #include "OneKeyPage.h"
+#include "OneKeySnapshot.h"
 
 #include <AppStyle.h>
 #include <EngineTypes.h>
@@ -273,15 +274,16 @@ void ImageExportBrowseView::InitConnections()
     connect(checkBox_selectAll, &QCheckBox::clicked, this, &ImageExportBrowseView::slotCheckBoxSelectAll);
 }
 
-void ImageExportBrowseView::SetPhotoList(QList<PhotoRecord> *list)
+void ImageExportBrowseView::SetPhotoList(const QList<PhotoRecord> &list)
 {
-    m_photoList = list;
+    // The old groups go at once: they show the records being replaced.
+    ClearDateGroups();
+    m_photos = list;
     m_stale = true;
 }
 
 void ImageExportBrowseView::BuildDateGroups()
 {
-    // The old groups go at once: their records may be about to change.
     ClearDateGroups();
     m_stale = true;
 }
@@ -332,12 +334,13 @@ void ImageExportBrowseView::rebuild()
 {
     m_stale = false;
     ClearDateGroups();
-    m_days.build(m_photoList, true);
+    m_days.build(&m_photos, true);
+    storePhotoExportPicks(m_photos);
     m_groups.fill(nullptr, m_days.count());
 
     if (m_days.photoCount() > 0) {
         quint64 total = 0;
-        for (const PhotoRecord &record : qAsConst(*m_photoList))
+        for (const PhotoRecord &record : qAsConst(m_photos))
             total += record.m_size;
         label_checkCount->setText(QString::number(m_days.photoCount()));
         label_allExpectSize->setText(formatSize(total, 2));
@@ -376,7 +379,7 @@ ImagePreviewControls *ImageExportBrowseView::ensureGroup(int day)
     if (ImagePreviewControls *group = m_groups.at(day))
         return group;
     const PhotoDayIndex::Day &d = m_days.days().at(day);
-    auto *group = new ImagePreviewControls(m_photoList, d.date, d.indices, this, scrollAreaWidgetContents);
+    auto *group = new ImagePreviewControls(&m_photos, d.date, d.indices, this, scrollAreaWidgetContents);
     group->setGeometry(kGroupLeft, d.top, scrollArea->viewport()->width() - kGroupLeft, d.height);
     group->SetFixedHeight(d.height);
     // A new group starts with its box checked; the records may say otherwise.
@@ -495,21 +498,24 @@ bool ImageExportBrowseView::hasPendingPictures() const
 
 int ImageExportBrowseView::dayCheckState(int day) const
 {
-    if (!m_photoList || day < 0 || day >= m_days.count())
+    if (day < 0 || day >= m_days.count())
         return 0;
     const QVector<int> &indices = m_days.days().at(day).indices;
     int checked = 0;
     for (int index : indices) {
-        if (index < m_photoList->size() && m_photoList->at(index).m_checked)
+        if (index < m_photos.size() && m_photos.at(index).m_checked)
             checked += 1;
     }
     return checked == indices.size() ? 2 : checked == 0 ? 0 : 1;
 }
 
-void ImageExportBrowseView::OnGroupStateChanged(ImagePreviewControls *)
+void ImageExportBrowseView::OnGroupStateChanged(ImagePreviewControls *group)
 {
     if (m_bulk)
         return;
+    const int day = m_groups.indexOf(group);
+    if (day >= 0)
+        storePhotoExportPicks(m_photos, m_days.days().at(day).indices);
     SyncCurrentDateCheckBox();
     UpdateSelectAllState();
     UpdateSelectionTotals();
@@ -542,13 +548,11 @@ void ImageExportBrowseView::UpdateSelectAllState()
 
 void ImageExportBrowseView::UpdateSelectionTotals()
 {
-    if (!m_photoList)
-        return;
     int count = 0;
     quint64 size = 0;
-    const int end = qMin(m_days.photoCount(), m_photoList->size());
+    const int end = qMin(m_days.photoCount(), m_photos.size());
     for (int i = 0; i < end; ++i) {
-        const PhotoRecord &record = m_photoList->at(i);
+        const PhotoRecord &record = m_photos.at(i);
         if (record.m_checked) {
             count += 1;
             size += record.m_size;
@@ -562,20 +566,21 @@ void ImageExportBrowseView::slotCheckBoxSelectAll(bool check)
 {
     checkBox_currentDatePhoto->setCheckState(check ? Qt::Checked : Qt::Unchecked);
     checkBox_selectAll->setCheckState(check ? Qt::Checked : Qt::Unchecked);
-    if (!m_photoList || m_stale) {
-        pushButton_start->setButtonEnabled(check && m_photoList && !m_photoList->isEmpty());
+    if (m_stale) {
+        pushButton_start->setButtonEnabled(check && !m_photos.isEmpty());
         return;
     }
     // One pass over the records; the built groups follow without asking the page back.
     m_bulk = true;
-    const int end = qMin(m_days.photoCount(), m_photoList->size());
+    const int end = qMin(m_days.photoCount(), m_photos.size());
     for (int i = 0; i < end; ++i)
-        (*m_photoList)[i].m_checked = check;
+        m_photos[i].m_checked = check;
     for (int day : qAsConst(m_live)) {
         m_groups.at(day)->SetAllChecked(check);
         m_groups.at(day)->SetDateChecked(check);
     }
     m_bulk = false;
+    storePhotoExportPicks(m_photos);
     SyncCurrentDateCheckBox();
     UpdateSelectAllState();
     UpdateSelectionTotals();
@@ -584,7 +589,7 @@ void ImageExportBrowseView::slotCheckBoxSelectAll(bool check)
 void ImageExportBrowseView::slotCheckBoxCurrentDate(bool check)
 {
     const int i = comboBox->currentIndex();
-    if (!m_photoList || i < 0 || i >= m_days.count())
+    if (i < 0 || i >= m_days.count())
         return;
     m_bulk = true;
     if (ImagePreviewControls *group = m_groups.at(i)) {
@@ -592,11 +597,12 @@ void ImageExportBrowseView::slotCheckBoxCurrentDate(bool check)
         group->SetAllChecked(check);
     } else {
         for (int index : m_days.days().at(i).indices) {
-            if (index < m_photoList->size())
-                (*m_photoList)[index].m_checked = check;
+            if (index < m_photos.size())
+                m_photos[index].m_checked = check;
         }
     }
     m_bulk = false;
+    storePhotoExportPicks(m_photos, m_days.days().at(i).indices);
     SyncCurrentDateCheckBox();
     UpdateSelectAllState();
     UpdateSelectionTotals();
@@ -629,10 +635,10 @@ void ImageExportBrowseView::slotShowBackView()
 
 void ImageExportBrowseView::startExport(int code)
 {
-    if (!m_photoList || m_photoList->isEmpty())
+    if (m_photos.isEmpty())
         return;
     bool picked = false;
-    for (const PhotoRecord &record : qAsConst(*m_photoList)) {
+    for (const PhotoRecord &record : qAsConst(m_photos)) {
         if (record.m_checked) {
             picked = true;
             break;
@@ -643,8 +649,8 @@ void ImageExportBrowseView::startExport(int code)
         return;
     }
     if (code == kExportDelete) {
-        // The job takes the picks out of the list as it deletes them: no tile may
-        // outlive its record.
+        // The job takes the picks out of the store's list as it deletes them: the page
+        // shows the list the model loads after the job, not this one.
         ClearDateGroups();
         m_stale = true;
     }

@@ -19,7 +19,7 @@ class ZuCustomNOButton;
 class ZuStyleComboBox;
 class ZuStyleScrollArea;
 
-// The photo export browser: the photos of a list (the store's photo-export list)
+// The photo export browser: the photos of a list (a copy of the store's photo-export list)
 // grouped by day, newest first, each day a date group of tiles; the user picks photos
 // one by one, by day or all at once, then exports them ("Export Only") or exports and
 // deletes them ("Backup & Delete").
@@ -28,8 +28,9 @@ class ZuStyleScrollArea;
 // built when shown, from the day layout alone (heights known before any widget exists).
 // A scroll builds at once only the date groups, tiles and pictures on screen; those of
 // the half screen around it follow from the event loop, and all are dropped again far
-// from the viewport. The list belongs to the store and must outlive the page; picks are
-// written into its records' checked flags, where the export request reads them.
+// from the viewport. The page owns its copy of the list; picks are written into its records'
+// checked flags and, under the store's lock, into the store's records of the same photos,
+// where the export request reads them.
 // GUI thread only.
 class ImageExportBrowseView : public QWidget, public PhotoGroupOwner
 {
@@ -41,7 +42,7 @@ public:
 
     // Loading, in this order; the page is built when it is next shown (at once when it
     // is visible). Every load picks every photo again.
-    void SetPhotoList(QList<PhotoRecord> *list);
+    void SetPhotoList(const QList<PhotoRecord> &list);
     void BuildDateGroups();
     void CreateDateGroupWidgets();
 
@@ -49,6 +50,7 @@ public:
 
     // For tests and the benchmark.
     const PhotoDayIndex &dayIndex() const { return m_days; }
+    const QList<PhotoRecord> &photos() const { return m_photos; }
     ImagePreviewControls *groupOfDay(int day) const;
     int liveGroupCount() const;
     int dayCheckState(int day) const; // 0 none, 1 some, 2 all
@@ -110,7 +112,7 @@ private:
     // reach into [from, to); not clamped to the group's row count.
     static RowSpan rowsWithin(int rowsTop, int from, int to);
 
-    QList<PhotoRecord> *m_photoList = nullptr;
+    QList<PhotoRecord> m_photos; // groups and tiles point into it
     PhotoDayIndex m_days;
     QVector<ImagePreviewControls *> m_groups; // per day; null while not built
     QVector<int> m_live;                      // days whose group exists

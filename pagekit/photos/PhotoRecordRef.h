@@ -5,10 +5,10 @@
 #include <QList>
 
 // Names one record of a photo list by its index and id, never by its address: the
-// list may be copied, detached or shortened between two uses (an export and delete
-// takes records out of the store's list), and a stale reference then reads as null
-// instead of pointing at freed or foreign memory. The list itself (a member of the
-// scan data store or of a test) must outlive every reference. GUI thread only.
+// list may be copied, detached or shortened between two uses (a page loads a new copy
+// of the store's list), and a stale reference then reads as null instead of pointing at
+// freed or foreign memory. The list itself (a page's copy of a store list, or a test's)
+// must outlive every reference. GUI thread only.
 class PhotoRecordRef
 {
 public:

@@ -206,7 +206,7 @@ int main(int argc, char *argv[])
             QPixmapCache::clear();
             sample(&page, &load[0], [&] {
                 page.ResetView();
-                page.LoadLargeFiles(&list);
+                page.LoadLargeFiles(list);
             });
             sample(&floor, &load[1], [&] { floorFormats = floorModel.load(&floorList); });
             sample(&page, &search[0], [&] {
@@ -241,7 +241,7 @@ int main(int argc, char *argv[])
 
         const double checkAll = timed(&page, [&] { QTest::mouseClick(page.headerCheckBox(), Qt::LeftButton); });
         int checked = 0;
-        for (const OneKeyItemRecord &record : qAsConst(list))
+        for (const OneKeyItemRecord &record : page.model()->list())
             checked += record.m_checked ? 1 : 0;
         const double clearAll = timed(&page, [&] { QTest::mouseClick(page.headerCheckBox(), Qt::LeftButton); });
         const double scroll = timed(&page, [&] { page.table()->scrollToBottom(); });

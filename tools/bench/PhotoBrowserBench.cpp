@@ -197,7 +197,7 @@ int main(int argc, char **argv)
         page->resize(934, 625);
         QElapsedTimer timer;
         timer.start();
-        page->SetPhotoList(&list);
+        page->SetPhotoList(list);
         page->BuildDateGroups();
         page->CreateDateGroupWidgets();
         page->show();

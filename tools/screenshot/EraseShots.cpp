@@ -129,7 +129,7 @@ VESTO_SCREENSHOT(erase_fragment_app_grid)
         apps.append(item);
     }
     auto *page = new ZuFragmentAppView;
-    page->SetAppList(&apps);
+    page->SetAppList(apps);
     return pageShot(page, QSize(861, 557));
 }
 

@@ -65,7 +65,7 @@ QImage listPage()
         LargeFilesCleanView page;
         page.resize(934, 625);
         page.ResetView();
-        page.LoadLargeFiles(&files);
+        page.LoadLargeFiles(files);
         page.show();
         for (int row : {0, 4})
             page.model()->setData(page.model()->index(row, LargeFilesModel::CheckColumn), Qt::Checked,

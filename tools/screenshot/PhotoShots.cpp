@@ -98,7 +98,7 @@ QImage browser()
     QList<PhotoRecord> list = shotPhotos();
     ImageExportBrowseView page;
     page.resize(934, 625);
-    page.SetPhotoList(&list);
+    page.SetPhotoList(list);
     page.BuildDateGroups();
     page.CreateDateGroupWidgets();
     page.show();
@@ -141,7 +141,7 @@ VESTO_SCREENSHOT(photos_export_browser_scrolled)
     QList<PhotoRecord> list = shotPhotos();
     ImageExportBrowseView page;
     page.resize(934, 625);
-    page.SetPhotoList(&list);
+    page.SetPhotoList(list);
     page.show();
     page.slotCheckBoxSelectAll(false);
     // The fourth day, jumped to with the date box, picked again as a whole.

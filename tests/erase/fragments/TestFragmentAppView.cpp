@@ -91,7 +91,7 @@ void TestFragmentAppView::gridShowsTheTable()
 {
     QList<PhotoRecord> apps = items({{0, 12}, {3, 4000}, {10, 7}});
     ZuFragmentAppView view;
-    view.SetAppList(&apps);
+    view.SetAppList(apps);
     view.resize(861, 557);
     view.show();
     QVERIFY(QTest::qWaitForWindowExposed(&view));
@@ -123,32 +123,32 @@ void TestFragmentAppView::picksDriveEraseNow()
 {
     QList<PhotoRecord> apps = items({{0, 12}, {10, 7}});
     ZuFragmentAppView view;
-    view.SetAppList(&apps);
+    view.SetAppList(apps);
     view.show();
     QVERIFY(QTest::qWaitForWindowExposed(&view));
 
     QTest::mouseClick(tile(view, 0)->checkBox(), Qt::LeftButton);
-    QVERIFY(!apps.at(0).m_checked);
+    QVERIFY(!view.apps().at(0).m_checked);
     QVERIFY(view.eraseNowButton()->isEnabled());
     QTest::mouseClick(tile(view, 10)->checkBox(), Qt::LeftButton);
-    QVERIFY(!apps.at(10).m_checked);
+    QVERIFY(!view.apps().at(10).m_checked);
     QVERIFY(!view.eraseNowButton()->isEnabled());
     QTest::mouseClick(tile(view, 10)->checkBox(), Qt::LeftButton);
-    QVERIFY(apps.at(10).m_checked);
+    QVERIFY(view.apps().at(10).m_checked);
     QVERIFY(view.eraseNowButton()->isEnabled());
 
     // A disabled box cannot be ticked; an unknown id changes no pick.
     QTest::mouseClick(tile(view, 5)->checkBox(), Qt::LeftButton);
-    QVERIFY(!apps.at(5).m_checked);
+    QVERIFY(!view.apps().at(5).m_checked);
     view.slotCheckedSingleAppState(99, true);
     int picked = 0;
-    for (const PhotoRecord &item : apps)
+    for (const PhotoRecord &item : view.apps())
         picked += item.m_checked;
     QCOMPARE(picked, 1);
 
     // A new scan result rebuilds every tile.
     QList<PhotoRecord> next = items({{2, 5}});
-    view.SetAppList(&next);
+    view.SetAppList(next);
     QVERIFY(tile(view, 2)->checkBox()->isChecked());
     QVERIFY(!tile(view, 10)->checkBox()->isChecked());
 }
@@ -157,7 +157,7 @@ void TestFragmentAppView::nothingToErase()
 {
     QList<PhotoRecord> apps = items({});
     ZuFragmentAppView view;
-    view.SetAppList(&apps);
+    view.SetAppList(apps);
     for (int i = 0; i < 15; ++i) {
         QVERIFY(!tile(view, i)->checkBox()->isEnabled());
         QVERIFY(!tile(view, i)->checkBox()->isChecked());
@@ -167,8 +167,8 @@ void TestFragmentAppView::nothingToErase()
     // An empty list adds no tiles and keeps the button as it was.
     QList<PhotoRecord> empty;
     QList<PhotoRecord> some = items({{1, 3}});
-    view.SetAppList(&some);
-    view.SetAppList(&empty);
+    view.SetAppList(some);
+    view.SetAppList(empty);
     QVERIFY(!tile(view, 0));
     QVERIFY(view.eraseNowButton()->isEnabled());
 }
@@ -188,7 +188,7 @@ void TestFragmentAppView::backAsksFirst()
     QFETCH(int, emitted);
     QList<PhotoRecord> apps = items({{0, 12}});
     ZuFragmentAppView view;
-    view.SetAppList(&apps);
+    view.SetAppList(apps);
     QSignalSpy back(&view, &ZuFragmentAppView::signalClickedBack);
     ZuMessageBox::setNextAnswer(answer);
     view.backButton()->click();
@@ -204,7 +204,7 @@ void TestFragmentAppView::eraseNowGoesToConfirm()
 {
     QList<PhotoRecord> apps = items({{0, 12}});
     ZuFragmentAppView view;
-    view.SetAppList(&apps);
+    view.SetAppList(apps);
     QSignalSpy erase(&view, &ZuFragmentAppView::signalClickedErase);
     view.eraseNowButton()->click();
     QCOMPARE(erase.count(), 1);
@@ -248,7 +248,7 @@ void TestFragmentAppView::fitsInFrench()
         QList<PhotoRecord> apps = items({{0, 2048}, {3, 12}, {10, 96}});
         ZuFragmentAppView view;
         view.resize(861, 557);
-        view.SetAppList(&apps);
+        view.SetAppList(apps);
         view.show();
         QCOMPARE(view.eraseNowButton()->text(), QStringLiteral("Effacer"));
         checkLabelsFit(&view);

@@ -68,7 +68,7 @@ void load(LargeFilesCleanView &page, const QList<File> &files)
     }
     storeList() = list;
     page.ResetView();
-    page.LoadLargeFiles(&storeList());
+    page.LoadLargeFiles(storeList());
 }
 
 QList<bool> flags()
@@ -347,7 +347,7 @@ void TestLargeFilePages::formatBoxAndFilter()
     QCOMPARE(flags(), QList<bool>({false, false, false, false, false, false}));
 
     // A new load goes back to "All".
-    page.LoadLargeFiles(&storeList());
+    page.LoadLargeFiles(storeList());
     QCOMPARE(page.formatFilterIndex(), 0);
     QCOMPARE(box->currentText(), QStringLiteral("All"));
 }

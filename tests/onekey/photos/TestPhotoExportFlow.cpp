@@ -141,7 +141,7 @@ void TestPhotoExportFlow::exportOnlyWritesThePicks()
     const int onDevice = ZuSimRecordCount(kHandle, "photos", false);
     ImageExportBrowseView page;
     page.resize(934, 625);
-    page.SetPhotoList(&exportList());
+    page.SetPhotoList(exportList());
     page.show();
     QVERIFY(page.dayIndex().count() > 2);
     // The user unticks the newest day.
@@ -166,7 +166,7 @@ void TestPhotoExportFlow::backUpAndDeleteRemovesThePicks()
     const int before = exportList().size();
     ImageExportBrowseView page;
     page.resize(934, 625);
-    page.SetPhotoList(&exportList());
+    page.SetPhotoList(exportList());
     page.show();
     QTest::mouseClick(page.findChild<QCheckBox *>(QStringLiteral("checkBox_selectAll")), Qt::LeftButton);
     ImagePreviewControls *newest = page.groupOfDay(0);
@@ -200,7 +200,7 @@ void TestPhotoExportFlow::backUpAndDeleteRemovesThePicks()
         QVERIFY(!picked.contains(QFileInfo(record.m_deviceName).fileName()));
     // Shown again, the page is built from the new list.
     page.hide();
-    page.SetPhotoList(&exportList());
+    page.SetPhotoList(exportList());
     page.BuildDateGroups();
     page.show();
     QCOMPARE(page.dayIndex().photoCount(), exportList().size());

@@ -292,7 +292,7 @@ void TestPhotoPages::browserShowsDaysNewestFirst()
     QList<PhotoRecord> list = photosOnDays({80, 30, 30}, 1536);
     ImageExportBrowseView page;
     page.resize(934, 625);
-    page.SetPhotoList(&list);
+    page.SetPhotoList(list);
     page.BuildDateGroups();
     page.CreateDateGroupWidgets();
     page.show();
@@ -305,7 +305,7 @@ void TestPhotoPages::browserShowsDaysNewestFirst()
     QCOMPARE(labelText(&page, "label_checkCount"), QStringLiteral("140"));
     QCOMPARE(labelText(&page, "label_allExpectSize"), QStringLiteral("210.00KB"));
     QCOMPARE(labelText(&page, "label_checkSize"), QStringLiteral("210.00KB"));
-    for (const PhotoRecord &record : list)
+    for (const PhotoRecord &record : page.photos())
         QVERIFY(record.m_checked);
     // The newest day is on screen with its pictures; the oldest is not built at all.
     ImagePreviewControls *newest = page.groupOfDay(0);
@@ -322,14 +322,14 @@ void TestPhotoPages::browserIsBuiltWhenShown()
 {
     QList<PhotoRecord> list = photosOnDays({3});
     ImageExportBrowseView page;
-    page.SetPhotoList(&list);
+    page.SetPhotoList(list);
     page.BuildDateGroups();
     page.CreateDateGroupWidgets();
     QCOMPARE(page.dayIndex().count(), 0); // a load after a scan costs nothing
-    QVERIFY(!list.at(0).m_checked);
+    QVERIFY(!page.photos().at(0).m_checked);
     page.show();
     QCOMPARE(page.dayIndex().count(), 1);
-    QVERIFY(list.at(0).m_checked);
+    QVERIFY(page.photos().at(0).m_checked);
 }
 
 void TestPhotoPages::uncheckingOnePhoto()
@@ -338,14 +338,14 @@ void TestPhotoPages::uncheckingOnePhoto()
     list[14].m_size = 4000;
     ImageExportBrowseView page;
     page.resize(934, 625);
-    page.SetPhotoList(&list);
+    page.SetPhotoList(list);
     page.show();
     ImagePreviewControls *group = page.groupOfDay(0);
     QVERIFY(group);
     ImageControls *tile = group->tile(9); // list index 5 + 9 = 14
     QVERIFY(tile && tile->IsBuilt());
     QTest::mousePress(tile->thumbnail(), Qt::LeftButton);
-    QVERIFY(!list.at(14).m_checked);
+    QVERIFY(!page.photos().at(14).m_checked);
     QCOMPARE(group->DateCheckState(), 1);
     QCOMPARE(child<QCheckBox>(&page, "checkBox_currentDatePhoto")->checkState(), Qt::PartiallyChecked);
     QCOMPARE(child<QCheckBox>(&page, "checkBox_selectAll")->checkState(), Qt::PartiallyChecked);
@@ -358,11 +358,11 @@ void TestPhotoPages::selectAllBox()
     QList<PhotoRecord> list = photosOnDays({5, 12, 60});
     ImageExportBrowseView page;
     page.resize(934, 625);
-    page.SetPhotoList(&list);
+    page.SetPhotoList(list);
     page.show();
     QCheckBox *all = child<QCheckBox>(&page, "checkBox_selectAll");
     QTest::mouseClick(all, Qt::LeftButton);
-    for (const PhotoRecord &record : list)
+    for (const PhotoRecord &record : page.photos())
         QVERIFY(!record.m_checked);
     QCOMPARE(all->checkState(), Qt::Unchecked);
     QCOMPARE(child<QCheckBox>(&page, "checkBox_currentDatePhoto")->checkState(), Qt::Unchecked);
@@ -381,7 +381,7 @@ void TestPhotoPages::selectAllBox()
     QCOMPARE(all->checkState(), Qt::PartiallyChecked);
     QTest::mouseClick(all, Qt::LeftButton);
     QCOMPARE(all->checkState(), Qt::Checked);
-    for (const PhotoRecord &record : list)
+    for (const PhotoRecord &record : page.photos())
         QVERIFY(record.m_checked);
     QCOMPARE(labelText(&page, "label_checkCount"), QStringLiteral("77"));
     QVERIFY(enabled(&page, "pushButton_start"));
@@ -392,13 +392,13 @@ void TestPhotoPages::currentDayBox()
     QList<PhotoRecord> list = photosOnDays({200, 3});
     ImageExportBrowseView page;
     page.resize(934, 625);
-    page.SetPhotoList(&list);
+    page.SetPhotoList(list);
     page.show();
     child<ZuStyleComboBox>(&page, "comboBox")->setCurrentIndex(1); // the older day, 200 photos
     QTest::mouseClick(child<QCheckBox>(&page, "checkBox_currentDatePhoto"), Qt::LeftButton);
     for (int i = 0; i < 200; ++i)
-        QVERIFY(!list.at(i).m_checked);
-    QVERIFY(list.at(200).m_checked);
+        QVERIFY(!page.photos().at(i).m_checked);
+    QVERIFY(page.photos().at(200).m_checked);
     QCOMPARE(page.dayCheckState(1), 0);
     QCOMPARE(child<QCheckBox>(&page, "checkBox_selectAll")->checkState(), Qt::PartiallyChecked);
     QCOMPARE(labelText(&page, "label_checkCount"), QStringLiteral("3"));
@@ -409,10 +409,17 @@ void TestPhotoPages::dateJump()
     QList<PhotoRecord> list = photosOnDays({120, 30, 30, 30});
     ImageExportBrowseView page;
     page.resize(934, 625);
-    page.SetPhotoList(&list);
+    page.SetPhotoList(list);
     page.show();
-    list[5].m_checked = false; // a pick on the oldest day, made before the jump
-    child<ZuStyleComboBox>(&page, "comboBox")->setCurrentIndex(3);
+    // A pick on the oldest day, made before the jump: its group is built, a photo
+    // unpicked, and the group dropped again far from the screen.
+    ZuStyleComboBox *combo = child<ZuStyleComboBox>(&page, "comboBox");
+    combo->setCurrentIndex(3);
+    QVERIFY(page.groupOfDay(3));
+    QTest::mousePress(page.groupOfDay(3)->tile(0)->thumbnail(), Qt::LeftButton);
+    combo->setCurrentIndex(0);
+    QVERIFY(!page.groupOfDay(3));
+    combo->setCurrentIndex(3);
     const PhotoDayIndex::Day &day = page.dayIndex().days().at(3);
     QCOMPARE(page.photoScrollArea()->verticalScrollBar()->value(),
              qMin(day.top, page.photoScrollArea()->verticalScrollBar()->maximum()));
@@ -428,7 +435,7 @@ void TestPhotoPages::scrollingLoadsEveryTileAndKeepsFew()
     QList<PhotoRecord> list = photosOnManyDays(60, 1, 23);
     ImageExportBrowseView page;
     page.resize(934, 625);
-    page.SetPhotoList(&list);
+    page.SetPhotoList(list);
     page.show();
     QScrollBar *bar = page.photoScrollArea()->verticalScrollBar();
     QSet<qint64> seen;
@@ -479,7 +486,7 @@ void TestPhotoPages::jumpBuildsOnlyTheScreen()
     QList<PhotoRecord> list = photosOnManyDays(40, 3, 19);
     ImageExportBrowseView page;
     page.resize(934, 625);
-    page.SetPhotoList(&list);
+    page.SetPhotoList(list);
     page.show();
     QTRY_VERIFY(!page.hasPendingPictures());
     QScrollBar *bar = page.photoScrollArea()->verticalScrollBar();
@@ -539,7 +546,7 @@ void TestPhotoPages::jumpBuildsOnlyTheScreen()
         ImagePreviewControls *group = page.groupOfDay(partial);
         QTest::mouseClick(group->dateCheckBox(), Qt::LeftButton, {}, QPoint(5, 5));
         for (int index : days.days().at(partial).indices)
-            QVERIFY(!list.at(index).m_checked);
+            QVERIFY(!page.photos().at(index).m_checked);
         QCOMPARE(page.dayCheckState(partial), 0);
     }
     // ...and the current-day box of a day whose group is not built at all.
@@ -550,7 +557,7 @@ void TestPhotoPages::jumpBuildsOnlyTheScreen()
     QVERIFY(!page.groupOfDay(unbuilt));
     QTest::mouseClick(child<QCheckBox>(&page, "checkBox_currentDatePhoto"), Qt::LeftButton);
     for (int index : days.days().at(unbuilt).indices)
-        QVERIFY(!list.at(index).m_checked);
+        QVERIFY(!page.photos().at(index).m_checked);
     QCOMPARE(page.dayCheckState(unbuilt), 0);
     QCOMPARE(child<QCheckBox>(&page, "checkBox_selectAll")->checkState(), Qt::PartiallyChecked);
 }
@@ -559,7 +566,7 @@ void TestPhotoPages::exportWithNothingPicked()
 {
     QList<PhotoRecord> list = photosOnDays({4});
     ImageExportBrowseView page;
-    page.SetPhotoList(&list);
+    page.SetPhotoList(list);
     page.show();
     page.slotCheckBoxSelectAll(false);
     QSignalSpy exported(&page, &ImageExportBrowseView::exportRequested);
@@ -584,7 +591,7 @@ void TestPhotoPages::exportWithoutDevice()
     list = photosOnDays({4, 3});
     ImageExportBrowseView page;
     page.resize(934, 625);
-    page.SetPhotoList(&list);
+    page.SetPhotoList(list);
     page.show();
     // The page asks the model's run for the job; it posts and locks nothing itself.
     QSignalSpy requested(&page, &ImageExportBrowseView::exportRequested);
@@ -607,7 +614,7 @@ void TestPhotoPages::emptyListDoesNothing()
 {
     QList<PhotoRecord> list;
     ImageExportBrowseView page;
-    page.SetPhotoList(&list);
+    page.SetPhotoList(list);
     page.show();
     QCOMPARE(child<ZuStyleComboBox>(&page, "comboBox")->count(), 0);
     QVERIFY(!enabled(&page, "pushButton_exportOnly"));
