@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Configures and builds into a build folder: scripts/build.sh [BUILD_DIR] [extra cmake args...]
-# The default flags (-O1, assertions on, no debug info) keep a cold build short on a
-# small machine; the sanitizer passes add line tables for their reports.
+# The default flags (-O0, assertions on, no debug info) keep a cold build short on a
+# small machine: -O1 took twice the CPU time for the libraries' sources and bought the tests no
+# measurable time. The sanitizer passes add line tables for their reports.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${1:-$root/build}"
@@ -21,6 +22,6 @@ compiler=()
 if [ -z "${CXX:-}" ] && command -v clang++ >/dev/null; then
   compiler=(-DCMAKE_C_COMPILER="$(command -v clang)" -DCMAKE_CXX_COMPILER="$(command -v clang++)")
 fi
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-O1 "${compiler[@]}" "${werror[@]}" \
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-O0 "${compiler[@]}" "${werror[@]}" \
   "$@" >/dev/null
 cmake --build "$build" -j "$(nproc)"

@@ -4,8 +4,8 @@
     python3 scripts/naming.py [build dir]          # check; exit 1 on a name off the rule
     python3 scripts/naming.py [build dir] --fix    # let clang-tidy rename what it can
 
-clang-tidy's readability-identifier-naming judges case: classes UpperCamel, methods and free
-functions lowerCamel, private and protected members `m_` + lowerCamel. Two rules it cannot
+clang-tidy's readability-identifier-naming judges case (the rules are in .clang-tidy): classes
+UpperCamel, methods and free functions lowerCamel, private and protected members `m_` + lowerCamel. Two rules it cannot
 express are checked here: no type prefix after `m_` (`m_nCount`, `m_strName`, `m_bDone`) and
 a header is named after a class, struct, enum or namespace it declares. Names listed in
 docs/historical-names.txt keep their spelling. device/ stands in for the vendor library and
@@ -42,22 +42,15 @@ def allowed_name(name, names):
     return name in names or any(re.fullmatch(p, name) for p in ALWAYS)
 
 
-def tidy_config():
-    options = {
-        "ClassCase": "CamelCase",
-        "StructCase": "CamelCase",
-        "MethodCase": "camelBack",
-        "ClassMethodCase": "camelBack",
-        "FunctionCase": "camelBack",
-        "PrivateMemberPrefix": "m_",
-        "PrivateMemberCase": "camelBack",
-        "ProtectedMemberPrefix": "m_",
-        "ProtectedMemberCase": "camelBack",
-    }
-    lines = ["Checks: '-*,readability-identifier-naming'", "HeaderFilterRegex: '^" + re.escape(ROOT) + "/(" + "|".join(JUDGED) + ")/'", "CheckOptions:"]
-    for key, value in options.items():
-        lines.append(f"  - {{ key: readability-identifier-naming.{key}, value: {value} }}")
-    return "\n".join(lines) + "\n"
+# The case rules themselves are in the repository's .clang-tidy. clang-tidy reads that file for
+# the folder of each declaration, so names in Qt's headers (outside the repository) get no rule
+# and are passed over at once; given the rules on the command line instead, it judged every Qt
+# name in every source and then dropped the reports, a third of the check's time.
+CHECKS = "-*,readability-identifier-naming"
+
+
+def header_filter():
+    return "^" + re.escape(ROOT) + "/(" + "|".join(JUDGED) + ")/"
 
 
 def translation_units(entries):
@@ -146,10 +139,9 @@ def build_pch(directory, args, pch):
 
 
 def run_tidy(build, fix, allowed):
+    if not os.path.exists(os.path.join(ROOT, ".clang-tidy")):
+        sys.exit("naming: no .clang-tidy in " + ROOT)
     with tempfile.TemporaryDirectory() as tmp:
-        config = os.path.join(tmp, "naming.yaml")
-        with open(config, "w", encoding="utf-8") as f:
-            f.write(tidy_config())
         units = translation_units(clang_commands(build, tmp))
 
         def one(index_unit):
@@ -157,7 +149,8 @@ def run_tidy(build, fix, allowed):
             out = ""
             # A source its precompiled header does not fit is read again with the plain one.
             for db in ("fast", "plain"):
-                cmd = ["clang-tidy", "-p", os.path.join(tmp, db), f"--config-file={config}", "--quiet", unit]
+                cmd = ["clang-tidy", "-p", os.path.join(tmp, db), f"--checks={CHECKS}", f"--header-filter={header_filter()}",
+                       "--quiet", unit]
                 if fix:
                     cmd.insert(1, f"--export-fixes={tmp}/fix{index}.yaml")
                 out = subprocess.run(cmd, capture_output=True, text=True).stdout
