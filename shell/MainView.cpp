@@ -8,6 +8,7 @@
 #include "DeviceSettingsFiles.h"
 #include "EraseTipDialog.h"
 #include "Log.h"
+#include "MainViewHubRelay.h"
 #include "ShellServices.h"
 #include "TaskCallback.h"
 #include "TimeScale.h"
@@ -232,12 +233,15 @@ void MainView::Init()
     m_updateCheckTimer->setInterval(1000);
     connect(m_updateCheckTimer, &QTimer::timeout, this, &MainView::SlotCheckVersion);
 
-    CTaskCallback *hub = CTaskCallback::GetInstance();
-    connect(hub, &CTaskCallback::singalDevConnToPC, this, &MainView::SlotDevConnectToPC);
-    connect(hub, &CTaskCallback::singalDevDisconnFromPC, this, &MainView::SlotDevDisconnectFromPC);
+    // The hub's device signals through the relay (MainViewHubRelay.h): these connections
+    // are on the GUI thread and end with the window whichever thread emits.
+    MainViewHubRelay *hub = MainViewHubRelay::instance();
+    hub->dropQueued();
+    connect(hub, &MainViewHubRelay::singalDevConnToPC, this, &MainView::SlotDevConnectToPC);
+    connect(hub, &MainViewHubRelay::singalDevDisconnFromPC, this, &MainView::SlotDevDisconnectFromPC);
     // The handle tells the connected device apart from others (slotConnToDev).
-    connect(hub, &CTaskCallback::signalConnToDev, this, &MainView::slotConnToDev);
-    connect(hub, &CTaskCallback::signalsiTunesClose, this, &MainView::SlotCloseiTunesTip);
+    connect(hub, &MainViewHubRelay::signalConnToDev, this, &MainView::slotConnToDev);
+    connect(hub, &MainViewHubRelay::signalsiTunesClose, this, &MainView::SlotCloseiTunesTip);
 
     CController *controller = CController::GetInstance();
     controller->SetDevConnectCallback(NotifyDevConnToPC, this);
