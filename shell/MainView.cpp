@@ -104,8 +104,13 @@ MainView::~MainView()
     m_models.fill(nullptr);
     if (Shell::services() == m_services.get())
         Shell::installServices(nullptr);
-    if (s_instance == this)
+    if (s_instance == this) {
         s_instance = nullptr;
+        // No flow waits for a restart once its window is gone: a flow that went on while
+        // the window was torn down must not leave the next window taking an arrival for
+        // the return of a restarted device.
+        s_programState = false;
+    }
 }
 
 MainView *MainView::GetInstance()

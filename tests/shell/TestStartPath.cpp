@@ -59,6 +59,7 @@ private slots:
     void deviceMonitorStartsAfterFirstPaint();
     void updateCheckWaitsForFirstPaint();
     void hubConnectionsEndWithTheWindow();
+    void restartWaitEndsWithTheWindow();
 
 private:
     QTemporaryDir m_dir;
@@ -266,6 +267,21 @@ void TestStartPath::hubConnectionsEndWithTheWindow()
                               int(DeviceConnectModel::ConnectingPage), kWait);
     delete window;
     ZuSimReset();
+}
+
+void TestStartPath::restartWaitEndsWithTheWindow()
+{
+    // A flow that waits for the device's restart when its window goes: the next window
+    // takes an arriving device for a new one, not for the restarted one coming back.
+    ZuSimReset();
+    auto *window = new MainView;
+    window->setProgramState(true);
+    QVERIFY(MainView::programState());
+    delete window;
+    QVERIFY(!MainView::programState());
+    auto *next = new MainView;
+    QVERIFY(!MainView::programState());
+    delete next;
 }
 
 QTEST_MAIN(TestStartPath)
