@@ -177,7 +177,7 @@ def run_once(build, cores, jobs, regex, exclude, log_dir, tag):
             env=env,
             stdout=out,
             stderr=subprocess.STDOUT,
-            preexec_fn=lambda: os.sched_setaffinity(0, set(cores)),
+            preexec_fn=lambda: (die_with_parent(), os.sched_setaffinity(0, set(cores))),
             start_new_session=True,
         )
         try:
