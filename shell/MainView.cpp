@@ -8,6 +8,7 @@
 #include "DeviceSettingsFiles.h"
 #include "EraseTipDialog.h"
 #include "Log.h"
+#include "MainViewHubRelay.h"
 #include "ShellServices.h"
 #include "TaskCallback.h"
 #include "TimeScale.h"
@@ -103,8 +104,13 @@ MainView::~MainView()
     m_models.fill(nullptr);
     if (Shell::services() == m_services.get())
         Shell::installServices(nullptr);
-    if (s_instance == this)
+    if (s_instance == this) {
         s_instance = nullptr;
+        // No flow waits for a restart once its window is gone: a flow that went on while
+        // the window was torn down must not leave the next window taking an arrival for
+        // the return of a restarted device.
+        s_programState = false;
+    }
 }
 
 MainView *MainView::GetInstance()
@@ -232,12 +238,15 @@ void MainView::Init()
     m_updateCheckTimer->setInterval(1000);
     connect(m_updateCheckTimer, &QTimer::timeout, this, &MainView::SlotCheckVersion);
 
-    CTaskCallback *hub = CTaskCallback::GetInstance();
-    connect(hub, &CTaskCallback::singalDevConnToPC, this, &MainView::SlotDevConnectToPC);
-    connect(hub, &CTaskCallback::singalDevDisconnFromPC, this, &MainView::SlotDevDisconnectFromPC);
+    // The hub's device signals through the relay (MainViewHubRelay.h): these connections
+    // are on the GUI thread and end with the window whichever thread emits.
+    MainViewHubRelay *hub = MainViewHubRelay::instance();
+    hub->dropQueued();
+    connect(hub, &MainViewHubRelay::singalDevConnToPC, this, &MainView::SlotDevConnectToPC);
+    connect(hub, &MainViewHubRelay::singalDevDisconnFromPC, this, &MainView::SlotDevDisconnectFromPC);
     // The handle tells the connected device apart from others (slotConnToDev).
-    connect(hub, &CTaskCallback::signalConnToDev, this, &MainView::slotConnToDev);
-    connect(hub, &CTaskCallback::signalsiTunesClose, this, &MainView::SlotCloseiTunesTip);
+    connect(hub, &MainViewHubRelay::signalConnToDev, this, &MainView::slotConnToDev);
+    connect(hub, &MainViewHubRelay::signalsiTunesClose, this, &MainView::SlotCloseiTunesTip);
 
     CController *controller = CController::GetInstance();
     controller->SetDevConnectCallback(NotifyDevConnToPC, this);

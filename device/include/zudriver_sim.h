@@ -178,7 +178,8 @@ ZUDRIVER_EXPORT int ZuSimRecordCount(int handle, const char *kind, bool withDele
 // The same, counting the records under them too (a WeChat account's conversations and
 // their messages).
 ZUDRIVER_EXPORT int ZuSimNestedRecordCount(int handle, const char *kind);
-// Arrivals and removals scheduled but not yet reported.
+// Arrivals and removals scheduled but not yet reported (one being reported counts until
+// the receiver returned).
 ZUDRIVER_EXPORT int ZuSimPendingEvents();
 // Number of jobs whose Run is executing now.
 ZUDRIVER_EXPORT int ZuSimRunningJobs();

@@ -70,7 +70,7 @@ void SimDeviceManager::reset()
 int SimDeviceManager::pendingCount()
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    return static_cast<int>(m_events.size());
+    return static_cast<int>(m_events.size()) + m_delivering;
 }
 
 void SimDeviceManager::run()
@@ -89,7 +89,7 @@ void SimDeviceManager::run()
         lock.unlock();
         // Take the event only while holding the delivery lock, so reset()
         // either drops it or waits until the receiver has returned.
-        std::lock_guard<std::mutex> deliver(m_deliverMutex);
+        std::lock_guard<std::mutex> delivery(m_deliverMutex);
         lock.lock();
         if (m_events.empty() || std::chrono::steady_clock::now() < m_events.front().due)
             continue;
@@ -97,22 +97,31 @@ void SimDeviceManager::run()
         m_events.pop_front();
         CDeviceConnectCallBack *receiver = m_receiver;
         void *userValue = m_userValue;
+        // Still pending for ZuSimPendingEvents until the receiver has taken it in: a test
+        // that waits for no event in flight must not see the device half arrived.
+        m_delivering = 1;
         lock.unlock();
-
-        if (event.connectType == kFixtureDeviceArrives) {
-            Simulator &sim = Simulator::instance();
-            if (!sim.hasFixture())
-                continue;
-            event.handle = sim.fixture().profile.handle;
-            event.connectType = ZU_DEVICE_ARRIVED;
-            SimDevice *device = sim.device(event.handle, true);
-            if (!device || device->isAttached())
-                continue;
-        }
-
-        if (SimDevice *device = Simulator::instance().device(event.handle, false))
-            device->setAttached(event.connectType == ZU_DEVICE_ARRIVED);
-        if (receiver)
-            receiver->AppleDevCallback(event.connectType, event.handle, userValue);
+        deliver(event, receiver, userValue);
+        lock.lock();
+        m_delivering = 0;
     }
+}
+
+void SimDeviceManager::deliver(Event event, CDeviceConnectCallBack *receiver, void *userValue)
+{
+    if (event.connectType == kFixtureDeviceArrives) {
+        Simulator &sim = Simulator::instance();
+        if (!sim.hasFixture())
+            return;
+        event.handle = sim.fixture().profile.handle;
+        event.connectType = ZU_DEVICE_ARRIVED;
+        SimDevice *device = sim.device(event.handle, true);
+        if (!device || device->isAttached())
+            return;
+    }
+
+    if (SimDevice *device = Simulator::instance().device(event.handle, false))
+        device->setAttached(event.connectType == ZU_DEVICE_ARRIVED);
+    if (receiver)
+        receiver->AppleDevCallback(event.connectType, event.handle, userValue);
 }

@@ -25,6 +25,7 @@ public:
     void schedule(int connectType, int handle, int delayMs);
     // Drops pending events and the receiver; waits for a delivery in progress.
     void reset();
+    // The events not yet reported, one being reported included until its receiver returned.
     int pendingCount();
 
 private:
@@ -35,11 +36,13 @@ private:
         int handle;
     };
     void run();
+    void deliver(Event event, CDeviceConnectCallBack *receiver, void *userValue);
     void ensureThread();
 
     std::mutex m_mutex; // guards the queue and the receiver
     std::condition_variable m_wake;
     std::deque<Event> m_events;
+    int m_delivering = 0; // the event taken from the queue whose receiver still runs
     CDeviceConnectCallBack *m_receiver = nullptr;
     void *m_userValue = nullptr;
     std::mutex m_deliverMutex; // held while the receiver runs

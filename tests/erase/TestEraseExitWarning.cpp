@@ -94,6 +94,12 @@ QAbstractButton *visibleStop(QWidget *window)
     }
     return nullptr;
 }
+
+// A page as FlowDriver::where() names it.
+QString pageName(FeatureModel feature, int page)
+{
+    return QStringLiteral("model %1 page %2").arg(int(feature)).arg(page);
+}
 } // namespace
 
 Q_DECLARE_METATYPE(ZuModel::DeviceWork)
@@ -126,8 +132,13 @@ private:
     bool reachFragments(FlowDriver &flow, Moment moment);
     // The job held, or the device away for the restart; then the Stop for a stop wait.
     bool atMoment(FlowDriver &flow, FeatureModel feature, Moment moment);
+    // False, with what reach waited for and never saw, and what it saw instead, for the
+    // failure message (m_missed).
+    bool missed(FlowDriver &flow, const QString &state);
     // Picks German in the language dialog of the tools menu and presses OK.
     void chooseGerman(FlowDriver &flow);
+
+    QString m_missed;
 };
 
 void TestEraseExitWarning::cleanup()
@@ -185,13 +196,27 @@ void TestEraseExitWarning::addRows(FeatureModel feature)
     }
 }
 
+bool TestEraseExitWarning::missed(FlowDriver &flow, const QString &state)
+{
+    m_missed = QStringLiteral("never saw %1; saw %2, %3 held and %4 running job(s), the device %5, %6 event(s) pending")
+                   .arg(state, flow.window() ? flow.where() : QStringLiteral("no window"))
+                   .arg(ZuSimHeldJobs())
+                   .arg(ZuSimRunningJobs())
+                   .arg(ZuSimIsAttached(handle()) ? QStringLiteral("attached") : QStringLiteral("away"))
+                   .arg(ZuSimPendingEvents());
+    return false;
+}
+
 bool TestEraseExitWarning::reach(FlowDriver &flow, FeatureModel feature, Moment moment)
 {
+    m_missed.clear();
     if (!flow.start())
-        return false;
+        return missed(flow, QStringLiteral("the window"));
     flow.attachDevice();
-    if (!flow.waitForConnected() || !flow.clickTab(feature))
-        return false;
+    if (!flow.waitForConnected())
+        return missed(flow, QStringLiteral("the device connected"));
+    if (!flow.clickTab(feature))
+        return missed(flow, QStringLiteral("the tab of model %1 enabled").arg(int(feature)));
     securityLevel = 1; // Medium: one overwrite of the free space is due
     if (feature == kEraseAll)
         return reachEraseAll(flow, moment);
@@ -202,28 +227,38 @@ bool TestEraseExitWarning::reach(FlowDriver &flow, FeatureModel feature, Moment 
 
 bool TestEraseExitWarning::atMoment(FlowDriver &flow, FeatureModel feature, Moment moment)
 {
-    if (moment == Restart)
-        return QTest::qWaitFor(
-            [] { return MainView::programState() && !ZuSimIsAttached(handle()) && ZuSimPendingEvents() == 0; },
-            kRunWait);
+    if (moment == Restart) {
+        if (!QTest::qWaitFor(
+                [] { return MainView::programState() && !ZuSimIsAttached(handle()) && ZuSimPendingEvents() == 0; },
+                kRunWait))
+            return missed(flow, QStringLiteral("the window waiting for the device's restart, the device away"));
+        return true;
+    }
     if (!QTest::qWaitFor([] { return ZuSimHeldJobs() == 1; }, kRunWait))
-        return false;
+        return missed(flow, QStringLiteral("job %1 held on the device").arg(heldJob(feature, moment)));
     if (moment == FillWorkDone) {
         // The pass's 100 % has reached the page: only its end report is to come.
         auto *page = flow.model(feature)->findChild<CompleteEraseView *>();
-        return page && QTest::qWaitFor([page] { return page->percentText() == QLatin1String("100 %"); }, kRunWait);
+        if (!page || !QTest::qWaitFor([page] { return page->percentText() == QLatin1String("100 %"); }, kRunWait))
+            return missed(flow, QStringLiteral("100 % on the fill page (it shows \"%1\")")
+                                    .arg(page ? page->percentText() : QStringLiteral("no page")));
+        return true;
     }
     if (moment != StopWait)
         return true;
     // The Stop of the page on screen, confirmed: the window waits for the stopped erase.
     QAbstractButton *stop = nullptr;
     if (!QTest::qWaitFor([&] { return (stop = visibleStop(flow.window())) != nullptr; }, kRunWait))
-        return false;
+        return missed(flow, QStringLiteral("a Stop button"));
     flow.answerNextBox(feature == kEraseAll ? ZuMessageBox::Ok : ZuMessageBox::Yes);
     QTest::mouseClick(stop, Qt::LeftButton);
-    return QTest::qWaitFor(
-        [&flow] { return flow.logText().contains(QStringLiteral("erase waits for the stopped job after the stop.")); },
-        kRunWait);
+    if (!QTest::qWaitFor(
+            [&flow] {
+                return flow.logText().contains(QStringLiteral("erase waits for the stopped job after the stop."));
+            },
+            kRunWait))
+        return missed(flow, QStringLiteral("the log's wait for the stopped job"));
+    return true;
 }
 
 bool TestEraseExitWarning::reachEraseAll(FlowDriver &flow, Moment moment)
@@ -233,10 +268,12 @@ bool TestEraseExitWarning::reachEraseAll(FlowDriver &flow, Moment moment)
     model->SwitchPage(Model::LevelPage);
     model->findChild<QLineEdit *>(QStringLiteral("lineEdit"))->setText(QStringLiteral(" Delete "));
     if (!flow.waitForPage(kEraseAll, Model::LevelPage))
-        return false;
+        return missed(flow, pageName(kEraseAll, Model::LevelPage));
     holdAt(kEraseAll, moment);
     flow.answerNextBox(ZuMessageBox::Yes);
-    return flow.clickButton(QStringLiteral("pushButton_erase")) && atMoment(flow, kEraseAll, moment);
+    if (!flow.clickButton(QStringLiteral("pushButton_erase")))
+        return missed(flow, QStringLiteral("the button pushButton_erase"));
+    return atMoment(flow, kEraseAll, moment);
 }
 
 bool TestEraseExitWarning::reachScanFlow(FlowDriver &flow, FeatureModel feature, Moment moment)
@@ -244,24 +281,30 @@ bool TestEraseExitWarning::reachScanFlow(FlowDriver &flow, FeatureModel feature,
     using Page = EraseScanFlowModel::Page;
     auto *model = static_cast<EraseScanFlowModel *>(flow.model(feature));
     if (!flow.waitForPage(feature, Page::StartPage))
-        return false;
-    if (moment == Analysis) {
+        return missed(flow, pageName(feature, Page::StartPage));
+    if (moment == Analysis)
         ZuSimHoldJobs(handle(), ZU_SIM_JOB_BACKUP, true);
-        return flow.clickButton(QStringLiteral("pushButton_scan")) && atMoment(flow, feature, moment);
-    }
-    if (!flow.clickButton(QStringLiteral("pushButton_scan"))
-        || !flow.waitForPage(feature, Page::ScanResultPage, kRunWait))
-        return false;
+    if (!flow.clickButton(QStringLiteral("pushButton_scan")))
+        return missed(flow, QStringLiteral("the button pushButton_scan"));
+    if (moment == Analysis)
+        return atMoment(flow, feature, moment);
+    if (!flow.waitForPage(feature, Page::ScanResultPage, kRunWait))
+        return missed(flow, pageName(feature, Page::ScanResultPage));
     ZuScanResultView *results = model->resultsWindow();
-    if (!QTest::qWaitFor([results] { return results->isResultLoaded(); }, kRunWait)
-        || !QTest::qWaitFor([&flow] { return flow.allTabs(true); }, kRunWait))
-        return false;
+    if (!QTest::qWaitFor([results] { return results->isResultLoaded(); }, kRunWait))
+        return missed(flow, QStringLiteral("the scan results loaded"));
+    if (!QTest::qWaitFor([&flow] { return flow.allTabs(true); }, kRunWait))
+        return missed(flow, QStringLiteral("every tab enabled after the scan"));
     holdAt(feature, moment);
-    if (!flow.clickButton(QStringLiteral("btnEraseNow")) || !flow.waitForPage(feature, Page::ConfirmPage))
-        return false;
+    if (!flow.clickButton(QStringLiteral("btnEraseNow")))
+        return missed(flow, QStringLiteral("the button btnEraseNow"));
+    if (!flow.waitForPage(feature, Page::ConfirmPage))
+        return missed(flow, pageName(feature, Page::ConfirmPage));
     model->confirmPage()->lineEdit()->setText(QStringLiteral(" Delete "));
     flow.answerNextBox(ZuMessageBox::Yes);
-    return flow.clickButton(QStringLiteral("EraseNowBtn")) && atMoment(flow, feature, moment);
+    if (!flow.clickButton(QStringLiteral("EraseNowBtn")))
+        return missed(flow, QStringLiteral("the button EraseNowBtn"));
+    return atMoment(flow, feature, moment);
 }
 
 bool TestEraseExitWarning::reachFragments(FlowDriver &flow, Moment moment)
@@ -274,17 +317,20 @@ bool TestEraseExitWarning::reachFragments(FlowDriver &flow, Moment moment)
         return atMoment(flow, kFragments, moment);
     }
     model->startScan();
-    if (!flow.waitForPage(kFragments, Model::AppPage, kRunWait)
-        || !QTest::qWaitFor([&flow] { return flow.allTabs(true); }, kRunWait))
-        return false;
+    if (!flow.waitForPage(kFragments, Model::AppPage, kRunWait))
+        return missed(flow, pageName(kFragments, Model::AppPage));
+    if (!QTest::qWaitFor([&flow] { return flow.allTabs(true); }, kRunWait))
+        return missed(flow, QStringLiteral("every tab enabled after the scan"));
     // WhatsApp alone.
     for (int id = 0; id < kFragmentAppCount; ++id) {
         auto *tile = qobject_cast<AppShowWidget *>(model->appPage()->table()->cellWidget(id / 5, id % 5));
         if (tile && tile->checkBox()->isChecked() != (id == 0))
             tile->checkBox()->click();
     }
-    if (!flow.clickButton(QStringLiteral("pushButton_eraseNow")) || !flow.waitForPage(kFragments, Model::ConfirmPage))
-        return false;
+    if (!flow.clickButton(QStringLiteral("pushButton_eraseNow")))
+        return missed(flow, QStringLiteral("the button pushButton_eraseNow"));
+    if (!flow.waitForPage(kFragments, Model::ConfirmPage))
+        return missed(flow, pageName(kFragments, Model::ConfirmPage));
     holdAt(kFragments, moment);
     model->confirmPage()->onConfirmSettingLevel(1);
     model->confirmPage()->setFillPassesLeft(1);
@@ -320,7 +366,7 @@ void TestEraseExitWarning::questionsSayWhatTheDeviceIsLeftWith()
     QFETCH(int, ask);
     QFETCH(ZuModel::DeviceWork, work);
     FlowDriver flow;
-    QVERIFY2(reach(flow, FeatureModel(feature), Moment(moment)), qPrintable(flow.where()));
+    QVERIFY2(reach(flow, FeatureModel(feature), Moment(moment)), qPrintable(m_missed));
     MainView *window = flow.window();
     QCOMPARE(window->unfinishedDeviceWork(), work);
 
@@ -362,7 +408,7 @@ void TestEraseExitWarning::exitDuringAStopWaitClaimsNothing()
     // Closed while the stopped step still runs on the device: the window goes, the log says
     // what the device is left with, and the step's late end shows no page.
     FlowDriver flow;
-    QVERIFY(reach(flow, kEraseAll, StopWait));
+    QVERIFY2(reach(flow, kEraseAll, StopWait), qPrintable(m_missed));
     MainView *window = flow.window();
     auto *model = qobject_cast<ZuEraseAllDataModel *>(flow.model(kEraseAll));
     ZuMessageBox::setNextAnswer(ZuMessageBox::Ok);

@@ -4,8 +4,10 @@
 // the device library's monitor starts after that paint.
 // The fixture case must be this process's first use of the device library.
 #include "CheckItunesThread.h"
+#include "DeviceConnectModel.h"
 #include "Controller.h"
 #include "MainView.h"
+#include "MainViewHubRelay.h"
 #include "TaskCallback.h"
 #include "ZuMessageBox.h"
 #include "libAutoUpdate.h"
@@ -30,6 +32,8 @@
 namespace {
 
 const int kWait = 10000;
+// A connection state no window acts on.
+const int kNoState = -1;
 
 // Deletes the window the way the shell tests do: its device gone, the engine settled.
 void closeWindow(MainView *window)
@@ -54,6 +58,8 @@ private slots:
     void processScanWaitsForFirstPaint();
     void deviceMonitorStartsAfterFirstPaint();
     void updateCheckWaitsForFirstPaint();
+    void hubConnectionsEndWithTheWindow();
+    void restartWaitEndsWithTheWindow();
 
 private:
     QTemporaryDir m_dir;
@@ -111,7 +117,7 @@ void TestStartPath::windowShowsBeforeFixtureIsRead()
 
     ZuMessageBox::clearNextAnswers();
     auto *window = new MainView;
-    QObject::disconnect(CTaskCallback::GetInstance(), &CTaskCallback::signalsiTunesClose, window,
+    QObject::disconnect(MainViewHubRelay::instance(), &MainViewHubRelay::signalsiTunesClose, window,
                         &MainView::SlotCloseiTunesTip);
     window->show();
     const bool exposed = QTest::qWaitForWindowExposed(window);
@@ -145,7 +151,7 @@ void TestStartPath::processScanWaitsForFirstPaint()
 {
     ZuSimReset();
     auto *window = new MainView;
-    QObject::disconnect(CTaskCallback::GetInstance(), &CTaskCallback::signalsiTunesClose, window,
+    QObject::disconnect(MainViewHubRelay::instance(), &MainViewHubRelay::signalsiTunesClose, window,
                         &MainView::SlotCloseiTunesTip);
     QVERIFY(CheckItunesThread::scansHeld());
     window->show();
@@ -166,7 +172,7 @@ void TestStartPath::deviceMonitorStartsAfterFirstPaint()
     // The fixture's device arrives by itself once the monitor has started.
     ZuSimSetAutoArrival(true);
     auto *window = new MainView;
-    QObject::disconnect(CTaskCallback::GetInstance(), &CTaskCallback::signalsiTunesClose, window,
+    QObject::disconnect(MainViewHubRelay::instance(), &MainViewHubRelay::signalsiTunesClose, window,
                         &MainView::SlotCloseiTunesTip);
     QVERIFY(!window->deviceMonitorStarted());
     QCoreApplication::processEvents();
@@ -190,7 +196,7 @@ void TestStartPath::updateCheckWaitsForFirstPaint()
 {
     ZuSimReset();
     auto *window = new MainView;
-    QObject::disconnect(CTaskCallback::GetInstance(), &CTaskCallback::signalsiTunesClose, window,
+    QObject::disconnect(MainViewHubRelay::instance(), &MainViewHubRelay::signalsiTunesClose, window,
                         &MainView::SlotCloseiTunesTip);
     auto *check = window->findChild<QTimer *>(QStringLiteral("updateCheckTimer"));
     QVERIFY(check);
@@ -213,6 +219,69 @@ void TestStartPath::updateCheckWaitsForFirstPaint()
     QVERIFY(unshownCheck->isActive() || unshown->findChild<libAutoUpdate *>());
     delete unshown;
     ZuSimReset();
+}
+
+void TestStartPath::hubConnectionsEndWithTheWindow()
+{
+    // The device library's threads emit the hub's device signals at any moment, also while
+    // a window is deleted. A window connected to the hub itself left a queued call's slot
+    // object behind when the call crossed its deletion (LeakSanitizer's report at the end
+    // of the program): its connections are its own and end with it.
+    ZuSimReset();
+    CTaskCallback *hub = CTaskCallback::GetInstance();
+    std::atomic<bool> emitting{false};
+    std::atomic<bool> over{false};
+    std::thread library([&] {
+        while (!over.load()) {
+            if (emitting.load())
+                hub->emitConnToDev(kNoState, 0);
+            else
+                std::this_thread::yield();
+        }
+    });
+    struct Join
+    {
+        std::atomic<bool> &over;
+        std::thread &thread;
+        ~Join()
+        {
+            over = true;
+            thread.join();
+        }
+    } join{over, library};
+
+    for (int i = 0; i < 8; ++i) {
+        auto *window = new MainView;
+        emitting = true;
+        delete window;
+        emitting = false;
+        QCoreApplication::processEvents();
+    }
+
+    // A state emitted on another thread still reaches the window, through no connection of
+    // the hub's own.
+    auto *window = new MainView;
+    QVERIFY(!QObject::disconnect(hub, nullptr, window, nullptr));
+    std::thread([hub] { hub->emitConnToDev(ConnConnecting, 0); }).join();
+    QTRY_COMPARE_WITH_TIMEOUT(window->builtModel(int(FeatureModel::DeviceConnection))->currentPage(),
+                              int(DeviceConnectModel::ConnectingPage), kWait);
+    delete window;
+    ZuSimReset();
+}
+
+void TestStartPath::restartWaitEndsWithTheWindow()
+{
+    // A flow that waits for the device's restart when its window goes: the next window
+    // takes an arriving device for a new one, not for the restarted one coming back.
+    ZuSimReset();
+    auto *window = new MainView;
+    window->setProgramState(true);
+    QVERIFY(MainView::programState());
+    delete window;
+    QVERIFY(!MainView::programState());
+    auto *next = new MainView;
+    QVERIFY(!MainView::programState());
+    delete next;
 }
 
 QTEST_MAIN(TestStartPath)

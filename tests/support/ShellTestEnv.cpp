@@ -3,7 +3,7 @@
 #include "Controller.h"
 #include "EngineFixture.h"
 #include "MainView.h"
-#include "TaskCallback.h"
+#include "MainViewHubRelay.h"
 #include "ZuMessageBox.h"
 #include "ZuModel.h"
 #include "libAutoUpdate.h"
@@ -74,7 +74,7 @@ MainView *ShellTestEnv::createWindow(bool iTunesNotices)
     ZuMessageBox::clearNextAnswers();
     auto *window = new MainView;
     if (!iTunesNotices)
-        QObject::disconnect(CTaskCallback::GetInstance(), &CTaskCallback::signalsiTunesClose, window,
+        QObject::disconnect(MainViewHubRelay::instance(), &MainViewHubRelay::signalsiTunesClose, window,
                             &MainView::SlotCloseiTunesTip);
     window->show();
     if (!QTest::qWaitForWindowExposed(window))
@@ -94,18 +94,47 @@ void ShellTestEnv::attach(int handle)
 
 void ShellTestEnv::destroyWindow(MainView *window)
 {
-    for (int handle : qAsConst(m_handles))
-        ZuSimDetachDevice(handle, 0);
-    m_handles.clear();
-    // A device that came back from its restart under a new handle is attached too.
-    DeviceConnectionManager *connection = CController::GetInstance()->connection();
-    for (int i = 0; i < connection->deviceCount(); ++i)
-        ZuSimDetachDevice(connection->GetDevice(i).first, 0);
+    // The devices the test attached, and one that came back from its restart under a new
+    // handle (the engine holds it): removed unless already on their way out.
+    const auto detachAttached = [this] {
+        QList<int> handles = m_handles;
+        DeviceConnectionManager *connection = CController::GetInstance()->connection();
+        for (int i = 0; i < connection->deviceCount(); ++i)
+            handles.append(int(connection->GetDevice(i).first));
+        bool detached = false;
+        for (int handle : qAsConst(handles)) {
+            if (ZuSimIsAttached(handle)) {
+                ZuSimDetachDevice(handle, 0);
+                detached = true;
+            }
+        }
+        return detached;
+    };
     // Every answer a late message box might want.
     for (int i = 0; i < 8; ++i)
         ZuMessageBox::setNextAnswer(ZuMessageBox::Ok);
-    QTRY_COMPARE_WITH_TIMEOUT(CController::GetInstance()->connection()->deviceCount(), 0, 10000);
-    QTRY_COMPARE_WITH_TIMEOUT(ZuSimRunningJobs(), 0, 10000);
+    // The removal ends a held job and makes a running one fail at its next step.
+    detachAttached();
+    // What the phone still owes lands before the window goes: a job still ending (a
+    // stopped one, or a restore whose end restarts the phone), then the removals and
+    // arrivals it scheduled (a restart's return). A phone back from its restart after the
+    // removal above is removed again, until nothing is attached, running or on its way.
+    // Jobs first: one running now may still schedule a restart.
+    const auto settled = [&detachAttached] {
+        if (ZuSimRunningJobs() > 0 || ZuSimPendingEvents() > 0)
+            return false;
+        return !detachAttached() && CController::GetInstance()->connection()->deviceCount() == 0;
+    };
+    if (!QTest::qWaitFor(settled, 10000)) {
+        const QString owed = QStringLiteral("the phone still owes: %1 running job(s), %2 pending arrival(s) or "
+                                            "removal(s); the engine holds %3 device(s)")
+                                 .arg(ZuSimRunningJobs())
+                                 .arg(ZuSimPendingEvents())
+                                 .arg(CController::GetInstance()->connection()->deviceCount());
+        QTest::qFail(qPrintable(owed), __FILE__, __LINE__);
+        return;
+    }
+    m_handles.clear();
     QCoreApplication::processEvents();
     // A job that reported the device's restart meanwhile began a restart wait: it must not
     // hold the next window (the state outlives this one).

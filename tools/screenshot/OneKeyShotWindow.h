@@ -6,6 +6,7 @@
 
 #include "Controller.h"
 #include "MainView.h"
+#include "MainViewHubRelay.h"
 #include "ZuOneKeyClearModel.h"
 #include "libAutoUpdate.h"
 
@@ -43,7 +44,7 @@ public:
         ZuSimSetTimeScale(0.001);
         libAutoUpdate::setServerHostOverride(QStringLiteral("127.0.0.1:1"));
         m_window = std::make_unique<MainView>();
-        QObject::disconnect(CTaskCallback::GetInstance(), &CTaskCallback::signalsiTunesClose, m_window.get(),
+        QObject::disconnect(MainViewHubRelay::instance(), &MainViewHubRelay::signalsiTunesClose, m_window.get(),
                             &MainView::SlotCloseiTunesTip);
         m_window->show();
         MainView *view = m_window.get();

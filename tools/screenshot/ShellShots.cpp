@@ -7,6 +7,7 @@
 #include "DeviceConnectNullTipDialog.h"
 #include "LanguageSelectView.h"
 #include "MainView.h"
+#include "MainViewHubRelay.h"
 #include "SafeLevelSettingDialog.h"
 #include "UpdateCheckReport.h"
 #include "ZuAbout.h"
@@ -53,7 +54,7 @@ std::unique_ptr<MainView> freshWindow()
     libAutoUpdate::setServerHostOverride(QStringLiteral("127.0.0.1:1"));
     auto window = std::make_unique<MainView>();
     // The iTunes watcher could find a stray "iTunes.exe"; its notice has no place here.
-    QObject::disconnect(CTaskCallback::GetInstance(), &CTaskCallback::signalsiTunesClose, window.get(),
+    QObject::disconnect(MainViewHubRelay::instance(), &MainViewHubRelay::signalsiTunesClose, window.get(),
                         &MainView::SlotCloseiTunesTip);
     window->show();
     QApplication::processEvents();
