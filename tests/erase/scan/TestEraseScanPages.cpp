@@ -959,7 +959,8 @@ void TestEraseScanPages::fillStopHidesThePercentage()
     const auto letGo = qScopeGuard([&] {
         if (!released)
             gate.release();
-        QTest::qWaitFor([&] { return running.load() == 0; });
+        if (!QTest::qWaitFor([&] { return running.load() == 0; }))
+            qWarning("the held job did not end");
     });
     CController::GetInstance()->PostTask(new GatedTask(&gate, &running));
     QTRY_COMPARE(running.load(), 1);
