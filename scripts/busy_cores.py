@@ -40,7 +40,7 @@ BUILDS = {
         "args": [
             "-DCMAKE_C_COMPILER=clang",
             "-DCMAKE_CXX_COMPILER=clang++",
-            "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -g1",
+            "-DCMAKE_CXX_FLAGS_DEBUG=-O0 -g1",
             "-DVESTO_SANITIZE=address",
             "-DVESTO_BENCH_AND_SHOTS=OFF",
         ],
