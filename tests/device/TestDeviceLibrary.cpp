@@ -643,7 +643,9 @@ void TestDeviceLibrary::deviceNeverReturnsAfterRestart()
     QCOMPARE(callback.types().last(), 22);
     QVERIFY(events.waitForCount(before + 1));
     QVERIFY(events.events()[before].connectType != 1);
-    QCOMPARE(ZuSimPendingEvents(), 0); // nothing will bring it back
+    // Once the leave is handed over nothing is left to bring the phone back.
+    QTRY_COMPARE(ZuSimPendingEvents(), 0);
+    QCOMPARE(events.events().size(), before + 1);
     QVERIFY(!ZuSimIsAttached(h));
 }
 

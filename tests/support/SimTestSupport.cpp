@@ -3,6 +3,7 @@
 #include <chrono>
 #include <QDir>
 #include <QFile>
+#include <QTest>
 
 int RecordingCallback::OnStateChange(int type, int64_t value1, int64_t value2, void *data)
 {
@@ -89,7 +90,9 @@ IBaseDevice *attachDefaultDevice(DeviceEvents &events)
     manager->Start(&events, &events);
     const int before = events.events().size();
     ZuSimAttachDevice(ZuSimDefaultHandle(), 0);
-    if (!events.waitForCount(before + 1))
+    // The receiver has the arrival before the library has finished handing it over;
+    // a test that then counts events in flight must not see this one.
+    if (!events.waitForCount(before + 1) || !QTest::qWaitFor([] { return ZuSimPendingEvents() == 0; }))
         return nullptr;
     IBaseDevice *device = nullptr;
     GetiOSPrivacyCleanDevice(&device, ZuSimDefaultHandle());
