@@ -99,10 +99,8 @@ void CheckItunesThread::run()
 
 void CheckItunesThread::runPass()
 {
-    if (++m_passes >= kWindowPasses) {
-        m_passes = 0;
-        m_notified = false;
-    }
+    if (m_passesSinceNotice >= 0 && m_passesSinceNotice < kWindowPasses)
+        ++m_passesSinceNotice;
     if (!pause(kPassMs) || s_scansHeld.load())
         return;
     CheckAndKillITunes();
@@ -110,15 +108,29 @@ void CheckItunesThread::runPass()
 
 bool CheckItunesThread::CheckAndKillITunes()
 {
+    forgetEndedGone();
     const quint32 pid = findITunes();
     if (pid == 0 || !endITunes(pid))
         return false;
-    if (!m_notified) {
-        m_notified = true;
+    // A busy system may take many passes to end it; it is not ended or reported again.
+    m_ended.insert(pid);
+    if (m_passesSinceNotice < 0 || m_passesSinceNotice >= kWindowPasses) {
+        m_passesSinceNotice = 0;
         if (m_notify)
             m_notify();
     }
     return true; // one process per pass
+}
+
+void CheckItunesThread::forgetEndedGone()
+{
+    // Gone, or its id now belongs to another program: a later process under that id is new.
+    for (auto it = m_ended.begin(); it != m_ended.end();) {
+        if (CONSOLE::CProcessConsole::executableName(*it) == m_watchedName)
+            ++it;
+        else
+            it = m_ended.erase(it);
+    }
 }
 
 quint32 CheckItunesThread::findITunes() const
@@ -129,7 +141,7 @@ quint32 CheckItunesThread::findITunes() const
     for (const QString &entry : entries) {
         bool isPid = false;
         const quint32 pid = entry.toUInt(&isPid);
-        if (!isPid || pid == 0 || pid == self)
+        if (!isPid || pid == 0 || pid == self || m_ended.contains(pid))
             continue;
         // Exact, case-sensitive executable file name.
         if (CONSOLE::CProcessConsole::executableName(pid) == wanted)

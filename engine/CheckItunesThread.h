@@ -5,12 +5,15 @@
 #include <condition_variable>
 #include <mutex>
 
+#include <QSet>
 #include <QString>
 
 // Watches for Apple's "iTunes.exe", which must not hold the device while we work on it:
 // every pass (500 ms, scaled by TimeScale) it ends the first running process of that
-// exact name and, at most once per 20 passes, calls the notify function. Created and
-// started by the CController constructor; stopped and joined by Stop.
+// exact name and calls the notify function, at most once in 20 passes counted from the
+// last notice. A process it ended is left alone until it is gone, however long the
+// system takes to end it: one process, one kill, one notice. Created and started by the
+// CController constructor; stopped and joined by Stop.
 class CheckItunesThread : public QThread
 {
     Q_OBJECT
@@ -26,15 +29,16 @@ public:
 
     QString watchedName() const { return m_watchedName; }
 
-    // One pass of the loop: count it (the 20-pass window restarts at 20), wait the pass
-    // interval, look once. Runs on the watcher; a test may call it on an unstarted object.
+    // One pass of the loop: count it toward the notice window, wait the pass interval,
+    // look once. Runs on the watcher; a test may call it on an unstarted object.
     void runPass();
 
-    // Ends the first process named exactly as watched (never this process); true when
-    // one was ended. Signals through the notify function once per window.
+    // Ends the first process named exactly as watched (never this process, nor one it
+    // already ended that is still going); true when one was ended. Signals through the
+    // notify function unless a notice went out within the window.
     bool CheckAndKillITunes();
     // The steps of CheckAndKillITunes. FindITunes: the id of the first process of the
-    // watched name, 0 when none runs. EndITunes: waits 2 s (scaled), then ends the process
+    // watched name that was not ended already, 0 when none runs. EndITunes: waits 2 s (scaled), then ends the process
     // only if it still runs under that name (an id whose program changed meanwhile is
     // left alone); false when it did not end it or Stop came first.
     quint32 findITunes() const;
@@ -52,16 +56,19 @@ public:
 
 protected:
     void run() override;
+    // Test seam: a subclass stands in for a process that outlives its kill.
+    virtual void KillProcess(quint32 processId);
 
 private:
-    void KillProcess(quint32 processId);
+    void forgetEndedGone();
     bool pause(int milliseconds); // false when stopped meanwhile
 
     std::mutex m_mutex;             // guards m_running for the waits
     std::condition_variable m_wake; // Stop wakes a pause
     bool m_running = true;
-    bool m_notified = false; // watcher thread only
-    int m_passes = 0;        // watcher thread only
+    // Watcher thread only (or the test driving an unstarted watcher).
+    int m_passesSinceNotice = -1; // -1: no notice yet
+    QSet<quint32> m_ended;        // ended, and still running under the watched name
     NotifyFunc m_notify;
     const QString m_watchedName;
 };

@@ -23,6 +23,7 @@ private slots:
     void watcherLeavesOtherNames();
     void watcherThreadStopsPromptly();
     void watcherLeavesAProcessWhoseProgramChanged();
+    void watcherEndsAndReportsALingeringProcessOnce();
 };
 
 static std::atomic<int> g_iTunesNotices{0};
@@ -69,13 +70,13 @@ void TestEngineITunes::watcherEndsITunesAndNotifiesOncePerWindow()
     QCOMPARE(g_iTunesNotices.load(), 1); // same window: no second notice
 
     // Started again and again within the window: ended each time, no new notice until
-    // the counter wraps at 20 passes (passes 1 and 2 are behind us).
+    // 20 passes after the notice of pass 1 (passes 1 and 2 are behind us).
     for (int pass = 3; pass <= 25; ++pass) {
         DummyProcess again(ownName());
         QVERIFY(again.start());
         watcher.runPass();
         QVERIFY(again.waitForEnd(10000));
-        QCOMPARE(g_iTunesNotices.load(), pass < 20 ? 1 : 2);
+        QCOMPARE(g_iTunesNotices.load(), pass < 21 ? 1 : 2);
     }
 
     // Nothing running: only looks.
@@ -143,6 +144,60 @@ void TestEngineITunes::watcherLeavesAProcessWhoseProgramChanged()
     QCOMPARE(g_iTunesNotices.load(), 0);
     process.kill();
     process.waitForFinished(5000);
+}
+
+namespace {
+// A process that outlives its kill, as one may on a busy machine: the kill is only counted.
+class LingeringKillWatcher : public CheckItunesThread
+{
+public:
+    using CheckItunesThread::CheckItunesThread;
+    QList<quint32> kills;
+    bool lingering = true;
+
+protected:
+    void KillProcess(quint32 processId) override
+    {
+        kills.append(processId);
+        if (!lingering)
+            CheckItunesThread::KillProcess(processId);
+    }
+};
+} // namespace
+
+void TestEngineITunes::watcherEndsAndReportsALingeringProcessOnce()
+{
+    g_iTunesNotices = 0;
+    LingeringKillWatcher watcher(countNotice, nullptr, ownName());
+    DummyProcess lingering(ownName());
+    QVERIFY(lingering.start());
+    const auto lingeringPid = static_cast<quint32>(lingering.process().processId());
+
+    // Twice the notice window: it is ended and reported once, however long it lingers.
+    for (int pass = 1; pass <= 45; ++pass)
+        watcher.runPass();
+    QCOMPARE(watcher.kills, QList<quint32>{lingeringPid});
+    QCOMPARE(g_iTunesNotices.load(), 1);
+
+    // Another one started meanwhile is not hidden behind it.
+    watcher.lingering = false;
+    DummyProcess second(ownName());
+    QVERIFY(second.start());
+    watcher.runPass();
+    QVERIFY(second.waitForEnd(10000));
+    QCOMPARE(watcher.kills.size(), 2);
+    QCOMPARE(g_iTunesNotices.load(), 2); // its window counts from the first notice: long past
+
+    // Once the lingering one is gone, a new process is a new one, within the window: ended,
+    // no notice.
+    lingering.process().kill();
+    QVERIFY(lingering.waitForEnd(10000));
+    DummyProcess third(ownName());
+    QVERIFY(third.start());
+    watcher.runPass();
+    QVERIFY(third.waitForEnd(10000));
+    QCOMPARE(watcher.kills.size(), 3);
+    QCOMPARE(g_iTunesNotices.load(), 2);
 }
 
 QTEST_GUILESS_MAIN(TestEngineITunes)
