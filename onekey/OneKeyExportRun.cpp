@@ -154,8 +154,11 @@ void OneKeyExportRun::stoppedItemDone(FreedSpaceLedger::StoppedJob *job, const O
         emit stoppedFigure(stopped.code, stopped.reported);
 }
 
-QString OneKeyExportRun::stoppedHeadline(int code)
+QString OneKeyExportRun::cutOffHeadline(int code, Outcome outcome)
 {
+    // Only the user stops a job; a full backup folder or the phone fails it.
+    if (outcome == Outcome::Failed)
+        return deletes(code) ? tr("Deletion failed!") : tr("Export failed!");
     return deletes(code) ? tr("Deletion stopped!") : tr("Export stopped!");
 }
 

@@ -62,8 +62,9 @@ public:
     // The running job's code; 0 when none runs.
     int runningCode() const { return m_run.isActive() ? m_code : 0; }
     bool isCurrent(int code) const { return code != 0 && code == runningCode() && m_run.isCurrent(); }
-    // Texts of a stopped job's page, and of the box after a failure.
-    static QString stoppedHeadline(int code);
+    // Texts of a stopped or failed job's page (its headline says which), and of the box
+    // after a failure.
+    static QString cutOffHeadline(int code, Outcome outcome);
     static QString releasedText();
     static QString unfinishedText();
     // The record of the last job's items, in the order the phone takes them.

@@ -331,7 +331,7 @@ void ZuOneKeyClearModel::exportEnded(int code, OneKeyExportRun::Outcome outcome,
     auto *finished = pageAs<ImageCompressionFinshed>(finishedPageOf(code));
     finished->setStopped(outcome != OneKeyExportRun::Outcome::Done);
     if (outcome != OneKeyExportRun::Outcome::Done)
-        finished->SetResultTexts(OneKeyExportRun::stoppedHeadline(code), OneKeyExportRun::releasedText());
+        finished->SetResultTexts(OneKeyExportRun::cutOffHeadline(code, outcome), OneKeyExportRun::releasedText());
     finished->SetReleasedSize(handled);
     SetOutputFolder(code & OneKeyLargeFiles ? QStringLiteral("/Large") : QStringLiteral("/Export"));
     finished->SetFolderPath(outputFolder());

@@ -11,6 +11,8 @@
 #include <ZuScrollBarStyle.h>
 #include <ZuStyleScrollArea.h>
 
+#include <QEvent>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -88,7 +90,9 @@ ConversationPage::ConversationPage(int viewMode, const FormNames &names, QWidget
     m_title = new QLabel(m_header);
     m_title->setObjectName(QLatin1String(names.title));
     m_title->setTextFormat(Qt::PlainText); // a contact's name is device text
-    m_title->setWordWrap(true);
+    // The header's width is the page's, whatever the name: the text is cut to fit.
+    m_title->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    m_title->installEventFilter(this);
     headerRow->addWidget(m_avatar);
     headerRow->addWidget(m_toLabel);
     headerRow->addWidget(m_title, 1);
@@ -383,7 +387,26 @@ void ConversationPage::showEvent(QShowEvent *event)
 
 void ConversationPage::SetTitle(const QString &text, bool setToolTip)
 {
-    m_title->setText(text);
+    m_titleText = text;
+    fitTitle();
     if (setToolTip)
         m_title->setToolTip(RecordTableModel::plainToolTip(text)); // device text: never markup
+}
+
+void ConversationPage::fitTitle()
+{
+    if (!m_title->isVisible()) {
+        m_title->setText(m_titleText);
+        return;
+    }
+    const QFontMetrics metrics(m_title->font());
+    m_title->setText(metrics.elidedText(m_titleText, Qt::ElideRight, m_title->contentsRect().width()));
+}
+
+bool ConversationPage::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_title
+        && (event->type() == QEvent::Resize || event->type() == QEvent::Show || event->type() == QEvent::FontChange))
+        fitTitle();
+    return QWidget::eventFilter(watched, event);
 }

@@ -171,9 +171,12 @@ protected:
     void setAllRows(bool checked);
     // Sets one row's state as the page decided it (no click reported).
     void setRowState(int row, int state);
-    // The title in the pane's header: plain text, with its tool tip.
+    // The title in the pane's header: plain text on one line, cut with an ellipsis where
+    // the header ends (a name of one long word never widens the header); setToolTip: the
+    // whole text also in its tool tip.
     void SetTitle(const QString &text, bool setToolTip);
     void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
     // The first record of the list (may be null) whose keyOf(record) is key; null when none.
     template<typename Record, typename KeyOf>
@@ -202,11 +205,14 @@ protected:
     QString m_skinPath;
     QString m_currentKey;
     int m_batchStart = 0;
+    QString m_titleText; // the whole title; the label shows as much as fits
 
 private:
     void onViewClicked(const QModelIndex &index);
     // The view's current row's conversation from its first batch.
     void showCurrentRow();
+    // The title's text cut to the label's width once it is laid out; whole until then.
+    void fitTitle();
 
     const int m_viewMode;
     QVBoxLayout *m_paneLayout = nullptr;

@@ -177,7 +177,7 @@ void ZuWechatView::showConversation(const QString &key, bool withTitle)
         return;
     if (withTitle) {
         m_title->setStyleSheet(QStringLiteral("color: #484848;"));
-        m_title->setText(plainLine(session->m_text1));
+        SetTitle(plainLine(session->m_text1), false);
     }
     FillMessages(session);
 }

@@ -96,7 +96,7 @@ void ZuWhatsappView::ShowFirstSession()
     m_batchStart = 0;
     const WhatsAppSessionRecord &session = m_sessions->first();
     ShowMessages(session);
-    m_title->setText(session.m_name + QLatin1Char(' ') + session.m_secondText);
+    SetTitle(session.m_name + QLatin1Char(' ') + session.m_secondText, false);
 }
 
 int ZuWhatsappView::messageCount(const QString &key) const
@@ -113,7 +113,7 @@ void ZuWhatsappView::showConversation(const QString &key, bool withTitle)
     ShowMessages(*session);
     if (withTitle) {
         m_title->setStyleSheet(QStringLiteral("color: #787878;"));
-        m_title->setText(session->m_name + QLatin1Char(' ') + session->m_secondText);
+        SetTitle(session->m_name + QLatin1Char(' ') + session->m_secondText, false);
     }
 }
 

@@ -1720,6 +1720,14 @@
         <source>Notice</source>
         <translation>提示</translation>
     </message>
+    <message>
+        <source>Deletion failed!</source>
+        <translation>删除失败！</translation>
+    </message>
+    <message>
+        <source>Export failed!</source>
+        <translation>导出失败！</translation>
+    </message>
 </context>
 <context>
     <name>OneKeyScanRun</name>

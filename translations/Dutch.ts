@@ -1720,6 +1720,14 @@
         <source>Notice</source>
         <translation>Mededeling</translation>
     </message>
+    <message>
+        <source>Deletion failed!</source>
+        <translation>Verwijderen mislukt!</translation>
+    </message>
+    <message>
+        <source>Export failed!</source>
+        <translation>Exporteren mislukt!</translation>
+    </message>
 </context>
 <context>
     <name>OneKeyScanRun</name>

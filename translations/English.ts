@@ -1720,6 +1720,14 @@
         <source>Notice</source>
         <translation>Notice</translation>
     </message>
+    <message>
+        <source>Deletion failed!</source>
+        <translation>Deletion failed!</translation>
+    </message>
+    <message>
+        <source>Export failed!</source>
+        <translation>Export failed!</translation>
+    </message>
 </context>
 <context>
     <name>OneKeyScanRun</name>

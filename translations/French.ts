@@ -1720,6 +1720,14 @@
         <source>Notice</source>
         <translation>Remarque</translation>
     </message>
+    <message>
+        <source>Deletion failed!</source>
+        <translation>Échec de la suppression !</translation>
+    </message>
+    <message>
+        <source>Export failed!</source>
+        <translation>Échec de l&apos;exportation !</translation>
+    </message>
 </context>
 <context>
     <name>OneKeyScanRun</name>

@@ -1720,6 +1720,14 @@
         <source>Notice</source>
         <translation>Hinweis</translation>
     </message>
+    <message>
+        <source>Deletion failed!</source>
+        <translation>Löschen fehlgeschlagen!</translation>
+    </message>
+    <message>
+        <source>Export failed!</source>
+        <translation>Export fehlgeschlagen!</translation>
+    </message>
 </context>
 <context>
     <name>OneKeyScanRun</name>

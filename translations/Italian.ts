@@ -1720,6 +1720,14 @@
         <source>Notice</source>
         <translation>Avviso</translation>
     </message>
+    <message>
+        <source>Deletion failed!</source>
+        <translation>Eliminazione non riuscita!</translation>
+    </message>
+    <message>
+        <source>Export failed!</source>
+        <translation>Esportazione non riuscita!</translation>
+    </message>
 </context>
 <context>
     <name>OneKeyScanRun</name>

@@ -1720,6 +1720,14 @@
         <source>Notice</source>
         <translation>お知らせ</translation>
     </message>
+    <message>
+        <source>Deletion failed!</source>
+        <translation>削除に失敗しました！</translation>
+    </message>
+    <message>
+        <source>Export failed!</source>
+        <translation>エクスポートに失敗しました！</translation>
+    </message>
 </context>
 <context>
     <name>OneKeyScanRun</name>

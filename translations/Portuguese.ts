@@ -1720,6 +1720,14 @@
         <source>Notice</source>
         <translation>Aviso</translation>
     </message>
+    <message>
+        <source>Deletion failed!</source>
+        <translation>Falha na eliminação!</translation>
+    </message>
+    <message>
+        <source>Export failed!</source>
+        <translation>Falha na exportação!</translation>
+    </message>
 </context>
 <context>
     <name>OneKeyScanRun</name>

@@ -1720,6 +1720,14 @@
         <source>Notice</source>
         <translation>Aviso</translation>
     </message>
+    <message>
+        <source>Deletion failed!</source>
+        <translation>¡Error al eliminar!</translation>
+    </message>
+    <message>
+        <source>Export failed!</source>
+        <translation>¡Error al exportar!</translation>
+    </message>
 </context>
 <context>
     <name>OneKeyScanRun</name>

@@ -2,7 +2,8 @@
 // and the simulated device, each row ending in the same check: the figure shown, the
 // saved "AllCleanSize" and the released total are what the phone's free space rose by;
 // the start page shows the phone as it is; the overall junk row offers what is left; and
-// no question stays up once the run has ended. The same check follows a stopped run whose
+// no question stays up once the run has ended; an export or a deletion says whether it was
+// stopped or failed (its backup folder filled, say). The same check follows a stopped run whose
 // last item the phone finishes after the next job was posted, and a clean cut off by the
 // phone leaving while another phone comes and goes. Where the user frees space on the phone
 // meanwhile, a deletion or an app removal counts only its items gone.
@@ -33,6 +34,8 @@
 #include "ZuMessageBox.h"
 #include "ZuOneKeyClearModel.h"
 #include "ZuStyleTableWidget.h"
+
+#include "../core/FullDisk.h"
 
 #include <zudriver_sim.h>
 
@@ -67,7 +70,9 @@ enum class Cut {
     // The phone removes the second picked app and still reports a failure; the third fails.
     FailsAfterWork,
     // The same, and the phone leaves as the app list is read again.
-    FailsAfterWorkThenLeaves
+    FailsAfterWorkThenLeaves,
+    // The backup folder fills once the first item is copied: the phone fails the second.
+    BackupFolderFills
 };
 // Where a run's item record is read: a Stop while the phone holds the run at the start of
 // its second item, or at that item's change (the phone then finishes it), the phone
@@ -159,6 +164,8 @@ bool applies(Run run, Cut cut)
     case Cut::JobFails: return traits.failAt >= 0;
     case Cut::FailsAfterWork:
     case Cut::FailsAfterWorkThenLeaves: return run == Run::Apps;
+    case Cut::BackupFolderFills:
+        return run == Run::PhotoExport || run == Run::PhotoDelete || run == Run::LargeExport || run == Run::LargeDelete;
     }
     return false;
 }
@@ -173,6 +180,7 @@ const char *cutName(Cut cut)
     case Cut::JobFails: return "the phone fails a job";
     case Cut::FailsAfterWork: return "the phone reports a failure after its work";
     case Cut::FailsAfterWorkThenLeaves: return "the phone reports a failure after its work, then leaves";
+    case Cut::BackupFolderFills: return "the backup folder fills";
     }
     return "";
 }
@@ -283,6 +291,7 @@ private:
     void stopPartWay(Run run, qint64 freeBefore, bool atChange, bool firstHeard);
     void leaveDuring(Run run);
     void failDuring(Run run);
+    void fillBackupFolderDuring(Run run);
     // The rows whose stopped run is one of these.
     static void addStoppedRows(const QList<Run> &stopped);
     void itemRecordAtTheCut();
@@ -494,9 +503,9 @@ void TestOneKeyRunSweep::checkLargeFileLists()
 {
     const QList<OneKeyItemRecord> files = oneKeySnapshot().m_largeFiles;
     QCOMPARE(files.size(), ZuSimRecordCount(kHandle, "largeFiles", false));
-    QCOMPARE(model()->pageAs<LargeFilesCleanView>(P::LargeFiles)->model()->recordCount(), files.size());
     QCOMPARE(model()->pageAs<OneKeyCleanResultView>(P::OverallResult)->largeFilesRow()->GetSize(),
              quint64(sumJunkItemSizes(files)));
+    QCOMPARE(model()->pageAs<LargeFilesCleanView>(P::LargeFiles)->model()->recordCount(), files.size());
 }
 
 void TestOneKeyRunSweep::checkReleased(quint64 freed, quint64 shownSinceScan)
@@ -522,7 +531,7 @@ void TestOneKeyRunSweep::addCutRows(Run run)
     QTest::addColumn<Run>("run");
     QTest::addColumn<Cut>("cut");
     for (Cut cut : {Cut::StopAtOnce, Cut::StopPartWay, Cut::StopAfterEnd, Cut::DeviceLeavesAndReturns, Cut::JobFails,
-                    Cut::FailsAfterWork, Cut::FailsAfterWorkThenLeaves}) {
+                    Cut::FailsAfterWork, Cut::FailsAfterWorkThenLeaves, Cut::BackupFolderFills}) {
         if (applies(run, cut))
             QTest::addRow("%s, %s", traitsOf(run).name, cutName(cut)) << run << cut;
     }
@@ -587,6 +596,29 @@ void TestOneKeyRunSweep::failDuring(Run run)
     QTRY_COMPARE_WITH_TIMEOUT(ZuMessageBox::pendingAnswers(), 0, kWait);
 }
 
+// The phone holds the run at its second item, the first one copied (and removed); no file
+// can grow from then on, so its copy fails. The window hears of the failure only once files
+// can be written again, as its saved total must be.
+void TestOneKeyRunSweep::fillBackupFolderDuring(Run run)
+{
+    const int kind = traitsOf(run).jobKind;
+    ZuSimHoldItem(kHandle, kind, 2);
+    launch(run);
+    QTRY_COMPARE_WITH_TIMEOUT(ZuSimHeldJobs(), 1, kWait);
+    QTRY_VERIFY_WITH_TIMEOUT(recordOf(run).startsWith(QLatin1Char('D')), kWait);
+    {
+        FullDisk full;
+        QVERIFY(full.isActive());
+        ZuSimHoldItem(kHandle, kind, 0);
+        QVERIFY(waitUnheard([] { return ZuSimRunningJobs() == 0; }));
+    }
+    m_flow->answerNextBox(ZuMessageBox::Ok);
+    QTRY_COMPARE_WITH_TIMEOUT(ZuMessageBox::pendingAnswers(), 0, kWait);
+    // The box names the cause.
+    QVERIFY2(ZuMessageBox::lastAnsweredText().contains(QLatin1String("could not be written")),
+             qPrintable(ZuMessageBox::lastAnsweredText()));
+}
+
 void TestOneKeyRunSweep::everyRunCutOffEveryWay()
 {
     QFETCH(Run, run);
@@ -646,6 +678,7 @@ void TestOneKeyRunSweep::everyRunCutOffEveryWay()
         connectDevice();
         break;
     case Cut::JobFails: failDuring(run); break;
+    case Cut::BackupFolderFills: fillBackupFolderDuring(run); break;
     case Cut::FailsAfterWork: {
         const QList<AppResultInfo> apps = model()->pageAs<AppManagerView>(P::AppManager)->apps();
         ZuSimFailAfterRemovingApp(kHandle, apps.at(1).identifier.toUtf8().constData());
@@ -712,6 +745,15 @@ void TestOneKeyRunSweep::everyRunCutOffEveryWay()
         if (traits.freesSpace)
             QCOMPARE(finished->findChild<QLabel *>(QStringLiteral("label_compression_size"))->text(),
                      formatSize(freed, 2));
+        // An export's or deletion's headline says whether the user stopped it or it failed.
+        const bool deletion = run == Run::PhotoDelete || run == Run::LargeDelete;
+        const QString headline = finished->findChild<QLabel *>(QStringLiteral("label_row1"))->text();
+        if (deletion || run == Run::PhotoExport || run == Run::LargeExport) {
+            if (cut == Cut::StopAtOnce || cut == Cut::StopPartWay)
+                QCOMPARE(headline, deletion ? QStringLiteral("Deletion stopped!") : QStringLiteral("Export stopped!"));
+            else if (cut == Cut::JobFails || cut == Cut::BackupFolderFills)
+                QCOMPARE(headline, deletion ? QStringLiteral("Deletion failed!") : QStringLiteral("Export failed!"));
+        }
     }
     // The junk page and the overall junk row offer what the phone still holds (a new
     // connection starts them over).

@@ -25,6 +25,7 @@
 #include <ZuCheckStateDelegate.h>
 #include <ZuCheckableListModel.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QLabel>
@@ -769,6 +770,8 @@ void TestConversationPages::labelsFit_data()
 {
     QTest::addColumn<QString>("language");
     QTest::addColumn<int>("page");
+    QTest::addColumn<int>("app");
+    QTest::addColumn<bool>("longName");
     // English and French first, then every other language the build translates.
     QStringList languages{QStringLiteral("English"), QStringLiteral("French")};
     const QDir folder(QStringLiteral(VESTO_BIN_DIR "/language/main"));
@@ -776,9 +779,17 @@ void TestConversationPages::labelsFit_data()
         if (!languages.contains(qm.baseName()))
             languages << qm.baseName();
     for (const QString &language : qAsConst(languages)) {
-        QTest::newRow(qPrintable(language + QStringLiteral(" messages"))) << language << 0;
-        QTest::newRow(qPrintable(language + QStringLiteral(" chats"))) << language << 1;
-        QTest::newRow(qPrintable(language + QStringLiteral(" wechat"))) << language << 2;
+        const QByteArray name = language.toUtf8();
+        QTest::addRow("%s messages", name.constData()) << language << 0 << 0 << false;
+        QTest::addRow("%s chats", name.constData()) << language << 1 << 2 << false;
+        QTest::addRow("%s wechat", name.constData()) << language << 2 << 0 << false;
+        // A device name or address of one 200-letter word: the header cuts it, the list
+        // keeps its width.
+        QTest::addRow("%s messages, long address", name.constData()) << language << 0 << 0 << true;
+        QTest::addRow("%s WhatsApp, long name", name.constData()) << language << 1 << 0 << true;
+        QTest::addRow("%s Viber, long name", name.constData()) << language << 1 << 1 << true;
+        QTest::addRow("%s Kik, long name", name.constData()) << language << 1 << 2 << true;
+        QTest::addRow("%s wechat, long name", name.constData()) << language << 2 << 0 << true;
     }
 }
 
@@ -786,35 +797,106 @@ void TestConversationPages::labelsFit()
 {
     QFETCH(QString, language);
     QFETCH(int, page);
+    QFETCH(int, app);
+    QFETCH(bool, longName);
     QTranslator translator;
     QVERIFY(translator.load(QStringLiteral(VESTO_BIN_DIR "/language/main/") + language + QStringLiteral(".qm")));
     QCoreApplication::installTranslator(&translator);
-    fillWeChat();
-    QList<SmsConversationRecord> messages = conversations(8, 6);
-    QList<WhatsAppSessionRecord> chatList = chats(8, 6);
-    std::unique_ptr<QWidget> shown;
-    if (page == 0) {
-        auto *view = new MessageView(1, &messages);
-        view->setResultState(&m_state);
-        view->ReloadData();
-        shown.reset(view);
-    } else if (page == 1) {
-        auto *view = new ZuWhatsappView(2, 1, &chatList);
-        view->setResultState(&m_state);
-        view->ReloadData();
-        shown.reset(view);
-    } else {
-        auto *view = new ZuWechatView(1, &CGlobalData::GetInstance()->m_weChatAccounts);
-        view->setResultState(&m_state);
-        view->InitData();
-        openRow(view, 1);
-        shown.reset(view);
+    QString word;
+    while (word.size() < 200)
+        word += QStringLiteral("abcdefghijklmnopqrstuvwxyz");
+    word.truncate(200);
+
+    // The page of the row, its first conversation named long or not, shown in the page host
+    // of the results window in a 1000 x 720 main window; the records live as long as the page.
+    QList<SmsConversationRecord> messages;
+    QList<WhatsAppSessionRecord> chatList;
+    auto build = [&](bool named) {
+        std::unique_ptr<ConversationPage> shown;
+        fillWeChat();
+        messages = conversations(8, 6);
+        chatList = chats(8, 6);
+        if (page == 0) {
+            if (named) {
+                messages[0].m_names.clear();
+                messages[0].m_addresses = word + QStringLiteral("@example.org");
+            }
+            auto *view = new MessageView(1, &messages);
+            view->setResultState(&m_state);
+            view->ReloadData();
+            shown.reset(view);
+        } else if (page == 1) {
+            if (named && app == 1) {
+                ViberSessionRecord viber;
+                viber.m_id = 7;
+                viber.m_name = word;
+                chatList[0] = ScanResultLists::fromViber(viber);
+            } else if (named && app == 2) {
+                KikSessionRecord kik;
+                kik.m_id = 7;
+                kik.m_text1 = word;
+                chatList[0] = ScanResultLists::fromKik(kik);
+            } else if (named) {
+                chatList[0].m_name = word;
+            }
+            auto *view = new ZuWhatsappView(app, 1, &chatList);
+            view->setResultState(&m_state);
+            view->ReloadData();
+            shown.reset(view);
+        } else {
+            if (named)
+                CGlobalData::GetInstance()->m_weChatAccounts[0].m_conversations.at(1)->m_text1 = word;
+            auto *view = new ZuWechatView(1, &CGlobalData::GetInstance()->m_weChatAccounts);
+            view->setResultState(&m_state);
+            view->InitData();
+            openRow(view, 1);
+            shown.reset(view);
+        }
+        shown->resize(790, 520);
+        shown->show();
+        return shown;
+    };
+    int listWidth = 0;
+    if (longName) {
+        const std::unique_ptr<ConversationPage> plain = build(false);
+        QVERIFY(QTest::qWaitForWindowExposed(plain.get()));
+        listWidth = plain->table()->width();
     }
-    // The page host of the results window in a 1000 x 720 main window.
-    shown->resize(790, 520);
-    shown->show();
+    const std::unique_ptr<ConversationPage> shown = build(longName);
     QVERIFY(QTest::qWaitForWindowExposed(shown.get()));
     checkLabelsFit(shown.get());
+    if (!longName || QTest::currentTestFailed()) {
+        QCoreApplication::removeTranslator(&translator);
+        return;
+    }
+    const int longRow = page == 2 ? 1 : 0;
+    // Cut where the header ends, still plain text; the message page keeps it whole in its
+    // tool tip.
+    auto headerFits = [&shown, &word, page, listWidth] {
+        // A top-level page grows to what its layout needs; in the window it cannot.
+        QCOMPARE(shown->width(), 790);
+        QCOMPARE(shown->table()->width(), listWidth);
+        QLabel *title = shown->titleLabel();
+        const QWidget *header = title->parentWidget();
+        QVERIFY2(header->geometry().right() < 790, qPrintable(QString::number(header->width())));
+        QCOMPARE(title->textFormat(), Qt::PlainText);
+        QVERIFY2(title->text().endsWith(QChar(0x2026)), qPrintable(title->text()));
+        QVERIFY(word.startsWith(title->text().chopped(1)));
+        if (page == 0)
+            QCOMPARE(title->toolTip(), word + QStringLiteral("@example.org"));
+        checkLabelsFit(shown.get());
+    };
+    headerFits();
+    if (QTest::currentTestFailed())
+        return;
+    // Another conversation, then the long one again.
+    openRow(shown.get(), 2);
+    QApplication::processEvents();
+    QCOMPARE(shown->table()->width(), listWidth);
+    QVERIFY(!shown->titleLabel()->text().endsWith(QChar(0x2026)));
+    openRow(shown.get(), longRow);
+    QApplication::processEvents();
+    headerFits();
     QCoreApplication::removeTranslator(&translator);
 }
 

@@ -1,6 +1,6 @@
 // Pictures of the large-file pages: the list with thumbnails of every kind, two files
 // picked and a format chosen; the export progress half way; the delete progress; a
-// stopped export's finished page. In English and in French.
+// stopped export's and a failed deletion's finished page. In English and in French.
 #include "ScreenshotRegistry.h"
 
 #include <GlobalData.h>
@@ -8,6 +8,7 @@
 #include <LargeFilesCleanView.h>
 #include <LargeFilesModel.h>
 #include <LargeFilesProcessView.h>
+#include <OneKeyExportRun.h>
 #include <ShellServices.h>
 
 #include <QCheckBox>
@@ -103,7 +104,25 @@ QImage stoppedExport()
     return shoot(&page);
 }
 
+// A Back Up & Delete that failed as its backup folder filled, after it had freed 1.2 GB.
+QImage failedDeletion()
+{
+    ImageCompressionFinshed page(nullptr, 28);
+    page.resize(934, 625);
+    page.setStopped(true);
+    page.SetResultTexts(
+        OneKeyExportRun::cutOffHeadline(OneKeyLargeFilesExportThenDelete, OneKeyExportRun::Outcome::Failed),
+        OneKeyExportRun::releasedText());
+    page.SetReleasedSize(1288490189);
+    return shoot(&page);
+}
+
 } // namespace
+
+VESTO_SCREENSHOT(large_files_delete_failed)
+{
+    return failedDeletion();
+}
 
 VESTO_SCREENSHOT(large_files_list)
 {

@@ -1,6 +1,6 @@
 // Pictures of the scan results window of a private-data scan: the kind tree with a kind
-// selected, the call history page with every call type (English, German and French), and the
-// message and chat pages with emoji in their texts.
+// selected, the call history page with every call type (English, German and French), the
+// message and chat pages with emoji in their texts, and a chat named with one long word.
 #include "ScreenshotRegistry.h"
 
 #include <CallLogView.h>
@@ -197,6 +197,25 @@ VESTO_SCREENSHOT(results_messages)
     whatsapp.show();
     whatsapp.ReloadData();
     return sideBySide({shoot(&messages), shoot(&whatsapp)});
+}
+
+// A chat named with one 200-letter word, above a second chat: the header cuts the name and
+// the list keeps its width.
+VESTO_SCREENSHOT(results_chat_long_name)
+{
+    QList<WhatsAppSessionRecord> chats = sampleChats();
+    QString word;
+    while (word.size() < 200)
+        word += QStringLiteral("abcdefghijklmnopqrstuvwxyz");
+    chats.first().m_name = word.left(200);
+    WhatsAppSessionRecord second = sampleChats().first();
+    second.m_id = 8;
+    chats << second;
+    ZuWhatsappView whatsapp(0, 1, &chats);
+    whatsapp.resize(790, 520);
+    whatsapp.show();
+    whatsapp.ReloadData();
+    return shoot(&whatsapp);
 }
 
 // The WeChat list: rows as wide as the other chat lists, long names elided beside the date.

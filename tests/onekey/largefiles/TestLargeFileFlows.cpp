@@ -428,8 +428,8 @@ void TestLargeFileFlows::failedExportEndsStopped()
     ZuSimClearFaults();
 }
 
-// Back Up & Delete whose copies cannot be written: nothing is deleted, the job ends as
-// stopped, and the list still offers every file with the picks still picked.
+// Back Up & Delete whose copies cannot be written: nothing is deleted, the job ends in its
+// stopped look, and the list still offers every file with the picks still picked.
 void TestLargeFileFlows::failedDeleteKeepsThePicks()
 {
     FlowDriver flow;

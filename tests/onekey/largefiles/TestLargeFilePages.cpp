@@ -7,10 +7,12 @@
 
 #include <AppStyle.h>
 #include <GlobalData.h>
+#include <ImageCompressionFinshed.h>
 #include <LargeFilesCleanCheckBox.h>
 #include <LargeFilesCleanView.h>
 #include <LargeFilesModel.h>
 #include <LargeFilesProcessView.h>
+#include <OneKeyExportRun.h>
 #include <OneKeyPage.h>
 #include <SizeText.h>
 #include <TestSkin.h>
@@ -763,6 +765,31 @@ void TestLargeFilePages::labelsFit()
             progress.show();
             QVERIFY(QTest::qWaitForWindowExposed(&progress));
             checkLabelsFit(&progress);
+        }
+    }
+    // The end pages of an export or a deletion that was stopped or failed, with a large figure.
+    const struct
+    {
+        int page;
+        int code;
+    } ends[] = {{OneKeyPage::PhotosExported, OneKeyPhotoExportOnly},
+                {OneKeyPage::PhotosDeleted, OneKeyPhotoExportThenDelete},
+                {OneKeyPage::LargeExported, OneKeyLargeFilesExportOnly},
+                {OneKeyPage::LargeDeleted, OneKeyLargeFilesExportThenDelete}};
+    for (const auto &end : ends) {
+        for (OneKeyExportRun::Outcome outcome : {OneKeyExportRun::Outcome::Stopped, OneKeyExportRun::Outcome::Failed}) {
+            ImageCompressionFinshed page(nullptr, end.page);
+            page.setStopped(true);
+            page.SetResultTexts(OneKeyExportRun::cutOffHeadline(end.code, outcome), OneKeyExportRun::releasedText());
+            page.SetReleasedSize(quint64(987654321) * 1000);
+            page.resize(866, 610);
+            page.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&page));
+            // A page on its own grows to its longest text; in the window it cannot.
+            QVERIFY2(page.width() == 866, qPrintable(page.findChild<QLabel *>(QStringLiteral("label_row1"))->text()));
+            checkLabelsFit(&page);
+            if (QTest::currentTestFailed())
+                return;
         }
     }
     QCoreApplication::removeTranslator(&translator);
