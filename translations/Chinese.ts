@@ -1287,6 +1287,10 @@
         <translation>程序将重新启动以应用更改，请稍候。</translation>
     </message>
     <message>
+        <source>The language could not be saved because the disk is full. Please free up some space on it, then try again.</source>
+        <translation>无法保存语言设置，因为磁盘已满。请释放磁盘空间，然后重试。</translation>
+    </message>
+    <message>
         <source>The language could not be saved. Please make sure the program folder is writable, then try again.</source>
         <translation>无法保存语言设置。请确保程序文件夹可写，然后重试。</translation>
     </message>
@@ -1906,6 +1910,18 @@
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Tekmaro Vesto Pro will totally overwrite your private data to make sure that the files are 100% unrecoverable.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Tekmaro Vesto Pro 将彻底覆盖您的隐私数据，确保文件 100% 无法恢复。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>The security level could not be saved because the disk is full. Please free up some space on it, then try again.</source>
+        <translation>无法保存安全级别，因为磁盘已满。请释放磁盘空间，然后重试。</translation>
+    </message>
+    <message>
+        <source>The security level could not be saved. Please make sure the program folder is writable, then try again.</source>
+        <translation>无法保存安全级别。请确保程序文件夹可写，然后重试。</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
     </message>
     <message>
         <source>The fastest channel to permanently delete your data, it&apos;s twice faster than the others. It will destroy your data to make sure that the files are not recoverable.</source>

@@ -1287,6 +1287,10 @@
         <translation>Het programma wordt opnieuw gestart om uw wijzigingen toe te passen. Even geduld.</translation>
     </message>
     <message>
+        <source>The language could not be saved because the disk is full. Please free up some space on it, then try again.</source>
+        <translation>De taal kon niet worden opgeslagen omdat de schijf vol is. Maak ruimte vrij op de schijf en probeer het opnieuw.</translation>
+    </message>
+    <message>
         <source>The language could not be saved. Please make sure the program folder is writable, then try again.</source>
         <translation>De taal kon niet worden opgeslagen. Controleer of de programmamap beschrijfbaar is en probeer het opnieuw.</translation>
     </message>
@@ -1906,6 +1910,18 @@
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Tekmaro Vesto Pro will totally overwrite your private data to make sure that the files are 100% unrecoverable.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Tekmaro Vesto Pro overschrijft uw privégegevens volledig, zodat de bestanden 100% onherstelbaar zijn.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>The security level could not be saved because the disk is full. Please free up some space on it, then try again.</source>
+        <translation>Het beveiligingsniveau kon niet worden opgeslagen omdat de schijf vol is. Maak ruimte vrij op de schijf en probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>The security level could not be saved. Please make sure the program folder is writable, then try again.</source>
+        <translation>Het beveiligingsniveau kon niet worden opgeslagen. Controleer of de programmamap beschrijfbaar is en probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Waarschuwing</translation>
     </message>
     <message>
         <source>The fastest channel to permanently delete your data, it&apos;s twice faster than the others. It will destroy your data to make sure that the files are not recoverable.</source>

@@ -1287,6 +1287,10 @@
         <translation>The program will restart to apply your changes. Please wait.</translation>
     </message>
     <message>
+        <source>The language could not be saved because the disk is full. Please free up some space on it, then try again.</source>
+        <translation>The language could not be saved because the disk is full. Please free up some space on it, then try again.</translation>
+    </message>
+    <message>
         <source>The language could not be saved. Please make sure the program folder is writable, then try again.</source>
         <translation>The language could not be saved. Please make sure the program folder is writable, then try again.</translation>
     </message>
@@ -1906,6 +1910,18 @@
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Tekmaro Vesto Pro will totally overwrite your private data to make sure that the files are 100% unrecoverable.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Tekmaro Vesto Pro will totally overwrite your private data to make sure that the files are 100% unrecoverable.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>The security level could not be saved because the disk is full. Please free up some space on it, then try again.</source>
+        <translation>The security level could not be saved because the disk is full. Please free up some space on it, then try again.</translation>
+    </message>
+    <message>
+        <source>The security level could not be saved. Please make sure the program folder is writable, then try again.</source>
+        <translation>The security level could not be saved. Please make sure the program folder is writable, then try again.</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warning</translation>
     </message>
     <message>
         <source>The fastest channel to permanently delete your data, it&apos;s twice faster than the others. It will destroy your data to make sure that the files are not recoverable.</source>

@@ -1287,6 +1287,10 @@
         <translation>Le programme va redémarrer pour appliquer vos modifications. Veuillez patienter.</translation>
     </message>
     <message>
+        <source>The language could not be saved because the disk is full. Please free up some space on it, then try again.</source>
+        <translation>La langue n&apos;a pas pu être enregistrée car le disque est plein. Libérez de l&apos;espace sur le disque, puis réessayez.</translation>
+    </message>
+    <message>
         <source>The language could not be saved. Please make sure the program folder is writable, then try again.</source>
         <translation>La langue n&apos;a pas pu être enregistrée. Vérifiez que le dossier du programme est accessible en écriture, puis réessayez.</translation>
     </message>
@@ -1906,6 +1910,18 @@
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Tekmaro Vesto Pro will totally overwrite your private data to make sure that the files are 100% unrecoverable.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Tekmaro Vesto Pro écrasera entièrement vos données privées pour que les fichiers soient irrécupérables à 100 %.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>The security level could not be saved because the disk is full. Please free up some space on it, then try again.</source>
+        <translation>Le niveau de sécurité n&apos;a pas pu être enregistré car le disque est plein. Libérez de l&apos;espace sur le disque, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>The security level could not be saved. Please make sure the program folder is writable, then try again.</source>
+        <translation>Le niveau de sécurité n&apos;a pas pu être enregistré. Vérifiez que le dossier du programme est accessible en écriture, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Avertissement</translation>
     </message>
     <message>
         <source>The fastest channel to permanently delete your data, it&apos;s twice faster than the others. It will destroy your data to make sure that the files are not recoverable.</source>

@@ -1287,6 +1287,10 @@
         <translation>Das Programm wird neu gestartet, um Ihre Änderungen zu übernehmen. Bitte warten.</translation>
     </message>
     <message>
+        <source>The language could not be saved because the disk is full. Please free up some space on it, then try again.</source>
+        <translation>Die Sprache konnte nicht gespeichert werden, weil der Datenträger voll ist. Geben Sie Speicherplatz auf dem Datenträger frei und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
         <source>The language could not be saved. Please make sure the program folder is writable, then try again.</source>
         <translation>Die Sprache konnte nicht gespeichert werden. Stellen Sie sicher, dass der Programmordner beschreibbar ist, und versuchen Sie es erneut.</translation>
     </message>
@@ -1906,6 +1910,18 @@
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Tekmaro Vesto Pro will totally overwrite your private data to make sure that the files are 100% unrecoverable.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Tekmaro Vesto Pro überschreibt Ihre privaten Daten vollständig, sodass die Dateien zu 100 % nicht wiederherstellbar sind.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>The security level could not be saved because the disk is full. Please free up some space on it, then try again.</source>
+        <translation>Die Sicherheitsstufe konnte nicht gespeichert werden, weil der Datenträger voll ist. Geben Sie Speicherplatz auf dem Datenträger frei und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>The security level could not be saved. Please make sure the program folder is writable, then try again.</source>
+        <translation>Die Sicherheitsstufe konnte nicht gespeichert werden. Stellen Sie sicher, dass der Programmordner beschreibbar ist, und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warnung</translation>
     </message>
     <message>
         <source>The fastest channel to permanently delete your data, it&apos;s twice faster than the others. It will destroy your data to make sure that the files are not recoverable.</source>

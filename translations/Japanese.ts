@@ -1287,6 +1287,10 @@
         <translation>変更を適用するためにプログラムを再起動します。お待ちください。</translation>
     </message>
     <message>
+        <source>The language could not be saved because the disk is full. Please free up some space on it, then try again.</source>
+        <translation>ディスクがいっぱいのため、言語を保存できませんでした。ディスクの空き容量を確保して、もう一度お試しください。</translation>
+    </message>
+    <message>
         <source>The language could not be saved. Please make sure the program folder is writable, then try again.</source>
         <translation>言語を保存できませんでした。プログラムのフォルダが書き込み可能であることを確認して、もう一度お試しください。</translation>
     </message>
@@ -1906,6 +1910,18 @@
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Tekmaro Vesto Pro will totally overwrite your private data to make sure that the files are 100% unrecoverable.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Tekmaro Vesto Pro はプライベートデータを完全に上書きし、ファイルを 100% 復元できないようにします。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>The security level could not be saved because the disk is full. Please free up some space on it, then try again.</source>
+        <translation>ディスクがいっぱいのため、セキュリティレベルを保存できませんでした。ディスクの空き容量を確保して、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>The security level could not be saved. Please make sure the program folder is writable, then try again.</source>
+        <translation>セキュリティレベルを保存できませんでした。プログラムのフォルダが書き込み可能であることを確認して、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
     </message>
     <message>
         <source>The fastest channel to permanently delete your data, it&apos;s twice faster than the others. It will destroy your data to make sure that the files are not recoverable.</source>

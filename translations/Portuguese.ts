@@ -1287,6 +1287,10 @@
         <translation>O programa será reiniciado para aplicar as alterações. Aguarde.</translation>
     </message>
     <message>
+        <source>The language could not be saved because the disk is full. Please free up some space on it, then try again.</source>
+        <translation>Não foi possível guardar o idioma porque o disco está cheio. Liberte espaço no disco e tente novamente.</translation>
+    </message>
+    <message>
         <source>The language could not be saved. Please make sure the program folder is writable, then try again.</source>
         <translation>Não foi possível guardar o idioma. Certifique-se de que a pasta do programa permite escrita e tente novamente.</translation>
     </message>
@@ -1906,6 +1910,18 @@
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Tekmaro Vesto Pro will totally overwrite your private data to make sure that the files are 100% unrecoverable.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;O Tekmaro Vesto Pro vai substituir por completo os seus dados privados para que os ficheiros sejam 100% irrecuperáveis.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>The security level could not be saved because the disk is full. Please free up some space on it, then try again.</source>
+        <translation>Não foi possível guardar o nível de segurança porque o disco está cheio. Liberte espaço no disco e tente novamente.</translation>
+    </message>
+    <message>
+        <source>The security level could not be saved. Please make sure the program folder is writable, then try again.</source>
+        <translation>Não foi possível guardar o nível de segurança. Certifique-se de que a pasta do programa permite escrita e tente novamente.</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Aviso</translation>
     </message>
     <message>
         <source>The fastest channel to permanently delete your data, it&apos;s twice faster than the others. It will destroy your data to make sure that the files are not recoverable.</source>
