@@ -5,10 +5,16 @@
 
 #include "IniFile.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 
+#include <cerrno>
 #include <cstdio>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 const char *const kCleanIniFileName = "clean.ini";
 const char *const kCleanSizeConfigFileName = "CleanSizeConfig.ini";
@@ -104,6 +110,82 @@ void writeGroups(const char *fileName, const KeyField<Record> (&keys)[N], Iter f
         writeLog("settings file %s could not be written; the old file is kept", fileName);
 }
 
+// Moves the file to target unless something is there already: never replaces it.
+bool renameWithoutReplacing(const QString &path, const QString &target)
+{
+    const QByteArray from = QFile::encodeName(path);
+    const QByteArray to = QFile::encodeName(target);
+    if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno != EINVAL && errno != ENOSYS)
+        return false;
+    // A file system that cannot promise it: a second name, which fails where one exists.
+    if (::link(from.constData(), to.constData()) != 0)
+        return false;
+    ::unlink(from.constData());
+    return true;
+}
+
+// Keeps the file under a name of its own beside it, "CleanSizeConfig.damaged.ini", else
+// "CleanSizeConfig.damaged-2.ini" and on; the new name, or "" when it cannot be moved.
+QString setAside(const QString &path)
+{
+    const QFileInfo info(path);
+    const QString stem = info.dir().filePath(info.completeBaseName() + QStringLiteral(".damaged"));
+    const QString suffix = QLatin1Char('.') + info.suffix();
+    for (int n = 1; n <= 1000; ++n) {
+        const QString target = n == 1 ? stem + suffix : stem + QLatin1Char('-') + QString::number(n) + suffix;
+        if (renameWithoutReplacing(path, target))
+            return target;
+        if (errno != EEXIST)
+            return QString();
+    }
+    return QString();
+}
+
+bool holdsValueOutOfRange(QSettings &settings)
+{
+    const QStringList groups = settings.childGroups();
+    for (const QString &group : groups) {
+        settings.beginGroup(group);
+        CleanSizeRecord record(group);
+        record.m_allCleanSize = settings.value(QStringLiteral("AllCleanSize")).toString();
+        record.m_lastDevUsedSpaceSize = settings.value(QStringLiteral("LastDevUsedSpaceSize")).toString();
+        settings.endGroup();
+        if (record.holdsValueOutOfRange())
+            return true;
+    }
+    return false;
+}
+
+// A released-space file that cannot be read, or holds a total no clean can have saved,
+// would keep the start page at nothing and stop every later clean from being saved: it
+// is kept aside, whole, and a new file is started.
+void setAsideDamagedCleanSizeConfig()
+{
+    const QString path = settingsFilePath(kCleanSizeConfigFileName);
+    if (!QFileInfo::exists(path))
+        return;
+    const char *damage = nullptr;
+    {
+        IniFile file(path, IniFile::ReadOnly);
+        if (file.isDamaged())
+            damage = "is unreadable or malformed";
+        else if (file.isUsable() && holdsValueOutOfRange(file.settings()))
+            damage = "holds a value out of range";
+    }
+    if (!damage)
+        return;
+    const QString aside = setAside(path);
+    if (aside.isEmpty()) {
+        writeLog("settings file %s %s and cannot be set aside", kCleanSizeConfigFileName, damage);
+        return;
+    }
+    writeLog("settings file %s %s: kept as %s, a new one is started", kCleanSizeConfigFileName, damage,
+             QFileInfo(aside).fileName().toUtf8().constData());
+    ensureFileExists(path);
+}
+
 template<typename Record> Record &recordFor(std::vector<Record> *records, const QString &deviceId)
 {
     for (Record &r : *records) {
@@ -141,6 +223,9 @@ void readCleanIni(std::vector<AppSizeRecord> *records)
 
 void readCleanSizeConfig(std::vector<CleanSizeRecord> *records)
 {
+    if (!records)
+        return;
+    setAsideDamagedCleanSizeConfig();
     readGroups(kCleanSizeConfigFileName, kCleanSizeKeys, records);
 }
 
@@ -152,8 +237,10 @@ void updateCleanIni(std::vector<AppSizeRecord> *records)
 
 void writeCleanSizeConfig(std::vector<CleanSizeRecord> *records)
 {
-    if (records)
-        writeGroups(kCleanSizeConfigFileName, kCleanSizeKeys, records->begin(), records->end());
+    if (!records)
+        return;
+    setAsideDamagedCleanSizeConfig();
+    writeGroups(kCleanSizeConfigFileName, kCleanSizeKeys, records->begin(), records->end());
 }
 
 AppSizeRecord &appSizeRecordFor(std::vector<AppSizeRecord> *records, const QString &deviceId)

@@ -12,6 +12,13 @@
 // QSettings: no state, no cache. GUI thread only. Nothing reports failure; a
 // missing, unreadable or corrupt file reads as one without groups and is never
 // written over (the new figures are lost and a log line says so).
+//
+// "CleanSizeConfig.ini" alone, since the released total would otherwise stop for good:
+// when its reader or writer finds it unreadable, malformed or holding a byte count out
+// of range (CleanSizeRecord::isOutOfRange), the file is kept whole beside it as
+// "CleanSizeConfig.damaged.ini" ("CleanSizeConfig.damaged-2.ini" and on, never over an
+// earlier copy), a new empty one is started and a log line says so. Where it cannot be
+// moved (a read-only folder), it stays as it is under the rule above.
 
 extern const char *const kCleanIniFileName;        // "clean.ini"
 extern const char *const kCleanSizeConfigFileName; // "CleanSizeConfig.ini"

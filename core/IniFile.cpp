@@ -19,11 +19,12 @@ IniFile::IniFile(const QString &path, Mode mode)
             // Unreadable (a folder, no permission): an empty view that is never written.
             m_sourceSettings = parse(QByteArray(), &m_source, &m_usable);
             m_usable = false;
+            m_damaged = true;
             m_settings = m_sourceSettings.get();
             return;
         }
     }
-    m_sourceSettings = parse(bytes, &m_source, &m_usable);
+    m_sourceSettings = parse(bytes, &m_source, &m_usable, &m_damaged);
     m_settings = m_sourceSettings.get();
     if (mode == ReadOnly || !m_usable)
         return;
@@ -50,13 +51,16 @@ IniFile::~IniFile()
     m_sourceSettings.reset();
 }
 
-std::unique_ptr<QSettings> IniFile::parse(const QByteArray &bytes, QTemporaryFile *copy, bool *ok)
+std::unique_ptr<QSettings> IniFile::parse(const QByteArray &bytes, QTemporaryFile *copy, bool *ok, bool *malformed)
 {
-    *ok = copy->open() && copy->write(bytes) == bytes.size() && copy->flush();
+    const bool copied = copy->open() && copy->write(bytes) == bytes.size() && copy->flush();
     copy->close();
     auto settings = std::make_unique<QSettings>(copy->fileName(), QSettings::IniFormat);
     settings->allKeys(); // sections are parsed on first access; status only then
-    *ok = *ok && settings->status() == QSettings::NoError;
+    const bool parsed = settings->status() == QSettings::NoError;
+    *ok = copied && parsed;
+    if (malformed)
+        *malformed = copied && !parsed;
     return settings;
 }
 

@@ -31,6 +31,10 @@ public:
     // failed to parse.
     bool isUsable() const { return m_usable; }
     bool exists() const { return m_exists; }
+    // The file itself is at fault: it cannot be read, or it was read whole and does not
+    // parse. A file that is unusable only because the private copy could not be made (a
+    // full disk) is not damaged.
+    bool isDamaged() const { return m_damaged; }
 
     // The settings to read (and, in ReadWrite mode, to change). Valid while this
     // object lives.
@@ -46,12 +50,15 @@ public:
     static bool isSoundKey(const QString &key);
 
 private:
-    static std::unique_ptr<QSettings> parse(const QByteArray &bytes, QTemporaryFile *copy, bool *ok);
+    // malformed: the copy was made whole and Qt could not parse it.
+    static std::unique_ptr<QSettings> parse(const QByteArray &bytes, QTemporaryFile *copy, bool *ok,
+                                            bool *malformed = nullptr);
 
     QString m_path;
     Mode m_mode;
     bool m_exists = false;
     bool m_usable = false;
+    bool m_damaged = false;
     QTemporaryFile m_source;
     QTemporaryFile m_staged;
     std::unique_ptr<QSettings> m_sourceSettings; // dropped before its copy is removed

@@ -4,6 +4,25 @@
 #include <QSaveFile>
 #include <QTextCodec>
 
+#include <cerrno>
+
+namespace {
+
+// Read right after the failing call: QSaveFile reports no cause of its own, but its
+// calls leave the system's errno as they failed (Qt itself reads it so).
+TextFile::WriteFailure failureOf(int error)
+{
+    switch (error) {
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG: // the file may not grow: the same to the user as a full disk
+        return TextFile::WriteFailure::DiskFull;
+    default: return TextFile::WriteFailure::NotWritable;
+    }
+}
+
+} // namespace
+
 QString TextFile::fromUtf8(const QByteArray &bytes)
 {
     // Through the codec: QString's inline pointer-and-size form trips a GCC warning.
@@ -24,16 +43,29 @@ bool TextFile::readUtf8(const QString &path, QString *text)
     return true;
 }
 
-bool TextFile::writeAtomically(const QString &path, const QByteArray &bytes)
+bool TextFile::writeAtomically(const QString &path, const QByteArray &bytes, WriteFailure *failure)
 {
+    WriteFailure ignored = WriteFailure::None;
+    WriteFailure &why = failure ? *failure : ignored;
+    why = WriteFailure::None;
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    errno = 0;
+    if (!file.open(QIODevice::WriteOnly)) {
+        why = failureOf(errno);
         return false;
+    }
     // QSaveFile::commit misses a failure of its final flush (a full disk): flush
     // first, so the old file is replaced only by content that reached the disk.
+    errno = 0;
     if (file.write(bytes) != bytes.size() || !file.flush()) {
+        why = failureOf(errno);
         file.cancelWriting();
         return false;
     }
-    return file.commit();
+    errno = 0;
+    if (!file.commit()) {
+        why = failureOf(errno);
+        return false;
+    }
+    return true;
 }

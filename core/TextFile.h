@@ -16,7 +16,12 @@ public:
     static QString fromUtf8(const QByteArray &bytes);
     // The file's bytes as UTF-8; false, with text untouched, when it cannot be read.
     static bool readUtf8(const QString &path, QString *text);
+    // Why a write failed: the disk (or the user's share of it) is full, or the file
+    // or its folder cannot be written (read-only, missing, no right, a folder in the
+    // file's place).
+    enum class WriteFailure { None, NotWritable, DiskFull };
+
     // Replaces the file's content in one step; false, with the old file unchanged,
-    // when the new content cannot be written whole.
-    static bool writeAtomically(const QString &path, const QByteArray &bytes);
+    // when the new content cannot be written whole, and failure (when given) says why.
+    static bool writeAtomically(const QString &path, const QByteArray &bytes, WriteFailure *failure = nullptr);
 };

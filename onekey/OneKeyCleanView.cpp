@@ -279,7 +279,7 @@ void OneKeyCleanView::refresh()
     quint64 released = 0;
     for (const CleanSizeRecord &record : records) {
         if (record.m_deviceId == info.m_deviceId) {
-            released = record.m_allCleanSize.toULongLong(); // not a number reads 0
+            released = CleanSizeRecord::byteCount(record.m_allCleanSize); // not a number, or out of range: 0
             // A group written by a temporary-file clean that freed nothing holds "0": no clean yet.
             if (!record.m_lastAllCleanDate.isEmpty() && record.m_lastAllCleanDate != QLatin1String("0"))
                 date = record.m_lastAllCleanDate;

@@ -27,10 +27,8 @@ quint64 estimateReleasableSize(qint64 totalSpace, qint64 freeSpace, const QStrin
     }
 
     if (record && record->m_lastDevUsedSpaceSize != QLatin1String("0")) {
-        bool ok = false;
-        quint64 last = record->m_lastDevUsedSpaceSize.toULongLong(&ok);
-        if (!ok)
-            last = 0;
+        // No used space a phone can have (not a number, out of range) reads 0.
+        const quint64 last = CleanSizeRecord::byteCount(record->m_lastDevUsedSpaceSize);
         // Filled up or emptied since the last clean count alike.
         const quint64 change = used > last ? used - last : last - used;
         return change >= kMinimumChange ? change / kDivisor : 0;

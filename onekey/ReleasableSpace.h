@@ -12,8 +12,9 @@
 // temporary-file clean ("LastDevUsedSpaceSize" of "CleanSizeConfig.ini"), or, without a
 // record, from how full the device is. 0 means nothing worth cleaning, also when the
 // storage figures are unknown (free below 0 or above the total, total 0 or less).
-// Reads the store's device block and the settings file afresh; no side effects.
-// GUI thread only.
+// Reads the store's device block and the settings file afresh; changes nothing but a
+// damaged settings file, which the reading sets aside (DeviceSettingsFiles.h). GUI thread
+// only.
 quint64 estimateReleasableSize();
 
 // The same rule over given figures and records (the record is looked up by device id,

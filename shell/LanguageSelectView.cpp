@@ -143,22 +143,37 @@ void LanguageSelectView::writeText()
         return;
     }
     const int index = row >= 0 && row < kLanguageCount ? row : 0;
-    if (!writeLanguageName(writtenName(index))) {
+    TextFile::WriteFailure failure = TextFile::WriteFailure::None;
+    if (!writeLanguageName(writtenName(index), &failure)) {
         // The choice stays pending, so pressing OK again retries the write.
-        ui->label_3->setText(tr("The language could not be saved. Please make sure the program folder is writable, "
-                                "then try again."));
-        fitNoticeHeight();
+        showNotSaved(failure);
         return;
     }
     m_currentIndex = index;
     emit LanguageChangeCloseService();
 }
 
-bool LanguageSelectView::writeLanguageName(const QString &name)
+void LanguageSelectView::showNotSaved(TextFile::WriteFailure failure)
+{
+    ui->label_3->setText(notSavedText(failure));
+    fitNoticeHeight();
+}
+
+QString LanguageSelectView::notSavedText(TextFile::WriteFailure failure)
+{
+    if (failure == TextFile::WriteFailure::DiskFull)
+        return tr("The language could not be saved because the disk is full. Please free up some space on it, then "
+                  "try again.");
+    return tr("The language could not be saved. Please make sure the program folder is writable, then try again.");
+}
+
+bool LanguageSelectView::writeLanguageName(const QString &name, TextFile::WriteFailure *failure)
 {
     const QString path = languageFilePath();
-    if (!TextFile::writeAtomically(path, name.toUtf8())) {
-        writeLog("language file cannot be written: %s", path.toUtf8().constData());
+    if (!TextFile::writeAtomically(path, name.toUtf8(), failure)) {
+        writeLog("language file cannot be written (%s): %s",
+                 *failure == TextFile::WriteFailure::DiskFull ? "disk full" : "not writable",
+                 path.toUtf8().constData());
         return false;
     }
     return true;

@@ -1290,6 +1290,10 @@
         <source>The language could not be saved. Please make sure the program folder is writable, then try again.</source>
         <translation>无法保存语言设置。请确保程序文件夹可写，然后重试。</translation>
     </message>
+    <message>
+        <source>The language could not be saved because the disk is full. Please free up some space on it, then try again.</source>
+        <translation>无法保存语言设置，因为磁盘已满。请释放磁盘空间，然后重试。</translation>
+    </message>
 </context>
 <context>
     <name>LargeFilesCleanView</name>
@@ -1926,6 +1930,18 @@
     <message>
         <source>Cancel</source>
         <translation>取消</translation>
+    </message>
+    <message>
+        <source>The security level could not be saved because the disk is full. Please free up some space on it, then try again.</source>
+        <translation>无法保存安全级别，因为磁盘已满。请释放磁盘空间，然后重试。</translation>
+    </message>
+    <message>
+        <source>The security level could not be saved. Please make sure the program folder is writable, then try again.</source>
+        <translation>无法保存安全级别。请确保程序文件夹可写，然后重试。</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
     </message>
 </context>
 <context>

@@ -1290,6 +1290,10 @@
         <source>The language could not be saved. Please make sure the program folder is writable, then try again.</source>
         <translation>De taal kon niet worden opgeslagen. Controleer of de programmamap beschrijfbaar is en probeer het opnieuw.</translation>
     </message>
+    <message>
+        <source>The language could not be saved because the disk is full. Please free up some space on it, then try again.</source>
+        <translation>De taal kon niet worden opgeslagen omdat de schijf vol is. Maak ruimte vrij op de schijf en probeer het opnieuw.</translation>
+    </message>
 </context>
 <context>
     <name>LargeFilesCleanView</name>
@@ -1926,6 +1930,18 @@
     <message>
         <source>Cancel</source>
         <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>The security level could not be saved because the disk is full. Please free up some space on it, then try again.</source>
+        <translation>Het beveiligingsniveau kon niet worden opgeslagen omdat de schijf vol is. Maak ruimte vrij op de schijf en probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>The security level could not be saved. Please make sure the program folder is writable, then try again.</source>
+        <translation>Het beveiligingsniveau kon niet worden opgeslagen. Controleer of de programmamap beschrijfbaar is en probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Waarschuwing</translation>
     </message>
 </context>
 <context>

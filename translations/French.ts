@@ -1290,6 +1290,10 @@
         <source>The language could not be saved. Please make sure the program folder is writable, then try again.</source>
         <translation>La langue n&apos;a pas pu être enregistrée. Vérifiez que le dossier du programme est accessible en écriture, puis réessayez.</translation>
     </message>
+    <message>
+        <source>The language could not be saved because the disk is full. Please free up some space on it, then try again.</source>
+        <translation>La langue n&apos;a pas pu être enregistrée car le disque est plein. Libérez de l&apos;espace sur le disque, puis réessayez.</translation>
+    </message>
 </context>
 <context>
     <name>LargeFilesCleanView</name>
@@ -1926,6 +1930,18 @@
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>The security level could not be saved because the disk is full. Please free up some space on it, then try again.</source>
+        <translation>Le niveau de sécurité n&apos;a pas pu être enregistré car le disque est plein. Libérez de l&apos;espace sur le disque, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>The security level could not be saved. Please make sure the program folder is writable, then try again.</source>
+        <translation>Le niveau de sécurité n&apos;a pas pu être enregistré. Vérifiez que le dossier du programme est accessible en écriture, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Avertissement</translation>
     </message>
 </context>
 <context>

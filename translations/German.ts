@@ -1290,6 +1290,10 @@
         <source>The language could not be saved. Please make sure the program folder is writable, then try again.</source>
         <translation>Die Sprache konnte nicht gespeichert werden. Stellen Sie sicher, dass der Programmordner beschreibbar ist, und versuchen Sie es erneut.</translation>
     </message>
+    <message>
+        <source>The language could not be saved because the disk is full. Please free up some space on it, then try again.</source>
+        <translation>Die Sprache konnte nicht gespeichert werden, weil der Datenträger voll ist. Geben Sie Speicherplatz auf dem Datenträger frei und versuchen Sie es erneut.</translation>
+    </message>
 </context>
 <context>
     <name>LargeFilesCleanView</name>
@@ -1926,6 +1930,18 @@
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>The security level could not be saved because the disk is full. Please free up some space on it, then try again.</source>
+        <translation>Die Sicherheitsstufe konnte nicht gespeichert werden, weil der Datenträger voll ist. Geben Sie Speicherplatz auf dem Datenträger frei und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>The security level could not be saved. Please make sure the program folder is writable, then try again.</source>
+        <translation>Die Sicherheitsstufe konnte nicht gespeichert werden. Stellen Sie sicher, dass der Programmordner beschreibbar ist, und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warnung</translation>
     </message>
 </context>
 <context>

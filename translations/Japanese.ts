@@ -1290,6 +1290,10 @@
         <source>The language could not be saved. Please make sure the program folder is writable, then try again.</source>
         <translation>言語を保存できませんでした。プログラムのフォルダが書き込み可能であることを確認して、もう一度お試しください。</translation>
     </message>
+    <message>
+        <source>The language could not be saved because the disk is full. Please free up some space on it, then try again.</source>
+        <translation>ディスクがいっぱいのため、言語を保存できませんでした。ディスクの空き容量を確保して、もう一度お試しください。</translation>
+    </message>
 </context>
 <context>
     <name>LargeFilesCleanView</name>
@@ -1926,6 +1930,18 @@
     <message>
         <source>Cancel</source>
         <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>The security level could not be saved because the disk is full. Please free up some space on it, then try again.</source>
+        <translation>ディスクがいっぱいのため、セキュリティレベルを保存できませんでした。ディスクの空き容量を確保して、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>The security level could not be saved. Please make sure the program folder is writable, then try again.</source>
+        <translation>セキュリティレベルを保存できませんでした。プログラムのフォルダが書き込み可能であることを確認して、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
     </message>
 </context>
 <context>

@@ -1290,6 +1290,10 @@
         <source>The language could not be saved. Please make sure the program folder is writable, then try again.</source>
         <translation>Não foi possível guardar o idioma. Certifique-se de que a pasta do programa permite escrita e tente novamente.</translation>
     </message>
+    <message>
+        <source>The language could not be saved because the disk is full. Please free up some space on it, then try again.</source>
+        <translation>Não foi possível guardar o idioma porque o disco está cheio. Liberte espaço no disco e tente novamente.</translation>
+    </message>
 </context>
 <context>
     <name>LargeFilesCleanView</name>
@@ -1926,6 +1930,18 @@
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>The security level could not be saved because the disk is full. Please free up some space on it, then try again.</source>
+        <translation>Não foi possível guardar o nível de segurança porque o disco está cheio. Liberte espaço no disco e tente novamente.</translation>
+    </message>
+    <message>
+        <source>The security level could not be saved. Please make sure the program folder is writable, then try again.</source>
+        <translation>Não foi possível guardar o nível de segurança. Certifique-se de que a pasta do programa permite escrita e tente novamente.</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Aviso</translation>
     </message>
 </context>
 <context>

@@ -1290,6 +1290,10 @@
         <source>The language could not be saved. Please make sure the program folder is writable, then try again.</source>
         <translation>No se ha podido guardar el idioma. Asegúrese de que la carpeta del programa admite escritura e inténtelo de nuevo.</translation>
     </message>
+    <message>
+        <source>The language could not be saved because the disk is full. Please free up some space on it, then try again.</source>
+        <translation>No se ha podido guardar el idioma porque el disco está lleno. Libere espacio en el disco e inténtelo de nuevo.</translation>
+    </message>
 </context>
 <context>
     <name>LargeFilesCleanView</name>
@@ -1926,6 +1930,18 @@
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>The security level could not be saved because the disk is full. Please free up some space on it, then try again.</source>
+        <translation>No se ha podido guardar el nivel de seguridad porque el disco está lleno. Libere espacio en el disco e inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>The security level could not be saved. Please make sure the program folder is writable, then try again.</source>
+        <translation>No se ha podido guardar el nivel de seguridad. Asegúrese de que la carpeta del programa admite escritura e inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Advertencia</translation>
     </message>
 </context>
 <context>

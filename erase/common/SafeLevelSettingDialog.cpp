@@ -1,10 +1,12 @@
 #include "SafeLevelSettingDialog.h"
 
 #include "AppStyle.h"
+#include "Log.h"
 #include "ShellServices.h"
 #include "SecurityLevel.h"
 #include "TextFile.h"
 #include "ZuCustomNOButton.h"
+#include "ZuMessageBox.h"
 #include "ZuStyleWidgetTitle.h"
 #include "ZuWindowShadow.h"
 
@@ -201,12 +203,40 @@ void SafeLevelSettingDialog::slotSettinLevel()
     const int level = m_group->checkedId();
     if (level < 0 || level > 2)
         return;
-    // In one step: a failed write keeps the last confirmed level on disk.
-    if (!TextFile::writeAtomically(securityLevelFilePath(), QByteArray::number(level)))
+    // In one step: a failed write keeps the last confirmed level on disk and in force.
+    TextFile::WriteFailure failure = TextFile::WriteFailure::None;
+    if (!TextFile::writeAtomically(securityLevelFilePath(), QByteArray::number(level), &failure)) {
+        tellNotSaved(failure);
         return;
+    }
     securityLevel = level;
     emit onSettingLevel(level);
     close();
+}
+
+QString SafeLevelSettingDialog::notSavedText(TextFile::WriteFailure failure)
+{
+    if (failure == TextFile::WriteFailure::DiskFull)
+        return tr("The security level could not be saved because the disk is full. Please free up some space on it, "
+                  "then try again.");
+    return tr("The security level could not be saved. Please make sure the program folder is writable, then try "
+              "again.");
+}
+
+QString SafeLevelSettingDialog::notSavedTitle()
+{
+    return tr("Warning");
+}
+
+void SafeLevelSettingDialog::tellNotSaved(TextFile::WriteFailure failure)
+{
+    writeLog("level file cannot be written (%s): %s",
+             failure == TextFile::WriteFailure::DiskFull ? "disk full" : "not writable",
+             securityLevelFilePath().toUtf8().constData());
+    // The dialog stays open with the choice, so OK tries again once the cause is mended.
+    ZuMessageBox box(notSavedText(failure), notSavedTitle(), ZuMessageBox::Ok, this);
+    box.setIconImage(QStringLiteral("tip_warning.png"));
+    box.exec();
 }
 
 void SafeLevelSettingDialog::paintEvent(QPaintEvent *event)

@@ -2,6 +2,7 @@
 #include "DeviceSettingsFiles.h"
 #include "FullDisk.h"
 #include "LocalConfig.h"
+#include "ReadOnlyFolder.h"
 
 #include <QDir>
 #include <QFile>
@@ -128,6 +129,10 @@ private slots:
     void plainIdsReadExistingFiles();
     void badFileGivesDefaultsAndStays_data();
     void badFileGivesDefaultsAndStays();
+    void damagedReleasedSpaceFileIsSetAside_data();
+    void damagedReleasedSpaceFileIsSetAside();
+    void setAsideNeverReplacesACopy();
+    void readOnlyFolderKeepsTheDamagedFile();
     void oddLinesKeepEveryDeviceGroup_data();
     void oddLinesKeepEveryDeviceGroup();
     void fullDiskKeepsTheOldFiles();
@@ -136,7 +141,13 @@ private slots:
 
 private:
     QString path(const char *name) const { return m_dir->path() + QLatin1Char('/') + QLatin1String(name); }
+    QString path(const QString &name) const { return m_dir->filePath(name); }
+    QStringList folder() const
+    {
+        return QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+    }
     std::unique_ptr<QTemporaryDir> m_dir;
+    QString m_workingDir;
 };
 
 void TestDeviceSettingsFiles::init()
@@ -144,10 +155,15 @@ void TestDeviceSettingsFiles::init()
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
     AppStyle::setApplicationFolder(m_dir->path());
+    // The log ("kelo.log" in the working directory) lands in a folder of its own.
+    m_workingDir = QDir::currentPath();
+    QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("log")));
+    QVERIFY(QDir::setCurrent(m_dir->filePath(QStringLiteral("log"))));
 }
 
 void TestDeviceSettingsFiles::cleanup()
 {
+    QDir::setCurrent(m_workingDir);
     AppStyle::setApplicationFolder(QString());
     m_dir.reset();
 }
@@ -362,8 +378,7 @@ void TestDeviceSettingsFiles::oddDeviceIdsStayOneGroup()
     QVERIFY(s.childKeys().isEmpty()); // nothing at the top level
     QCOMPARE(s.childGroups().size(), 2);
     QCOMPARE(deviceIdForSettingsGroup(settingsGroupForDevice(id)), id);
-    QCOMPARE(QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name),
-             (QStringList{"CleanSizeConfig.ini", "clean.ini"}));
+    QCOMPARE(folder(), (QStringList{"CleanSizeConfig.ini", "clean.ini", "log"}));
 }
 
 void TestDeviceSettingsFiles::plainIdsReadExistingFiles()
@@ -396,32 +411,147 @@ void TestDeviceSettingsFiles::badFileGivesDefaultsAndStays()
 {
     QFETCH(QByteArray, content);
     QFETCH(bool, asFolder);
-    for (const char *name : {kCleanIniFileName, kCleanSizeConfigFileName}) {
-        if (asFolder)
-            QVERIFY(QDir(m_dir->path()).mkdir(QLatin1String(name)));
-        else
-            writeFile(path(name), content);
-    }
+    if (asFolder)
+        QVERIFY(QDir(m_dir->path()).mkdir(QLatin1String(kCleanIniFileName)));
+    else
+        writeFile(path(kCleanIniFileName), content);
 
     std::vector<AppSizeRecord> apps;
     readCleanIni(&apps);
     QVERIFY(apps.empty());
     QCOMPARE(values(appSizeRecordFor(&apps, "dev")), QStringList{"dev"} + repeated("-1", 16));
-    std::vector<CleanSizeRecord> cleans;
-    readCleanSizeConfig(&cleans);
-    QVERIFY(cleans.empty());
 
     // Neither a read nor a write replaces what could not be parsed.
     updateCleanIni(&apps);
-    CleanSizeRecord r("dev");
-    cleans.push_back(r);
-    writeCleanSizeConfig(&cleans);
-    for (const char *name : {kCleanIniFileName, kCleanSizeConfigFileName}) {
-        if (asFolder)
-            QVERIFY(QFileInfo(path(name)).isDir());
-        else
-            QCOMPARE(readAll(path(name)), content);
+    if (asFolder)
+        QVERIFY(QFileInfo(path(kCleanIniFileName)).isDir());
+    else
+        QCOMPARE(readAll(path(kCleanIniFileName)), content);
+    QCOMPARE(folder(), (QStringList{"clean.ini", "log"}));
+}
+
+void TestDeviceSettingsFiles::damagedReleasedSpaceFileIsSetAside_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("asFolder");
+    QTest::addColumn<QString>("damage"); // the log's word for it; empty: a sound file
+    const QByteArray sound("[00008030-001A1C2E3E0A802E]\nLastAllCleanDate=12-01-2026 10:00:00 Tue\n"
+                           "AllCleanSize=2631925760\nLastDevUsedSpaceSize=48318382080\n");
+    const QString unreadable = QStringLiteral("is unreadable or malformed");
+    const QString outOfRange = QStringLiteral("holds a value out of range");
+    const auto group = [](const char *key, const char *value) {
+        return QByteArray("[dev]\nLastAllCleanDate=12-01-2026 10:00:00 Tue\n") + key + '=' + value + '\n';
+    };
+    QTest::newRow("unterminated section") << QByteArray("[dev\nAllCleanSize=5\n") << false << unreadable;
+    QTest::newRow("binary garbage") << QByteArray("\x01\x02\xff\xfe garbage\n=\n[\n", 17) << false << unreadable;
+    QTest::newRow("junk appended") << sound + QByteArray("\x7f\x00[\xc3(\x01\n\xff\xfe[", 12) << false << unreadable;
+    QTest::newRow("cut short") << sound.left(sound.indexOf("AllCleanSize")) + "[00008030-00" << false << unreadable;
+    QTest::newRow("unreadable (a folder)") << QByteArray() << true << unreadable;
+    QTest::newRow("total 2^64 - 1") << group("AllCleanSize", "18446744073709551615") << false << outOfRange;
+    QTest::newRow("total beyond 64 bits") << group("AllCleanSize", "99999999999999999999999") << false << outOfRange;
+    QTest::newRow("total 2^50 + 1") << group("AllCleanSize", "1125899906842625") << false << outOfRange;
+    QTest::newRow("total below 0") << group("AllCleanSize", "-1") << false << outOfRange;
+    QTest::newRow("used space 2^63") << group("LastDevUsedSpaceSize", "9223372036854775808") << false << outOfRange;
+    QTest::newRow("in another device's group")
+        << sound + group("AllCleanSize", "18446744073709551615") << false << outOfRange;
+    // What a clean can save, and text that is no number (it reads as 0), stay.
+    QTest::newRow("sound") << sound << false << QString();
+    QTest::newRow("total 2^50") << group("AllCleanSize", "1125899906842624") << false << QString();
+    QTest::newRow("total not a number") << group("AllCleanSize", "much") << false << QString();
+    QTest::newRow("total empty") << group("AllCleanSize", "") << false << QString();
+}
+
+void TestDeviceSettingsFiles::damagedReleasedSpaceFileIsSetAside()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(bool, asFolder);
+    QFETCH(QString, damage);
+    if (asFolder)
+        QVERIFY(QDir(m_dir->path()).mkdir(QLatin1String(kCleanSizeConfigFileName)));
+    else
+        writeFile(path(kCleanSizeConfigFileName), content);
+
+    std::vector<CleanSizeRecord> cleans;
+    readCleanSizeConfig(&cleans);
+    if (damage.isEmpty()) {
+        QVERIFY(!cleans.empty());
+        QCOMPARE(readAll(path(kCleanSizeConfigFileName)), content);
+        QCOMPARE(folder(), (QStringList{"CleanSizeConfig.ini", "log"}));
+        QVERIFY(!readAll(QStringLiteral("kelo.log")).contains("CleanSizeConfig"));
+        return;
     }
+    // Kept whole under its own name, a new file in its place, and the log says so.
+    QVERIFY(cleans.empty());
+    QCOMPARE(folder(), (QStringList{"CleanSizeConfig.damaged.ini", "CleanSizeConfig.ini", "log"}));
+    if (asFolder)
+        QVERIFY(QFileInfo(path(QStringLiteral("CleanSizeConfig.damaged.ini"))).isDir());
+    else
+        QCOMPARE(readAll(path(QStringLiteral("CleanSizeConfig.damaged.ini"))), content);
+    QCOMPARE(readAll(path(kCleanSizeConfigFileName)), QByteArray());
+    QVERIFY2(readAll(QStringLiteral("kelo.log"))
+                 .contains("settings file CleanSizeConfig.ini " + damage.toUtf8()
+                           + ": kept as CleanSizeConfig.damaged.ini, a new one is started"),
+             readAll(QStringLiteral("kelo.log")).constData());
+
+    // The next clean is saved, and reads back.
+    cleans.push_back(filledClean(QStringLiteral("dev"), 3));
+    writeCleanSizeConfig(&cleans);
+    std::vector<CleanSizeRecord> back;
+    readCleanSizeConfig(&back);
+    QCOMPARE(back.size(), size_t(1));
+    QCOMPARE(values(back.front()), values(cleans.front()));
+}
+
+void TestDeviceSettingsFiles::setAsideNeverReplacesACopy()
+{
+    // A copy set aside earlier, and a file the user named so, both stay as they are.
+    const QByteArray earlier("[dev\nAllCleanSize=1\n");
+    writeFile(path(QStringLiteral("CleanSizeConfig.damaged.ini")), earlier);
+    QVERIFY(QFile::link(path(QStringLiteral("nowhere")), path(QStringLiteral("CleanSizeConfig.damaged-2.ini"))));
+    const QByteArray second("[dev]\nAllCleanSize=18446744073709551615\n");
+    writeFile(path(kCleanSizeConfigFileName), second);
+
+    // The writer meets it first this time: it sets it aside too, then writes its records.
+    std::vector<CleanSizeRecord> cleans{filledClean(QStringLiteral("dev"), 2)};
+    writeCleanSizeConfig(&cleans);
+    QCOMPARE(readAll(path(QStringLiteral("CleanSizeConfig.damaged.ini"))), earlier);
+    QCOMPARE(QFileInfo(path(QStringLiteral("CleanSizeConfig.damaged-2.ini"))).symLinkTarget(),
+             path(QStringLiteral("nowhere")));
+    QCOMPARE(readAll(path(QStringLiteral("CleanSizeConfig.damaged-3.ini"))), second);
+    std::vector<CleanSizeRecord> back;
+    readCleanSizeConfig(&back);
+    QCOMPARE(back.size(), size_t(1));
+    QCOMPARE(values(back.front()), values(cleans.front()));
+
+    const QByteArray third("[dev]\nAllCleanSize=5\n\xff\x00[");
+    writeFile(path(kCleanSizeConfigFileName), third);
+    back.clear();
+    readCleanSizeConfig(&back);
+    QVERIFY(back.empty());
+    QCOMPARE(readAll(path(QStringLiteral("CleanSizeConfig.damaged-3.ini"))), second);
+    QCOMPARE(readAll(path(QStringLiteral("CleanSizeConfig.damaged-4.ini"))), third);
+    QCOMPARE(folder(), (QStringList{"CleanSizeConfig.damaged-2.ini", "CleanSizeConfig.damaged-3.ini",
+                                    "CleanSizeConfig.damaged-4.ini", "CleanSizeConfig.damaged.ini",
+                                    "CleanSizeConfig.ini", "log"}));
+}
+
+void TestDeviceSettingsFiles::readOnlyFolderKeepsTheDamagedFile()
+{
+    const QByteArray damaged("[dev]\nAllCleanSize=18446744073709551615\nLastAllCleanDate=12-01-2026 10:00:00 Tue\n");
+    writeFile(path(kCleanSizeConfigFileName), damaged);
+    std::vector<CleanSizeRecord> cleans;
+    {
+        ReadOnlyFolder readOnly(m_dir->path());
+        QVERIFY(readOnly.isActive());
+        readCleanSizeConfig(&cleans);
+    }
+    // Where it cannot be moved it is read as it is; the value reads as no byte count.
+    QCOMPARE(cleans.size(), size_t(1));
+    QCOMPARE(CleanSizeRecord::byteCount(cleans.front().m_allCleanSize), quint64(0));
+    QCOMPARE(readAll(path(kCleanSizeConfigFileName)), damaged);
+    QCOMPARE(folder(), (QStringList{"CleanSizeConfig.ini", "log"}));
+    QVERIFY(readAll(QStringLiteral("kelo.log"))
+                .contains("settings file CleanSizeConfig.ini holds a value out of range and cannot be set aside"));
 }
 
 void TestDeviceSettingsFiles::oddLinesKeepEveryDeviceGroup_data()

@@ -1,4 +1,5 @@
 #include "FullDisk.h"
+#include "ReadOnlyFolder.h"
 #include "TextFile.h"
 #include "WebAddress.h"
 
@@ -16,6 +17,8 @@ private slots:
     void keepsEveryByte();
     void writeReplacesWhole();
     void fullDiskKeepsTheOldFile();
+    void failureSaysWhy_data();
+    void failureSaysWhy();
     void webAddresses_data();
     void webAddresses();
 };
@@ -80,6 +83,58 @@ void TestTextFile::fullDiskKeepsTheOldFile()
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), QByteArray("2"));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("Level")});
+}
+
+namespace {
+enum class Blocker { None, ReadOnlyFolder, MissingFolder, FolderInPlace, FullDisk };
+}
+Q_DECLARE_METATYPE(Blocker)
+Q_DECLARE_METATYPE(TextFile::WriteFailure)
+
+void TestTextFile::failureSaysWhy_data()
+{
+    QTest::addColumn<Blocker>("blocker");
+    QTest::addColumn<TextFile::WriteFailure>("failure");
+    QTest::newRow("written") << Blocker::None << TextFile::WriteFailure::None;
+    QTest::newRow("read-only folder") << Blocker::ReadOnlyFolder << TextFile::WriteFailure::NotWritable;
+    QTest::newRow("missing folder") << Blocker::MissingFolder << TextFile::WriteFailure::NotWritable;
+    QTest::newRow("a folder in the file's place") << Blocker::FolderInPlace << TextFile::WriteFailure::NotWritable;
+    QTest::newRow("full disk") << Blocker::FullDisk << TextFile::WriteFailure::DiskFull;
+}
+
+void TestTextFile::failureSaysWhy()
+{
+    QFETCH(Blocker, blocker);
+    QFETCH(TextFile::WriteFailure, failure);
+    QTemporaryDir dir;
+    QString path = dir.filePath(QStringLiteral("Level"));
+    if (blocker == Blocker::MissingFolder)
+        path = dir.filePath(QStringLiteral("gone/Level"));
+    else if (blocker == Blocker::FolderInPlace)
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("Level")));
+    else
+        QVERIFY(TextFile::writeAtomically(path, "2"));
+
+    auto why = TextFile::WriteFailure::DiskFull;
+    bool written = false;
+    if (blocker == Blocker::ReadOnlyFolder) {
+        ReadOnlyFolder readOnly(dir.path());
+        QVERIFY(readOnly.isActive());
+        written = TextFile::writeAtomically(path, "0", &why);
+    } else if (blocker == Blocker::FullDisk) {
+        FullDisk full;
+        QVERIFY(full.isActive());
+        written = TextFile::writeAtomically(path, "0", &why);
+    } else {
+        written = TextFile::writeAtomically(path, "0", &why);
+    }
+    QCOMPARE(written, failure == TextFile::WriteFailure::None);
+    QCOMPARE(why, failure);
+    if (blocker == Blocker::ReadOnlyFolder || blocker == Blocker::FullDisk) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("2"));
+    }
 }
 
 void TestTextFile::webAddresses_data()

@@ -30,6 +30,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QLabel>
 #include <QStackedWidget>
 #include <QTest>
@@ -52,6 +53,8 @@ private slots:
     void cleanup();
 
     void junkCleanEndToEnd();
+    void junkCleanAfterADamagedTotalFile_data();
+    void junkCleanAfterADamagedTotalFile();
     void junkCleanStopped();
     void appRemovalWithFailingApp();
     void appRemovalHearsThePhoneLeaving();
@@ -218,6 +221,64 @@ void TestOneKeyCleanFlows::junkCleanEndToEnd()
     QCOMPARE(model()->page(OneKeyPage::Start)->findChild<QLabel *>(QStringLiteral("labelSize2"))->text(),
              formatSize(expected, 2));
     QVERIFY(!model()->page(OneKeyPage::Start)->findChild<QLabel *>(QStringLiteral("labelDate2"))->text().isEmpty());
+}
+
+void TestOneKeyCleanFlows::junkCleanAfterADamagedTotalFile_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QByteArray>("damage"); // the log's word for it
+    const QByteArray earlier("[00008110-001A34E20C38801E]\nLastAllCleanDate=12-01-2026 10:00:00 Tue\n"
+                             "AllCleanSize=2631925760\nLastDevUsedSpaceSize=0\n");
+    QTest::newRow("junk appended") << earlier + QByteArray("\x7f\x00[\xc3(\x01\n\xff\xfe[", 12)
+                                   << QByteArray("is unreadable or malformed");
+    QTest::newRow("cut short") << earlier.left(earlier.indexOf("AllCleanSize") + 5) + "\n[00008110-001A34E20C38801E"
+                               << QByteArray("is unreadable or malformed");
+    QTest::newRow("total out of range") << QByteArray(earlier).replace("2631925760", "18446744073709551615")
+                                        << QByteArray("holds a value out of range");
+}
+
+void TestOneKeyCleanFlows::junkCleanAfterADamagedTotalFile()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QByteArray, damage);
+    QFile file(m_flow->filePath(QStringLiteral("CleanSizeConfig.ini")));
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(content), qint64(content.size()));
+    file.close();
+
+    // The start page reads it, keeps it aside and starts a new one; it shows no clean yet.
+    connectDevice();
+    QCOMPARE(deviceInfoSnapshot().m_deviceId, QStringLiteral("00008110-001A34E20C38801E"));
+    QFile aside(m_flow->filePath(QStringLiteral("CleanSizeConfig.damaged.ini")));
+    QVERIFY(aside.open(QIODevice::ReadOnly));
+    QCOMPARE(aside.readAll(), content);
+    QVERIFY2(m_flow->logText().contains("settings file CleanSizeConfig.ini " + damage
+                                        + ": kept as CleanSizeConfig.damaged.ini, a new one is started"),
+             qPrintable(m_flow->logText()));
+    auto *start = model()->page(OneKeyPage::Start);
+    QCOMPARE(start->findChild<QLabel *>(QStringLiteral("labelSize2"))->text(), formatSize(0, 2));
+    QCOMPARE(start->findChild<QLabel *>(QStringLiteral("labelDate2"))->text(), QStringLiteral("None"));
+
+    // The next junk clean is counted, saved and shown.
+    scanJunk();
+    const quint64 offered = pageAs<JunkCleanScanResultView>(OneKeyPage::JunkResult)->GetSelectedSize();
+    QVERIFY(offered > 0);
+    QVERIFY(m_flow->clickButton(QStringLiteral("pushButton_clean_junk")));
+    QVERIFY(m_flow->waitForPage(kOneKey, OneKeyPage::JunkCleaned, kWait));
+    QCOMPARE(model()->totalReleased(), offered);
+    const CleanSizeRecord record = cleanSizeRecord();
+    QCOMPARE(record.m_allCleanSize, QString::number(offered));
+    QVERIFY(record.m_lastAllCleanDate != QStringLiteral("0"));
+    QVERIFY(m_flow->clickButton(QStringLiteral("pushButton_done")));
+    QVERIFY(m_flow->waitForPage(kOneKey, OneKeyPage::Start));
+    QCOMPARE(start->findChild<QLabel *>(QStringLiteral("labelSize2"))->text(), formatSize(offered, 2));
+    QCOMPARE(start->findChild<QLabel *>(QStringLiteral("labelDate2"))->text(), record.m_lastAllCleanDate);
+
+    // The damaged copy is still whole, and the only one.
+    aside.seek(0);
+    QCOMPARE(aside.readAll(), content);
+    QCOMPARE(QDir(m_flow->path()).entryList({QStringLiteral("CleanSizeConfig*")}, QDir::AllEntries | QDir::System),
+             (QStringList{"CleanSizeConfig.damaged.ini", "CleanSizeConfig.ini"}));
 }
 
 void TestOneKeyCleanFlows::junkCleanStopped()

@@ -281,6 +281,8 @@ void TestOneKeyPages::estimate_data()
     QTest::newRow("record of another device")
         << 64 * GiB << 16 * GiB << "other" << QString::number(40 * GiB) << quint64(1234803097);
     QTest::newRow("hand-edited text") << 64 * GiB << 16 * GiB << kDevice << "lots" << quint64(48 * GiB / 40);
+    QTest::newRow("value out of range") << 64 * GiB << 16 * GiB << kDevice << "18446744073709551615"
+                                        << quint64(48 * GiB / 40);
     QTest::newRow("empty value") << 64 * GiB << 16 * GiB << kDevice << "" << quint64(48 * GiB / 40);
     QTest::newRow("total 0") << qint64(0) << qint64(0) << QString() << QString() << quint64(0);
     QTest::newRow("total negative") << qint64(-5) << qint64(-10) << QString() << QString() << quint64(0);
@@ -555,6 +557,9 @@ void TestOneKeyPages::startPageLastClean_data()
     QTest::newRow("other letter case") << true << kDevice.toLower() << "5000000"
                                        << "None" << formatSize(0, 2);
     QTest::newRow("size not a number") << true << kDevice << "much" << date << formatSize(0, 2);
+    // No clean can have saved it: the file is set aside and a new one started.
+    QTest::newRow("size out of range") << true << kDevice << "18446744073709551615"
+                                       << "None" << formatSize(0, 2);
 }
 
 void TestOneKeyPages::startPageLastClean()

@@ -1,3 +1,5 @@
+#include "../core/FullDisk.h"
+#include "../core/ReadOnlyFolder.h"
 #include "AppStyle.h"
 #include "LanguageSelectView.h"
 #include "ZuCustomNOButton.h"
@@ -23,6 +25,7 @@ private slots:
     void okWritesExactName();
     void unchangedChoiceClosesWithoutWriting();
     void cancelNeverWrites();
+    void failedWriteKeepsChoiceOpen_data();
     void failedWriteKeepsChoiceOpen();
 
 private:
@@ -189,23 +192,58 @@ void TestLanguageSelectView::cancelNeverWrites()
     QCOMPARE(readFile(), QByteArray("German"));
 }
 
+namespace {
+enum class Blocker { MissingFolder, ReadOnlyFolder, FullDisk };
+}
+Q_DECLARE_METATYPE(Blocker)
+
+void TestLanguageSelectView::failedWriteKeepsChoiceOpen_data()
+{
+    QTest::addColumn<Blocker>("blocker");
+    QTest::addColumn<QString>("told");
+    const QString notWritable = QStringLiteral("The language could not be saved. Please make sure the program folder "
+                                               "is writable, then try again.");
+    QTest::newRow("missing folder") << Blocker::MissingFolder << notWritable;
+    QTest::newRow("read-only folder") << Blocker::ReadOnlyFolder << notWritable;
+    QTest::newRow("full disk") << Blocker::FullDisk
+                               << QStringLiteral("The language could not be saved because the disk is full. Please "
+                                                 "free up some space on it, then try again.");
+}
+
 void TestLanguageSelectView::failedWriteKeepsChoiceOpen()
 {
+    QFETCH(Blocker, blocker);
+    QFETCH(QString, told);
+    const QString folder = m_dir->filePath(QStringLiteral("language"));
     // Without the "language" folder the file cannot be written.
-    QVERIFY(QDir(m_dir->filePath(QStringLiteral("language"))).removeRecursively());
+    if (blocker == Blocker::MissingFolder)
+        QVERIFY(QDir(folder).removeRecursively());
+    else
+        writeFile("German");
     LanguageSelectView view;
     QSignalSpy changed(&view, &LanguageSelectView::LanguageChangeCloseService);
     QLabel *notice = view.findChild<QLabel *>(QStringLiteral("label_3"));
-    const QString noticeBefore = notice->text();
+    const int indexBefore = view.currentIndex();
     view.show();
     list(view)->setCurrentIndex(4);
-    QTest::mouseClick(button(view, "pushButton"), Qt::LeftButton);
+    if (blocker == Blocker::ReadOnlyFolder) {
+        ReadOnlyFolder readOnly(folder);
+        QVERIFY(readOnly.isActive());
+        QTest::mouseClick(button(view, "pushButton"), Qt::LeftButton);
+    } else if (blocker == Blocker::FullDisk) {
+        FullDisk full;
+        QVERIFY(full.isActive());
+        QTest::mouseClick(button(view, "pushButton"), Qt::LeftButton);
+    } else {
+        QTest::mouseClick(button(view, "pushButton"), Qt::LeftButton);
+    }
     QVERIFY(changed.isEmpty());
     QVERIFY(view.isVisible());
-    QVERIFY(notice->text() != noticeBefore); // the dialog says the choice was not saved
-    QCOMPARE(view.currentIndex(), 0);
+    QCOMPARE(notice->text(), told); // the dialog says the choice was not saved, and why
+    QCOMPARE(view.currentIndex(), indexBefore);
+    QCOMPARE(readFile(), blocker == Blocker::MissingFolder ? QByteArray("<missing>") : QByteArray("German"));
 
-    // Once the folder is back, the same choice is written on the next OK.
+    // Once the cause is gone, the same choice is written on the next OK.
     QVERIFY(QDir(m_dir->path()).mkpath(QStringLiteral("language")));
     QTest::mouseClick(button(view, "pushButton"), Qt::LeftButton);
     QCOMPARE(changed.size(), 1);

@@ -2,6 +2,7 @@
 // build has a translation for, each label and button measured against its geometry; and
 // the boxes that say what ending the program leaves undone keep that paragraph apart from
 // their question in every language.
+#include "../core/FullDisk.h"
 #include "EraseCategory.h"
 #include "EraseRestartWait.h"
 #include "ShellTestEnv.h"
@@ -29,6 +30,7 @@
 #include "ZuFeedback.h"
 #include "ZuMessageBox.h"
 #include "ZuModel.h"
+#include "ZuStyleComboBox.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -128,7 +130,9 @@ void TestLayoutFit::labelsFit_data()
                               QStringLiteral("help dialog"),
                               QStringLiteral("about"),
                               QStringLiteral("language dialog"),
+                              QStringLiteral("language dialog, not saved"),
                               QStringLiteral("security level dialog"),
+                              QStringLiteral("security level not saved"),
                               QStringLiteral("exit confirmation"),
                               QStringLiteral("exit confirmation during an erase"),
                               QStringLiteral("exit confirmation, overwrite due"),
@@ -189,9 +193,45 @@ void TestLayoutFit::labelsFit()
         owned.reset(new ZuAbout);
     else if (widget == QLatin1String("language dialog"))
         owned.reset(new LanguageSelectView);
-    else if (widget == QLatin1String("security level dialog"))
+    else if (widget == QLatin1String("language dialog, not saved")) {
+        // Each cause in the notice, as OK shows it: a full disk, then no folder to write in.
+        QVERIFY(QDir(env.path()).mkpath(QStringLiteral("language")));
+        auto *dialog = new LanguageSelectView;
+        owned.reset(dialog);
+        shown(dialog);
+        dialog->findChild<ZuStyleComboBox *>(QStringLiteral("comboBox"))->setCurrentIndex(4);
+        auto *notice = dialog->findChild<QLabel *>(QStringLiteral("label_3"));
+        for (const TextFile::WriteFailure failure :
+             {TextFile::WriteFailure::DiskFull, TextFile::WriteFailure::NotWritable}) {
+            if (failure == TextFile::WriteFailure::DiskFull) {
+                FullDisk full;
+                QVERIFY(full.isActive());
+                dialog->findChild<QAbstractButton *>(QStringLiteral("pushButton"))->click();
+            } else {
+                QVERIFY(QDir(env.filePath(QStringLiteral("language"))).removeRecursively());
+                dialog->findChild<QAbstractButton *>(QStringLiteral("pushButton"))->click();
+            }
+            QCOMPARE(notice->text(), LanguageSelectView::notSavedText(failure));
+            QApplication::processEvents();
+            checkLabelsFit(dialog);
+            if (QTest::currentTestFailed())
+                return;
+        }
+        return;
+    } else if (widget == QLatin1String("security level dialog"))
         owned.reset(new SafeLevelSettingDialog);
-    else if (widget == QLatin1String("illustrated help dialog"))
+    else if (widget == QLatin1String("security level not saved")) {
+        for (const TextFile::WriteFailure failure :
+             {TextFile::WriteFailure::DiskFull, TextFile::WriteFailure::NotWritable}) {
+            ZuMessageBox box(SafeLevelSettingDialog::notSavedText(failure), SafeLevelSettingDialog::notSavedTitle(),
+                             ZuMessageBox::Ok);
+            box.setIconImage(QStringLiteral("tip_warning.png"));
+            checkLabelsFit(shown(&box));
+            if (QTest::currentTestFailed())
+                return;
+        }
+        return;
+    } else if (widget == QLatin1String("illustrated help dialog"))
         owned.reset(new DeviceConnectTipDialog);
     else if (widget == QLatin1String("feedback dialog"))
         owned.reset(new ZuFeedback);

@@ -4,6 +4,7 @@
 #include "ShellTestEnv.h"
 #include "libAutoUpdate.h"
 
+#include "../core/ReadOnlyFolder.h"
 #include "../help/HttpsTestServer.h"
 #include "../help/SmtpTestServer.h"
 #include "EraseAllDataView.h"
@@ -30,6 +31,7 @@
 #include <QMenu>
 #include <QScopeGuard>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSettings>
 #include <QTest>
 #include <QTimer>
@@ -63,6 +65,7 @@ private slots:
     void links();
     void levelGoesToShownPage_data();
     void levelGoesToShownPage();
+    void levelNotSavedIsTold();
     void aboutShowsVersion();
     void feedbackButtonOpensFeedback();
     void feedbackReachesMailServer();
@@ -307,6 +310,40 @@ void TestMainViewMenu::levelGoesToShownPage()
     for (int i = 0; i < 4; ++i)
         QCOMPARE(after[i], i + 1 == model ? level : before[i]);
     securityLevel = 1;
+}
+
+void TestMainViewMenu::levelNotSavedIsTold()
+{
+    securityLevel = 1;
+    MainView *w = window();
+    QFile level(m_env->filePath(QStringLiteral("Level")));
+    const QByteArray before = level.open(QIODevice::ReadOnly) ? level.readAll() : QByteArray("<none>");
+    level.close();
+    bool readOnlyActive = false;
+    QString told;
+    bool stillOpen = false;
+    onNextModal([&](QWidget *modal) {
+        modal->findChild<QRadioButton *>(QStringLiteral("radioButton_0"))->setChecked(true);
+        ZuMessageBox::setNextAnswer(ZuMessageBox::Ok);
+        {
+            ReadOnlyFolder readOnly(m_env->path());
+            readOnlyActive = readOnly.isActive();
+            modal->findChild<QPushButton *>(QStringLiteral("pushButton_ok"))->click();
+        }
+        told = ZuMessageBox::lastAnsweredText();
+        stillOpen = modal->isVisible();
+        modal->findChild<QPushButton *>(QStringLiteral("pushButton_cancel"))->click();
+    });
+    w->toolsMenu()->findChild<QAction *>(QStringLiteral("actionSecurityLevel"))->trigger();
+    QVERIFY(readOnlyActive);
+    QCOMPARE(ZuMessageBox::pendingAnswers(), 0);
+    QCOMPARE(told, QStringLiteral("The security level could not be saved. Please make sure the program folder is "
+                                  "writable, then try again."));
+    QVERIFY(stillOpen);
+    // The level in force and the one on disk are the last confirmed ones.
+    QCOMPARE(securityLevel, 1);
+    const QByteArray after = level.open(QIODevice::ReadOnly) ? level.readAll() : QByteArray("<none>");
+    QCOMPARE(after, before);
 }
 
 void TestMainViewMenu::aboutShowsVersion()

@@ -188,10 +188,39 @@ VESTO_SCREENSHOT(language_restart_box_during_onekey_job)
     return shoot(&box);
 }
 
+VESTO_SCREENSHOT(language_dialog_not_saved)
+{
+    // The folder cannot be written, and the disk is full.
+    QVector<QImage> shots;
+    for (const TextFile::WriteFailure failure :
+         {TextFile::WriteFailure::NotWritable, TextFile::WriteFailure::DiskFull}) {
+        LanguageSelectView dialog;
+        dialog.show();
+        dialog.showNotSaved(failure);
+        shots << shoot(&dialog);
+    }
+    return sideBySide(shots);
+}
+
 VESTO_SCREENSHOT(security_level_dialog)
 {
     SafeLevelSettingDialog dialog;
     return shoot(&dialog);
+}
+
+VESTO_SCREENSHOT(security_level_not_saved)
+{
+    // Over the dialog, as OK shows it: the folder cannot be written, and the disk is full.
+    SafeLevelSettingDialog dialog;
+    QVector<QImage> shots{shoot(&dialog)};
+    for (const TextFile::WriteFailure failure :
+         {TextFile::WriteFailure::NotWritable, TextFile::WriteFailure::DiskFull}) {
+        ZuMessageBox box(SafeLevelSettingDialog::notSavedText(failure), SafeLevelSettingDialog::notSavedTitle(),
+                         ZuMessageBox::Ok, &dialog);
+        box.setIconImage(QStringLiteral("tip_warning.png"));
+        shots << shoot(&box);
+    }
+    return sideBySide(shots);
 }
 
 VESTO_SCREENSHOT(about_dialog)

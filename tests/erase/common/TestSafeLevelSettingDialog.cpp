@@ -1,10 +1,12 @@
 // The security level dialog: pre-checked option from the "Level" file, OK, Cancel, a file
 // that cannot be written, and the height by language.
 #include "../../core/FullDisk.h"
+#include "../../core/ReadOnlyFolder.h"
 #include "AppStyle.h"
 #include "ShellServices.h"
 #include "SafeLevelSettingDialog.h"
 #include "SecurityLevel.h"
+#include "ZuMessageBox.h"
 
 #include <QDir>
 #include <QFile>
@@ -27,8 +29,8 @@ private slots:
     void confirm_data();
     void confirm();
     void cancelKeepsEverything();
-    void unwritableFileDoesNothing();
-    void fullDiskKeepsTheStoredLevel();
+    void unsavedLevelIsTold_data();
+    void unsavedLevelIsTold();
     void heightByLanguage_data();
     void heightByLanguage();
 
@@ -51,6 +53,7 @@ void TestSafeLevelSettingDialog::init()
 
 void TestSafeLevelSettingDialog::cleanup()
 {
+    ZuMessageBox::clearNextAnswers();
     AppStyle::setApplicationFolder(QString());
     delete m_dir;
     m_dir = nullptr;
@@ -149,36 +152,68 @@ void TestSafeLevelSettingDialog::cancelKeepsEverything()
     QCOMPARE(again.checkedLevel(), 0);
 }
 
-void TestSafeLevelSettingDialog::unwritableFileDoesNothing()
+namespace {
+enum class Blocker { FolderInPlace, ReadOnlyFolder, FullDisk };
+}
+Q_DECLARE_METATYPE(Blocker)
+
+void TestSafeLevelSettingDialog::unsavedLevelIsTold_data()
 {
-    QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("Level")));
-    SafeLevelSettingDialog dialog;
-    dialog.show();
-    QSignalSpy spy(&dialog, &SafeLevelSettingDialog::onSettingLevel);
-    dialog.findChild<QRadioButton *>(QStringLiteral("radioButton_0"))->setChecked(true);
-    dialog.findChild<QPushButton *>(QStringLiteral("pushButton_ok"))->click();
-    QVERIFY(dialog.isVisible());
-    QCOMPARE(spy.count(), 0);
-    QCOMPARE(securityLevel, 1);
+    QTest::addColumn<Blocker>("blocker");
+    QTest::addColumn<QString>("told");
+    const QString notWritable = QStringLiteral("The security level could not be saved. Please make sure the program "
+                                               "folder is writable, then try again.");
+    QTest::newRow("a folder in the file's place") << Blocker::FolderInPlace << notWritable;
+    QTest::newRow("read-only folder") << Blocker::ReadOnlyFolder << notWritable;
+    QTest::newRow("full disk") << Blocker::FullDisk
+                               << QStringLiteral("The security level could not be saved because the disk is full. "
+                                                 "Please free up some space on it, then try again.");
 }
 
-void TestSafeLevelSettingDialog::fullDiskKeepsTheStoredLevel()
+void TestSafeLevelSettingDialog::unsavedLevelIsTold()
 {
-    writeLevelFile("2");
+    QFETCH(Blocker, blocker);
+    QFETCH(QString, told);
+    if (blocker == Blocker::FolderInPlace)
+        QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("Level")));
+    else
+        writeLevelFile("2");
+    const QByteArray before = levelFile();
     SafeLevelSettingDialog dialog;
     dialog.show();
     QSignalSpy spy(&dialog, &SafeLevelSettingDialog::onSettingLevel);
     dialog.findChild<QRadioButton *>(QStringLiteral("radioButton_0"))->setChecked(true);
-    {
+    auto *ok = dialog.findChild<QPushButton *>(QStringLiteral("pushButton_ok"));
+    ZuMessageBox::setNextAnswer(ZuMessageBox::Ok);
+    if (blocker == Blocker::ReadOnlyFolder) {
+        ReadOnlyFolder readOnly(m_dir->path());
+        QVERIFY(readOnly.isActive());
+        ok->click();
+    } else if (blocker == Blocker::FullDisk) {
         FullDisk full;
         QVERIFY(full.isActive());
-        dialog.findChild<QPushButton *>(QStringLiteral("pushButton_ok"))->click();
+        ok->click();
+    } else {
+        ok->click();
     }
-    // The last confirmed level stays on disk and in force; the dialog stays open.
-    QCOMPARE(levelFile(), QByteArray("2"));
+    // The box names the cause; the last confirmed level stays on disk and in force, and
+    // the dialog stays open with the choice.
+    QCOMPARE(ZuMessageBox::pendingAnswers(), 0);
+    QCOMPARE(ZuMessageBox::lastAnsweredText(), told);
+    QCOMPARE(levelFile(), before);
     QVERIFY(dialog.isVisible());
     QCOMPARE(spy.count(), 0);
     QCOMPARE(securityLevel, 1);
+    QCOMPARE(dialog.checkedLevel(), 0);
+
+    // Once the cause is gone, OK saves the same choice.
+    if (blocker == Blocker::FolderInPlace)
+        QVERIFY(QDir(m_dir->path()).rmdir(QStringLiteral("Level")));
+    ok->click();
+    QCOMPARE(levelFile(), QByteArray("0"));
+    QCOMPARE(securityLevel, 0);
+    QCOMPARE(spy.count(), 1);
+    QVERIFY(!dialog.isVisible());
 }
 
 void TestSafeLevelSettingDialog::heightByLanguage_data()
