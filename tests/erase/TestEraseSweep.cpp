@@ -185,10 +185,13 @@ bool stopIsAwaited(Flow flow, Phase phase)
 }
 
 // The other flows wait for a stopped analysis backup, restore or fill pass too (each ends
-// at its next report): the start or stopped page shows once it has ended.
+// at its next report), and erase all for a stopped fill pass: the start or stopped page
+// shows once it has ended.
 bool longJobStopIsAwaited(Flow flow, Phase phase)
 {
-    return flow != Flow::EraseAll && (phase == Phase::Backup || phase == Phase::Restore || phase == Phase::Fill);
+    if (flow == Flow::EraseAll)
+        return phase == Phase::Fill;
+    return phase == Phase::Backup || phase == Phase::Restore || phase == Phase::Fill;
 }
 
 bool makesSense(Flow flow, Phase phase, Event event)
