@@ -239,8 +239,10 @@ endif()
 # those of its header and those whose members it defines; a file of no class (free
 # functions, an enum) is judged by none of these rules.
 #   - A page or widget posts, stops and hears no device job: it calls no Post*, StopAll or
-#     StopTask, none of a run's post and stop calls (postItem, stopTask, ...), and neither
-#     names nor includes CTaskCallback. Its model or its run does that.
+#     StopTask, none of a run's post and stop calls (postItem, stopTask, ...), neither
+#     names nor includes CTaskCallback, and names no class of the run side that posts,
+#     stops or hears jobs itself (the restore step, a one-key run, ...) but the run it
+#     shows (EraseRun). Its model or its run does that.
 #   - A page or widget includes no model: it asks for the page it wants, the model shows it.
 #   - The run side includes no page, widget or model: it says what happened, the model
 #     shows the pages.
@@ -251,6 +253,7 @@ if(SOURCE_DIR)
   foreach(entry IN LISTS KIND_EXTRA_LINES)
     if(entry MATCHES "^([^=]+)=(.*)$")
       list(APPEND "FOUND_${CMAKE_MATCH_1}" "${CMAKE_MATCH_2}")
+      list(APPEND "PLANTED_${CMAKE_MATCH_1}" "${CMAKE_MATCH_2}")
       list(APPEND feature_files "${CMAKE_MATCH_1}")
     endif()
   endforeach()
@@ -387,6 +390,7 @@ if(SOURCE_DIR)
     endforeach()
     set(FILE_KIND_${path} ${kind})
     set(FILE_CLASS_${path} "${decided}")
+    set(FILE_CLASSES_${path} ${classes})
     if(LIST_KINDS)
       message(STATUS "${kind}: ${path} ${decided}")
     endif()
@@ -394,6 +398,33 @@ if(SOURCE_DIR)
 
   set(page_rule "posts, stops and hears no device job (its model or its run does)")
   set(job_call_regex "(^|[^A-Za-z0-9_])(Post[A-Z][A-Za-z0-9_]*|StopAll|StopTask|post(Item|Backup|Restore|Fill)|stop(All|Task|AfterJob|Now)|dropQueuedJobs)[ \t]*\\(|&[ \t]*[A-Za-z_][A-Za-z0-9_]*::(Post[A-Z][A-Za-z0-9_]*|StopAll|StopTask)")
+  set(hub_regex "(^|[^A-Za-z0-9_])CTaskCallback([^A-Za-z0-9_]|$)")
+
+  # The run side's classes that post, stop or hear device jobs themselves (the runs, the
+  # restore step, the record poster, ...), each the class its file is named after: a page
+  # that holds one reaches device work whatever its calls are named, so a page names none.
+  # Only the run it shows (shown_runs) is handed to it: that one's job calls are known by
+  # their names (post*, stop*, above).
+  set(shown_runs EraseRun)
+  set(job_classes "")
+  foreach(path IN LISTS feature_files)
+    get_filename_component(own "${path}" NAME_WE)
+    if(NOT FILE_KIND_${path} STREQUAL "run" OR NOT own IN_LIST FILE_CLASSES_${path} OR own IN_LIST shown_runs
+       OR own IN_LIST job_classes)
+      continue()
+    endif()
+    set(calls "${FOUND_${path}}")
+    list(FILTER calls INCLUDE REGEX "${job_word}")
+    foreach(line IN LISTS calls)
+      string(REGEX REPLACE "//.*$" "" line "${line}")
+      if(line MATCHES "${job_call_regex}" OR line MATCHES "${hub_regex}")
+        list(APPEND job_classes ${own})
+        break()
+      endif()
+    endforeach()
+  endforeach()
+  list(JOIN job_classes "|" job_class_names)
+  set(job_class_regex "(^|[^A-Za-z0-9_])(${job_class_names})([^A-Za-z0-9_]|$)")
   foreach(path IN LISTS feature_files)
     set(kind "${FILE_KIND_${path}}")
     set(class "${FILE_CLASS_${path}}")
@@ -447,11 +478,33 @@ if(SOURCE_DIR)
           set(call "${CMAKE_MATCH_2}${CMAKE_MATCH_5}")
           message(SEND_ERROR "layer check (pages): ${path} calls ${call}: ${class} ${page_rule}")
           math(EXPR errors "${errors} + 1")
-        elseif(line MATCHES "(^|[^A-Za-z0-9_])CTaskCallback([^A-Za-z0-9_]|$)")
+        elseif(line MATCHES "${hub_regex}")
           message(SEND_ERROR "layer check (pages): ${path} hears CTaskCallback: ${class} ${page_rule}")
           math(EXPR errors "${errors} + 1")
         endif()
       endforeach()
+      if(job_classes)
+        set(named "")
+        if(EXISTS "${SOURCE_DIR}/${path}")
+          file(STRINGS "${SOURCE_DIR}/${path}" named REGEX "${job_class_regex}")
+          string(REPLACE "\\;" "${semicolon}" named "${named}")
+        endif()
+        list(APPEND named ${PLANTED_${path}})
+        set(told "")
+        foreach(line IN LISTS named)
+          string(REGEX REPLACE "//.*$" "" line "${line}")
+          if(NOT line MATCHES "${job_class_regex}")
+            continue()
+          endif()
+          set(named_class "${CMAKE_MATCH_2}")
+          if(NOT named_class IN_LIST told)
+            list(APPEND told ${named_class})
+            message(SEND_ERROR "layer check (pages): ${path} names ${named_class}, which posts, stops or hears "
+                               "device jobs: ${class} ${page_rule}")
+            math(EXPR errors "${errors} + 1")
+          endif()
+        endforeach()
+      endif()
     endif()
   endforeach()
 endif()

@@ -592,7 +592,7 @@ void MainView::SlotGetDeviceState(int state)
         break;
     case ConnNeedsTrust:
         if (s_programState) {
-            if (!WaitForDeviceUnlock(this))
+            if (waitUntilUnlocked(this) != UnlockWait::Unlocked)
                 return;
         } else {
             ZuMessageBox box(tr("Please unlock the device and trust the connection if needed. Then click Continue."),
@@ -629,6 +629,9 @@ void MainView::onDeviceDisconnected()
 {
     if (m_trustNotice)
         m_trustNotice->close();
+    // The unlock wait ends with its phone (waitUntilUnlocked).
+    if (m_lockTip)
+        m_lockTip->close();
     if (s_programState) {
         if (ZuModel *shown = currentModel())
             shown->onRestartDeviceStateChanged();
@@ -653,7 +656,7 @@ void MainView::onDeviceConnected()
     CController::GetInstance()->ReadDeviceInfo();
 
     if (s_programState) {
-        if (!WaitForDeviceUnlock(this))
+        if (waitUntilUnlocked(this) != UnlockWait::Unlocked)
             return;
         if (ZuModel *shown = currentModel())
             shown->resumeAfterRestart();
@@ -678,15 +681,26 @@ void MainView::onDeviceConnected()
 
 bool MainView::WaitForDeviceUnlock(QWidget *parent)
 {
+    return waitUntilUnlocked(parent) == UnlockWait::Unlocked;
+}
+
+MainView::UnlockWait MainView::waitUntilUnlocked(QWidget *parent)
+{
     // A nested wait would stack a second tip; the running one finishes the job.
     if (m_lockTip)
-        return false;
+        return UnlockWait::AlreadyWaiting;
 
+    // The phone the wait is for: the connected one, or (asked to trust the computer) any.
+    const qulonglong phone = m_deviceConnected ? m_connectedHandle : 0;
     m_lockTip = new EraseTipDialog(2, parent);
+    bool left = false;
     for (;;) {
         const bool locked = CController::GetInstance()->IsDeviceLocked();
+        // A phone that is gone reads as unlocked: asked after the lock, so that one that
+        // left before that answer is known gone.
+        left = lockWaitPhoneGone(phone);
         writeDebugLog("LockState:%d", locked ? 1 : 0);
-        if (!locked)
+        if (left || !locked)
             break;
         // The re-check may have stopped after an earlier unlock; a new lock needs it again.
         if (!m_trustTimer->isActive())
@@ -697,11 +711,37 @@ bool MainView::WaitForDeviceUnlock(QWidget *parent)
     m_trustTimer->stop();
     delete m_lockTip;
     m_lockTip = nullptr;
+    if (!left)
+        return UnlockWait::Unlocked;
+    if (s_programState) {
+        // The restarted phone left instead of coming back unlocked: nothing resumes for it.
+        // The wait for it ends as it does without it, so the window starts over and the
+        // flow tells what the phone holds from its run's record (resetPages).
+        writeLog("The restarted device left while it was locked: its erase is not resumed.");
+        setProgramState(false);
+    }
+    return UnlockWait::DeviceLeft;
+}
+
+bool MainView::lockWaitPhoneGone(qulonglong phone) const
+{
+    DeviceConnectionManager *connection = CController::GetInstance()->connection();
+    const int count = connection->deviceCount();
+    if (phone == 0)
+        return count == 0;
+    // The library's list drops a phone before the window hears of its removal.
+    if (!m_deviceConnected || m_connectedHandle != phone)
+        return true;
+    for (int i = 0; i < count; ++i) {
+        if (qulonglong(qint64(connection->GetDevice(i).first)) == phone)
+            return false;
+    }
     return true;
 }
 
 void MainView::SlotCloseTrustDig()
 {
+    // Unlocked, or gone (which reads as unlocked): the wait's loop tells them apart.
     if (!CController::GetInstance()->IsDeviceLocked()) {
         if (m_lockTip)
             m_lockTip->close();

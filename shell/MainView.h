@@ -65,7 +65,8 @@ public:
     bool deviceMonitorStarted() const { return m_monitorStarted; }
 
     // Shows the lock tip until the device reports its screen unlocked, re-checked every
-    // 5000 ms. Returns false (and does nothing) when a wait is already running.
+    // 5000 ms, or until it leaves. True when it is unlocked; false when it left, or (and
+    // nothing is done) when a wait is already running.
     bool WaitForDeviceUnlock(QWidget *parent);
 
     // The page model at index (0 to 5), built now if it was not yet shown; null for
@@ -161,8 +162,16 @@ private:
     void onDeviceConnected();
     void onDeviceDisconnected();
     // The wait for a restarting device ended without a device connected (the user gave
-    // up on it): the window is where a removal leaves it.
+    // up on it, or it left at the unlock notice): the window is where a removal leaves it.
     void afterRestartWait();
+
+    // How the unlock wait ended. A phone that leaves at the notice is gone, not unlocked:
+    // while an erase waits for its restart, that ends the wait for it (afterRestartWait).
+    enum class UnlockWait { Unlocked, DeviceLeft, AlreadyWaiting };
+    UnlockWait waitUntilUnlocked(QWidget *parent);
+    // Whether the phone the unlock wait is for (its handle; 0: not connected yet, any
+    // phone) has left.
+    bool lockWaitPhoneGone(qulonglong phone) const;
 
     // The form.
     QWidget *m_widgetBase = nullptr;

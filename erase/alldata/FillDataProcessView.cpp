@@ -4,6 +4,7 @@
 #include "EraseButtonLooks.h"
 #include "EraseProgressBand.h"
 #include "EraseRun.h"
+#include "EraseTexts.h"
 #include "RunStopBox.h"
 #include "ShellServices.h"
 #include "ZuCustomNOButton.h"
@@ -14,11 +15,19 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+namespace {
+QString overwritingTitle()
+{
+    return FillDataProcessView::tr("<html><head/><body><p>Overwriting all personal data</p></body></html>");
+}
+} // namespace
+
 FillDataProcessView::FillDataProcessView(QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("FillDataProcessView"));
-    auto *title = new QLabel(tr("<html><head/><body><p>Overwriting all personal data</p></body></html>"), this);
+    auto *title = new QLabel(overwritingTitle(), this);
+    m_title = title;
     title->setObjectName(QStringLiteral("label_title"));
     title->setStyleSheet(QStringLiteral("color: rgb(97, 108, 114);"));
     auto *picture = new QWidget(this);
@@ -85,8 +94,10 @@ void FillDataProcessView::SetFillPercent(int percent)
 
 void FillDataProcessView::showRun()
 {
-    // While the stopped pass is awaited no figure holds: the page shows no percentage.
+    // While the stopped pass is awaited no figure holds: the page shows no percentage and
+    // says it cancels, as the other flows' fill pages do.
     const bool stopping = m_run && m_run->isStopping();
+    m_title->setText(stopping ? EraseTexts::cancelling() : overwritingTitle());
     m_stop->setVisible(!stopping);
     m_percent->setVisible(!stopping);
     m_bar->setVisible(!stopping);

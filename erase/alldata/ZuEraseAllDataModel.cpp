@@ -608,20 +608,16 @@ void ZuEraseAllDataModel::tellDeviceLeft()
     // ran. Only the overwrite of the free space may be missing.
     const bool erased = item == kRestart || isFill(item) || dataWiped();
     QString text;
-    if (erased && fillPassesLeft() > 0)
-        text = EraseTexts::deviceLeftInFill(false);
-    else if (erased && isFill(item))
-        text = completeWhenDeviceLeftText();
-    else if (erased)
-        text = tr("The device was disconnected while it restarted. Its data was erased.");
+    if (erased)
+        text = EraseTexts::deviceLeftAfterErase(m_run.fillPasses(), fillPassesLeft());
     else if (item == kBackup)
         text = EraseTexts::deviceLeftBeforeErase();
     else
         text = tr("The device was disconnected before the erase finished. Some of its data may be erased; its free "
                   "space was not overwritten.");
     writeLog("EraseAllData the device left during the run.");
-    // The erase the device finished is no failure.
-    const QString title = text == completeWhenDeviceLeftText() ? QString() : tr("Data Erasing Failed");
+    // The erase the device finished, with nothing left to do, is no failure.
+    const QString title = erased && fillPassesLeft() <= 0 ? QString() : tr("Data Erasing Failed");
     QTimer::singleShot(0, this, [this, title, text] { showBox(title, text); });
 }
 

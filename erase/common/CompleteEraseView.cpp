@@ -99,9 +99,14 @@ QString CompleteEraseView::percentText() const
     return m_percent->text();
 }
 
-bool CompleteEraseView::percentShown() const
+bool CompleteEraseView::figureShown() const
 {
-    return !m_percent->isHidden() && m_progress->isProgressShown();
+    return !m_percent->isHidden();
+}
+
+bool CompleteEraseView::barShown() const
+{
+    return m_progress->isProgressShown();
 }
 
 QString CompleteEraseView::infoText() const

@@ -28,8 +28,10 @@ public:
     ~CompleteEraseView() override;
 
     QString percentText() const;
-    // Whether the circle's and the bar's percentages are on show.
-    bool percentShown() const;
+    // The two halves of the percentage, each on its own: the circle's "N %" and the
+    // progress panel's bar.
+    bool figureShown() const;
+    bool barShown() const;
     QString infoText() const;
     ZuProgressBarGif *progressPanel() const { return m_progress; }
 

@@ -94,6 +94,14 @@ QString EraseTexts::deviceLeftInFill(bool complete)
                                                   "overwrite of its free space did not finish.");
 }
 
+QString EraseTexts::deviceLeftAfterErase(int fillPasses, int fillPassesLeft)
+{
+    if (fillPasses > 0)
+        return deviceLeftInFill(fillPassesLeft <= 0);
+    return QCoreApplication::translate("ZuEraseAllDataModel",
+                                       "The device was disconnected while it restarted. Its data was erased.");
+}
+
 QString EraseTexts::stopErasingQuestion()
 {
     return QCoreApplication::translate("EraseDataView", "It may damage your data or device if you stop erasing. Are "

@@ -29,6 +29,11 @@ public:
     // The device left as a fill pass ran: its data was erased; the free space is overwritten
     // (complete) or its overwrite did not finish.
     static QString deviceLeftInFill(bool complete);
+    // The device left once its data was erased and the restore had restarted it (a fill
+    // pass may have run since): of the run's fill passes, fillPassesLeft had not done their
+    // work. The free space was overwritten, its overwrite did not finish, or none was
+    // asked for.
+    static QString deviceLeftAfterErase(int fillPasses, int fillPassesLeft);
     // The Stop question of an erase in progress, and the No and OK of its box.
     static QString stopErasingQuestion();
     static QString stopErasingNo();

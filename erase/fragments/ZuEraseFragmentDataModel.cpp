@@ -641,10 +641,13 @@ bool ZuEraseFragmentDataModel::endIfDeviceLeft(int error)
 
 void ZuEraseFragmentDataModel::tellDeviceLeft()
 {
-    // The deleted and private flows' box says the same.
-    const QString text = EraseTexts::deviceLeftMidErase(m_run->erased(), m_run->mayBeErased(), m_run->notErased(),
-                                                        m_run->leftDuringStop());
-    const QString title = tr("Data Erasing Failed");
+    // The deleted and private flows' box says the same. Once the restore has restarted the
+    // phone every picked app was erased and the overwrite (run first) done: the erase ended.
+    const bool restarted = m_run->step() == Step::Restart && !m_run->leftDuringStop() && m_run->allErased();
+    const QString text = restarted ? EraseTexts::deviceLeftAfterErase(m_run->fillPasses(), m_run->fillPassesLeft())
+                                   : EraseTexts::deviceLeftMidErase(m_run->erased(), m_run->mayBeErased(),
+                                                                    m_run->notErased(), m_run->leftDuringStop());
+    const QString title = restarted ? QString() : tr("Data Erasing Failed");
     writeLog("Fragment the device left during the run.");
     // Once the window has started over.
     QTimer::singleShot(0, this, [title, text] {

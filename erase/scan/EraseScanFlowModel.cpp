@@ -424,13 +424,17 @@ void EraseScanFlowModel::tellDeviceLeft()
         return shown;
     };
     writeLog("the device left during an erase.");
-    // Once the records are erased and the restart is behind, only the overwrite is left to
-    // tell, as erase all tells it; a last pass that did its work completed the erase.
-    const bool inFill = m_run->step() == EraseRun::Step::Fill && !m_run->leftDuringStop();
-    const bool complete = inFill && m_run->fillPassesLeft() == 0;
-    const QString text = inFill ? EraseTexts::deviceLeftInFill(complete)
-                                : EraseTexts::deviceLeftMidErase(names(m_run->erased()), names(m_run->mayBeErased()),
-                                                                 names(m_run->notErased()), m_run->leftDuringStop());
+    // Once the records are erased and the restore has restarted the phone, only the
+    // overwrite is left to tell, as erase all tells it; a last pass that did its work, or a
+    // level without one, completed the erase.
+    const EraseRun::Step step = m_run->step();
+    const bool afterRestore = (step == EraseRun::Step::Restart || step == EraseRun::Step::Fill)
+                              && !m_run->leftDuringStop() && m_run->allErased();
+    const bool complete = afterRestore && m_run->fillPassesLeft() <= 0;
+    const QString text = afterRestore
+                             ? EraseTexts::deviceLeftAfterErase(m_run->fillPasses(), m_run->fillPassesLeft())
+                             : EraseTexts::deviceLeftMidErase(names(m_run->erased()), names(m_run->mayBeErased()),
+                                                              names(m_run->notErased()), m_run->leftDuringStop());
     const QString title = complete ? QString() : DeviceRestartView::tr("Data Erasing Failed");
     QTimer::singleShot(
         0, this, [title, text] { warn(title, text, Shell::services()->window(), QStringLiteral("tip_warning.png")); });

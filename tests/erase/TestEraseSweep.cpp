@@ -15,7 +15,10 @@
 #include "EraseAllDataFinishedView.h"
 #include "EngineTypes.h"
 #include "EraseSafeConfirm.h"
+#include "EraseTipDialog.h"
 #include "ErasingReturnView.h"
+#include "CompleteEraseView.h"
+#include "FillDataProcessView.h"
 #include "FlowDriver.h"
 #include "FragmentAppTable.h"
 #include "HubRecorder.h"
@@ -79,7 +82,10 @@ enum class Event {
     LeaveAfterWork,
     OtherPhoneBoxOpen,
     // Nothing happens: the run goes to its end (the rows at the two-pass level alone).
-    None
+    None,
+    // The phone comes back from its restart locked and is unplugged at the unlock notice
+    // (the rows of lockedPhoneLeaves alone).
+    LockedThenLeaves
 };
 const int kLastEvent = int(Event::OtherPhoneBoxOpen);
 
@@ -144,7 +150,8 @@ const char *nameOf(Event event)
                                         "another phone instead",
                                         "phone leaves after the work",
                                         "another phone instead, its box left open",
-                                        "runs to its end"};
+                                        "runs to its end",
+                                        "back locked, unplugged at the unlock notice"};
     return names[int(event)];
 }
 
@@ -178,10 +185,13 @@ bool stopIsAwaited(Flow flow, Phase phase)
 }
 
 // The other flows wait for a stopped analysis backup, restore or fill pass too (each ends
-// at its next report): the start or stopped page shows once it has ended.
+// at its next report), and erase all for a stopped fill pass: the start or stopped page
+// shows once it has ended.
 bool longJobStopIsAwaited(Flow flow, Phase phase)
 {
-    return flow != Flow::EraseAll && (phase == Phase::Backup || phase == Phase::Restore || phase == Phase::Fill);
+    if (flow == Flow::EraseAll)
+        return phase == Phase::Fill;
+    return phase == Phase::Backup || phase == Phase::Restore || phase == Phase::Fill;
 }
 
 bool makesSense(Flow flow, Phase phase, Event event)
@@ -407,6 +417,10 @@ private slots:
     // At the level of two fill passes: the run told done only once both are.
     void twoPasses_data();
     void twoPasses() { pageAndPhoneAgree(); }
+    // Back from the restart locked, then unplugged: at a level with an overwrite due after the
+    // restart (none in fragments) and at one without.
+    void lockedPhoneLeaves_data();
+    void lockedPhoneLeaves() { pageAndPhoneAgree(); }
 
 private:
     // The flow's rows: every phase its run passes (those from index first on, up to before
@@ -469,6 +483,17 @@ void TestEraseSweep::twoPasses_data()
         for (Event event : {Event::StopNow, Event::LeaveAfterWork})
             QTest::addRow("%s, High, second pass, %s", nameOf(flow), nameOf(event))
                 << int(flow) << int(Phase::Fill) << int(event) << int(SecurityHigh) << 2;
+    }
+}
+
+void TestEraseSweep::lockedPhoneLeaves_data()
+{
+    addColumns();
+    for (Flow flow : {Flow::EraseAll, Flow::DeletedFiles, Flow::PrivateData, Flow::Fragments}) {
+        for (int level : {int(SecurityLow), int(SecurityMedium)})
+            QTest::addRow("%s, %s, %s", nameOf(flow), level == SecurityLow ? "Low" : "Medium",
+                          nameOf(Event::LockedThenLeaves))
+                << int(flow) << int(Phase::Restart) << int(Event::LockedThenLeaves) << level << 1;
     }
 }
 
@@ -695,6 +720,7 @@ void TestEraseSweep::pageAndPhoneAgree()
             ZuSimSetNoReturnAfterRestart(handle, true);
             break;
         case Event::BaseInfoUnreadable: ZuSimFailGetter(handle, ZU_SIM_GET_BASE_INFO); break;
+        case Event::LockedThenLeaves: ZuSimSetLocked(handle, true); break;
         case Event::None: break;
         }
     };
@@ -704,6 +730,31 @@ void TestEraseSweep::pageAndPhoneAgree()
         const QString fixture = fixtureWithDeviceId(fixtureDir.path(), QChar(0) + QStringLiteral("00008110-NUL"));
         QVERIFY(!fixture.isEmpty());
         qputenv("ZUDRIVER_FIXTURE", QFile::encodeName(fixture));
+    }
+    // The page the run went on to for a phone that was no longer there (its fill or
+    // finished page), if it did.
+    QString resumedTo;
+    bool unplugged = false;
+    QObject resumeWatch;
+    QTimer lockWatch;
+    if (what == Event::LockedThenLeaves) {
+        // The phone comes back from its restart with its screen locked: once the window's
+        // unlock notice is up, the phone is unplugged.
+        connect(&lockWatch, &QTimer::timeout, &resumeWatch, [&] {
+            QWidget *tip = driver.window() ? driver.window()->lockTip() : nullptr;
+            if (unplugged || !tip || QApplication::activeModalWidget() != tip)
+                return;
+            unplugged = true;
+            QStackedWidget *pages = driver.model(feature)->stackedWidget();
+            connect(pages, &QStackedWidget::currentChanged, &resumeWatch, [pages, &resumedTo] {
+                QWidget *page = pages->currentWidget();
+                if (qobject_cast<CompleteEraseView *>(page) || qobject_cast<FillDataProcessView *>(page)
+                    || qobject_cast<EraseAllDataFinishedView *>(page))
+                    resumedTo = page->objectName();
+            });
+            driver.detachDevice();
+        });
+        lockWatch.start(1);
     }
     const bool launched = launch(driver, kind, at, arm);
     qunsetenv("ZUDRIVER_FIXTURE");
@@ -784,6 +835,11 @@ void TestEraseSweep::pageAndPhoneAgree()
         QVERIFY(MainView::programState());
         ZuSimSetNoReturnAfterRestart(handle, false);
         driver.attachDevice();
+    }
+    if (what == Event::LockedThenLeaves) {
+        // Unplugged from under the unlock notice (the watch acts inside its modal loop).
+        QVERIFY2(QTest::qWaitFor([&] { return unplugged && !ZuSimIsAttached(handle); }, kRunWait),
+                 qPrintable(driver.where()));
     }
 
     if (what == Event::NoId || what == Event::InfoUnreadable) {
@@ -991,6 +1047,17 @@ void TestEraseSweep::pageAndPhoneAgree()
     if (what == Event::None)
         QVERIFY2(qobject_cast<EraseAllDataFinishedView *>(driver.model(feature)->stackedWidget()->currentWidget()),
                  qPrintable(report));
+
+    if (what == Event::LockedThenLeaves) {
+        // A phone that left at the unlock notice is gone, not back: its run goes on to no
+        // page of a phone that is there, and the box says what the phone holds: erased, and
+        // the overwrite due after the restart not done (the fragment erase overwrote first).
+        QVERIFY2(resumedTo.isEmpty(),
+                 qPrintable(QStringLiteral("went on to ") + resumedTo + QStringLiteral("; ") + report));
+        QVERIFY2(shown.deletion == 1, qPrintable(report));
+        if (fillPassesForLevel(level) > 0)
+            QVERIFY2(shown.fill == (kind == Flow::Fragments ? 1 : 0), qPrintable(report));
+    }
 
     if (what == Event::NewHandle || what == Event::SecondPhone) {
         // The same phone is recognised by its id and finishes the run; another is never taken for it.

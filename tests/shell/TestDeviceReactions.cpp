@@ -83,6 +83,8 @@ private slots:
     void arrivalWithoutDeviceDuringRestart();
     void deviceWithoutIdIsNeverAwaited();
     void lockedScreenWaitsForUnlock();
+    void lockedPhoneLeavingEndsTheWait_data();
+    void lockedPhoneLeavingEndsTheWait();
     void iTunesNotice();
 
 private:
@@ -598,6 +600,53 @@ void TestDeviceReactions::lockedScreenWaitsForUnlock()
     QVERIFY(!m_window->lockTip());
     QVERIFY(m_window->findChildren<EraseTipDialog *>().isEmpty());
     QVERIFY(allTabsEnabled(true));
+}
+
+void TestDeviceReactions::lockedPhoneLeavingEndsTheWait_data()
+{
+    QTest::addColumn<bool>("trust"); // the connect asks for trust instead of connecting
+    QTest::newRow("connected, locked") << false;
+    QTest::newRow("asks for trust, locked") << true;
+}
+
+void TestDeviceReactions::lockedPhoneLeavingEndsTheWait()
+{
+    QFETCH(bool, trust);
+    TimeScale::setTimeoutFactor(kRestartTimeoutScale);
+    connectFirst();
+    m_window->tabBar()->slotChangeTabBtn(2);
+    qobject_cast<ZuModel *>(m_window->model(2))->SwitchPage(EraseScanFlowModel::RestartPage);
+    qobject_cast<ZuEraseDeletedFilesModel *>(m_window->model(2))->beginAtRestart(0);
+    QStringList pagesShown;
+    connect(m_window->model(2)->stackedWidget(), &QStackedWidget::currentChanged, this,
+            [&pagesShown](int page) { pagesShown << QString::number(page); });
+
+    ZuSimDetachDevice(kFirst, 0);
+    QTRY_COMPARE_WITH_TIMEOUT(CController::GetInstance()->connection()->deviceCount(), 0, kWait);
+    // The device comes back locked and is unplugged while the window asks to unlock it.
+    if (trust)
+        ZuSimSetConnectAnswer(kFirst, 16);
+    ZuSimAttachDevice(kFirst, 0);
+    ZuSimSetLocked(kFirst, true);
+    bool tipShown = false;
+    onNextModal([&](QWidget *modal) {
+        tipShown = qobject_cast<EraseTipDialog *>(modal) && m_window->lockTip() == modal;
+        ZuSimDetachDevice(kFirst, 0);
+    });
+    // The box that tells what the phone holds.
+    ZuMessageBox::setNextAnswer(ZuMessageBox::Ok);
+    QTRY_COMPARE_WITH_TIMEOUT(ZuMessageBox::pendingAnswers(), 0, kWait);
+    QVERIFY(tipShown);
+    QCOMPARE(ZuMessageBox::lastAnsweredText(),
+             QStringLiteral("The device was disconnected while it restarted. Its data was erased."));
+    // Not resumed for a phone that is gone: the window waits for a device.
+    QVERIFY2(!pagesShown.contains(QString::number(EraseScanFlowModel::FinishedPage)), qPrintable(pagesShown.join(' ')));
+    QCOMPARE(m_window->GetCurrentModelIndex(), 5);
+    QCOMPARE(currentPage(m_window, 5), int(DeviceConnectModel::NoDevicePage));
+    QCOMPARE(currentPage(m_window, 2), int(EraseScanFlowModel::StartPage));
+    QVERIFY(!MainView::programState());
+    QVERIFY(!m_window->lockTip());
+    QVERIFY(allTabsEnabled(false));
 }
 
 void TestDeviceReactions::iTunesNotice()

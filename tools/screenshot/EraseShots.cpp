@@ -10,6 +10,7 @@
 #include "ErasingReturnView.h"
 #include "FillDataProcessView.h"
 #include "EraseDataView.h"
+#include "EraseRun.h"
 #include "FragmentAppTable.h"
 #include "ZuEraseAllDataModel.h"
 #include "ZuFragmentAppView.h"
@@ -65,6 +66,24 @@ VESTO_SCREENSHOT(erase_all_fill)
 {
     auto *page = new FillDataProcessView;
     page->SetFillPercent(75);
+    return pageShot(page, QSize(872, 690));
+}
+
+// The fill page once a Stop was confirmed, while the stopped pass is awaited: it says it
+// cancels and shows no percentage, as the other flows' fill pages do.
+VESTO_SCREENSHOT(erase_all_fill_stopping)
+{
+    auto *page = new FillDataProcessView;
+    auto *run = new EraseRun(int(FeatureModel::EraseAllData), page);
+    page->setRun(run);
+    run->begin();
+    run->setStep(EraseRun::Step::Fill);
+    run->setFillPasses(1);
+    page->SetFillPercent(75);
+    page->showRun();
+    // The model's stop: the run awaits the pass, the page shows it.
+    run->stopAfterJob();
+    page->showRun();
     return pageShot(page, QSize(872, 690));
 }
 

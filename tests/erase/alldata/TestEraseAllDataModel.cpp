@@ -313,8 +313,15 @@ void TestEraseAllDataModel::stopDuringTheFill()
         ->widget(Model::FillPage)
         ->findChild<QPushButton *>(QStringLiteral("pushButton_stop"))
         ->click();
-    // The stopped pass ends at its next report; then the stopped page.
+    // The stopped pass ends at its next report; meanwhile the page says it cancels and
+    // shows neither half of the percentage, also after a late report of the pass.
     QCOMPARE(m_model->phase(), Model::Phase::Idle);
+    QWidget *fill = m_model->stackedWidget()->widget(Model::FillPage);
+    NotifyFillData(14, 60);
+    QCOMPARE(page(), int(Model::FillPage));
+    QCOMPARE(pageLabel(Model::FillPage, "label_title"), QStringLiteral("Cancelling, please wait a moment ..."));
+    QVERIFY(fill->findChild<QLabel *>(QStringLiteral("label_percent"))->isHidden());
+    QVERIFY(fill->findChild<QWidget *>(QStringLiteral("widget_ProgressBar"))->isHidden());
     QTRY_COMPARE(page(), int(Model::FillStoppedPage));
     QCOMPARE(lastTabs(*m_shell), 1);
     NotifyFillData(14, 60);

@@ -9,6 +9,7 @@
 #include "EraseAllDataView.h"
 #include "ErasePageSetup.h"
 #include "EraseRun.h"
+#include "EraseTexts.h"
 #include "ErasingReturnView.h"
 #include "FillDataProcessView.h"
 #include "LabelsFit.h"
@@ -357,6 +358,8 @@ void TestEraseAllPages::fillPageShowsAndStops()
     FillDataProcessView page;
     page.show();
     auto *percent = page.findChild<QLabel *>(QStringLiteral("label_percent"));
+    auto *title = page.findChild<QLabel *>(QStringLiteral("label_title"));
+    const QString overwriting = title->text();
     page.SetFillPercent(100);
     QCOMPARE(percent->text(), QStringLiteral("100 %"));
     page.SetFillPercent(99);
@@ -387,11 +390,19 @@ void TestEraseAllPages::fillPageShowsAndStops()
     QCOMPARE(stop.count(), 2);
     QVERIFY(run.isStopping());
     QVERIFY(!button->isVisible());
-    // No percentage stands while the stopped pass is awaited, neither figure nor bar.
+    // No percentage stands while the stopped pass is awaited, neither figure nor bar; the
+    // page says it cancels, as the other fill pages do.
     QVERIFY(!percent->isVisible());
     QVERIFY(!page.findChild<QWidget *>(QStringLiteral("widget_ProgressBar"))->isVisible());
+    QCOMPARE(title->text(), EraseTexts::cancelling());
     secondStopIgnored(page, stop);
     QTRY_COMPARE(run.outcome(), EraseRun::Outcome::Stopped);
+    // A new run's fill says what it does again.
+    run.begin();
+    page.showRun();
+    QCOMPARE(title->text(), overwriting);
+    QVERIFY(percent->isVisible());
+    QVERIFY(button->isVisible());
 }
 
 void TestEraseAllPages::progressPageLooks()
@@ -539,6 +550,19 @@ void TestEraseAllPages::labelsFit()
         default: result.SetStoppedAfterDeletionVariant(false); break;
         }
         check(&result);
+    }
+    if (QTest::currentTestFailed())
+        return;
+    {
+        // The fill page while a stopped pass is awaited: its title says it cancels.
+        EraseRun run{int(FeatureModel::EraseAllData)};
+        run.begin();
+        run.stopAfterJob();
+        FillDataProcessView fill;
+        fill.setRun(&run);
+        fill.showRun();
+        check(&fill);
+        QTRY_COMPARE(run.outcome(), EraseRun::Outcome::Stopped);
     }
     if (QTest::currentTestFailed())
         return;

@@ -465,13 +465,20 @@ void TestEraseFragmentModel::fillFailureAndFillStop()
     m_model->startErase();
     auto *fill = qobject_cast<CompleteEraseView *>(m_model->stackedWidget()->widget(Model::FillPage));
     NotifyFillData(14, 30);
-    QVERIFY(fill->percentShown());
+    QVERIFY(fill->figureShown());
+    QVERIFY(fill->barShown());
     ZuMessageBox::setNextAnswer(ZuMessageBox::Ok);
     fill->findChild<QPushButton *>("pushButton_2")->click();
     // Until the stopped pass has ended (its end reaches the model through the event loop)
-    // the page says it cancels, without the pass's figures.
+    // the page says it cancels, without either half of the pass's figures, also after a
+    // late report of the pass.
     QCOMPARE(fill->infoText(), EraseTexts::cancelling());
-    QVERIFY(!fill->percentShown());
+    QVERIFY(!fill->figureShown());
+    QVERIFY(!fill->barShown());
+    NotifyFillData(14, 60);
+    QCOMPARE(page(), int(Model::FillPage));
+    QVERIFY(!fill->figureShown());
+    QVERIFY(!fill->barShown());
     // The stopped pass ends at its next report: the stopped page waits for it.
     QTRY_COMPARE(page(), int(Model::ReturnPage));
     QCOMPARE(lastTabs(*m_shell), 1);

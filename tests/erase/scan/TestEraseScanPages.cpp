@@ -950,7 +950,8 @@ void TestEraseScanPages::fillStopHidesThePercentage()
     CTaskCallback *hub = CTaskCallback::GetInstance();
     hub->EmitFillData(14, passPercent);
     QCoreApplication::processEvents();
-    QVERIFY(fill->percentShown());
+    QVERIFY(fill->figureShown());
+    QVERIFY(fill->barShown());
     // The worker is held, so the stop's wait lasts until the test lets it end.
     TestSemaphore gate;
     std::atomic<int> running{0};
@@ -969,18 +970,21 @@ void TestEraseScanPages::fillStopHidesThePercentage()
     QCOMPARE(ZuMessageBox::pendingAnswers(), 0);
     QCOMPARE(fill->infoText(), EraseTexts::cancelling());
     QVERIFY(fill->findChild<QPushButton *>(QStringLiteral("pushButton_2"))->isHidden());
-    // No figure of a pass that stops, also after a late report of it.
-    QVERIFY(!fill->percentShown());
+    // No figure of a pass that stops, neither half of it, also after a late report of it.
+    QVERIFY(!fill->figureShown());
+    QVERIFY(!fill->barShown());
     hub->EmitFillData(14, 60);
     QCoreApplication::processEvents();
-    QVERIFY(!fill->percentShown());
+    QVERIFY(!fill->figureShown());
+    QVERIFY(!fill->barShown());
     QCOMPARE(m_private->currentPage(), int(EraseScanFlowModel::FillPage));
     released = true;
     gate.release();
     QTRY_COMPARE(m_private->currentPage(), int(EraseScanFlowModel::ReturnPage));
     // A new run's fill shows its figures again.
     QVERIFY(toFill(m_private, 1));
-    QVERIFY(fill->percentShown());
+    QVERIFY(fill->figureShown());
+    QVERIFY(fill->barShown());
     QCOMPARE(fill->percentText(), QStringLiteral("0 %"));
 }
 
