@@ -3,6 +3,7 @@
 #include "Controller.h"
 #include "Log.h"
 #include "OneKeyRunHost.h"
+#include "OneKeySnapshot.h"
 #include "OneKeyTasks.h"
 #include "ShellServices.h"
 #include "StoppedJobEndTask.h"
@@ -24,6 +25,10 @@ void CompressionRun::start(int page)
     m_mark = m_host->ledger()->mark();
     m_counted = 0;
     const QList<ReportedItem> photos = ReportedItem::postedBy(OneKeyPhotoCompress);
+    // The same photos as the photo list names them, read before the job can change them.
+    QList<FreedSpaceLedger::JobItem> shrinking;
+    for (const OneKeyItemRecord &photo : oneKeySnapshot().m_photoCompress)
+        shrinking.append({OneKeyPhotoExport, ReportedItem::keyOfReport(OneKeyPhotoExport, photo), photo.m_size, true});
     // No device (it may have left before the window heard of it): no job runs, so no
     // progress page may wait for one.
     if (CController::GetInstance()->PostOneKeyClear(OneKeyPhotoCompress) <= 0) {
@@ -32,6 +37,7 @@ void CompressionRun::start(int page)
     }
     m_backups = 0;
     m_items.reset(photos);
+    m_photos = shrinking;
     m_items.beginNext();
     // The photo page has posted the compression: it is the running job, and every sum
     // starts at 0 whatever a stopped run left.
@@ -104,13 +110,18 @@ void CompressionRun::ended()
     Shell::services()->setOtherTabsEnabled(true);
 }
 
-bool CompressionRun::endWithDevice(FreedSpaceLedger::Mark *mark)
+bool CompressionRun::endWithDevice(FreedSpaceLedger::Mark *mark, FreedSpaceLedger::Unreported *unreported)
 {
     const StoppedJobWait::Job *stopped = m_stopped.first();
     if (!m_run.isActive() && !stopped)
         return false;
     // A stopped run still to be measured started first.
     *mark = stopped ? stopped->mark : m_mark;
+    unreported->add(m_stopped.unreported());
+    if (m_run.isActive()) {
+        unreported->add(m_photos);
+        unreported->counted[OneKeyPhotoExport] += m_counted;
+    }
     m_run.end();
     m_stopped.endAll();
     return true;
@@ -137,7 +148,7 @@ void CompressionRun::cutOff(bool failed, int error)
     if (!failed) {
         // The phone goes on with its current photo: what it frees up to the job's end is
         // this run's, also when the next job is posted before.
-        m_stopped.begin(m_mark, m_counted);
+        m_stopped.begin(m_mark, m_counted, m_photos);
     } else {
         // The page shows this run: an earlier stopped one's rest no longer changes it.
         m_stopped.pageTakenOver();

@@ -24,7 +24,9 @@ struct OneKeyClearItem;
 // only counted), each report ends its photo done, and the count and the estimate come
 // from the done ones. After a Stop the photo the phone was on stays running until its
 // late report ends it done (the measured rise counts it either way), the rest never
-// begun; a failure ends it failed. Owned by the model; GUI thread only.
+// begun; a failure ends it failed. When the phone's leaving cuts it off (stopped or not),
+// the ledger counts what it freed by its photos: what their sizes in the phone's photo
+// list, read again, fell by, less what it counted. Owned by the model; GUI thread only.
 class CompressionRun : public QObject
 {
     Q_OBJECT
@@ -50,8 +52,9 @@ public:
     // dropped, is posted again (the jobs between are dropped too, so it reads there still).
     void readEndAgain() { m_stopped.postAgain(); }
     // The device left while the compression ran or a stopped one still freed space: mark
-    // receives where it started; false when none was going on.
-    bool endWithDevice(FreedSpaceLedger::Mark *mark);
+    // receives where the first of them started, unreported their photos and what they
+    // counted; false when none was going on.
+    bool endWithDevice(FreedSpaceLedger::Mark *mark, FreedSpaceLedger::Unreported *unreported);
 
     bool isRunning() const { return m_run.isActive(); }
     bool isCurrent() const { return m_run.isCurrent(); }
@@ -100,4 +103,6 @@ private:
     StoppedJobWait m_stopped;
     int m_backups = 0; // the photos the phone reported backed up
     RunItemRecord<ReportedItem> m_items;
+    // Its photos as the photo list names them, which shrink as the phone compresses them.
+    QList<FreedSpaceLedger::JobItem> m_photos;
 };

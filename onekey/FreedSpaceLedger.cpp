@@ -10,6 +10,8 @@
 #include "StoppedJobEndTask.h"
 #include "TaskCallback.h"
 
+#include <QPair>
+
 #include <algorithm>
 
 FreedSpaceLedger::FreedSpaceLedger(QObject *parent)
@@ -69,20 +71,70 @@ quint64 FreedSpaceLedger::countUncounted(const Mark &mark)
 
 quint64 FreedSpaceLedger::countGone(const QList<JobItem> &items)
 {
-    QHash<int, QSet<QString>> listed;
+    Unreported unreported;
+    unreported.items = items;
     quint64 gone = 0;
-    for (const JobItem &item : items) {
-        auto found = listed.find(item.category);
-        if (found == listed.end())
-            found = listed.insert(item.category, ReportedItem::listedKeys(item.category));
-        gone += found->contains(item.key) ? 0 : item.size;
-    }
-    count(gone);
+    while (!unreported.items.isEmpty())
+        gone += countRead(&unreported, unreported.items.first().category);
     return gone;
 }
 
+quint64 FreedSpaceLedger::countRead(Unreported *unreported, int category)
+{
+    const QHash<QString, quint64> listed = ReportedItem::listedSizes(category);
+    QSet<QString> seen;
+    quint64 freed = 0;
+    for (int i = 0; i < unreported->items.size();) {
+        const JobItem item = unreported->items.at(i);
+        if (item.category != category) {
+            ++i;
+            continue;
+        }
+        unreported->items.removeAt(i);
+        // Two jobs of one cut-off may name the same item: it freed its space once.
+        if (seen.contains(item.key))
+            continue;
+        seen.insert(item.key);
+        const auto now = listed.constFind(item.key);
+        if (!item.shrinks)
+            freed += now == listed.constEnd() ? item.size : 0;
+        else if (now != listed.constEnd() && *now < item.size)
+            freed += item.size - *now; // a photo gone from the list is not a compression's
+    }
+    // What a measured job counted at its Stop is in what its items freed.
+    const quint64 counted = unreported->counted.take(category);
+    freed = freed > counted ? freed - counted : 0;
+    count(freed);
+    return freed;
+}
+
+void FreedSpaceLedger::Unreported::add(const Unreported &other)
+{
+    items += other.items;
+    for (auto it = other.counted.constBegin(); it != other.counted.constEnd(); ++it)
+        counted[it.key()] += it.value();
+}
+
+quint64 FreedSpaceLedger::Unreported::most() const
+{
+    QHash<int, quint64> sizes;
+    QSet<QPair<int, QString>> seen;
+    for (const JobItem &item : items) {
+        if (!seen.contains({item.category, item.key})) {
+            seen.insert({item.category, item.key});
+            sizes[item.category] += item.size;
+        }
+    }
+    quint64 most = 0;
+    for (auto it = sizes.constBegin(); it != sizes.constEnd(); ++it) {
+        const quint64 counted = this->counted.value(it.key());
+        most += it.value() > counted ? it.value() - counted : 0;
+    }
+    return most;
+}
+
 void FreedSpaceLedger::stopped(Reporter run, const RunGuard &guard, int code, quint64 reported, const Mark &mark,
-                               const QList<JobItem> *unreported)
+                               const QList<JobItem> &unreported)
 {
     StoppedJob job;
     job.run = run;
@@ -91,9 +143,7 @@ void FreedSpaceLedger::stopped(Reporter run, const RunGuard &guard, int code, qu
     job.reported = reported;
     job.generation = guard.stopGeneration();
     job.mark = mark;
-    job.namesItems = unreported != nullptr;
-    if (unreported)
-        job.unreported = *unreported;
+    job.unreported = unreported;
     m_stopped.push_back(job);
 }
 
@@ -150,14 +200,6 @@ bool FreedSpaceLedger::endHeard(const OneKeyClearItem &result)
     return true;
 }
 
-const FreedSpaceLedger::StoppedJob *FreedSpaceLedger::firstMeasured(bool withNamed) const
-{
-    const auto first = std::find_if(m_stopped.begin(), m_stopped.end(), [withNamed](const StoppedJob &job) {
-        return job.mark.freeBefore >= 0 && !job.mark.deviceId.isEmpty() && (withNamed || !job.namesItems);
-    });
-    return first == m_stopped.end() ? nullptr : &*first;
-}
-
 bool FreedSpaceLedger::stoppedJobRunning() const
 {
     // As for the measured runs' waits: a StopAll that dropped the end task leaves nothing
@@ -168,64 +210,72 @@ bool FreedSpaceLedger::stoppedJobRunning() const
                        [](const StoppedJob &job) { return !job.ended && !job.mark.deviceId.isEmpty(); });
 }
 
-void FreedSpaceLedger::programEnding(const Mark &running)
+void FreedSpaceLedger::programEnding(const Mark &running, const Unreported &unreported)
 {
-    // The earliest start counts: from there the phone's rise is what all of them freed. No
-    // list can be read any more, so a job whose items the phone names is measured too.
-    const StoppedJob *first = firstMeasured(true);
-    const Mark from = first ? first->mark : running;
-    m_stopped.clear();
-    if (!from.deviceId.isEmpty())
-        countUncounted(from);
-}
-
-void FreedSpaceLedger::deviceLeft(const Mark &running, const QList<JobItem> *unreported)
-{
-    // The earliest start of a job measured by the free space counts: from there the phone's
-    // rise is what all of them freed. A job whose items the phone names counts its items
-    // gone instead. What a stopped job reports from now on is in those: it counts no more.
-    const bool ran = !running.deviceId.isEmpty();
-    CutOff cutOff;
-    cutOff.total = m_total.total();
-    cutOff.certain = ran;
-    QString deviceId = running.deviceId;
-    bool any = ran;
-    if (const StoppedJob *first = firstMeasured(false)) {
-        cutOff.mark = first->mark;
-        deviceId = first->mark.deviceId;
-        any = true;
-    } else if (ran && !unreported) {
-        cutOff.mark = running;
+    // The earliest start counts: from there the phone's rise is what all of them freed, and
+    // the user's freeing, so no more than their items could have freed counts.
+    Mark from;
+    Unreported open;
+    if (m_reading) {
+        from = m_reading->mark;
+        open.add(m_reading->unreported);
     }
     for (const StoppedJob &job : m_stopped) {
-        if (!job.namesItems || job.mark.deviceId.isEmpty())
-            continue;
-        cutOff.unreported += job.unreported;
-        if (deviceId.isEmpty())
-            deviceId = job.mark.deviceId;
-        any = true;
+        if (job.mark.deviceId.isEmpty())
+            continue; // it frees nothing
+        if (from.deviceId.isEmpty())
+            from = job.mark;
+        open.add(job.unreported);
     }
-    if (ran && unreported)
-        cutOff.unreported += *unreported;
+    if (!running.deviceId.isEmpty()) {
+        if (from.deviceId.isEmpty())
+            from = running;
+        open.add(unreported);
+    }
+    m_stopped.clear();
+    m_reading.reset();
+    m_listsToRead.clear();
+    m_unreadable.clear();
+    quint64 risen = 0;
+    if (!from.deviceId.isEmpty() && uncounted(from, &risen))
+        count(std::min(risen, open.most()));
+}
+
+void FreedSpaceLedger::deviceLeft(const Mark &running, const Unreported &unreported)
+{
+    // What the cut-off jobs freed unreported waits for their lists, read when the phone is
+    // back; the earliest start is kept for what no list can tell. What a stopped job
+    // reports from now on is in those: it counts no more.
+    CutOff cutOff;
+    cutOff.total = m_total.total();
+    cutOff.certain = !running.deviceId.isEmpty();
+    for (const StoppedJob &job : m_stopped) {
+        if (job.mark.deviceId.isEmpty())
+            continue; // it frees nothing
+        if (cutOff.mark.deviceId.isEmpty())
+            cutOff.mark = job.mark; // the first stopped started first
+        cutOff.unreported.add(job.unreported);
+    }
+    if (cutOff.certain) {
+        if (cutOff.mark.deviceId.isEmpty())
+            cutOff.mark = running;
+        cutOff.unreported.add(unreported);
+    }
     m_stopped.clear();
     if (m_reading) {
-        // Left again before its lists came: the earlier cut-off still waits, with this one.
-        const CutOff earlier = *m_reading;
+        // Left again before its lists came: the earlier cut-off, which began first, still
+        // waits, with this one.
+        CutOff earlier = *m_reading;
         m_reading.reset();
         m_listsToRead.clear();
-        if (!any)
-            deviceId = earlier.mark.deviceId;
-        if (earlier.mark.freeBefore >= 0)
-            cutOff.mark = earlier.mark;
-        cutOff.unreported = earlier.unreported + cutOff.unreported;
-        cutOff.certain = cutOff.certain || earlier.certain;
-        any = true;
+        m_unreadable.clear();
+        earlier.unreported.add(cutOff.unreported);
+        earlier.total = cutOff.total;
+        earlier.certain = earlier.certain || cutOff.certain;
+        cutOff = earlier;
     }
-    if (any && !deviceId.isEmpty()) {
-        if (cutOff.mark.deviceId.isEmpty())
-            cutOff.mark.deviceId = deviceId;
-        m_cutOff.insert(deviceId, cutOff);
-    }
+    if (!cutOff.mark.deviceId.isEmpty())
+        m_cutOff.insert(cutOff.mark.deviceId, cutOff);
 }
 
 void FreedSpaceLedger::deviceConnected(const QString &deviceId)
@@ -233,6 +283,7 @@ void FreedSpaceLedger::deviceConnected(const QString &deviceId)
     m_stopped.clear();
     m_reading.reset();
     m_listsToRead.clear();
+    m_unreadable.clear();
     const auto found = deviceId.isEmpty() ? m_cutOff.end() : m_cutOff.find(deviceId);
     if (found == m_cutOff.end()) {
         m_total.reset();
@@ -240,16 +291,20 @@ void FreedSpaceLedger::deviceConnected(const QString &deviceId)
     }
     const CutOff cutOff = found.value();
     m_cutOff.erase(found);
-    if (cutOff.unreported.isEmpty()) {
+    QSet<int> lists;
+    for (const JobItem &item : cutOff.unreported.items) {
+        if (item.category != kNoList)
+            lists.insert(item.category);
+    }
+    if (lists.isEmpty()) {
         settleCutOff(cutOff, 0, false);
         return;
     }
-    // The lists tell which items the jobs removed unreported; meanwhile the total goes on.
+    // The lists tell what the jobs freed unreported; meanwhile the total goes on.
     m_total.carryOn(cutOff.total);
     m_reading = cutOff;
     m_goneRead = 0;
-    for (const JobItem &item : cutOff.unreported)
-        m_listsToRead.insert(item.category);
+    m_listsToRead = lists;
     m_listsGeneration = StopToken::generation();
     for (int category : m_listsToRead)
         emit listWanted(category);
@@ -257,25 +312,29 @@ void FreedSpaceLedger::deviceConnected(const QString &deviceId)
 
 void FreedSpaceLedger::readListsAgain()
 {
-    if (!m_reading || m_listsGeneration == StopToken::generation())
+    if (!m_reading)
         return;
+    const bool dropped = m_listsGeneration != StopToken::generation();
     m_listsGeneration = StopToken::generation();
-    for (int category : m_listsToRead)
-        emit listWanted(category);
+    for (int category : m_listsToRead) {
+        if (dropped || m_unreadable.contains(category))
+            emit listWanted(category);
+    }
+    m_unreadable.clear();
 }
 
 void FreedSpaceLedger::listRead(int category, bool read)
 {
-    if (!m_reading || !m_listsToRead.remove(category))
+    if (!m_reading || !m_listsToRead.contains(category))
         return;
-    QList<JobItem> items;
-    for (const JobItem &item : m_reading->unreported) {
-        if (item.category == category)
-            items.append(item);
+    // A list that could not be read tells nothing: the cut-off waits for one that is.
+    if (!read) {
+        m_unreadable.insert(category);
+        return;
     }
-    // A list that could not be read leaves its items where they were, as far as anyone knows.
-    if (read)
-        m_goneRead += countGone(items);
+    m_listsToRead.remove(category);
+    m_unreadable.remove(category);
+    m_goneRead += countRead(&m_reading->unreported, category);
     if (!m_listsToRead.isEmpty())
         return;
     const CutOff cutOff = *m_reading;
@@ -285,11 +344,12 @@ void FreedSpaceLedger::listRead(int category, bool read)
 
 void FreedSpaceLedger::settleCutOff(const CutOff &cutOff, quint64 gone, bool carriedOn)
 {
-    // The library never reports the file it was removing as the phone left: the rise of
-    // its free space tells what a measured clean freed in all. A stopped job that had
-    // reported all it freed was not cut off: the phone starts from 0 as any other.
+    // Items no list names: the phone's rise since the cut-off's first job began that no
+    // run counted, up to what they could have freed. A stopped job that had reported all
+    // it freed was not cut off: the phone starts from 0 as any other.
+    const quint64 most = cutOff.unreported.most();
     quint64 risen = 0;
-    const bool rose = uncounted(cutOff.mark, &risen) && risen > 0;
+    const bool rose = most > 0 && uncounted(cutOff.mark, &risen) && risen > 0;
     if (!cutOff.certain && !rose && gone == 0) {
         // Unless a run counted on it while its lists were read.
         if (!carriedOn || m_total.total() == cutOff.total)
@@ -298,5 +358,6 @@ void FreedSpaceLedger::settleCutOff(const CutOff &cutOff, quint64 gone, bool car
     }
     if (!carriedOn)
         m_total.carryOn(cutOff.total);
-    countUncounted(cutOff.mark);
+    if (rose)
+        count(std::min(risen, most));
 }

@@ -28,11 +28,13 @@ struct OneKeyClearItem;
 //   when the next job is already posted;
 // - per phone id, a clean that the phone's leaving cut off, until that phone comes back;
 //   a stopped job that had not ended then may have been cut off too.
-// A job whose items the phone's lists name (a deletion, an app removal) never counts the
-// phone's rise: what it removed unreported is the sizes of its items the list, read again,
-// no longer holds (countGone), so space the user frees meanwhile is not the program's. Only
-// the runs whose items the phone does not name (the temporary-file clean, the compression,
-// the junk clean's kinds) measure the rise.
+// A cut-off job never counts the phone's rise, which holds what the user freed meanwhile:
+// it hands the ledger the items it worked on (Unreported) and counts what the phone's
+// lists, read again when it is back, show them to have freed: the files, junk items,
+// photos and apps they no longer hold, the photos a compression shrank. A list that could
+// not be read keeps the cut-off open until one is. Only where no list can tell (the
+// program ends first, a temporary-file clean whose files were never read) does the rise
+// count, and no more than those items could have freed.
 // Owned by the one-key model; GUI thread only.
 class FreedSpaceLedger : public QObject
 {
@@ -51,13 +53,36 @@ public:
         quint64 countedBefore = 0;
     };
 
-    // An item a job asked the phone to remove, as the phone's list of category names it
-    // (ReportedItem::listedKeys), and its size in that list.
+    // An item a job asked the phone to remove or shrink, as the phone's list of category
+    // names it (ReportedItem::listedSizes), and its size in that list.
     struct JobItem
     {
         int category = 0;
         QString key;
         quint64 size = 0;
+        // A photo the job compresses: the list still holds it, and what it freed is what
+        // its size fell by. Otherwise the item freed its size once the list no longer
+        // holds it.
+        bool shrinks = false;
+    };
+    // The category of an item no list names (the files of a temporary-file clean that
+    // were never read): only the phone's rise can tell what it freed, up to its size.
+    static constexpr int kNoList = 0;
+
+    // What jobs may have freed that no report counted, for the phone's lists to tell: the
+    // items they worked on, and what the jobs that measure the free space (the
+    // temporary-file clean, the compression) counted of them already, per list (its
+    // category), which a list read again counts first.
+    struct Unreported
+    {
+        QList<JobItem> items;
+        QHash<int, quint64> counted;
+
+        void add(const Unreported &other);
+        void add(const QList<JobItem> &more) { items += more; }
+        // The most they could have freed: per list, the sizes of its items (each once)
+        // less what was counted of them.
+        quint64 most() const;
     };
 
     explicit FreedSpaceLedger(QObject *parent = nullptr);
@@ -75,8 +100,8 @@ public:
     bool uncountedUpTo(const Mark &mark, const Mark &end, quint64 *bytes) const;
     // Counts what uncounted finds; returns it (0 when nothing or unknown).
     quint64 countUncounted(const Mark &mark);
-    // Counts the sizes of the items the store's lists, read again from the phone, no longer
-    // hold; returns them.
+    // Counts what the store's lists, read again from the phone, show the items freed (the
+    // sizes of those they no longer hold, what a shrunk photo lost); returns it.
     quint64 countGone(const QList<JobItem> &items);
 
     quint64 total() const { return m_total.total(); }
@@ -92,18 +117,15 @@ public:
         quint64 generation = 0;
         Mark mark;          // where it started when it frees space (else freeBefore below 0)
         bool ended = false; // its end was heard; kept as a possible cut-off
-        // A job whose items the phone names: those it never heard removed (a late report
-        // takes its item off).
-        bool namesItems = false;
+        // The items it never heard removed (a late report takes its item off).
         QList<JobItem> unreported;
     };
 
     // The run's running job stopped (guard: the run's, still active); it had reported
     // reported. mark: where it started, for a job that frees space (else a default Mark).
-    // unreported: for a job whose items the phone names, those not reported removed (null
-    // for a job measured by the phone's free space).
+    // unreported: for a job that frees space, its items not reported removed.
     void stopped(Reporter run, const RunGuard &guard, int code, quint64 reported, const Mark &mark,
-                 const QList<JobItem> *unreported = nullptr);
+                 const QList<JobItem> &unreported = {});
     // A late report of job removed its item with key: the phone's list is not needed for it.
     static void reportedRemoved(StoppedJob *job, const QString &key);
     // The stopped job of run whose late report result is, or null. The pointer holds until
@@ -127,28 +149,30 @@ public:
     // A stopped job that frees space has not been heard to end, and the task that hears it
     // is still to come: the phone may still be finishing its item.
     bool stoppedJobRunning() const;
-    // The program ends. running: where the job going on started (no device id: none). What
-    // the phone freed since the earliest start, of a stopped job or that one, and no run
-    // counted counts now, as when the phone leaves; no stopped job reports any more.
-    void programEnding(const Mark &running);
+    // The program ends. running: where the job going on (or the earliest of the jobs going
+    // on) started (no device id: none), unreported: their items. No list can be read any
+    // more: the rise since the earliest start, of a stopped job, that one or a cut-off
+    // whose lists are still awaited, that no run counted counts now, up to what their
+    // unreported items could have freed; no stopped job reports any more.
+    void programEnding(const Mark &running, const Unreported &unreported = {});
 
     // The phone left. running: where the clean it cut off started (no device id: no clean
-    // ran); unreported: for a clean whose items the phone names, those not reported removed
-    // (null for one measured by the free space). What that clean freed unreported waits for
-    // that phone, with the phone's total; so does what a stopped job that had not ended may
-    // have freed unreported.
-    void deviceLeft(const Mark &running, const QList<JobItem> *unreported = nullptr);
+    // ran, or the earliest of those going on); unreported: their items not reported
+    // removed. What those freed unreported waits for that phone, with the phone's total; so
+    // does what a stopped job that had not ended may have freed unreported.
+    void deviceLeft(const Mark &running, const Unreported &unreported = {});
     // A phone connected: no stopped job reports any more. When it is a phone whose clean
     // its leaving cut off (or a stopped job's, which may have removed more than it
-    // reported), its total carries on and what the cut-off jobs freed since counts: their
-    // items gone from the lists (read again: listWanted) and, for a job measured by the
-    // free space, the rise since it began; any other phone starts from 0.
+    // reported), its total carries on and what the cut-off jobs freed counts as their lists
+    // are read again (listWanted; listRead); any other phone starts from 0.
     void deviceConnected(const QString &deviceId);
-    // A list listWanted asked for has come (read: the store holds the phone's list now)
-    // or could not be read (its items count as still there).
+    // A list was read (read: the store holds the phone's list now; a list listWanted asked
+    // for, or any page's scan of it) or could not be read. Read, what the cut-off's items
+    // in it freed counts; unread, the cut-off stays open until a read of it succeeds.
     void listRead(int category, bool read);
-    // A StopAll drops the tasks that read the lists: those still awaited are asked for again
-    // (listWanted) when one was posted before the last StopAll.
+    // Before a job may change the phone, and after a StopAll that dropped the tasks that
+    // read the lists: a list still awaited whose read failed, or whose task that StopAll
+    // dropped, is asked for again (listWanted), so it is read before the job changes it.
     void readListsAgain();
 
 signals:
@@ -158,20 +182,19 @@ signals:
     void listWanted(int category);
 
 private:
-    // The stopped job measured by the phone's free space that started first, or null;
-    // withNamed: a job whose items the phone names counts as one too.
-    const StoppedJob *firstMeasured(bool withNamed) const;
-
     struct CutOff
     {
-        Mark mark;                 // the earliest start measured by the free space (freeBefore below 0: none)
-        QList<JobItem> unreported; // of the jobs whose items the phone names
+        Mark mark;             // where its earliest job started
+        Unreported unreported; // what its jobs may have freed unreported, until their lists are read
         quint64 total = 0;
         bool certain = true; // a clean ran; else only a stopped job may have been cut off
     };
-    // What a cut-off measured by the free space freed counts, once the lists its other
-    // jobs need are read (their items gone: gone); carriedOn: the phone's total already
-    // went on from the cut-off's.
+    // Counts what the store's list of category, read again, shows unreported's items in
+    // it freed, less what was counted of them; they leave unreported. Returns it.
+    quint64 countRead(Unreported *unreported, int category);
+    // The cut-off's lists are read (its items in them freed gone): what its items no list
+    // names freed counts, the rise since it began up to their sizes; carriedOn: the
+    // phone's total already went on from the cut-off's.
     void settleCutOff(const CutOff &cutOff, quint64 gone, bool carriedOn);
 
     CleanSizeTotal m_total;
@@ -184,6 +207,7 @@ private:
     // The connected phone's cut-off, while the lists it needs are read again.
     std::optional<CutOff> m_reading;
     QSet<int> m_listsToRead;
+    QSet<int> m_unreadable;        // of those, the lists whose last read failed
     quint64 m_listsGeneration = 0; // the stop generation they were asked for in
     quint64 m_goneRead = 0;        // what its lists read so far showed gone
 };

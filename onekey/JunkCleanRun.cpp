@@ -3,11 +3,15 @@
 #include "Controller.h"
 #include "Log.h"
 #include "OneKeyRunHost.h"
+#include "OneKeySnapshot.h"
 #include "OneKeyTasks.h"
+#include "ReportedItem.h"
 #include "ShellServices.h"
 #include "TaskCallback.h"
 
 #include <zudriver.h>
+
+#include <algorithm>
 
 JunkCleanRun::JunkCleanRun(OneKeyRunHost *host, QObject *parent)
     : QObject(parent)
@@ -38,10 +42,18 @@ void JunkCleanRun::start(const QList<int> &categories)
 
 void JunkCleanRun::follow(const QList<int> &posted)
 {
-    // Each kind starts from nothing, whatever an earlier run left.
+    // Each kind starts from nothing, whatever an earlier run left. Its items are what the
+    // store's list holds: the phone reports each one it cleans, which leaves that list.
     QList<Kind> kinds;
-    for (int category : posted)
+    OneKeyScanResult lists = oneKeySnapshot();
+    m_items.clear();
+    for (int category : posted) {
         kinds.append({category, RunItemState::NeverBegun});
+        if (const QList<OneKeyItemRecord> *items = lists.itemList(category)) {
+            for (const OneKeyItemRecord &item : *items)
+                m_items.append({category, ReportedItem::keyOfReport(category, item), item.m_size});
+        }
+    }
     m_kinds.reset(kinds);
     m_released = 0;
     m_run.begin();
@@ -57,7 +69,8 @@ void JunkCleanRun::stop()
     if (m_run.isActive())
         CController::GetInstance()->StopAll();
     if (m_run.isActive())
-        m_host->ledger()->stopped(FreedSpaceLedger::Reporter::Junk, m_run, 0, m_released, m_host->cleanMark());
+        m_host->ledger()->stopped(FreedSpaceLedger::Reporter::Junk, m_run, 0, m_released, m_host->cleanMark(),
+                                  unreported());
     m_host->readStoppedEndsAgain();
     const quint64 released = m_released;
     showStoppedPage(released);
@@ -83,10 +96,11 @@ void JunkCleanRun::end()
     m_released = 0;
 }
 
-bool JunkCleanRun::endWithDevice()
+bool JunkCleanRun::endWithDevice(QList<FreedSpaceLedger::JobItem> *unreported)
 {
     if (!m_run.isActive())
         return false;
+    *unreported = this->unreported();
     m_run.end();
     const quint64 released = m_released;
     m_released = 0;
@@ -96,15 +110,30 @@ bool JunkCleanRun::endWithDevice()
     return true;
 }
 
+QList<FreedSpaceLedger::JobItem> JunkCleanRun::unreported() const
+{
+    // A kind that ended was reported in full: what it left is on the phone still.
+    QList<FreedSpaceLedger::JobItem> items;
+    for (const FreedSpaceLedger::JobItem &item : m_items) {
+        const int kind = m_kinds.find([&item](const Kind &posted) { return posted.category == item.category; });
+        const RunItemState state = kind < 0 ? RunItemState::Done : m_kinds.at(kind).state;
+        if (state == RunItemState::NeverBegun || state == RunItemState::Running)
+            items.append(item);
+    }
+    return items;
+}
+
 void JunkCleanRun::announceLists()
 {
     for (int code : {OneKeyStorageFiles, OneKeyPhotoCaches, OneKeyDownloadedTemp, OneKeyCrashLogs, OneKeyITunesCaches})
         emit listChanged(code);
 }
 
-void JunkCleanRun::stoppedItemDone(int code, quint64 size, FreedSpaceLedger::StoppedJob *job)
+void JunkCleanRun::stoppedItemDone(int code, const OneKeyItemRecord &item, FreedSpaceLedger::StoppedJob *job)
 {
+    const quint64 size = item.m_size;
     job->reported += size;
+    FreedSpaceLedger::reportedRemoved(job, ReportedItem::keyOfReport(code, item));
     const FreedSpaceLedger::StoppedJob stopped = *job;
     m_host->ledger()->count(size);
     emit listChanged(code);
@@ -120,7 +149,7 @@ void JunkCleanRun::notified(int code, int notify, const OneKeyClearItem &result)
         FreedSpaceLedger::StoppedJob *stopped =
             m_host->ledger()->lateReportOf(FreedSpaceLedger::Reporter::Junk, result);
         if (stopped && item && result.item.m_size > 0)
-            stoppedItemDone(code, result.item.m_size, stopped);
+            stoppedItemDone(code, result.item, stopped);
         return;
     }
     const bool failed = notify == CCtrlOneKeyClearCallback::kFailedNotify;
@@ -134,8 +163,15 @@ void JunkCleanRun::notified(int code, int notify, const OneKeyClearItem &result)
         return; // no kind of this run waits for it
     if (notify != CCtrlOneKeyClearCallback::kEndNotify && !failed) {
         m_kinds.set(index, RunItemState::Running);
-        if (result.kind == OneKeyClearItem::Item)
+        if (result.kind == OneKeyClearItem::Item) {
             m_released += result.item.m_size;
+            const QString key = ReportedItem::keyOfReport(code, result.item);
+            const auto cleaned = std::find_if(m_items.begin(), m_items.end(), [code, &key](const auto &item) {
+                return item.category == code && item.key == key;
+            });
+            if (cleaned != m_items.end())
+                m_items.erase(cleaned);
+        }
         return;
     }
     m_kinds.set(index, failed ? RunItemState::Failed : RunItemState::Done);

@@ -10,6 +10,7 @@
 
 class OneKeyRunHost;
 struct OneKeyClearItem;
+struct OneKeyItemRecord;
 
 // The clean of the junk kinds the junk page asks for, one run at a time: it posts one
 // clean per kind, counts the bytes the device reports cleaned from 0 and the kinds' ends
@@ -18,8 +19,12 @@ struct OneKeyClearItem;
 // A Stop or a device change ends it and what it still had queued is dropped; a stopped
 // run still counts what the device reports done before its job ends (the ledger tells
 // which reports those are), also once another clean runs, until the device changes; its
-// stopped page shows them (stoppedFigure) while no later run has shown that page. Owned
-// by the model; GUI thread only.
+// stopped page shows them (stoppedFigure) while no later run has shown that page.
+// Its record is per kind, but it also keeps the items of each kind as the store's lists
+// held them when it was posted, less those the phone reported cleaned: a Stop or the
+// phone's leaving hands the ledger those of the kinds still to end (never begun or
+// running), whose lists, read again, tell what the phone removed unreported. Owned by the
+// model; GUI thread only.
 class JunkCleanRun : public QObject
 {
     Q_OBJECT
@@ -43,9 +48,10 @@ public:
     void notified(int code, int notify, const OneKeyClearItem &result);
     // A device change: late notifications count nowhere.
     void end();
-    // The device left while the clean ran: what it reported cleaned counts now; false when
-    // no clean ran.
-    bool endWithDevice();
+    // The device left while the clean ran: what it reported cleaned counts now, and
+    // unreported receives the items of its kinds still to end not reported cleaned; false
+    // when no clean ran.
+    bool endWithDevice(QList<FreedSpaceLedger::JobItem> *unreported);
 
     bool isRunning() const { return m_run.isActive(); }
     struct Kind
@@ -73,16 +79,19 @@ signals:
     void ended(JunkCleanRun::Outcome outcome, quint64 released);
 
 private:
-    void stoppedItemDone(int code, quint64 size, FreedSpaceLedger::StoppedJob *job);
+    void stoppedItemDone(int code, const OneKeyItemRecord &item, FreedSpaceLedger::StoppedJob *job);
     // Every junk row and the overall junk row read the store's lists again.
     void announceLists();
     void finish();
     // The stopped page shows this run's figures from now on.
     void showStoppedPage(quint64 released);
+    // The items of the kinds still to end that the phone has not reported cleaned.
+    QList<FreedSpaceLedger::JobItem> unreported() const;
 
     OneKeyRunHost *const m_host;
     RunGuard m_run;
     quint64 m_released = 0;
     RunItemRecord<Kind> m_kinds;
-    quint64 m_stoppedPageTicket = 0; // the run whose figures the stopped page shows
+    QList<FreedSpaceLedger::JobItem> m_items; // of the posted kinds, not reported cleaned
+    quint64 m_stoppedPageTicket = 0;          // the run whose figures the stopped page shows
 };

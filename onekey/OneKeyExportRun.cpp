@@ -131,7 +131,7 @@ void OneKeyExportRun::stop()
     const QList<FreedSpaceLedger::JobItem> files = unreported(code);
     m_host->ledger()->stopped(FreedSpaceLedger::Reporter::Exports, m_run, code, ReportedItem::doneSize(m_items),
                               deletes(code) ? m_host->cleanMark() : FreedSpaceLedger::Mark(),
-                              deletes(code) ? &files : nullptr);
+                              deletes(code) ? files : QList<FreedSpaceLedger::JobItem>());
     CController::GetInstance()->StopAll();
     m_host->readStoppedEndsAgain();
     cutOff(code, false, 0);

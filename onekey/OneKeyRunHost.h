@@ -15,8 +15,8 @@ public:
 
     virtual FreedSpaceLedger *ledger() const = 0;
     // Where the last clean that counts what the device reports (junk, apps, deletions)
-    // was posted: the phone it ran on; a junk clean cut off measures the rest from there
-    // (a deletion or app removal counts its items gone instead).
+    // was posted: the phone it ran on, and where the rise starts when no list read again
+    // can tell what it freed unreported (the program ends first).
     virtual const FreedSpaceLedger::Mark &cleanMark() const = 0;
     // A clean that counts what the device reports is about to be posted: where it starts.
     virtual void markClean() = 0;

@@ -26,12 +26,12 @@ template<typename Record> QList<ReportedItem> itemsOf(const QList<Record> &list,
     }
     return items;
 }
-template<typename Record> QSet<QString> keysOf(const QList<Record> &list)
+template<typename Record> QHash<QString, quint64> sizesOf(const QList<Record> &list)
 {
-    QSet<QString> keys;
+    QHash<QString, quint64> sizes;
     for (const Record &record : list)
-        keys.insert(keyOf(record));
-    return keys;
+        sizes.insert(keyOf(record), record.m_size);
+    return sizes;
 }
 } // namespace
 
@@ -42,16 +42,19 @@ QString ReportedItem::keyOfReport(int code, const OneKeyItemRecord &done)
     return keyOf(done);
 }
 
-QSet<QString> ReportedItem::listedKeys(int category)
+QHash<QString, quint64> ReportedItem::listedSizes(int category)
 {
-    const OneKeyScanResult lists = oneKeySnapshot();
+    OneKeyScanResult lists = oneKeySnapshot();
     if (category == OneKeyApps) {
-        QSet<QString> keys;
+        QHash<QString, quint64> sizes;
         for (const AppResultInfo &app : lists.m_apps)
-            keys.insert(app.identifier);
-        return keys;
+            sizes.insert(app.identifier, app.size);
+        return sizes;
     }
-    return category == OneKeyPhotoExport ? keysOf(lists.m_photoExport) : keysOf(lists.m_largeFiles);
+    if (category == OneKeyPhotoExport)
+        return sizesOf(lists.m_photoExport);
+    const QList<OneKeyItemRecord> *items = lists.itemList(category);
+    return items ? sizesOf(*items) : QHash<QString, quint64>();
 }
 
 QList<ReportedItem> ReportedItem::postedBy(int code)

@@ -2,8 +2,8 @@
 
 #include "RunItemRecord.h"
 
+#include <QHash>
 #include <QList>
-#include <QSet>
 #include <QString>
 #include <QtGlobal>
 
@@ -32,7 +32,8 @@ struct ReportedItem
     static quint64 doneSize(const RunItemRecord<ReportedItem> &record);
     // The key of the item a report of a job of code names.
     static QString keyOfReport(int code, const OneKeyItemRecord &done);
-    // The keys of the items the store's list of category (a photo, large-file or app
-    // category) holds now, as the items of a job name them (an app by its identifier).
-    static QSet<QString> listedKeys(int category);
+    // The items the store's list of category holds now (a junk kind, temporary files,
+    // photos to export, large files, apps), by their keys as the items of a job name them
+    // (an app by its identifier), with their sizes there.
+    static QHash<QString, quint64> listedSizes(int category);
 };

@@ -11,11 +11,13 @@ StoppedJobWait::StoppedJobWait(int code)
     : m_code(code)
 { }
 
-StoppedJobWait::Job &StoppedJobWait::begin(const FreedSpaceLedger::Mark &mark, quint64 counted)
+StoppedJobWait::Job &StoppedJobWait::begin(const FreedSpaceLedger::Mark &mark, quint64 counted,
+                                           const QList<FreedSpaceLedger::JobItem> &items)
 {
     Job job;
     job.mark = mark;
     job.counted = counted;
+    job.items = items;
     job.m_id = ++m_lastId;
     m_jobs.push_back(job);
     m_shown = job.m_id;
@@ -69,6 +71,18 @@ bool StoppedJobWait::settle(Job *job, FreedSpaceLedger *ledger, const FreedSpace
     if (shown)
         *shownFigure = stopped.counted + released;
     return true;
+}
+
+FreedSpaceLedger::Unreported StoppedJobWait::unreported() const
+{
+    FreedSpaceLedger::Unreported unreported;
+    for (const Job &job : m_jobs) {
+        unreported.add(job.items);
+        // A job measures the rise of its own items' list.
+        if (!job.items.isEmpty())
+            unreported.counted[job.items.first().category] += job.counted;
+    }
+    return unreported;
 }
 
 bool StoppedJobWait::isCurrent() const

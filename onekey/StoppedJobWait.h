@@ -21,7 +21,10 @@ public:
     struct Job
     {
         FreedSpaceLedger::Mark mark;
-        quint64 counted = 0;     // what the run has counted for it
+        quint64 counted = 0; // what the run has counted for it
+        // The items it worked on, for the phone's lists to tell what it freed when the
+        // phone's leaving cuts it off.
+        QList<FreedSpaceLedger::JobItem> items;
         bool nextPosted = false; // a job was posted after it before its end was heard
         bool ended = false;      // its end task has reported
 
@@ -38,9 +41,9 @@ public:
     // code: the jobs' OneKeyCategory, which the end tasks report under.
     explicit StoppedJobWait(int code);
 
-    // The run's job stopped, started at mark and had counted counted: its end task is
-    // posted, and the run's stopped page shows this job from now on.
-    Job &begin(const FreedSpaceLedger::Mark &mark, quint64 counted);
+    // The run's job stopped, started at mark, worked on items and had counted counted: its
+    // end task is posted, and the run's stopped page shows this job from now on.
+    Job &begin(const FreedSpaceLedger::Mark &mark, quint64 counted, const QList<FreedSpaceLedger::JobItem> &items = {});
     // A StopAll came: each end task it dropped is posted again.
     void postAgain();
     // The job whose end task reported result, now marked ended; null when result is no
@@ -58,6 +61,8 @@ public:
                 std::optional<quint64> *shownFigure);
     // Every wait is over (the phone changed).
     void endAll() { m_jobs.clear(); }
+    // What the jobs still waited for worked on and counted of it, for a cut-off.
+    FreedSpaceLedger::Unreported unreported() const;
     // Another end of the run (a failure) shows on its stopped page from now on.
     void pageTakenOver() { m_shown = 0; }
     // Whether the run's stopped page still shows job.

@@ -6,6 +6,8 @@
 #include "OneKeyRunHost.h"
 #include "OneKeySnapshot.h"
 #include "OneKeyTasks.h"
+#include "ReleasableSpace.h"
+#include "ReportedItem.h"
 #include "ShellServices.h"
 #include "StoppedJobEndTask.h"
 #include "TaskCallback.h"
@@ -31,12 +33,22 @@ void TempCleanRun::start(int page)
     m_host->settleStoppedMeasurements();
     m_mark = m_host->ledger()->mark();
     m_counted = 0;
+    // The files it cleans, when they were read from this phone since the last clean;
+    // otherwise what it could free is what the rows offer.
+    m_items.clear();
+    if (m_listRead) {
+        for (const OneKeyItemRecord &file : oneKeySnapshot().m_tempFiles)
+            m_items.append({OneKeyTempFiles, ReportedItem::keyOfReport(OneKeyTempFiles, file), file.m_size});
+    }
+    if (m_items.isEmpty())
+        m_items.append({FreedSpaceLedger::kNoList, QString(), estimateReleasableSize()});
     Shell::services()->setOtherTabsEnabled(false);
     if (CController::GetInstance()->PostOneKeyClear(OneKeyTempFiles) <= 0) {
         emit estimating(false);
         emit notStarted();
         return;
     }
+    m_listRead = false;
     m_host->jobStarting();
     m_run.begin();
     m_job.reset({Job()});
@@ -95,7 +107,7 @@ void TempCleanRun::stop()
     // The phone goes on with its current item: what it frees up to the job's end is this
     // clean's, also when the next job is posted before; an earlier stopped clean still
     // waited for keeps its own wait.
-    m_stopped.begin(m_mark, m_counted);
+    m_stopped.begin(m_mark, m_counted, m_items);
 }
 
 void TempCleanRun::barrierPassed(const OneKeyClearItem &result)
@@ -138,14 +150,19 @@ StoppedJobWait::Job *TempCleanRun::stoppedMeasureTimed()
     return m_measureTimer->isActive() ? m_stopped.endedAlone() : nullptr;
 }
 
-bool TempCleanRun::endWithDevice(FreedSpaceLedger::Mark *mark)
+bool TempCleanRun::endWithDevice(FreedSpaceLedger::Mark *mark, FreedSpaceLedger::Unreported *unreported)
 {
     if (!m_run.isActive() && !isMeasurePending())
         return false;
-    // A stopped clean still to be measured started first: from there the device's rise
-    // is what all of them freed.
+    // A stopped clean still to be measured started first.
     const StoppedJobWait::Job *first = m_stopped.first();
     *mark = first ? first->mark : m_mark;
+    unreported->add(m_stopped.unreported());
+    // The last clean, running or waiting for its minute (not a stopped one's).
+    if (m_run.isActive() || (m_measureTimer->isActive() && !m_stopped.endedAlone())) {
+        unreported->add(m_items);
+        unreported->counted[m_items.first().category] += m_counted;
+    }
     m_run.end();
     cancelMeasurement();
     return true;
@@ -155,6 +172,7 @@ void TempCleanRun::cancelMeasurement()
 {
     m_measureTimer->stop();
     m_stopped.endAll();
+    m_listRead = false;
 }
 
 bool TempCleanRun::isMeasurePending() const

@@ -24,6 +24,11 @@ struct OneKeyClearItem;
 // before the next job is posted. Each stopped clean keeps its own wait, so a clean stopped
 // after another counts on its page only what it freed itself. It says how it ended
 // (finished) and the model shows the page.
+// The phone reports none of the files it removes. When the phone's leaving cuts a clean
+// off (stopped or not), the ledger counts what it freed by its files: those the store's
+// temporary-file list held when it was posted, read from this phone with no clean since,
+// that the list read again no longer holds; with no such list, the rise, up to what the
+// releasable estimate said such a clean frees.
 // The phone reports no item of this clean, so its record holds one item, the clean job:
 // running from its post until the phone ends it (also after a Stop, while the phone
 // finishes its current file), done when its end is heard (for a stopped clean: when the
@@ -57,10 +62,14 @@ public:
     // dropped, is posted again (the jobs between are dropped too, so it reads there still).
     void readEndAgain();
     // The device left while the clean ran or its measurement was still to come: mark
-    // receives where the clean started; false when none was going on.
-    bool endWithDevice(FreedSpaceLedger::Mark *mark);
-    // A device change: no measurement is still to come.
+    // receives where the first of those cleans started, unreported their files and what
+    // they counted; false when none was going on.
+    bool endWithDevice(FreedSpaceLedger::Mark *mark, FreedSpaceLedger::Unreported *unreported);
+    // A device change: no measurement is still to come, and the store's temporary-file
+    // list is no longer the phone's.
     void cancelMeasurement();
+    // The phone's temporary-file list was read: the next clean's files are those it holds.
+    void listRead() { m_listRead = true; }
 
     // The progress page asks it whether its Stop box still counts.
     RunGuard &guard() { return m_run; }
@@ -107,7 +116,10 @@ private:
     OneKeyRunHost *const m_host;
     RunGuard m_run;
     FreedSpaceLedger::Mark m_mark;
-    quint64 m_counted = 0;    // what this clean counted
+    quint64 m_counted = 0; // what this clean counted
+    // Its files (a kNoList item when they were never read).
+    QList<FreedSpaceLedger::JobItem> m_items;
+    bool m_listRead = false;  // the store's list was read from this phone, and no clean ran since
     RunItemRecord<Job> m_job; // the last clean's job
     // Each stopped clean waiting for the phone to end its job, then (with no job posted
     // after it) for its minute; its own figures, kept while a next clean runs.

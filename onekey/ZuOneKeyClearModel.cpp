@@ -59,7 +59,12 @@ ZuOneKeyClearModel::ZuOneKeyClearModel(QWidget *parent)
         if (category == OneKeyApps)
             m_apps->listReread(read);
         m_exports->listReread(category, read);
-        m_ledger->listRead(category, read);
+        listRead(category, read);
+    });
+    // A page's scan reads the lists too.
+    connect(m_scan, &OneKeyScanRun::categoryAnswered, this, [this](int category, bool failed) {
+        if (!failed)
+            listRead(category, true);
     });
     connect(m_ledger, &FreedSpaceLedger::listWanted, m_scan, &OneKeyScanRun::reread);
     connect(hub, &CTaskCallback::signalOneKeyClearRespond, this, &ZuOneKeyClearModel::SlotClearCallBack,
@@ -110,30 +115,40 @@ void ZuOneKeyClearModel::resetPages()
     showStartPage();
 }
 
-bool ZuOneKeyClearModel::endRunningJob(FreedSpaceLedger::Mark *mark, QList<FreedSpaceLedger::JobItem> *unreported)
+void ZuOneKeyClearModel::endRunningJob(FreedSpaceLedger::Mark *mark, FreedSpaceLedger::Unreported *unreported)
 {
-    if (m_junk->endWithDevice()) {
+    // A stopped temporary-file clean or compression still measured started before any job
+    // running now, and before the other one when it is its stop that waits.
+    FreedSpaceLedger::Mark measured;
+    const bool temp = m_tempClean->endWithDevice(&measured, unreported);
+    FreedSpaceLedger::Mark compressed;
+    const bool compression = m_compression->endWithDevice(&compressed, unreported);
+    if (!temp && compression)
+        measured = compressed;
+    QList<FreedSpaceLedger::JobItem> items;
+    if (m_junk->endWithDevice(&items) || m_exports->endWithDevice(&items) || m_apps->endWithDevice(&items)) {
+        unreported->add(items);
         *mark = m_cleanMark;
-        return false;
     }
-    if (m_exports->endWithDevice(unreported) || m_apps->endWithDevice(unreported)) {
-        *mark = m_cleanMark;
-        return true;
-    }
-    if (!m_tempClean->endWithDevice(mark))
-        m_compression->endWithDevice(mark);
-    return false;
+    if (temp || compression)
+        *mark = measured;
 }
 
 void ZuOneKeyClearModel::noteCutOffClean()
 {
-    // What the cut-off clean reported counts now; the rest counts when its device is back:
-    // its items gone from the lists read again, or for a clean whose items the phone does
-    // not name, the rise since it (or an earlier stopped job not yet ended) started.
+    // What the cut-off clean reported counts now; the rest counts when its device is back,
+    // as the lists read again show its items gone.
     FreedSpaceLedger::Mark mark;
-    QList<FreedSpaceLedger::JobItem> unreported;
-    const bool namesItems = endRunningJob(&mark, &unreported);
-    m_ledger->deviceLeft(mark, namesItems ? &unreported : nullptr);
+    FreedSpaceLedger::Unreported unreported;
+    endRunningJob(&mark, &unreported);
+    m_ledger->deviceLeft(mark, unreported);
+}
+
+void ZuOneKeyClearModel::listRead(int category, bool read)
+{
+    m_ledger->listRead(category, read);
+    if (read && category == OneKeyTempFiles)
+        m_tempClean->listRead();
 }
 
 ZuModel::DeviceWork ZuOneKeyClearModel::unfinishedDeviceWork() const
@@ -152,12 +167,12 @@ ZuModel::DeviceWork ZuOneKeyClearModel::unfinishedDeviceWork() const
 void ZuOneKeyClearModel::onProgramEnding()
 {
     // The rest of the running or stopped job (the item the phone is removing) shows in its
-    // free space: what rose since the job began and no report counted is counted now.
+    // free space: what rose since the job began and no report counted is counted now, up
+    // to what its items not reported could have freed (no list can be read any more).
     FreedSpaceLedger::Mark mark;
-    QList<FreedSpaceLedger::JobItem> unreported;
+    FreedSpaceLedger::Unreported unreported;
     endRunningJob(&mark, &unreported);
-    // No list can be read any more: the rise counts.
-    m_ledger->programEnding(mark);
+    m_ledger->programEnding(mark, unreported);
     endRuns();
 }
 

@@ -51,8 +51,7 @@ public:
     bool IsResultPageShown() const override;
     // A device connected: the released total starts again and the start page shows. When
     // it is a device whose clean its leaving cut off, its total goes on instead and what
-    // that clean freed unreported counts: a deletion's or app removal's items gone from the
-    // lists read again, else the rise since it began less what the runs counted already.
+    // that clean freed unreported counts as the lists read again show its items gone.
     void onDeviceConnected() override;
     // The device left or the window starts over: the running scan is forgotten and the
     // start page shows; a clean it cut off counts what the device reported freed.
@@ -60,8 +59,9 @@ public:
     // A job that changes the phone runs, or one stopped has not been heard to end (the
     // phone may still finish its item).
     DeviceWork unfinishedDeviceWork() const override;
-    // The program ends: the running or stopped job, or a measurement still to come, counts
-    // what the phone freed so far; no run goes on.
+    // The program ends: the running or stopped job, a measurement still to come, or a
+    // cut-off whose lists are still awaited, counts what the phone freed so far, up to what
+    // its items could free; no run goes on.
     void onProgramEnding() override;
 
     // The output sub-path of a job: the device's folder name followed by sub ("/Compress",
@@ -196,11 +196,13 @@ private:
     // The device left: the clean it cut off, if any, and a stopped job it may have cut off
     // wait for the device to come back (the ledger).
     void noteCutOffClean();
-    // Ends the job or measurement going on: what its runs reported counts; mark receives
-    // where the job started (no device id: none went on). True for a job whose items the
-    // phone names (a deletion, an app removal): unreported receives those not reported
-    // removed.
-    bool endRunningJob(FreedSpaceLedger::Mark *mark, QList<FreedSpaceLedger::JobItem> *unreported);
+    // Ends the jobs and measurements going on: what their runs reported counts; mark
+    // receives where the first of them started (no device id: none went on), unreported
+    // their items not reported removed (and what the measured ones counted of them).
+    void endRunningJob(FreedSpaceLedger::Mark *mark, FreedSpaceLedger::Unreported *unreported);
+    // The phone's list of category was read (a scan's answer, a list read again), or a
+    // list read again could not be: the ledger and the temporary-file clean follow it.
+    void listRead(int category, bool read);
     // Counted bytes: the overall page adds them, the start page shows the total.
     void released(quint64 bytes);
     // The start page shows the device's figures and the saved total again when shown.

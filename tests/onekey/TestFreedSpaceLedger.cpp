@@ -1,6 +1,7 @@
 // The ledger of what the one-key runs freed, on its own: what the phone's leaving does to
 // the stopped jobs it knew of. The flows through the window are in test_onekey_run_sweep.
 #include "Controller.h"
+#include "EngineFixture.h"
 #include "FreedSpaceLedger.h"
 #include "GlobalData.h"
 #include "OneKeyTasks.h"
@@ -9,6 +10,8 @@
 #include "RunGuard.h"
 #include "ShellServices.h"
 #include "ReportedItem.h"
+
+#include <zudriver_sim.h>
 
 #include <QSignalSpy>
 
@@ -26,6 +29,23 @@ struct PhoneRun
         mark.deviceId = QStringLiteral("phone");
         mark.freeBefore = 5000;
     }
+    // The store's large-file list holds a file of 300 bytes the job removed and one of 50
+    // it kept; items receives them as the job names them.
+    static void twoFiles(QList<FreedSpaceLedger::JobItem> *items, OneKeyItemRecord *kept)
+    {
+        kept->m_name = QStringLiteral("kept.mov");
+        kept->m_size = 50;
+        kept->m_checked = true;
+        OneKeyItemRecord removed = *kept;
+        removed.m_name = QStringLiteral("removed.mov");
+        removed.m_size = 300;
+        CGlobalData::GetInstance()->m_oneKeyResult.m_largeFiles = {removed, *kept};
+        const QList<ReportedItem> posted = ReportedItem::postedBy(OneKeyLargeFilesExportThenDelete);
+        for (const OneKeyItemRecord &file : {removed, *kept}) {
+            items->append({OneKeyLargeFiles, posted.at(items->size()).key, file.m_size});
+            QCOMPARE(posted.at(items->size() - 1).listed, file.m_size);
+        }
+    }
     RecordingShellServices shell;
     FreedSpaceLedger ledger;
     RunGuard run{int(FeatureModel::OneKeyClean)};
@@ -38,12 +58,17 @@ class TestFreedSpaceLedger : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QVERIFY(m_dir.isValid()); }
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        QVERIFY(startEngine(this));
+    }
     void stoppedJobReportingAllIsNoCertainCutOff();
     void phoneLeavingEndsTheLateReports();
     void stoppedJobRunsUntilItsEndIsHeard();
     void cutOffCountsItsItemsGone_data();
     void cutOffCountsItsItemsGone();
+    void measuredCleanAndNamedItemsThroughTwoLeaves();
 
 private:
     PageTestFolder m_dir;
@@ -104,43 +129,34 @@ void TestFreedSpaceLedger::cutOffCountsItsItemsGone_data()
     QTest::addColumn<bool>("read");
     QTest::addColumn<bool>("leavesAgain");
     QTest::addColumn<bool>("stopAll");
-    QTest::addColumn<quint64>("counted");
     // Two files of 300 and 50 bytes were not reported removed; the phone holds the second.
-    QTest::newRow("list read") << true << false << false << quint64(300);
-    QTest::newRow("list unreadable") << false << false << false << quint64(0);
-    QTest::newRow("the phone leaves again before the list") << true << true << false << quint64(300);
-    QTest::newRow("a StopAll drops the list's task") << true << false << true << quint64(300);
+    QTest::newRow("list read") << true << false << false;
+    QTest::newRow("list unreadable, then read") << false << false << false;
+    QTest::newRow("the phone leaves again before the list") << true << true << false;
+    QTest::newRow("a StopAll drops the list's task") << true << false << true;
 }
 
 // A deletion cut off by the phone's leaving: back, the phone's list is read again and the
-// files it no longer holds count, whatever its free space did; a list that cannot be read
-// counts none. Left again before the list came, the files still wait for it.
+// files it no longer holds count, whatever its free space did. A list that cannot be read
+// counts none and keeps the cut-off open: asked for again before a job may change the
+// phone, and settled by the first read of it that succeeds. Left again before the list
+// came, the files still wait for it.
 void TestFreedSpaceLedger::cutOffCountsItsItemsGone()
 {
     QFETCH(bool, read);
     QFETCH(bool, leavesAgain);
     QFETCH(bool, stopAll);
-    QFETCH(quint64, counted);
     PhoneRun phone;
     CGlobalData *store = CGlobalData::GetInstance();
     store->m_deviceInfo.m_deviceId = phone.mark.deviceId;
+    FreedSpaceLedger::Unreported unreported;
     OneKeyItemRecord kept;
-    kept.m_name = QStringLiteral("kept.mov");
-    kept.m_size = 50;
-    kept.m_checked = true;
-    OneKeyItemRecord removed = kept;
-    removed.m_name = QStringLiteral("removed.mov");
-    removed.m_size = 300;
-    store->m_oneKeyResult.m_largeFiles = {removed, kept};
-    const QList<ReportedItem> posted = ReportedItem::postedBy(OneKeyLargeFilesExportThenDelete);
-    QList<FreedSpaceLedger::JobItem> unreported;
-    for (const OneKeyItemRecord &file : {removed, kept}) {
-        unreported.append({OneKeyLargeFiles, posted.at(unreported.size()).key, file.m_size});
-        QCOMPARE(posted.at(unreported.size() - 1).listed, file.m_size);
-    }
+    PhoneRun::twoFiles(&unreported.items, &kept);
+    if (QTest::currentTestFailed())
+        return;
     phone.ledger.count(1000);
     QSignalSpy wanted(&phone.ledger, &FreedSpaceLedger::listWanted);
-    phone.ledger.deviceLeft(phone.mark, &unreported);
+    phone.ledger.deviceLeft(phone.mark, unreported);
     phone.ledger.deviceConnected(phone.mark.deviceId);
     QCOMPARE(wanted.size(), 1);
     QCOMPARE(wanted.at(0).at(0).toInt(), int(OneKeyLargeFiles));
@@ -164,12 +180,60 @@ void TestFreedSpaceLedger::cutOffCountsItsItemsGone()
     store->m_oneKeyResult.m_largeFiles = {kept};
     phone.ledger.listRead(OneKeyPhotoExport, true); // no list it waits for
     QCOMPARE(phone.ledger.total(), quint64(1000));
+    const int asked = wanted.size();
     phone.ledger.listRead(OneKeyLargeFiles, read);
-    QCOMPARE(phone.ledger.total(), 1000 + counted);
+    QCOMPARE(phone.ledger.total(), read ? quint64(1300) : quint64(1000));
+    if (!read) {
+        // Open still: before the next job, the list is asked for again; a page's read of
+        // it settles the cut-off.
+        phone.ledger.readListsAgain();
+        QCOMPARE(wanted.size(), asked + 1);
+        phone.ledger.listRead(OneKeyLargeFiles, true);
+        QCOMPARE(phone.ledger.total(), quint64(1300));
+    }
     // Once only.
     phone.ledger.listRead(OneKeyLargeFiles, true);
-    QCOMPARE(phone.ledger.total(), 1000 + counted);
+    QCOMPARE(phone.ledger.total(), quint64(1300));
+    phone.ledger.readListsAgain();
+    QCOMPARE(wanted.size(), read ? asked : asked + 1);
     store->m_oneKeyResult.m_largeFiles.clear();
+}
+
+// A clean whose files no list names (a temporary-file clean never read), measured by the
+// phone's rise, and a deletion whose files the list names, cut off together; the phone
+// leaves again before the list comes. Back, the files gone count, and so does the clean's
+// share of the rise since it began (up to what it could have freed): its start is the
+// first leave's, not lost to the second.
+void TestFreedSpaceLedger::measuredCleanAndNamedItemsThroughTwoLeaves()
+{
+    const int handle = ZuSimDefaultHandle();
+    QVERIFY(attachAndWaitForEngine(handle));
+    PhoneRun phone;
+    FreedSpaceLedger &ledger = phone.ledger;
+    const FreedSpaceLedger::Mark start = ledger.mark();
+    QVERIFY(!start.deviceId.isEmpty() && start.freeBefore > 0);
+    FreedSpaceLedger::Unreported unreported;
+    OneKeyItemRecord kept;
+    PhoneRun::twoFiles(&unreported.items, &kept);
+    if (QTest::currentTestFailed())
+        return;
+    unreported.items.append({FreedSpaceLedger::kNoList, QString(), 5000});
+    // The deletion removed its first file, the clean 4,000 bytes.
+    ZuSimFreeSpaceOutsideJobs(handle, 300 + 4000);
+    QSignalSpy wanted(&ledger, &FreedSpaceLedger::listWanted);
+    ledger.deviceLeft(start, unreported);
+    ledger.deviceConnected(start.deviceId);
+    QCOMPARE(wanted.size(), 1);
+    ledger.deviceLeft(FreedSpaceLedger::Mark());
+    ledger.deviceConnected(start.deviceId);
+    QCOMPARE(wanted.size(), 2);
+    QCOMPARE(ledger.total(), quint64(0));
+    CGlobalData::GetInstance()->m_oneKeyResult.m_largeFiles = {kept};
+    ledger.listRead(OneKeyLargeFiles, true);
+    QCOMPARE(ledger.total(), quint64(300 + 4000));
+    CGlobalData::GetInstance()->m_oneKeyResult.m_largeFiles.clear();
+    ZuSimDetachDevice(handle, 0);
+    QTRY_COMPARE(CController::GetInstance()->connection()->deviceCount(), 0);
 }
 
 QTEST_MAIN(TestFreedSpaceLedger)

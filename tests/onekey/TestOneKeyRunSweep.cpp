@@ -110,17 +110,24 @@ enum class Ends { AfterNextPosted, BeforeNextPosted, HeardAfterNextChanged };
 // a restart put off (then the exit), or the restart, which ends the program.
 enum class Language { Unchanged, PutOff, Restart };
 
-// A deletion or an app removal whose end the phone did not report in full, while the user
-// frees space on the phone: the deletion cut off by the phone's leaving; a deletion stopped
-// and unplugged before the phone reported its last file; an app removal cut off; an app
-// removal whose phone reports two failures after removing the apps; a deletion the phone
-// fails after removing a file.
+// A run whose end the phone did not report in full, while the user frees space on the
+// phone: the deletion cut off by the phone's leaving; a deletion stopped and unplugged
+// before the phone reported its last file; an app removal cut off; an app removal whose
+// phone reports two failures after removing the apps; a deletion the phone fails after
+// removing a file; a junk clean, a temporary-file clean (its files read by a quick scan)
+// and a compression cut off; the deletion cut off after removing its second file
+// unreported, whose list, read again on the phone's return, fails once before the Large
+// Files page reads it.
 enum class UserFrees {
     DeletionCutOff,
     StoppedDeletionUnplugged,
     AppRemovalCutOff,
     AppRemovalFailsAfterWork,
-    DeletionFails
+    DeletionFails,
+    JunkCleanCutOff,
+    TempCleanCutOff,
+    CompressionCutOff,
+    DeletionListUnreadableOnce
 };
 
 struct RunTraits
@@ -272,9 +279,12 @@ private slots:
     void lastItemOfStoppedCompression_data() { addStoppedRows({Run::Compression}); }
     void lastItemOfStoppedCompression() { stoppedRunsLastItemAfterTheNextJob(); }
     void cutOffCleanWithAnotherPhoneBetween();
-    // What a deletion or an app removal freed is its items gone, never what the user freed.
+    // What a run freed is what its items freed, never what the user freed.
     void userFreedSpaceIsNotTheRuns_data();
     void userFreedSpaceIsNotTheRuns();
+    // The program ends while a cut-off waits for its list.
+    void endWhileACutOffAwaitsItsList_data();
+    void endWhileACutOffAwaitsItsList();
     // What each run's record says of its items once it was cut off.
     void itemRecordOfAStop_data();
     void itemRecordOfAStop() { itemRecordAtTheCut(); }
@@ -332,6 +342,9 @@ private:
     void phoneLeavesBeforeLastReport(qint64 freeBefore, qint64 freeAtStop);
     // Then::PhoneAwayGainsSpace, from the stopped run's held item to the phone's return.
     void phoneAwayGainsSpaceAfterStoppedEnd(qint64 freeBefore, qint64 freeAtStop);
+    // The items of the store's lists a run of cut works on, by what names them there, with
+    // their sizes (of apps and large files, only the picked ones when pickedOnly).
+    static QHash<QString, quint64> itemsListed(UserFrees cut, bool pickedOnly);
 
     std::unique_ptr<FlowDriver> m_flow;
 };
@@ -1208,45 +1221,101 @@ void TestOneKeyRunSweep::userFreedSpaceIsNotTheRuns_data()
     QTest::newRow("app removal cut off by the unplug") << UserFrees::AppRemovalCutOff;
     QTest::newRow("app removal failing after its work") << UserFrees::AppRemovalFailsAfterWork;
     QTest::newRow("large-file deletion failing") << UserFrees::DeletionFails;
+    QTest::newRow("junk clean cut off by the unplug") << UserFrees::JunkCleanCutOff;
+    QTest::newRow("temporary-file clean cut off by the unplug") << UserFrees::TempCleanCutOff;
+    QTest::newRow("compression cut off by the unplug") << UserFrees::CompressionCutOff;
+    QTest::newRow("large-file deletion cut off, its list unreadable once") << UserFrees::DeletionListUnreadableOnce;
+}
+
+QHash<QString, quint64> TestOneKeyRunSweep::itemsListed(UserFrees cut, bool pickedOnly)
+{
+    const OneKeyScanResult lists = oneKeySnapshot();
+    QHash<QString, quint64> items;
+    const auto fileKey = [](const OneKeyItemRecord &file) {
+        return QString::number(file.m_secondInt) + QLatin1Char('/') + file.m_name;
+    };
+    switch (cut) {
+    case UserFrees::AppRemovalCutOff:
+    case UserFrees::AppRemovalFailsAfterWork:
+        for (const AppResultInfo &app : lists.m_apps) {
+            if (app.checked || !pickedOnly)
+                items.insert(app.identifier, app.size);
+        }
+        break;
+    case UserFrees::JunkCleanCutOff:
+        for (int row = 0; row < JunkCleanScanResultView::RowCount; ++row) {
+            const int category = JunkCleanScanResultView::categoryOf(row);
+            OneKeyScanResult copy = lists;
+            for (const OneKeyItemRecord &item : *copy.itemList(category))
+                items.insert(QString::number(category) + QLatin1Char('/') + fileKey(item), item.m_size);
+        }
+        break;
+    case UserFrees::TempCleanCutOff:
+        for (const OneKeyItemRecord &file : lists.m_tempFiles)
+            items.insert(fileKey(file), file.m_size);
+        break;
+    case UserFrees::CompressionCutOff:
+        for (const PhotoRecord &photo : lists.m_photoExport)
+            items.insert(QString::number(photo.m_id) + QLatin1Char('/') + photo.m_deviceName, photo.m_size);
+        break;
+    default:
+        for (const OneKeyItemRecord &file : lists.m_largeFiles) {
+            if (file.m_checked || !pickedOnly)
+                items.insert(fileKey(file), file.m_size);
+        }
+        break;
+    }
+    return items;
 }
 
 // The user frees space on the phone while the run's end is unknown: released, saved and
-// shown is what the run's items gone weigh (the sizes the lists gave them), which is what
-// the phone's free space rose by less the user's share.
+// shown is what the run's items freed as the lists read again show them (their sizes in
+// the lists: those gone, or what a compressed photo lost), which is what the phone's free
+// space rose by less the user's share.
 void TestOneKeyRunSweep::userFreedSpaceIsNotTheRuns()
 {
     QFETCH(UserFrees, cut);
     const qint64 kUserFreed = 500000000;
     const bool apps = cut == UserFrees::AppRemovalCutOff || cut == UserFrees::AppRemovalFailsAfterWork;
-    const Run run = apps ? Run::Apps : Run::LargeDelete;
+    const Run run = apps                                  ? Run::Apps
+                    : cut == UserFrees::JunkCleanCutOff   ? Run::Junk
+                    : cut == UserFrees::TempCleanCutOff   ? Run::TempFiles
+                    : cut == UserFrees::CompressionCutOff ? Run::Compression
+                                                          : Run::LargeDelete;
     startWindow();
-    prepare(run);
+    if (run == Run::TempFiles) {
+        QVERIFY(m_flow->clickButton(QStringLiteral("pushButton")));
+        QVERIFY(m_flow->waitForPage(kOneKey, P::OverallResult, kWait));
+    } else {
+        prepare(run);
+    }
     if (QTest::currentTestFailed())
         return;
-    // The items picked, by what names them in the lists, and their sizes.
-    QHash<QString, quint64> picked;
-    if (apps) {
-        for (const AppResultInfo &app : oneKeySnapshot().m_apps) {
-            if (app.checked)
-                picked.insert(app.identifier, app.size);
-        }
-    } else {
-        for (const OneKeyItemRecord &file : oneKeySnapshot().m_largeFiles) {
-            if (file.m_checked)
-                picked.insert(QString::number(file.m_secondInt) + QLatin1Char('/') + file.m_name, file.m_size);
-        }
-    }
+    // The items the run works on, by what names them in the lists, and their sizes.
+    const QHash<QString, quint64> picked = itemsListed(cut, true);
     QVERIFY(picked.size() >= 3);
     const qint64 freeBefore = ZuSimFreeSpace(kHandle);
-    const int shownPage = cut == UserFrees::AppRemovalFailsAfterWork ? int(P::AppsRemoved)
-                          : cut == UserFrees::DeletionFails          ? int(P::LargeDeleted)
-                                                                     : int(P::Start);
+    const int shownPage = cut == UserFrees::AppRemovalFailsAfterWork     ? int(P::AppsRemoved)
+                          : cut == UserFrees::DeletionFails              ? int(P::LargeDeleted)
+                          : cut == UserFrees::DeletionListUnreadableOnce ? int(P::LargeFiles)
+                                                                         : int(P::Start);
 
     switch (cut) {
     case UserFrees::DeletionCutOff:
     case UserFrees::AppRemovalCutOff:
-        ZuSimLeaveDuringJob(kHandle, ZU_SIM_JOB_CLEAN, apps ? traitsOf(run).leaveAt : 3);
+    case UserFrees::JunkCleanCutOff:
+    case UserFrees::CompressionCutOff:
+    case UserFrees::DeletionListUnreadableOnce:
+        ZuSimLeaveDuringJob(kHandle, ZU_SIM_JOB_CLEAN,
+                            cut == UserFrees::DeletionCutOff               ? 3
+                            : cut == UserFrees::DeletionListUnreadableOnce ? 2
+                                                                           : traitsOf(run).leaveAt);
         launch(run);
+        QVERIFY(m_flow->waitForDisconnected(kWait));
+        break;
+    case UserFrees::TempCleanCutOff:
+        ZuSimLeaveDuringJob(kHandle, ZU_SIM_JOB_CLEAN, traitsOf(run).leaveAt);
+        openOverallRow("widgetCacheClean");
         QVERIFY(m_flow->waitForDisconnected(kWait));
         break;
     case UserFrees::StoppedDeletionUnplugged: {
@@ -1295,41 +1364,120 @@ void TestOneKeyRunSweep::userFreedSpaceIsNotTheRuns()
         ZuSimClearFaults();
         // Away, the user deletes a video.
         ZuSimFreeSpaceOutsideJobs(kHandle, kUserFreed);
+        // Back, the list read again fails once.
+        if (cut == UserFrees::DeletionListUnreadableOnce)
+            ZuSimFailAtNotification(kHandle, ZU_SIM_JOB_SCAN, 1, ZU_ERROR_FAILED);
         connectDevice();
+    }
+    if (cut == UserFrees::DeletionListUnreadableOnce) {
+        QVERIFY(engineSettled(kWait));
+        ZuSimClearFaults();
+        // Only the file reported removed counts while the list is unread.
+        QVERIFY(savedTotal() > 0);
+        QVERIFY(qint64(savedTotal()) < ZuSimFreeSpace(kHandle) - freeBefore - kUserFreed);
+        QVERIFY(m_flow->clickButton(QStringLiteral("pushButton_Large")));
+        QVERIFY(m_flow->waitForPage(kOneKey, P::LargeFiles, kWait));
     }
     QVERIFY(engineSettled(kWait));
     QTRY_VERIFY_WITH_TIMEOUT(!model()->isMeasurePending(), kWait);
     QVERIFY(engineSettled(kWait));
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
     QCOMPARE(model()->currentPage(), shownPage);
+    QVERIFY(m_flow->allTabs(true));
 
-    // The store holds the phone's list, read again: the picks it no longer holds are gone.
-    QSet<QString> left;
+    // The store holds the phone's lists, read again: what the items they no longer hold
+    // weighed, or what a photo lost, is what the run freed.
+    const OneKeyScanResult lists = oneKeySnapshot();
     if (apps) {
-        for (const AppResultInfo &app : oneKeySnapshot().m_apps)
-            left.insert(app.identifier);
-        QCOMPARE(oneKeySnapshot().m_apps.size(), ZuSimRecordCount(kHandle, "apps", false));
+        QCOMPARE(lists.m_apps.size(), ZuSimRecordCount(kHandle, "apps", false));
+    } else if (run == Run::Junk) {
+        for (int row = 0; row < JunkCleanScanResultView::RowCount; ++row) {
+            OneKeyScanResult copy = lists;
+            QCOMPARE(copy.itemList(JunkCleanScanResultView::categoryOf(row))->size(),
+                     ZuSimRecordCount(kHandle, fixtureKindOfJunkRow(row), false));
+        }
+    } else if (run == Run::TempFiles) {
+        QCOMPARE(lists.m_tempFiles.size(), ZuSimRecordCount(kHandle, "tempFiles", false));
+    } else if (run == Run::Compression) {
+        QCOMPARE(lists.m_photoExport.size(), ZuSimRecordCount(kHandle, "photos", false));
     } else {
-        for (const OneKeyItemRecord &file : oneKeySnapshot().m_largeFiles)
-            left.insert(QString::number(file.m_secondInt) + QLatin1Char('/') + file.m_name);
-        QCOMPARE(oneKeySnapshot().m_largeFiles.size(), ZuSimRecordCount(kHandle, "largeFiles", false));
+        QCOMPARE(lists.m_largeFiles.size(), ZuSimRecordCount(kHandle, "largeFiles", false));
     }
+    const QHash<QString, quint64> left = itemsListed(cut, false);
     quint64 gone = 0;
-    for (auto it = picked.cbegin(); it != picked.cend(); ++it)
-        gone += left.contains(it.key()) ? 0 : it.value();
+    for (auto it = picked.cbegin(); it != picked.cend(); ++it) {
+        const auto now = left.constFind(it.key());
+        gone += now == left.cend() ? it.value() : it.value() > *now ? it.value() - *now : 0;
+    }
     QVERIFY(gone > 0);
     QCOMPARE(qint64(gone), ZuSimFreeSpace(kHandle) - freeBefore - kUserFreed);
     QCOMPARE(savedTotal(), gone);
     QCOMPARE(model()->totalReleased(), gone);
     QCOMPARE(model()->pageAs<OneKeyCleanResultView>(P::OverallResult)->releasedSize(), gone);
     if (shownPage != P::Start) {
-        auto *removed = model()->pageAs<ImageCompressionFinshed>(shownPage);
-        QCOMPARE(removed->findChild<QLabel *>(QStringLiteral("label_compression_size"))->text(), formatSize(gone, 2));
+        if (auto *removed = model()->pageAs<ImageCompressionFinshed>(shownPage))
+            QCOMPARE(removed->findChild<QLabel *>(QStringLiteral("label_compression_size"))->text(),
+                     formatSize(gone, 2));
         model()->showStartPage();
         QVERIFY(m_flow->waitForPage(kOneKey, P::Start));
     }
     auto *start = model()->pageAs<OneKeyCleanView>(P::Start);
     QCOMPARE(start->findChild<QLabel *>(QStringLiteral("labelSize2"))->text(), formatSize(gone, 2));
+}
+
+void TestOneKeyRunSweep::endWhileACutOffAwaitsItsList_data()
+{
+    QTest::addColumn<Run>("run");
+    QTest::addColumn<qint64>("userFreed");
+    QTest::newRow("app removal cut off") << Run::Apps << qint64(0);
+    QTest::newRow("large-file deletion cut off, the user freeing more than its files")
+        << Run::LargeDelete << qint64(5000000000);
+}
+
+// A deletion or an app removal cut off by the phone's leaving: back, the phone is read
+// again, and the window closes before the list comes. No list can tell any more: what the
+// phone's free space rose by since the run began counts, no more than its items weigh.
+void TestOneKeyRunSweep::endWhileACutOffAwaitsItsList()
+{
+    QFETCH(Run, run);
+    QFETCH(qint64, userFreed);
+    startWindow();
+    prepare(run);
+    if (QTest::currentTestFailed())
+        return;
+    const QHash<QString, quint64> picked =
+        itemsListed(run == Run::Apps ? UserFrees::AppRemovalCutOff : UserFrees::DeletionCutOff, true);
+    quint64 weigh = 0;
+    for (quint64 size : picked)
+        weigh += size;
+    const qint64 freeBefore = ZuSimFreeSpace(kHandle);
+    // The phone removes an item and leaves before it reports it.
+    ZuSimLeaveDuringJob(kHandle, ZU_SIM_JOB_CLEAN, run == Run::Apps ? traitsOf(run).leaveAt : 2);
+    launch(run);
+    QVERIFY(m_flow->waitForDisconnected(kWait));
+    QTRY_COMPARE_WITH_TIMEOUT(ZuSimRunningJobs(), 0, kWait);
+    ZuSimClearFaults();
+    if (userFreed > 0)
+        ZuSimFreeSpaceOutsideJobs(kHandle, userFreed);
+    ZuSimHoldJobs(kHandle, ZU_SIM_JOB_SCAN, true);
+    connectDevice();
+    QTRY_COMPARE_WITH_TIMEOUT(ZuSimHeldJobs(), 1, kWait);
+    const qint64 rose = ZuSimFreeSpace(kHandle) - freeBefore;
+    QVERIFY(rose > userFreed);
+    // Some of it reported, the rest not yet.
+    QVERIFY(savedTotal() > 0 || run == Run::Apps);
+    QVERIFY(qint64(savedTotal()) < rose - userFreed);
+
+    ZuMessageBox::setNextAnswer(ZuMessageBox::Ok);
+    QVERIFY(m_flow->window()->close());
+    const quint64 counted = qMin(quint64(rose), weigh);
+    QCOMPARE(savedTotal(), counted);
+    if (userFreed == 0)
+        QCOMPARE(counted, quint64(rose));
+    ZuSimHoldJobs(kHandle, ZU_SIM_JOB_SCAN, false);
+    QTRY_COMPARE_WITH_TIMEOUT(ZuSimRunningJobs(), 0, kWait);
+    QVERIFY(engineSettled(kWait));
+    QCOMPARE(savedTotal(), counted);
 }
 
 namespace {

@@ -3,24 +3,31 @@
 // list, a deletion drops the files or photos it deleted. The pages read copies taken
 // under the store's lock, so the thread checker (this program runs under it in CI) sees
 // no race however the reads and the edits interleave, and a list page shows the list it
-// was loaded with until the job has ended.
+// was loaded with until the job has ended. The export browser takes its copy while the
+// library thread drops a stopped deletion's last photo, and a snapshot's lists share
+// nothing with the store's.
 #include <FlowDriver.h>
+#include <HubRecorder.h>
 #include <ImageCompressionScanReslut.h>
 #include <ImageExportBrowseView.h>
 #include <LargeFilesCleanView.h>
 #include <LargeFilesModel.h>
 #include <OneKeyPage.h>
 #include <OneKeySnapshot.h>
+#include <ZuCustomNOButton.h>
+#include <ZuMessageBox.h>
 #include <ZuModel.h>
 
 #include <zudriver_sim.h>
 
 #include <QCheckBox>
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QStackedWidget>
 #include <QTest>
 
 #include <functional>
+#include <mutex>
 
 namespace {
 
@@ -46,6 +53,8 @@ class TestOneKeyStoreReads : public QObject
 private slots:
     void pageReadsWhileJobEditsLists_data();
     void pageReadsWhileJobEditsLists();
+    void browserCopiesWhileStoppedDeletionEnds();
+    void snapshotListsAreItsOwn();
 };
 
 void TestOneKeyStoreReads::pageReadsWhileJobEditsLists_data()
@@ -144,6 +153,105 @@ void TestOneKeyStoreReads::pageReadsWhileJobEditsLists()
              qPrintable(flow.where()));
     QVERIFY2(changes.isEmpty(), qPrintable(before + QLatin1String(" became ") + changes.join(QLatin1String(", "))));
     QVERIFY(flow.allTabs(true));
+}
+
+// A photo deletion stopped while the phone holds its second photo once copied: released,
+// the phone removes that photo and the library thread drops it from the store's list,
+// while the export browser takes its copy of that list again and again without this
+// thread hearing of it. The copy is taken under the store's lock and is the browser's own
+// (a list still shared with the store's would be read here while the job edits it: the
+// checker cannot see that with Qt's uninstrumented list code, so it is asked outright);
+// the browser ends with the phone's list.
+void TestOneKeyStoreReads::browserCopiesWhileStoppedDeletionEnds()
+{
+    FlowDriver flow;
+    QVERIFY(flow.start());
+    ZuSimSetBackupFolder(QFile::encodeName(flow.filePath(QStringLiteral("backup/"))).constData());
+    flow.attachDevice();
+    QVERIFY(flow.waitForConnected());
+    const int handle = ZuSimDefaultHandle();
+    QVERIFY(scan(flow, "pushButton_Photos", OneKeyPage::PhotoResult));
+    QVERIFY(flow.clickButton(QStringLiteral("pushButton_export")));
+    QVERIFY(flow.waitForPage(kOneKey, OneKeyPage::PhotoExportBrowser));
+    ZuSimHoldItemChange(handle, ZU_SIM_JOB_CLEAN, 2);
+    QVERIFY(flow.clickButton(QStringLiteral("pushButton_start")));
+    QTRY_COMPARE_WITH_TIMEOUT(ZuSimHeldJobs(), 1, FlowDriver::kWaitBound);
+    QVERIFY(flow.waitForPage(kOneKey, OneKeyPage::PhotoExportDeleting));
+    flow.answerNextBox(ZuMessageBox::Yes);
+    QVERIFY(flow.clickButton(QStringLiteral("btnStop")));
+    QVERIFY(flow.waitForPage(kOneKey, OneKeyPage::PhotosDeleted));
+
+    // The browser loads its copy while the stopped page stays up: hidden, it builds nothing
+    // and writes no pick back, so its copy is all it takes from the store.
+    ZuModel *model = flow.model(kOneKey);
+    auto *browser = pageOf<ImageExportBrowseView>(flow, OneKeyPage::PhotoExportBrowser);
+    const auto load = [model] {
+        return QMetaObject::invokeMethod(model, "SlotInitExporeImage", Qt::DirectConnection,
+                                         Q_ARG(int, OneKeyPage::PhotosDeleted));
+    };
+    CGlobalData *store = CGlobalData::GetInstance();
+    const auto ownCopy = [browser, store] {
+        std::lock_guard<std::mutex> locker(store->mutex());
+        return !browser->photos().isSharedWith(store->m_oneKeyResult.m_photoExport);
+    };
+    QVERIFY(load());
+    QVERIFY(ownCopy());
+    const int before = browser->photos().size();
+    QCOMPARE(before, ZuSimRecordCount(handle, "photos", false));
+    ZuSimHoldItemChange(handle, ZU_SIM_JOB_CLEAN, 0);
+    // No event is handled meanwhile: the copies are taken while the drop may happen.
+    QDeadlineTimer bound(FlowDriver::kWaitBound);
+    while (browser->photos().size() == before && !bound.hasExpired())
+        QVERIFY(load());
+    QCOMPARE(browser->photos().size(), before - 1);
+    QVERIFY(ownCopy());
+    QVERIFY(engineSettled());
+    QVERIFY(load());
+    QCOMPARE(browser->photos().size(), ZuSimRecordCount(handle, "photos", false));
+    QCOMPARE(flow.currentPage(kOneKey), int(OneKeyPage::PhotosDeleted));
+    QVERIFY(flow.allTabs(true));
+}
+
+// A snapshot holds its own copy of every list: a copy still shared with the store's would
+// be read on this thread while a job edits the store's records in place, unordered with
+// the edit (the job's test of the sharing orders nothing).
+void TestOneKeyStoreReads::snapshotListsAreItsOwn()
+{
+    CGlobalData *store = CGlobalData::GetInstance();
+    OneKeyItemRecord item;
+    item.m_name = QStringLiteral("item");
+    PhotoRecord photo;
+    photo.m_deviceName = QStringLiteral("IMG_0001.JPG");
+    AppResultInfo app;
+    app.identifier = QStringLiteral("com.example.app");
+    {
+        std::lock_guard<std::mutex> locker(store->mutex());
+        OneKeyScanResult &lists = store->m_oneKeyResult;
+        for (QList<OneKeyItemRecord> *list :
+             {&lists.m_storageFiles, &lists.m_photoCaches, &lists.m_downloadedTemp, &lists.m_crashLogs,
+              &lists.m_iTunesCaches, &lists.m_photoCompress, &lists.m_tempFiles, &lists.m_largeFiles})
+            *list = {item, item};
+        lists.m_photoExport = {photo, photo};
+        lists.m_apps = {app, app};
+    }
+    OneKeyScanResult copy = oneKeySnapshot();
+    const OneKeyScanResult &lists = store->m_oneKeyResult;
+    const auto own = [](const auto &copied, const auto &stored, const char *name) {
+        QVERIFY2(copied.size() == 2, name);
+        QVERIFY2(!copied.isSharedWith(stored), name);
+    };
+    own(copy.m_storageFiles, lists.m_storageFiles, "storage files");
+    own(copy.m_photoCaches, lists.m_photoCaches, "photo caches");
+    own(copy.m_downloadedTemp, lists.m_downloadedTemp, "downloaded temporary files");
+    own(copy.m_crashLogs, lists.m_crashLogs, "crash logs");
+    own(copy.m_iTunesCaches, lists.m_iTunesCaches, "iTunes caches");
+    own(copy.m_photoExport, lists.m_photoExport, "photos to export");
+    own(copy.m_photoCompress, lists.m_photoCompress, "photos to compress");
+    own(copy.m_tempFiles, lists.m_tempFiles, "temporary files");
+    own(copy.m_largeFiles, lists.m_largeFiles, "large files");
+    own(copy.m_apps, lists.m_apps, "apps");
+    std::lock_guard<std::mutex> locker(store->mutex());
+    store->m_oneKeyResult = OneKeyScanResult();
 }
 
 QTEST_MAIN(TestOneKeyStoreReads)
