@@ -3,7 +3,7 @@
 #include "HttpGet.h"
 #include "TimeScale.h"
 
-#include <QFile>
+#include <QFileDevice>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QRegularExpression>
@@ -21,7 +21,7 @@ Download::Download(int part, QObject *parent)
     , m_part(part)
 { }
 
-void Download::StartDownload(const QUrl &url, QFile *file, qint64 start, qint64 end, qint64 fileSize)
+void Download::StartDownload(const QUrl &url, QFileDevice *file, qint64 start, qint64 end, qint64 fileSize)
 {
     if (!file)
         return;

@@ -5,7 +5,7 @@
 #include <QObject>
 #include <QUrl>
 
-class QFile;
+class QFileDevice;
 class QNetworkReply;
 
 // One byte range of a segmented download: a GET with a "Range" header through
@@ -26,7 +26,7 @@ public:
     // Does nothing when file is null. end is inclusive, as HTTP counts it, and may
     // run past the end of a file of fileSize bytes (the server stops at its last
     // byte); fileSize < 0 when unknown.
-    void StartDownload(const QUrl &url, QFile *file, qint64 start, qint64 end, qint64 fileSize = -1);
+    void StartDownload(const QUrl &url, QFileDevice *file, qint64 start, qint64 end, qint64 fileSize = -1);
     qint64 GetReceivedBytes() const { return m_received; }
     bool failed() const { return m_failed; }
     QString errorText() const { return m_errorText; }
@@ -49,7 +49,7 @@ private:
 
     QNetworkAccessManager m_manager;
     QNetworkReply *m_reply = nullptr;
-    QFile *m_file = nullptr;
+    QFileDevice *m_file = nullptr;
     int m_part;
     qint64 m_written = 0;
     qint64 m_start = 0;

@@ -64,6 +64,14 @@ DownloadControl::DownloadControl(QObject *parent)
     connect(&m_timer, &QTimer::timeout, this, &DownloadControl::slotComputeDownloadProgress);
 }
 
+DownloadControl::~DownloadControl()
+{
+    // The parts go first: they write into the file, which then drops what they wrote.
+    qDeleteAll(m_parts);
+    m_parts.clear();
+    discard();
+}
+
 qint64 DownloadControl::GetFileSize(QUrl url)
 {
     QNetworkAccessManager manager;
@@ -118,11 +126,10 @@ int DownloadControl::StartFileDownload(const QString &url, const int &count, con
     }
 
     m_filePath = folder + QLatin1Char('/') + outputFileName(m_url);
-    if (m_file.isOpen())
-        m_file.close();
+    // The final name is untouched until the file is whole (finish).
     m_file.setFileName(m_filePath);
-    if (!m_file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        writeLog("download file cannot be opened: %s", m_filePath.toUtf8().constData());
+    if (!m_file.open(QIODevice::WriteOnly)) {
+        writeLog("download file cannot be written: %s", m_filePath.toUtf8().constData());
         return -3;
     }
 
@@ -170,18 +177,27 @@ void DownloadControl::finish()
     m_running = false;
     QString failure = m_failure;
     const qint64 written = m_file.size();
-    m_file.close();
     if (failure.isEmpty() && written != m_size)
         failure = QStringLiteral("the file has %1 of %2 bytes").arg(written).arg(m_size);
+    // Only a whole file takes the name, replacing an earlier one.
+    if (failure.isEmpty() && !m_file.commit())
+        failure = QStringLiteral("the file cannot be put in place: %1").arg(m_file.errorString());
     if (failure.isEmpty()) {
         emit FileDownloadFinished();
         return;
     }
     writeLog("download failed: %s", failure.toUtf8().constData());
     // Nothing half-written stays behind to be taken for the file.
-    if (!m_file.remove())
-        writeLog("partial download cannot be deleted: %s", m_filePath.toUtf8().constData());
+    discard();
     emit signalDownloadFailed(failure);
+}
+
+void DownloadControl::discard()
+{
+    if (!m_file.isOpen())
+        return;
+    m_file.cancelWriting();
+    m_file.commit(); // refused after the cancel: the temporary is removed
 }
 
 void DownloadControl::slotComputeDownloadProgress()

@@ -132,6 +132,9 @@ protected:
 
 private:
     void InitMenu();
+    // The updater, or without it the window's own report: of the newer version the
+    // start-up check found, or (empty) of a check the menu asked for.
+    void showUpdate(const QString &newerVersion);
     // The question, after what ending the program leaves undone on the device (if anything).
     static QString askAfterUnfinishedWork(ZuModel::DeviceWork work, const QString &question);
 

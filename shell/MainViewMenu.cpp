@@ -304,14 +304,19 @@ void MainView::SlotCheckUpdate(int type, QString reply)
         return;
     const QString own = VersionHelper().readFileVersion(QCoreApplication::applicationFilePath());
     if (UpdateDecision::offersNewerVersion(own, reply))
-        SlotShowUpdateDlg();
+        showUpdate(reply);
 }
 
 void MainView::SlotShowUpdateDlg()
 {
+    showUpdate(QString());
+}
+
+void MainView::showUpdate(const QString &newerVersion)
+{
     // Without the updater the window reports the check's finding itself.
     if (!SiblingProgram::isAvailable(QStringLiteral("appAutoUpdate.exe"))) {
-        UpdateCheckReport::start(this);
+        UpdateCheckReport::start(this, newerVersion);
         return;
     }
     SiblingProgram::startDetached(QStringLiteral("appAutoUpdate.exe"), QDir::currentPath());

@@ -1,5 +1,7 @@
 #include "UpdateCheckReport.h"
 
+#include "Log.h"
+#include "TimeScale.h"
 #include "UpdateDecision.h"
 #include "VersionHelper.h"
 #include "WebAddress.h"
@@ -14,53 +16,86 @@
 namespace {
 
 const char kDownloadPage[] = "https://www.tekmaro.com/vesto-free/download/";
-// A server that does not answer counts as a failed check.
+// Each request of the check gets this long; a server that does not answer in time
+// counts as one that cannot be reached.
 const int kTimeoutMs = 20000;
 
 } // namespace
 
-void UpdateCheckReport::start(QWidget *window)
+void UpdateCheckReport::start(QWidget *window, const QString &newerVersion)
 {
-    if (window->findChild<UpdateCheckReport *>(QString(), Qt::FindDirectChildrenOnly))
+    if (auto *running = window->findChild<UpdateCheckReport *>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (newerVersion.isEmpty())
+            running->m_asked = true;
         return;
-    new UpdateCheckReport(window);
+    }
+    new UpdateCheckReport(window, newerVersion);
 }
 
-UpdateCheckReport::UpdateCheckReport(QWidget *window)
+UpdateCheckReport::UpdateCheckReport(QWidget *window, const QString &newerVersion)
     : QObject(window)
     , m_window(window)
+    , m_version(newerVersion.trimmed())
+    , m_asked(newerVersion.isEmpty())
 {
     m_client = new libAutoUpdate(this);
     connect(m_client, &libAutoUpdate::signalGetInfo, this, &UpdateCheckReport::onInfo);
-    connect(m_client, &libAutoUpdate::singalHttpReturnError, this, [this] { report(findingText({}, {}, {})); });
+    connect(m_client, &libAutoUpdate::singalHttpReturnError, this, &UpdateCheckReport::onFailed);
     m_timeout = new QTimer(this);
     m_timeout->setSingleShot(true);
-    connect(m_timeout, &QTimer::timeout, this, [this] { report(findingText({}, {}, {})); });
-    m_timeout->start(kTimeoutMs);
+    connect(m_timeout, &QTimer::timeout, this, &UpdateCheckReport::onFailed);
+    if (!m_version.isEmpty()) {
+        askForLink();
+        return;
+    }
+    m_timeout->start(TimeScale::scaledTimeout(kTimeoutMs));
     if (m_client->GetInfo(QLatin1String(kProductCode), libAutoUpdate::TypeVersion) != 0)
-        QTimer::singleShot(0, this, [this] { report(findingText({}, {}, {})); });
+        QTimer::singleShot(0, this, &UpdateCheckReport::onFailed);
+}
+
+void UpdateCheckReport::askForLink()
+{
+    // Where to get it: the server's download link, else the product's download page.
+    m_timeout->start(TimeScale::scaledTimeout(kTimeoutMs));
+    if (m_client->GetInfo(QLatin1String(kProductCode), libAutoUpdate::TypeLink) != 0)
+        QTimer::singleShot(0, this, &UpdateCheckReport::onFailed);
 }
 
 void UpdateCheckReport::onInfo(int type, const QString &body)
 {
     const QString own = VersionHelper().readFileVersion(QCoreApplication::applicationFilePath());
-    if (type == libAutoUpdate::TypeVersion) {
+    if (type == libAutoUpdate::TypeVersion && m_version.isEmpty()) {
         if (!UpdateDecision::isVersionString(body)) {
             report(findingText(own, {}, {}));
             return;
         }
-        m_version = body.trimmed();
-        if (!UpdateDecision::offersNewerVersion(own, m_version)) {
-            report(findingText(own, m_version, {}));
+        if (!UpdateDecision::offersNewerVersion(own, body)) {
+            report(findingText(own, body.trimmed(), {}));
             return;
         }
-        // Where to get it: the server's download link, else the product's download page.
-        if (m_client->GetInfo(QLatin1String(kProductCode), libAutoUpdate::TypeLink) != 0)
-            report(findingText(own, m_version, {}));
+        m_version = body.trimmed();
+        askForLink();
         return;
     }
-    if (type == libAutoUpdate::TypeLink)
+    if (type == libAutoUpdate::TypeLink && !m_version.isEmpty())
         report(findingText(own, m_version, WebAddress::fromText(body.trimmed()).toString()));
+}
+
+void UpdateCheckReport::onFailed()
+{
+    if (m_done)
+        return;
+    if (!m_asked) {
+        // Nobody asked: a server that cannot be reached is no news to the user.
+        m_done = true;
+        m_timeout->stop();
+        writeLog("UpdateCheckReport: no download address for version %s; nothing shown at start-up",
+                 m_version.toUtf8().constData());
+        deleteLater();
+        return;
+    }
+    // The version found, if any, is still the finding; only its address is missing.
+    report(findingText(VersionHelper().readFileVersion(QCoreApplication::applicationFilePath()), m_version, {}));
 }
 
 QString UpdateCheckReport::findingText(const QString &ownVersion, const QString &reply, const QString &downloadAddress)

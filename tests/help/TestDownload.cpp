@@ -8,6 +8,8 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <memory>
+
 // Time limits short enough for a silent server to fail a test row in a second or
 // two, long enough for a busy machine to finish a TLS handshake in time.
 const double kShortLimits = 0.02;
@@ -27,6 +29,8 @@ private slots:
     void refusals();
     void brokenParts_data();
     void brokenParts();
+    void earlierFileOfTheName_data();
+    void earlierFileOfTheName();
     void outputName_data();
     void outputName();
     void busyControllerRefusesASecondFile();
@@ -196,6 +200,57 @@ void TestDownload::brokenParts()
     QVERIFY(QDir(m_out->path()).entryList(QDir::Files).isEmpty());
 }
 
+void TestDownload::earlierFileOfTheName_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("cancel"); // the controller is deleted while its part waits
+    QTest::addColumn<bool>("replaced");
+    QTest::newRow("complete download") << int(HttpsTestServer::Ranges) << false << true;
+    QTest::newRow("size mismatch") << int(HttpsTestServer::ShortParts) << false << false;
+    QTest::newRow("stalled") << int(HttpsTestServer::SilentGet) << false << false;
+    QTest::newRow("cancelled") << int(HttpsTestServer::SilentGet) << true << false;
+}
+
+// A complete earlier download of the same name is replaced only by a complete one, and
+// the folder holds nothing else afterwards: no temporary, and a neighbour whose name
+// a temporary might take is left alone.
+void TestDownload::earlierFileOfTheName()
+{
+    QFETCH(int, mode);
+    QFETCH(bool, cancel);
+    QFETCH(bool, replaced);
+    const QByteArray earlier = "the complete earlier download";
+    const QByteArray neighbour = "a file of its own";
+    const auto write = [this](const QString &name, const QByteArray &bytes) {
+        QFile f(m_out->filePath(name));
+        return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+    };
+    QVERIFY(write(QStringLiteral("update.bin"), earlier));
+    QVERIFY(write(QStringLiteral("update.bin.part"), neighbour));
+    const QByteArray file = content(1000);
+    m_server.setFile(file, HttpsTestServer::FileMode(mode));
+    if (mode == HttpsTestServer::SilentGet && !cancel)
+        TimeScale::setFactor(kShortLimits);
+    const int before = m_server.methods().size();
+
+    auto control = std::make_unique<DownloadControl>();
+    QSignalSpy finished(control.get(), &DownloadControl::FileDownloadFinished);
+    QSignalSpy failed(control.get(), &DownloadControl::signalDownloadFailed);
+    QCOMPARE(control->StartFileDownload(url(QStringLiteral("/files/update.bin")), 1, m_out->path()), 0);
+    if (cancel) {
+        QTRY_VERIFY_WITH_TIMEOUT(m_server.methods().mid(before).contains(QStringLiteral("GET")), 20000);
+        control.reset();
+    } else {
+        QTRY_COMPARE_WITH_TIMEOUT(finished.size() + failed.size(), 1, 20000);
+        QCOMPARE(finished.size(), replaced ? 1 : 0);
+    }
+    const QDir::Filters everything = QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
+    QCOMPARE(QDir(m_out->path()).entryList(everything, QDir::Name),
+             (QStringList{QStringLiteral("update.bin"), QStringLiteral("update.bin.part")}));
+    QCOMPARE(readAll(m_out->filePath(QStringLiteral("update.bin"))), replaced ? file : earlier);
+    QCOMPARE(readAll(m_out->filePath(QStringLiteral("update.bin.part"))), neighbour);
+}
+
 void TestDownload::outputName_data()
 {
     QTest::addColumn<QString>("path");
@@ -212,6 +267,9 @@ void TestDownload::outputName_data()
                                                 << "evil";
     QTest::newRow("dot dot") << "/a/%2E%2E"
                              << "index.html";
+    // Another system's folder separator never ends up in the name.
+    QTest::newRow("encoded backslash") << "/a/..%5C..%5Cevil"
+                                       << "index.html";
 }
 
 void TestDownload::outputName()

@@ -27,6 +27,8 @@ private slots:
     void echoedCredentialsNeverLogged();
     void unusableSettingsNeverConnect_data();
     void unusableSettingsNeverConnect();
+    void subjectStaysOneHeaderLine_data();
+    void subjectStaysOneHeaderLine();
     void misbehavingServers_data();
     void misbehavingServers();
     void cancelEndsAWaitingSend();
@@ -427,6 +429,9 @@ void TestSmtpMail::unusableSettingsNeverConnect_data()
                                 << "" << pw << to;
     QTest::newRow("no password") << "localhost" << user << "" << to;
     QTest::newRow("recipient with a line end") << "localhost" << user << pw << "a@b>\r\nRCPT TO: <evil@x";
+    // Nothing but the control characters to refuse: no blank, no bracket.
+    QTest::newRow("recipient with a bare line end") << "localhost" << user << pw << "support@localhost\r\nDATA";
+    QTest::newRow("recipient with a tab") << "localhost" << user << pw << "support@\tlocalhost";
     QTest::newRow("account with a bracket") << "localhost"
                                             << "me>@x" << pw << to;
 }
@@ -447,6 +452,45 @@ void TestSmtpMail::unusableSettingsNeverConnect()
     mail.setRequireTls(false);
     QCOMPARE(mail.Send(), int(CSmtpMail::Failed));
     QVERIFY(server.events().isEmpty());
+}
+
+void TestSmtpMail::subjectStaysOneHeaderLine_data()
+{
+    QTest::addColumn<QString>("subject");
+    QTest::addColumn<QByteArray>("line");
+    QTest::newRow("line end and a header")
+        << "Feedback\r\nBcc: evil@localhost" << QByteArray("Subject: Feedback  Bcc: evil@localhost");
+    QTest::newRow("bare line feed") << "Feedback\nX-Injected: 1" << QByteArray("Subject: Feedback X-Injected: 1");
+    QTest::newRow("other control characters") << QStringLiteral("Feed\x01"
+                                                                "back\x7f")
+                                              << QByteArray("Subject: Feed back ");
+}
+
+// A subject with line ends or other control characters goes out as one header line:
+// it adds no header of its own.
+void TestSmtpMail::subjectStaysOneHeaderLine()
+{
+    QFETCH(QString, subject);
+    QFETCH(QByteArray, line);
+    SmtpTestServer server;
+    QString error;
+    QVERIFY2(server.start(QStringLiteral("notls"), QString(), QString(), QString::fromLatin1(kUser), kPassword, &error),
+             qPrintable(error));
+    CSmtpMail mail(int(server.port()), QStringLiteral("localhost"), QString::fromLatin1(kUser),
+                   QString::fromLatin1(kPassword), QString::fromLatin1(kRecipient), subject, "text");
+    mail.setRequireTls(false);
+    mail.setTimeout(10000);
+    QCOMPARE(mail.Send(), 0);
+    QTRY_COMPARE(server.messageCount(), 1);
+    const QByteArray raw = server.rawMessage(1);
+    const QList<QByteArray> header = raw.left(raw.indexOf("\r\n\r\n")).split('\n');
+    QStringList names;
+    for (const QByteArray &headerLine : header)
+        names << QString::fromLatin1(headerLine.left(headerLine.indexOf(':')));
+    QCOMPARE(names, (QStringList{QStringLiteral("Date"), QStringLiteral("From"), QStringLiteral("To"),
+                                 QStringLiteral("Subject"), QStringLiteral("Message-ID"),
+                                 QStringLiteral("MIME-Version"), QStringLiteral("Content-Type")}));
+    QVERIFY2(header.contains(line + '\r'), raw.constData());
 }
 
 void TestSmtpMail::misbehavingServers_data()

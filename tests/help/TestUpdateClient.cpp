@@ -283,7 +283,13 @@ void TestUpdateClient::failuresAreRepeatedThenReported_data()
 void TestUpdateClient::failuresAreRepeatedThenReported()
 {
     QFETCH(int, status);
-    m_server.setResponses({{status, "9.0", "Location: https://localhost/x\r\n"}});
+    // A redirect leads to a server that would answer: it must never be asked.
+    HttpsTestServer elsewhere;
+    QVERIFY(elsewhere.start(m_certs.trustedCertPath(), m_certs.trustedKeyPath()));
+    elsewhere.setResponses({{200, "9.0", {}}});
+    const QByteArray location =
+        "Location: https://" + elsewhere.hostAndPort().toLatin1() + "/verinfo.php?pid=w48&type=ver\r\n";
+    m_server.setResponses({{status, "9.0", location}});
     if (status == 0)
         TimeScale::setFactor(0.01);
     libAutoUpdate client;
@@ -308,6 +314,7 @@ void TestUpdateClient::failuresAreRepeatedThenReported()
         QVERIFY(!timer->isActive());
     QCOMPARE(m_server.targets().size() - before, 4);
     QCOMPARE(failed.size(), 1);
+    QVERIFY(elsewhere.targets().isEmpty());
 }
 
 void TestUpdateClient::bodyKeepsEveryByte()

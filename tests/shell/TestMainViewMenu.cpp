@@ -39,6 +39,9 @@
 
 namespace {
 
+// The time-out factor for a request answered too late: its limit of seconds ends at once.
+const double kLateScale = 0.00001;
+
 // Writes "Version.ini" in profile syntax: lines as given.
 void writeVersionIni(const QString &path, const QStringList &lines)
 {
@@ -74,6 +77,8 @@ private slots:
     void checkForUpdatesEntryStartsUpdater();
     void checkWithoutUpdaterReports_data();
     void checkWithoutUpdaterReports();
+    void startUpCheckWithoutUpdater_data();
+    void startUpCheckWithoutUpdater();
     void exitCancelKeepsWindow();
     void exitOkRunsCleanUpAndEndsLoop();
 
@@ -470,49 +475,115 @@ void TestMainViewMenu::checkWithoutUpdaterReports_data()
 {
     QTest::addColumn<int>("status");
     QTest::addColumn<QByteArray>("reply");
+    QTest::addColumn<int>("linkStatus"); // 0: the address request is never answered
     QTest::addColumn<QByteArray>("link");
     QTest::addColumn<QString>("expected");
     const QVersionNumber own = QVersionNumber::fromString(QStringLiteral(VESTO_VERSION_STRING));
     const QByteArray newer = QVersionNumber(own.majorVersion() + 1).toString().toLatin1();
+    const QString onDownloadPage = QStringLiteral("A new version (%1) is available. You can download it from "
+                                                  "https://www.tekmaro.com/vesto-free/download/")
+                                       .arg(QString::fromLatin1(newer));
     QTest::newRow("newer, link from the server")
-        << 200 << newer << QByteArray("https://example.test/get")
+        << 200 << newer << 200 << QByteArray("https://example.test/get")
         << QStringLiteral("A new version (%1) is available. You can download it from https://example.test/get")
                .arg(QString::fromLatin1(newer));
-    QTest::newRow("newer, no usable link")
-        << 200 << newer << QByteArray("<html>")
-        << QStringLiteral("A new version (%1) is available. You can download it from "
-                          "https://www.tekmaro.com/vesto-free/download/")
-               .arg(QString::fromLatin1(newer));
+    QTest::newRow("newer, no usable link") << 200 << newer << 200 << QByteArray("<html>") << onDownloadPage;
+    // The version is known: a failed or late request for its address still names it.
+    QTest::newRow("newer, address request not found") << 200 << newer << 404 << QByteArray() << onDownloadPage;
+    QTest::newRow("newer, address request answered too late") << 200 << newer << 0 << QByteArray() << onDownloadPage;
     QTest::newRow("current")
-        << 200 << QByteArray(VESTO_VERSION_STRING) << QByteArray()
+        << 200 << QByteArray(VESTO_VERSION_STRING) << 200 << QByteArray()
         << QStringLiteral("You are using the latest version (%1).").arg(QStringLiteral(VESTO_VERSION_STRING));
     const QString failed =
         QStringLiteral("The check for updates failed. Please check your Internet connection and try again later.");
-    QTest::newRow("page instead of a version") << 200 << QByteArray("<html>1.0</html>") << QByteArray() << failed;
-    QTest::newRow("server error") << 500 << QByteArray("oops") << QByteArray() << failed;
+    QTest::newRow("page instead of a version")
+        << 200 << QByteArray("<html>1.0</html>") << 200 << QByteArray() << failed;
+    QTest::newRow("server error") << 500 << QByteArray("oops") << 200 << QByteArray() << failed;
 }
 
 void TestMainViewMenu::checkWithoutUpdaterReports()
 {
     QFETCH(int, status);
     QFETCH(QByteArray, reply);
+    QFETCH(int, linkStatus);
     QFETCH(QByteArray, link);
     QFETCH(QString, expected);
     QVERIFY(QFile::remove(m_env->filePath(QStringLiteral("appAutoUpdate.exe"))));
     // Real time for the request's own time limit: a handshake may take longer than its scaled form.
     TimeScale::setFactor(1.0);
-    auto restore = qScopeGuard([] { TimeScale::setFactor(0); });
+    auto restore = qScopeGuard([] {
+        TimeScale::setFactor(0);
+        TimeScale::setTimeoutFactor(0);
+    });
     // The server outlives the rows: count this window's own requests from here.
     const int before = m_server.targets().size();
     MainView *w = window();
     // The window's own check a second after start goes first, so it takes none of these replies.
     QTRY_VERIFY_WITH_TIMEOUT(m_server.targets().size() > before, 20000);
-    m_server.setResponses({{status, reply, {}}, {200, link, {}}});
+    m_server.setResponses({{status, reply, {}}, {linkStatus, link, {}}});
     ZuMessageBox::setNextAnswer(ZuMessageBox::Ok);
     w->toolsMenu()->findChild<QAction *>(QStringLiteral("actionCheckForUpdates"))->trigger();
+    // The version request has its limit at full length; the address request, sent once
+    // the version is in, gets the short one.
+    if (linkStatus == 0)
+        TimeScale::setTimeoutFactor(kLateScale);
     QTRY_COMPARE_WITH_TIMEOUT(ZuMessageBox::pendingAnswers(), 0, 20000);
     QCOMPARE(ZuMessageBox::lastAnsweredText(), expected);
     QVERIFY(!QFile::exists(marker(QStringLiteral("updater.ran"))));
+}
+
+void TestMainViewMenu::startUpCheckWithoutUpdater_data()
+{
+    QTest::addColumn<int>("linkStatus");   // 0: the address request is never answered
+    QTest::addColumn<QString>("expected"); // empty: no box
+    const QVersionNumber own = QVersionNumber::fromString(QStringLiteral(VESTO_VERSION_STRING));
+    const QString newer = QVersionNumber(own.majorVersion() + 1).toString();
+    QTest::newRow("address from the server")
+        << 200
+        << QStringLiteral("A new version (%1) is available. You can download it from https://example.test/get")
+               .arg(newer);
+    // Nobody asked: a request that fails shows nothing.
+    QTest::newRow("address request not found") << 404 << QString();
+    QTest::newRow("address request answered too late") << 0 << QString();
+}
+
+// The check a second after start finds a newer version and, with no updater, asks where
+// to get it and reports it itself.
+void TestMainViewMenu::startUpCheckWithoutUpdater()
+{
+    QFETCH(int, linkStatus);
+    QFETCH(QString, expected);
+    QVERIFY(QFile::remove(m_env->filePath(QStringLiteral("appAutoUpdate.exe"))));
+    TimeScale::setFactor(1.0);
+    // The start-up check knows the version already: its one request, for the address,
+    // gets the short limit, while the version request keeps its full one.
+    if (linkStatus == 0)
+        TimeScale::setTimeoutFactor(kLateScale);
+    auto restore = qScopeGuard([] {
+        TimeScale::setFactor(0);
+        TimeScale::setTimeoutFactor(0);
+        ZuMessageBox::clearNextAnswers();
+    });
+    const QVersionNumber own = QVersionNumber::fromString(QStringLiteral(VESTO_VERSION_STRING));
+    const QByteArray newer = QVersionNumber(own.majorVersion() + 1).toString().toLatin1();
+    m_server.setResponses({{200, newer, {}}, {linkStatus, "https://example.test/get", {}}});
+    const QString quietLine =
+        QStringLiteral("no download address for version %1; nothing shown at start-up").arg(QString::fromLatin1(newer));
+    const auto logHasQuietEnd = [this, &quietLine] {
+        QFile log(m_env->filePath(QStringLiteral("kelo.log")));
+        return log.open(QIODevice::ReadOnly) && QString::fromUtf8(log.readAll()).contains(quietLine);
+    };
+    window();
+    // Answers a box if one comes (the check goes out a second after the window is up); a
+    // quiet end leaves it unused.
+    ZuMessageBox::setNextAnswer(ZuMessageBox::Ok);
+    QTRY_VERIFY_WITH_TIMEOUT(ZuMessageBox::pendingAnswers() == 0 || logHasQuietEnd(), 20000);
+    if (expected.isEmpty()) {
+        QCOMPARE(ZuMessageBox::pendingAnswers(), 1);
+    } else {
+        QCOMPARE(ZuMessageBox::lastAnsweredText(), expected);
+        QVERIFY(!logHasQuietEnd());
+    }
 }
 
 void TestMainViewMenu::exitCancelKeepsWindow()
