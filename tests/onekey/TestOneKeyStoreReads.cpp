@@ -38,6 +38,16 @@ template<typename T> T *pageOf(FlowDriver &flow, int index)
     return qobject_cast<T *>(flow.model(kOneKey)->stackedWidget()->widget(index));
 }
 
+// The window up, its backups kept in the test's folder, the phone connected.
+bool connectWithBackupFolder(FlowDriver &flow)
+{
+    if (!flow.start())
+        return false;
+    ZuSimSetBackupFolder(QFile::encodeName(flow.filePath(QStringLiteral("backup/"))).constData());
+    flow.attachDevice();
+    return flow.waitForConnected();
+}
+
 bool scan(FlowDriver &flow, const char *button, int resultPage)
 {
     return flow.waitForPage(kOneKey, OneKeyPage::Start) && flow.clickButton(QLatin1String(button))
@@ -78,10 +88,7 @@ void TestOneKeyStoreReads::pageReadsWhileJobEditsLists()
     QFETCH(QString, button);
     QFETCH(int, endPage);
     FlowDriver flow;
-    QVERIFY(flow.start());
-    ZuSimSetBackupFolder(QFile::encodeName(flow.filePath(QStringLiteral("backup/"))).constData());
-    flow.attachDevice();
-    QVERIFY(flow.waitForConnected());
+    QVERIFY(connectWithBackupFolder(flow));
 
     // The job waits at the start of its second item, its first one done and dropped from
     // the store, until the page is read.
@@ -165,10 +172,7 @@ void TestOneKeyStoreReads::pageReadsWhileJobEditsLists()
 void TestOneKeyStoreReads::browserCopiesWhileStoppedDeletionEnds()
 {
     FlowDriver flow;
-    QVERIFY(flow.start());
-    ZuSimSetBackupFolder(QFile::encodeName(flow.filePath(QStringLiteral("backup/"))).constData());
-    flow.attachDevice();
-    QVERIFY(flow.waitForConnected());
+    QVERIFY(connectWithBackupFolder(flow));
     const int handle = ZuSimDefaultHandle();
     QVERIFY(scan(flow, "pushButton_Photos", OneKeyPage::PhotoResult));
     QVERIFY(flow.clickButton(QStringLiteral("pushButton_export")));
