@@ -57,6 +57,10 @@
 namespace {
 const int kHandle = 1;
 const int kWait = 20000;
+// A wait that spans whole jobs (a scan, a compression or export of every photo, with the
+// window's copies and thumbnails): under ASan on a third of a busy core one takes longer
+// than kWait while it still moves. The bound only turns a flow that stopped into a failure.
+const int kJobWait = 120000;
 const auto kOneKey = FeatureModel::OneKeyClean;
 namespace P = OneKeyPage;
 
@@ -378,7 +382,7 @@ void TestOneKeyRunSweep::prepare(Run run)
     case Run::TempFiles: break;
     case Run::Junk:
         QVERIFY(m_flow->clickButton(QStringLiteral("pushButton_Junk")));
-        QVERIFY(m_flow->waitForPage(kOneKey, P::JunkResult, kWait));
+        QVERIFY(m_flow->waitForPage(kOneKey, P::JunkResult, kJobWait));
         break;
     case Run::Apps: {
         QVERIFY(m_flow->clickButton(QStringLiteral("pushButton_Apps")));
@@ -396,7 +400,7 @@ void TestOneKeyRunSweep::prepare(Run run)
     case Run::PhotoExport:
     case Run::PhotoDelete:
         QVERIFY(m_flow->clickButton(QStringLiteral("pushButton_Photos")));
-        QVERIFY(m_flow->waitForPage(kOneKey, P::PhotoResult, kWait));
+        QVERIFY(m_flow->waitForPage(kOneKey, P::PhotoResult, kJobWait));
         if (run != Run::Compression) {
             QVERIFY(m_flow->clickButton(QStringLiteral("pushButton_export")));
             // Every photo is picked when the browser shows.
@@ -721,7 +725,7 @@ void TestOneKeyRunSweep::everyRunCutOffEveryWay()
         m_flow->answerNextBox(ZuMessageBox::Ok);
         QVERIFY(m_flow->waitForDisconnected(kWait));
         QTRY_COMPARE_WITH_TIMEOUT(ZuSimRunningJobs(), 0, kWait);
-        QVERIFY(engineSettled(kWait));
+        QVERIFY(engineSettled(kJobWait));
         QVERIFY2(ZuMessageBox::pendingAnswers() == 1,
                  qPrintable(QStringLiteral("a box over a phone that left: ") + ZuMessageBox::lastAnsweredText()));
         ZuMessageBox::clearNextAnswers();
@@ -732,9 +736,9 @@ void TestOneKeyRunSweep::everyRunCutOffEveryWay()
     }
     if (QTest::currentTestFailed())
         return;
-    QVERIFY(engineSettled(kWait));
+    QVERIFY(engineSettled(kJobWait));
     QTRY_VERIFY_WITH_TIMEOUT(!model()->isMeasurePending(), kWait);
-    QVERIFY(engineSettled(kWait));
+    QVERIFY(engineSettled(kJobWait));
 
     // No question is left up, and the run has ended where it can be left.
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
@@ -896,7 +900,7 @@ void TestOneKeyRunSweep::stoppedRunsLastItemAfterTheNextJob()
     if (QTest::currentTestFailed())
         return;
     QVERIFY(m_flow->clickButton(QStringLiteral("pushButton")));
-    QVERIFY(m_flow->waitForPage(kOneKey, P::OverallResult, kWait));
+    QVERIFY(m_flow->waitForPage(kOneKey, P::OverallResult, kJobWait));
     const qint64 freeBefore = ZuSimFreeSpace(kHandle);
 
     // The stopped run: its first item done, its second held before the phone starts it (a
@@ -943,7 +947,7 @@ void TestOneKeyRunSweep::stoppedRunsLastItemAfterTheNextJob()
         // is posted; that job waits before its first item.
         TimeScale::setFactor(1);
         ZuSimHoldItem(kHandle, ZU_SIM_JOB_CLEAN, 1);
-        QVERIFY(engineSettled(kWait));
+        QVERIFY(engineSettled(kJobWait));
         QVERIFY(model()->isMeasurePending());
     }
     QVERIFY(m_flow->clickButton(QStringLiteral("pushButton_done")));
@@ -1069,9 +1073,9 @@ void TestOneKeyRunSweep::stoppedRunsLastItemAfterTheNextJob()
     }
     if (then == Then::DeletionFails)
         QTRY_COMPARE_WITH_TIMEOUT(ZuMessageBox::pendingAnswers(), 0, kWait);
-    QVERIFY(engineSettled(kWait));
+    QVERIFY(engineSettled(kJobWait));
     QTRY_VERIFY_WITH_TIMEOUT(!model()->isMeasurePending(), kWait);
-    QVERIFY(engineSettled(kWait));
+    QVERIFY(engineSettled(kJobWait));
     ZuSimClearFaults();
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
     QVERIFY2(!isProgressPage(model()->currentPage()), qPrintable(m_flow->where()));
@@ -1133,7 +1137,7 @@ void TestOneKeyRunSweep::phoneLeavesBeforeLastReport(qint64 freeBefore, qint64 f
     ZuSimClearFaults();
     QVERIFY(ZuSimFreeSpace(kHandle) > freeAtStop);
     connectDevice();
-    QVERIFY(engineSettled(kWait));
+    QVERIFY(engineSettled(kJobWait));
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
     QVERIFY(m_flow->allTabs(true));
     const quint64 freed = quint64(ZuSimFreeSpace(kHandle) - freeBefore);
@@ -1151,7 +1155,7 @@ void TestOneKeyRunSweep::phoneAwayGainsSpaceAfterStoppedEnd(qint64 freeBefore, q
     ZuSimHoldItem(kHandle, ZU_SIM_JOB_CLEAN, 0);
     ZuSimHoldItemChange(kHandle, ZU_SIM_JOB_CLEAN, 0);
     QTRY_COMPARE_WITH_TIMEOUT(ZuSimRunningJobs(), 0, kWait);
-    QVERIFY(engineSettled(kWait));
+    QVERIFY(engineSettled(kJobWait));
     QTRY_VERIFY_WITH_TIMEOUT(!model()->isMeasurePending(), kWait);
     QVERIFY(ZuSimFreeSpace(kHandle) > freeAtStop);
     const quint64 freed = quint64(ZuSimFreeSpace(kHandle) - freeBefore);
@@ -1160,7 +1164,7 @@ void TestOneKeyRunSweep::phoneAwayGainsSpaceAfterStoppedEnd(qint64 freeBefore, q
     QVERIFY(m_flow->waitForDisconnected(kWait));
     ZuSimFreeSpaceOutsideJobs(kHandle, 500000000);
     connectDevice();
-    QVERIFY(engineSettled(kWait));
+    QVERIFY(engineSettled(kJobWait));
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
     QVERIFY(m_flow->allTabs(true));
     // Back as any phone whose runs all ended: the saved figure stands, nothing is added.
@@ -1196,14 +1200,14 @@ void TestOneKeyRunSweep::cutOffCleanWithAnotherPhoneBetween()
     QVERIFY(m_flow->waitForConnected());
     QVERIFY(m_flow->waitForPage(kOneKey, P::Start));
     QCOMPARE(deviceInfoSnapshot().m_deviceId, QString::fromUtf8(ZuSimDeviceId(kOther)));
-    QVERIFY(engineSettled(kWait));
+    QVERIFY(engineSettled(kJobWait));
     QCOMPARE(model()->totalReleased(), quint64(0));
     QCOMPARE(savedTotalOf(QString::fromUtf8(ZuSimDeviceId(kOther))), quint64(0));
     m_flow->detachDevice(kOther);
     QVERIFY(m_flow->waitForDisconnected(kWait));
 
     connectDevice();
-    QVERIFY(engineSettled(kWait));
+    QVERIFY(engineSettled(kJobWait));
     QCOMPARE(deviceInfoSnapshot().m_deviceId, firstId);
     const quint64 freed = quint64(ZuSimFreeSpace(kHandle) - freeBefore);
     QCOMPARE(model()->totalReleased(), freed);
@@ -1285,7 +1289,7 @@ void TestOneKeyRunSweep::userFreedSpaceIsNotTheRuns()
     startWindow();
     if (run == Run::TempFiles) {
         QVERIFY(m_flow->clickButton(QStringLiteral("pushButton")));
-        QVERIFY(m_flow->waitForPage(kOneKey, P::OverallResult, kWait));
+        QVERIFY(m_flow->waitForPage(kOneKey, P::OverallResult, kJobWait));
     } else {
         prepare(run);
     }
@@ -1370,7 +1374,7 @@ void TestOneKeyRunSweep::userFreedSpaceIsNotTheRuns()
         connectDevice();
     }
     if (cut == UserFrees::DeletionListUnreadableOnce) {
-        QVERIFY(engineSettled(kWait));
+        QVERIFY(engineSettled(kJobWait));
         ZuSimClearFaults();
         // Only the file reported removed counts while the list is unread.
         QVERIFY(savedTotal() > 0);
@@ -1378,9 +1382,9 @@ void TestOneKeyRunSweep::userFreedSpaceIsNotTheRuns()
         QVERIFY(m_flow->clickButton(QStringLiteral("pushButton_Large")));
         QVERIFY(m_flow->waitForPage(kOneKey, P::LargeFiles, kWait));
     }
-    QVERIFY(engineSettled(kWait));
+    QVERIFY(engineSettled(kJobWait));
     QTRY_VERIFY_WITH_TIMEOUT(!model()->isMeasurePending(), kWait);
-    QVERIFY(engineSettled(kWait));
+    QVERIFY(engineSettled(kJobWait));
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
     QCOMPARE(model()->currentPage(), shownPage);
     QVERIFY(m_flow->allTabs(true));
@@ -1476,7 +1480,7 @@ void TestOneKeyRunSweep::endWhileACutOffAwaitsItsList()
         QCOMPARE(counted, quint64(rose));
     ZuSimHoldJobs(kHandle, ZU_SIM_JOB_SCAN, false);
     QTRY_COMPARE_WITH_TIMEOUT(ZuSimRunningJobs(), 0, kWait);
-    QVERIFY(engineSettled(kWait));
+    QVERIFY(engineSettled(kJobWait));
     QCOMPARE(savedTotal(), counted);
 }
 
@@ -1560,9 +1564,9 @@ void TestOneKeyRunSweep::itemRecordAtTheCut()
     }
     if (QTest::currentTestFailed())
         return;
-    QVERIFY(engineSettled(kWait));
+    QVERIFY(engineSettled(kJobWait));
     QTRY_VERIFY_WITH_TIMEOUT(!model()->isMeasurePending(), kWait);
-    QVERIFY(engineSettled(kWait));
+    QVERIFY(engineSettled(kJobWait));
 
     const QString record = recordOf(run);
     QVERIFY2(!record.isEmpty(), "no record of the run's items");
@@ -1704,7 +1708,7 @@ void TestOneKeyRunSweep::closeDuringAJob()
     ZuSimHoldItem(kHandle, ZU_SIM_JOB_CLEAN, 0);
     ZuSimHoldItemChange(kHandle, ZU_SIM_JOB_CLEAN, 0);
     QTRY_COMPARE_WITH_TIMEOUT(ZuSimRunningJobs(), 0, kWait);
-    QVERIFY(engineSettled(kWait));
+    QVERIFY(engineSettled(kJobWait));
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
     QCOMPARE(savedTotal(), freed);
     if (language == Language::Restart) {
