@@ -444,7 +444,7 @@ void TestDeviceSettingsFiles::damagedReleasedSpaceFileIsSetAside_data()
     };
     QTest::newRow("unterminated section") << QByteArray("[dev\nAllCleanSize=5\n") << false << unreadable;
     QTest::newRow("binary garbage") << QByteArray("\x01\x02\xff\xfe garbage\n=\n[\n", 17) << false << unreadable;
-    QTest::newRow("junk appended") << sound + QByteArray("\x7f\x00[\xc3(\x01\n\xff\xfe[", 12) << false << unreadable;
+    QTest::newRow("junk appended") << sound + QByteArray("\x7f\x00[\xc3(\x01\n\xff\xfe[", 10) << false << unreadable;
     QTest::newRow("cut short") << sound.left(sound.indexOf("AllCleanSize")) + "[00008030-00" << false << unreadable;
     QTest::newRow("unreadable (a folder)") << QByteArray() << true << unreadable;
     QTest::newRow("total 2^64 - 1") << group("AllCleanSize", "18446744073709551615") << false << outOfRange;

@@ -229,7 +229,7 @@ void TestOneKeyCleanFlows::junkCleanAfterADamagedTotalFile_data()
     QTest::addColumn<QByteArray>("damage"); // the log's word for it
     const QByteArray earlier("[00008110-001A34E20C38801E]\nLastAllCleanDate=12-01-2026 10:00:00 Tue\n"
                              "AllCleanSize=2631925760\nLastDevUsedSpaceSize=0\n");
-    QTest::newRow("junk appended") << earlier + QByteArray("\x7f\x00[\xc3(\x01\n\xff\xfe[", 12)
+    QTest::newRow("junk appended") << earlier + QByteArray("\x7f\x00[\xc3(\x01\n\xff\xfe[", 10)
                                    << QByteArray("is unreadable or malformed");
     QTest::newRow("cut short") << earlier.left(earlier.indexOf("AllCleanSize") + 5) + "\n[00008110-001A34E20C38801E"
                                << QByteArray("is unreadable or malformed");
