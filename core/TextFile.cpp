@@ -43,6 +43,16 @@ bool TextFile::readUtf8(const QString &path, QString *text)
     return true;
 }
 
+const char *TextFile::failureName(WriteFailure failure)
+{
+    switch (failure) {
+    case WriteFailure::None: return "no failure";
+    case WriteFailure::DiskFull: return "disk full";
+    case WriteFailure::NotWritable: break;
+    }
+    return "not writable";
+}
+
 bool TextFile::writeAtomically(const QString &path, const QByteArray &bytes, WriteFailure *failure)
 {
     WriteFailure ignored = WriteFailure::None;

@@ -20,6 +20,8 @@ public:
     // or its folder cannot be written (read-only, missing, no right, a folder in the
     // file's place).
     enum class WriteFailure { None, NotWritable, DiskFull };
+    // The cause as the log names it.
+    static const char *failureName(WriteFailure failure);
 
     // Replaces the file's content in one step; false, with the old file unchanged,
     // when the new content cannot be written whole, and failure (when given) says why.

@@ -171,8 +171,7 @@ bool LanguageSelectView::writeLanguageName(const QString &name, TextFile::WriteF
 {
     const QString path = languageFilePath();
     if (!TextFile::writeAtomically(path, name.toUtf8(), failure)) {
-        writeLog("language file cannot be written (%s): %s",
-                 *failure == TextFile::WriteFailure::DiskFull ? "disk full" : "not writable",
+        writeLog("language file cannot be written (%s): %s", TextFile::failureName(*failure),
                  path.toUtf8().constData());
         return false;
     }

@@ -230,8 +230,7 @@ QString SafeLevelSettingDialog::notSavedTitle()
 
 void SafeLevelSettingDialog::tellNotSaved(TextFile::WriteFailure failure)
 {
-    writeLog("level file cannot be written (%s): %s",
-             failure == TextFile::WriteFailure::DiskFull ? "disk full" : "not writable",
+    writeLog("level file cannot be written (%s): %s", TextFile::failureName(failure),
              securityLevelFilePath().toUtf8().constData());
     // The dialog stays open with the choice, so OK tries again once the cause is mended.
     ZuMessageBox box(notSavedText(failure), notSavedTitle(), ZuMessageBox::Ok, this);
