@@ -25,6 +25,8 @@ FreedSpaceLedger::Mark FreedSpaceLedger::mark() const
     mark.deviceId = info.m_deviceId;
     mark.freeBefore = info.m_freeSpace;
     mark.countedBefore = m_countedOn.value(info.m_deviceId);
+    mark.connection = m_connection;
+    mark.cutOffCountedBefore = m_cutOffCounted.value(info.m_deviceId);
     return mark;
 }
 
@@ -55,7 +57,11 @@ bool FreedSpaceLedger::uncountedUpTo(const Mark &mark, const Mark &end, quint64 
     if (mark.freeBefore < 0 || end.freeBefore < 0 || end.deviceId != mark.deviceId)
         return false;
     const quint64 rise = end.freeBefore > mark.freeBefore ? quint64(end.freeBefore - mark.freeBefore) : 0;
-    const quint64 countedSince = m_countedOn.value(mark.deviceId) - mark.countedBefore;
+    quint64 countedSince = m_countedOn.value(mark.deviceId) - mark.countedBefore;
+    // A cut-off's lists may be read after a job of this connection began: what they
+    // showed freed was freed before it.
+    if (mark.connection == m_connection && !mark.deviceId.isEmpty())
+        countedSince -= m_cutOffCounted.value(mark.deviceId) - mark.cutOffCountedBefore;
     *bytes = rise > countedSince ? rise - countedSince : 0;
     return true;
 }
@@ -75,11 +81,18 @@ quint64 FreedSpaceLedger::countGone(const QList<JobItem> &items)
     unreported.items = items;
     quint64 gone = 0;
     while (!unreported.items.isEmpty())
-        gone += countRead(&unreported, unreported.items.first().category);
+        gone += goneIn(&unreported, unreported.items.first().category);
+    count(gone);
     return gone;
 }
 
-quint64 FreedSpaceLedger::countRead(Unreported *unreported, int category)
+void FreedSpaceLedger::countCutOff(quint64 bytes)
+{
+    m_cutOffCounted[deviceInfoSnapshot().m_deviceId] += bytes;
+    count(bytes);
+}
+
+quint64 FreedSpaceLedger::goneIn(Unreported *unreported, int category)
 {
     const QHash<QString, quint64> listed = ReportedItem::listedSizes(category);
     QSet<QString> seen;
@@ -103,9 +116,7 @@ quint64 FreedSpaceLedger::countRead(Unreported *unreported, int category)
     }
     // What a measured job counted at its Stop is in what its items freed.
     const quint64 counted = unreported->counted.take(category);
-    freed = freed > counted ? freed - counted : 0;
-    count(freed);
-    return freed;
+    return freed > counted ? freed - counted : 0;
 }
 
 void FreedSpaceLedger::Unreported::add(const Unreported &other)
@@ -243,6 +254,9 @@ void FreedSpaceLedger::programEnding(const Mark &running, const Unreported &unre
 
 void FreedSpaceLedger::deviceLeft(const Mark &running, const Unreported &unreported)
 {
+    // Its lists read from now on would count the job posted meanwhile as the cut-off's.
+    if (m_reading && m_reading->jobPosted)
+        settleReading();
     // What the cut-off jobs freed unreported waits for their lists, read when the phone is
     // back; the earliest start is kept for what no list can tell. What a stopped job
     // reports from now on is in those: it counts no more.
@@ -280,6 +294,7 @@ void FreedSpaceLedger::deviceLeft(const Mark &running, const Unreported &unrepor
 
 void FreedSpaceLedger::deviceConnected(const QString &deviceId)
 {
+    ++m_connection;
     m_stopped.clear();
     m_reading.reset();
     m_listsToRead.clear();
@@ -315,6 +330,12 @@ void FreedSpaceLedger::readListsAgain()
     if (!m_reading)
         return;
     const bool dropped = m_listsGeneration != StopToken::generation();
+    if (m_reading->jobPosted) {
+        // No read asked before the job is to come any more.
+        if (dropped)
+            settleReading();
+        return;
+    }
     m_listsGeneration = StopToken::generation();
     for (int category : m_listsToRead) {
         if (dropped || m_unreadable.contains(category))
@@ -323,23 +344,59 @@ void FreedSpaceLedger::readListsAgain()
     m_unreadable.clear();
 }
 
+void FreedSpaceLedger::jobPosting()
+{
+    if (!m_reading || m_reading->jobPosted)
+        return;
+    m_reading->jobPosted = true;
+    quint64 risen = 0;
+    if (uncounted(m_reading->mark, &risen))
+        m_reading->riseBeforeJob = risen;
+    m_reading->goneBeforeJob = m_goneRead;
+}
+
 void FreedSpaceLedger::listRead(int category, bool read)
 {
     if (!m_reading || !m_listsToRead.contains(category))
         return;
-    // A list that could not be read tells nothing: the cut-off waits for one that is.
+    // A list that could not be read tells nothing: the cut-off waits for one that is, as
+    // long as no job may have changed the list since.
     if (!read) {
-        m_unreadable.insert(category);
+        if (m_reading->jobPosted)
+            settleReading();
+        else
+            m_unreadable.insert(category);
         return;
     }
     m_listsToRead.remove(category);
     m_unreadable.remove(category);
-    m_goneRead += countRead(&m_reading->unreported, category);
+    const quint64 gone = goneIn(&m_reading->unreported, category);
+    countCutOff(gone);
+    m_goneRead += gone;
     if (!m_listsToRead.isEmpty())
         return;
+    settleReading();
+}
+
+void FreedSpaceLedger::settleReading()
+{
     const CutOff cutOff = *m_reading;
     m_reading.reset();
+    m_listsToRead.clear();
+    m_unreadable.clear();
     settleCutOff(cutOff, m_goneRead, true);
+}
+
+bool FreedSpaceLedger::riseOf(const CutOff &cutOff, quint64 gone, quint64 *risen) const
+{
+    if (!cutOff.jobPosted)
+        return uncounted(cutOff.mark, risen);
+    if (!cutOff.riseBeforeJob)
+        return false;
+    // What its lists read after the job was posted showed gone had freed before it.
+    const quint64 goneSince = gone - cutOff.goneBeforeJob;
+    *risen = *cutOff.riseBeforeJob > goneSince ? *cutOff.riseBeforeJob - goneSince : 0;
+    return true;
 }
 
 void FreedSpaceLedger::settleCutOff(const CutOff &cutOff, quint64 gone, bool carriedOn)
@@ -349,7 +406,7 @@ void FreedSpaceLedger::settleCutOff(const CutOff &cutOff, quint64 gone, bool car
     // it freed was not cut off: the phone starts from 0 as any other.
     const quint64 most = cutOff.unreported.most();
     quint64 risen = 0;
-    const bool rose = most > 0 && uncounted(cutOff.mark, &risen) && risen > 0;
+    const bool rose = most > 0 && riseOf(cutOff, gone, &risen) && risen > 0;
     if (!cutOff.certain && !rose && gone == 0) {
         // Unless a run counted on it while its lists were read.
         if (!carriedOn || m_total.total() == cutOff.total)
@@ -359,5 +416,5 @@ void FreedSpaceLedger::settleCutOff(const CutOff &cutOff, quint64 gone, bool car
     if (!carriedOn)
         m_total.carryOn(cutOff.total);
     if (rose)
-        count(std::min(risen, most));
+        countCutOff(std::min(risen, most));
 }

@@ -32,9 +32,12 @@ struct OneKeyClearItem;
 // it hands the ledger the items it worked on (Unreported) and counts what the phone's
 // lists, read again when it is back, show them to have freed: the files, junk items,
 // photos and apps they no longer hold, the photos a compression shrank. A list that could
-// not be read keeps the cut-off open until one is. Only where no list can tell (the
-// program ends first, a temporary-file clean whose files were never read) does the rise
-// count, and no more than those items could have freed.
+// not be read keeps the cut-off open until one is, or until a job that may change it is
+// posted: then only the reads asked before that job tell, and where they fail, the rise up
+// to the job counts. Only where no list can tell (the program ends first, a temporary-file
+// clean whose read of its files failed) does the rise count, and no more than those items
+// could have freed. What a cut-off counts was freed before the phone came back: a run
+// measured in the new connection does not take it off its rise.
 // Owned by the one-key model; GUI thread only.
 class FreedSpaceLedger : public QObject
 {
@@ -45,12 +48,16 @@ public:
     enum class Reporter { Junk, Exports };
 
     // Where a measured run starts: the phone, its free space then (below 0: unknown) and
-    // what had been counted on it by then.
+    // what had been counted on it by then; the connection it was read in, and what had
+    // been counted by then for cut-offs of the phone's earlier connections (freed before
+    // this one began, so not in a rise measured from a mark of it).
     struct Mark
     {
         QString deviceId;
         qint64 freeBefore = -1;
         quint64 countedBefore = 0;
+        quint64 connection = 0;
+        quint64 cutOffCountedBefore = 0;
     };
 
     // An item a job asked the phone to remove or shrink, as the phone's list of category
@@ -173,7 +180,14 @@ public:
     // Before a job may change the phone, and after a StopAll that dropped the tasks that
     // read the lists: a list still awaited whose read failed, or whose task that StopAll
     // dropped, is asked for again (listWanted), so it is read before the job changes it.
+    // Once a job was posted, a read asked after it would show that job's items gone as the
+    // cut-off's: the cut-off is settled instead, by what was known before the job.
     void readListsAgain();
+    // A job that may change the phone's lists is about to be posted (after readListsAgain):
+    // the reads of a cut-off's lists asked so far come before it. One of them failing, the
+    // cut-off counts what the phone's rise showed up to this moment, no more than its
+    // items could have freed, and reads no list any more.
+    void jobPosting();
 
 signals:
     // A run counted bytes.
@@ -188,18 +202,34 @@ private:
         Unreported unreported; // what its jobs may have freed unreported, until their lists are read
         quint64 total = 0;
         bool certain = true; // a clean ran; else only a stopped job may have been cut off
+        // A job was posted while its lists were awaited: only the reads asked before it
+        // count, and its items no list names are told by the rise up to that job.
+        bool jobPosted = false;
+        std::optional<quint64> riseBeforeJob; // uncounted then; none: the free space was unknown
+        quint64 goneBeforeJob = 0;            // what its lists read by then showed gone
     };
-    // Counts what the store's list of category, read again, shows unreported's items in
-    // it freed, less what was counted of them; they leave unreported. Returns it.
-    quint64 countRead(Unreported *unreported, int category);
-    // The cut-off's lists are read (its items in them freed gone): what its items no list
-    // names freed counts, the rise since it began up to their sizes; carriedOn: the
-    // phone's total already went on from the cut-off's.
+    // What the store's list of category, read again, shows unreported's items in it
+    // freed, less what was counted of them; they leave unreported.
+    static quint64 goneIn(Unreported *unreported, int category);
+    // Counts what a cut-off of an earlier connection freed.
+    void countCutOff(quint64 bytes);
+    // The cut-off's lists are read (its items in them freed gone), or none can be any
+    // more: what its items left unread freed counts, the rise since it began (up to the
+    // job posted meanwhile) up to their sizes; carriedOn: the phone's total already went
+    // on from the cut-off's.
     void settleCutOff(const CutOff &cutOff, quint64 gone, bool carriedOn);
+    // The rise since the cut-off began that no run counted: up to now, or up to the job
+    // posted while its lists were awaited, less what its lists read since showed gone.
+    bool riseOf(const CutOff &cutOff, quint64 gone, quint64 *risen) const;
+    // The connected phone's cut-off is settled by what is known: its lists are read no more.
+    void settleReading();
 
     CleanSizeTotal m_total;
-    // What the runs counted on each phone since the program started; never goes down.
+    // What the runs counted on each phone since the program started, and of it what was
+    // counted for cut-offs; never go down.
     QHash<QString, quint64> m_countedOn;
+    QHash<QString, quint64> m_cutOffCounted;
+    quint64 m_connection = 0;          // phones connected so far
     std::vector<StoppedJob> m_stopped; // in the order they stopped
     quint64 m_endGeneration = 0;       // the stop generation the last end task was posted in
     quint64 m_endTask = 0;             // the number of that task

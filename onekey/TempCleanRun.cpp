@@ -2,11 +2,11 @@
 
 #include "CleanSizeTotal.h"
 #include "Controller.h"
+#include "GlobalData.h"
 #include "Log.h"
 #include "OneKeyRunHost.h"
 #include "OneKeySnapshot.h"
 #include "OneKeyTasks.h"
-#include "ReleasableSpace.h"
 #include "ReportedItem.h"
 #include "ShellServices.h"
 #include "StoppedJobEndTask.h"
@@ -33,15 +33,21 @@ void TempCleanRun::start(int page)
     m_host->settleStoppedMeasurements();
     m_mark = m_host->ledger()->mark();
     m_counted = 0;
-    // The files it cleans, when they were read from this phone since the last clean;
-    // otherwise what it could free is what the rows offer.
-    m_items.clear();
+    // The files it cleans: those read from this phone since the last clean, or else read
+    // now, before the clean (the worker runs the read first). Until that read comes, or
+    // when it fails, no list names them: only the rise can tell, and the phone frees no
+    // more than it uses.
+    m_awaitingList = !m_listRead;
     if (m_listRead) {
-        for (const OneKeyItemRecord &file : oneKeySnapshot().m_tempFiles)
-            m_items.append({OneKeyTempFiles, ReportedItem::keyOfReport(OneKeyTempFiles, file), file.m_size});
+        m_items = filesListed();
+    } else {
+        m_host->rereadList(OneKeyTempFiles);
+        const DeviceInfoRecord info = deviceInfoSnapshot();
+        const quint64 used = info.m_totalSpace > m_mark.freeBefore && m_mark.freeBefore >= 0
+                                 ? quint64(info.m_totalSpace - m_mark.freeBefore)
+                                 : 0;
+        m_items = {{FreedSpaceLedger::kNoList, QString(), used}};
     }
-    if (m_items.isEmpty())
-        m_items.append({FreedSpaceLedger::kNoList, QString(), estimateReleasableSize()});
     Shell::services()->setOtherTabsEnabled(false);
     if (CController::GetInstance()->PostOneKeyClear(OneKeyTempFiles) <= 0) {
         emit estimating(false);
@@ -150,6 +156,26 @@ StoppedJobWait::Job *TempCleanRun::stoppedMeasureTimed()
     return m_measureTimer->isActive() ? m_stopped.endedAlone() : nullptr;
 }
 
+void TempCleanRun::listRead()
+{
+    // Read before this clean runs: its files. Any other read is the phone's list for the
+    // next clean.
+    if (m_awaitingList && m_run.isCurrent()) {
+        m_awaitingList = false;
+        m_items = filesListed();
+        return;
+    }
+    m_listRead = true;
+}
+
+QList<FreedSpaceLedger::JobItem> TempCleanRun::filesListed()
+{
+    QList<FreedSpaceLedger::JobItem> files;
+    for (const OneKeyItemRecord &file : oneKeySnapshot().m_tempFiles)
+        files.append({OneKeyTempFiles, ReportedItem::keyOfReport(OneKeyTempFiles, file), file.m_size});
+    return files;
+}
+
 bool TempCleanRun::endWithDevice(FreedSpaceLedger::Mark *mark, FreedSpaceLedger::Unreported *unreported)
 {
     if (!m_run.isActive() && !isMeasurePending())
@@ -161,7 +187,8 @@ bool TempCleanRun::endWithDevice(FreedSpaceLedger::Mark *mark, FreedSpaceLedger:
     // The last clean, running or waiting for its minute (not a stopped one's).
     if (m_run.isActive() || (m_measureTimer->isActive() && !m_stopped.endedAlone())) {
         unreported->add(m_items);
-        unreported->counted[m_items.first().category] += m_counted;
+        if (!m_items.isEmpty())
+            unreported->counted[m_items.first().category] += m_counted;
     }
     m_run.end();
     cancelMeasurement();

@@ -26,9 +26,9 @@ struct OneKeyClearItem;
 // (finished) and the model shows the page.
 // The phone reports none of the files it removes. When the phone's leaving cuts a clean
 // off (stopped or not), the ledger counts what it freed by its files: those the store's
-// temporary-file list held when it was posted, read from this phone with no clean since,
-// that the list read again no longer holds; with no such list, the rise, up to what the
-// releasable estimate said such a clean frees.
+// temporary-file list held before it ran (read from this phone with no clean since, or
+// read by the clean itself first, as the start page's clean has no scan before it) that
+// the list read again no longer holds; where that read failed, the rise.
 // The phone reports no item of this clean, so its record holds one item, the clean job:
 // running from its post until the phone ends it (also after a Stop, while the phone
 // finishes its current file), done when its end is heard (for a stopped clean: when the
@@ -68,8 +68,9 @@ public:
     // A device change: no measurement is still to come, and the store's temporary-file
     // list is no longer the phone's.
     void cancelMeasurement();
-    // The phone's temporary-file list was read: the next clean's files are those it holds.
-    void listRead() { m_listRead = true; }
+    // The phone's temporary-file list was read: the running clean's files when it asked
+    // for it, else the next clean's.
+    void listRead();
 
     // The progress page asks it whether its Stop box still counts.
     RunGuard &guard() { return m_run; }
@@ -117,10 +118,14 @@ private:
     RunGuard m_run;
     FreedSpaceLedger::Mark m_mark;
     quint64 m_counted = 0; // what this clean counted
-    // Its files (a kNoList item when they were never read).
+    // The files the store's list holds now.
+    static QList<FreedSpaceLedger::JobItem> filesListed();
+
+    // Its files (a kNoList item, up to the used space, while no read named them).
     QList<FreedSpaceLedger::JobItem> m_items;
-    bool m_listRead = false;  // the store's list was read from this phone, and no clean ran since
-    RunItemRecord<Job> m_job; // the last clean's job
+    bool m_listRead = false;     // the store's list was read from this phone, and no clean ran since
+    bool m_awaitingList = false; // the clean asked for the list before it runs; not come yet
+    RunItemRecord<Job> m_job;    // the last clean's job
     // Each stopped clean waiting for the phone to end its job, then (with no job posted
     // after it) for its minute; its own figures, kept while a next clean runs.
     StoppedJobWait m_stopped;

@@ -109,11 +109,13 @@ public:
     // A stopped temporary-file clean whose job has ended is measured now, before the new
     // job changes the device. One whose job the device is still finishing, and a stopped
     // compression, count up to where that job ends, read there: the next job never drops
-    // a stopped run's measurement.
+    // a stopped run's measurement. A cut-off clean whose lists are still awaited takes
+    // only the reads asked before the new job.
     void settleStoppedMeasurements() override
     {
         readStoppedEndsAgain();
         m_tempClean->nextJobPosting();
+        m_ledger->jobPosting();
     }
     // The temporary-file clean's and the compression's end readings, and the ledger's (its
     // stopped jobs' ends, the lists a cut-off clean waits for).

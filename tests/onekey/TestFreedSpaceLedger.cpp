@@ -69,6 +69,10 @@ private slots:
     void cutOffCountsItsItemsGone_data();
     void cutOffCountsItsItemsGone();
     void measuredCleanAndNamedItemsThroughTwoLeaves();
+    void filesNoListNamesCountUpToTheirSize_data();
+    void filesNoListNamesCountUpToTheirSize();
+    void jobAfterAnUnreadableListIsCountedOnce_data();
+    void jobAfterAnUnreadableListIsCountedOnce();
 
 private:
     PageTestFolder m_dir;
@@ -129,11 +133,14 @@ void TestFreedSpaceLedger::cutOffCountsItsItemsGone_data()
     QTest::addColumn<bool>("read");
     QTest::addColumn<bool>("leavesAgain");
     QTest::addColumn<bool>("stopAll");
+    QTest::addColumn<quint64>("countedAtStop");
     // Two files of 300 and 50 bytes were not reported removed; the phone holds the second.
-    QTest::newRow("list read") << true << false << false;
-    QTest::newRow("list unreadable, then read") << false << false << false;
-    QTest::newRow("the phone leaves again before the list") << true << true << false;
-    QTest::newRow("a StopAll drops the list's task") << true << false << true;
+    QTest::newRow("list read") << true << false << false << quint64(0);
+    QTest::newRow("list unreadable, then read") << false << false << false << quint64(0);
+    QTest::newRow("the phone leaves again before the list") << true << true << false << quint64(0);
+    QTest::newRow("a StopAll drops the list's task") << true << false << true << quint64(0);
+    // A job that measures the free space counted 100 of them at its Stop (in the 1000).
+    QTest::newRow("a measured job counted part at its Stop") << true << false << false << quint64(100);
 }
 
 // A deletion cut off by the phone's leaving: back, the phone's list is read again and the
@@ -146,6 +153,7 @@ void TestFreedSpaceLedger::cutOffCountsItsItemsGone()
     QFETCH(bool, read);
     QFETCH(bool, leavesAgain);
     QFETCH(bool, stopAll);
+    QFETCH(quint64, countedAtStop);
     PhoneRun phone;
     CGlobalData *store = CGlobalData::GetInstance();
     store->m_deviceInfo.m_deviceId = phone.mark.deviceId;
@@ -154,6 +162,9 @@ void TestFreedSpaceLedger::cutOffCountsItsItemsGone()
     PhoneRun::twoFiles(&unreported.items, &kept);
     if (QTest::currentTestFailed())
         return;
+    if (countedAtStop > 0)
+        unreported.counted.insert(OneKeyLargeFiles, countedAtStop);
+    const quint64 freed = 1300 - countedAtStop;
     phone.ledger.count(1000);
     QSignalSpy wanted(&phone.ledger, &FreedSpaceLedger::listWanted);
     phone.ledger.deviceLeft(phone.mark, unreported);
@@ -182,18 +193,18 @@ void TestFreedSpaceLedger::cutOffCountsItsItemsGone()
     QCOMPARE(phone.ledger.total(), quint64(1000));
     const int asked = wanted.size();
     phone.ledger.listRead(OneKeyLargeFiles, read);
-    QCOMPARE(phone.ledger.total(), read ? quint64(1300) : quint64(1000));
+    QCOMPARE(phone.ledger.total(), read ? freed : quint64(1000));
     if (!read) {
         // Open still: before the next job, the list is asked for again; a page's read of
         // it settles the cut-off.
         phone.ledger.readListsAgain();
         QCOMPARE(wanted.size(), asked + 1);
         phone.ledger.listRead(OneKeyLargeFiles, true);
-        QCOMPARE(phone.ledger.total(), quint64(1300));
+        QCOMPARE(phone.ledger.total(), freed);
     }
     // Once only.
     phone.ledger.listRead(OneKeyLargeFiles, true);
-    QCOMPARE(phone.ledger.total(), quint64(1300));
+    QCOMPARE(phone.ledger.total(), freed);
     phone.ledger.readListsAgain();
     QCOMPARE(wanted.size(), read ? asked : asked + 1);
     store->m_oneKeyResult.m_largeFiles.clear();
@@ -232,6 +243,112 @@ void TestFreedSpaceLedger::measuredCleanAndNamedItemsThroughTwoLeaves()
     ledger.listRead(OneKeyLargeFiles, true);
     QCOMPARE(ledger.total(), quint64(300 + 4000));
     CGlobalData::GetInstance()->m_oneKeyResult.m_largeFiles.clear();
+    ZuSimDetachDevice(handle, 0);
+    QTRY_COMPARE(CController::GetInstance()->connection()->deviceCount(), 0);
+}
+
+void TestFreedSpaceLedger::filesNoListNamesCountUpToTheirSize_data()
+{
+    QTest::addColumn<qint64>("rise");
+    QTest::newRow("the phone rose by less") << qint64(2000);
+    QTest::newRow("the phone rose by more (the user freed space too)") << qint64(5000);
+}
+
+// A clean whose files no list names, cut off: back, the phone's rise since it began counts,
+// no more than those files could have freed.
+void TestFreedSpaceLedger::filesNoListNamesCountUpToTheirSize()
+{
+    QFETCH(qint64, rise);
+    const int handle = ZuSimDefaultHandle();
+    QVERIFY(attachAndWaitForEngine(handle));
+    PhoneRun phone;
+    FreedSpaceLedger &ledger = phone.ledger;
+    const FreedSpaceLedger::Mark start = ledger.mark();
+    QVERIFY(!start.deviceId.isEmpty() && start.freeBefore > 0);
+    FreedSpaceLedger::Unreported unreported;
+    unreported.items.append({FreedSpaceLedger::kNoList, QString(), 3000});
+    ZuSimFreeSpaceOutsideJobs(handle, rise);
+    QSignalSpy wanted(&ledger, &FreedSpaceLedger::listWanted);
+    ledger.deviceLeft(start, unreported);
+    ledger.deviceConnected(start.deviceId);
+    QCOMPARE(wanted.size(), 0);
+    QCOMPARE(ledger.total(), quint64(qMin<qint64>(rise, 3000)));
+    ZuSimDetachDevice(handle, 0);
+    QTRY_COMPARE(CController::GetInstance()->connection()->deviceCount(), 0);
+}
+
+void TestFreedSpaceLedger::jobAfterAnUnreadableListIsCountedOnce_data()
+{
+    QTest::addColumn<bool>("readBeforeJob");
+    QTest::addColumn<bool>("leaves");
+    QTest::newRow("the read asked before the job fails") << false << false;
+    QTest::newRow("the read asked before the job comes") << true << false;
+    QTest::newRow("the phone leaves before that read comes") << false << true;
+}
+
+// A deletion cut off after removing its first file (300 bytes); back, its list cannot be
+// read. The next job is posted: the list is asked for once more before it, and only that
+// read may tell what the cut-off freed. When it fails (or the phone leaves after the job,
+// before it comes), the rise up to the job counts, up to the files' sizes. The job removes
+// the second file and counts it; a later read of the list, which no longer holds either,
+// counts nothing more.
+void TestFreedSpaceLedger::jobAfterAnUnreadableListIsCountedOnce()
+{
+    QFETCH(bool, readBeforeJob);
+    QFETCH(bool, leaves);
+    const int handle = ZuSimDefaultHandle();
+    QVERIFY(attachAndWaitForEngine(handle));
+    PhoneRun phone;
+    FreedSpaceLedger &ledger = phone.ledger;
+    CGlobalData *store = CGlobalData::GetInstance();
+    const FreedSpaceLedger::Mark start = ledger.mark();
+    QVERIFY(!start.deviceId.isEmpty() && start.freeBefore > 0);
+    FreedSpaceLedger::Unreported unreported;
+    OneKeyItemRecord kept;
+    PhoneRun::twoFiles(&unreported.items, &kept);
+    if (QTest::currentTestFailed())
+        return;
+    ZuSimFreeSpaceOutsideJobs(handle, 300);
+    QSignalSpy wanted(&ledger, &FreedSpaceLedger::listWanted);
+    ledger.deviceLeft(start, unreported);
+    ledger.deviceConnected(start.deviceId);
+    ledger.listRead(OneKeyLargeFiles, false);
+    QCOMPARE(ledger.total(), quint64(0));
+
+    // Before the job: asked once more.
+    ledger.readListsAgain();
+    ledger.jobPosting();
+    QCOMPARE(wanted.size(), 2);
+    if (readBeforeJob) {
+        store->m_oneKeyResult.m_largeFiles = {kept};
+        ledger.listRead(OneKeyLargeFiles, true);
+        QCOMPARE(ledger.total(), quint64(300));
+    } else if (!leaves) {
+        ledger.listRead(OneKeyLargeFiles, false);
+        QCOMPARE(ledger.total(), quint64(300));
+    }
+
+    // The job removes the second file and counts it.
+    ZuSimFreeSpaceOutsideJobs(handle, 50);
+    ledger.count(50);
+    store->m_oneKeyResult.m_largeFiles.clear();
+    if (leaves) {
+        // Ended, the phone leaves: no read asked before the job can come any more.
+        ledger.deviceLeft(FreedSpaceLedger::Mark());
+        QCOMPARE(ledger.total(), quint64(350));
+        // Back, no cut-off waits: the phone starts from 0, and no list is asked for.
+        ledger.deviceConnected(start.deviceId);
+        QCOMPARE(wanted.size(), 2);
+        QCOMPARE(ledger.total(), quint64(0));
+        ZuSimDetachDevice(handle, 0);
+        QTRY_COMPARE(CController::GetInstance()->connection()->deviceCount(), 0);
+        return;
+    }
+    ledger.readListsAgain();
+    ledger.jobPosting();
+    ledger.listRead(OneKeyLargeFiles, true);
+    QCOMPARE(ledger.total(), quint64(350));
+    QCOMPARE(wanted.size(), 2);
     ZuSimDetachDevice(handle, 0);
     QTRY_COMPARE(CController::GetInstance()->connection()->deviceCount(), 0);
 }

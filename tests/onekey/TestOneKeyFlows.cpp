@@ -510,7 +510,8 @@ void TestOneKeyFlows::tempCleanStopped()
     const qint64 freeBefore = ZuSimFreeSpace(kHandle);
     const int files = ZuSimRecordCount(kHandle, "tempFiles", true);
     QVERIFY(files > 2);
-    ZuSimSetTimeScale(10); // a clean slow enough to be stopped
+    // The phone holds the clean at its second file until the Stop is in.
+    ZuSimHoldItem(kHandle, ZU_SIM_JOB_CLEAN, 2);
     clickStartButton("pushButton_Temporary");
     QVERIFY(pageIsTempCleaning());
     auto *stop = model()->page(OneKeyPage::TempCleaning)->findChild<ZuCustomNOButton *>(QStringLiteral("btnStop"));
@@ -519,12 +520,13 @@ void TestOneKeyFlows::tempCleanStopped()
     QCOMPARE(model()->currentPage(), int(OneKeyPage::TempCleaning));
     QVERIFY(model()->pageAs<CacheCleanProcessView>(OneKeyPage::TempCleaning)->isCounting());
     // Stopped once the device has removed some of the files.
-    QTRY_VERIFY_WITH_TIMEOUT(ZuSimRecordCount(kHandle, "tempFiles", true) < files, kWait);
+    QTRY_COMPARE_WITH_TIMEOUT(ZuSimHeldJobs(), 1, kWait);
+    QVERIFY(ZuSimRecordCount(kHandle, "tempFiles", true) < files);
     m_flow->answerNextBox(ZuMessageBox::Yes);
     click(stop);
     QCOMPARE(model()->currentPage(), int(OneKeyPage::TempStopped));
+    ZuSimHoldItem(kHandle, ZU_SIM_JOB_CLEAN, 0);
     QTRY_COMPARE_WITH_TIMEOUT(ZuSimRunningJobs(), 0, kWait);
-    ZuSimSetTimeScale(0.001);
     // What the device freed up to the end of the stopped clean is measured once it ended.
     QTRY_VERIFY_WITH_TIMEOUT(!model()->isMeasurePending(), kWait);
     QVERIFY(m_flow->allTabs(true));

@@ -121,7 +121,9 @@ enum class Language { Unchanged, PutOff, Restart };
 // removing a file; a junk clean, a temporary-file clean (its files read by a quick scan)
 // and a compression cut off; the deletion cut off after removing its second file
 // unreported, whose list, read again on the phone's return, fails once before the Large
-// Files page reads it.
+// Files page reads it; the start page's temporary-file clean (no scan before it) cut off,
+// and left to finish and unplugged in the minute before its measurement; a compression
+// stopped on a photo the phone then shrinks, leaving before it reports it.
 enum class UserFrees {
     DeletionCutOff,
     StoppedDeletionUnplugged,
@@ -131,7 +133,10 @@ enum class UserFrees {
     JunkCleanCutOff,
     TempCleanCutOff,
     CompressionCutOff,
-    DeletionListUnreadableOnce
+    DeletionListUnreadableOnce,
+    StartPageTempCleanCutOff,
+    StartPageTempCleanInItsMinute,
+    StoppedCompressionUnplugged
 };
 
 struct RunTraits
@@ -289,6 +294,8 @@ private slots:
     // The program ends while a cut-off waits for its list.
     void endWhileACutOffAwaitsItsList_data();
     void endWhileACutOffAwaitsItsList();
+    void unreadableListThenTheNextJob_data();
+    void unreadableListThenTheNextJob();
     // What each run's record says of its items once it was cut off.
     void itemRecordOfAStop_data();
     void itemRecordOfAStop() { itemRecordAtTheCut(); }
@@ -312,6 +319,8 @@ private:
     // The run's item record, one letter an item: N never begun, R running, D done, F failed.
     QString recordOf(Run run) const;
     void stoppedRunsLastItemAfterTheNextJob();
+    // The start page's temporary-file clean, its files (read by the clean) received.
+    void startPageTempClean(QHash<QString, quint64> *files);
     ZuOneKeyClearModel *model() const { return qobject_cast<ZuOneKeyClearModel *>(m_flow->model(kOneKey)); }
     void connectDevice();
     // The window started, its backups in its folder, the phone connected.
@@ -1229,6 +1238,10 @@ void TestOneKeyRunSweep::userFreedSpaceIsNotTheRuns_data()
     QTest::newRow("temporary-file clean cut off by the unplug") << UserFrees::TempCleanCutOff;
     QTest::newRow("compression cut off by the unplug") << UserFrees::CompressionCutOff;
     QTest::newRow("large-file deletion cut off, its list unreadable once") << UserFrees::DeletionListUnreadableOnce;
+    QTest::newRow("start page's temporary-file clean cut off") << UserFrees::StartPageTempCleanCutOff;
+    QTest::newRow("start page's temporary-file clean unplugged in its minute")
+        << UserFrees::StartPageTempCleanInItsMinute;
+    QTest::newRow("stopped compression unplugged before its end") << UserFrees::StoppedCompressionUnplugged;
 }
 
 QHash<QString, quint64> TestOneKeyRunSweep::itemsListed(UserFrees cut, bool pickedOnly)
@@ -1255,10 +1268,13 @@ QHash<QString, quint64> TestOneKeyRunSweep::itemsListed(UserFrees cut, bool pick
         }
         break;
     case UserFrees::TempCleanCutOff:
+    case UserFrees::StartPageTempCleanCutOff:
+    case UserFrees::StartPageTempCleanInItsMinute:
         for (const OneKeyItemRecord &file : lists.m_tempFiles)
             items.insert(fileKey(file), file.m_size);
         break;
     case UserFrees::CompressionCutOff:
+    case UserFrees::StoppedCompressionUnplugged:
         for (const PhotoRecord &photo : lists.m_photoExport)
             items.insert(QString::number(photo.m_id) + QLatin1Char('/') + photo.m_deviceName, photo.m_size);
         break;
@@ -1281,13 +1297,17 @@ void TestOneKeyRunSweep::userFreedSpaceIsNotTheRuns()
     QFETCH(UserFrees, cut);
     const qint64 kUserFreed = 500000000;
     const bool apps = cut == UserFrees::AppRemovalCutOff || cut == UserFrees::AppRemovalFailsAfterWork;
-    const Run run = apps                                  ? Run::Apps
-                    : cut == UserFrees::JunkCleanCutOff   ? Run::Junk
-                    : cut == UserFrees::TempCleanCutOff   ? Run::TempFiles
-                    : cut == UserFrees::CompressionCutOff ? Run::Compression
-                                                          : Run::LargeDelete;
+    // The start page's clean has no scan before it: it reads its files itself.
+    const bool fromStart =
+        cut == UserFrees::StartPageTempCleanCutOff || cut == UserFrees::StartPageTempCleanInItsMinute;
+    const Run run = apps                                             ? Run::Apps
+                    : cut == UserFrees::JunkCleanCutOff              ? Run::Junk
+                    : cut == UserFrees::TempCleanCutOff || fromStart ? Run::TempFiles
+                    : cut == UserFrees::CompressionCutOff || cut == UserFrees::StoppedCompressionUnplugged
+                        ? Run::Compression
+                        : Run::LargeDelete;
     startWindow();
-    if (run == Run::TempFiles) {
+    if (run == Run::TempFiles && !fromStart) {
         QVERIFY(m_flow->clickButton(QStringLiteral("pushButton")));
         QVERIFY(m_flow->waitForPage(kOneKey, P::OverallResult, kJobWait));
     } else {
@@ -1296,9 +1316,11 @@ void TestOneKeyRunSweep::userFreedSpaceIsNotTheRuns()
     if (QTest::currentTestFailed())
         return;
     // The items the run works on, by what names them in the lists, and their sizes.
-    const QHash<QString, quint64> picked = itemsListed(cut, true);
-    QVERIFY(picked.size() >= 3);
+    QHash<QString, quint64> picked = itemsListed(cut, true);
+    if (!fromStart)
+        QVERIFY(picked.size() >= 3);
     const qint64 freeBefore = ZuSimFreeSpace(kHandle);
+    const int tempFilesBefore = ZuSimRecordCount(kHandle, "tempFiles", false);
     const int shownPage = cut == UserFrees::AppRemovalFailsAfterWork     ? int(P::AppsRemoved)
                           : cut == UserFrees::DeletionFails              ? int(P::LargeDeleted)
                           : cut == UserFrees::DeletionListUnreadableOnce ? int(P::LargeFiles)
@@ -1322,6 +1344,41 @@ void TestOneKeyRunSweep::userFreedSpaceIsNotTheRuns()
         openOverallRow("widgetCacheClean");
         QVERIFY(m_flow->waitForDisconnected(kWait));
         break;
+    case UserFrees::StartPageTempCleanCutOff:
+        ZuSimLeaveDuringJob(kHandle, ZU_SIM_JOB_CLEAN, traitsOf(run).leaveAt);
+        startPageTempClean(&picked);
+        QVERIFY(m_flow->waitForDisconnected(kWait));
+        break;
+    case UserFrees::StartPageTempCleanInItsMinute: {
+        // A minute long enough for the unplug to land in it.
+        const double factor = TimeScale::factor();
+        TimeScale::setFactor(1);
+        startPageTempClean(&picked);
+        QTRY_VERIFY_WITH_TIMEOUT(model()->isMeasurePending() && ZuSimRunningJobs() == 0, kJobWait);
+        QCOMPARE(ZuSimRecordCount(kHandle, "tempFiles", true), 0);
+        m_flow->detachDevice(kHandle);
+        QVERIFY(m_flow->waitForDisconnected(kWait));
+        TimeScale::setFactor(factor);
+        break;
+    }
+    case UserFrees::StoppedCompressionUnplugged: {
+        // The phone holds the compression once its second photo's copy is written.
+        ZuSimHoldItemChange(kHandle, ZU_SIM_JOB_CLEAN, 2);
+        launch(run);
+        QTRY_COMPARE_WITH_TIMEOUT(ZuSimHeldJobs(), 1, kWait);
+        clickStop(run);
+        QVERIFY(m_flow->waitForPage(kOneKey, P::CompressStopped));
+        // The Stop counted the first photo's shrink.
+        QVERIFY(model()->totalReleased() > 0);
+        // The phone shrinks the photo it was on and leaves before it reports it.
+        const qint64 freeAtStop = ZuSimFreeSpace(kHandle);
+        ZuSimLeaveDuringJob(kHandle, ZU_SIM_JOB_CLEAN, 4);
+        ZuSimHoldItemChange(kHandle, ZU_SIM_JOB_CLEAN, 0);
+        QVERIFY(m_flow->waitForDisconnected(kWait));
+        QTRY_COMPARE_WITH_TIMEOUT(ZuSimRunningJobs(), 0, kWait);
+        QVERIFY(ZuSimFreeSpace(kHandle) > freeAtStop);
+        break;
+    }
     case UserFrees::StoppedDeletionUnplugged: {
         ZuSimHoldItem(kHandle, ZU_SIM_JOB_CLEAN, 2);
         launch(run);
@@ -1363,6 +1420,8 @@ void TestOneKeyRunSweep::userFreedSpaceIsNotTheRuns()
     }
     if (QTest::currentTestFailed())
         return;
+    if (fromStart)
+        QCOMPARE(picked.size(), tempFilesBefore);
     if (cut != UserFrees::AppRemovalFailsAfterWork && cut != UserFrees::DeletionFails) {
         QTRY_COMPARE_WITH_TIMEOUT(ZuSimRunningJobs(), 0, kWait);
         ZuSimClearFaults();
@@ -1429,6 +1488,16 @@ void TestOneKeyRunSweep::userFreedSpaceIsNotTheRuns()
     QCOMPARE(start->findChild<QLabel *>(QStringLiteral("labelSize2"))->text(), formatSize(gone, 2));
 }
 
+void TestOneKeyRunSweep::startPageTempClean(QHash<QString, quint64> *files)
+{
+    // Held at its first file, the clean has read the phone's files into the store.
+    ZuSimHoldItem(kHandle, ZU_SIM_JOB_CLEAN, 1);
+    launch(Run::TempFiles);
+    QTRY_COMPARE_WITH_TIMEOUT(ZuSimHeldJobs(), 1, kWait);
+    *files = itemsListed(UserFrees::StartPageTempCleanCutOff, true);
+    ZuSimHoldItem(kHandle, ZU_SIM_JOB_CLEAN, 0);
+}
+
 void TestOneKeyRunSweep::endWhileACutOffAwaitsItsList_data()
 {
     QTest::addColumn<Run>("run");
@@ -1482,6 +1551,80 @@ void TestOneKeyRunSweep::endWhileACutOffAwaitsItsList()
     QTRY_COMPARE_WITH_TIMEOUT(ZuSimRunningJobs(), 0, kWait);
     QVERIFY(engineSettled(kJobWait));
     QCOMPARE(savedTotal(), counted);
+}
+
+void TestOneKeyRunSweep::unreadableListThenTheNextJob_data()
+{
+    QTest::addColumn<Run>("run");
+    QTest::newRow("temporary-file clean, then the start page's") << Run::TempFiles;
+    QTest::newRow("compression, then another") << Run::Compression;
+}
+
+// A clean cut off by the phone's leaving: back, its list cannot be read, nor before the
+// next clean of the same items, which removes the rest and counts them. A read that works
+// at last (a quick scan) counts none of them again: released and saved is what the phone's
+// free space rose by.
+void TestOneKeyRunSweep::unreadableListThenTheNextJob()
+{
+    QFETCH(Run, run);
+    startWindow();
+    if (run == Run::TempFiles) {
+        QVERIFY(m_flow->clickButton(QStringLiteral("pushButton")));
+        QVERIFY(m_flow->waitForPage(kOneKey, P::OverallResult, kJobWait));
+    } else {
+        prepare(run);
+    }
+    if (QTest::currentTestFailed())
+        return;
+    const qint64 freeBefore = ZuSimFreeSpace(kHandle);
+    ZuSimLeaveDuringJob(kHandle, ZU_SIM_JOB_CLEAN, traitsOf(run).leaveAt);
+    if (run == Run::TempFiles)
+        openOverallRow("widgetCacheClean");
+    else
+        launch(run);
+    QVERIFY(m_flow->waitForDisconnected(kWait));
+    QTRY_COMPARE_WITH_TIMEOUT(ZuSimRunningJobs(), 0, kWait);
+    ZuSimClearFaults();
+    const qint64 freedByCutOff = ZuSimFreeSpace(kHandle) - freeBefore;
+    QVERIFY(freedByCutOff > 0);
+
+    // Every read of a list fails from here on.
+    ZuSimFailAtNotification(kHandle, ZU_SIM_JOB_SCAN, 1, ZU_ERROR_FAILED);
+    connectDevice();
+    QVERIFY(engineSettled(kJobWait));
+    QCOMPARE(savedTotal(), quint64(0));
+    if (run == Run::TempFiles) {
+        launch(run);
+        QVERIFY(m_flow->waitForPage(kOneKey, P::TempCleaned, kJobWait));
+    } else {
+        // The photo page shows the photos of the last scan that worked.
+        m_flow->answerNextBox(ZuMessageBox::Ok);
+        QVERIFY(m_flow->clickButton(QStringLiteral("pushButton_Photos")));
+        QVERIFY(m_flow->waitForPage(kOneKey, P::PhotoResult, kJobWait));
+        QTRY_COMPARE_WITH_TIMEOUT(ZuMessageBox::pendingAnswers(), 0, kWait);
+        launch(run);
+        QVERIFY(m_flow->waitForPage(kOneKey, P::PhotosCompressed, kJobWait));
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(!model()->isMeasurePending(), kWait);
+    QVERIFY(engineSettled(kJobWait));
+    const qint64 freed = ZuSimFreeSpace(kHandle) - freeBefore;
+    QVERIFY(freed > freedByCutOff);
+    QCOMPARE(savedTotal(), quint64(freed));
+
+    // The lists are read at last.
+    ZuSimClearFaults();
+    model()->showStartPage();
+    QVERIFY(m_flow->waitForPage(kOneKey, P::Start));
+    QVERIFY(m_flow->clickButton(QStringLiteral("pushButton")));
+    QVERIFY(m_flow->waitForPage(kOneKey, P::OverallResult, kJobWait));
+    QVERIFY(engineSettled(kJobWait));
+    QCOMPARE(ZuSimFreeSpace(kHandle) - freeBefore, freed);
+    QCOMPARE(savedTotal(), quint64(freed));
+    QCOMPARE(model()->totalReleased(), quint64(freed));
+    auto *start = model()->pageAs<OneKeyCleanView>(P::Start);
+    model()->showStartPage();
+    QVERIFY(m_flow->waitForPage(kOneKey, P::Start));
+    QCOMPARE(start->findChild<QLabel *>(QStringLiteral("labelSize2"))->text(), formatSize(quint64(freed), 2));
 }
 
 namespace {
@@ -1618,15 +1761,19 @@ void TestOneKeyRunSweep::closeDuringAJob_data()
     QTest::addColumn<Run>("run");
     QTest::addColumn<Language>("language");
     QTest::addColumn<bool>("stopFirst");
+    // Held at an item this many from the end of its list (0: at its second).
+    QTest::addColumn<int>("fromEnd");
     for (Run run : {Run::Junk, Run::TempFiles, Run::Apps, Run::Compression, Run::PhotoDelete, Run::LargeDelete})
-        QTest::newRow(traitsOf(run).name) << run << Language::Unchanged << false;
-    QTest::newRow("junk clean, a language change put off first") << Run::Junk << Language::PutOff << false;
+        QTest::newRow(traitsOf(run).name) << run << Language::Unchanged << false << 0;
+    QTest::newRow("junk clean, a language change put off first") << Run::Junk << Language::PutOff << false << 0;
     for (Run run : {Run::Junk, Run::TempFiles, Run::Compression, Run::LargeDelete})
         QTest::addRow("%s, stopped on an item the phone finishes unheard", traitsOf(run).name)
-            << run << Language::Unchanged << true;
+            << run << Language::Unchanged << true << 0;
     for (Run run : {Run::Junk, Run::TempFiles})
         QTest::addRow("%s, the language restart ends the program", traitsOf(run).name)
-            << run << Language::Restart << false;
+            << run << Language::Restart << false << 0;
+    // The start page's clean has freed more than the releasable estimate by then.
+    QTest::newRow("temporary-file clean, near its last file") << Run::TempFiles << Language::Unchanged << false << 10;
 }
 
 // The phone holds the job at an item (an app removal once it removed the first app, before
@@ -1640,21 +1787,27 @@ void TestOneKeyRunSweep::closeDuringAJob()
     QFETCH(Run, run);
     QFETCH(Language, language);
     QFETCH(bool, stopFirst);
+    QFETCH(int, fromEnd);
     startWindow();
     prepare(run);
     if (QTest::currentTestFailed())
         return;
     const qint64 freeBefore = ZuSimFreeSpace(kHandle);
+    const quint64 estimate = estimateReleasableSize();
     if (run == Run::Apps)
         ZuSimHoldJobs(kHandle, ZU_SIM_JOB_CLEAN, true);
     else if (run == Run::Compression)
         ZuSimHoldItemChange(kHandle, ZU_SIM_JOB_CLEAN, 2);
+    else if (fromEnd > 0)
+        ZuSimHoldItem(kHandle, ZU_SIM_JOB_CLEAN, ZuSimRecordCount(kHandle, "tempFiles", false) - fromEnd);
     else
         ZuSimHoldItem(kHandle, ZU_SIM_JOB_CLEAN, 2);
     launch(run);
     QTRY_COMPARE_WITH_TIMEOUT(ZuSimHeldJobs(), 1, kWait);
     QCoreApplication::sendPostedEvents();
     QVERIFY(ZuSimFreeSpace(kHandle) > freeBefore);
+    if (fromEnd > 0)
+        QVERIFY(quint64(ZuSimFreeSpace(kHandle) - freeBefore) > estimate);
     MainView *window = m_flow->window();
     if (stopFirst) {
         if (traitsOf(run).asksBeforeStop)
