@@ -99,17 +99,25 @@ void LanguageSelectView::initDialog()
           static_cast<QWidget *>(ui->pushButton), static_cast<QWidget *>(ui->pushButton_2)})
         w->setFont(style.fontForStyle(8));
     ui->label_3->setFont(style.fontForStyle(6));
-    fitNoticeHeight();
 }
 
-void LanguageSelectView::fitNoticeHeight()
+void LanguageSelectView::reserveNoticeHeight()
 {
-    // A notice that wraps onto more lines in another language makes the dialog taller
-    // instead of running into the buttons.
+    // As tall as the longest notice it may show, from the start: the notice OK puts up
+    // never needs the shown window to grow, so it cannot lose its last line to a window
+    // that kept its old height. Measured as the dialog is shown, when its form has the
+    // sizes it is shown with.
+    const QString shown = ui->label_3->text();
+    int tallest = minimumHeight();
     setMaximumHeight(QWIDGETSIZE_MAX);
-    layout()->activate();
-    const int needed = layout()->totalHeightForWidth(width());
-    setFixedHeight(qMax(minimumHeight(), needed));
+    for (const QString &text :
+         {notSavedText(TextFile::WriteFailure::DiskFull), notSavedText(TextFile::WriteFailure::NotWritable), shown}) {
+        ui->label_3->setText(text);
+        ui->widget->updateGeometry(); // the cached heights of the inner form go stale with the text
+        layout()->activate();
+        tallest = qMax(tallest, layout()->totalHeightForWidth(width()));
+    }
+    setFixedHeight(tallest);
 }
 
 void LanguageSelectView::loadLanguages()
@@ -156,7 +164,6 @@ void LanguageSelectView::writeText()
 void LanguageSelectView::showNotSaved(TextFile::WriteFailure failure)
 {
     ui->label_3->setText(notSavedText(failure));
-    fitNoticeHeight();
 }
 
 QString LanguageSelectView::notSavedText(TextFile::WriteFailure failure)
@@ -176,6 +183,12 @@ bool LanguageSelectView::writeLanguageName(const QString &name, TextFile::WriteF
         return false;
     }
     return true;
+}
+
+void LanguageSelectView::showEvent(QShowEvent *event)
+{
+    reserveNoticeHeight();
+    QDialog::showEvent(event);
 }
 
 void LanguageSelectView::paintEvent(QPaintEvent *event)

@@ -41,10 +41,11 @@ public slots:
     void writeText();
 
 protected:
+    void showEvent(QShowEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    void fitNoticeHeight();
+    void reserveNoticeHeight();
     void initDialog();
     void loadLanguages();
     // Writes the name whole (UTF-8, no line end, no byte-order mark); false leaves

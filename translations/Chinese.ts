@@ -970,7 +970,7 @@
         <translation>停止</translation>
     </message>
     <message>
-        <source>1. You may see a &quot;Storage Almost Full&quot; prompt on the device. Please don&apos;t worry, tap Ǎone” to continue.</source>
+        <source>1. You may see a &quot;Storage Almost Full&quot; prompt on the device. Please don&apos;t worry, tap “Done” to continue.</source>
         <translation>1. 设备上可能会出现“储存空间几乎已满”的提示。请不要担心，轻点“好”继续。</translation>
     </message>
     <message>

@@ -970,7 +970,7 @@
         <translation>Stoppen</translation>
     </message>
     <message>
-        <source>1. You may see a &quot;Storage Almost Full&quot; prompt on the device. Please don&apos;t worry, tap Ǎone” to continue.</source>
+        <source>1. You may see a &quot;Storage Almost Full&quot; prompt on the device. Please don&apos;t worry, tap “Done” to continue.</source>
         <translation>1. Mogelijk ziet u de melding &quot;Opslag bijna vol&quot; op het apparaat. Geen zorgen, tik op &quot;OK&quot; om door te gaan.</translation>
     </message>
     <message>

@@ -970,7 +970,7 @@
         <translation>Stopp</translation>
     </message>
     <message>
-        <source>1. You may see a &quot;Storage Almost Full&quot; prompt on the device. Please don&apos;t worry, tap Ǎone” to continue.</source>
+        <source>1. You may see a &quot;Storage Almost Full&quot; prompt on the device. Please don&apos;t worry, tap “Done” to continue.</source>
         <translation>1. Auf dem Gerät erscheint eventuell die Meldung „Speicher fast voll“. Keine Sorge, tippen Sie auf „Fertig“, um fortzufahren.</translation>
     </message>
     <message>

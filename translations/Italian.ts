@@ -970,7 +970,7 @@
         <translation>Interrompi</translation>
     </message>
     <message>
-        <source>1. You may see a &quot;Storage Almost Full&quot; prompt on the device. Please don&apos;t worry, tap Ǎone” to continue.</source>
+        <source>1. You may see a &quot;Storage Almost Full&quot; prompt on the device. Please don&apos;t worry, tap “Done” to continue.</source>
         <translation>1. Sul dispositivo potrebbe comparire l&apos;avviso &quot;Spazio quasi esaurito&quot;. Niente paura, tocca &quot;OK&quot; per continuare.</translation>
     </message>
     <message>

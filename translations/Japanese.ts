@@ -970,7 +970,7 @@
         <translation>停止</translation>
     </message>
     <message>
-        <source>1. You may see a &quot;Storage Almost Full&quot; prompt on the device. Please don&apos;t worry, tap Ǎone” to continue.</source>
+        <source>1. You may see a &quot;Storage Almost Full&quot; prompt on the device. Please don&apos;t worry, tap “Done” to continue.</source>
         <translation>1. デバイスに「ストレージの空き領域がわずかです」と表示される場合がありますが、心配はいりません。「OK」をタップして続行してください。</translation>
     </message>
     <message>

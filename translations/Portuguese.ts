@@ -970,7 +970,7 @@
         <translation>Parar</translation>
     </message>
     <message>
-        <source>1. You may see a &quot;Storage Almost Full&quot; prompt on the device. Please don&apos;t worry, tap Ǎone” to continue.</source>
+        <source>1. You may see a &quot;Storage Almost Full&quot; prompt on the device. Please don&apos;t worry, tap “Done” to continue.</source>
         <translation>1. Pode ver o aviso &quot;Armazenamento quase cheio&quot; no dispositivo. Não se preocupe, toque em &quot;OK&quot; para continuar.</translation>
     </message>
     <message>

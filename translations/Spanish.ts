@@ -970,7 +970,7 @@
         <translation>Detener</translation>
     </message>
     <message>
-        <source>1. You may see a &quot;Storage Almost Full&quot; prompt on the device. Please don&apos;t worry, tap Ǎone” to continue.</source>
+        <source>1. You may see a &quot;Storage Almost Full&quot; prompt on the device. Please don&apos;t worry, tap “Done” to continue.</source>
         <translation>1. Puede que vea el aviso &quot;Almacenamiento casi lleno&quot; en el dispositivo. No se preocupe, toque &quot;OK&quot; para continuar.</translation>
     </message>
     <message>

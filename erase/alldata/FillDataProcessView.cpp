@@ -69,11 +69,11 @@ FillDataProcessView::FillDataProcessView(QWidget *parent)
     page->setSpacing(12);
     page->addWidget(title, 0, Qt::AlignHCenter);
     page->addWidget(picture, 0, Qt::AlignHCenter);
-    addEraseTipRow(
-        this, page, "label_image1", "label_warnning1",
-        tr("1. You may see a \"Storage Almost Full\" prompt on the device. Please don't worry, tap \u201cDone\u201d to "
-           "continue."),
-        QMargins(120, 0, 120, 0), true);
+    addEraseTipRow(this, page, "label_image1", "label_warnning1",
+                   // The opening quote ends its literal, or lupdate takes the "D" into the escape.
+                   tr("1. You may see a \"Storage Almost Full\" prompt on the device. Please don't worry, tap \u201c"
+                      "Done\u201d to continue."),
+                   QMargins(120, 0, 120, 0), true);
     addEraseTipRow(this, page, "label_image2", "label_warnning2", tr("2. Please don\u2019t disconnect the device."),
                    QMargins(120, 0, 120, 0), true);
     page->addStretch();

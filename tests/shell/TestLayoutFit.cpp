@@ -3,6 +3,7 @@
 // the boxes that say what ending the program leaves undone keep that paragraph apart from
 // their question in every language.
 #include "../core/FullDisk.h"
+#include "../core/ReadOnlyFolder.h"
 #include "EraseCategory.h"
 #include "EraseRestartWait.h"
 #include "ShellTestEnv.h"
@@ -33,10 +34,12 @@
 #include "ZuStyleComboBox.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMap>
 #include <QStackedWidget>
 #include <QTest>
@@ -194,29 +197,41 @@ void TestLayoutFit::labelsFit()
     else if (widget == QLatin1String("language dialog"))
         owned.reset(new LanguageSelectView);
     else if (widget == QLatin1String("language dialog, not saved")) {
-        // Each cause in the notice, as OK shows it: a full disk, then no folder to write in.
+        // Opened from the window's menu, as the user meets it; each cause in the notice as OK
+        // shows it: a read-only folder, then a full disk.
         QVERIFY(QDir(env.path()).mkpath(QStringLiteral("language")));
-        auto *dialog = new LanguageSelectView;
-        owned.reset(dialog);
-        shown(dialog);
-        dialog->findChild<ZuStyleComboBox *>(QStringLiteral("comboBox"))->setCurrentIndex(4);
-        auto *notice = dialog->findChild<QLabel *>(QStringLiteral("label_3"));
-        for (const TextFile::WriteFailure failure :
-             {TextFile::WriteFailure::DiskFull, TextFile::WriteFailure::NotWritable}) {
-            if (failure == TextFile::WriteFailure::DiskFull) {
-                FullDisk full;
-                QVERIFY(full.isActive());
-                dialog->findChild<QAbstractButton *>(QStringLiteral("pushButton"))->click();
-            } else {
-                QVERIFY(QDir(env.filePath(QStringLiteral("language"))).removeRecursively());
-                dialog->findChild<QAbstractButton *>(QStringLiteral("pushButton"))->click();
+        window = env.createWindow();
+        bool blocked = true;
+        int told = 0;
+        QStringList problems;
+        onNextModal([&](QWidget *modal) {
+            modal->findChild<ZuStyleComboBox *>(QStringLiteral("comboBox"))->setCurrentIndex(4);
+            auto *ok = modal->findChild<QAbstractButton *>(QStringLiteral("pushButton"));
+            auto *notice = modal->findChild<QLabel *>(QStringLiteral("label_3"));
+            for (const TextFile::WriteFailure failure :
+                 {TextFile::WriteFailure::NotWritable, TextFile::WriteFailure::DiskFull}) {
+                if (failure == TextFile::WriteFailure::DiskFull) {
+                    FullDisk full;
+                    blocked = blocked && full.isActive();
+                    ok->click();
+                } else {
+                    ReadOnlyFolder readOnly(env.filePath(QStringLiteral("language")));
+                    blocked = blocked && readOnly.isActive();
+                    ok->click();
+                }
+                QApplication::processEvents();
+                told += notice->text() == LanguageSelectView::notSavedText(failure);
+                if (notice->text() != LanguageSelectView::notSavedText(failure))
+                    problems << QStringLiteral("notice shows \"%1\"").arg(notice->text());
+                problems << LabelsFit::labelsThatDoNotFit(modal);
             }
-            QCOMPARE(notice->text(), LanguageSelectView::notSavedText(failure));
-            QApplication::processEvents();
-            checkLabelsFit(dialog);
-            if (QTest::currentTestFailed())
-                return;
-        }
+            modal->close();
+        });
+        window->toolsMenu()->findChild<QAction *>(QStringLiteral("actionLanguage"))->trigger();
+        env.destroyWindow(window);
+        QVERIFY(blocked);
+        QCOMPARE(told, 2);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
         return;
     } else if (widget == QLatin1String("security level dialog"))
         owned.reset(new SafeLevelSettingDialog);

@@ -2,8 +2,10 @@
 // bin/language/main, loads, and holds a finished translation for every text the code asks
 // to translate, with the same placeholders. The sources are read fresh with lupdate, so a
 // text added to the code without translations fails here rather than showing up in
-// English on a German screen.
+// English on a German screen; and no source holds a text lupdate reads otherwise than the
+// compiler does, which would leave the program asking for a text no file holds.
 
+#include <QDirIterator>
 #include <QDomDocument>
 #include <QFile>
 #include <QHash>
@@ -18,6 +20,10 @@ namespace {
 // The names the language dialog writes and the program loads as "<Name>.qm".
 const char *const kLanguages[] = {"English",  "Chinese",    "Spanish", "Italian", "French",
                                   "Japanese", "Portuguese", "Dutch",   "German"};
+
+// The folders whose texts the program translates, as the lupdate target reads them.
+const char *const kTranslatedFolders[] = {"core",   "engine", "widgets", "pagekit", "help",
+                                          "onekey", "erase",  "results", "shell"};
 
 struct Entry
 {
@@ -90,6 +96,7 @@ private slots:
     void translates();
     void languageIsComplete_data() { languageRows(); }
     void languageIsComplete();
+    void sourcesReadAsCompiled();
 
 private:
     static void languageRows();
@@ -102,9 +109,9 @@ void TestTranslations::initTestCase()
 {
     QVERIFY(m_dir.isValid());
     const QString fresh = m_dir.filePath(QStringLiteral("Sources.ts"));
-    const QStringList folders = {QStringLiteral("core"),    QStringLiteral("engine"),  QStringLiteral("widgets"),
-                                 QStringLiteral("pagekit"), QStringLiteral("help"),    QStringLiteral("onekey"),
-                                 QStringLiteral("erase"),   QStringLiteral("results"), QStringLiteral("shell")};
+    QStringList folders;
+    for (const char *folder : kTranslatedFolders)
+        folders << QString::fromLatin1(folder);
     QProcess lupdate;
     lupdate.setWorkingDirectory(QStringLiteral(VESTO_SOURCE_DIR));
     lupdate.setProcessChannelMode(QProcess::MergedChannels);
@@ -211,6 +218,35 @@ void TestTranslations::languageIsComplete()
     QVERIFY2(missing.isEmpty(), qPrintable(report("texts missing", missing)));
     QVERIFY2(unfinished.isEmpty(), qPrintable(report("texts unfinished", unfinished)));
     QVERIFY2(badPlaceholders.isEmpty(), qPrintable(report("placeholders changed", badPlaceholders)));
+}
+
+// A "\u" escape takes four hex digits and "\U" eight; lupdate reads on while hex digits
+// follow ("\u201cDone" becomes U+01CD and "one"), so the .ts file holds a text the
+// compiled program never asks for, and every language shows that text in English.
+void TestTranslations::sourcesReadAsCompiled()
+{
+    static const QRegularExpression escape(
+        QStringLiteral("(?<!\\\\)(?:\\\\\\\\)*\\\\(?:u[0-9A-Fa-f]{4}|U[0-9A-Fa-f]{8})[0-9A-Fa-f]"));
+    QStringList misread;
+    for (const char *folder : kTranslatedFolders) {
+        QDirIterator files(QStringLiteral(VESTO_SOURCE_DIR "/") + QLatin1String(folder),
+                           {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files, QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            QFile file(files.next());
+            QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
+            const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+            for (int i = 0; i < lines.size(); ++i)
+                if (lines.at(i).contains(escape))
+                    misread << QStringLiteral("%1:%2: %3")
+                                   .arg(file.fileName().mid(int(qstrlen(VESTO_SOURCE_DIR)) + 1))
+                                   .arg(i + 1)
+                                   .arg(lines.at(i).trimmed());
+        }
+    }
+    QVERIFY2(misread.isEmpty(),
+             qPrintable(QStringLiteral("lupdate reads these escapes with the letters after them; end the literal "
+                                       "after the escape:\n  ")
+                        + misread.join(QStringLiteral("\n  "))));
 }
 
 QTEST_GUILESS_MAIN(TestTranslations)

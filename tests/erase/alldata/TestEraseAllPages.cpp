@@ -562,6 +562,14 @@ void TestEraseAllPages::labelsFit()
         fill.setRun(&run);
         fill.showRun();
         check(&fill);
+        // Both tips in the page's language, none left in English.
+        for (const char *tip : {"label_warnning1", "label_warnning2"}) {
+            const auto *label = fill.findChild<QLabel *>(QLatin1String(tip));
+            QVERIFY(label);
+            const bool english = label->text().contains(QLatin1String("You may see"))
+                                 || label->text().contains(QLatin1String("Please don"));
+            QVERIFY2(english == (language == QLatin1String("English")), qPrintable(label->text()));
+        }
         QTRY_COMPARE(run.outcome(), EraseRun::Outcome::Stopped);
     }
     if (QTest::currentTestFailed())
