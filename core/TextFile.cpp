@@ -4,9 +4,13 @@
 #include <QSaveFile>
 #include <QTextCodec>
 
+#include <atomic>
 #include <cerrno>
 
 namespace {
+
+// The error writes meet instead of the system's answer (test seam); 0: none.
+std::atomic<int> handedInWriteError{0};
 
 // Read right after the failing call: QSaveFile reports no cause of its own, but its
 // calls leave the system's errno as they failed (Qt itself reads it so).
@@ -21,7 +25,22 @@ TextFile::WriteFailure failureOf(int error)
     }
 }
 
+// Writes the bytes through to the disk; false with errno as the failing call left it.
+bool writeThrough(QSaveFile &file, const QByteArray &bytes)
+{
+    if (const int error = handedInWriteError.load()) {
+        errno = error;
+        return false;
+    }
+    return file.write(bytes) == bytes.size() && file.flush();
+}
+
 } // namespace
+
+void TextFile::setWriteError(int error)
+{
+    handedInWriteError = error;
+}
 
 QString TextFile::fromUtf8(const QByteArray &bytes)
 {
@@ -67,7 +86,7 @@ bool TextFile::writeAtomically(const QString &path, const QByteArray &bytes, Wri
     // QSaveFile::commit misses a failure of its final flush (a full disk): flush
     // first, so the old file is replaced only by content that reached the disk.
     errno = 0;
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
+    if (!writeThrough(file, bytes)) {
         why = failureOf(errno);
         file.cancelWriting();
         return false;

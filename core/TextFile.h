@@ -26,4 +26,8 @@ public:
     // Replaces the file's content in one step; false, with the old file unchanged,
     // when the new content cannot be written whole, and failure (when given) says why.
     static bool writeAtomically(const QString &path, const QByteArray &bytes, WriteFailure *failure = nullptr);
+
+    // Test seam: writes meet this error (an errno value) where the disk takes their
+    // bytes, as a disk that refuses them answers; 0 gives the answer back to the system.
+    static void setWriteError(int error);
 };

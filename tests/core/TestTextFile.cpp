@@ -1,4 +1,5 @@
 #include "FullDisk.h"
+#include "FullFileSystem.h"
 #include "ReadOnlyFolder.h"
 #include "TextFile.h"
 #include "WebAddress.h"
@@ -6,6 +7,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <cerrno>
+#include <memory>
 
 // Whole small files: every byte read, writes in one step; and which addresses
 // count as web pages.
@@ -86,7 +90,7 @@ void TestTextFile::fullDiskKeepsTheOldFile()
 }
 
 namespace {
-enum class Blocker { None, ReadOnlyFolder, MissingFolder, FolderInPlace, FullDisk };
+enum class Blocker { None, ReadOnlyFolder, MissingFolder, FolderInPlace, FullDisk, FullFileSystem, NoSpaceHandedIn };
 }
 Q_DECLARE_METATYPE(Blocker)
 Q_DECLARE_METATYPE(TextFile::WriteFailure)
@@ -100,6 +104,10 @@ void TestTextFile::failureSaysWhy_data()
     QTest::newRow("missing folder") << Blocker::MissingFolder << TextFile::WriteFailure::NotWritable;
     QTest::newRow("a folder in the file's place") << Blocker::FolderInPlace << TextFile::WriteFailure::NotWritable;
     QTest::newRow("full disk") << Blocker::FullDisk << TextFile::WriteFailure::DiskFull;
+    // No space left (ENOSPC), not a size limit: the file system itself is full, or,
+    // where nothing may be mounted, the write is told so.
+    QTest::newRow("full file system") << Blocker::FullFileSystem << TextFile::WriteFailure::DiskFull;
+    QTest::newRow("no space handed in") << Blocker::NoSpaceHandedIn << TextFile::WriteFailure::DiskFull;
 }
 
 void TestTextFile::failureSaysWhy()
@@ -107,6 +115,14 @@ void TestTextFile::failureSaysWhy()
     QFETCH(Blocker, blocker);
     QFETCH(TextFile::WriteFailure, failure);
     QTemporaryDir dir;
+    std::unique_ptr<FullFileSystem> fullFileSystem;
+    if (blocker == Blocker::FullFileSystem) {
+        fullFileSystem = std::make_unique<FullFileSystem>(dir.path());
+        if (!fullFileSystem->isMounted())
+            QSKIP(qPrintable(QStringLiteral("no small file system could be mounted (%1); "
+                                            "the \"no space handed in\" row stands in")
+                                 .arg(fullFileSystem->whyNot())));
+    }
     QString path = dir.filePath(QStringLiteral("Level"));
     if (blocker == Blocker::MissingFolder)
         path = dir.filePath(QStringLiteral("gone/Level"));
@@ -125,15 +141,26 @@ void TestTextFile::failureSaysWhy()
         FullDisk full;
         QVERIFY(full.isActive());
         written = TextFile::writeAtomically(path, "0", &why);
+    } else if (blocker == Blocker::NoSpaceHandedIn) {
+        TextFile::setWriteError(ENOSPC);
+        written = TextFile::writeAtomically(path, "0", &why);
+        TextFile::setWriteError(0);
     } else {
+        if (fullFileSystem)
+            QVERIFY(fullFileSystem->fill());
         written = TextFile::writeAtomically(path, "0", &why);
     }
     QCOMPARE(written, failure == TextFile::WriteFailure::None);
     QCOMPARE(why, failure);
-    if (blocker == Blocker::ReadOnlyFolder || blocker == Blocker::FullDisk) {
+    if (failure != TextFile::WriteFailure::None && blocker != Blocker::MissingFolder
+        && blocker != Blocker::FolderInPlace) {
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), QByteArray("2"));
+        // Nor does the failed write leave its temporary file behind.
+        if (fullFileSystem)
+            QVERIFY(fullFileSystem->makeRoom());
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("Level")});
     }
 }
 

@@ -106,6 +106,15 @@ QString HttpsTestServer::hostAndPort() const
     return QStringLiteral("localhost:%1").arg(serverPort());
 }
 
+void HttpsTestServer::dropHeld()
+{
+    for (const QPointer<QSslSocket> &socket : qAsConst(m_held)) {
+        if (socket)
+            socket->abort();
+    }
+    m_held.clear();
+}
+
 void HttpsTestServer::incomingConnection(qintptr descriptor)
 {
     ++m_connections;
@@ -151,8 +160,10 @@ void HttpsTestServer::answer(QIODevice *socket, const QByteArray &request)
     Response r;
     if (!m_responses.isEmpty())
         r = m_responses.size() > 1 ? m_responses.takeFirst() : m_responses.first();
-    if (r.status == 0)
+    if (r.status == 0) {
+        m_held << static_cast<QSslSocket *>(socket);
         return;
+    }
     QByteArray out = "HTTP/1.1 " + QByteArray::number(r.status) + " Scripted\r\n";
     out += "Content-Type: text/html\r\nConnection: close\r\n";
     if (r.contentLength == kChunked)

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QPointer>
 #include <QSslCertificate>
 #include <QSslKey>
 #include <QStringList>
@@ -56,6 +57,9 @@ public:
 
     bool start(const QString &certPath, const QString &keyPath);
     void setResponses(const QList<Response> &responses) { m_responses = responses; }
+    // Ends the connections of the requests held without an answer (status 0), as a
+    // server that goes away does; the client sees its request fail.
+    void dropHeld();
 
     // Serves one file instead of the scripted responses: HEAD gives its length,
     // GET its bytes, honouring "Range" unless told otherwise. The misbehaving
@@ -102,6 +106,7 @@ private:
     QSslCertificate m_certificate;
     QSslKey m_key;
     QList<Response> m_responses;
+    QList<QPointer<QSslSocket>> m_held;
     QStringList m_targets;
     QStringList m_ranges;
     QStringList m_methods;

@@ -79,6 +79,7 @@ private slots:
     void checkWithoutUpdaterReports();
     void startUpCheckWithoutUpdater_data();
     void startUpCheckWithoutUpdater();
+    void menuCheckDuringStartUpCheckReports();
     void exitCancelKeepsWindow();
     void exitOkRunsCleanUpAndEndsLoop();
 
@@ -584,6 +585,53 @@ void TestMainViewMenu::startUpCheckWithoutUpdater()
         QCOMPARE(ZuMessageBox::lastAnsweredText(), expected);
         QVERIFY(!logHasQuietEnd());
     }
+}
+
+// "Check for updates" clicked while the start-up check waits for the download address:
+// that check now reports as the menu's would, so its failed request still shows the box.
+void TestMainViewMenu::menuCheckDuringStartUpCheckReports()
+{
+    QVERIFY(QFile::remove(m_env->filePath(QStringLiteral("appAutoUpdate.exe"))));
+    TimeScale::setFactor(1.0);
+    // No time limit of the check ends the held request before the server drops it.
+    TimeScale::setTimeoutFactor(100);
+    auto restore = qScopeGuard([this] {
+        TimeScale::setFactor(0);
+        TimeScale::setTimeoutFactor(0);
+        ZuMessageBox::clearNextAnswers();
+        m_server.dropHeld();
+    });
+    const QVersionNumber own = QVersionNumber::fromString(QStringLiteral(VESTO_VERSION_STRING));
+    const QString newer = QVersionNumber(own.majorVersion() + 1).toString();
+    // The address request, and any repeat of it, is held open.
+    m_server.setResponses({{200, newer.toLatin1(), {}}, {0, {}, {}}});
+    const int before = m_server.targets().size();
+    const QString versionTarget = QStringLiteral("/verinfo.php?pid=w48&type=ver");
+    const QString linkTarget = QStringLiteral("/verinfo.php?pid=w48&type=link");
+    QAction *check = window()->toolsMenu()->findChild<QAction *>(QStringLiteral("actionCheckForUpdates"));
+    // The start-up check found the newer version and waits for its address.
+    QTRY_VERIFY_WITH_TIMEOUT(m_server.targets().mid(before).contains(linkTarget), 20000);
+    QCOMPARE(m_server.targets().mid(before, 2), (QStringList{versionTarget, linkTarget}));
+    ZuMessageBox::setNextAnswer(ZuMessageBox::Ok);
+    check->trigger();
+    // The server goes away: the request and its repeats fail.
+    m_server.setResponses({{404, {}, {}}});
+    m_server.dropHeld();
+    const QString quietLine =
+        QStringLiteral("no download address for version %1; nothing shown at start-up").arg(newer);
+    const auto logHasQuietEnd = [this, &quietLine] {
+        QFile log(m_env->filePath(QStringLiteral("kelo.log")));
+        return log.open(QIODevice::ReadOnly) && QString::fromUtf8(log.readAll()).contains(quietLine);
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(ZuMessageBox::pendingAnswers() == 0 || logHasQuietEnd(), 20000);
+    QVERIFY2(!logHasQuietEnd(), "the start-up check ended quietly after the menu asked");
+    QCOMPARE(ZuMessageBox::lastAnsweredText(),
+             QStringLiteral("A new version (%1) is available. You can download it from "
+                            "https://www.tekmaro.com/vesto-free/download/")
+                 .arg(newer));
+    // The click joined the running check: no second version request went out.
+    QCOMPARE(m_server.targets().mid(before).count(versionTarget), 1);
+    QVERIFY(!QFile::exists(marker(QStringLiteral("updater.ran"))));
 }
 
 void TestMainViewMenu::exitCancelKeepsWindow()

@@ -1,11 +1,13 @@
 // The security level dialog: pre-checked option from the "Level" file, OK, Cancel, a file
 // that cannot be written, and the height by language.
 #include "../../core/FullDisk.h"
+#include "../../core/FullFileSystem.h"
 #include "../../core/ReadOnlyFolder.h"
 #include "AppStyle.h"
 #include "ShellServices.h"
 #include "SafeLevelSettingDialog.h"
 #include "SecurityLevel.h"
+#include "TextFile.h"
 #include "ZuMessageBox.h"
 
 #include <QDir>
@@ -15,6 +17,9 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <cerrno>
+#include <memory>
 
 class TestSafeLevelSettingDialog : public QObject
 {
@@ -153,7 +158,7 @@ void TestSafeLevelSettingDialog::cancelKeepsEverything()
 }
 
 namespace {
-enum class Blocker { FolderInPlace, ReadOnlyFolder, FullDisk };
+enum class Blocker { FolderInPlace, ReadOnlyFolder, FullDisk, FullFileSystem, NoSpaceHandedIn };
 }
 Q_DECLARE_METATYPE(Blocker)
 
@@ -165,15 +170,27 @@ void TestSafeLevelSettingDialog::unsavedLevelIsTold_data()
                                                "folder is writable, then try again.");
     QTest::newRow("a folder in the file's place") << Blocker::FolderInPlace << notWritable;
     QTest::newRow("read-only folder") << Blocker::ReadOnlyFolder << notWritable;
-    QTest::newRow("full disk") << Blocker::FullDisk
-                               << QStringLiteral("The security level could not be saved because the disk is full. "
-                                                 "Please free up some space on it, then try again.");
+    const QString diskFull = QStringLiteral("The security level could not be saved because the disk is full. "
+                                            "Please free up some space on it, then try again.");
+    QTest::newRow("full disk") << Blocker::FullDisk << diskFull;
+    // No space left (ENOSPC), not a size limit: the program folder's file system is full,
+    // or, where nothing may be mounted, the write is told so.
+    QTest::newRow("full file system") << Blocker::FullFileSystem << diskFull;
+    QTest::newRow("no space handed in") << Blocker::NoSpaceHandedIn << diskFull;
 }
 
 void TestSafeLevelSettingDialog::unsavedLevelIsTold()
 {
     QFETCH(Blocker, blocker);
     QFETCH(QString, told);
+    std::unique_ptr<FullFileSystem> fullFileSystem;
+    if (blocker == Blocker::FullFileSystem) {
+        fullFileSystem = std::make_unique<FullFileSystem>(m_dir->path());
+        if (!fullFileSystem->isMounted())
+            QSKIP(qPrintable(QStringLiteral("no small file system could be mounted (%1); "
+                                            "the \"no space handed in\" row stands in")
+                                 .arg(fullFileSystem->whyNot())));
+    }
     if (blocker == Blocker::FolderInPlace)
         QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("Level")));
     else
@@ -193,7 +210,13 @@ void TestSafeLevelSettingDialog::unsavedLevelIsTold()
         FullDisk full;
         QVERIFY(full.isActive());
         ok->click();
+    } else if (blocker == Blocker::NoSpaceHandedIn) {
+        TextFile::setWriteError(ENOSPC);
+        ok->click();
+        TextFile::setWriteError(0);
     } else {
+        if (fullFileSystem)
+            QVERIFY(fullFileSystem->fill());
         ok->click();
     }
     // The box names the cause; the last confirmed level stays on disk and in force, and
@@ -209,6 +232,8 @@ void TestSafeLevelSettingDialog::unsavedLevelIsTold()
     // Once the cause is gone, OK saves the same choice.
     if (blocker == Blocker::FolderInPlace)
         QVERIFY(QDir(m_dir->path()).rmdir(QStringLiteral("Level")));
+    if (fullFileSystem)
+        QVERIFY(fullFileSystem->makeRoom());
     ok->click();
     QCOMPARE(levelFile(), QByteArray("0"));
     QCOMPARE(securityLevel, 0);
