@@ -51,6 +51,28 @@ struct PhoneRun
     RunGuard run{int(FeatureModel::OneKeyClean)};
     FreedSpaceLedger::Mark mark;
 };
+
+// The same on the simulated phone, attached while one lives: start is where the run
+// began, its free space read.
+struct AttachedPhoneRun : PhoneRun
+{
+    AttachedPhoneRun()
+    {
+        attached = attachAndWaitForEngine(kHandle);
+        start = ledger.mark();
+    }
+    ~AttachedPhoneRun()
+    {
+        ZuSimDetachDevice(kHandle, 0);
+        if (!QTest::qWaitFor([] { return CController::GetInstance()->connection()->deviceCount() == 0; }))
+            qWarning("The simulated phone did not leave.");
+    }
+    bool isReady() const { return attached && !start.deviceId.isEmpty() && start.freeBefore > 0; }
+
+    static inline const int kHandle = ZuSimDefaultHandle();
+    bool attached = false;
+    FreedSpaceLedger::Mark start;
+};
 } // namespace
 
 class TestFreedSpaceLedger : public QObject
@@ -217,12 +239,11 @@ void TestFreedSpaceLedger::cutOffCountsItsItemsGone()
 // first leave's, not lost to the second.
 void TestFreedSpaceLedger::measuredCleanAndNamedItemsThroughTwoLeaves()
 {
-    const int handle = ZuSimDefaultHandle();
-    QVERIFY(attachAndWaitForEngine(handle));
-    PhoneRun phone;
+    AttachedPhoneRun phone;
+    QVERIFY(phone.isReady());
+    const int handle = AttachedPhoneRun::kHandle;
     FreedSpaceLedger &ledger = phone.ledger;
-    const FreedSpaceLedger::Mark start = ledger.mark();
-    QVERIFY(!start.deviceId.isEmpty() && start.freeBefore > 0);
+    const FreedSpaceLedger::Mark start = phone.start;
     FreedSpaceLedger::Unreported unreported;
     OneKeyItemRecord kept;
     PhoneRun::twoFiles(&unreported.items, &kept);
@@ -243,8 +264,6 @@ void TestFreedSpaceLedger::measuredCleanAndNamedItemsThroughTwoLeaves()
     ledger.listRead(OneKeyLargeFiles, true);
     QCOMPARE(ledger.total(), quint64(300 + 4000));
     CGlobalData::GetInstance()->m_oneKeyResult.m_largeFiles.clear();
-    ZuSimDetachDevice(handle, 0);
-    QTRY_COMPARE(CController::GetInstance()->connection()->deviceCount(), 0);
 }
 
 void TestFreedSpaceLedger::filesNoListNamesCountUpToTheirSize_data()
@@ -259,12 +278,11 @@ void TestFreedSpaceLedger::filesNoListNamesCountUpToTheirSize_data()
 void TestFreedSpaceLedger::filesNoListNamesCountUpToTheirSize()
 {
     QFETCH(qint64, rise);
-    const int handle = ZuSimDefaultHandle();
-    QVERIFY(attachAndWaitForEngine(handle));
-    PhoneRun phone;
+    AttachedPhoneRun phone;
+    QVERIFY(phone.isReady());
+    const int handle = AttachedPhoneRun::kHandle;
     FreedSpaceLedger &ledger = phone.ledger;
-    const FreedSpaceLedger::Mark start = ledger.mark();
-    QVERIFY(!start.deviceId.isEmpty() && start.freeBefore > 0);
+    const FreedSpaceLedger::Mark start = phone.start;
     FreedSpaceLedger::Unreported unreported;
     unreported.items.append({FreedSpaceLedger::kNoList, QString(), 3000});
     ZuSimFreeSpaceOutsideJobs(handle, rise);
@@ -273,8 +291,6 @@ void TestFreedSpaceLedger::filesNoListNamesCountUpToTheirSize()
     ledger.deviceConnected(start.deviceId);
     QCOMPARE(wanted.size(), 0);
     QCOMPARE(ledger.total(), quint64(qMin<qint64>(rise, 3000)));
-    ZuSimDetachDevice(handle, 0);
-    QTRY_COMPARE(CController::GetInstance()->connection()->deviceCount(), 0);
 }
 
 void TestFreedSpaceLedger::jobAfterAnUnreadableListIsCountedOnce_data()
@@ -296,13 +312,12 @@ void TestFreedSpaceLedger::jobAfterAnUnreadableListIsCountedOnce()
 {
     QFETCH(bool, readBeforeJob);
     QFETCH(bool, leaves);
-    const int handle = ZuSimDefaultHandle();
-    QVERIFY(attachAndWaitForEngine(handle));
-    PhoneRun phone;
+    AttachedPhoneRun phone;
+    QVERIFY(phone.isReady());
+    const int handle = AttachedPhoneRun::kHandle;
     FreedSpaceLedger &ledger = phone.ledger;
     CGlobalData *store = CGlobalData::GetInstance();
-    const FreedSpaceLedger::Mark start = ledger.mark();
-    QVERIFY(!start.deviceId.isEmpty() && start.freeBefore > 0);
+    const FreedSpaceLedger::Mark start = phone.start;
     FreedSpaceLedger::Unreported unreported;
     OneKeyItemRecord kept;
     PhoneRun::twoFiles(&unreported.items, &kept);
@@ -340,8 +355,6 @@ void TestFreedSpaceLedger::jobAfterAnUnreadableListIsCountedOnce()
         ledger.deviceConnected(start.deviceId);
         QCOMPARE(wanted.size(), 2);
         QCOMPARE(ledger.total(), quint64(0));
-        ZuSimDetachDevice(handle, 0);
-        QTRY_COMPARE(CController::GetInstance()->connection()->deviceCount(), 0);
         return;
     }
     ledger.readListsAgain();
@@ -349,8 +362,6 @@ void TestFreedSpaceLedger::jobAfterAnUnreadableListIsCountedOnce()
     ledger.listRead(OneKeyLargeFiles, true);
     QCOMPARE(ledger.total(), quint64(350));
     QCOMPARE(wanted.size(), 2);
-    ZuSimDetachDevice(handle, 0);
-    QTRY_COMPARE(CController::GetInstance()->connection()->deviceCount(), 0);
 }
 
 QTEST_MAIN(TestFreedSpaceLedger)

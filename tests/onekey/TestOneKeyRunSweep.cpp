@@ -319,6 +319,9 @@ private:
     // The run's item record, one letter an item: N never begun, R running, D done, F failed.
     QString recordOf(Run run) const;
     void stoppedRunsLastItemAfterTheNextJob();
+    // A stopped job held on an item: released, the phone does that item and leaves before
+    // the notification leaveAt, which would report it.
+    void heldItemDoneUnreported(int leaveAt);
     // The start page's temporary-file clean, its files (read by the clean) received.
     void startPageTempClean(QHash<QString, quint64> *files);
     ZuOneKeyClearModel *model() const { return qobject_cast<ZuOneKeyClearModel *>(m_flow->model(kOneKey)); }
@@ -327,6 +330,9 @@ private:
     void startWindow();
     // From the start page to the page whose button starts the run.
     void prepare(Run run);
+    // As prepare, but the temporary-file clean's files are read first: a quick scan, whose
+    // overall page offers the clean.
+    void prepareScanned(Run run);
     // Starts the run; true when it is underway.
     void launch(Run run);
     void clickStop(Run run);
@@ -427,6 +433,16 @@ void TestOneKeyRunSweep::prepare(Run run)
         break;
     }
     }
+}
+
+void TestOneKeyRunSweep::prepareScanned(Run run)
+{
+    if (run != Run::TempFiles) {
+        prepare(run);
+        return;
+    }
+    QVERIFY(m_flow->clickButton(QStringLiteral("pushButton")));
+    QVERIFY(m_flow->waitForPage(kOneKey, P::OverallResult, kJobWait));
 }
 
 void TestOneKeyRunSweep::launch(Run run)
@@ -1307,12 +1323,8 @@ void TestOneKeyRunSweep::userFreedSpaceIsNotTheRuns()
                         ? Run::Compression
                         : Run::LargeDelete;
     startWindow();
-    if (run == Run::TempFiles && !fromStart) {
-        QVERIFY(m_flow->clickButton(QStringLiteral("pushButton")));
-        QVERIFY(m_flow->waitForPage(kOneKey, P::OverallResult, kJobWait));
-    } else {
-        prepare(run);
-    }
+    if (!fromStart)
+        prepareScanned(run);
     if (QTest::currentTestFailed())
         return;
     // The items the run works on, by what names them in the lists, and their sizes.
@@ -1371,12 +1383,7 @@ void TestOneKeyRunSweep::userFreedSpaceIsNotTheRuns()
         // The Stop counted the first photo's shrink.
         QVERIFY(model()->totalReleased() > 0);
         // The phone shrinks the photo it was on and leaves before it reports it.
-        const qint64 freeAtStop = ZuSimFreeSpace(kHandle);
-        ZuSimLeaveDuringJob(kHandle, ZU_SIM_JOB_CLEAN, 4);
-        ZuSimHoldItemChange(kHandle, ZU_SIM_JOB_CLEAN, 0);
-        QVERIFY(m_flow->waitForDisconnected(kWait));
-        QTRY_COMPARE_WITH_TIMEOUT(ZuSimRunningJobs(), 0, kWait);
-        QVERIFY(ZuSimFreeSpace(kHandle) > freeAtStop);
+        heldItemDoneUnreported(4);
         break;
     }
     case UserFrees::StoppedDeletionUnplugged: {
@@ -1387,12 +1394,7 @@ void TestOneKeyRunSweep::userFreedSpaceIsNotTheRuns()
         clickStop(run);
         QVERIFY(m_flow->waitForPage(kOneKey, P::LargeDeleted));
         // The phone removes the file it was on and leaves before it reports it.
-        const qint64 freeAtStop = ZuSimFreeSpace(kHandle);
-        ZuSimLeaveDuringJob(kHandle, ZU_SIM_JOB_CLEAN, 2);
-        ZuSimHoldItem(kHandle, ZU_SIM_JOB_CLEAN, 0);
-        QVERIFY(m_flow->waitForDisconnected(kWait));
-        QTRY_COMPARE_WITH_TIMEOUT(ZuSimRunningJobs(), 0, kWait);
-        QVERIFY(ZuSimFreeSpace(kHandle) > freeAtStop);
+        heldItemDoneUnreported(2);
         break;
     }
     case UserFrees::AppRemovalFailsAfterWork: {
@@ -1488,6 +1490,17 @@ void TestOneKeyRunSweep::userFreedSpaceIsNotTheRuns()
     QCOMPARE(start->findChild<QLabel *>(QStringLiteral("labelSize2"))->text(), formatSize(gone, 2));
 }
 
+void TestOneKeyRunSweep::heldItemDoneUnreported(int leaveAt)
+{
+    const qint64 freeAtStop = ZuSimFreeSpace(kHandle);
+    ZuSimLeaveDuringJob(kHandle, ZU_SIM_JOB_CLEAN, leaveAt);
+    ZuSimHoldItem(kHandle, ZU_SIM_JOB_CLEAN, 0);
+    ZuSimHoldItemChange(kHandle, ZU_SIM_JOB_CLEAN, 0);
+    QVERIFY(m_flow->waitForDisconnected(kWait));
+    QTRY_COMPARE_WITH_TIMEOUT(ZuSimRunningJobs(), 0, kWait);
+    QVERIFY(ZuSimFreeSpace(kHandle) > freeAtStop);
+}
+
 void TestOneKeyRunSweep::startPageTempClean(QHash<QString, quint64> *files)
 {
     // Held at its first file, the clean has read the phone's files into the store.
@@ -1568,12 +1581,7 @@ void TestOneKeyRunSweep::unreadableListThenTheNextJob()
 {
     QFETCH(Run, run);
     startWindow();
-    if (run == Run::TempFiles) {
-        QVERIFY(m_flow->clickButton(QStringLiteral("pushButton")));
-        QVERIFY(m_flow->waitForPage(kOneKey, P::OverallResult, kJobWait));
-    } else {
-        prepare(run);
-    }
+    prepareScanned(run);
     if (QTest::currentTestFailed())
         return;
     const qint64 freeBefore = ZuSimFreeSpace(kHandle);
