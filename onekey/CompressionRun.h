@@ -51,6 +51,9 @@ public:
     // A Stop came since this run's: the task reading where its job ends, which that Stop
     // dropped, is posted again (the jobs between are dropped too, so it reads there still).
     void readEndAgain() { m_stopped.postAgain(); }
+    // Another job is about to be posted: a stopped compression whose end could not be
+    // read was not cut off by the phone's leaving.
+    void nextJobPosting() { m_stopped.jobPosted(); }
     // The device left while the compression ran or a stopped one still freed space: mark
     // receives where the first of them started, unreported their photos and what they
     // counted; false when none was going on.

@@ -51,6 +51,7 @@ void StoppedJobWait::jobPosted()
 {
     for (Job &job : m_jobs)
         job.nextPosted = job.nextPosted || !job.ended;
+    m_unread.clear();
 }
 
 void StoppedJobWait::finish(const Job *job)
@@ -65,8 +66,10 @@ bool StoppedJobWait::settle(Job *job, FreedSpaceLedger *ledger, const FreedSpace
     const bool shown = isShown(job);
     finish(job);
     quint64 released = 0;
-    if (end ? !ledger->uncountedUpTo(stopped.mark, *end, &released) : !ledger->uncounted(stopped.mark, &released))
+    if (end ? !ledger->uncountedUpTo(stopped.mark, *end, &released) : !ledger->uncounted(stopped.mark, &released)) {
+        m_unread.push_back(stopped);
         return false;
+    }
     ledger->count(released);
     if (shown)
         *shownFigure = stopped.counted + released;
@@ -76,11 +79,13 @@ bool StoppedJobWait::settle(Job *job, FreedSpaceLedger *ledger, const FreedSpace
 FreedSpaceLedger::Unreported StoppedJobWait::unreported() const
 {
     FreedSpaceLedger::Unreported unreported;
-    for (const Job &job : m_jobs) {
-        unreported.add(job.items);
-        // A job measures the rise of its own items' list.
-        if (!job.items.isEmpty())
-            unreported.counted[job.items.first().category] += job.counted;
+    for (const std::list<Job> *jobs : {&m_unread, &m_jobs}) {
+        for (const Job &job : *jobs) {
+            unreported.add(job.items);
+            // A job measures the rise of its own items' list.
+            if (!job.items.isEmpty())
+                unreported.counted[job.items.first().category] += job.counted;
+        }
     }
     return unreported;
 }

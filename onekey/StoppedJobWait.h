@@ -49,30 +49,42 @@ public:
     // The job whose end task reported result, now marked ended; null when result is no
     // such report (a task a StopAll dropped, a job no longer waited for, another run's).
     Job *endReportOf(const OneKeyClearItem &result);
-    // A job is posted: each stopped job whose end is still to be heard has one after it.
+    // A job is posted: each stopped job whose end is still to be heard has one after it,
+    // and one whose end could not be read was not cut off.
     void jobPosted();
     // The job is measured: its wait is over.
     void finish(const Job *job);
     // The job has ended on the phone: its wait is over, and the rest of what it freed,
     // the free space's rise from its mark up to end (read where it ended) or up to now
-    // without one, counts in ledger; false when the free space could not be read.
-    // shownFigure receives what the job freed in all while the stopped page shows it.
+    // without one, counts in ledger; false when the free space could not be read (the
+    // phone may have left, the window not yet hearing of it): its items are kept for a
+    // cut-off until the phone changes or a job is posted. shownFigure receives what the
+    // job freed in all while the stopped page shows it.
     bool settle(Job *job, FreedSpaceLedger *ledger, const FreedSpaceLedger::Mark *end,
                 std::optional<quint64> *shownFigure);
     // Every wait is over (the phone changed).
-    void endAll() { m_jobs.clear(); }
-    // What the jobs still waited for worked on and counted of it, for a cut-off.
+    void endAll()
+    {
+        m_jobs.clear();
+        m_unread.clear();
+    }
+    // What the jobs still waited for, or whose end could not be read, worked on and
+    // counted of it, for a cut-off.
     FreedSpaceLedger::Unreported unreported() const;
     // Another end of the run (a failure) shows on its stopped page from now on.
     void pageTakenOver() { m_shown = 0; }
     // Whether the run's stopped page still shows job.
     bool isShown(const Job *job) const { return job->m_id == m_shown; }
 
-    bool isActive() const { return !m_jobs.empty(); }
+    bool isActive() const { return first() != nullptr; }
     // An end task is still to come (no StopAll dropped it).
     bool isCurrent() const;
-    // The first job still waited for (it started first), or null.
-    Job *first() { return m_jobs.empty() ? nullptr : &m_jobs.front(); }
+    // The first job still waited for or whose end could not be read (it started first),
+    // or null.
+    const Job *first() const
+    {
+        return !m_unread.empty() ? &m_unread.front() : m_jobs.empty() ? nullptr : &m_jobs.front();
+    }
     // The job whose end was heard with no job posted after it: it waits for its minute.
     Job *endedAlone();
 
@@ -80,7 +92,8 @@ private:
     void post(Job &job);
 
     const int m_code;
-    std::list<Job> m_jobs; // in the order they stopped; stable addresses
+    std::list<Job> m_jobs;   // in the order they stopped; stable addresses
+    std::list<Job> m_unread; // ended where the free space could not be read, in that order
     quint64 m_lastId = 0;
     quint64 m_lastTask = 0;
     quint64 m_shown = 0; // the id of the job the stopped page shows (0: none)

@@ -178,7 +178,7 @@ QList<FreedSpaceLedger::JobItem> TempCleanRun::filesListed()
 
 bool TempCleanRun::endWithDevice(FreedSpaceLedger::Mark *mark, FreedSpaceLedger::Unreported *unreported)
 {
-    if (!m_run.isActive() && !isMeasurePending())
+    if (!m_run.isActive() && !isMeasurePending() && !m_stopped.first())
         return false;
     // A stopped clean still to be measured started first.
     const StoppedJobWait::Job *first = m_stopped.first();

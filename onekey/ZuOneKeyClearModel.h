@@ -115,6 +115,7 @@ public:
     {
         readStoppedEndsAgain();
         m_tempClean->nextJobPosting();
+        m_compression->nextJobPosting();
         m_ledger->jobPosting();
     }
     // The temporary-file clean's and the compression's end readings, and the ledger's (its

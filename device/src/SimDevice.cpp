@@ -150,7 +150,8 @@ int SimDevice::GetBaseInfo(DeviceInfo **out)
 
 int SimDevice::GetDeviceInfo(DeviceInfo **out)
 {
-    if (getterFails(ZU_SIM_GET_DEVICE_INFO)) {
+    // A phone that has left answers nothing, though the manager may not have told so yet.
+    if (getterFails(ZU_SIM_GET_DEVICE_INFO) || !isAttached()) {
         *out = nullptr;
         return -1;
     }

@@ -145,6 +145,7 @@ private slots:
     void lateReportsOfEachStoppedJob();
     void stoppedJobsEndWithThePhone();
     void stoppedJobEndIsItsOwnReport();
+    void stoppedJobEndUnreadWaitsForACutOff();
     void reportedItemsFollowThePhone_data();
     void reportedItemsFollowThePhone();
 
@@ -753,6 +754,41 @@ void TestOneKeyCleanPages::stoppedJobEndIsItsOwnReport()
     QCOMPARE(wait.endedAlone(), second);
     wait.endAll();
     QVERIFY(!wait.isActive());
+}
+
+// A stopped compression whose end task could not read the phone (it had left, the window
+// not yet told): what it worked on and counted waits for the cut-off the phone's leaving
+// makes, until the phone changes or the next job is posted (the phone had not left).
+void TestOneKeyCleanPages::stoppedJobEndUnreadWaitsForACutOff()
+{
+    FreedSpaceLedger ledger;
+    StoppedJobWait wait(OneKeyPhotoCompress);
+    FreedSpaceLedger::Mark mark;
+    mark.deviceId = QStringLiteral("phone");
+    mark.freeBefore = 5000;
+    const QList<FreedSpaceLedger::JobItem> photos = {{OneKeyPhotoExport, QStringLiteral("1/a.jpg"), 400, true}};
+    for (const bool nextJob : {false, true}) {
+        StoppedJobWait::Job *job = &wait.begin(mark, 100, photos);
+        QVERIFY(wait.endReportOf(endReportOf(*job, StopToken::generation())));
+        const FreedSpaceLedger::Mark unread;
+        std::optional<quint64> figure;
+        QVERIFY(!wait.settle(job, &ledger, &unread, &figure));
+        QVERIFY(!figure);
+        QVERIFY(!wait.isCurrent());
+        QVERIFY(!wait.endedAlone());
+        QVERIFY(wait.first());
+        QCOMPARE(wait.first()->mark.freeBefore, qint64(5000));
+        const FreedSpaceLedger::Unreported kept = wait.unreported();
+        QCOMPARE(kept.items.size(), 1);
+        QCOMPARE(kept.counted.value(OneKeyPhotoExport), quint64(100));
+        if (nextJob)
+            wait.jobPosted();
+        else
+            wait.endAll();
+        QVERIFY(!wait.first());
+        QVERIFY(wait.unreported().items.isEmpty());
+    }
+    QCOMPARE(ledger.total(), quint64(0));
 }
 
 // ---- Progress page ---------------------------------------------------------------------
