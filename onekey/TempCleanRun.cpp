@@ -158,11 +158,12 @@ StoppedJobWait::Job *TempCleanRun::stoppedMeasureTimed()
 
 void TempCleanRun::listRead()
 {
-    // Read before this clean runs: its files. Any other read is the phone's list for the
-    // next clean.
-    if (m_awaitingList && m_run.isCurrent()) {
+    // A read that comes while a clean runs was read before it (the worker takes them in
+    // order): the clean's files when it asked for them, never the next clean's.
+    if (m_run.isCurrent()) {
+        if (m_awaitingList)
+            m_items = filesListed();
         m_awaitingList = false;
-        m_items = filesListed();
         return;
     }
     m_listRead = true;

@@ -69,7 +69,7 @@ public:
     // list is no longer the phone's.
     void cancelMeasurement();
     // The phone's temporary-file list was read: the running clean's files when it asked
-    // for it, else the next clean's.
+    // for it; with no clean running, the next clean's.
     void listRead();
 
     // The progress page asks it whether its Stop box still counts.

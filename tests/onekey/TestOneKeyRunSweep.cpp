@@ -296,6 +296,7 @@ private slots:
     void endWhileACutOffAwaitsItsList();
     void unreadableListThenTheNextJob_data();
     void unreadableListThenTheNextJob();
+    void listReadLateIsNotTheNextCleans();
     // What each run's record says of its items once it was cut off.
     void itemRecordOfAStop_data();
     void itemRecordOfAStop() { itemRecordAtTheCut(); }
@@ -1633,6 +1634,57 @@ void TestOneKeyRunSweep::unreadableListThenTheNextJob()
     model()->showStartPage();
     QVERIFY(m_flow->waitForPage(kOneKey, P::Start));
     QCOMPARE(start->findChild<QLabel *>(QStringLiteral("labelSize2"))->text(), formatSize(quint64(freed), 2));
+}
+
+// A temporary-file clean cut off; back, its list fails once, so it is read again before
+// the start page's clean, which reads its files too: both reads come while that clean
+// runs. Stopped part-way, that clean leaves files; the next clean is cut off in turn.
+// Its files are read again for it (the two reads were the stopped clean's, not the
+// phone's list after it): released and saved is what the phone's free space rose by.
+void TestOneKeyRunSweep::listReadLateIsNotTheNextCleans()
+{
+    startWindow();
+    prepareScanned(Run::TempFiles);
+    if (QTest::currentTestFailed())
+        return;
+    const qint64 freeBefore = ZuSimFreeSpace(kHandle);
+    ZuSimLeaveDuringJob(kHandle, ZU_SIM_JOB_CLEAN, traitsOf(Run::TempFiles).leaveAt);
+    openOverallRow("widgetCacheClean");
+    QVERIFY(m_flow->waitForDisconnected(kWait));
+    QTRY_COMPARE_WITH_TIMEOUT(ZuSimRunningJobs(), 0, kWait);
+    ZuSimClearFaults();
+    ZuSimFailAtNotification(kHandle, ZU_SIM_JOB_SCAN, 1, ZU_ERROR_FAILED);
+    connectDevice();
+    QVERIFY(engineSettled(kJobWait));
+    ZuSimClearFaults();
+
+    // The start page's clean, stopped at its third file.
+    ZuSimHoldItem(kHandle, ZU_SIM_JOB_CLEAN, 3);
+    launch(Run::TempFiles);
+    QTRY_COMPARE_WITH_TIMEOUT(ZuSimHeldJobs(), 1, kWait);
+    m_flow->answerNextBox(ZuMessageBox::Yes);
+    clickStop(Run::TempFiles);
+    QVERIFY(m_flow->waitForPage(kOneKey, P::TempStopped));
+    ZuSimHoldItem(kHandle, ZU_SIM_JOB_CLEAN, 0);
+    QTRY_COMPARE_WITH_TIMEOUT(ZuSimRunningJobs(), 0, kWait);
+    QTRY_VERIFY_WITH_TIMEOUT(!model()->isMeasurePending(), kWait);
+    QVERIFY(engineSettled(kJobWait));
+    QCOMPARE(savedTotal(), quint64(ZuSimFreeSpace(kHandle) - freeBefore));
+
+    // The next clean, cut off.
+    model()->showStartPage();
+    QVERIFY(m_flow->waitForPage(kOneKey, P::Start));
+    ZuSimLeaveDuringJob(kHandle, ZU_SIM_JOB_CLEAN, traitsOf(Run::TempFiles).leaveAt);
+    launch(Run::TempFiles);
+    QVERIFY(m_flow->waitForDisconnected(kWait));
+    QTRY_COMPARE_WITH_TIMEOUT(ZuSimRunningJobs(), 0, kWait);
+    ZuSimClearFaults();
+    connectDevice();
+    QVERIFY(engineSettled(kJobWait));
+    QTRY_VERIFY_WITH_TIMEOUT(!model()->isMeasurePending(), kWait);
+    QVERIFY(engineSettled(kJobWait));
+    QCOMPARE(savedTotal(), quint64(ZuSimFreeSpace(kHandle) - freeBefore));
+    QCOMPARE(model()->totalReleased(), savedTotal());
 }
 
 namespace {
