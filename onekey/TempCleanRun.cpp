@@ -37,7 +37,6 @@ void TempCleanRun::start(int page)
     // now, before the clean (the worker runs the read first). Until that read comes, or
     // when it fails, no list names them: only the rise can tell, and the phone frees no
     // more than it uses.
-    m_awaitingList = !m_listRead;
     if (m_listRead) {
         m_items = filesListed();
     } else {
@@ -159,11 +158,10 @@ StoppedJobWait::Job *TempCleanRun::stoppedMeasureTimed()
 void TempCleanRun::listRead()
 {
     // A read that comes while a clean runs was read before it (the worker takes them in
-    // order): the clean's files when it asked for them, never the next clean's.
+    // order, and nothing reads the list once the clean is posted): the clean's files,
+    // never the next clean's.
     if (m_run.isCurrent()) {
-        if (m_awaitingList)
-            m_items = filesListed();
-        m_awaitingList = false;
+        m_items = filesListed();
         return;
     }
     m_listRead = true;

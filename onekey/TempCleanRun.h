@@ -68,8 +68,8 @@ public:
     // A device change: no measurement is still to come, and the store's temporary-file
     // list is no longer the phone's.
     void cancelMeasurement();
-    // The phone's temporary-file list was read: the running clean's files when it asked
-    // for it; with no clean running, the next clean's.
+    // The phone's temporary-file list was read: the running clean's files (read before it
+    // ran); with no clean running, the next clean's.
     void listRead();
 
     // The progress page asks it whether its Stop box still counts.
@@ -123,9 +123,8 @@ private:
 
     // Its files (a kNoList item, up to the used space, while no read named them).
     QList<FreedSpaceLedger::JobItem> m_items;
-    bool m_listRead = false;     // the store's list was read from this phone, and no clean ran since
-    bool m_awaitingList = false; // the clean asked for the list before it runs; not come yet
-    RunItemRecord<Job> m_job;    // the last clean's job
+    bool m_listRead = false;  // the store's list was read from this phone, and no clean ran since
+    RunItemRecord<Job> m_job; // the last clean's job
     // Each stopped clean waiting for the phone to end its job, then (with no job posted
     // after it) for its minute; its own figures, kept while a next clean runs.
     StoppedJobWait m_stopped;
