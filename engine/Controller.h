@@ -68,11 +68,12 @@ public:
     void PostRestoreTask(RestoreType restoreType);
     void PostFillTask();
     void PostEraseAllTask(EraseAllStep step);
-    // Posts one scan per category of the OneKeyScanFlag groups in flags; returns the
-    // number posted.
+    // Posts one scan per category of the OneKeyScanFlag groups in flags, all built before
+    // the first is posted; returns the number posted.
     int PostOneKeyScan(int flags);
     // One clean task of a OneKeyCategory code, or for OneKeyApps one removal per checked
-    // app (each leaves the store's app list at once); returns the number posted.
+    // app (each leaves the store's app list at once; all built before the first is
+    // posted); returns the number posted.
     int PostOneKeyClear(int code);
     void PostLoadAppSizeTask(QStringList names);
     // Record erases: EraseGivenRecords erases the given ids, other modes (EraseDeletedRecords)

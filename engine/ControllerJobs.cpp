@@ -17,6 +17,16 @@ bool hasDevice(CController *controller)
     return controller->connection()->GetDevice(0).second != nullptr;
 }
 
+// Posts a batch built whole. A posted task may run at once, and its job may make the phone
+// leave: a task of the same batch built after the library reported that would find no
+// device and never report, while one built before holds its job and fails as the phone has
+// gone.
+void postBuilt(CController *controller, const std::vector<CTask *> &tasks)
+{
+    for (CTask *task : tasks)
+        controller->PostTask(task);
+}
+
 // Posts one kind's record erase when device number 0 is there; the ids are read now.
 template<typename Task>
 void postErase(CController *controller, int mode, const QVector<qint64> &ids, VoidNotifyFunc notify)
@@ -88,12 +98,11 @@ int CController::PostOneKeyScan(int flags)
     if (!(flags & ScanTempFiles))
         clear(OneKeyTempFiles);
 
-    int count = 0;
-    for (int category : oneKeyScanCategories(flags)) {
-        PostTask(new COneKeyScanTask(NotifyOneKeyScanRespond, category));
-        ++count;
-    }
-    return count;
+    std::vector<CTask *> tasks;
+    for (int category : oneKeyScanCategories(flags))
+        tasks.push_back(new COneKeyScanTask(NotifyOneKeyScanRespond, category));
+    postBuilt(this, tasks);
+    return static_cast<int>(tasks.size());
 }
 
 int CController::PostOneKeyClear(int code)
@@ -124,9 +133,11 @@ int CController::PostOneKeyClear(int code)
             list.removeAt(i);
         }
     }
+    std::vector<CTask *> tasks;
     for (const DeviceAppInfo &item : apps)
-        PostTask(new COneKeyClearTask(NotifyOneKeyClearRespond, code, &item));
-    return static_cast<int>(apps.size());
+        tasks.push_back(new COneKeyClearTask(NotifyOneKeyClearRespond, code, &item));
+    postBuilt(this, tasks);
+    return static_cast<int>(tasks.size());
 }
 
 void CController::PostLoadAppSizeTask(QStringList names)

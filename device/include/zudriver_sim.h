@@ -181,6 +181,10 @@ ZUDRIVER_EXPORT int ZuSimNestedRecordCount(int handle, const char *kind);
 // Arrivals and removals scheduled but not yet reported (one being reported counts until
 // the receiver returned).
 ZUDRIVER_EXPORT int ZuSimPendingEvents();
+// While held, no arrival or removal is reported: each stays pending, in its order, until
+// released or ZuSimClearFaults / ZuSimReset. A device that leaves meanwhile is gone for
+// its jobs at once; only the receiver hears of it late.
+ZUDRIVER_EXPORT void ZuSimHoldEvents(bool hold);
 // Number of jobs whose Run is executing now.
 ZUDRIVER_EXPORT int ZuSimRunningJobs();
 // Number of jobs waiting now under ZuSimHoldJobs before their first notification.

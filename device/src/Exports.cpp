@@ -229,6 +229,7 @@ void ZuSimClearFaults()
     for (auto &entry : Simulator::instance().devices())
         entry.second->clearFaults();
     Simulator::instance().clearLoadKnobs();
+    Simulator::instance().manager()->hold(false);
 }
 
 void ZuSimSetTempCleanFreeDelta(int handle, int64_t freeDelta)
@@ -296,6 +297,11 @@ int ZuSimNestedRecordCount(int handle, const char *kind)
 int ZuSimPendingEvents()
 {
     return Simulator::instance().manager()->pendingCount();
+}
+
+void ZuSimHoldEvents(bool hold)
+{
+    Simulator::instance().manager()->hold(hold);
 }
 
 int ZuSimRunningJobs()

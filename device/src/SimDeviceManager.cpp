@@ -65,6 +65,14 @@ void SimDeviceManager::reset()
     m_events.clear();
     m_receiver = nullptr;
     m_userValue = nullptr;
+    m_held = false;
+}
+
+void SimDeviceManager::hold(bool held)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_held = held;
+    m_wake.notify_all();
 }
 
 int SimDeviceManager::pendingCount()
@@ -77,7 +85,7 @@ void SimDeviceManager::run()
 {
     for (;;) {
         std::unique_lock<std::mutex> lock(m_mutex);
-        if (m_events.empty()) {
+        if (m_events.empty() || m_held) {
             m_wake.wait(lock);
             continue;
         }
@@ -91,7 +99,7 @@ void SimDeviceManager::run()
         // either drops it or waits until the receiver has returned.
         std::lock_guard<std::mutex> delivery(m_deliverMutex);
         lock.lock();
-        if (m_events.empty() || std::chrono::steady_clock::now() < m_events.front().due)
+        if (m_events.empty() || m_held || std::chrono::steady_clock::now() < m_events.front().due)
             continue;
         Event event = m_events.front();
         m_events.pop_front();

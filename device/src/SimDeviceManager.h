@@ -27,6 +27,8 @@ public:
     void reset();
     // The events not yet reported, one being reported included until its receiver returned.
     int pendingCount();
+    // While held, no event is reported: each waits, in its order, until released.
+    void hold(bool held);
 
 private:
     struct Event
@@ -43,6 +45,7 @@ private:
     std::condition_variable m_wake;
     std::deque<Event> m_events;
     int m_delivering = 0; // the event taken from the queue whose receiver still runs
+    bool m_held = false;
     CDeviceConnectCallBack *m_receiver = nullptr;
     void *m_userValue = nullptr;
     std::mutex m_deliverMutex; // held while the receiver runs

@@ -9,10 +9,14 @@
 
 #include <zudriver_sim.h>
 
+#include <QDeadlineTimer>
 #include <QMetaMethod>
+#include <QThread>
 #include <QtTest>
 
+#include <atomic>
 #include <functional>
+#include <memory>
 
 namespace {
 const int kHandle = 21;
@@ -47,6 +51,7 @@ private slots:
     void stoppedQueueRunsNoErase();
     void loadSmsCallbackAnswersStopAll();
     void removalMidLoadKeepsLastCompleteLists();
+    void removalMidScanKeepsLastCompleteLists_data();
     void removalMidScanKeepsLastCompleteLists();
     void removalMidCleanEndsAsFailure();
     void oneKeyScanPostsTenTasksInOrder();
@@ -490,8 +495,19 @@ void TestEngineJobs::removalMidLoadKeepsLastCompleteLists()
     reattach();
 }
 
+void TestEngineJobs::removalMidScanKeepsLastCompleteLists_data()
+{
+    // The controller hears of the removal once the scan with this failure (1-based) has
+    // reported it, before the scans after it run; 0: only once every scan has run.
+    QTest::addColumn<int>("heardAfterFailure");
+    QTest::newRow("removal heard before the later scans") << 1;
+    QTest::newRow("removal heard between the later scans") << 3;
+    QTest::newRow("removal heard after the later scans") << 0;
+}
+
 void TestEngineJobs::removalMidScanKeepsLastCompleteLists()
 {
+    QFETCH(int, heardAfterFailure);
     CController *controller = CController::GetInstance();
     CGlobalData *store = CGlobalData::GetInstance();
     run([controller] { controller->PostOneKeyScan(ScanJunk); });
@@ -503,9 +519,39 @@ void TestEngineJobs::removalMidScanKeepsLastCompleteLists()
     }
     QVERIFY(storage > 1);
 
+    // The removal stays unreported until the failure the row names lets it through; that
+    // scan's report (on the job's thread) waits until the controller has dropped the phone.
+    ZuSimHoldEvents(true);
+    struct Hook
+    {
+        std::atomic<int> failures{0};
+        std::atomic<bool> heardInTime{true};
+    };
+    const auto hook = std::make_shared<Hook>();
+    const QMetaObject::Connection watch = connect(CTaskCallback::GetInstance(), &CTaskCallback::signalOneKeyScanFailed,
+                                                  [hook, heardAfterFailure, controller] {
+                                                      if (++hook->failures != heardAfterFailure)
+                                                          return;
+                                                      ZuSimHoldEvents(false);
+                                                      QDeadlineTimer deadline(20000);
+                                                      while (controller->connection()->deviceCount() != 0) {
+                                                          if (deadline.hasExpired()) {
+                                                              hook->heardInTime = false;
+                                                              return;
+                                                          }
+                                                          QThread::yieldCurrentThread();
+                                                      }
+                                                  });
     ZuSimLeaveDuringJob(kHandle, ZU_SIM_JOB_SCAN, 2);
     run([controller] { controller->PostOneKeyScan(ScanJunk); });
-    // The scan cut off and the ones that followed on a departed device all fail.
+    disconnect(watch);
+    QVERIFY(hook->heardInTime);
+    if (heardAfterFailure == 0) {
+        QCOMPARE(controller->connection()->deviceCount(), 1);
+        ZuSimHoldEvents(false);
+    }
+    // The scan cut off and the ones that followed on a departed device all fail, whenever
+    // the removal is heard: each was built with its job before the first ran.
     QVERIFY(only(QStringLiteral("signalOneKeyScanRespond")).isEmpty());
     QCOMPARE(only(QStringLiteral("signalOneKeyScanFailed")),
              QStringList(
