@@ -30,6 +30,7 @@ public:
     // A Stop (any job's or scan's) may have dropped the tasks that read where stopped jobs
     // ended: they are posted again.
     virtual void readStoppedEndsAgain() = 0;
-    // The device's list of the category is read again, and the pages follow it.
-    virtual void rereadList(int category) = 0;
+    // The device's list of the category is read again, and the pages follow it. Returns
+    // how many reads of that list asked before are still to answer ahead of this one.
+    virtual int rereadList(int category) = 0;
 };

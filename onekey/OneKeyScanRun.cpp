@@ -9,6 +9,7 @@
 #include "QuickScanFlag.h"
 #include "ShellServices.h"
 
+#include <algorithm>
 #include <mutex>
 
 namespace {
@@ -107,15 +108,20 @@ bool OneKeyScanRun::responseIsCurrent() const
     return m_run.isCurrent() && m_barrierPassed;
 }
 
-void OneKeyScanRun::reread(int category)
+int OneKeyScanRun::reread(int category)
 {
+    const quint64 now = StopToken::generation();
+    const int ahead = int(std::count_if(m_rereads.cbegin(), m_rereads.cend(), [category, now](const Reread &waiting) {
+        return waiting.category == category && waiting.generation == now;
+    }));
     const OneKeyScanResult lists = oneKeySnapshot();
     // The app list keeps no picks across a removal.
     const QSet<QString> picks = category == OneKeyLargeFiles    ? picksOf(lists.m_largeFiles)
                                 : category == OneKeyPhotoExport ? picksOf(lists.m_photoExport)
                                                                 : QSet<QString>();
-    m_rereads.append({category, StopToken::generation(), picks});
+    m_rereads.append({category, now, picks});
     CController::GetInstance()->PostTask(new COneKeyScanTask(NotifyOneKeyScanRespond, category));
+    return ahead;
 }
 
 bool OneKeyScanRun::takeReread(int category)

@@ -54,8 +54,9 @@ public:
         m_rereads.clear();
     }
     // Posts the scan of one category whose answer only reloads the pages of its list
-    // (listReread).
-    void reread(int category);
+    // (listReread). Returns how many reads of that list asked before it are still to
+    // answer (the worker answers them first).
+    int reread(int category);
 
     // The scanning pages ask it whether their Stop box still counts.
     RunGuard &guard() { return m_run; }

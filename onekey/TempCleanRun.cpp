@@ -34,18 +34,18 @@ void TempCleanRun::start(int page)
     m_mark = m_host->ledger()->mark();
     m_counted = 0;
     // The files it cleans: those read from this phone since the last clean, or else read
-    // now, before the clean (the worker runs the read first). Until that read comes, or
-    // when it fails, no list names them: only the rise can tell, and the phone frees no
-    // more than it uses.
-    if (m_listRead) {
-        m_items = filesListed();
-    } else {
-        m_host->rereadList(OneKeyTempFiles);
+    // now, before the clean (the worker runs the read first). Until that read answers, the
+    // clean has not begun on the phone: it has no files, and a cut-off or a Stop hands
+    // nothing over. Where the read fails, no list names them (listRead).
+    m_filesNamed = m_listRead;
+    m_items = m_listRead ? filesListed() : QList<FreedSpaceLedger::JobItem>();
+    m_readsAhead = 0;
+    if (!m_listRead) {
+        m_readsAhead = m_host->rereadList(OneKeyTempFiles);
         const DeviceInfoRecord info = deviceInfoSnapshot();
-        const quint64 used = info.m_totalSpace > m_mark.freeBefore && m_mark.freeBefore >= 0
-                                 ? quint64(info.m_totalSpace - m_mark.freeBefore)
-                                 : 0;
-        m_items = {{FreedSpaceLedger::kNoList, QString(), used}};
+        m_usedAtStart = info.m_totalSpace > m_mark.freeBefore && m_mark.freeBefore >= 0
+                            ? quint64(info.m_totalSpace - m_mark.freeBefore)
+                            : 0;
     }
     Shell::services()->setOtherTabsEnabled(false);
     if (CController::GetInstance()->PostOneKeyClear(OneKeyTempFiles) <= 0) {
@@ -155,16 +155,28 @@ StoppedJobWait::Job *TempCleanRun::stoppedMeasureTimed()
     return m_measureTimer->isActive() ? m_stopped.endedAlone() : nullptr;
 }
 
-void TempCleanRun::listRead()
+void TempCleanRun::listRead(bool read)
 {
     // A read that comes while a clean runs was read before it (the worker takes them in
     // order, and nothing reads the list once the clean is posted): the clean's files,
     // never the next clean's.
     if (m_run.isCurrent()) {
-        m_items = filesListed();
+        // Reads asked before the clean's own (a cut-off's) answer first.
+        const bool own = m_readsAhead == 0;
+        if (!own)
+            --m_readsAhead;
+        if (read) {
+            m_items = filesListed();
+            m_filesNamed = true;
+        } else if (own && !m_filesNamed) {
+            // The phone is there but its list cannot be read: the clean runs all the same,
+            // and only the rise can tell what it freed; it frees no more than the phone used.
+            m_items = {{FreedSpaceLedger::kNoList, QString(), m_usedAtStart}};
+        }
         return;
     }
-    m_listRead = true;
+    if (read)
+        m_listRead = true;
 }
 
 QList<FreedSpaceLedger::JobItem> TempCleanRun::filesListed()

@@ -28,7 +28,9 @@ struct OneKeyClearItem;
 // off (stopped or not), the ledger counts what it freed by its files: those the store's
 // temporary-file list held before it ran (read from this phone with no clean since, or
 // read by the clean itself first, as the start page's clean has no scan before it) that
-// the list read again no longer holds; where that read failed, the rise.
+// the list read again no longer holds; where the clean's own read failed with the phone
+// there, the rise. Until that read has answered, the clean has not begun on the phone: cut
+// off, stopped or closed then, it hands the ledger nothing.
 // The phone reports no item of this clean, so its record holds one item, the clean job:
 // running from its post until the phone ends it (also after a Stop, while the phone
 // finishes its current file), done when its end is heard (for a stopped clean: when the
@@ -68,9 +70,11 @@ public:
     // A device change: no measurement is still to come, and the store's temporary-file
     // list is no longer the phone's.
     void cancelMeasurement();
-    // The phone's temporary-file list was read: the running clean's files (read before it
-    // ran); with no clean running, the next clean's.
-    void listRead();
+    // The phone's temporary-file list was read (read), or could not be read with the phone
+    // still there: the running clean's files (read before it ran), or, failed and with no
+    // list read for it, files only its rise can tell; with no clean running, a list read is
+    // the next clean's.
+    void listRead(bool read);
 
     // The progress page asks it whether its Stop box still counts.
     RunGuard &guard() { return m_run; }
@@ -121,8 +125,12 @@ private:
     // The files the store's list holds now.
     static QList<FreedSpaceLedger::JobItem> filesListed();
 
-    // Its files (a kNoList item, up to the used space, while no read named them).
+    // Its files: none while its own read has not answered, a kNoList item (up to the used
+    // space at its start) when that read failed.
     QList<FreedSpaceLedger::JobItem> m_items;
+    bool m_filesNamed = false; // a read named the running clean's files (none, too)
+    int m_readsAhead = 0;      // reads of the list asked before the clean's own, to answer first
+    quint64 m_usedAtStart = 0;
     bool m_listRead = false;  // the store's list was read from this phone, and no clean ran since
     RunItemRecord<Job> m_job; // the last clean's job
     // Each stopped clean waiting for the phone to end its job, then (with no job posted

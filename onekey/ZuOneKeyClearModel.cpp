@@ -147,8 +147,8 @@ void ZuOneKeyClearModel::noteCutOffClean()
 void ZuOneKeyClearModel::listRead(int category, bool read)
 {
     m_ledger->listRead(category, read);
-    if (read && category == OneKeyTempFiles)
-        m_tempClean->listRead();
+    if (category == OneKeyTempFiles)
+        m_tempClean->listRead(read);
 }
 
 ZuModel::DeviceWork ZuOneKeyClearModel::unfinishedDeviceWork() const

@@ -28,6 +28,7 @@
 #include "RecordSums.h"
 #include "ReleasableSpace.h"
 #include "SizeText.h"
+#include "TaskCallback.h"
 #include "TaskWidget.h"
 #include "TimeScale.h"
 #include "ZuCustomNOButton.h"
@@ -46,11 +47,13 @@
 #include <QHash>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSet>
 #include <QTest>
 #include <QThread>
 #include <QTimer>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 
@@ -138,6 +141,12 @@ enum class UserFrees {
     StartPageTempCleanInItsMinute,
     StoppedCompressionUnplugged
 };
+
+// The start page's temporary-file clean, which reads its files before it begins: unplugged
+// during that read; stopped during it, then unplugged in the stopped clean's minute; its
+// read failing with the phone there, then cut off part-way; a read that a cut-off clean
+// asked for failing just before the clean's own, which the unplug cuts off.
+enum class ReadCut { UnpluggedDuringRead, StoppedDuringRead, ReadFailsThenCutOff, EarlierReadFailsThenUnplugged };
 
 struct RunTraits
 {
@@ -252,6 +261,7 @@ Q_DECLARE_METATYPE(Then)
 Q_DECLARE_METATYPE(Ends)
 Q_DECLARE_METATYPE(Language)
 Q_DECLARE_METATYPE(UserFrees)
+Q_DECLARE_METATYPE(ReadCut)
 
 class TestOneKeyRunSweep : public QObject
 {
@@ -292,6 +302,8 @@ private slots:
     void userFreedSpaceIsNotTheRuns_data();
     void userFreedSpaceIsNotTheRuns();
     // The program ends while a cut-off waits for its list.
+    void tempCleanCutOffAroundItsRead_data();
+    void tempCleanCutOffAroundItsRead();
     void endWhileACutOffAwaitsItsList_data();
     void endWhileACutOffAwaitsItsList();
     void unreadableListThenTheNextJob_data();
@@ -1510,6 +1522,116 @@ void TestOneKeyRunSweep::startPageTempClean(QHash<QString, quint64> *files)
     QTRY_COMPARE_WITH_TIMEOUT(ZuSimHeldJobs(), 1, kWait);
     *files = itemsListed(UserFrees::StartPageTempCleanCutOff, true);
     ZuSimHoldItem(kHandle, ZU_SIM_JOB_CLEAN, 0);
+}
+
+void TestOneKeyRunSweep::tempCleanCutOffAroundItsRead_data()
+{
+    QTest::addColumn<ReadCut>("cut");
+    QTest::newRow("unplugged during its read") << ReadCut::UnpluggedDuringRead;
+    QTest::newRow("stopped during its read, unplugged in its minute") << ReadCut::StoppedDuringRead;
+    QTest::newRow("its read failed, cut off part-way") << ReadCut::ReadFailsThenCutOff;
+    QTest::newRow("a cut-off's read failing ahead of its own, unplugged during its own")
+        << ReadCut::EarlierReadFailsThenUnplugged;
+}
+
+// The start page's temporary-file clean has not begun on the phone until its own read of
+// the files has answered: cut off or stopped before, it counts nothing, however much the
+// user frees while the phone is away, and every file is still there. Where that read
+// failed with the phone there, the clean runs and, cut off, counts the phone's rise.
+// Released, saved and shown is what the cleans freed.
+void TestOneKeyRunSweep::tempCleanCutOffAroundItsRead()
+{
+    QFETCH(ReadCut, cut);
+    startWindow();
+    const qint64 freeBefore = ZuSimFreeSpace(kHandle);
+    struct Hook
+    {
+        QMetaObject::Connection connection;
+        std::atomic<bool> hit{false};
+    };
+    const auto hook = std::make_shared<Hook>();
+    const auto unhook = qScopeGuard([hook] { QObject::disconnect(hook->connection); });
+    if (cut == ReadCut::EarlierReadFailsThenUnplugged) {
+        // A clean cut off; back, its list cannot be read: it waits for one.
+        prepareScanned(Run::TempFiles);
+        ZuSimLeaveDuringJob(kHandle, ZU_SIM_JOB_CLEAN, traitsOf(Run::TempFiles).leaveAt);
+        openOverallRow("widgetCacheClean");
+        QVERIFY(m_flow->waitForDisconnected(kWait));
+        QTRY_COMPARE_WITH_TIMEOUT(ZuSimRunningJobs(), 0, kWait);
+        ZuSimClearFaults();
+        ZuSimFailAtNotification(kHandle, ZU_SIM_JOB_SCAN, 1, ZU_ERROR_FAILED);
+        connectDevice();
+        QVERIFY(engineSettled(kJobWait));
+        QCOMPARE(savedTotal(), quint64(0));
+        // The start page's clean asks for that list again, then for its own: the first
+        // fails, and the phone leaves as the second begins (armed on the job's thread
+        // before the second runs).
+        hook->connection = connect(CTaskCallback::GetInstance(), &CTaskCallback::signalOneKeyScanFailed, [hook] {
+            if (hook->hit.exchange(true))
+                return;
+            ZuSimClearFaults();
+            ZuSimLeaveDuringJob(kHandle, ZU_SIM_JOB_SCAN, 1);
+        });
+    }
+    const int filesAtStart = ZuSimRecordCount(kHandle, "tempFiles", false);
+    QVERIFY(filesAtStart > 0);
+    const double factor = TimeScale::factor();
+    switch (cut) {
+    case ReadCut::UnpluggedDuringRead:
+        ZuSimHoldJobs(kHandle, ZU_SIM_JOB_SCAN, true);
+        launch(Run::TempFiles);
+        QVERIFY(m_flow->waitForPage(kOneKey, P::TempCleaning));
+        QTRY_COMPARE_WITH_TIMEOUT(ZuSimHeldJobs(), 1, kWait);
+        m_flow->detachDevice(kHandle);
+        break;
+    case ReadCut::StoppedDuringRead:
+        // A minute long enough for the unplug to land in it.
+        TimeScale::setFactor(1);
+        ZuSimHoldJobs(kHandle, ZU_SIM_JOB_SCAN, true);
+        launch(Run::TempFiles);
+        QVERIFY(m_flow->waitForPage(kOneKey, P::TempCleaning));
+        QTRY_COMPARE_WITH_TIMEOUT(ZuSimHeldJobs(), 1, kWait);
+        m_flow->answerNextBox(ZuMessageBox::Yes);
+        clickStop(Run::TempFiles);
+        QVERIFY(m_flow->waitForPage(kOneKey, P::TempStopped));
+        QCOMPARE(model()->totalReleased(), quint64(0));
+        // The Stop dropped the read and the clean; the phone has passed where the clean
+        // would have ended, and its minute runs.
+        ZuSimHoldJobs(kHandle, ZU_SIM_JOB_SCAN, false);
+        QVERIFY(engineSettled(kJobWait));
+        QVERIFY(model()->isMeasurePending());
+        m_flow->detachDevice(kHandle);
+        break;
+    case ReadCut::ReadFailsThenCutOff:
+        ZuSimFailAtNotification(kHandle, ZU_SIM_JOB_SCAN, 1, ZU_ERROR_FAILED);
+        ZuSimLeaveDuringJob(kHandle, ZU_SIM_JOB_CLEAN, traitsOf(Run::TempFiles).leaveAt);
+        launch(Run::TempFiles);
+        break;
+    case ReadCut::EarlierReadFailsThenUnplugged: launch(Run::TempFiles); break;
+    }
+    QVERIFY(m_flow->waitForDisconnected(kWait));
+    TimeScale::setFactor(factor);
+    QTRY_COMPARE_WITH_TIMEOUT(ZuSimRunningJobs(), 0, kWait);
+    ZuSimClearFaults();
+    QCOMPARE(hook->hit.load(), cut == ReadCut::EarlierReadFailsThenUnplugged);
+    const bool cleanRan = cut == ReadCut::ReadFailsThenCutOff;
+    QCOMPARE(ZuSimRecordCount(kHandle, "tempFiles", false) < filesAtStart, cleanRan);
+    QVERIFY(cleanRan || ZuSimRecordCount(kHandle, "tempFiles", false) == filesAtStart);
+    // What the cleans freed; away, the user deletes a video.
+    const qint64 freed = ZuSimFreeSpace(kHandle) - freeBefore;
+    QCOMPARE(freed > 0, cut == ReadCut::ReadFailsThenCutOff || cut == ReadCut::EarlierReadFailsThenUnplugged);
+    if (!cleanRan)
+        ZuSimFreeSpaceOutsideJobs(kHandle, 500000000);
+    connectDevice();
+    QVERIFY(engineSettled(kJobWait));
+    QTRY_VERIFY_WITH_TIMEOUT(!model()->isMeasurePending(), kWait);
+    QVERIFY(engineSettled(kJobWait));
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    QVERIFY(m_flow->allTabs(true));
+    QCOMPARE(savedTotal(), quint64(freed));
+    QCOMPARE(model()->totalReleased(), quint64(freed));
+    auto *start = model()->pageAs<OneKeyCleanView>(P::Start);
+    QCOMPARE(start->findChild<QLabel *>(QStringLiteral("labelSize2"))->text(), formatSize(quint64(freed), 2));
 }
 
 void TestOneKeyRunSweep::endWhileACutOffAwaitsItsList_data()
