@@ -2,10 +2,11 @@
 """Runs the test programs on two cores that busy loops share, to find the tests that depend
 on the machine's speed (docs/HACKING.md, "Time on two busy cores").
 
-    python3 scripts/busy_cores.py [--builds plain,asan] [--cores 4,5] [--loops 1,2]
+    python3 scripts/busy_cores.py [--builds plain,asan,tsan] [--cores 4,5] [--loops 1,2]
                                   [--runs 3] [-R REGEX] [-E REGEX] [--make] [--quick]
 
-For each build (plain: build/, asan: build-asan/ with .ci/run's sanitizer options), each
+For each build (plain: build/, asan: build-asan/ with .ci/run's sanitizer options, tsan:
+the tests labelled tsan in build-tsan/, as .ci/run runs them), each
 load (one or two busy loops per core, pinned to the test cores) and each run, ctest runs the
 chosen tests two at a time pinned to the cores. Each failure is listed with QtTest's
 function(row) and its first lines (or, for a crash, the sanitizer's or the last lines). The
@@ -50,6 +51,19 @@ BUILDS = {
             "UBSAN_OPTIONS": "print_stacktrace=1:halt_on_error=1",
         },
         "timeout": 1200,
+    },
+    "tsan": {
+        "dir": os.path.join(ROOT, "build-tsan"),
+        "args": [
+            "-DCMAKE_C_COMPILER=clang",
+            "-DCMAKE_CXX_COMPILER=clang++",
+            "-DCMAKE_CXX_FLAGS_DEBUG=-O0 -g1",
+            "-DVESTO_SANITIZE=thread",
+            "-DVESTO_BENCH_AND_SHOTS=OFF",
+        ],
+        "env": {"TSAN_OPTIONS": "halt_on_error=1:second_deadlock_stack=1:ignore_noninstrumented_modules=1"},
+        "timeout": 1200,
+        "label": "tsan",
     },
 }
 
@@ -101,6 +115,7 @@ def raise_on_term(signum, frame):
 FAIL_LINE = re.compile(r"^FAIL!\s*:\s*(?:\w+::)?(\w+)\((.*?)\)\s*(.*)$")
 CRASH_MARKS = (
     "ERROR: AddressSanitizer",
+    "WARNING: ThreadSanitizer",
     "Direct leak of",
     "ERROR: LeakSanitizer",
     "runtime error:",
@@ -163,6 +178,8 @@ def run_once(build, cores, jobs, regex, exclude, log_dir, tag):
         "--output-junit",
         junit,
     ]
+    if build.get("label"):
+        command += ["-L", build["label"]]
     if regex:
         command += ["-R", regex]
     if exclude:
@@ -205,12 +222,21 @@ def make(name, build):
     if stale is not None and "no work to do" in stale.stdout:
         return
     print(f"== building {name} ({build['dir']})", flush=True)
-    subprocess.run(["bash", os.path.join(ROOT, "scripts", "build.sh"), build["dir"], *build["args"]], check=True)
+    if not build.get("label"):
+        subprocess.run(["bash", os.path.join(ROOT, "scripts", "build.sh"), build["dir"], *build["args"]], check=True)
+        return
+    # Only the programs of the labelled tests, as .ci/run builds them.
+    subprocess.run(["cmake", "-S", ROOT, "-B", build["dir"], "-G", "Ninja", "-DCMAKE_BUILD_TYPE=Debug", *build["args"]],
+                   check=True, stdout=subprocess.DEVNULL)
+    listed = subprocess.run(["ctest", "-N", "-L", build["label"]], cwd=build["dir"], capture_output=True, text=True,
+                            check=True).stdout
+    programs = sorted(set(re.findall(r"^\s*Test\s*#\d+:\s*([^.\s]+)", listed, re.M)))
+    subprocess.run(["cmake", "--build", build["dir"], "--target", *programs], check=True)
 
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
-    parser.add_argument("--builds", default="plain,asan", help="plain, asan or both (default both)")
+    parser.add_argument("--builds", default="plain,asan", help="plain, asan, tsan, comma-separated (default plain,asan)")
     parser.add_argument("--cores", default="0,1", help="the two cores the tests and the loops share (default 0,1)")
     parser.add_argument("--loops", default="1,2", help="busy loops per core, one run set per value (default 1,2)")
     parser.add_argument("--runs", type=int, default=3, help="runs per build and load (default 3)")
@@ -228,7 +254,7 @@ def main():
     names = [name for name in args.builds.split(",") if name]
     for name in names:
         if name not in BUILDS:
-            parser.error(f"unknown build {name} (plain, asan)")
+            parser.error(f"unknown build {name} (plain, asan, tsan)")
     signal.signal(signal.SIGTERM, raise_on_term)
     signal.signal(signal.SIGHUP, raise_on_term)
 
