@@ -337,6 +337,7 @@ private:
     void heldItemDoneUnreported(int leaveAt);
     // The start page's temporary-file clean, its files (read by the clean) received.
     void startPageTempClean(QHash<QString, quint64> *files);
+    void cutOffTempCleanListUnreadable();
     ZuOneKeyClearModel *model() const { return qobject_cast<ZuOneKeyClearModel *>(m_flow->model(kOneKey)); }
     void connectDevice();
     // The window started, its backups in its folder, the phone connected.
@@ -1524,6 +1525,23 @@ void TestOneKeyRunSweep::startPageTempClean(QHash<QString, quint64> *files)
     ZuSimHoldItem(kHandle, ZU_SIM_JOB_CLEAN, 0);
 }
 
+// The overall page's temporary-file clean cut off by the unplug; back, every read of a list
+// fails (until the faults are cleared): the cut-off waits for its list.
+void TestOneKeyRunSweep::cutOffTempCleanListUnreadable()
+{
+    prepareScanned(Run::TempFiles);
+    if (QTest::currentTestFailed())
+        return;
+    ZuSimLeaveDuringJob(kHandle, ZU_SIM_JOB_CLEAN, traitsOf(Run::TempFiles).leaveAt);
+    openOverallRow("widgetCacheClean");
+    QVERIFY(m_flow->waitForDisconnected(kWait));
+    QTRY_COMPARE_WITH_TIMEOUT(ZuSimRunningJobs(), 0, kWait);
+    ZuSimClearFaults();
+    ZuSimFailAtNotification(kHandle, ZU_SIM_JOB_SCAN, 1, ZU_ERROR_FAILED);
+    connectDevice();
+    QVERIFY(engineSettled(kJobWait));
+}
+
 void TestOneKeyRunSweep::tempCleanCutOffAroundItsRead_data()
 {
     QTest::addColumn<ReadCut>("cut");
@@ -1552,16 +1570,9 @@ void TestOneKeyRunSweep::tempCleanCutOffAroundItsRead()
     const auto hook = std::make_shared<Hook>();
     const auto unhook = qScopeGuard([hook] { QObject::disconnect(hook->connection); });
     if (cut == ReadCut::EarlierReadFailsThenUnplugged) {
-        // A clean cut off; back, its list cannot be read: it waits for one.
-        prepareScanned(Run::TempFiles);
-        ZuSimLeaveDuringJob(kHandle, ZU_SIM_JOB_CLEAN, traitsOf(Run::TempFiles).leaveAt);
-        openOverallRow("widgetCacheClean");
-        QVERIFY(m_flow->waitForDisconnected(kWait));
-        QTRY_COMPARE_WITH_TIMEOUT(ZuSimRunningJobs(), 0, kWait);
-        ZuSimClearFaults();
-        ZuSimFailAtNotification(kHandle, ZU_SIM_JOB_SCAN, 1, ZU_ERROR_FAILED);
-        connectDevice();
-        QVERIFY(engineSettled(kJobWait));
+        cutOffTempCleanListUnreadable();
+        if (QTest::currentTestFailed())
+            return;
         QCOMPARE(savedTotal(), quint64(0));
         // The start page's clean asks for that list again, then for its own: the first
         // fails, and the phone leaves as the second begins (armed on the job's thread
@@ -1766,18 +1777,10 @@ void TestOneKeyRunSweep::unreadableListThenTheNextJob()
 void TestOneKeyRunSweep::listReadLateIsNotTheNextCleans()
 {
     startWindow();
-    prepareScanned(Run::TempFiles);
+    const qint64 freeBefore = ZuSimFreeSpace(kHandle);
+    cutOffTempCleanListUnreadable();
     if (QTest::currentTestFailed())
         return;
-    const qint64 freeBefore = ZuSimFreeSpace(kHandle);
-    ZuSimLeaveDuringJob(kHandle, ZU_SIM_JOB_CLEAN, traitsOf(Run::TempFiles).leaveAt);
-    openOverallRow("widgetCacheClean");
-    QVERIFY(m_flow->waitForDisconnected(kWait));
-    QTRY_COMPARE_WITH_TIMEOUT(ZuSimRunningJobs(), 0, kWait);
-    ZuSimClearFaults();
-    ZuSimFailAtNotification(kHandle, ZU_SIM_JOB_SCAN, 1, ZU_ERROR_FAILED);
-    connectDevice();
-    QVERIFY(engineSettled(kJobWait));
     ZuSimClearFaults();
 
     // The start page's clean, stopped at its third file.
