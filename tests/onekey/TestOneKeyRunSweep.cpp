@@ -1618,7 +1618,15 @@ void TestOneKeyRunSweep::tempCleanCutOffAroundItsRead()
         ZuSimLeaveDuringJob(kHandle, ZU_SIM_JOB_CLEAN, traitsOf(Run::TempFiles).leaveAt);
         launch(Run::TempFiles);
         break;
-    case ReadCut::EarlierReadFailsThenUnplugged: launch(Run::TempFiles); break;
+    case ReadCut::EarlierReadFailsThenUnplugged:
+        // The reads wait until the clean is posted: left earlier, the phone would not be
+        // there to post it to.
+        ZuSimHoldJobs(kHandle, ZU_SIM_JOB_SCAN, true);
+        launch(Run::TempFiles);
+        QVERIFY(m_flow->waitForPage(kOneKey, P::TempCleaning));
+        QTRY_COMPARE_WITH_TIMEOUT(ZuSimHeldJobs(), 1, kWait);
+        ZuSimHoldJobs(kHandle, ZU_SIM_JOB_SCAN, false);
+        break;
     }
     QVERIFY(m_flow->waitForDisconnected(kWait));
     TimeScale::setFactor(factor);
