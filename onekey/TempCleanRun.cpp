@@ -100,11 +100,23 @@ void TempCleanRun::stop()
         return;
     CController::GetInstance()->StopAll();
     m_host->readStoppedEndsAgain();
-    // The job stays running: the phone finishes its current file.
     m_run.end();
     emit estimating(false);
-    // What the device freed before the stop counts now, the rest once the clean has ended;
-    // the tabs stay locked until then.
+    if (!m_filesNamed && m_items.isEmpty()) {
+        // Its own read had not answered: the StopAll dropped the clean before the phone
+        // began it, so it freed nothing, and no end or minute is left to wait for.
+        m_job.set(0, RunItemState::NeverBegun);
+        // An earlier stopped clean still measured no longer shows its figure here.
+        m_stopped.pageTakenOver();
+        Shell::services()->setOtherTabsEnabled(true);
+        emit finished(Outcome::Stopped, 0);
+        // The rows offer the files as after any stopped clean.
+        emit listChanged(OneKeyTempFiles);
+        return;
+    }
+    // The job stays running: the phone finishes its current file. What the device freed
+    // before the stop counts now, the rest once the clean has ended; the tabs stay locked
+    // until then.
     quint64 released = 0;
     if (m_host->ledger()->uncounted(m_mark, &released))
         count(released);

@@ -30,12 +30,14 @@ struct OneKeyClearItem;
 // read by the clean itself first, as the start page's clean has no scan before it) that
 // the list read again no longer holds; where the clean's own read failed with the phone
 // there, the rise. Until that read has answered, the clean has not begun on the phone: cut
-// off, stopped or closed then, it hands the ledger nothing.
+// off, stopped or closed then, it hands the ledger nothing; stopped, it counts nothing and
+// waits for no end and no minute.
 // The phone reports no item of this clean, so its record holds one item, the clean job:
 // running from its post until the phone ends it (also after a Stop, while the phone
 // finishes its current file), done when its end is heard (for a stopped clean: when the
-// worker has passed its job), failed when the phone fails it; the progress page is the
-// running clean's. Owned by the model; GUI thread only.
+// worker has passed its job), failed when the phone fails it, never begun when a Stop
+// came before its files were read; the progress page is the running clean's. Owned by the
+// model; GUI thread only.
 class TempCleanRun : public QObject
 {
     Q_OBJECT

@@ -143,7 +143,7 @@ enum class UserFrees {
 };
 
 // The start page's temporary-file clean, which reads its files before it begins: unplugged
-// during that read; stopped during it, then unplugged in the stopped clean's minute; its
+// during that read; stopped during it (nothing left to wait for), then unplugged; its
 // read failing with the phone there, then cut off part-way; a read that a cut-off clean
 // asked for failing just before the clean's own, which the unplug cuts off.
 enum class ReadCut { UnpluggedDuringRead, StoppedDuringRead, ReadFailsThenCutOff, EarlierReadFailsThenUnplugged };
@@ -309,6 +309,8 @@ private slots:
     void unreadableListThenTheNextJob_data();
     void unreadableListThenTheNextJob();
     void listReadLateIsNotTheNextCleans();
+    void tempCleanStoppedInItsRead_data();
+    void tempCleanStoppedInItsRead();
     // What each run's record says of its items once it was cut off.
     void itemRecordOfAStop_data();
     void itemRecordOfAStop() { itemRecordAtTheCut(); }
@@ -338,6 +340,8 @@ private:
     // The start page's temporary-file clean, its files (read by the clean) received.
     void startPageTempClean(QHash<QString, quint64> *files);
     void cutOffTempCleanListUnreadable();
+    // The start page's temporary-file clean stopped while its reads are held (still held).
+    void stopTempCleanInItsRead();
     ZuOneKeyClearModel *model() const { return qobject_cast<ZuOneKeyClearModel *>(m_flow->model(kOneKey)); }
     void connectDevice();
     // The window started, its backups in its folder, the phone connected.
@@ -1542,11 +1546,22 @@ void TestOneKeyRunSweep::cutOffTempCleanListUnreadable()
     QVERIFY(engineSettled(kJobWait));
 }
 
+void TestOneKeyRunSweep::stopTempCleanInItsRead()
+{
+    ZuSimHoldJobs(kHandle, ZU_SIM_JOB_SCAN, true);
+    launch(Run::TempFiles);
+    QVERIFY(m_flow->waitForPage(kOneKey, P::TempCleaning));
+    QTRY_COMPARE_WITH_TIMEOUT(ZuSimHeldJobs(), 1, kWait);
+    m_flow->answerNextBox(ZuMessageBox::Yes);
+    clickStop(Run::TempFiles);
+    QVERIFY(m_flow->waitForPage(kOneKey, P::TempStopped));
+}
+
 void TestOneKeyRunSweep::tempCleanCutOffAroundItsRead_data()
 {
     QTest::addColumn<ReadCut>("cut");
     QTest::newRow("unplugged during its read") << ReadCut::UnpluggedDuringRead;
-    QTest::newRow("stopped during its read, unplugged in its minute") << ReadCut::StoppedDuringRead;
+    QTest::newRow("stopped during its read, then unplugged") << ReadCut::StoppedDuringRead;
     QTest::newRow("its read failed, cut off part-way") << ReadCut::ReadFailsThenCutOff;
     QTest::newRow("a cut-off's read failing ahead of its own, unplugged during its own")
         << ReadCut::EarlierReadFailsThenUnplugged;
@@ -1596,21 +1611,17 @@ void TestOneKeyRunSweep::tempCleanCutOffAroundItsRead()
         m_flow->detachDevice(kHandle);
         break;
     case ReadCut::StoppedDuringRead:
-        // A minute long enough for the unplug to land in it.
+        // A minute, were one waited for, long enough for the unplug to land in it.
         TimeScale::setFactor(1);
-        ZuSimHoldJobs(kHandle, ZU_SIM_JOB_SCAN, true);
-        launch(Run::TempFiles);
-        QVERIFY(m_flow->waitForPage(kOneKey, P::TempCleaning));
-        QTRY_COMPARE_WITH_TIMEOUT(ZuSimHeldJobs(), 1, kWait);
-        m_flow->answerNextBox(ZuMessageBox::Yes);
-        clickStop(Run::TempFiles);
-        QVERIFY(m_flow->waitForPage(kOneKey, P::TempStopped));
+        stopTempCleanInItsRead();
+        if (QTest::currentTestFailed())
+            return;
         QCOMPARE(model()->totalReleased(), quint64(0));
         // The Stop dropped the read and the clean; the phone has passed where the clean
-        // would have ended, and its minute runs.
+        // would have ended, and nothing is measured.
         ZuSimHoldJobs(kHandle, ZU_SIM_JOB_SCAN, false);
         QVERIFY(engineSettled(kJobWait));
-        QVERIFY(model()->isMeasurePending());
+        QVERIFY(!model()->isMeasurePending());
         m_flow->detachDevice(kHandle);
         break;
     case ReadCut::ReadFailsThenCutOff:
@@ -1818,6 +1829,65 @@ void TestOneKeyRunSweep::listReadLateIsNotTheNextCleans()
     QVERIFY(engineSettled(kJobWait));
     QCOMPARE(savedTotal(), quint64(ZuSimFreeSpace(kHandle) - freeBefore));
     QCOMPARE(model()->totalReleased(), savedTotal());
+}
+
+void TestOneKeyRunSweep::tempCleanStoppedInItsRead_data()
+{
+    QTest::addColumn<bool>("cleanAgain");
+    QTest::newRow("the user frees space after the Stop") << false;
+    QTest::newRow("the user frees space, then the start page's clean again, to its end") << true;
+}
+
+// The start page's temporary-file clean stopped during its own read of the files, the phone
+// staying attached: the clean never began on the phone, so the tabs are free at once, no
+// minute is waited for, and what the user frees next (a video deleted on the phone) counts
+// for nothing: the stopped page keeps 0 and every file is still there. The clean started
+// again counts only what it removed.
+void TestOneKeyRunSweep::tempCleanStoppedInItsRead()
+{
+    QFETCH(bool, cleanAgain);
+    startWindow();
+    const int filesAtStart = ZuSimRecordCount(kHandle, "tempFiles", false);
+    QVERIFY(filesAtStart > 0);
+    // A minute, were one waited for, long enough for the user's freeing to land in it.
+    const double factor = TimeScale::factor();
+    const auto restore = qScopeGuard([factor] { TimeScale::setFactor(factor); });
+    TimeScale::setFactor(1);
+    stopTempCleanInItsRead();
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(m_flow->allTabs(true));
+    QVERIFY(!model()->isMeasurePending());
+    ZuSimHoldJobs(kHandle, ZU_SIM_JOB_SCAN, false);
+    QVERIFY(engineSettled(kJobWait));
+    QCOMPARE(ZuSimRecordCount(kHandle, "tempFiles", false), filesAtStart);
+    ZuSimFreeSpaceOutsideJobs(kHandle, 500000000);
+    auto *stopped = model()->pageAs<ImageCompressionFinshed>(P::TempStopped);
+    auto *stoppedFigure = stopped->findChild<QLabel *>(QStringLiteral("label_compression_size"));
+    if (!cleanAgain) {
+        // A regression's minute would pass within this wait and count the user's freeing.
+        QTRY_VERIFY_WITH_TIMEOUT(!model()->isMeasurePending(), kJobWait);
+        QVERIFY(engineSettled(kJobWait));
+        QCOMPARE(model()->currentPage(), int(P::TempStopped));
+        QCOMPARE(stoppedFigure->text(), formatSize(0, 2));
+        QCOMPARE(ZuSimRecordCount(kHandle, "tempFiles", false), filesAtStart);
+        checkReleased(0, 0);
+        return;
+    }
+    TimeScale::setFactor(factor);
+    model()->showStartPage();
+    QVERIFY(m_flow->waitForPage(kOneKey, P::Start));
+    const qint64 freeBefore = ZuSimFreeSpace(kHandle);
+    launch(Run::TempFiles);
+    QVERIFY(m_flow->waitForPage(kOneKey, P::TempCleaned, kJobWait));
+    QTRY_VERIFY_WITH_TIMEOUT(!model()->isMeasurePending(), kWait);
+    QVERIFY(engineSettled(kJobWait));
+    QVERIFY(ZuSimRecordCount(kHandle, "tempFiles", false) < filesAtStart);
+    const qint64 freed = ZuSimFreeSpace(kHandle) - freeBefore;
+    QVERIFY(freed > 0);
+    QCOMPARE(savedTotal(), quint64(freed));
+    QCOMPARE(model()->totalReleased(), quint64(freed));
+    QCOMPARE(stoppedFigure->text(), formatSize(0, 2));
 }
 
 namespace {
