@@ -26,7 +26,7 @@ FreedSpaceLedger::Mark FreedSpaceLedger::mark() const
     mark.freeBefore = info.m_freeSpace;
     mark.countedBefore = m_countedOn.value(info.m_deviceId);
     mark.connection = m_connection;
-    mark.cutOffCountedBefore = m_cutOffCounted.value(info.m_deviceId);
+    mark.cutOffCountedBefore = m_cutOffCountedIn.value(m_connection);
     return mark;
 }
 
@@ -59,9 +59,10 @@ bool FreedSpaceLedger::uncountedUpTo(const Mark &mark, const Mark &end, quint64 
     const quint64 rise = end.freeBefore > mark.freeBefore ? quint64(end.freeBefore - mark.freeBefore) : 0;
     quint64 countedSince = m_countedOn.value(mark.deviceId) - mark.countedBefore;
     // A cut-off's lists may be read after a job of this connection began: what they
-    // showed freed was freed before it.
-    if (mark.connection == m_connection && !mark.deviceId.isEmpty())
-        countedSince -= m_cutOffCounted.value(mark.deviceId) - mark.cutOffCountedBefore;
+    // showed freed was freed before it, also when this rise is measured after the phone
+    // left again (a cut-off of that job).
+    const quint64 cutOffSince = m_cutOffCountedIn.value(mark.connection) - mark.cutOffCountedBefore;
+    countedSince -= std::min(countedSince, cutOffSince);
     *bytes = rise > countedSince ? rise - countedSince : 0;
     return true;
 }
@@ -88,7 +89,7 @@ quint64 FreedSpaceLedger::countGone(const QList<JobItem> &items)
 
 void FreedSpaceLedger::countCutOff(quint64 bytes)
 {
-    m_cutOffCounted[deviceInfoSnapshot().m_deviceId] += bytes;
+    m_cutOffCountedIn[m_connection] += bytes;
     count(bytes);
 }
 

@@ -36,8 +36,9 @@ struct OneKeyClearItem;
 // posted: then only the reads asked before that job tell, and where they fail, the rise up
 // to the job counts. Only where no list can tell (the program ends first, a temporary-file
 // clean whose read of its files failed) does the rise count, and no more than those items
-// could have freed. What a cut-off counts was freed before the phone came back: a run
-// measured in the new connection does not take it off its rise.
+// could have freed. What a cut-off counts was freed before the phone came back: a rise
+// measured from a mark of that connection never takes it off, however many times the
+// phone has left since.
 // Owned by the one-key model; GUI thread only.
 class FreedSpaceLedger : public QObject
 {
@@ -49,8 +50,8 @@ public:
 
     // Where a measured run starts: the phone, its free space then (below 0: unknown) and
     // what had been counted on it by then; the connection it was read in, and what had
-    // been counted by then for cut-offs of the phone's earlier connections (freed before
-    // this one began, so not in a rise measured from a mark of it).
+    // been counted in that connection by then for cut-offs of earlier ones (freed before
+    // it began, so not in a rise measured from a mark of it).
     struct Mark
     {
         QString deviceId;
@@ -226,9 +227,9 @@ private:
 
     CleanSizeTotal m_total;
     // What the runs counted on each phone since the program started, and of it what was
-    // counted for cut-offs; never go down.
+    // counted in each connection for cut-offs; never go down.
     QHash<QString, quint64> m_countedOn;
-    QHash<QString, quint64> m_cutOffCounted;
+    QHash<quint64, quint64> m_cutOffCountedIn;
     quint64 m_connection = 0;          // phones connected so far
     std::vector<StoppedJob> m_stopped; // in the order they stopped
     quint64 m_endGeneration = 0;       // the stop generation the last end task was posted in

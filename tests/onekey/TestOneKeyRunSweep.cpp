@@ -311,6 +311,8 @@ private slots:
     void listReadLateIsNotTheNextCleans();
     void tempCleanStoppedInItsRead_data();
     void tempCleanStoppedInItsRead();
+    void tempCleanOwnReadFailsThenCutOff_data();
+    void tempCleanOwnReadFailsThenCutOff();
     // What each run's record says of its items once it was cut off.
     void itemRecordOfAStop_data();
     void itemRecordOfAStop() { itemRecordAtTheCut(); }
@@ -1888,6 +1890,61 @@ void TestOneKeyRunSweep::tempCleanStoppedInItsRead()
     QCOMPARE(savedTotal(), quint64(freed));
     QCOMPARE(model()->totalReleased(), quint64(freed));
     QCOMPARE(stoppedFigure->text(), formatSize(0, 2));
+}
+
+void TestOneKeyRunSweep::tempCleanOwnReadFailsThenCutOff_data()
+{
+    QTest::addColumn<bool>("stoppedFirst");
+    QTest::newRow("a cut-off's read failing ahead of its own") << false;
+    QTest::newRow("after a clean stopped while its reads were held") << true;
+}
+
+// A temporary-file clean cut off; back, its list cannot be read. The start page's clean
+// asks for that list again, then for its own: both fail with the phone there, so the clean
+// runs on the phone's rise, and is cut off part-way in turn. Back with the list readable,
+// each clean counts what it removed: the first's count, settled after the second began, is
+// not taken off the second's rise. Or a clean stopped while its reads were held comes
+// between, and the next clean is posted before they answer: the reads that Stop dropped
+// are not ahead of the next clean's own.
+void TestOneKeyRunSweep::tempCleanOwnReadFailsThenCutOff()
+{
+    QFETCH(bool, stoppedFirst);
+    startWindow();
+    const qint64 freeBefore = ZuSimFreeSpace(kHandle);
+    cutOffTempCleanListUnreadable();
+    if (QTest::currentTestFailed())
+        return;
+    const qint64 freedByCutOff = ZuSimFreeSpace(kHandle) - freeBefore;
+    QVERIFY(freedByCutOff > 0);
+    QCOMPARE(savedTotal(), quint64(0));
+    const int filesLeft = ZuSimRecordCount(kHandle, "tempFiles", false);
+    if (stoppedFirst) {
+        stopTempCleanInItsRead();
+        if (QTest::currentTestFailed())
+            return;
+        model()->showStartPage();
+        QVERIFY(m_flow->waitForPage(kOneKey, P::Start));
+        // The stopped clean's reads have not answered when the next clean is posted.
+        QCOMPARE(ZuSimHeldJobs(), 1);
+    }
+    ZuSimLeaveDuringJob(kHandle, ZU_SIM_JOB_CLEAN, traitsOf(Run::TempFiles).leaveAt);
+    launch(Run::TempFiles);
+    QVERIFY(m_flow->waitForPage(kOneKey, P::TempCleaning));
+    ZuSimHoldJobs(kHandle, ZU_SIM_JOB_SCAN, false);
+    QVERIFY(m_flow->waitForDisconnected(kWait));
+    QTRY_COMPARE_WITH_TIMEOUT(ZuSimRunningJobs(), 0, kWait);
+    ZuSimClearFaults();
+    QVERIFY(ZuSimRecordCount(kHandle, "tempFiles", false) < filesLeft);
+    const qint64 freed = ZuSimFreeSpace(kHandle) - freeBefore;
+    QVERIFY(freed > freedByCutOff);
+    connectDevice();
+    QVERIFY(engineSettled(kJobWait));
+    QTRY_VERIFY_WITH_TIMEOUT(!model()->isMeasurePending(), kWait);
+    QVERIFY(engineSettled(kJobWait));
+    QCOMPARE(savedTotal(), quint64(freed));
+    QCOMPARE(model()->totalReleased(), quint64(freed));
+    auto *start = model()->pageAs<OneKeyCleanView>(P::Start);
+    QCOMPARE(start->findChild<QLabel *>(QStringLiteral("labelSize2"))->text(), formatSize(quint64(freed), 2));
 }
 
 namespace {
