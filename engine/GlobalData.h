@@ -6,6 +6,7 @@
 
 #include <AppResultInfo.h>
 
+#include <QHash>
 #include <QList>
 #include <QMap>
 #include <mutex>
@@ -48,6 +49,13 @@ struct OneKeyScanResult
     void clear(int category);
     // Number of elements in the list of any of the ten categories; 0 for other values.
     int count(int category) const;
+};
+
+// The last scan of a one-key category's list that answered (CGlobalData::m_listAnswers).
+struct ListAnswer
+{
+    quint64 ticket = 0; // its COneKeyScanTask::ticket (0: none yet)
+    int error = 0;      // its failure code; 0: the list was read
 };
 
 // The one store of what the program learnt from the device.
@@ -99,6 +107,10 @@ public:
     bool m_contactsLoaded = false;     // cleared when a backup is posted
     QList<ContactRecord> m_contacts;
     QMap<QString, qint64> m_appDataSizes; // app display name -> data bytes
+    // Per one-key category, the last scan of its list that answered: its callback writes it
+    // once it has seen no StopAll, before posting the answer. Read after a StopAll, it says
+    // whether a scan answered before that stop, which the window may not have heard yet.
+    QHash<int, ListAnswer> m_listAnswers;
 
 private:
     CGlobalData() = default;

@@ -120,10 +120,12 @@ bool isJunkClean(int code)
 }
 } // namespace
 
-CCtrlOneKeyScanCallback::CCtrlOneKeyScanCallback(IntIntNotifyFunc notify, int category, FailNotifyFunc failed)
+CCtrlOneKeyScanCallback::CCtrlOneKeyScanCallback(IntIntNotifyFunc notify, int category, quint64 ticket,
+                                                 FailNotifyFunc failed)
     : m_notify(notify)
     , m_failed(failed)
     , m_category(category)
+    , m_ticket(ticket)
 { }
 
 int CCtrlOneKeyScanCallback::OnStateChange(int notifyType, int64_t value1, int64_t, void *data)
@@ -148,20 +150,29 @@ int CCtrlOneKeyScanCallback::OnStateChange(int notifyType, int64_t value1, int64
         }
         return 0;
     }
+    CGlobalData *store = CGlobalData::GetInstance();
     if (notifyType != ZU_NOTIFY_JOB_DONE) {
         // Cut off or failed: the store keeps the last complete scan of the category.
+        const int error = failureCode(value1);
+        {
+            std::lock_guard<std::mutex> locker(store->mutex());
+            if (isStoppedByStopAll())
+                return -1;
+            store->m_listAnswers[m_category] = {m_ticket, error};
+        }
         if (m_failed)
-            m_failed(m_category, failureCode(value1));
+            m_failed(m_category, error);
         return 0;
     }
-    CGlobalData *store = CGlobalData::GetInstance();
     int count = 0;
     {
         // The stop is tested again under the store's lock, so a scan stopped meanwhile
-        // never replaces the lists of a later one.
+        // never replaces the lists of a later one, and a StopAll that finds no answer
+        // recorded knows none will come.
         std::lock_guard<std::mutex> locker(store->mutex());
         if (isStoppedByStopAll())
             return -1;
+        store->m_listAnswers[m_category] = {m_ticket, 0};
         OneKeyScanResult &result = store->m_oneKeyResult;
         if (m_category == OneKeyApps)
             result.m_apps.swap(m_apps);
@@ -281,10 +292,12 @@ int CCtrlLoadAppSizeCallback::OnStateChange(int notifyType, int64_t value1, int6
 
 COneKeyScanTask::COneKeyScanTask(IntIntNotifyFunc notify, int category)
 {
+    static quint64 lastTicket = 0; // GUI thread only
+    m_ticket = ++lastTicket;
     IBaseDevice *device = CController::GetInstance()->deviceZero();
     if (!device)
         return;
-    auto *callback = new CCtrlOneKeyScanCallback(notify, category);
+    auto *callback = new CCtrlOneKeyScanCallback(notify, category, m_ticket);
     adoptCallback(callback);
     if (category == OneKeyApps) {
         IAppManager *apps = nullptr;

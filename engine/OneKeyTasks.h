@@ -22,13 +22,15 @@
 class CCtrlOneKeyScanCallback : public CCallBack, public CCtrlCallback
 {
 public:
-    CCtrlOneKeyScanCallback(IntIntNotifyFunc notify, int category, FailNotifyFunc failed = notifyOneKeyScanFailed);
+    CCtrlOneKeyScanCallback(IntIntNotifyFunc notify, int category, quint64 ticket,
+                            FailNotifyFunc failed = notifyOneKeyScanFailed);
     int OnStateChange(int notifyType, int64_t value1, int64_t value2, void *data) override;
 
 private:
     IntIntNotifyFunc m_notify;
     FailNotifyFunc m_failed;
     int m_category;
+    quint64 m_ticket; // its task's
     // What this scan found so far (library thread only).
     QList<OneKeyItemRecord> m_items;
     QList<PhotoRecord> m_photos;
@@ -93,10 +95,16 @@ private:
 };
 
 // Scans one category: a single OneKeyCategory bit from OneKeyTempFiles to OneKeyPhotoCompress.
+// Each gets the next ticket when it is built (GUI thread), so tickets follow the posting
+// order; an answer records its ticket in the store (CGlobalData::m_listAnswers).
 class COneKeyScanTask : public CTask
 {
 public:
     COneKeyScanTask(IntIntNotifyFunc notify, int category);
+    quint64 ticket() const { return m_ticket; }
+
+private:
+    quint64 m_ticket;
 };
 
 // Cleans, compresses, exports or removes by action code: a category or one of the four

@@ -30,7 +30,14 @@ public:
     // A Stop (any job's or scan's) may have dropped the tasks that read where stopped jobs
     // ended: they are posted again.
     virtual void readStoppedEndsAgain() = 0;
-    // The device's list of the category is read again, and the pages follow it. Returns
-    // how many reads of that list asked before are still to answer ahead of this one.
-    virtual int rereadList(int category) = 0;
+    // A read of a list posted: how many reads of that list asked before it are still to
+    // answer (the worker answers them first), and its task's ticket
+    // (COneKeyScanTask::ticket).
+    struct ListRead
+    {
+        int ahead = 0;
+        quint64 ticket = 0;
+    };
+    // The device's list of the category is read again, and the pages follow it.
+    virtual ListRead rereadList(int category) = 0;
 };

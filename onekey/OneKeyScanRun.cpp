@@ -108,7 +108,7 @@ bool OneKeyScanRun::responseIsCurrent() const
     return m_run.isCurrent() && m_barrierPassed;
 }
 
-int OneKeyScanRun::reread(int category)
+OneKeyRunHost::ListRead OneKeyScanRun::reread(int category)
 {
     const quint64 now = StopToken::generation();
     const int ahead = int(std::count_if(m_rereads.cbegin(), m_rereads.cend(), [category, now](const Reread &waiting) {
@@ -120,8 +120,10 @@ int OneKeyScanRun::reread(int category)
                                 : category == OneKeyPhotoExport ? picksOf(lists.m_photoExport)
                                                                 : QSet<QString>();
     m_rereads.append({category, now, picks});
-    CController::GetInstance()->PostTask(new COneKeyScanTask(NotifyOneKeyScanRespond, category));
-    return ahead;
+    auto *task = new COneKeyScanTask(NotifyOneKeyScanRespond, category);
+    const quint64 ticket = task->ticket();
+    CController::GetInstance()->PostTask(task);
+    return {ahead, ticket};
 }
 
 bool OneKeyScanRun::takeReread(int category)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "OneKeyRunHost.h"
 #include "RunGuard.h"
 #include "RunItemRecord.h"
 
@@ -9,8 +10,6 @@
 #include <QString>
 
 #include <functional>
-
-class OneKeyRunHost;
 
 // The scans of the one-key categories, one run at a time. It keeps a record of the
 // categories it posted, in the order the worker scans them: the first not yet answered is
@@ -54,9 +53,8 @@ public:
         m_rereads.clear();
     }
     // Posts the scan of one category whose answer only reloads the pages of its list
-    // (listReread). Returns how many reads of that list asked before it are still to
-    // answer (the worker answers them first).
-    int reread(int category);
+    // (listReread).
+    OneKeyRunHost::ListRead reread(int category);
 
     // The scanning pages ask it whether their Stop box still counts.
     RunGuard &guard() { return m_run; }

@@ -67,6 +67,13 @@ template<typename Record> QVector<int> allRecordsOf(const QList<Record> &copy)
 
 } // namespace
 
+ListAnswer lastListAnswer(int category)
+{
+    CGlobalData *store = CGlobalData::GetInstance();
+    std::lock_guard<std::mutex> locker(store->mutex());
+    return store->m_listAnswers.value(category);
+}
+
 OneKeyScanResult oneKeySnapshot()
 {
     CGlobalData *store = CGlobalData::GetInstance();

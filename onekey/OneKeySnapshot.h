@@ -8,6 +8,9 @@
 // lock, so it can be read on the GUI thread while scans fill the store's lists and jobs
 // edit them on other threads. Pages keep such copies, never a pointer into the store.
 OneKeyScanResult oneKeySnapshot();
+// The last scan of the category's list that answered on the worker (the window may not
+// have heard it yet), read under the store's lock.
+ListAnswer lastListAnswer(int category);
 
 // A page's picks, written under the store's lock into the store's records of the same
 // items, where the jobs take their items from. records: indices into the page's copy (the

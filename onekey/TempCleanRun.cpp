@@ -40,8 +40,11 @@ void TempCleanRun::start(int page)
     m_filesNamed = m_listRead;
     m_items = m_listRead ? filesListed() : QList<FreedSpaceLedger::JobItem>();
     m_readsAhead = 0;
+    m_ownRead = 0;
     if (!m_listRead) {
-        m_readsAhead = m_host->rereadList(OneKeyTempFiles);
+        const OneKeyRunHost::ListRead read = m_host->rereadList(OneKeyTempFiles);
+        m_readsAhead = read.ahead;
+        m_ownRead = read.ticket;
         const DeviceInfoRecord info = deviceInfoSnapshot();
         m_usedAtStart = info.m_totalSpace > m_mark.freeBefore && m_mark.freeBefore >= 0
                             ? quint64(info.m_totalSpace - m_mark.freeBefore)
@@ -99,6 +102,8 @@ void TempCleanRun::stop()
     if (!m_run.isCurrent())
         return;
     CController::GetInstance()->StopAll();
+    if (!m_filesNamed && m_items.isEmpty())
+        ownReadBeforeStop();
     m_host->readStoppedEndsAgain();
     m_run.end();
     emit estimating(false);
@@ -125,6 +130,21 @@ void TempCleanRun::stop()
     // clean's, also when the next job is posted before; an earlier stopped clean still
     // waited for keeps its own wait.
     m_stopped.begin(m_mark, m_counted, m_items);
+}
+
+void TempCleanRun::ownReadBeforeStop()
+{
+    // An answer recorded now came before the StopAll; none means none will come.
+    const ListAnswer answer = lastListAnswer(OneKeyTempFiles);
+    if (m_ownRead == 0 || answer.ticket < m_ownRead)
+        return;
+    // Answered on the worker, not yet heard here: the phone has begun the clean.
+    if (answer.error == 0) {
+        m_items = filesListed();
+        m_filesNamed = true;
+    } else if (!RunGuard::deviceLeft(answer.error)) {
+        m_items = {{FreedSpaceLedger::kNoList, QString(), m_usedAtStart}};
+    }
 }
 
 void TempCleanRun::barrierPassed(const OneKeyClearItem &result)

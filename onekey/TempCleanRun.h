@@ -31,7 +31,9 @@ struct OneKeyClearItem;
 // the list read again no longer holds; where the clean's own read failed with the phone
 // there, the rise. Until that read has answered, the clean has not begun on the phone: cut
 // off, stopped or closed then, it hands the ledger nothing; stopped, it counts nothing and
-// waits for no end and no minute.
+// waits for no end and no minute. A Stop asks the store whether the worker had answered
+// that read before the StopAll (the window may not have heard it yet): then the clean has
+// begun.
 // The phone reports no item of this clean, so its record holds one item, the clean job:
 // running from its post until the phone ends it (also after a Stop, while the phone
 // finishes its current file), done when its end is heard (for a stopped clean: when the
@@ -113,6 +115,10 @@ signals:
 
 private:
     void measure();
+    // After the StopAll of a Stop that came before the window heard the clean's own read:
+    // where the worker had answered that read, the clean began, and its files are named as
+    // listRead would have named them.
+    void ownReadBeforeStop();
     // The rest of what the stopped clean job freed counts: up to end (read where its job
     // ended), or up to now without one.
     void measureStopped(StoppedJobWait::Job *job, const FreedSpaceLedger::Mark *end);
@@ -132,6 +138,7 @@ private:
     QList<FreedSpaceLedger::JobItem> m_items;
     bool m_filesNamed = false; // a read named the running clean's files (none, too)
     int m_readsAhead = 0;      // reads of the list asked before the clean's own, to answer first
+    quint64 m_ownRead = 0;     // the ticket of the clean's own read (0: none)
     quint64 m_usedAtStart = 0;
     bool m_listRead = false;  // the store's list was read from this phone, and no clean ran since
     RunItemRecord<Job> m_job; // the last clean's job

@@ -101,7 +101,7 @@ public:
     FreedSpaceLedger *ledger() const override { return m_ledger; }
     const FreedSpaceLedger::Mark &cleanMark() const override { return m_cleanMark; }
     void markClean() override;
-    int rereadList(int category) override { return m_scan->reread(category); }
+    ListRead rereadList(int category) override { return m_scan->reread(category); }
     // A stopped run still counts what the device reports or frees until its job ends: a
     // scan frees nothing.
     void scanTakesOver() override;

@@ -311,6 +311,7 @@ private slots:
     void listReadLateIsNotTheNextCleans();
     void tempCleanStoppedInItsRead_data();
     void tempCleanStoppedInItsRead();
+    void tempCleanStoppedBeforeItsReadIsHeard();
     void tempCleanOwnReadFailsThenCutOff_data();
     void tempCleanOwnReadFailsThenCutOff();
     // What each run's record says of its items once it was cut off.
@@ -1890,6 +1891,39 @@ void TestOneKeyRunSweep::tempCleanStoppedInItsRead()
     QCOMPARE(savedTotal(), quint64(freed));
     QCOMPARE(model()->totalReleased(), quint64(freed));
     QCOMPARE(stoppedFigure->text(), formatSize(0, 2));
+}
+
+// The start page's temporary-file clean stopped once the phone has removed its first file,
+// the window not having heard yet that its read of the files answered (a busy machine): the
+// clean has begun, and the stopped page, the saved and the released total count what the
+// phone freed.
+void TestOneKeyRunSweep::tempCleanStoppedBeforeItsReadIsHeard()
+{
+    startWindow();
+    const qint64 freeBefore = ZuSimFreeSpace(kHandle);
+    const int filesAtStart = ZuSimRecordCount(kHandle, "tempFiles", false);
+    ZuSimHoldItem(kHandle, ZU_SIM_JOB_CLEAN, 2);
+    launch(Run::TempFiles);
+    // No event is handled until the Stop: the read's answer waits in the queue.
+    QVERIFY(waitUnheard([] { return ZuSimHeldJobs() == 1; }));
+    QCOMPARE(model()->currentPage(), int(P::TempCleaning));
+    QVERIFY(ZuSimFreeSpace(kHandle) > freeBefore);
+    m_flow->answerNextBox(ZuMessageBox::Yes);
+    clickStop(Run::TempFiles);
+    QCOMPARE(model()->currentPage(), int(P::TempStopped));
+    ZuSimHoldItem(kHandle, ZU_SIM_JOB_CLEAN, 0);
+    QTRY_COMPARE_WITH_TIMEOUT(ZuSimRunningJobs(), 0, kWait);
+    QTRY_VERIFY_WITH_TIMEOUT(!model()->isMeasurePending(), kWait);
+    QVERIFY(engineSettled(kJobWait));
+    QVERIFY(m_flow->allTabs(true));
+    QVERIFY(ZuSimRecordCount(kHandle, "tempFiles", false) < filesAtStart);
+    const qint64 freed = ZuSimFreeSpace(kHandle) - freeBefore;
+    QCOMPARE(recordOf(Run::TempFiles), QStringLiteral("D"));
+    QCOMPARE(model()->currentPage(), int(P::TempStopped));
+    QCOMPARE(model()->page(P::TempStopped)->findChild<QLabel *>(QStringLiteral("label_compression_size"))->text(),
+             formatSize(quint64(freed), 2));
+    QCOMPARE(savedTotal(), quint64(freed));
+    QCOMPARE(model()->totalReleased(), quint64(freed));
 }
 
 void TestOneKeyRunSweep::tempCleanOwnReadFailsThenCutOff_data()
