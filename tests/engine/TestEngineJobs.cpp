@@ -561,6 +561,8 @@ void TestEngineJobs::removalMidScanKeepsLastCompleteLists()
     {
         std::lock_guard<std::mutex> locker(store->mutex());
         QCOMPARE(store->m_oneKeyResult.m_storageFiles.size(), storage);
+        // Each failure is recorded with its code: a read that failed because the phone left.
+        QCOMPARE(store->m_listAnswers.value(OneKeyCrashLogs).error, -4);
     }
     reattach();
 }
@@ -677,8 +679,13 @@ void TestEngineJobs::scanAfterStopAllDoesNotMix()
 {
     CController *controller = CController::GetInstance();
     run([controller] { controller->PostOneKeyScan(ScanLargeFiles); });
-    const int fresh = CGlobalData::GetInstance()->m_oneKeyResult.count(OneKeyLargeFiles);
+    CGlobalData *store = CGlobalData::GetInstance();
+    const int fresh = store->m_oneKeyResult.count(OneKeyLargeFiles);
     QVERIFY(fresh > 0);
+    const ListAnswer answered = store->m_listAnswers.value(OneKeyLargeFiles);
+    QVERIFY(answered.ticket > 0);
+    QCOMPARE(answered.error, 0);
+    const ListAnswer tempAnswered = store->m_listAnswers.value(OneKeyTempFiles);
 
     ZuSimSetTimeScale(0.05);
     m_recorder->clear();
@@ -691,6 +698,10 @@ void TestEngineJobs::scanAfterStopAllDoesNotMix()
     const QList<OneKeyItemRecord> items = CGlobalData::GetInstance()->m_oneKeyResult.m_largeFiles;
     QCOMPARE(items.size(), fresh);
     QCOMPARE(CGlobalData::GetInstance()->m_oneKeyResult.count(OneKeyTempFiles), 0);
+    // A stopped scan records no answer, so one read after the StopAll knows none will come;
+    // the new scan records its own.
+    QCOMPARE(store->m_listAnswers.value(OneKeyTempFiles).ticket, tempAnswered.ticket);
+    QVERIFY(store->m_listAnswers.value(OneKeyLargeFiles).ticket > answered.ticket);
 }
 
 void TestEngineJobs::cleanCodesEndAndFreeSpace_data()
