@@ -139,10 +139,18 @@ void TempCleanRun::ownReadBeforeStop()
     if (m_ownRead == 0 || answer.ticket < m_ownRead)
         return;
     // Answered on the worker, not yet heard here: the phone has begun the clean.
-    if (answer.error == 0) {
+    if (answer.error == 0 || !RunGuard::deviceLeft(answer.error))
+        nameFiles(answer.error == 0);
+}
+
+void TempCleanRun::nameFiles(bool read)
+{
+    if (read) {
         m_items = filesListed();
         m_filesNamed = true;
-    } else if (!RunGuard::deviceLeft(answer.error)) {
+    } else if (!m_filesNamed) {
+        // The phone is there but its list cannot be read: the clean runs all the same,
+        // and only the rise can tell what it freed; it frees no more than the phone used.
         m_items = {{FreedSpaceLedger::kNoList, QString(), m_usedAtStart}};
     }
 }
@@ -197,14 +205,8 @@ void TempCleanRun::listRead(bool read)
         const bool own = m_readsAhead == 0;
         if (!own)
             --m_readsAhead;
-        if (read) {
-            m_items = filesListed();
-            m_filesNamed = true;
-        } else if (own && !m_filesNamed) {
-            // The phone is there but its list cannot be read: the clean runs all the same,
-            // and only the rise can tell what it freed; it frees no more than the phone used.
-            m_items = {{FreedSpaceLedger::kNoList, QString(), m_usedAtStart}};
-        }
+        if (read || own)
+            nameFiles(read);
         return;
     }
     if (read)

@@ -119,6 +119,9 @@ private:
     // where the worker had answered that read, the clean began, and its files are named as
     // listRead would have named them.
     void ownReadBeforeStop();
+    // A read of the list answered for the running clean: its files (read), or, failed with
+    // the phone there and none named yet, files only the rise can tell.
+    void nameFiles(bool read);
     // The rest of what the stopped clean job freed counts: up to end (read where its job
     // ended), or up to now without one.
     void measureStopped(StoppedJobWait::Job *job, const FreedSpaceLedger::Mark *end);
